@@ -32,6 +32,8 @@ void Application::start() {
     state_->edit->show();
 }
 
-QWidget* Application::mainWindow() const { return state_->edit.get(); }
+QWidget* Application::mainWindow() const {
+    return state_->edit.get();
+}
 
 }  // namespace ovanta::app
