@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ovanta::core {
+
+// A colour as clip files and records hold it: a Long 0x00BBGGRR.
+using ColorRef = std::int32_t;
+
+// The three grids of clip cells. The numbers are those that cell marks and the
+// preview highlight store for their grid.
+enum class CellGrid { ClipboardSlots = 1, Sheet = 2, FloatingColumn = 3 };
+
+// One cell: clipboard slots 0..24, sheet cells 0..532, floating-column cells 0..61.
+struct CellRef {
+    CellGrid grid = CellGrid::ClipboardSlots;
+    int index = 0;
+
+    friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+}  // namespace ovanta::core

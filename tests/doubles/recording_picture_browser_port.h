@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+
+#include "core/ports/picture_browser_port.h"
+#include "doubles/call_log.h"
+
+namespace ovanta::testing {
+
+// The picture browsers without windows: logs what acts; Show and Unload keep the
+// open and active sets that the queries answer from.
+class RecordingPictureBrowserPort : public core::PictureBrowserPort {
+public:
+    CallLog log;
+    bool pictureOpening = false;
+    std::set<core::PictureBrowser> open;
+    std::set<core::PictureBrowser> active;
+
+    bool IsPictureOpening() override;
+    bool IsOpen(core::PictureBrowser browser) override;
+    void Show(core::PictureBrowser browser) override;
+    void Unload(core::PictureBrowser browser) override;
+    bool IsActive(core::PictureBrowser browser) override;
+    void Activate(core::PictureBrowser browser) override;
+};
+
+}  // namespace ovanta::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ports/protection_port.h"
+#include "doubles/call_log.h"
+
+namespace ovanta::testing {
+
+// Password, log-on and cloud windows without windows: logs what acts, answers as told.
+class RecordingProtectionPort : public core::ProtectionPort {
+public:
+    CallLog log;
+    Answers<bool> getPasswordAnswers{false};
+    Answers<bool> mainPasswordFormAnswers{false};
+    Answers<core::CloudClientAnswer> hasODCrashedAnswers{core::CloudClientAnswer::Closed};
+    bool passwordDialogOpen = false;
+    bool logonOpen = false;
+    bool logonActive = false;
+
+    bool ShowGetPassword() override;
+    bool ShowMainPasswordForm() override;
+    bool IsPasswordDialogOpen() override;
+    void CloseEncryptionWindows() override;
+
+    void ShowLogon(const QString& clipText, const QString& title) override;
+    bool IsLogonOpen() override;
+    void UnloadLogon() override;
+    bool IsLogonActive() override;
+    void ActivateLogon() override;
+
+    core::CloudClientAnswer ShowHasODCrashed() override;
+    void UnloadCloudOptions() override;
+};
+
+}  // namespace ovanta::testing
