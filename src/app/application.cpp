@@ -1,8 +1,20 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
 
+#include "app/edit_window_port.h"
+#include "core/app_state.h"
+#include "core/data_folders.h"
+#include "core/file_layer.h"
+#include "core/instance_command.h"
+#include "core/refusal_window.h"
+#include "core/single_instance.h"
+#include "core/start_up.h"
 #include "main_window/edit_window.h"
+#include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
 namespace ovanta::app {
@@ -15,25 +27,67 @@ void prepareQtEnvironment() {
 }
 
 struct Application::State {
-    std::unique_ptr<main_window::EditWindow> edit;
+    std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
+    core::AppState app;
+    core::FileLayer files{platform->platform(), app};
+    core::CommandInbox inbox;
+    std::unique_ptr<core::LocalInstanceChannel> instances;
+    EditWindowPort mainWindow;
+    std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
 };
 
-Application::Application() : state_(std::make_unique<State>()) {}
+Application::Application() : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.files.hooks().showRefusal = [&s](core::RefusalKind kind) {
+        core::RefusalWindow window(core::refusalContent(kind, s.app), s.platform->platform());
+        window.exec();
+    };
+    // The one road out after a data file stayed unreachable. During start-up, StartUp::Main
+    // sees the flag and returns; afterwards the main window closes and the event loop ends.
+    s.files.hooks().emergencyExit = [&s] {
+        if (!s.app.StartupDone) return;
+        QCoreApplication::exit(1);
+        if (QWidget* window = s.mainWindow.window()) window->close();
+    };
+    // Kept for the clipboard tick, which carries the commands out.
+    s.inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
+}
 
 Application::~Application() = default;
 
-void Application::start() {
-    state_->edit = std::make_unique<main_window::EditWindow>();
-    state_->sessionEnd = std::make_unique<platform::SessionEndWatcher>();
+std::optional<int> Application::start(const QStringList& arguments) {
+    State& s = *state_;
+    core::StartUpEnvironment environment;
+    environment.ProgramFolder = QCoreApplication::applicationDirPath();
+    environment.HomeFolder = QDir::homePath();
+    environment.AppDataFolder = core::appDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    environment.RuntimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    environment.Arguments = arguments;
+
+    s.instances = std::make_unique<core::LocalInstanceChannel>(environment.RuntimeFolder);
+    s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
+                                                s.mainWindow, nullptr);
+    const core::StartResult result = s.startUp->Main(environment);
+    if (result.outcome != core::StartOutcome::Running) return result.exitCode;
+
+    s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     // The end of the session takes the same road as the close box.
-    QObject::connect(state_->sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding,
-                     state_->edit.get(), [edit = state_->edit.get()] { edit->close(); });
-    state_->edit->show();
+    QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.mainWindow.window(),
+                     [window = s.mainWindow.window()] { window->close(); });
+    return std::nullopt;
 }
 
 QWidget* Application::mainWindow() const {
-    return state_->edit.get();
+    return state_->mainWindow.window();
+}
+
+core::CommandInbox& Application::inbox() {
+    return state_->inbox;
+}
+
+const core::AppState& Application::state() const {
+    return state_->app;
 }
 
 }  // namespace ovanta::app

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QWidget;
+
+namespace ovanta::core {
+struct AppState;
+class CommandInbox;
+}  // namespace ovanta::core
 
 namespace ovanta::app {
 
@@ -19,9 +27,15 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Builds and shows the main window.
-    void start();
+    // Runs the start-up with the command line after the program path. Gives the exit code
+    // when the program ends at once (another instance took the command line, or the data
+    // folders cannot be used); nothing when it goes on in the event loop.
+    std::optional<int> start(const QStringList& arguments = {});
+    // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
+    // Commands handed over by later instances.
+    core::CommandInbox& inbox();
+    const core::AppState& state() const;
 
 private:
     struct State;

@@ -8,6 +8,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Ovanta");
     QApplication::setOrganizationName("Nimbal Software");
     ovanta::app::Application app;
-    app.start();
+    if (const auto exitCode = app.start(QApplication::arguments().mid(1))) return *exitCode;
     return QApplication::exec();
 }

@@ -1,16 +1,45 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
+#include "core/instance_command.h"
+#include "support/qt_printers.h"
+
 namespace {
 
-TEST(Application, ShowsOneFramelessWindowTitledOvantaAndQuitsWithZeroOnClose) {
+// Each test gets a home, data, config and runtime folder of its own.
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() {
+        const QString root = home.path();
+        QDir(root).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(root + QStringLiteral("/run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
+    }
+
+    QString dataPath(const QString& relative) const {
+        return home.path() + QStringLiteral("/data/") + relative;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(ApplicationTest, ShowsOneFramelessWindowTitledOvantaAndQuitsWithZeroOnClose) {
     ovanta::app::Application app;
-    app.start();
+    EXPECT_EQ(app.start(), std::nullopt);
     QWidget* window = app.mainWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -23,6 +52,21 @@ TEST(Application, ShowsOneFramelessWindowTitledOvantaAndQuitsWithZeroOnClose) {
 
     QTimer::singleShot(0, window, [window] { window->close(); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ApplicationTest, TheFirstStartMakesTheDataFoldersAndAnotherStartHandsItsCommandOver) {
+    ovanta::app::Application first;
+    ASSERT_EQ(first.start(), std::nullopt);
+    EXPECT_TRUE(QDir(dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/Clip_Data"))).exists());
+    EXPECT_EQ(first.state().DataFolder, dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/")));
+
+    ovanta::app::Application second;
+    EXPECT_EQ(second.start({QStringLiteral("A"), QStringLiteral("12")}), 0);
+    EXPECT_EQ(second.mainWindow(), nullptr);
+
+    const QDeadlineTimer deadline(3000);
+    while (!first.inbox().HasPendingCommand() && !deadline.hasExpired()) QApplication::processEvents();
+    EXPECT_EQ(first.inbox().TakePendingCommand(), QStringLiteral("A12"));
 }
 
 TEST(Application, QtScalingIsOffSoTheProgramsOwnScaleIsTheOnlyOne) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ovanta::core {
+
+// The values the whole program shares for the life of the process, held in one object
+// that is passed to whoever needs it. Later subsystems add their own.
+struct AppState {
+    // Folders; every one ends in "/".
+    QString ProgramFolder;      // the folder of the program file
+    QString UserProfileFolder;  // the user's home folder, without a final "/"
+    QString DataFolder;         // root data folder: settings, views, monitors
+    QString ClipDataFolder;     // the clip store
+    QString TempFolder;         // private (0700) temporary folder
+
+    QString ProgramTitle = QStringLiteral("Ovanta");
+
+    // The main window has finished loading.
+    bool StartupDone = false;
+    // A data file stayed unreachable: nothing is written any more and the program ends.
+    bool EmergencyExit = false;
+    // From the first temp-folder check until the settings are loaded: a data file that
+    // cannot be opened then shows the permissions window instead of the error message.
+    bool StartupFolderPhase = false;
+    // A cloud-folder refresh is running; the file layer lets the cloud client run while it waits.
+    bool CloudRefreshRunning = false;
+
+    // The shared answer of dialogs and request code of routines (6 Yes, 7 No, 1 confirm, ...).
+    qint32 DialogResult = 0;
+    qint32 TextLocaleId = 0;
+
+    int CopyIntoIndex = -1;  // no pre-defined copy-into text active
+    int MarkedGrid = -1;     // no cells marked
+    int DragStartPos = -1;
+    int DragStartCell = -1;
+    int AltPasteFlag = 0;
+};
+
+}  // namespace ovanta::core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace ovanta::core {
+
+// The command a second instance hands to the running one: its arguments with every blank
+// removed, as ANSI bytes, or "show" when nothing is left.
+QByteArray InstanceCommandText(const QStringList& arguments);
+
+// Commands handed over by later instances, kept until the clipboard tick takes them.
+class CommandInbox {
+public:
+    // More would only be a flood; the oldest are dropped.
+    static constexpr int kMaxPending = 16;
+
+    void Post(const QString& command);
+    // The oldest command not yet taken.
+    std::optional<QString> TakePendingCommand();
+    bool HasPendingCommand() const { return !pending_.empty(); }
+
+    // Told of every command as it arrives.
+    std::function<void(const QString&)> onPosted;
+
+private:
+    std::deque<QString> pending_;
+};
+
+}  // namespace ovanta::core

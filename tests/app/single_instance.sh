@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Two real processes on one data folder: a second start hands its clip identifier to the
+# running one and exits 0; two started at the same moment leave exactly one running.
+set -u
+binary=$1
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
+fail() { echo "FAIL: $*"; for f in "$home"/*.log; do echo "== $f"; cat "$f"; done; exit 1; }
+
+# Waits until the socket of a running instance is there.
+wait_for_socket() {
+  for _ in $(seq 1 100); do
+    ls "$XDG_RUNTIME_DIR"/Ovanta-*.socket >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$binary" > "$home/first.log" 2>&1 &
+first=$!
+pids+=("$first")
+wait_for_socket || fail "the first instance does not serve"
+[ -d "$XDG_DATA_HOME/Nimbal Software/Tolvane_Data/Clip_Data" ] || fail "no clip data folder"
+
+timeout 20 "$binary" A 12 > "$home/second.log" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || fail "the second instance exited with $rc"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended"
+for _ in $(seq 1 50); do
+  grep -q "Command received: A12" "$home/first.log" && break
+  sleep 0.1
+done
+grep -q "Command received: A12" "$home/first.log" || fail "the first instance did not receive A12"
+
+kill -TERM "$first"
+wait "$first"; rc=$?
+[ "$rc" -eq 0 ] || fail "the first instance exited with $rc"
+pids=()
+echo "second start handed A12 over and exited 0"
+
+# Two at the same moment, on a fresh data folder.
+rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"/*
+"$binary" > "$home/a.log" 2>&1 &
+a=$!
+"$binary" > "$home/b.log" 2>&1 &
+b=$!
+pids+=("$a" "$b")
+wait_for_socket || fail "neither instance serves"
+sleep 1
+running=0
+for p in "$a" "$b"; do kill -0 "$p" 2>/dev/null && running=$((running + 1)); done
+[ "$running" -eq 1 ] || fail "$running instances run"
+for p in "$a" "$b"; do
+  if ! kill -0 "$p" 2>/dev/null; then
+    wait "$p"; rc=$?
+    [ "$rc" -eq 0 ] || fail "the instance that handed over exited with $rc"
+  fi
+done
+cat "$home/a.log" "$home/b.log" | grep -q "Command received: show" || fail "the running instance got no show"
+
+echo "two started together: exactly one runs"
