@@ -47,8 +47,8 @@ Application::Application() : state_(std::make_unique<State>()) {
     // sees the flag and returns; afterwards the main window closes and the event loop ends.
     s.files.hooks().emergencyExit = [&s] {
         if (!s.app.StartupDone) return;
-        QCoreApplication::exit(1);
         if (QWidget* window = s.mainWindow.window()) window->close();
+        QCoreApplication::exit(1);
     };
     // Kept for the clipboard tick, which carries the commands out.
     s.inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
@@ -88,6 +88,10 @@ core::CommandInbox& Application::inbox() {
 
 const core::AppState& Application::state() const {
     return state_->app;
+}
+
+core::FileLayer& Application::fileLayer() {
+    return state_->files;
 }
 
 }  // namespace ovanta::app

@@ -11,6 +11,7 @@ class QWidget;
 namespace ovanta::core {
 struct AppState;
 class CommandInbox;
+class FileLayer;
 }  // namespace ovanta::core
 
 namespace ovanta::app {
@@ -36,6 +37,8 @@ public:
     // Commands handed over by later instances.
     core::CommandInbox& inbox();
     const core::AppState& state() const;
+    // The one file layer, for the subsystems that are wired to the program.
+    core::FileLayer& fileLayer();
 
 private:
     struct State;

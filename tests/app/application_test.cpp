@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
+#include "core/file_layer.h"
 #include "core/instance_command.h"
 #include "support/qt_printers.h"
 
@@ -67,6 +68,19 @@ TEST_F(ApplicationTest, TheFirstStartMakesTheDataFoldersAndAnotherStartHandsItsC
     const QDeadlineTimer deadline(3000);
     while (!first.inbox().HasPendingCommand() && !deadline.hasExpired()) QApplication::processEvents();
     EXPECT_EQ(first.inbox().TakePendingCommand(), QStringLiteral("A12"));
+}
+
+TEST_F(ApplicationTest, AnEmergencyExitClosesTheMainWindowAndEndsTheEventLoopWithAnError) {
+    ovanta::app::Application app;
+    ASSERT_EQ(app.start(), std::nullopt);
+    QWidget* window = app.mainWindow();
+    QTimer::singleShot(0, window, [&app] { app.fileLayer().TakeEmergencyExit(); });
+    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(app.state().EmergencyExit);
+    EXPECT_FALSE(
+        app.fileLayer().WriteDataFile(app.state().ClipDataFolder + QStringLiteral("After.dat"), "x"));
+    EXPECT_FALSE(QFile::exists(app.state().ClipDataFolder + QStringLiteral("After.dat")));
 }
 
 TEST(Application, QtScalingIsOffSoTheProgramsOwnScaleIsTheOnlyOne) {
