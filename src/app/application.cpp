@@ -7,9 +7,11 @@
 
 #include "app/edit_window_port.h"
 #include "core/app_state.h"
+#include "core/data_file_system.h"
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/record_steps.h"
 #include "core/refusal_window.h"
 #include "core/single_instance.h"
 #include "core/start_up.h"
@@ -30,6 +32,7 @@ struct Application::State {
     std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
     core::AppState app;
     core::FileLayer files{platform->platform(), app};
+    core::DataFileSystem dataFiles{files, platform->platform().files, app};
     core::CommandInbox inbox;
     std::unique_ptr<core::LocalInstanceChannel> instances;
     EditWindowPort mainWindow;
@@ -68,6 +71,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.instances = std::make_unique<core::LocalInstanceChannel>(environment.RuntimeFolder);
     s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
                                                 s.mainWindow, nullptr);
+    core::AddRecordSteps(s.startUp->services(), s.app, s.dataFiles, s.platform->platform().screens);
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 

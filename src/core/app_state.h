@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/monitors.h"
+#include "core/settings_store.h"
+#include "core/view_store.h"
+
 namespace ovanta::core {
 
 // The values the whole program shares for the life of the process, held in one object
@@ -36,6 +40,10 @@ struct AppState {
     int DragStartPos = -1;
     int DragStartCell = -1;
     int AltPasteFlag = 0;
+
+    SettingsState Settings;  // "ClipNimbal.def" and the values taken from it
+    ViewState Views;         // the current view's records
+    MonitorTable Monitors;   // up to eleven monitors with their scales
 };
 
 }  // namespace ovanta::core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace ovanta::core {
+
+struct AppState;
+class FileLayer;
+
+// The file system as the stores see it, with the file layer's rules on top: busy files are
+// retried, a file that stays unreachable takes the emergency exit, and after that exit
+// nothing is written. Stores written against platform::FileSystem get these rules by
+// being handed this one.
+class DataFileSystem final : public platform::FileSystem {
+public:
+    DataFileSystem(FileLayer& layer, platform::FileSystem& files, const AppState& state);
+
+    platform::FileResult<QByteArray> readFile(const QString& path) override;
+    platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override;
+    platform::FileError writeFileAtomic(const QString& path, const QByteArray& data) override;
+    platform::FileError appendFile(const QString& path, const QByteArray& data) override;
+    platform::FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override;
+    bool exists(const QString& path) override;
+    bool isFolder(const QString& path) override;
+    platform::FileResult<qint64> fileSize(const QString& path) override;
+    platform::FileError removeFile(const QString& path) override;
+    platform::FileError moveFile(const QString& from, const QString& to,
+                                 platform::IfTargetExists ifExists) override;
+    platform::FileError copyFile(const QString& from, const QString& to) override;
+    platform::FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder,
+                                                                  const QString& pattern,
+                                                                  platform::ListFilter filter) override;
+    platform::FileError makeFolder(const QString& path, platform::FolderAccess access) override;
+    platform::FileError makeFolderPath(const QString& path, platform::FolderAccess access) override;
+    platform::FileError removeFolder(const QString& path) override;
+    platform::FileError testWrite(const QString& path) override;
+    platform::FileResult<bool> isReadOnly(const QString& path) override;
+    platform::FileError setReadOnly(const QString& path, bool readOnly) override;
+    platform::FileResult<qint64> freeSpace(const QString& path) override;
+
+private:
+    bool writesRefused() const;
+
+    FileLayer& layer_;
+    platform::FileSystem& files_;
+    const AppState& state_;
+};
+
+}  // namespace ovanta::core
