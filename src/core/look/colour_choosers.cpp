@@ -1,7 +1,5 @@
 #include "core/look/colour_choosers.h"
 
-#include <QColorDialog>
-
 #include "core/look/look_types.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
@@ -124,21 +122,6 @@ QString colorPickerHelpText(const QString& topic) {
     if (topic == QLatin1String("2")) return QStringLiteral("Shows the decimal value of the color.");
     if (topic == QLatin1String("3")) return QStringLiteral("Shows the red, green and blue values.");
     return {};
-}
-
-bool QtColorDialogRunner::run(ColorRef initial, CustomColorSet& customColors, ColorRef& chosen,
-                              QWidget* owner) {
-    for (int slot = 0; slot < 16; ++slot) {
-        QColorDialog::setCustomColor(qtCustomColorIndex(slot), colorFromRef(customColors[slot]));
-    }
-    QColorDialog dialog(colorFromRef(initial), owner);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    for (int slot = 0; slot < 16; ++slot) {
-        customColors[slot] = refFromColor(QColorDialog::customColor(qtCustomColorIndex(slot)));
-    }
-    if (confirmed) chosen = refFromColor(dialog.selectedColor());
-    return confirmed;
 }
 
 ColorChoosers::ColorChoosers(platform::FileSystem& files, QString clipDataFolder, ColorDialogRunner& dialog)

@@ -63,12 +63,6 @@ public:
     virtual bool run(ColorRef initial, CustomColorSet& customColors, ColorRef& chosen, QWidget* owner) = 0;
 };
 
-// Qt's colour dialog.
-class QtColorDialogRunner : public ColorDialogRunner {
-public:
-    bool run(ColorRef initial, CustomColorSet& customColors, ColorRef& chosen, QWidget* owner) override;
-};
-
 // The colour dialog with the custom colours that are kept across runs in "CustColr.dat", and
 // the highlight colours shared through "ChoiceColor.dat"; both files lie in the clip data
 // folder and are replaced whole.

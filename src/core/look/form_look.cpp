@@ -97,7 +97,7 @@ double sizeStepFactor(int step) {
     }
 }
 
-double fitLayoutScale(const FormDesign& form, const LookMonitor& monitor) {
+double fitLayoutScale(const FormDesign& form, const MonitorInfo& monitor) {
     double s = monitor.Scale == 0 || !std::isfinite(monitor.Scale) ? 1.0 : monitor.Scale;
     const double w = monitor.Width;
     const double h = monitor.Height;

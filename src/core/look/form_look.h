@@ -40,12 +40,12 @@ struct FormDesign {
 };
 
 struct FormLookInput {
-    LookMonitor Monitor;  // the monitor the window is laid out for (CurrentMonitor)
+    MonitorInfo Monitor;  // the monitor the window is laid out for (CurrentMonitor)
     LookSettings Settings;
     // The scale by which the toolkit itself enlarges the Unicode controls' fonts; their
     // sizes are divided by it. Qt's own scaling is off, so the windows pass 1.
     double ScreenScale = 1.0;
-    double TwipsPerPixel = kLookTwipsPerPixel;
+    double TwipsPerPixel = kTwipsPerPixel;
     FrameMetrics Frame;
     bool HasCaption = false;
 };
@@ -81,14 +81,14 @@ double sizeStepFactor(int step);
 
 // The layout scale of a window on a monitor: the monitor's scale (0 counts as 1), stepped
 // down while the window would not fit.
-double fitLayoutScale(const FormDesign& form, const LookMonitor& monitor);
+double fitLayoutScale(const FormDesign& form, const MonitorInfo& monitor);
 
 // The scale as the window's Tag holds it ("1.5", "2", "1.33333333333333").
 QString layoutScaleTag(double scale);
 
 // A twips value moved onto the nearest whole pixel when it lies between two; values already
 // on a pixel and negative values are kept.
-double snapToPixel(double value, double twipsPerPixel = kLookTwipsPerPixel);
+double snapToPixel(double value, double twipsPerPixel = kTwipsPerPixel);
 
 // The program-wide font name for a window or a control: "Verdana" for the tips window and its
 // label, the fallback when the name cannot be used.

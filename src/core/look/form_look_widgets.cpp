@@ -72,7 +72,7 @@ void setFont(QWidget& widget, const QString& name, double points, std::optional<
 }  // namespace
 
 FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env,
-                       const LookMonitor& currentMonitor, bool hasCaption) {
+                       const MonitorInfo& currentMonitor, bool hasCaption) {
     FormLookInput input;
     input.Monitor = currentMonitor;
     input.Settings = env.settings();
@@ -100,12 +100,14 @@ FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env
         if (design.Kind == ControlKind::Line) {
             const QRectF line =
                 QRectF(QPointF(control.X1, control.Y1), QPointF(control.X2, control.Y2)).normalized();
-            widget->setGeometry(twipsToPixels({line.x(), line.y(), std::max(line.width(), kLookTwipsPerPixel),
-                                               std::max(line.height(), kLookTwipsPerPixel)}));
+            widget->setGeometry(
+                twipsToPixels({line.x(), line.y(), std::max(line.width(), double(kTwipsPerPixel)),
+                               std::max(line.height(), double(kTwipsPerPixel))}));
             continue;
         }
         widget->setGeometry(twipsToPixels(control.Place));
-        if (control.FontSize > 0) setFont(*widget, control.FontName, control.FontSize, control.Bold);
+        if (control.FontSize > 0)
+            setFont(*widget, control.FontName, control.FontSize, control.Bold.value_or(design.Bold));
     }
     window.resize(twipsToPixel(look.Width), twipsToPixel(look.Height));
     layout.look_ = look;

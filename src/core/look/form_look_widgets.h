@@ -35,7 +35,7 @@ public:
 
 private:
     friend FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env,
-                                  const LookMonitor& currentMonitor, bool hasCaption);
+                                  const MonitorInfo& currentMonitor, bool hasCaption);
     FormDesign design_;
     std::vector<QPointer<QWidget>> widgets_;
     FormLook look_;
@@ -45,7 +45,7 @@ private:
 // (scale, fonts, pressed pictures, whole pixels, the window's size); the window's place is
 // left to the caller. The scale is kept in the window's "Tag" property as text.
 FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env,
-                       const LookMonitor& currentMonitor, bool hasCaption = false);
+                       const MonitorInfo& currentMonitor, bool hasCaption = false);
 
 // A font size in points as Qt must be told it so that the text gets the size it has at
 // 96 DPI times the program's scale, whatever DPI the desktop reports.

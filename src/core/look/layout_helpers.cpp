@@ -15,7 +15,7 @@ DialButtonCaption dialButtonCaption(int keyboardMethod, bool wideCaptions) {
 }
 
 ViewerPlacement PlaceViewerOnListMonitor(int viewerMonitorIndex, int listMonitorIndex, int viewerMode,
-                                         const LookMonitor& listMonitor) {
+                                         const MonitorInfo& listMonitor) {
     if (viewerMonitorIndex == listMonitorIndex || viewerMode == 3) return {};
     return {true, listMonitor.Top + 60, listMonitor.Left + 60};
 }

@@ -33,7 +33,7 @@ struct ViewerPlacement {
     bool operator==(const ViewerPlacement&) const = default;
 };
 ViewerPlacement PlaceViewerOnListMonitor(int viewerMonitorIndex, int listMonitorIndex, int viewerMode,
-                                         const LookMonitor& listMonitor);
+                                         const MonitorInfo& listMonitor);
 
 // Utils.SelectCell's pointer picture: its right edge on the cell's right edge, centred on
 // the cell's height by sheet cell 0; none when there is no cell, the pointer option is off or

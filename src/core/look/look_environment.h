@@ -6,46 +6,55 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/look/look_types.h"
+#include "core/monitors.h"
+#include "core/reshow_placement.h"
+#include "core/settings_record.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 
 namespace ovanta::core {
 
-// What every window's look and chrome share for the run: the settings they read, the monitor
-// table, the program's message box and sound, and the flags that stop a window from being laid
-// out again. One instance, made at start-up and handed to every window.
+// The platform services the windows' look uses.
+struct LookServices {
+    platform::MessageBox& messages;  // the program's message box
+    platform::Sound& sound;
+    platform::TextMeasure& measure;
+};
+
+// What every window's look and chrome share for the run: the settings record and the monitor
+// table they read, the shared values they set, the message box and the sound. One instance,
+// made at start-up and handed to every window; the record and the table belong to the
+// program's state and outlive it.
 class LookEnvironment {
 public:
-    LookEnvironment(platform::MessageBox& messages, platform::Sound& sound, platform::TextMeasure& measure,
+    LookEnvironment(LookServices services, const SettingsRecord& settings, const MonitorTable& monitors,
                     QString programFolder);
 
-    platform::MessageBox& messages() { return messages_; }
-    platform::Sound& sound() { return sound_; }
-    platform::TextMeasure& measure() { return measure_; }
+    platform::MessageBox& messages() { return services_.messages; }
+    platform::Sound& sound() { return services_.sound; }
+    platform::TextMeasure& measure() { return services_.measure; }
 
-    LookSettings& settings() { return settings_; }
-    const LookSettings& settings() const { return settings_; }
+    // The look's part of the settings record, as it stands now.
+    LookSettings settings() const { return lookSettingsOf(settings_); }
 
-    // The monitor table. Never empty: without monitors it holds one 1920 x 1080 monitor at scale 1.
-    void setMonitors(std::vector<LookMonitor> monitors);
-    const std::vector<LookMonitor>& monitors() const { return monitors_; }
-    // Entry `index`, entry 0 when there is no such entry.
-    LookMonitor monitor(int index) const;
-    // The monitor that holds the window's top-left corner, else the nearest one.
-    int MonitorIndexOfForm(const TwipsBox& window) const;
+    const MonitorTable& monitorTable() const { return monitors_; }
+    // MonitorTable(index); entry 0 when there is no such entry.
+    MonitorInfo monitor(int index) const { return monitors_.entryOrFirst(index); }
+    int MonitorIndexOfForm(const TwipsBox& window) const {
+        return monitors_.MonitorIndexOfForm(toTwipsRect(window));
+    }
     // The monitor under a point (screen twips); entry 0 when the point lies on none.
     int monitorIndexOfPoint(QPointF point) const;
 
     // The main window's monitor, where most dialogs open (MainMonitorIndex).
     int MainMonitorIndex = 0;
     // Where the message box opens; Handle 0 until the program knows where the user works.
-    LookMonitor MessageBoxMonitor;
-    // The scale the toolkit applies by itself to the Unicode controls' fonts (1 with Qt's own
-    // scaling off).
+    MonitorInfo MessageBoxMonitor;
+    // The scale the toolkit applies by itself to the Unicode controls' fonts. Qt's own scaling
+    // is off, so it is 1.
     double ScreenScale = 1.0;
     FrameMetrics Frame;
     // Set while the master-password dialog or a password prompt is open: no window is laid out
@@ -54,10 +63,12 @@ public:
     // Set on the emergency exit: windows skip saving their positions.
     bool EmergencyExit = false;
 
-    // The shared dialog answer (DialogResult).
+    // The shared dialog answer (DialogResult) and the re-show hand-over (ReshowPlacement);
+    // the program state binds its own, the tests use the environment's.
     qint32& DialogResult() { return *dialogResult_; }
-    // Points the shared answer at the program state's own value.
     void bindDialogResult(qint32& dialogResult) { dialogResult_ = &dialogResult; }
+    ReshowPlacement& Reshow() { return *reshow_; }
+    void bindReshowPlacement(ReshowPlacement& reshow) { reshow_ = &reshow; }
 
     QString ProgramTitle = QStringLiteral("Ovanta");
     QIcon ProgramIcon;
@@ -72,18 +83,15 @@ public:
     std::optional<QString> pressedPicture();
 
 private:
-    platform::MessageBox& messages_;
-    platform::Sound& sound_;
-    platform::TextMeasure& measure_;
+    LookServices services_;
+    const SettingsRecord& settings_;
+    const MonitorTable& monitors_;
     QString programFolder_;
-    LookSettings settings_;
-    std::vector<LookMonitor> monitors_;
     qint32 ownDialogResult_ = 0;
     qint32* dialogResult_ = &ownDialogResult_;
+    ReshowPlacement ownReshow_;
+    ReshowPlacement* reshow_ = &ownReshow_;
     enum class PictureState { Unknown, Present, Missing } pictureState_ = PictureState::Unknown;
 };
-
-// The desktop's screens as monitors at scale 1, until the monitor table takes over.
-std::vector<LookMonitor> monitorsOfScreens();
 
 }  // namespace ovanta::core

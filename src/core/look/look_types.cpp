@@ -13,6 +13,23 @@ ColorRef refFromColor(const QColor& color) {
     return ColorRef(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
 }
 
+LookSettings lookSettingsOf(const SettingsRecord& record) {
+    LookSettings settings;
+    settings.MainFontName =
+        decodeFontName(QByteArrayView(record.MainFontName.data(), qsizetype(record.MainFontName.size())));
+    settings.MainFontSizeStep = record.MainFontSizeStep;
+    settings.MainFontBold = record.MainFontBold != 0;
+    settings.HeaderBackColor = record.HeaderBackColor;
+    settings.HeaderTextColor = record.HeaderTextColor;
+    settings.CaptionBackColor = record.CaptionBackColor;
+    settings.CaptionTextColor = record.CaptionTextColor;
+    return settings;
+}
+
+TwipsRect toTwipsRect(const TwipsBox& box) {
+    return {box.Left, box.Top, box.Width, box.Height};
+}
+
 int twipsToPixel(double twips, double twipsPerPixel) {
     return int(std::lround(twips / twipsPerPixel));
 }
@@ -27,7 +44,7 @@ TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel) {
             rect.height() * twipsPerPixel};
 }
 
-TwipsBox centredOnMonitor(double width, double height, const LookMonitor& monitor) {
+TwipsBox centredOnMonitor(double width, double height, const MonitorInfo& monitor) {
     return {monitor.Left + (monitor.Width - width) / 2, monitor.Top + (monitor.Height - height) / 2, width,
             height};
 }

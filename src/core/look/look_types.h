@@ -5,13 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/display_scale.h"
+#include "core/monitors.h"
 #include "core/ports/port_types.h"
+#include "core/settings_record.h"
 
 namespace ovanta::core {
-
-// Twips per pixel: every window position and size is held in twips, 15 to a pixel. The
-// program's own per-monitor scale multiplies the twips; nothing else scales.
-inline constexpr double kLookTwipsPerPixel = 15.0;
 
 // A rectangle in twips, as windows and controls hold their places.
 struct TwipsBox {
@@ -25,22 +24,10 @@ struct TwipsBox {
     bool operator==(const TwipsBox&) const = default;
 };
 
-// What the look needs of one monitor of the monitor table: its whole rectangle in twips
-// and its scale factor. Handle 0 means no monitor has been recorded.
-struct LookMonitor {
-    qint64 Handle = 0;
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-    double Scale = 1.0;
+// The same place as the monitor table's lookups take it.
+TwipsRect toTwipsRect(const TwipsBox& box);
 
-    double right() const { return Left + Width; }
-    double bottom() const { return Top + Height; }
-    bool operator==(const LookMonitor&) const = default;
-};
-
-// The settings every window's look reads.
+// The settings every window's look reads, taken from the settings record.
 struct LookSettings {
     QString MainFontName = QStringLiteral("Arial");  // already decoded, trailing blanks removed
     int MainFontSizeStep = 1;                        // 0, 1, 2
@@ -50,6 +37,8 @@ struct LookSettings {
     ColorRef CaptionBackColor = 0xD77800;  // title strip of the large windows
     ColorRef CaptionTextColor = 0xFFFFFF;
 };
+
+LookSettings lookSettingsOf(const SettingsRecord& record);
 
 // Caption and border thicknesses in twips that the window's outer size includes besides its
 // designed inner area. Frameless windows have none.
@@ -64,11 +53,11 @@ QColor colorFromRef(ColorRef color);
 ColorRef refFromColor(const QColor& color);
 
 // A twips rectangle in whole pixels, each value rounded to the nearest pixel.
-QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel = kLookTwipsPerPixel);
-TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel = kLookTwipsPerPixel);
-int twipsToPixel(double twips, double twipsPerPixel = kLookTwipsPerPixel);
+QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel = kTwipsPerPixel);
+TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel = kTwipsPerPixel);
+int twipsToPixel(double twips, double twipsPerPixel = kTwipsPerPixel);
 
 // A box of the given size centred on the monitor's whole rectangle.
-TwipsBox centredOnMonitor(double width, double height, const LookMonitor& monitor);
+TwipsBox centredOnMonitor(double width, double height, const MonitorInfo& monitor);
 
 }  // namespace ovanta::core

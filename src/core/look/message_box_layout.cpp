@@ -5,7 +5,7 @@
 namespace ovanta::core {
 
 MessageBoxFit FitMessageBox(const MessageBoxPlaces& scaled, QSizeF text, double scale, double border,
-                            qint32 style, const LookMonitor& monitor) {
+                            qint32 style, const MonitorInfo& monitor) {
     MessageBoxFit fit;
     MessageBoxPlaces& p = fit.Places;
     p = scaled;

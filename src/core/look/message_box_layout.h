@@ -39,6 +39,6 @@ struct MessageBoxFit {
 // than the picture; it is never too narrow for Yes and No with equal margins. The box is
 // centred on the whole rectangle of `monitor`.
 MessageBoxFit FitMessageBox(const MessageBoxPlaces& scaled, QSizeF text, double scale, double border,
-                            qint32 style, const LookMonitor& monitor);
+                            qint32 style, const MonitorInfo& monitor);
 
 }  // namespace ovanta::core

@@ -50,7 +50,7 @@ QPixmap warningPicture(int size) {
 }
 
 MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qint32 style,
-                                   const LookMonitor& monitor, QWidget* parent)
+                                   const MonitorInfo& monitor, QWidget* parent)
     : FramedDialog(env, QStringLiteral("MBox"), kWidth, kHeight, messageBoxParts(), parent) {
     FormLayout& f = form();
     f.design().FontSize = kFontSize;
@@ -89,7 +89,7 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
 
     // Fitted to the text, in the window's own font at its scale.
     const QSize measured = env.measure().textSize(text, font());
-    const QSizeF textTwips(measured.width() * kLookTwipsPerPixel, measured.height() * kLookTwipsPerPixel);
+    const QSizeF textTwips(measured.width() * kTwipsPerPixel, measured.height() * kTwipsPerPixel);
     MessageBoxPlaces places;
     places.Width = look.Width;
     places.Height = look.Height;

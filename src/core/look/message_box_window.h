@@ -21,7 +21,7 @@ class MessageBoxWindow : public FramedDialog {
 public:
     // Loads the box for `monitor` (the form look, title, the exclamation sound) and fits it
     // to the text.
-    MessageBoxWindow(LookEnvironment& env, const QString& text, qint32 style, const LookMonitor& monitor,
+    MessageBoxWindow(LookEnvironment& env, const QString& text, qint32 style, const MonitorInfo& monitor,
                      QWidget* parent = nullptr);
 
     // Sbtn(0) OK, Sbtn(6) Yes, Sbtn(7) No; nullptr for other indexes.

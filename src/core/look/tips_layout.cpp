@@ -19,7 +19,7 @@ int tipExtraLines(const QString& text) {
 TipLayout LayoutTip(const TipLayoutInput& input) {
     TipLayout tip;
     const TipRequest& request = input.Request;
-    const LookMonitor& monitor = input.Monitor;
+    const MonitorInfo& monitor = input.Monitor;
     const double scale = monitor.Scale == 0 ? 1.0 : monitor.Scale;
     tip.BackColor = request.TipAltColor != 0 ? kTipGreen : kTipYellow;
     tip.Caption = QStringLiteral(" ") + request.TipText + QStringLiteral(" ");
@@ -37,9 +37,9 @@ TipLayout LayoutTip(const TipLayoutInput& input) {
     if (input.MainWindowTop) w.Top = *input.MainWindowTop;
 
     if (w.Left < monitor.Left) w.Left = monitor.Left;
-    if (w.right() > monitor.right()) w.Left = monitor.right() - w.Width;
+    if (w.right() > monitor.Right) w.Left = monitor.Right - w.Width;
     if (w.Top < monitor.Top) w.Top = monitor.Top;
-    if (w.bottom() > monitor.bottom()) w.Top = target.Top - input.CellHeight - w.Height;
+    if (w.bottom() > monitor.Bottom) w.Top = target.Top - input.CellHeight - w.Height;
     return tip;
 }
 

@@ -22,7 +22,7 @@ inline constexpr ColorRef kTipGreen = 0xCFFCD1;
 
 struct TipLayoutInput {
     TipRequest Request;
-    LookMonitor Monitor;        // the monitor under the target's top-left corner (entry 0 if none)
+    MonitorInfo Monitor;        // the monitor under the target's top-left corner (entry 0 if none)
     double WindowFontSize = 0;  // the tips window's font after the form look
     double LabelTop = 0;        // the label's place after the form look
     double LabelHeight = 0;

@@ -164,25 +164,37 @@ TwipsBox WindowChrome::windowTwips() const {
 
 QPointF WindowChrome::pointerTwips() const {
     const QPoint p = env_.pointerPosition ? env_.pointerPosition() : QPoint();
-    return QPointF(p.x() * kLookTwipsPerPixel, p.y() * kLookTwipsPerPixel);
+    return QPointF(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
-void WindowChrome::load(const LookMonitor& opener, std::optional<QPointF> reshowAt) {
+void WindowChrome::load(const MonitorInfo& opener) {
+    loadWith(opener, std::nullopt);
+}
+
+void WindowChrome::loadAt(QPointF topLeft) {
+    loadWith(MonitorInfo{}, topLeft);
+}
+
+void WindowChrome::loadWith(const MonitorInfo& opener, std::optional<QPointF> place) {
     applyColors();
-    if (reshowAt) {
-        window_.move(twipsToPixel(reshowAt->x()), twipsToPixel(reshowAt->y()));
+    ReshowPlacement& reshow = env_.Reshow();
+    if (reshow.Reload == -1) place = QPointF(reshow.Left, reshow.Top);
+    if (place) {
+        window_.move(twipsToPixel(place->x()), twipsToPixel(place->y()));
     } else {
-        const TwipsBox place = centredOnMonitor(layout_.design().Width, layout_.design().Height, opener);
-        window_.move(twipsToPixel(place.Left), twipsToPixel(place.Top));
+        const TwipsBox centred = centredOnMonitor(layout_.design().Width, layout_.design().Height, opener);
+        window_.move(twipsToPixel(centred.Left), twipsToPixel(centred.Top));
     }
     LayoutMonitorIndex = env_.MonitorIndexOfForm(windowTwips());
-    const LookMonitor current = env_.monitor(LayoutMonitorIndex);
+    const MonitorInfo current = env_.monitor(LayoutMonitorIndex);
     ApplyFormLook(window_, layout_, env_, current);
     placeStripParts();
-    if (!reshowAt) {
-        const TwipsBox place = centredOnMonitor(window_.width() * kLookTwipsPerPixel,
-                                                window_.height() * kLookTwipsPerPixel, current);
-        window_.move(twipsToPixel(place.Left), twipsToPixel(place.Top));
+    if (reshow.Reload == -1) {
+        reshow.Reload = 0;
+    } else if (!place) {
+        const TwipsBox centred = centredOnMonitor(window_.width() * double(kTwipsPerPixel),
+                                                  window_.height() * double(kTwipsPerPixel), current);
+        window_.move(twipsToPixel(centred.Left), twipsToPixel(centred.Top));
     }
     emit laidOut();
     if (parts_.Watcher) TimerMonitor->start();
@@ -299,7 +311,7 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPointF pointer = mouse->globalPosition() * kLookTwipsPerPixel;
+    const QPointF pointer = mouse->globalPosition() * kTwipsPerPixel;
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         if (onStrip) {
             manualMove_ = !startMove();

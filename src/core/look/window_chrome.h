@@ -60,10 +60,14 @@ public:
     double MinWidth = 0;
     double MinHeight = 0;
 
-    // The common load steps: title-strip colours and icon; placement at `reshowAt` (screen
-    // twips) or centred on `opener`; the form look for the monitor the window then lies on;
-    // centred again at its scaled size; kept on top; the monitor watcher started.
-    void load(const LookMonitor& opener, std::optional<QPointF> reshowAt = std::nullopt);
+    // The common load steps: title-strip colours and icon; placement at the re-show place when
+    // ReshowPlacement.Reload is -1 (then cleared), else centred on `opener` (the monitor of the
+    // window that opened it); the form look for the monitor the window then lies on; centred
+    // again at its scaled size; the monitor watcher started.
+    void load(const MonitorInfo& opener);
+    // The same load at a remembered place (screen twips): laid out for the monitor there and
+    // left in place.
+    void loadAt(QPointF topLeft);
     // Lays the window out in place for another monitor's scale, keeping its top-left corner.
     void layOutFor(int monitorIndex);
     // The title strip's and the boxes' colours from the settings.
@@ -106,6 +110,7 @@ private:
     void paintBox(Box& box);
     void makeBorders();
     QPointF pointerTwips() const;
+    void loadWith(const MonitorInfo& opener, std::optional<QPointF> place);
     bool startMove();
     bool startResize(int border, QPointF pointer);
 
