@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace ovanta::platform {
+
+// Format numbers as clip files store them (the numbering of the Windows clipboard).
+namespace clipboard_format {
+inline constexpr quint32 Text = 1;  // Windows-1252 text with a terminating NUL
+inline constexpr quint32 Bitmap = 2;
+inline constexpr quint32 Dib = 8;           // BITMAPINFOHEADER and bits
+inline constexpr quint32 UnicodeText = 13;  // UTF-16LE with a terminating NUL
+inline constexpr quint32 FileList = 15;     // DROPFILES block of UTF-16 paths
+inline constexpr quint32 FirstRegistered = 0xC000;
+}  // namespace clipboard_format
+
+// One format of the clipboard's contents and its bytes.
+struct ClipboardBlock {
+    quint32 format = 0;
+    QByteArray data;
+
+    bool operator==(const ClipboardBlock&) const = default;
+};
+
+enum class ClipboardError {
+    None,
+    Busy,          // another program holds the clipboard; try again after letting events through
+    FormatAbsent,  // the contents have no such format
+    Other,
+};
+
+template <typename T>
+using ClipboardResult = Result<T, ClipboardError>;
+
+// The system clipboard as numbered format blocks.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    // Changes whenever the contents change, by this program or another.
+    virtual quint32 sequenceNumber() const = 0;
+
+    virtual ClipboardResult<QList<quint32>> formats() = 0;
+    virtual ClipboardResult<QByteArray> data(quint32 format) = 0;
+    // Replaces the whole contents; an empty list empties the clipboard.
+    virtual ClipboardError setContents(const QList<ClipboardBlock>& blocks) = 0;
+
+    // The number of a named format, numbered from 0xC000 in the order first met; the same
+    // name (ignoring case) gives the same number. 0 for an empty name.
+    virtual quint32 registerFormat(const QString& name) = 0;
+    // The name of a registered format; "" for the standard formats and unknown numbers.
+    virtual QString formatName(quint32 format) const = 0;
+};
+
+// The table behind registerFormat and formatName, shared by every Clipboard.
+class ClipboardFormatTable {
+public:
+    quint32 registerFormat(const QString& name);
+    QString formatName(quint32 format) const;
+    std::optional<quint32> find(const QString& name) const;
+
+private:
+    std::vector<QString> names_;  // names_[i] is format FirstRegistered + i
+};
+
+// Format 13's bytes: UTF-16LE and a terminating NUL.
+QByteArray toUnicodeTextFormat(const QString& text);
+// Reads format 13's bytes up to the first NUL; an odd last byte is ignored.
+QString fromUnicodeTextFormat(const QByteArray& data);
+
+}  // namespace ovanta::platform

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <iosfwd>
+
+#include "platform/result.h"
+
+namespace ovanta::platform {
+
+// Why a file operation failed. The file layer retries Busy and nothing else.
+enum class FileError {
+    None,
+    Busy,           // held by another process for the moment
+    AccessDenied,   // permissions, a read-only folder or file system
+    NotFound,       // the file, folder or a parent folder is missing
+    AlreadyExists,  // a folder to make, or a target that must not be replaced
+    DiskFull,       // no room (or the file would outgrow the allowed size)
+    ShortWrite,     // fewer bytes were written than given, with no other cause
+    Other,
+};
+
+const char* fileErrorName(FileError error);
+std::ostream& operator<<(std::ostream& out, FileError error);
+
+template <typename T>
+using FileResult = Result<T, FileError>;
+
+struct FolderEntry {
+    QString name;  // bare name, without the folder
+    bool isFolder = false;
+
+    bool operator==(const FolderEntry&) const = default;
+};
+
+enum class ListFilter { FilesOnly, FilesAndFolders };
+enum class IfTargetExists { Replace, Fail };
+enum class FolderAccess { Default, OwnerOnly };  // OwnerOnly: mode 0700, for the temp folder
+
+// The file system as the program uses it. Paths are absolute and use "/".
+// Every writer that replaces a file does it atomically: the old content stays whole
+// until the new content is complete on disk.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual FileResult<QByteArray> readFile(const QString& path) = 0;
+    // Up to maxBytes from offset; fewer at the end of the file.
+    virtual FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) = 0;
+
+    // Temp file in the same folder, written, flushed to disk, renamed over path.
+    virtual FileError writeFileAtomic(const QString& path, const QByteArray& data) = 0;
+    // In place, creating the file when missing. Not atomic: for logs and fields of a record.
+    virtual FileError appendFile(const QString& path, const QByteArray& data) = 0;
+    virtual FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) = 0;
+
+    virtual bool exists(const QString& path) = 0;
+    virtual bool isFolder(const QString& path) = 0;
+    virtual FileResult<qint64> fileSize(const QString& path) = 0;
+
+    virtual FileError removeFile(const QString& path) = 0;
+    // Renames a file or folder; across file systems a file is copied and its source removed.
+    virtual FileError moveFile(const QString& from, const QString& to, IfTargetExists ifExists) = 0;
+    // Replaces the target atomically; the copy keeps the source's read-only state.
+    virtual FileError copyFile(const QString& from, const QString& to) = 0;
+
+    // Entries of one folder whose names match pattern (see matchesNamePattern), sorted
+    // by name ignoring case; never "." or "..".
+    virtual FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
+                                                      ListFilter filter) = 0;
+    // One level; AlreadyExists when it is there.
+    virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
+    // Every missing level; an existing folder is fine.
+    virtual FileError makeFolderPath(const QString& path, FolderAccess access) = 0;
+    // Only an empty folder.
+    virtual FileError removeFolder(const QString& path) = 0;
+
+    // Whether the program can write there, without changing anything: a folder by making
+    // and removing a uniquely named file in it, a file by opening it for writing.
+    virtual FileError testWrite(const QString& path) = 0;
+    // The read-only attribute: no write permission for the owner.
+    virtual FileResult<bool> isReadOnly(const QString& path) = 0;
+    virtual FileError setReadOnly(const QString& path, bool readOnly) = 0;
+
+    // Bytes the user may still write on the file system that holds path.
+    virtual FileResult<qint64> freeSpace(const QString& path) = 0;
+};
+
+// Sorts as listFolder promises: by name ignoring case, then by exact name.
+void sortFolderEntries(QList<FolderEntry>& entries);
+
+}  // namespace ovanta::platform

@@ -1,0 +1,418 @@
+#include "platform/linux/linux_file_system.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "platform/name_pattern.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace ovanta::platform {
+
+FileError fileErrorFromErrno(int error) {
+    switch (error) {
+        case 0:
+            return FileError::None;
+        case ENOENT:
+        case ENOTDIR:
+            return FileError::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileError::AccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FileError::DiskFull;
+        case EBUSY:
+        case ETXTBSY:
+        case EAGAIN:
+            return FileError::Busy;
+        case EEXIST:
+            return FileError::AlreadyExists;
+        default:
+            return FileError::Other;
+    }
+}
+
+namespace {
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+FileError lastError() {
+    return fileErrorFromErrno(errno);
+}
+
+// Closes a descriptor on every exit path.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    // Closes now, reporting the error a delayed write may surface only here.
+    FileError close() {
+        const int fd = std::exchange(fd_, -1);
+        if (fd < 0) return FileError::Other;
+        return ::close(fd) == 0 ? FileError::None : lastError();
+    }
+
+private:
+    int fd_;
+};
+
+int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Writes everything, at offset (or at the current position when offset < 0).
+FileError writeAll(int fd, const char* data, qint64 size, qint64 offset = -1) {
+    while (size > 0) {
+        const ssize_t done =
+            offset >= 0 ? ::pwrite(fd, data, size_t(size), off_t(offset)) : ::write(fd, data, size_t(size));
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (done == 0) return FileError::ShortWrite;
+        data += done;
+        size -= done;
+        if (offset >= 0) offset += done;
+    }
+    return FileError::None;
+}
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+void syncFolder(const QString& folder) {
+    Fd fd(openRetrying(native(folder), O_RDONLY | O_DIRECTORY));
+    if (fd.valid()) ::fsync(fd.get());  // durability of the rename; nothing to do if it fails
+}
+
+// Makes a new, uniquely named hidden file beside target (same folder, so a rename can
+// replace target atomically). 0666 lets the umask decide, as for any new file.
+FileError createFileBeside(const QString& target, Fd& fd, QByteArray& createdPath) {
+    const QString folder = folderOf(target);
+    const QString base = QFileInfo(target).fileName();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Concatenated, not arg(): a name may itself hold "%1".
+        const QByteArray candidate =
+            native(folder + QLatin1String("/.") + base + QLatin1Char('.') +
+                   QString::number(QRandomGenerator::global()->generate(), 16) + QLatin1String(".tmp"));
+        const int opened = openRetrying(candidate, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (opened >= 0) {
+            fd.reset(opened);
+            createdPath = candidate;
+            return FileError::None;
+        }
+        if (errno != EEXIST) return lastError();
+    }
+    return FileError::Other;
+}
+
+// A temp file beside the target that becomes the target only on commit();
+// destroyed before that, it removes itself and the target is untouched.
+class AtomicFile {
+public:
+    ~AtomicFile() {
+        if (!tempPath_.isEmpty()) ::unlink(tempPath_.constData());
+    }
+
+    FileError open(const QString& target, std::optional<mode_t> mode) {
+        target_ = target;
+        if (FileError e = createFileBeside(target, fd_, tempPath_); e != FileError::None) return e;
+        if (mode) ::fchmod(fd_.get(), *mode);  // the new content keeps the old file's permissions
+        return FileError::None;
+    }
+
+    FileError write(const char* data, qint64 size) { return writeAll(fd_.get(), data, size); }
+
+    FileError commit() {
+        if (::fsync(fd_.get()) != 0) return lastError();
+        if (FileError closed = fd_.close(); closed != FileError::None) return closed;
+        if (::rename(tempPath_.constData(), native(target_).constData()) != 0) return lastError();
+        tempPath_.clear();
+        syncFolder(folderOf(target_));
+        return FileError::None;
+    }
+
+private:
+    QString target_;
+    QByteArray tempPath_;
+    Fd fd_;
+};
+
+std::optional<mode_t> permissionsOf(const QByteArray& path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return std::nullopt;
+    return info.st_mode & 07777;
+}
+
+FileError statPath(const QString& path, struct stat& info) {
+    return ::stat(native(path).constData(), &info) == 0 ? FileError::None : lastError();
+}
+
+FileError makeOneFolder(const QByteArray& path, FolderAccess access) {
+    if (::mkdir(path.constData(), access == FolderAccess::OwnerOnly ? 0700 : 0777) != 0) return lastError();
+    return FileError::None;
+}
+
+}  // namespace
+
+FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
+    Fd fd(openRetrying(native(path), O_RDONLY));
+    if (!fd.valid()) return {{}, lastError()};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
+    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    QByteArray data;
+    data.reserve(qsizetype(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, lastError()};
+        }
+        if (got == 0) break;
+        data.append(buffer, got);
+    }
+    return {data, FileError::None};
+}
+
+FileResult<QByteArray> LinuxFileSystem::readAt(const QString& path, qint64 offset, qint64 maxBytes) {
+    if (offset < 0 || maxBytes < 0) return {{}, FileError::Other};
+    Fd fd(openRetrying(native(path), O_RDONLY));
+    if (!fd.valid()) return {{}, lastError()};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
+    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    // Never allocate more than the file holds, whatever the caller asked for.
+    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
+    QByteArray data(qsizetype(std::min(maxBytes, available)), Qt::Uninitialized);
+    qint64 have = 0;
+    while (have < data.size()) {
+        const ssize_t got =
+            ::pread(fd.get(), data.data() + have, size_t(data.size() - have), off_t(offset + have));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, lastError()};
+        }
+        if (got == 0) break;  // the file shrank meanwhile
+        have += got;
+    }
+    data.truncate(qsizetype(have));
+    return {data, FileError::None};
+}
+
+FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray& data) {
+    if (isFolder(path)) return FileError::Other;
+    AtomicFile file;
+    if (FileError e = file.open(path, permissionsOf(native(path))); e != FileError::None) return e;
+    if (FileError e = file.write(data.constData(), data.size()); e != FileError::None) return e;
+    return file.commit();
+}
+
+FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& data) {
+    Fd fd(openRetrying(native(path), O_WRONLY | O_CREAT | O_APPEND, 0666));
+    if (!fd.valid()) return lastError();
+    if (FileError e = writeAll(fd.get(), data.constData(), data.size()); e != FileError::None) return e;
+    return fd.close();
+}
+
+FileError LinuxFileSystem::writeAt(const QString& path, qint64 offset, const QByteArray& data) {
+    if (offset < 0) return FileError::Other;
+    Fd fd(openRetrying(native(path), O_WRONLY | O_CREAT, 0666));
+    if (!fd.valid()) return lastError();
+    if (FileError e = writeAll(fd.get(), data.constData(), data.size(), offset); e != FileError::None)
+        return e;
+    return fd.close();
+}
+
+bool LinuxFileSystem::exists(const QString& path) {
+    struct stat info {};
+    return statPath(path, info) == FileError::None;
+}
+
+bool LinuxFileSystem::isFolder(const QString& path) {
+    struct stat info {};
+    return statPath(path, info) == FileError::None && S_ISDIR(info.st_mode);
+}
+
+FileResult<qint64> LinuxFileSystem::fileSize(const QString& path) {
+    struct stat info {};
+    if (FileError e = statPath(path, info); e != FileError::None) return {0, e};
+    return {qint64(info.st_size), FileError::None};
+}
+
+FileError LinuxFileSystem::removeFile(const QString& path) {
+    if (isFolder(path)) return FileError::Other;
+    return ::unlink(native(path).constData()) == 0 ? FileError::None : lastError();
+}
+
+FileError LinuxFileSystem::moveFile(const QString& from, const QString& to, IfTargetExists ifExists) {
+    const QByteArray source = native(from), target = native(to);
+    if (ifExists == IfTargetExists::Replace) {
+        if (::rename(source.constData(), target.constData()) == 0) return FileError::None;
+    } else {
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return FileError::None;
+        if (errno == EINVAL) {
+            // A file system without RENAME_NOREPLACE: link() refuses an existing target just as well.
+            if (::link(source.constData(), target.constData()) != 0) return lastError();
+            return ::unlink(source.constData()) == 0 ? FileError::None : lastError();
+        }
+    }
+    if (errno != EXDEV) return lastError();
+    // Another file system: copy, then remove the source. Folders stay where they are.
+    if (isFolder(from)) return FileError::Other;
+    if (ifExists == IfTargetExists::Fail && exists(to)) return FileError::AlreadyExists;
+    if (FileError e = copyFile(from, to); e != FileError::None) return e;
+    return removeFile(from);
+}
+
+FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
+    Fd source(openRetrying(native(from), O_RDONLY));
+    if (!source.valid()) return lastError();
+    struct stat info {};
+    if (::fstat(source.get(), &info) != 0) return lastError();
+    if (S_ISDIR(info.st_mode) || isFolder(to)) return FileError::Other;
+    AtomicFile target;
+    if (FileError e = target.open(to, info.st_mode & 07777); e != FileError::None) return e;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (got == 0) break;
+        if (FileError e = target.write(buffer, got); e != FileError::None) return e;
+    }
+    return target.commit();
+}
+
+FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder, const QString& pattern,
+                                                           ListFilter filter) {
+    const QByteArray nativeFolder = native(folder);
+    DIR* dir = ::opendir(nativeFolder.constData());
+    if (!dir) return {{}, lastError()};
+    QList<FolderEntry> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        if (!matchesNamePattern(name, pattern)) continue;
+        bool folderEntry = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            folderEntry =
+                ::stat((nativeFolder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (folderEntry && filter == ListFilter::FilesOnly) continue;
+        entries.append({name, folderEntry});
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) return {{}, fileErrorFromErrno(readError)};
+    sortFolderEntries(entries);
+    return {entries, FileError::None};
+}
+
+FileError LinuxFileSystem::makeFolder(const QString& path, FolderAccess access) {
+    return makeOneFolder(native(path), access);
+}
+
+FileError LinuxFileSystem::makeFolderPath(const QString& path, FolderAccess access) {
+    const QByteArray target = native(path);
+    qsizetype end = 0;
+    while (end < target.size()) {
+        end = target.indexOf('/', end + 1);
+        if (end == -1) end = target.size();
+        const QByteArray level = target.left(end);
+        struct stat info {};
+        if (::stat(level.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) return FileError::AlreadyExists;
+            continue;
+        }
+        if (errno != ENOENT) return lastError();
+        // Another process may make it meanwhile; that is as good.
+        if (FileError e = makeOneFolder(level, access); e != FileError::None && e != FileError::AlreadyExists)
+            return e;
+    }
+    return FileError::None;
+}
+
+FileError LinuxFileSystem::removeFolder(const QString& path) {
+    return ::rmdir(native(path).constData()) == 0 ? FileError::None : lastError();
+}
+
+FileError LinuxFileSystem::testWrite(const QString& path) {
+    struct stat info {};
+    if (FileError e = statPath(path, info); e != FileError::None) return e;
+    if (!S_ISDIR(info.st_mode)) {
+        // Opening for writing is the test: no byte of the file changes.
+        Fd fd(openRetrying(native(path), O_WRONLY));
+        return fd.valid() ? fd.close() : lastError();
+    }
+    // A unique name, so no file of the user is ever touched.
+    Fd fd;
+    QByteArray probe;
+    if (FileError e = createFileBeside(path + QStringLiteral("/write-test"), fd, probe); e != FileError::None)
+        return e;
+    FileError result = writeAll(fd.get(), "ok", 2);
+    if (FileError closed = fd.close(); result == FileError::None) result = closed;
+    if (::unlink(probe.constData()) != 0 && result == FileError::None) result = lastError();
+    return result;
+}
+
+FileResult<bool> LinuxFileSystem::isReadOnly(const QString& path) {
+    struct stat info {};
+    if (FileError e = statPath(path, info); e != FileError::None) return {false, e};
+    return {(info.st_mode & S_IWUSR) == 0, FileError::None};
+}
+
+FileError LinuxFileSystem::setReadOnly(const QString& path, bool readOnly) {
+    struct stat info {};
+    if (FileError e = statPath(path, info); e != FileError::None) return e;
+    mode_t mode = info.st_mode & 07777;
+    mode = readOnly ? (mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+    return ::chmod(native(path).constData(), mode) == 0 ? FileError::None : lastError();
+}
+
+FileResult<qint64> LinuxFileSystem::freeSpace(const QString& path) {
+    struct statvfs info {};
+    if (::statvfs(native(path).constData(), &info) != 0) return {0, lastError()};
+    return {qint64(info.f_bavail) * qint64(info.f_frsize), FileError::None};
+}
+
+}  // namespace ovanta::platform

@@ -1,0 +1,95 @@
+#include "platform/linux/linux_process_control.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace ovanta::platform {
+
+namespace {
+
+QByteArray readProcFile(ProcessId pid, const char* name) {
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    // /proc files report size 0: read until the end instead.
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The state letter of /proc/<pid>/stat ('R', 'S', 'T', 'Z', ...); 0 when unreadable.
+// The name before it is in parentheses and may itself hold ") ".
+char processState(ProcessId pid) {
+    const QByteArray stat = readProcFile(pid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && close + 2 < stat.size() ? stat[close + 2] : 0;
+}
+
+bool ownedByUs(ProcessId pid) {
+    struct stat info {};
+    const QByteArray path = QStringLiteral("/proc/%1").arg(pid).toLocal8Bit();
+    return ::stat(path.constData(), &info) == 0 && info.st_uid == ::geteuid();
+}
+
+// The names a process goes by: its kernel name (cut to 15 characters), the file name of
+// its program and of its first argument (which differ for scripts and wrappers).
+QStringList namesOf(ProcessId pid) {
+    QStringList names;
+    names << QString::fromLocal8Bit(readProcFile(pid, "comm")).trimmed();
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (!exe.isEmpty()) names << QFileInfo(exe).fileName();
+    const QByteArray cmdline = readProcFile(pid, "cmdline");
+    const QByteArray first = cmdline.left(cmdline.indexOf('\0'));
+    if (!first.isEmpty()) names << QFileInfo(QFile::decodeName(first)).fileName();
+    return names;
+}
+
+bool sendSignal(ProcessId pid, int signal) {
+    return pid > 0 && ::kill(pid_t(pid), signal) == 0;
+}
+
+}  // namespace
+
+std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments) {
+    qint64 pid = 0;
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments, QString(), &pid))
+        return std::nullopt;
+    return pid;
+}
+
+QList<ProcessId> LinuxProcessControl::findProcesses(const QString& name) {
+    QList<ProcessId> found;
+    if (name.isEmpty()) return found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const ProcessId pid = entry.toLongLong(&numeric);
+        if (!numeric || pid <= 0 || !ownedByUs(pid)) continue;
+        const QStringList names = namesOf(pid);
+        if (names.contains(name, Qt::CaseInsensitive) && isRunning(pid)) found.append(pid);
+    }
+    return found;
+}
+
+bool LinuxProcessControl::suspend(ProcessId pid) {
+    return sendSignal(pid, SIGSTOP);
+}
+
+bool LinuxProcessControl::resume(ProcessId pid) {
+    return sendSignal(pid, SIGCONT);
+}
+
+std::optional<ProcessId> LinuxProcessControl::start(const QString& program, const QStringList& arguments) {
+    return startDetachedProgram(program, arguments);
+}
+
+bool LinuxProcessControl::isRunning(ProcessId pid) {
+    if (pid <= 0) return false;
+    const char state = processState(pid);
+    // A zombie has ended; only its parent has not collected it yet.
+    return state != 0 && state != 'Z' && state != 'X';
+}
+
+}  // namespace ovanta::platform

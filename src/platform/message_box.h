@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace ovanta::platform {
+
+// The values are the Windows ones, which callers and scripts compare against.
+enum class MessageStyle { Ok = 48, YesNo = 52 };
+enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };  // None: closed without a button
+
+// The program's one message box: a modal notice or yes/no question.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+
+    // Lines of text are separated by CR LF. Timers and events run while it is shown.
+    virtual MessageAnswer show(const QString& text, MessageStyle style) = 0;
+};
+
+}  // namespace ovanta::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ovanta::platform {
+
+using ProcessId = qint64;
+
+// Other processes of the user: find the cloud client, pause and resume it, start programs.
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+
+    // Running processes of this user whose program name equals name, ignoring case.
+    virtual QList<ProcessId> findProcesses(const QString& name) = 0;
+    virtual bool suspend(ProcessId pid) = 0;
+    virtual bool resume(ProcessId pid) = 0;
+    // Starts the program with exactly these arguments (no shell); its id, or nullopt.
+    virtual std::optional<ProcessId> start(const QString& program, const QStringList& arguments) = 0;
+    virtual bool isRunning(ProcessId pid) = 0;
+};
+
+}  // namespace ovanta::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/clipboard.h"
+#include "platform/global_keys.h"
+#include "platform/key_injector.h"
+#include "platform/window_system.h"
+
+namespace ovanta::platform {
+
+// Stand-ins for the services whose X11 implementation is not built yet. They fail soft:
+// nothing happens, every query answers "nothing there", every action reports failure.
+
+// Always empty; writes fail with Other. Format registration works, so start-up can
+// register its formats.
+class UnavailableClipboard : public Clipboard {
+public:
+    quint32 sequenceNumber() const override { return 0; }
+    ClipboardResult<QList<quint32>> formats() override { return {}; }
+    ClipboardResult<QByteArray> data(quint32) override { return {{}, ClipboardError::FormatAbsent}; }
+    ClipboardError setContents(const QList<ClipboardBlock>&) override { return ClipboardError::Other; }
+    quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
+    QString formatName(quint32 format) const override { return table_.formatName(format); }
+
+private:
+    ClipboardFormatTable table_;
+};
+
+class UnavailableKeyInjector : public KeyInjector {
+public:
+    bool keyDown(int) override { return false; }
+    bool keyUp(int) override { return false; }
+    bool typeText(const QString&) override { return false; }
+    bool moveMouse(const QPoint&) override { return false; }
+    bool clickMouse(MouseButton) override { return false; }
+};
+
+// Every grab is refused; no typing is ever observed; no key is held.
+class UnavailableGlobalKeys : public GlobalKeys {
+public:
+    int grab(const KeyCombination&, std::function<void()>) override { return 0; }
+    void release(int) override {}
+    void observeTyping(std::function<void(const TypedKey&)>) override {}
+    bool isKeyHeld(int) const override { return false; }
+};
+
+// No window is in front, so nothing becomes the paste target.
+class UnavailableWindowSystem : public WindowSystem {
+public:
+    WindowId foregroundWindow() override { return 0; }
+    QString windowTitle(WindowId) override { return {}; }
+    qint64 windowProcessId(WindowId) override { return 0; }
+    QString windowProcessName(WindowId) override { return {}; }
+    bool activateWindow(WindowId) override { return false; }
+    bool minimizeWindow(WindowId) override { return false; }
+    bool restoreWindow(WindowId) override { return false; }
+    QPoint cursorPosition() override { return {}; }
+    bool isOwnWindow(WindowId) override { return false; }
+};
+
+}  // namespace ovanta::platform

@@ -1,0 +1,58 @@
+#include "doubles/fake_clipboard.h"
+
+namespace ovanta::testing {
+
+using platform::ClipboardError;
+
+void FakeClipboard::otherProgramSets(const QList<platform::ClipboardBlock>& blocks) {
+    contents_ = blocks;
+    ++sequence_;
+}
+
+bool FakeClipboard::takeBusy() {
+    if (busyCalls_ <= 0) return false;
+    --busyCalls_;
+    return true;
+}
+
+platform::ClipboardResult<QList<quint32>> FakeClipboard::formats() {
+    if (takeBusy()) {
+        calls_.append({CallKind::Formats, 0, {}, ClipboardError::Busy});
+        return {{}, ClipboardError::Busy};
+    }
+    QList<quint32> numbers;
+    for (const platform::ClipboardBlock& block : contents_) numbers.append(block.format);
+    calls_.append({CallKind::Formats, 0, {}, ClipboardError::None});
+    return {numbers, ClipboardError::None};
+}
+
+platform::ClipboardResult<QByteArray> FakeClipboard::data(quint32 format) {
+    ClipboardError result = ClipboardError::FormatAbsent;
+    QByteArray bytes;
+    if (takeBusy()) {
+        result = ClipboardError::Busy;
+    } else {
+        for (const platform::ClipboardBlock& block : contents_) {
+            if (block.format == format) {
+                bytes = block.data;
+                result = ClipboardError::None;
+                break;
+            }
+        }
+    }
+    calls_.append({CallKind::Data, format, {}, result});
+    return {bytes, result};
+}
+
+ClipboardError FakeClipboard::setContents(const QList<platform::ClipboardBlock>& blocks) {
+    if (takeBusy()) {
+        calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::Busy});
+        return ClipboardError::Busy;
+    }
+    contents_ = blocks;
+    ++sequence_;
+    calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::None});
+    return ClipboardError::None;
+}
+
+}  // namespace ovanta::testing

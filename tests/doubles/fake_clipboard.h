@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/clipboard.h"
+
+namespace ovanta::testing {
+
+// The clipboard in memory. The test plays the other programs (otherProgramSets) and can
+// make the clipboard busy; every call of the program is recorded.
+class FakeClipboard : public platform::Clipboard {
+public:
+    enum class CallKind { Formats, Data, SetContents };
+    struct Call {
+        CallKind kind;
+        quint32 format = 0;                      // Data
+        QList<platform::ClipboardBlock> blocks;  // SetContents
+        platform::ClipboardError result = platform::ClipboardError::None;
+    };
+
+    // Another program copies: the contents change and the sequence number moves on.
+    void otherProgramSets(const QList<platform::ClipboardBlock>& blocks);
+    // The next `calls` reads or writes fail with Busy, as while another program holds it.
+    void setBusyFor(int calls) { busyCalls_ = calls; }
+
+    const QList<platform::ClipboardBlock>& contents() const { return contents_; }
+    const QList<Call>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+    quint32 sequenceNumber() const override { return sequence_; }
+    platform::ClipboardResult<QList<quint32>> formats() override;
+    platform::ClipboardResult<QByteArray> data(quint32 format) override;
+    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks) override;
+    quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
+    QString formatName(quint32 format) const override { return table_.formatName(format); }
+
+private:
+    bool takeBusy();
+
+    QList<platform::ClipboardBlock> contents_;
+    quint32 sequence_ = 1;
+    int busyCalls_ = 0;
+    platform::ClipboardFormatTable table_;
+    QList<Call> calls_;
+};
+
+}  // namespace ovanta::testing

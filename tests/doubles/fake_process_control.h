@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+#include "platform/process_control.h"
+
+namespace ovanta::testing {
+
+// A process table in memory. Started programs join it under their file name.
+class FakeProcessControl : public platform::ProcessControl {
+public:
+    struct Process {
+        QString name;
+        bool suspended = false;
+    };
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+
+    platform::ProcessId addProcess(const QString& name);
+    void endProcess(platform::ProcessId pid) { processes_.erase(pid); }
+    bool isSuspended(platform::ProcessId pid) const;
+    void setStartFails(bool fails) { startFails_ = fails; }
+    const QList<Start>& starts() const { return starts_; }
+
+    QList<platform::ProcessId> findProcesses(const QString& name) override;
+    bool suspend(platform::ProcessId pid) override { return setSuspended(pid, true); }
+    bool resume(platform::ProcessId pid) override { return setSuspended(pid, false); }
+    std::optional<platform::ProcessId> start(const QString& program, const QStringList& arguments) override;
+    bool isRunning(platform::ProcessId pid) override { return processes_.count(pid) != 0; }
+
+private:
+    bool setSuspended(platform::ProcessId pid, bool suspended);
+
+    std::map<platform::ProcessId, Process> processes_;
+    platform::ProcessId nextPid_ = 1000;
+    bool startFails_ = false;
+    QList<Start> starts_;
+};
+
+}  // namespace ovanta::testing

@@ -1,0 +1,69 @@
+#include "doubles/fake_window_system.h"
+
+namespace ovanta::testing {
+
+const FakeWindowSystem::Window* FakeWindowSystem::find(platform::WindowId id) const {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+FakeWindowSystem::Window* FakeWindowSystem::find(platform::WindowId id) {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+void FakeWindowSystem::closeWindow(platform::WindowId id) {
+    windows_.erase(id);
+    if (foreground_ == id) foreground_ = 0;
+}
+
+FakeWindowSystem::State FakeWindowSystem::stateOf(platform::WindowId id) const {
+    const Window* window = find(id);
+    return window ? window->state : State::Normal;
+}
+
+QString FakeWindowSystem::windowTitle(platform::WindowId id) {
+    const Window* window = find(id);
+    return window ? window->title : QString();
+}
+
+qint64 FakeWindowSystem::windowProcessId(platform::WindowId id) {
+    const Window* window = find(id);
+    return window ? window->processId : 0;
+}
+
+QString FakeWindowSystem::windowProcessName(platform::WindowId id) {
+    const Window* window = find(id);
+    return window ? window->processName : QString();
+}
+
+bool FakeWindowSystem::activateWindow(platform::WindowId id) {
+    Window* window = find(id);
+    if (!window) return false;
+    window->state = State::Normal;
+    foreground_ = id;
+    activations_.append(id);
+    return true;
+}
+
+bool FakeWindowSystem::minimizeWindow(platform::WindowId id) {
+    Window* window = find(id);
+    if (!window) return false;
+    window->state = State::Minimized;
+    if (foreground_ == id) foreground_ = 0;
+    return true;
+}
+
+bool FakeWindowSystem::restoreWindow(platform::WindowId id) {
+    Window* window = find(id);
+    if (!window) return false;
+    window->state = State::Normal;
+    return true;
+}
+
+bool FakeWindowSystem::isOwnWindow(platform::WindowId id) {
+    const Window* window = find(id);
+    return window && window->own;
+}
+
+}  // namespace ovanta::testing

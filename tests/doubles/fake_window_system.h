@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <map>
+
+#include "platform/window_system.h"
+
+namespace ovanta::testing {
+
+// A desktop of made-up windows. The test opens windows and brings them to the front;
+// the program's activations and state changes are recorded.
+class FakeWindowSystem : public platform::WindowSystem {
+public:
+    enum class State { Normal, Minimized };
+    struct Window {
+        QString title;
+        qint64 processId = 0;
+        QString processName;
+        bool own = false;
+        State state = State::Normal;
+    };
+
+    // Adds a window (replacing one with that id).
+    void addWindow(platform::WindowId id, const Window& window) { windows_[id] = window; }
+    void closeWindow(platform::WindowId id);
+    void setForeground(platform::WindowId id) { foreground_ = id; }
+    void setCursorPosition(const QPoint& position) { cursor_ = position; }
+    State stateOf(platform::WindowId id) const;
+    // Windows the program brought to the front, in order.
+    const QList<platform::WindowId>& activations() const { return activations_; }
+
+    platform::WindowId foregroundWindow() override { return foreground_; }
+    QString windowTitle(platform::WindowId window) override;
+    qint64 windowProcessId(platform::WindowId window) override;
+    QString windowProcessName(platform::WindowId window) override;
+    bool activateWindow(platform::WindowId window) override;
+    bool minimizeWindow(platform::WindowId window) override;
+    bool restoreWindow(platform::WindowId window) override;
+    QPoint cursorPosition() override { return cursor_; }
+    bool isOwnWindow(platform::WindowId window) override;
+
+private:
+    const Window* find(platform::WindowId id) const;
+    Window* find(platform::WindowId id);
+
+    std::map<platform::WindowId, Window> windows_;
+    platform::WindowId foreground_ = 0;
+    QPoint cursor_;
+    QList<platform::WindowId> activations_;
+};
+
+}  // namespace ovanta::testing
