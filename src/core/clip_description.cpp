@@ -42,14 +42,6 @@ QByteArray colourBytes(qint32 colour) {
 
 }  // namespace
 
-bool IsLightColor(qint32 colour) {
-    if (colour < 0 || colour > 0xFFFFFF) return false;
-    const int red = colour & 0xFF;
-    const int green = (colour >> 8) & 0xFF;
-    const int blue = (colour >> 16) & 0xFF;
-    return red >= 100 || green >= 100 || blue >= 100;
-}
-
 bool isUnicodeDescription(QByteArrayView tail, qint64 fileSize) {
     return fileSize > 10 && hasTrailingUnicodeMarker(tail);
 }

@@ -42,10 +42,6 @@ struct ClipTrailer {
     qint32 colour = 0;
 };
 
-// A stored colour is shown only when it is light: inside 0..0xFFFFFF with some component of
-// at least 100. Anything else leaves the cell its default colour.
-bool IsLightColor(qint32 colour);
-
 // Reads the trailer from the end of a description. `tail` is the file's last bytes, at least
 // min(fileSize, kLongTrailerSize) of them (the whole file will do); `fileSize` is its length.
 ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize);

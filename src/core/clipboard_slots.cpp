@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/clip_files.h"
+#include "core/look/colour_choosers.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

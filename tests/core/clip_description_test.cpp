@@ -1,4 +1,5 @@
 #include "core/clip_description.h"
+#include "core/look/colour_choosers.h"
 
 #include <gtest/gtest.h>
 
