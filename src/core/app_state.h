@@ -3,9 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/clip_cipher.h"
 #include "core/monitors.h"
 #include "core/settings_store.h"
 #include "core/view_store.h"
+#include "platform/window_system.h"
 
 namespace ovanta::core {
 
@@ -39,7 +41,32 @@ struct AppState {
     int MarkedGrid = -1;     // no cells marked
     int DragStartPos = -1;
     int DragStartCell = -1;
-    int AltPasteFlag = 0;
+
+    // The window every paste goes to: the last foreground window that is not one of ours,
+    // and the one that was the target before it (where a command-line paste goes).
+    platform::WindowId TargetWindow = 0;
+    platform::WindowId PreviousTargetWindow = 0;
+
+    // The paste switches. A paste that starts while PasteBusy is set is dropped, not queued.
+    bool PasteBusy = false;
+    int PasteIntoTarget = 1;      // 1: send the paste keystroke; 0: only fill the clipboard
+    int AltPasteFlag = 0;         // 1 while the form-filling button pastes
+    int PastePlainMode = 0;       // > 0: the clipboard is reduced to cleaned plain text
+    int PasteSpecialMode = 0;     // the Paste menu's standing variant (1..17), 0 none
+    int KeepEncryptedOnce = 0;    // 1: the next encrypted text clip is pasted as stored
+    bool InvertMinimize = false;  // invert the view's minimise-after-paste once
+
+    // The text of the clip being used, the text answer of a routine, and the request code
+    // that a caller sets before it runs one (14: load the clip's text first).
+    QString ClipText;
+    QString ResultText;
+    qint32 RequestCode = 0;
+
+    // The JPEG made for the current picture paste ("OL<n>.jpg").
+    QString PastedPicturePath;
+
+    // The keys of encrypted clips while the user is logged on.
+    ClipKeys Keys;
 
     SettingsState Settings;  // "ClipNimbal.def" and the values taken from it
     ViewState Views;         // the current view's records
