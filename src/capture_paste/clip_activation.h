@@ -77,6 +77,8 @@ public:
     // Whether the clip lies among the clipboard slots or in the history.
     bool cameFromClipboard(const QString& clipFile) const;
 
+    ActivationHooks& hooks() { return hooks_; }
+
 private:
     bool confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text);
 

@@ -60,6 +60,7 @@ public:
     void PasteFormFillNext();
 
     core::ClipIdPaster& paster() { return paster_; }
+    CommandPasteHooks& hooks() { return hooks_; }
 
 private:
     core::AppState& state_;

@@ -110,6 +110,8 @@ public:
     // forward or the clipboard not be set.
     bool pasteText(const QString& text);
 
+    VariantHooks& hooks() { return hooks_; }
+
 private:
     void textVariant(TextVariant variant, const QString& clipFile, const QString& thumbFile,
                      VariantRoad road);
