@@ -12,5 +12,6 @@ if ! xdpyinfo >/dev/null 2>&1; then
   echo "SKIPPED: the X server at $DISPLAY does not answer"
   exit 77
 fi
-unset QT_QPA_PLATFORM
+# The X11 tests use the real desktop, never the offscreen platform.
+export QT_QPA_PLATFORM=xcb
 exec "$@"
