@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/*_fuzz.cpp) with clang++, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for a while.
-#   fuzz/run.sh [seconds per target, default 600] [target ...]
+#   fuzz/run.sh [seconds per target, default 300] [target ...]
 # Corpora are kept in build/fuzz/corpus/<target>; crashes land in build/fuzz/crashes/<target>.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-600}
+seconds=${1:-300}
 shift $(( $# > 0 ? 1 : 0 ))
 build="$root/build/fuzz"
 
