@@ -21,6 +21,10 @@ public:
     virtual bool moveMouse(const QPoint& screenPos) = 0;
     // Press and release at the pointer's position.
     virtual bool clickMouse(MouseButton button) = 0;
+
+    // Whether Caps Lock, Num Lock or Scroll Lock (by virtual key) is on; false when it
+    // cannot be told. Pressing the lock key itself switches it.
+    virtual bool isLockOn(int virtualKey) = 0;
 };
 
 }  // namespace ovanta::platform

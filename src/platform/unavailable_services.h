@@ -35,6 +35,7 @@ public:
     bool typeText(const QString&) override { return false; }
     bool moveMouse(const QPoint&) override { return false; }
     bool clickMouse(MouseButton) override { return false; }
+    bool isLockOn(int) override { return false; }
 };
 
 // Every grab is refused; no typing is ever observed; no key is held.

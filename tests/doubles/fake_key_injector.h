@@ -2,13 +2,16 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include "platform/key_injector.h"
+#include "platform/virtual_keys.h"
 
 namespace ovanta::testing {
 
-// Records the input the program sends, in order; can be told to refuse it.
+// Records the input the program sends, in order; can be told to refuse it. The lock
+// keys behave as on a keyboard: pressing Caps Lock, Num Lock or Scroll Lock switches it.
 class FakeKeyInjector : public platform::KeyInjector {
 public:
     enum class Kind { KeyDown, KeyUp, Text, MouseMove, MouseClick };
@@ -25,12 +28,22 @@ public:
     void setFailing(bool failing) { failing_ = failing; }
     const QList<Input>& sent() const { return sent_; }
     void clear() { sent_.clear(); }
+    void setLockOn(int virtualKey, bool on) {
+        if (on)
+            locksOn_.insert(virtualKey);
+        else
+            locksOn_.remove(virtualKey);
+    }
 
     bool keyDown(int virtualKey) override {
         Input input;
         input.kind = Kind::KeyDown;
         input.virtualKey = virtualKey;
-        return send(input);
+        if (!send(input)) return false;
+        if (virtualKey == platform::vk::CapsLock || virtualKey == platform::vk::NumLock ||
+            virtualKey == platform::vk::ScrollLock)
+            setLockOn(virtualKey, !locksOn_.contains(virtualKey));
+        return true;
     }
     bool keyUp(int virtualKey) override {
         Input input;
@@ -56,6 +69,7 @@ public:
         input.button = button;
         return send(input);
     }
+    bool isLockOn(int virtualKey) override { return locksOn_.contains(virtualKey); }
 
 private:
     bool send(const Input& input) {
@@ -66,6 +80,7 @@ private:
 
     bool failing_ = false;
     QList<Input> sent_;
+    QSet<int> locksOn_;
 };
 
 }  // namespace ovanta::testing

@@ -9,16 +9,6 @@
 
 namespace ovanta::testing {
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 ProgramRun runWhileServing(const QString& program, const QStringList& arguments, const QByteArray& input,
                            int timeoutMs) {
     QProcess process;

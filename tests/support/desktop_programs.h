@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/x11_receiver_process.h"  // waitUntil
+
 class QProcess;
 
 namespace ovanta::testing {
@@ -23,9 +25,6 @@ struct ProgramRun {
 // Runs the program to its end (or the timeout), feeding it `input`.
 ProgramRun runWhileServing(const QString& program, const QStringList& arguments, const QByteArray& input = {},
                            int timeoutMs = 10000);
-
-// Waits, with events running, until the condition holds; false after the timeout.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // "xclip" copying `data` under `target` into the CLIPBOARD selection. It runs in the
 // foreground until another program takes the selection; deleting the process ends it.

@@ -12,6 +12,5 @@ if ! xdpyinfo >/dev/null 2>&1; then
   echo "SKIPPED: the X server at $DISPLAY does not answer"
   exit 77
 fi
-# The X11 tests use the real desktop, never the offscreen platform.
-export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORM
 exec "$@"

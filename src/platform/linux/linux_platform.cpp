@@ -4,6 +4,7 @@
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_idle_time.h"
+#include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_message_box.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/linux_screens.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/linux_sound.h"
 #include "platform/linux/linux_text_measure.h"
 #include "platform/linux/linux_tray.h"
+#include "platform/linux/linux_window_system.h"
 #include "platform/unavailable_services.h"
 
 namespace ovanta::platform {
@@ -19,9 +21,9 @@ struct LinuxPlatform::Services {
     LinuxFileSystem files;
     LinuxClock clock;
     LinuxClipboard clipboard;
-    UnavailableKeyInjector keyInjector;
+    LinuxKeyInjector keyInjector;
     UnavailableGlobalKeys globalKeys;
-    UnavailableWindowSystem windows;
+    LinuxWindowSystem windows;
     LinuxIdleTime idleTime;
     LinuxProcessControl processes;
     LinuxScreens screens;

@@ -1,0 +1,275 @@
+#include "platform/linux/linux_window_system.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "platform/linux/x11_errors.h"
+
+// X11 last: its macros (None, Status, Bool) must not reach our own headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace ovanta::platform {
+
+namespace {
+
+struct DisplayCloser {
+    void operator()(Display* display) const {
+        stopIgnoringX11Errors(display);
+        XCloseDisplay(display);
+    }
+};
+using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+struct XFreeDeleter {
+    void operator()(void* data) const { XFree(data); }
+};
+
+// A window property as the server gave it.
+struct Property {
+    std::unique_ptr<unsigned char, XFreeDeleter> data;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+
+    // Format-32 items come as longs, whatever their size on the wire.
+    std::optional<unsigned long> firstLong() const {
+        if (format != 32 || count == 0) return std::nullopt;
+        return reinterpret_cast<const unsigned long*>(data.get())[0];
+    }
+    QByteArray bytes() const {
+        if (format != 8) return {};
+        return QByteArray(reinterpret_cast<const char*>(data.get()), qsizetype(count));
+    }
+};
+
+// Titles and such are capped: another program decides what they hold.
+constexpr long maxPropertyLongs = 16 * 1024;
+
+std::optional<Property> readProperty(Display* display, Window window, Atom name, Atom type) {
+    Property property;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, name, 0, maxPropertyLongs, False, type,
+                                          &property.type, &property.format, &property.count, &after, &data);
+    property.data.reset(data);
+    if (status != Success || !data || property.type == 0) return std::nullopt;
+    return property;
+}
+
+bool windowExists(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
+}
+
+// Text from another client: up to its first NUL, invalid UTF-8 replaced.
+QString textOf(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+}
+
+QString hostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return {};
+    return QString::fromLocal8Bit(name);
+}
+
+}  // namespace
+
+struct LinuxWindowSystem::Connection {
+    DisplayHandle display;
+    Window root = 0;
+    Atom activeWindow = 0;
+    Atom supported = 0;
+    Atom wmName = 0;
+    Atom utf8String = 0;
+    Atom wmPid = 0;
+    Atom wmState = 0;
+
+    Atom atom(const char* name) const { return XInternAtom(display.get(), name, False); }
+
+    // Whether the window manager takes activation requests.
+    bool managerActivates() const {
+        const std::optional<Property> list = readProperty(display.get(), root, supported, XA_ATOM);
+        if (!list || list->format != 32) return false;
+        const auto* atoms = reinterpret_cast<const unsigned long*>(list->data.get());
+        for (unsigned long i = 0; i < list->count; ++i)
+            if (atoms[i] == activeWindow) return true;
+        return false;
+    }
+
+    bool isIconic(Window window) const {
+        const std::optional<Property> state = readProperty(display.get(), window, wmState, wmState);
+        return state && state->firstLong() == static_cast<unsigned long>(IconicState);
+    }
+};
+
+LinuxWindowSystem::LinuxWindowSystem() = default;
+LinuxWindowSystem::~LinuxWindowSystem() = default;
+
+LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
+    if (tried_) return connection_.get();
+    tried_ = true;
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) return nullptr;
+    ignoreX11Errors(display.get());
+    auto connection = std::make_unique<Connection>();
+    connection->display = std::move(display);
+    connection->root = DefaultRootWindow(connection->display.get());
+    connection->activeWindow = connection->atom("_NET_ACTIVE_WINDOW");
+    connection->supported = connection->atom("_NET_SUPPORTED");
+    connection->wmName = connection->atom("_NET_WM_NAME");
+    connection->utf8String = connection->atom("UTF8_STRING");
+    connection->wmPid = connection->atom("_NET_WM_PID");
+    connection->wmState = connection->atom("WM_STATE");
+    connection_ = std::move(connection);
+    return connection_.get();
+}
+
+WindowId LinuxWindowSystem::foregroundWindow() {
+    Connection* connection = this->connection();
+    if (!connection) return 0;
+    Display* display = connection->display.get();
+    if (const std::optional<Property> active =
+            readProperty(display, connection->root, connection->activeWindow, XA_WINDOW)) {
+        return active->firstLong().value_or(0);
+    }
+    // No window manager that tells: the top-level window that holds the focus.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == PointerRoot || focus == 0) return 0;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return focus;
+        focus = parent;
+    }
+}
+
+QString LinuxWindowSystem::windowTitle(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return {};
+    Display* display = connection->display.get();
+    if (const std::optional<Property> name =
+            readProperty(display, Window(window), connection->wmName, connection->utf8String)) {
+        if (name->format == 8) return textOf(name->bytes());
+    }
+    // The old title, in Latin-1 or compound text.
+    XTextProperty text{};
+    if (!XGetWMName(display, Window(window), &text) || !text.value) return {};
+    std::unique_ptr<unsigned char, XFreeDeleter> value(text.value);
+    char** list = nullptr;
+    int count = 0;
+    QString title;
+    if (Xutf8TextPropertyToTextList(display, &text, &list, &count) >= Success && list) {
+        if (count > 0 && list[0]) title = QString::fromUtf8(list[0]);
+        XFreeStringList(list);
+    } else if (text.format == 8) {
+        title = QString::fromLatin1(reinterpret_cast<const char*>(text.value), qsizetype(text.nitems));
+    }
+    return textOf(title.toUtf8());
+}
+
+qint64 LinuxWindowSystem::windowProcessId(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return 0;
+    Display* display = connection->display.get();
+    // A process number means nothing on another machine.
+    if (const std::optional<Property> machine =
+            readProperty(display, Window(window), XA_WM_CLIENT_MACHINE, AnyPropertyType)) {
+        if (textOf(machine->bytes()) != hostName()) return 0;
+    }
+    const std::optional<Property> pid = readProperty(display, Window(window), connection->wmPid, XA_CARDINAL);
+    if (!pid) return 0;
+    const unsigned long value = pid->firstLong().value_or(0);
+    return value > 0 && value <= 0x7FFFFFFF ? qint64(value) : 0;
+}
+
+QString LinuxWindowSystem::windowProcessName(WindowId window) {
+    const qint64 pid = windowProcessId(window);
+    if (pid <= 0) return {};
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (!exe.isEmpty()) return QFileInfo(exe).fileName();
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+}
+
+bool LinuxWindowSystem::activateWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection) return false;
+    Display* display = connection->display.get();
+    if (!windowExists(display, Window(window))) return false;
+    if (connection->managerActivates()) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = Window(window);
+        event.xclient.message_type = connection->activeWindow;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // from a pager: the user asked for it, so no focus-stealing check
+        event.xclient.data.l[1] = CurrentTime;
+        event.xclient.data.l[2] = 0;
+        XSendEvent(display, connection->root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    } else {
+        XMapRaised(display, Window(window));
+        XSetInputFocus(display, Window(window), RevertToParent, CurrentTime);
+    }
+    XSync(display, False);
+    // The window manager does it in its own time; a bounded wait for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
+        if (foregroundWindow() == window) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool LinuxWindowSystem::minimizeWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection) return false;
+    Display* display = connection->display.get();
+    if (!windowExists(display, Window(window))) return false;
+    const bool sent = XIconifyWindow(display, Window(window), DefaultScreen(display)) != 0;
+    XFlush(display);
+    return sent;
+}
+
+bool LinuxWindowSystem::restoreWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection) return false;
+    Display* display = connection->display.get();
+    if (!windowExists(display, Window(window))) return false;
+    // Mapping an iconified window asks the window manager to show it again.
+    if (connection->isIconic(Window(window))) XMapWindow(display, Window(window));
+    XFlush(display);
+    return true;
+}
+
+QPoint LinuxWindowSystem::cursorPosition() {
+    Connection* connection = this->connection();
+    if (!connection) return {};
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(connection->display.get(), connection->root, &root, &child, &rootX, &rootY, &windowX,
+                       &windowY, &mask))
+        return {};
+    return {rootX, rootY};
+}
+
+bool LinuxWindowSystem::isOwnWindow(WindowId window) {
+    return window != 0 && windowProcessId(window) == qint64(getpid());
+}
+
+}  // namespace ovanta::platform

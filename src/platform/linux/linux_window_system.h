@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/window_system.h"
+
+namespace ovanta::platform {
+
+// Other programs' windows through the window manager's EWMH properties, over a connection
+// of its own (made on first use): the active window, its title and process, activation
+// by request to the window manager. Without an X server it answers "no window".
+class LinuxWindowSystem : public WindowSystem {
+public:
+    LinuxWindowSystem();
+    ~LinuxWindowSystem() override;
+    LinuxWindowSystem(const LinuxWindowSystem&) = delete;
+    LinuxWindowSystem& operator=(const LinuxWindowSystem&) = delete;
+
+    WindowId foregroundWindow() override;
+    QString windowTitle(WindowId window) override;
+    // Read from the window's own _NET_WM_PID, so 0 for a window of another machine.
+    qint64 windowProcessId(WindowId window) override;
+    // The file name of the process's program.
+    QString windowProcessName(WindowId window) override;
+
+    // Asks the window manager to activate the window and waits (shortly) until it is.
+    bool activateWindow(WindowId window) override;
+    bool minimizeWindow(WindowId window) override;
+    bool restoreWindow(WindowId window) override;
+
+    QPoint cursorPosition() override;
+    bool isOwnWindow(WindowId window) override;
+
+    struct Connection;
+
+private:
+    Connection* connection();
+
+    std::unique_ptr<Connection> connection_;
+    bool tried_ = false;
+};
+
+}  // namespace ovanta::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "platform/window_system.h"
+
+namespace ovanta::testing {
+
+// Runs the test receiver program (one window with a text box) for an X11 test.
+class X11Receiver {
+public:
+    explicit X11Receiver(const QString& title);
+    ~X11Receiver();
+    X11Receiver(const X11Receiver&) = delete;
+    X11Receiver& operator=(const X11Receiver&) = delete;
+
+    // Starts it and waits until its window is shown; false when it did not come up.
+    bool start();
+    platform::WindowId window() const { return window_; }
+    qint64 processId() const { return process_.processId(); }
+
+    // The text of its box, once it equals expected or the time is up (events keep running).
+    QString waitForText(const QString& expected, int timeoutMs = 10000);
+    QString text() const;
+
+private:
+    QString title_;
+    QTemporaryDir dir_;
+    QProcess process_;
+    platform::WindowId window_ = 0;
+};
+
+// Runs events until done() holds or the time is up; returns done().
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+}  // namespace ovanta::testing
