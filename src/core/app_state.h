@@ -39,7 +39,6 @@ struct AppState {
     quint64 MenuShownWindow = 0;       // the foreground window when the tray menu opened
     quint64 EditorTargetWindow = 0;    // the target to give back when the text clip editor closes
     bool OwnWindowInFront = false;
-    int PasteDelay = 200;     // ms before the paste keystroke
     QString LastCapturedText;  // for the repeat filter
     bool SwallowKeyPress = false;
     bool FullReminderShown = false;  // the full-slots notice was shown since the slots last had room
@@ -50,7 +49,6 @@ struct AppState {
     int ScriptCaptureState = 0;      // 1 a script waits for the capture of its text, 2 it happened
     QString ScriptLastCopy;          // the clipboard text of the last change, quotes as character 2
     int PastePlainMode = 0;          // 2: copied text is cleaned on the clipboard
-    QString NextClipName;            // the automatic name of new clips; "" for none
     QString CurrentPicturePath;      // a picture browser's file, the source of its next capture
 
     int CopyIntoIndex = -1;  // no pre-defined copy-into text active

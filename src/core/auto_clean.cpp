@@ -49,7 +49,8 @@ bool AutoCleanClipboardText(int mode, const TextCleanOptions& options, const Aut
     QString text;
     for (int read = 0; read < kMaxReads && text.isEmpty(); ++read) {
         if (read > 0) services.clock.pauseMs(kReadPauseMs);
-        const auto data = guard.data(unicode ? platform::clipboard_format::UnicodeText : platform::clipboard_format::Text);
+        const auto data =
+            guard.data(unicode ? platform::clipboard_format::UnicodeText : platform::clipboard_format::Text);
         if (data.error == platform::ClipboardError::Busy) return false;
         text = unicode ? platform::fromUnicodeTextFormat(data.value) : fromAnsiTextFormat(data.value);
     }

@@ -19,8 +19,8 @@ LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, c
     while (start < title.size() && title[start] == QChar(' ')) ++start;
     title = title.mid(start).left(1000);
     content.windowCaption = title.isEmpty() ? QStringLiteral("The program has no window caption") : title;
-    content.programFile =
-        owner.programPath.isEmpty() ? QStringLiteral("Cannot find the program's file name") : owner.programPath;
+    content.programFile = owner.programPath.isEmpty() ? QStringLiteral("Cannot find the program's file name")
+                                                      : owner.programPath;
     content.endThisProgram = QStringLiteral("Close ") + programTitle;
     content.canEndFaultyProgram = owner.processId > 0;
     return content;

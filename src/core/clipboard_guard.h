@@ -19,7 +19,7 @@ enum class LockedChoice { EndFaultyProgram = 0, AllowMoreTime = 1, EndThisProgra
 
 // What the report shows about the program that holds the clipboard.
 struct LockedReportContent {
-    QString caption;         // the title strip
+    QString caption;  // the title strip
     QString explanation;
     QString windowCaption;   // the holder's window title
     QString programFile;     // the holder's program file

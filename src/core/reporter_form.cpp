@@ -48,7 +48,8 @@ ReporterForm::ReporterForm(const LockedReportContent& content, std::function<boo
     layout->addWidget(text(content.programFile, this));
     layout->addWidget(heading(QStringLiteral("What would you like to do?"), this));
     const QString optionTexts[3] = {QStringLiteral("Close the faulty program"),
-                                    QStringLiteral("Allow more time for the fault to clear"), content.endThisProgram};
+                                    QStringLiteral("Allow more time for the fault to clear"),
+                                    content.endThisProgram};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(optionTexts[i], this);
         connect(options_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -57,7 +58,8 @@ ReporterForm::ReporterForm(const LockedReportContent& content, std::function<boo
     // Without the holder's process, closing it cannot be done.
     options_[0]->setEnabled(content.canEndFaultyProgram);
     Option1_Click(content.canEndFaultyProgram ? 0 : 1);
-    layout->addWidget(text(QStringLiteral("You might have to restart your computer to clear the fault."), this));
+    layout->addWidget(
+        text(QStringLiteral("You might have to restart your computer to clear the fault."), this));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ReporterForm::OKBtn_Click);
