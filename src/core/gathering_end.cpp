@@ -1,5 +1,6 @@
 #include "core/gathering_end.h"
 
+#include "core/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 
@@ -13,11 +14,6 @@ constexpr QChar kQuote = QChar(0x0022);
 constexpr QChar kLeftCurlyQuote = QChar(0x201C);
 constexpr QChar kRightCurlyQuote = QChar(0x201D);
 const QString kField = QStringLiteral("%%");
-
-platform::ClipboardError putUnicodeText(platform::Clipboard& clipboard, const QString& text) {
-    return clipboard.setContents({platform::ClipboardBlock{platform::clipboard_format::UnicodeText,
-                                                           platform::toUnicodeTextFormat(text)}});
-}
 
 }  // namespace
 
@@ -99,18 +95,18 @@ bool GatheringEnd::FinishGather(GatherValues values, const GatherOptions& option
     bool placed = false;
     for (int attempt = 0; attempt < kClipboardTries && !placed; ++attempt) {
         if (attempt > 0) clock_.pauseMs(kClipboardRetryMs);
-        placed = putUnicodeText(clipboard_, values.GatherBuffer) == platform::ClipboardError::None;
+        placed = CopyUnicodeText(clipboard_, values.GatherBuffer) == platform::ClipboardError::None;
     }
     if (switchClipboardTimerOn_) switchClipboardTimerOn_();
     return placed;
 }
 
 bool GatheringEnd::FillTemplateFromClipboard(const QString& copyIntoRemainder, bool& copyIntoFinished) {
-    QString copied;
-    const auto unicode = clipboard_.data(platform::clipboard_format::UnicodeText);
-    if (unicode.ok()) copied = platform::fromUnicodeTextFormat(unicode.value);
-    const bool placed = putUnicodeText(clipboard_, fillCopyIntoText(copyIntoRemainder, copied)) ==
-                        platform::ClipboardError::None;
+    // The watcher calls this for a new non-empty text: none means the clipboard could not be read.
+    const QString copied = PasteUnicodeText(clipboard_);
+    if (copied.isEmpty()) return false;
+    const QString filled = fillCopyIntoText(copyIntoRemainder, copied);
+    const bool placed = CopyUnicodeText(clipboard_, filled) == platform::ClipboardError::None;
     // Only a filled text on the clipboard may pass the watcher as an ordinary clip.
     if (placed) copyIntoFinished = true;
     return placed;

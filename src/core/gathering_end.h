@@ -71,7 +71,7 @@ public:
     // Utils.FillTemplateFromClipboard: fills the copy-into text with the clipboard's text and
     // puts the result on the clipboard; copyIntoFinished is set so that the watcher stores it
     // as an ordinary clip. False (and copyIntoFinished untouched) when the clipboard could
-    // not be written.
+    // not be read or written.
     bool FillTemplateFromClipboard(const QString& copyIntoRemainder, bool& copyIntoFinished);
 
     // How long FinishGather keeps trying a busy clipboard.

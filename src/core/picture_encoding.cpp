@@ -1,7 +1,6 @@
 #include "core/picture_encoding.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <gif_lib.h>
@@ -15,13 +14,12 @@
 #include "core/colour_quantizer.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
+#include "core/thumbnails.h"
 
 namespace ovanta::core {
 
 namespace {
 
-// Decoding refuses pictures that would need more memory than this.
-constexpr int kDecodeLimitMb = 256;
 constexpr int kGifMaxSide = 65535;
 
 QImage flattenOnWhite(const QImage& picture) {
@@ -155,12 +153,7 @@ QImage imageFromDib(const QByteArray& dib) {
     file.writeLong(qint32{0});
     file.writeLong(qint32(bitsOffset));
     file.writeBytes(dib);
-    QByteArray bytes = file.data();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader imageReader(&buffer, "BMP");
-    imageReader.setAllocationLimit(kDecodeLimitMb);
-    return imageReader.read();
+    return readPicture(file.data());
 }
 
 }  // namespace ovanta::core

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "core/ports/menus_options_port.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/process_control.h"
@@ -65,6 +66,15 @@ bool CloudClientRunning(platform::ProcessControl& processes, const QStringList& 
         if (!processes.findProcesses(name).isEmpty()) return true;
     }
     return false;
+}
+
+void UnloadMenuForms(MenusOptionsPort& menus) {
+    for (const MenuWindow window :
+         {MenuWindow::DummyMenu, MenuWindow::NewMenuCopy, MenuWindow::NewMenuEdit, MenuWindow::NewMenuFont,
+          MenuWindow::NewMenuTools, MenuWindow::NewMenuOptions, MenuWindow::NewMenuPaste,
+          MenuWindow::NewMenuHelpReg, MenuWindow::NewMenuHelpSW}) {
+        menus.UnloadMenuWindow(window);
+    }
 }
 
 TargetCaption ReadTargetCaption(platform::WindowSystem& windows, platform::WindowId target,

@@ -17,6 +17,8 @@ class Sound;
 
 namespace ovanta::core {
 
+class MenusOptionsPort;
+
 // Small services that many windows use.
 
 inline constexpr auto kPopSound = "pop.wav";    // the paste sound
@@ -65,6 +67,10 @@ QString BrowseForFolder(platform::FileDialogs& dialogs, QWidget* owner);
 
 // Whether a process of the cloud client runs: the first of its program names that is found.
 bool CloudClientRunning(platform::ProcessControl& processes, const QStringList& clientNames);
+
+// V21.UnloadMenuForms, when the main window is minimised: the drop-down menus load again on
+// their next use. The View and Sheet menus stay.
+void UnloadMenuForms(MenusOptionsPort& menus);
 
 // The paste target's title, as scripts read it after choosing a window.
 struct TargetCaption {

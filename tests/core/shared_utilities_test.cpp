@@ -6,6 +6,7 @@
 
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
+#include "doubles/recording_menus_options_port.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -61,6 +62,18 @@ TEST(SharedUtilities, CloudClientRunningByAnyOfItsNames) {
     EXPECT_TRUE(CloudClientRunning(platform.processes, names));
     platform.processes.endProcess(pid);
     EXPECT_FALSE(CloudClientRunning(platform.processes, names));
+}
+
+TEST(SharedUtilities, UnloadMenuFormsKeepsTheViewAndSheetMenus) {
+    ovanta::testing::RecordingMenusOptionsPort menus;
+    UnloadMenuForms(menus);
+    EXPECT_EQ(menus.log.count("UnloadMenuWindow"), 9);
+    const std::string view = ovanta::testing::call("UnloadMenuWindow", MenuWindow::NewMenuView);
+    const std::string sheet = ovanta::testing::call("UnloadMenuWindow", MenuWindow::NewMenuSheet);
+    for (const std::string& call : menus.log.calls()) {
+        EXPECT_NE(call, view);
+        EXPECT_NE(call, sheet);
+    }
 }
 
 TEST(SharedUtilities, ReadTargetCaption) {
