@@ -54,7 +54,7 @@ struct AppState {
     int OpenOptionsRequest = 0;      // 1 general options, 2 this view's options, on the next tick
     int ScriptCaptureState = 0;      // 1 a script waits for the capture of its text, 2 it happened
     QString ScriptLastCopy;          // the clipboard text of the last change, quotes as character 2
-    int PastePlainMode = 0;          // 2: copied text is cleaned on the clipboard
+    int PastePlainMode = 0;          // > 0: pastes are cleaned plain text; 2: copied text is cleaned too
     QString CurrentPicturePath;      // a picture browser's file, the source of its next capture
 
     int CopyIntoIndex = -1;  // no pre-defined copy-into text active
@@ -62,16 +62,10 @@ struct AppState {
     int DragStartPos = -1;
     int DragStartCell = -1;
 
-    // The window every paste goes to: the last foreground window that is not one of ours,
-    // and the one that was the target before it (where a command-line paste goes).
-    platform::WindowId TargetWindow = 0;
-    platform::WindowId PreviousTargetWindow = 0;
-
     // The paste switches. A paste that starts while PasteBusy is set is dropped, not queued.
     bool PasteBusy = false;
     int PasteIntoTarget = 1;      // 1: send the paste keystroke; 0: only fill the clipboard
     int AltPasteFlag = 0;         // 1 while the form-filling button pastes
-    int PastePlainMode = 0;       // > 0: the clipboard is reduced to cleaned plain text
     int PasteSpecialMode = 0;     // the Paste menu's standing variant (1..17), 0 none
     int KeepEncryptedOnce = 0;    // 1: the next encrypted text clip is pasted as stored
     bool InvertMinimize = false;  // invert the view's minimise-after-paste once
