@@ -10,10 +10,13 @@
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/paste_road.h"
 #include "core/app_state.h"
+#include "core/auto_clean.h"
+#include "core/clipboard_guard.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/own_clipboard_marker.h"
 #include "core/record_steps.h"
 #include "core/refusal_window.h"
 #include "core/single_instance.h"
@@ -41,6 +44,10 @@ struct Application::State {
     EditWindowPort mainWindow;
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
+    // The one guard of every clipboard use and the own marker; the watcher and the pastes share them.
+    core::ClipboardGuard clipboardGuard{platform->platform().clipboard, platform->platform().clock,
+                                        app.ProgramTitle};
+    core::OwnClipboardMarker marker{clipboardGuard};
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
@@ -85,8 +92,11 @@ std::optional<int> Application::start(const QStringList& arguments) {
 
     // The paste road needs the folders that start-up found.
     s.paste = std::make_unique<capture_paste::PasteRoad>(
-        s.app, s.platform->platform(), s.dataFiles,
+        s.app, s.platform->platform(), s.dataFiles, s.clipboardGuard, s.marker,
         capture_paste::PastePorts{s.script, s.editor, s.protection, s.keyboardHook});
+    s.paste->engine.hooks().autoCleanText = [&s](const QString& text) {
+        return core::AutoCleanText(text, s.app.Views.AutoCleanOptions, s.editor, &s.script);
+    };
     s.paste->engine.hooks().setBusyPointer = [&s](bool busy) {
         s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
     };
@@ -96,13 +106,6 @@ std::optional<int> Application::start(const QStringList& arguments) {
         .setBusyPointer = [&s](bool busy) { s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
         .minimizeMainWindow =
             [&s] { s.mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
-    };
-    s.paste->commands.hooks().showMainWindow = [&s] {
-        if (QWidget* window = s.mainWindow.window()) {
-            window->showNormal();
-            window->raise();
-            window->activateWindow();
-        }
     };
 
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
