@@ -85,8 +85,21 @@ void Application::State::startWatcher() {
                                                       qInfo().noquote() << "Paste of" << clip.files.data;
                                                   });
 
-    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
-        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, settings, views, autoNames});
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
+                                                                                         app,
+                                                                                         files,
+                                                                                         guard,
+                                                                                         marker,
+                                                                                         *clipSlots,
+                                                                                         *rings,
+                                                                                         mainWindow,
+                                                                                         settings,
+                                                                                         views,
+                                                                                         autoNames,
+                                                                                         nullptr,
+                                                                                         nullptr,
+                                                                                         nullptr,
+                                                                                         {}});
     capture_paste::WatcherServices watcherServices;
     watcherServices.PasteClipById = [this](const QString& id) { return paster->PasteClipById(id); };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
