@@ -312,3 +312,17 @@ TEST_F(SheetLoaderTest, FailuresAreReportedAndLoadingGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClipStoreLayout, FloatingColumnsAreNamedAfterTheirCarryingCell) {
+    const ovanta::core::SheetFolders folders = ovanta::core::sheetFoldersFor({kData, kClipData, false}, 3);
+    EXPECT_EQ(ovanta::core::floatingColumnFolder(folders, 3, 45), kClipData + "/Lists/3L45");
+    EXPECT_EQ(ovanta::core::floatingColumnIniFile(folders, 3, 45), kData + "/Lists/3L45.ini");
+    EXPECT_EQ(folders.HoldFolder, kData + "/Group100");
+    EXPECT_EQ(folders.DragHoldFolder, kData + "/Group101");
+    EXPECT_EQ(folders.PlannerFolder, kClipData + "/Group97");
+    EXPECT_EQ(folders.clipFolders({kData, kClipData, false}).sheetFolder(99), kClipData + "/Group99");
+}
+
+}  // namespace
