@@ -69,11 +69,17 @@ QString CellSort::journalPath() const {
 }
 
 int CellSort::sheetOfFolder(const QString& folder) const {
-    for (int sheet = 0; sheet <= kMacroSheetNumber; ++sheet) {
+    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) {
         if (sameFolder(folders_.clips.sheetFolder(sheet), folder)) return sheet;
     }
+    // The rings lie under either root, as the cloud rule had it when the sort ran.
     for (const int sheet : {kDeletedSheet, kHistorySheet}) {
-        if (sameFolder(folders_.clips.sheetFolder(sheet), folder)) return sheet;
+        const QString name = QStringLiteral("Group%1").arg(sheet);
+        if (sameFolder(folders_.clips.sheetFolder(sheet), folder) ||
+            sameFolder(joinPath(folders_.clips.clipDataFolder, name), folder) ||
+            sameFolder(joinPath(folders_.clips.dataFolder, name), folder)) {
+            return sheet;
+        }
     }
     return -1;
 }

@@ -161,12 +161,13 @@ FileFault ClipMoves::copyCarriedColumn(const MoveEntry& entry, const Target& tar
     return copyVerified(files_, joinPath(to, copiedWindowName), windowFile);
 }
 
-FileFault ClipMoves::copyEntry(const MoveEntry& entry, const Target& target, int cell) {
+FileFault ClipMoves::copyEntry(const MoveEntry& entry, const FolderFiles& source, const Target& target,
+                               int cell) {
     if (FileFault fault = copyCarriedColumn(entry, target, cell); !fault.ok()) return fault;
     const ClipFileSet from = folders_.sourceFiles(entry.Source, entry.Cell);
     const ClipFileSet to = cellFiles(target.folder, cell);
     for (const ClipPart part : kParts) {
-        const QString present = existingPathIgnoringCase(files_, from.path(part));
+        const QString present = presentPath(files_, source, from.path(part));
         // Nothing stale of an earlier clip stays with this one.
         const FileFault fault = present.isEmpty() ? removeIfPresent(files_, to.path(part))
                                                   : copyVerified(files_, present, to.path(part));
@@ -230,8 +231,11 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
 MoveResult ClipMoves::holdInto(const QList<MoveEntry>& clips, int holding) {
     const Target target{holding == kHoldSheet ? folders_.holdFolder : folders_.dragHoldFolder, holding, true,
                         false};
+    const QString sourceFolder = folders_.sourceFolder(clips.front().Source);
+    const FileResult<FolderFiles> source = FolderFiles::read(files_, sourceFolder);
+    if (!source.ok()) return failed({source.error, sourceFolder});
     for (qsizetype t = 0; t < clips.size(); ++t) {
-        const FileFault fault = copyEntry(clips[t], target, static_cast<int>(t));
+        const FileFault fault = copyEntry(clips[t], source.value, target, static_cast<int>(t));
         if (fault.ok()) continue;
         // The sources are untouched; take back the partial copies.
         emptyFolder(files_, target.folder);
@@ -319,10 +323,13 @@ MoveResult ClipMoves::pasteInto(const QList<MoveEntry>& clips, const Target& tar
     if (!roomFrom(cell, count, captions, cellCount, freedCells))
         return refused(MoveOutcome::TooFewCells, count);
     if (FileFault fault = ensureFolder(files_, target.folder); !fault.ok()) return failed(fault);
+    const QString sourceFolder = folders_.sourceFolder(clips.front().Source);
+    const FileResult<FolderFiles> source = FolderFiles::read(files_, sourceFolder);
+    if (!source.ok()) return failed({source.error, sourceFolder});
     MoveResult result;
     for (int k = 0; k < count; ++k) {
         const MoveEntry& entry = clips[k];
-        if (FileFault fault = copyEntry(entry, target, cell + k); !fault.ok())
+        if (FileFault fault = copyEntry(entry, source.value, target, cell + k); !fault.ok())
             return failed(fault, result.changes);
         CellChange change;
         change.grid = target.column ? CellGrid::FloatingColumn : CellGrid::Sheet;
@@ -396,9 +403,11 @@ MoveResult ClipMoves::InsertSelectionIntoHistory(int cell, const QStringList& hi
     rings_.setHistoryIndex(std::min(rings_.historyIndex() + count, kSheetCellCount - 1));
 
     const Target target{folder, kHistorySheet, false, false};
+    const FileResult<FolderFiles> held = FolderFiles::read(files_, folders_.holdFolder);
+    if (!held.ok()) return failed({held.error, folders_.holdFolder});
     MoveResult result;
     for (int k = 0; k < count; ++k) {
-        if (FileFault fault = copyEntry(moveList_[k], target, insertAt + k); !fault.ok()) {
+        if (FileFault fault = copyEntry(moveList_[k], held.value, target, insertAt + k); !fault.ok()) {
             result = failed(fault);
             break;
         }

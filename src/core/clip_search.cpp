@@ -63,13 +63,13 @@ bool SearchClips::begin(const QString& findText, FindState& state, SearchView vi
 }
 
 int SearchClips::lastSheet() const {
-    if (view_ == SearchView::HotKeyClips) return kHotKeySheetNumber;
-    if (view_ == SearchView::MacroClips) return kMacroSheetNumber;
+    if (view_ == SearchView::HotKeyClips) return kHotKeySheet;
+    if (view_ == SearchView::MacroClips) return kMacroSheet;
     return state_->Sheet < state_->StartSheet ? state_->StartSheet - 1 : kHistorySheet;
 }
 
 bool SearchClips::sheetSkipped(int sheet) {
-    if (view_ == SearchView::Normal && sheet >= kHotKeySheetNumber && sheet < kDeletedSheet) return true;
+    if (view_ == SearchView::Normal && sheet >= kHotKeySheet && sheet < kDeletedSheet) return true;
     return !files_.isFolder(folders_.clips.sheetFolder(sheet));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/clip_description.h"
 #include "core/clip_files.h"
+#include "core/look/colour_choosers.h"
 #include "core/sheet_names.h"
 #include "platform/name_pattern.h"
 

@@ -11,16 +11,21 @@ QString withoutTrailingSlash(QString path) {
 
 }  // namespace
 
+StoreFolders StoreFolders::from(const StoreRoots& roots, const SheetFolders& folders) {
+    StoreFolders result;
+    result.clips = folders.clipFolders(roots);
+    result.listsFolder = folders.ListsFolder;
+    result.listIniFolder = folders.ListIniFolder;
+    result.holdFolder = folders.HoldFolder;
+    result.dragHoldFolder = folders.DragHoldFolder;
+    result.copySheetFolder = folders.CopySheetFolder;
+    result.copyColumnFolder = folders.CopyColumnFolder;
+    return result;
+}
+
 StoreFolders StoreFolders::under(const QString& dataFolder, const QString& clipDataFolder) {
-    StoreFolders folders;
-    folders.clips = ClipFolders::under(dataFolder, clipDataFolder);
-    folders.listsFolder = joinPath(clipDataFolder, QStringLiteral("Lists"));
-    folders.listIniFolder = joinPath(dataFolder, QStringLiteral("Lists"));
-    folders.holdFolder = joinPath(dataFolder, QStringLiteral("Group100"));
-    folders.dragHoldFolder = joinPath(dataFolder, QStringLiteral("Group101"));
-    folders.copySheetFolder = joinPath(dataFolder, QStringLiteral("CopySheet"));
-    folders.copyColumnFolder = joinPath(dataFolder, QStringLiteral("CopyColumn"));
-    return folders;
+    const StoreRoots roots{dataFolder, clipDataFolder, false};
+    return from(roots, sheetFoldersFor(roots, 0));
 }
 
 QString StoreFolders::sourceFolder(int source) const {

@@ -2,14 +2,13 @@
 
 #include <QString>
 
+#include "core/clip_store_layout.h"
 #include "core/clip_store_paths.h"
 
 namespace ovanta::core {
 
 inline constexpr int kHoldSheet = 100;      // the clips held by Cut and Copy
 inline constexpr int kDragHoldSheet = 101;  // the clips held while a drag moves them
-inline constexpr int kHotKeySheetNumber = 20;
-inline constexpr int kMacroSheetNumber = 21;
 
 // The folders that moving, sorting, copying and searching clips use besides the sheets.
 // Folder paths carry no trailing "/".
@@ -22,6 +21,8 @@ struct StoreFolders {
     QString copySheetFolder;   // "CopySheet"
     QString copyColumnFolder;  // "CopyColumn"
 
+    // The folders as StartUp.MakeSheetFolders set them.
+    static StoreFolders from(const StoreRoots& roots, const SheetFolders& folders);
     // The usual layout under a root data folder and a clip data folder.
     static StoreFolders under(const QString& dataFolder, const QString& clipDataFolder);
 

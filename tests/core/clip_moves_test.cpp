@@ -117,6 +117,20 @@ protected:
     MoveContext onSheet0{0, false, false};
 };
 
+TEST(StoreFoldersLayout, FollowsTheSheetLoadersFoldersAndTheCloudRule) {
+    const StoreRoots roots{QStringLiteral("/data"), QStringLiteral("/cloud/OneDrive/Clip_Data"), true};
+    const SheetFolders sheet = sheetFoldersFor(roots, 3);
+    const StoreFolders folders = StoreFolders::from(roots, sheet);
+    EXPECT_EQ(folders.columnFolder(3, 45), floatingColumnFolder(sheet, 3, 45));
+    EXPECT_EQ(folders.columnIniFile(3, 45), floatingColumnIniFile(sheet, 3, 45));
+    EXPECT_EQ(folders.sourceFolder(kHistorySheet), QStringLiteral("/data/Group99"));
+    EXPECT_EQ(folders.sourceFolder(3), sheet.SheetFolder);
+    EXPECT_EQ(folders.sourceFolder(kHoldSheet), sheet.HoldFolder);
+    EXPECT_EQ(folders.sourceFolder(kDragHoldSheet), sheet.DragHoldFolder);
+    EXPECT_EQ(folders.sourceFiles(kSourceSlots, 4).data, QStringLiteral("/data/Clips/Clip4.img"));
+    EXPECT_EQ(folders.copyColumnFolder, sheet.CopyColumnFolder);
+}
+
 TEST(MoveListFile, RoundTripsWithTheCutMark) {
     const QList<MoveEntry> entries{{100, 0, 0x80FFFF, 12, QStringLiteral("Invoice"), {}},
                                    {100, 1, 0xFFFFFF, 3, QStringLiteral("caf\u00e9"), {}}};
@@ -393,6 +407,39 @@ TEST_F(ClipMovesTest, AMoveDropMayLandOnTheCellsItEmpties) {
     EXPECT_TRUE(cellEmpty(fs, sheetFolder(0), 6));
     EXPECT_EQ(descriptionAt(fs, sheetFolder(0), 7), first);
     EXPECT_EQ(descriptionAt(fs, sheetFolder(0), 8), second);
+}
+
+TEST_F(ClipMovesTest, ClipsGoIntoTheOpenFloatingColumn) {
+    const QString column = kFolders.columnFolder(0, 7);
+    fs.addFolder(column);
+    Store store(fs);
+    store.moves.folders().clips.floatingColumnFolder = column;
+    const QStringList columnCaptions(kColumnCellCount);
+
+    // A copy-drag from the slots: the drag list then names the column's cells.
+    store.moves.DragList() = {{kSourceSlots, 1, kSlotColor, 1, QStringLiteral("slot one"), {}},
+                              {kSourceSlots, 2, kSlotColor, 2, QStringLiteral("slot two"), {}}};
+    const MoveResult dropped = store.moves.DropClipsToColumn(60, columnCaptions, false, onSheet0);
+    ASSERT_TRUE(dropped.ok());
+    EXPECT_EQ(fs.contents(cellFiles(column, 61).description),
+              fs.contents(slotFiles(kFolders.clips.clipsFolder, 2).description));
+    EXPECT_EQ(dropped.changes.back(),
+              (CellChange{CellGrid::FloatingColumn, -1, 61, QStringLiteral("slot two"), kSlotColor, {}}));
+    EXPECT_EQ(store.moves.DragList()[1].Source, kSourceFloatingColumn);
+    EXPECT_EQ(store.moves.DragList()[1].Cell, 61);
+    EXPECT_EQ(store.moves.DropClipsToColumn(61, columnCaptions, false, onSheet0).outcome,
+              MoveOutcome::TooFewCells);
+
+    // Held clips paste from a cell on; a carrier may not go there, by drop or by paste.
+    ASSERT_TRUE(store.moves.HoldSelection(store.selection(0, {4}), false, onSheet0).ok());
+    ASSERT_TRUE(store.moves.PasteSelectionToColumn(0, columnCaptions).ok());
+    EXPECT_EQ(fs.contents(cellFiles(column, 0).description), descriptionAt(fs, sheetFolder(0), 4));
+    addCarriedColumn(0, 5);
+    store.moves.DragList() = store.selection(0, {5});
+    const auto before = snapshot(fs);
+    EXPECT_EQ(store.moves.DropClipsToColumn(10, columnCaptions, true, onSheet0).outcome,
+              MoveOutcome::ColumnIntoColumn);
+    EXPECT_EQ(snapshot(fs), before);
 }
 
 TEST_F(ClipMovesTest, CellChangesPaintOnlyWhatIsShown) {
