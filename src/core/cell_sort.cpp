@@ -127,7 +127,7 @@ FileFault CellSort::moveColumn(int sheet, int from, int to) {
     return {};
 }
 
-FileFault CellSort::parkClip(const QString& folder, int sheet, const FolderFiles& listing, int cell,
+FileFault CellSort::parkClip(const QString& folder, int sheet, const FolderListing& listing, int cell,
                              int parked) {
     const ClipFileSet from = cellFiles(folder, cell);
     const ClipFileSet to = cellFiles(folder, parked);
@@ -188,7 +188,7 @@ SortResult CellSort::SortSelectedClips(const SortRequest& request) {
         return collator.compare(a.caption, b.caption) < 0;
     });
 
-    const platform::FileResult<FolderFiles> listing = FolderFiles::read(files_, request.folder);
+    const platform::FileResult<FolderListing> listing = FolderListing::read(files_, request.folder);
     if (!listing.ok()) {
         result.fault = {listing.error, request.folder};
         return result;
@@ -205,7 +205,7 @@ SortResult CellSort::SortSelectedClips(const SortRequest& request) {
         // Leftovers under the parked number belong to no journal; they go before the entry
         // that makes the number ours.
         for (const ClipPart part : kParts) {
-            if (FileFault fault = removeIfPresent(files_, cellFiles(request.folder, parked).path(part));
+            if (FileFault fault = removeFileIfPresent(files_, cellFiles(request.folder, parked).path(part));
                 !fault.ok()) {
                 result.fault = fault;
                 return result;
@@ -213,7 +213,8 @@ SortResult CellSort::SortSelectedClips(const SortRequest& request) {
         }
         if (request.sheet >= 0) {
             FileFault fault = removeFolderTree(files_, folders_.columnFolder(request.sheet, parked));
-            if (fault.ok()) fault = removeIfPresent(files_, folders_.columnIniFile(request.sheet, parked));
+            if (fault.ok())
+                fault = removeFileIfPresent(files_, folders_.columnIniFile(request.sheet, parked));
             if (!fault.ok()) {
                 result.fault = fault;
                 return result;

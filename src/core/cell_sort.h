@@ -96,7 +96,7 @@ public:
     SortRecoveryResult FinishInterruptedSort();
 
 private:
-    FileFault parkClip(const QString& folder, int sheet, const FolderFiles& listing, int cell, int parked);
+    FileFault parkClip(const QString& folder, int sheet, const FolderListing& listing, int cell, int parked);
     FileFault placeClip(const QString& folder, int sheet, int parked, int cell);
     FileFault moveColumn(int sheet, int from, int to);
     // The sheet whose folder this is, -1 for any other folder.

@@ -155,13 +155,13 @@ FileFault ClipMoves::copyCarriedColumn(const MoveEntry& entry, const Target& tar
     }
     if (target.holding) return {};
     const QString windowFile = folders_.columnIniFile(target.owner, cell);
-    if (FileFault fault = removeIfPresent(files_, windowFile); !fault.ok()) return fault;
+    if (FileFault fault = removeFileIfPresent(files_, windowFile); !fault.ok()) return fault;
     if (!windowCopied) return {};
     if (FileFault fault = ensureFolder(files_, folders_.listIniFolder); !fault.ok()) return fault;
     return copyVerified(files_, joinPath(to, copiedWindowName), windowFile);
 }
 
-FileFault ClipMoves::copyEntry(const MoveEntry& entry, const FolderFiles& source, const Target& target,
+FileFault ClipMoves::copyEntry(const MoveEntry& entry, const FolderListing& source, const Target& target,
                                int cell) {
     if (FileFault fault = copyCarriedColumn(entry, target, cell); !fault.ok()) return fault;
     const ClipFileSet from = folders_.sourceFiles(entry.Source, entry.Cell);
@@ -169,7 +169,7 @@ FileFault ClipMoves::copyEntry(const MoveEntry& entry, const FolderFiles& source
     for (const ClipPart part : kParts) {
         const QString present = presentPath(files_, source, from.path(part));
         // Nothing stale of an earlier clip stays with this one.
-        const FileFault fault = present.isEmpty() ? removeIfPresent(files_, to.path(part))
+        const FileFault fault = present.isEmpty() ? removeFileIfPresent(files_, to.path(part))
                                                   : copyVerified(files_, present, to.path(part));
         if (!fault.ok()) return fault;
     }
@@ -187,7 +187,7 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
     if (holding == kHoldSheet && (cutPending_ || holdUnknown_) && !context.noRecycle) {
         // Clips that were cut and never pasted are kept as deleted clips, not dropped.
         QList<ClipFileSet> clips;
-        const FileResult<FolderFiles> listing = FolderFiles::read(files_, folder);
+        const FileResult<FolderListing> listing = FolderListing::read(files_, folder);
         if (!listing.ok()) return failed({listing.error, folder});
         QList<int> cells;
         for (const QString& name : listing.value.names()) {
@@ -214,7 +214,7 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
         moveList_.clear();
         cutPending_ = false;
         holdUnknown_ = false;
-        if (FileFault fault = removeIfPresent(files_, moveListPath()); !fault.ok()) return failed(fault);
+        if (FileFault fault = removeFileIfPresent(files_, moveListPath()); !fault.ok()) return failed(fault);
     }
     if (FileFault fault = emptyFolder(files_, folder); !fault.ok()) return failed(fault);
     for (const FolderEntry& entry : columns.value) {
@@ -232,7 +232,7 @@ MoveResult ClipMoves::holdInto(const QList<MoveEntry>& clips, int holding) {
     const Target target{holding == kHoldSheet ? folders_.holdFolder : folders_.dragHoldFolder, holding, true,
                         false};
     const QString sourceFolder = folders_.sourceFolder(clips.front().Source);
-    const FileResult<FolderFiles> source = FolderFiles::read(files_, sourceFolder);
+    const FileResult<FolderListing> source = FolderListing::read(files_, sourceFolder);
     if (!source.ok()) return failed({source.error, sourceFolder});
     for (qsizetype t = 0; t < clips.size(); ++t) {
         const FileFault fault = copyEntry(clips[t], source.value, target, static_cast<int>(t));
@@ -324,7 +324,7 @@ MoveResult ClipMoves::pasteInto(const QList<MoveEntry>& clips, const Target& tar
         return refused(MoveOutcome::TooFewCells, count);
     if (FileFault fault = ensureFolder(files_, target.folder); !fault.ok()) return failed(fault);
     const QString sourceFolder = folders_.sourceFolder(clips.front().Source);
-    const FileResult<FolderFiles> source = FolderFiles::read(files_, sourceFolder);
+    const FileResult<FolderListing> source = FolderListing::read(files_, sourceFolder);
     if (!source.ok()) return failed({source.error, sourceFolder});
     MoveResult result;
     for (int k = 0; k < count; ++k) {
@@ -383,7 +383,7 @@ MoveResult ClipMoves::InsertSelectionIntoHistory(int cell, const QStringList& hi
 
     const int count = static_cast<int>(moveList_.size());
     const QString folder = folders_.clips.historyFolder;
-    const FileResult<FolderFiles> listing = FolderFiles::read(files_, folder);
+    const FileResult<FolderListing> listing = FolderListing::read(files_, folder);
     if (!listing.ok()) return failed({listing.error, folder});
     for (int k = kSheetCellCount - 1; k >= insertAt; --k) {
         const ClipFileSet from = cellFiles(folder, k);
@@ -392,7 +392,7 @@ MoveResult ClipMoves::InsertSelectionIntoHistory(int cell, const QStringList& hi
             const QString present = presentPath(files_, listing.value, from.path(part));
             if (present.isEmpty()) continue;
             if (k + count >= kSheetCellCount) {
-                if (FileFault fault = removeIfPresent(files_, present); !fault.ok()) return failed(fault);
+                if (FileFault fault = removeFileIfPresent(files_, present); !fault.ok()) return failed(fault);
             } else if (const FileError error =
                            files_.moveFile(present, to.path(part), IfTargetExists::Replace);
                        error != FileError::None) {
@@ -403,7 +403,7 @@ MoveResult ClipMoves::InsertSelectionIntoHistory(int cell, const QStringList& hi
     rings_.setHistoryIndex(std::min(rings_.historyIndex() + count, kSheetCellCount - 1));
 
     const Target target{folder, kHistorySheet, false, false};
-    const FileResult<FolderFiles> held = FolderFiles::read(files_, folders_.holdFolder);
+    const FileResult<FolderListing> held = FolderListing::read(files_, folders_.holdFolder);
     if (!held.ok()) return failed({held.error, folders_.holdFolder});
     MoveResult result;
     for (int k = 0; k < count; ++k) {
@@ -422,7 +422,7 @@ MoveResult ClipMoves::InsertSelectionIntoHistory(int cell, const QStringList& hi
 
 FileFault ClipMoves::removeSlots(const QList<MoveEntry>& clips) {
     const QString folder = folders_.clips.clipsFolder;
-    const FileResult<FolderFiles> listing = FolderFiles::read(files_, folder);
+    const FileResult<FolderListing> listing = FolderListing::read(files_, folder);
     if (!listing.ok()) return {listing.error, folder};
     QList<int> chosen;
     for (const MoveEntry& entry : clips) {
@@ -439,7 +439,7 @@ FileFault ClipMoves::removeSlots(const QList<MoveEntry>& clips) {
             for (const ClipPart part : kParts) {
                 const QString stale = presentPath(files_, listing.value, here.path(part));
                 if (!stale.isEmpty()) {
-                    if (FileFault fault = removeIfPresent(files_, stale); !fault.ok()) return fault;
+                    if (FileFault fault = removeFileIfPresent(files_, stale); !fault.ok()) return fault;
                 }
                 const QString present = presentPath(files_, listing.value, next.path(part));
                 if (present.isEmpty()) continue;
@@ -454,7 +454,7 @@ FileFault ClipMoves::removeSlots(const QList<MoveEntry>& clips) {
         for (const ClipPart part : kParts) {
             const QString present = presentPath(files_, listing.value, slotFiles(folder, last).path(part));
             if (present.isEmpty()) continue;
-            if (FileFault fault = removeIfPresent(files_, present); !fault.ok()) return fault;
+            if (FileFault fault = removeFileIfPresent(files_, present); !fault.ok()) return fault;
         }
         last = std::max(last - 1, -1);
     }
@@ -492,7 +492,7 @@ MoveResult ClipMoves::removeClips(const QList<MoveEntry>& clips, bool recycle, i
     }
 
     const QString folder = folders_.sourceFolder(source);
-    const FileResult<FolderFiles> listing = FolderFiles::read(files_, folder);
+    const FileResult<FolderListing> listing = FolderListing::read(files_, folder);
     if (!listing.ok()) return failed({listing.error, folder}, result.changes);
     for (auto it = clips.crbegin(); it != clips.crend(); ++it) {
         const int cell = it->Cell;
@@ -511,7 +511,7 @@ MoveResult ClipMoves::removeClips(const QList<MoveEntry>& clips, bool recycle, i
                     return failed(fault, result.changes);
                 }
             }
-            if (FileFault fault = removeIfPresent(files_, folders_.columnIniFile(source, cell));
+            if (FileFault fault = removeFileIfPresent(files_, folders_.columnIniFile(source, cell));
                 !fault.ok()) {
                 return failed(fault, result.changes);
             }
@@ -520,7 +520,7 @@ MoveResult ClipMoves::removeClips(const QList<MoveEntry>& clips, bool recycle, i
         for (const ClipPart part : {ClipPart::Layer, ClipPart::Data, ClipPart::Description}) {
             const QString present = presentPath(files_, listing.value, set.path(part));
             if (present.isEmpty()) continue;
-            if (FileFault fault = removeIfPresent(files_, present); !fault.ok())
+            if (FileFault fault = removeFileIfPresent(files_, present); !fault.ok())
                 return failed(fault, result.changes);
         }
         CellChange change;

@@ -149,7 +149,7 @@ private:
         bool column = false;  // the open floating column: carried columns are not copied
     };
     // `source`: the source folder's files, listed once for the whole list.
-    FileFault copyEntry(const MoveEntry& entry, const FolderFiles& source, const Target& target, int cell);
+    FileFault copyEntry(const MoveEntry& entry, const FolderListing& source, const Target& target, int cell);
     FileFault copyCarriedColumn(const MoveEntry& entry, const Target& target, int cell);
     // Deletes the clips at their source; `recycle` puts them into the deleted-clips sheet.
     MoveResult removeClips(const QList<MoveEntry>& clips, bool recycle, int shownSheet, bool macroView);

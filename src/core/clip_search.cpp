@@ -89,7 +89,7 @@ SearchEvent SearchClips::finish(SearchEventKind kind) {
     return event;
 }
 
-std::optional<SearchMatch> SearchClips::testCell(const FolderFiles& listing, int cell,
+std::optional<SearchMatch> SearchClips::testCell(const FolderListing& listing, int cell,
                                                  const QString& textLower) {
     const QString thumb = listing.find(cellName(u"Thumb.", cell));
     if (thumb.isEmpty()) return std::nullopt;
@@ -153,7 +153,7 @@ SearchEvent SearchClips::next() {
                     state.NextCell = 0;
                     continue;
                 }
-                listing_ = FolderFiles::read(files_, folders_.clips.sheetFolder(sheet_)).value;
+                listing_ = FolderListing::read(files_, folders_.clips.sheetFolder(sheet_)).value;
                 cell_ = std::max(state.NextCell, 0);
                 examining_ = false;
                 phase_ = Phase::SheetCells;
@@ -224,7 +224,7 @@ SearchEvent SearchClips::next() {
                 }
                 const QString name = columns_[index - 1];
                 const QString folder = joinPath(folders_.listsFolder, name);
-                listing_ = FolderFiles::read(files_, folder).value;
+                listing_ = FolderListing::read(files_, folder).value;
                 const int carrier = name.sliced(name.indexOf(u'L') + 1).toInt();
                 qint32 colour = 0;
                 SearchEvent event;

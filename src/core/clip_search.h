@@ -86,7 +86,7 @@ public:
     SearchEvent next();
 
     // Tests one cell of a folder, as the search does; for tests and the benchmark.
-    std::optional<SearchMatch> testCell(const FolderFiles& listing, int cell, const QString& textLower);
+    std::optional<SearchMatch> testCell(const FolderListing& listing, int cell, const QString& textLower);
 
 private:
     enum class Phase { Idle, EnterSheet, SheetCells, ListColumns, OpenColumn, ColumnCells };
@@ -106,7 +106,7 @@ private:
     Phase phase_ = Phase::Idle;
     bool examining_ = false;  // an Examine was given for cell_: test it on the next step
     int cell_ = 0;
-    FolderFiles listing_;
+    FolderListing listing_;
     QList<QString> columns_;  // the sheet's floating columns' folder names
 };
 

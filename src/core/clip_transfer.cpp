@@ -28,8 +28,8 @@ std::optional<CellFileName> parseCellFileName(QStringView name) {
     return std::nullopt;
 }
 
-FileResult<FolderFiles> FolderFiles::read(platform::FileSystem& files, const QString& folder) {
-    FileResult<FolderFiles> result;
+FileResult<FolderListing> FolderListing::read(platform::FileSystem& files, const QString& folder) {
+    FileResult<FolderListing> result;
     result.value.folder_ = folder;
     const FileResult<QList<FolderEntry>> entries =
         files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
@@ -44,11 +44,11 @@ FileResult<FolderFiles> FolderFiles::read(platform::FileSystem& files, const QSt
     return result;
 }
 
-QString FolderFiles::find(const QString& name) const {
+QString FolderListing::find(const QString& name) const {
     return byLower_.value(name.toLower());
 }
 
-QString presentPath(platform::FileSystem& files, const FolderFiles& listing, const QString& path) {
+QString presentPath(platform::FileSystem& files, const FolderListing& listing, const QString& path) {
     if (files.exists(path)) return path;
     const QString listed = listing.find(path.sliced(path.lastIndexOf(u'/') + 1));
     if (listed.isEmpty()) return QString();
@@ -56,7 +56,7 @@ QString presentPath(platform::FileSystem& files, const FolderFiles& listing, con
     return files.exists(other) ? other : QString();
 }
 
-FileFault removeIfPresent(platform::FileSystem& files, const QString& path) {
+FileFault removeFileIfPresent(platform::FileSystem& files, const QString& path) {
     const FileError error = files.removeFile(path);
     if (error == FileError::None || error == FileError::NotFound) return {};
     return {error, path};
@@ -86,7 +86,8 @@ FileFault emptyFolder(platform::FileSystem& files, const QString& folder) {
     if (!entries.ok()) return {entries.error, folder};
     for (const FolderEntry& entry : entries.value) {
         const QString path = joinPath(folder, entry.name);
-        const FileFault fault = entry.isFolder ? removeFolderTree(files, path) : removeIfPresent(files, path);
+        const FileFault fault =
+            entry.isFolder ? removeFolderTree(files, path) : removeFileIfPresent(files, path);
         if (!fault.ok()) return fault;
     }
     return {};

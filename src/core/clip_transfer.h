@@ -31,10 +31,10 @@ std::optional<CellFileName> parseCellFileName(QStringView name);
 
 // The files of one folder, listed once and found by name ignoring case: data folders made
 // elsewhere may spell a name "thumb.5".
-class FolderFiles {
+class FolderListing {
 public:
     // A missing folder lists as empty.
-    static platform::FileResult<FolderFiles> read(platform::FileSystem& files, const QString& folder);
+    static platform::FileResult<FolderListing> read(platform::FileSystem& files, const QString& folder);
 
     const QString& folder() const { return folder_; }
     const QStringList& names() const { return names_; }
@@ -51,10 +51,10 @@ private:
 
 // The file that stands for `path`: itself when it exists, else the listed file whose name
 // differs only in case and still exists; "" when there is none.
-QString presentPath(platform::FileSystem& files, const FolderFiles& listing, const QString& path);
+QString presentPath(platform::FileSystem& files, const FolderListing& listing, const QString& path);
 
 // Removing a file that is not there is no failure.
-FileFault removeIfPresent(platform::FileSystem& files, const QString& path);
+FileFault removeFileIfPresent(platform::FileSystem& files, const QString& path);
 
 // Copies (replacing the target) and checks that the copy has the source's size.
 FileFault copyVerified(platform::FileSystem& files, const QString& from, const QString& to);

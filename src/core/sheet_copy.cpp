@@ -250,7 +250,7 @@ SheetCopyResult SheetCopy::PasteSheetClips(int sheet, const QStringList& caption
     // Clip files that no cell shows would mix with the pasted clips; other files stay.
     for (const QString& name : stray.value) {
         if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeIfPresent(files_, joinPath(folder, name)); !fault.ok())
+        if (FileFault fault = removeFileIfPresent(files_, joinPath(folder, name)); !fault.ok())
             return failedWith(fault);
     }
 

@@ -155,7 +155,7 @@ ExchangeResult SheetExchange::ExportSheet(int sheet, const QString& sheetFolder,
     // Only clip files make way: anything else the user keeps there stays.
     for (const QString& name : present.value) {
         if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeIfPresent(outside_, joinPath(folder, name)); !fault.ok())
+        if (FileFault fault = removeFileIfPresent(outside_, joinPath(folder, name)); !fault.ok())
             return fail(fault);
     }
     QSet<int> marked;
@@ -211,7 +211,7 @@ ExchangeResult SheetExchange::ImportSheet(const QString& sheetFolder, const QStr
     // Clip files that no cell shows would mix with the imported ones; other files stay.
     for (const QString& name : stray.value) {
         if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeIfPresent(store_, joinPath(sheetFolder, name)); !fault.ok())
+        if (FileFault fault = removeFileIfPresent(store_, joinPath(sheetFolder, name)); !fault.ok())
             return fail(fault);
     }
     if (FileFault fault = ensureFolder(store_, sheetFolder); !fault.ok()) return fail(fault);
