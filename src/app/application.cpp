@@ -11,6 +11,7 @@
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/moving_steps.h"
 #include "core/record_steps.h"
 #include "core/refusal_window.h"
 #include "core/single_instance.h"
@@ -72,6 +73,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
                                                 s.mainWindow, nullptr);
     core::AddRecordSteps(s.startUp->services(), s.app, s.dataFiles, s.platform->platform().screens);
+    core::AddMovingSteps(s.startUp->services(), s.app, s.dataFiles);
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 
