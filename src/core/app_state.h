@@ -35,6 +35,26 @@ struct AppState {
     qint32 DialogResult = 0;
     qint32 TextLocaleId = 0;
 
+    // The clipboard watcher and the capture.
+    quint64 TargetWindow = 0;          // the last foreground window not of this program: pastes go there
+    quint64 PreviousTargetWindow = 0;  // TargetWindow before its last change
+    QString TargetWindowTitle;         // its title in upper case, compared with the exclusions
+    quint64 ReturnWindow = 0;          // the foreground window at the last tick
+    quint64 MenuShownWindow = 0;       // the foreground window when the tray menu opened
+    quint64 EditorTargetWindow = 0;    // the target to give back when the text clip editor closes
+    bool OwnWindowInFront = false;
+    QString LastCapturedText;  // for the repeat filter
+    bool SwallowKeyPress = false;
+    bool FullReminderShown = false;  // the full-slots notice was shown since the slots last had room
+    bool ScreenshotPending = false;  // Print Screen was seen; the next capture may be saved
+    bool GatherSkipNext = false;     // the gathering window's own text passes to a slot once
+    bool CopyIntoFinished = false;   // the filled copy-into text passes to a slot once
+    int OpenOptionsRequest = 0;      // 1 general options, 2 this view's options, on the next tick
+    int ScriptCaptureState = 0;      // 1 a script waits for the capture of its text, 2 it happened
+    QString ScriptLastCopy;          // the clipboard text of the last change, quotes as character 2
+    int PastePlainMode = 0;          // 2: copied text is cleaned on the clipboard
+    QString CurrentPicturePath;      // a picture browser's file, the source of its next capture
+
     int CopyIntoIndex = -1;  // no pre-defined copy-into text active
     int MarkedGrid = -1;     // no cells marked
     int DragStartPos = -1;
