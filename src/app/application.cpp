@@ -20,6 +20,7 @@
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/moving_steps.h"
 #include "core/numbered_names.h"
 #include "core/own_clipboard_marker.h"
 #include "core/record_steps.h"
@@ -82,12 +83,12 @@ void Application::State::startWatcher() {
     files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
     files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
     if (app.EmergencyExit) return;
-    clipSlots = std::make_unique<core::ClipboardSlots>(services.files, folders.clipsFolder);
+    clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
     clipSlots->ReloadClipboardSlots();
     for (int slot = 0; slot < core::kSlotCount; ++slot)
         mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
                                   clipSlots->row().cells[slot].caption);
-    rings = std::make_unique<core::ClipRings>(services.files, folders);
+    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
     rings->FindRingPositions();
     capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
                                                                                          app,
@@ -176,6 +177,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
                                                 s.mainWindow, nullptr);
     core::StartUpServices& services = s.startUp->services();
     core::AddRecordSteps(services, s.app, s.dataFiles, s.platform->platform().screens);
+    core::AddMovingSteps(services, s.app, s.dataFiles);
     services.RegisterClipFormats = [&s] { s.marker.RegisterClipFormats(); };
     // What is on the clipboard at start was copied before: it is never captured.
     services.PutOwnClipboardMarker = [&s] { s.marker.PutOwnClipboardMarker(); };

@@ -26,6 +26,13 @@ echo "$hints"
 echo "$hints" | grep -Eq '= (0x)?[23], 0x[0-9a-f]+, 0x0|= 2, 0, 0' || { echo "window is not frameless"; kill "$pid"; exit 1; }
 if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT" 2>/dev/null || true; fi
 wmctrl -i -c "$wid"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "ovanta did not end within 10 s of the close request"; kill -9 "$pid"; cat "$home/out.log"; exit 1
+fi
 wait "$pid"; rc=$?
 cat "$home/out.log"
 [ "$rc" -eq 0 ] || { echo "ovanta exited with $rc"; exit 1; }

@@ -8,7 +8,7 @@
 #include "core/clipboard_guard.h"
 #include "core/own_clipboard_marker.h"
 #include "core/reporter_form.h"
-#include "core/time_date_text.h"
+#include "core/time_texts.h"
 #include "core/view_records.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_script_port.h"
@@ -201,13 +201,13 @@ TEST(TimeDateText, TwelveHourFormAndTheShortFormForWideWeekdayNames) {
         {QDateTime(QDate(2026, 1, 23), QTime(13, 0)), "1:00 pm - Fri Jan 23rd  2026"},
         {QDateTime(QDate(2026, 1, 11), QTime(11, 59)), "11:59 am - Sun Jan 11th  2026"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeDateText(c.when, -1, english), c.text);
+    for (const Case& c : cases) EXPECT_EQ(TimeDateText(TimeDateUse::Caption, c.when, english), c.text);
     const QLocale chinese(QLocale::Chinese, QLocale::China);
     const QDateTime when(QDate(2026, 1, 22), QTime(14, 7));
-    EXPECT_EQ(TimeDateText(when, -1, chinese), "14:07    01-22-2026");
-    EXPECT_TRUE(TimeDateText(when, 0, chinese).startsWith("2:07 pm - "))
+    EXPECT_EQ(TimeDateText(TimeDateUse::Caption, when, chinese), "14:07    01-22-2026");
+    EXPECT_TRUE(TimeDateText(TimeDateUse::SourceLine, when, chinese).startsWith("2:07 pm - "))
         << "the source line keeps the 12-hour form";
-    EXPECT_FALSE(TimeDateText(when, 0, chinese).contains("22nd"));
+    EXPECT_FALSE(TimeDateText(TimeDateUse::SourceLine, when, chinese).contains("22nd"));
 }
 
 }  // namespace

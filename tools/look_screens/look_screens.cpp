@@ -15,6 +15,7 @@
 #include "core/settings_store.h"
 #include "platform/linux/linux_screens.h"
 #include "platform/linux/linux_text_measure.h"
+#include "platform/unavailable_services.h"
 
 namespace {
 
@@ -33,23 +34,6 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return platform::MessageAnswer::Ok;
     }
-};
-
-class NoClipboard : public platform::Clipboard {
-public:
-    quint32 sequenceNumber() const override { return 0; }
-    platform::ClipboardResult<QList<quint32>> formats() override { return {}; }
-    platform::ClipboardResult<QByteArray> data(quint32) override {
-        return {{}, platform::ClipboardError::FormatAbsent};
-    }
-    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>&) override {
-        return platform::ClipboardError::None;
-    }
-    bool ownsContents() const override { return false; }
-    platform::ClipboardOwner owner() override { return {}; }
-    bool endOwnerProgram(const platform::ClipboardOwner&) override { return false; }
-    quint32 registerFormat(const QString&) override { return 0; }
-    QString formatName(quint32) const override { return {}; }
 };
 
 // The program's mark: a clipboard, drawn, until the program has an icon file.
@@ -90,7 +74,7 @@ int main(int argc, char* argv[]) {
     platform::LinuxScreens screens;
     SilentSound sound;
     NoMessages messages;
-    NoClipboard clipboard;
+    platform::UnavailableClipboard clipboard;
     core::SettingsRecord record = core::loadSettingsBytes({}).state.Record;
     core::MonitorTable table;
     core::RebuildFromScreens(table, screens);

@@ -1,0 +1,18 @@
+#include "core/moving_steps.h"
+
+#include <QDebug>
+
+#include "core/app_state.h"
+#include "core/start_up.h"
+
+namespace ovanta::core {
+
+void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles) {
+    services.FinishInterruptedSort = [&state, &dataFiles] {
+        if (!FinishInterruptedSortIn(dataFiles, state.DataFolder, state.ClipDataFolder)) {
+            qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";
+        }
+    };
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "doubles/fake_file_system.h"
+
+namespace ovanta::testing {
+
+// Passes every call to a FakeFileSystem and makes the fake fail the call numbered `failAt`
+// (counting from 0 the calls that can fail; -1: none), as if the program had stopped there:
+// the failed call changes nothing. `calls()` tells how many failable calls a run made.
+class FailingAt : public platform::FileSystem {
+public:
+    FailingAt(FakeFileSystem& fake, int failAt) : fake_(fake), failAt_(failAt) {}
+
+    // Counts again from 0 and fails call `failAt` from now on.
+    void restart(int failAt) {
+        count_ = 0;
+        failAt_ = failAt;
+    }
+    int calls() const { return count_; }
+    bool failed() const { return failAt_ >= 0 && count_ > failAt_; }
+
+    platform::FileResult<QByteArray> readFile(const QString& path) override {
+        arm(FileOp::ReadFile, path);
+        return fake_.readFile(path);
+    }
+    platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
+        arm(FileOp::ReadAt, path);
+        return fake_.readAt(path, offset, maxBytes);
+    }
+    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
+        arm(FileOp::WriteAtomic, path);
+        return fake_.writeFileAtomic(path, data);
+    }
+    FileError appendFile(const QString& path, const QByteArray& data) override {
+        arm(FileOp::Append, path);
+        return fake_.appendFile(path, data);
+    }
+    FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override {
+        arm(FileOp::WriteAt, path);
+        return fake_.writeAt(path, offset, data);
+    }
+    bool exists(const QString& path) override { return fake_.exists(path); }
+    bool isFolder(const QString& path) override { return fake_.isFolder(path); }
+    platform::FileResult<qint64> fileSize(const QString& path) override {
+        arm(FileOp::FileSize, path);
+        return fake_.fileSize(path);
+    }
+    FileError removeFile(const QString& path) override {
+        arm(FileOp::Remove, path);
+        return fake_.removeFile(path);
+    }
+    FileError moveFile(const QString& from, const QString& to, platform::IfTargetExists ifExists) override {
+        arm(FileOp::Move, from);
+        return fake_.moveFile(from, to, ifExists);
+    }
+    FileError copyFile(const QString& from, const QString& to) override {
+        arm(FileOp::Copy, from);
+        return fake_.copyFile(from, to);
+    }
+    platform::FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder,
+                                                                  const QString& pattern,
+                                                                  platform::ListFilter filter) override {
+        arm(FileOp::List, folder);
+        return fake_.listFolder(folder, pattern, filter);
+    }
+    FileError makeFolder(const QString& path, platform::FolderAccess access) override {
+        arm(FileOp::MakeFolder, path);
+        return fake_.makeFolder(path, access);
+    }
+    FileError makeFolderPath(const QString& path, platform::FolderAccess access) override {
+        arm(FileOp::MakeFolderPath, path);
+        return fake_.makeFolderPath(path, access);
+    }
+    FileError removeFolder(const QString& path) override {
+        arm(FileOp::RemoveFolder, path);
+        return fake_.removeFolder(path);
+    }
+    FileError testWrite(const QString& path) override {
+        arm(FileOp::TestWrite, path);
+        return fake_.testWrite(path);
+    }
+    platform::FileResult<bool> isReadOnly(const QString& path) override { return fake_.isReadOnly(path); }
+    FileError setReadOnly(const QString& path, bool readOnly) override {
+        arm(FileOp::SetReadOnly, path);
+        return fake_.setReadOnly(path, readOnly);
+    }
+    platform::FileResult<qint64> freeSpace(const QString& path) override { return fake_.freeSpace(path); }
+
+private:
+    void arm(FileOp op, const QString& path) {
+        if (count_++ == failAt_)
+            fake_.failNext(op, path.isEmpty() ? QStringLiteral("/") : path, FileError::Other);
+    }
+
+    FakeFileSystem& fake_;
+    int failAt_;
+    int count_ = 0;
+};
+
+}  // namespace ovanta::testing
