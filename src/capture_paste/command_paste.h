@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+#include "core/app_state.h"
+#include "core/clip_id.h"
+
+namespace ovanta::platform {
+class Clock;
+class FileSystem;
+class MessageBox;
+class Timer;
+}  // namespace ovanta::platform
+
+namespace ovanta::capture_paste {
+
+class ClipActivation;
+class PasteVariants;
+
+// Pastes clips named by their identifiers: the command line of a second instance, and the
+// next clip of a form-filling chain.
+class CommandPaste {
+public:
+    CommandPaste(core::AppState& state, platform::FileSystem& files, platform::Clock& clock,
+                 platform::MessageBox& messages, ClipActivation& activation, PasteVariants& variants,
+                 const core::ClipFolders& folders);
+    ~CommandPaste();
+
+    // The paste of one resolved identifier (what ClipIdPaster is given): the clip's text is read
+    // into ClipText for the time of the paste, and the clip is pasted into the target by the
+    // option.
+    void PasteResolvedClip(const core::ResolvedClip& clip, core::PasteOption option);
+
+    // V21.PasteClipById, what the clipboard watcher's tick calls with a second instance's
+    // identifier (the target already in front): the DialogResult code, 0 after a paste, 10 an
+    // empty identifier, 8 a bad letter or a missing data file, 9 a missing description.
+    int PasteClipById(const QString& clipText);
+
+    // Icons.TimerPasteClip: the next clip of a form-filling chain, SettingsRecord.FFFollowUpClip,
+    // half a second from now.
+    void StartFormFillChain();
+    // FileIO2.PasteClipByIdTimed with the chain's clip; a fault is said in a message box.
+    void PasteFormFillNext();
+
+    core::ClipIdPaster& paster() { return paster_; }
+
+private:
+    core::AppState& state_;
+    platform::FileSystem& files_;
+    platform::Clock& clock_;
+    platform::MessageBox& messages_;
+    ClipActivation& activation_;
+    PasteVariants& variants_;
+    core::ClipIdPaster paster_;
+    std::unique_ptr<platform::Timer> chainTimer_;
+};
+
+}  // namespace ovanta::capture_paste
