@@ -1,7 +1,10 @@
 #include "capture_paste/bulk_paste.h"
 
+#include "capture_paste/clip_activation.h"
 #include "capture_paste/keystroke_sender.h"
+#include "capture_paste/paste_variants.h"
 #include "capture_paste/split_clips.h"
+#include "core/app_state.h"
 #include "core/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -83,11 +86,43 @@ QList<int> slotsToClearAfter(const BulkPasteResult& result, const BulkPasteSetti
     return result.pastedCells;
 }
 
-BulkPaster::BulkPaster(KeystrokeSender& sender, platform::Clipboard& clipboard,
+PasteEngineSeam pasteEngineSeam(core::AppState& state, platform::FileSystem& files,
+                                ClipActivation& activation, PasteVariants& variants) {
+    PasteEngineSeam seam;
+    seam.UseClip = [&state, &files, &activation](const ClipPasteRequest& request) {
+        state.ClipText = clipFileText(files, request.files.data, request.files.description);
+        state.PasteIntoTarget = 1;
+        activation.UseClip(request.files.data, request.files.description);
+    };
+    seam.PasteVariant = [&variants](int mode, const ClipPasteRequest& request) {
+        const QString& data = request.files.data;
+        const QString& description = request.files.description;
+        switch (mode) {
+            case 1:
+                variants.PasteUpperCase(data, description);
+                break;
+            case 2:
+                variants.PasteLowerCase(data, description);
+                break;
+            case 3:
+                variants.PasteProperCase(data, description);
+                break;
+            case 5:
+                variants.PasteForHtmlEditor(data, description);
+                break;
+            default:
+                break;
+        }
+    };
+    return seam;
+}
+
+BulkPaster::BulkPaster(core::AppState& state, KeystrokeSender& sender, platform::Clipboard& clipboard,
                        platform::WindowSystem& windows, platform::Clock& clock,
                        platform::MessageBox& messages, platform::FileSystem& files,
                        core::ClipFiles& clipFiles, PasteEngineSeam engine, BulkPasteHooks hooks)
-    : sender_(sender),
+    : state_(state),
+      sender_(sender),
       clipboard_(clipboard),
       windows_(windows),
       clock_(clock),
@@ -97,49 +132,52 @@ BulkPaster::BulkPaster(KeystrokeSender& sender, platform::Clipboard& clipboard,
       engine_(std::move(engine)),
       hooks_(std::move(hooks)) {}
 
-void BulkPaster::pasteText(const QString& text, const BulkPasteValues& values) {
+void BulkPaster::pasteText(const QString& text) {
     core::CopyUnicodeText(clipboard_, text);
     call(hooks_.putOwnClipboardMarker);
-    if (values.pasteMethod == 1)
+    if (state_.Settings.Record.PasteMethod == 1)
         sender_.SendKeystrokes(QStringLiteral("+{INSERT}"), true);
     else
         sender_.SendKeystrokes(QStringLiteral("^(v)"), true, true);
 }
 
-void BulkPaster::pasteOne(const ClipPasteRequest& request, const BulkPasteValues& values) {
+void BulkPaster::pasteOne(const ClipPasteRequest& request) {
+    const int mode = state_.PasteSpecialMode;
+    const int delay = state_.Settings.Record.PasteDelayMs;
+    const bool soundOnPaste = state_.Settings.Record.SoundOnPaste != 0;
     const auto caption = [&] {
         return hooks_.cellCaption ? hooks_.cellCaption(request.grid, request.cell) : QString();
     };
     const auto source = [&] { return clipFiles_.ReadClipNote(request.files.description); };
     const auto useClip = [&] { call(engine_.UseClip, request); };
-    switch (values.pasteSpecialMode) {
+    switch (mode) {
         case 1:
         case 2:
         case 3:
         case 5:
-            call(engine_.PasteVariant, values.pasteSpecialMode, request);
+            call(engine_.PasteVariant, mode, request);
             break;
         case 6:
-            pasteText(caption(), values);
-            if (values.soundOnPaste) call(hooks_.playPop);
+            pasteText(caption());
+            if (soundOnPaste) call(hooks_.playPop);
             break;
         case 7:
         case 10:
             // The full stop keeps the blank line from being trimmed; it is taken back at once.
-            pasteText((values.pasteSpecialMode == 7 ? caption() : source()) + kBlankLine + u'.', values);
+            pasteText((mode == 7 ? caption() : source()) + kBlankLine + u'.');
             sender_.SendKeystrokes(QStringLiteral("{BS}"), true);
-            clock_.pauseMs(values.pasteDelayMs);
+            clock_.pauseMs(delay);
             useClip();
             break;
         case 8:
         case 11:
             useClip();
-            clock_.pauseMs(values.pasteDelayMs);
-            pasteText(kBlankLine + (values.pasteSpecialMode == 8 ? caption() : source()), values);
+            clock_.pauseMs(delay);
+            pasteText(kBlankLine + (mode == 8 ? caption() : source()));
             break;
         case 9:
-            pasteText(source(), values);
-            if (values.soundOnPaste) call(hooks_.playPop);
+            pasteText(source());
+            if (soundOnPaste) call(hooks_.playPop);
             break;
         default:
             useClip();
@@ -148,16 +186,15 @@ void BulkPaster::pasteOne(const ClipPasteRequest& request, const BulkPasteValues
 }
 
 BulkPasteResult BulkPaster::PasteToTarget(int mode, int markedGrid, const CellMarks& marks,
-                                          const GridFolders& folders, BulkPasteSettings& settings,
-                                          BulkPasteValues values) {
+                                          const GridFolders& folders, BulkPasteSettings& settings) {
     BulkPasteResult result;
     const auto noTarget = [&] {
-        values.TargetWindow = 0;
+        state_.TargetWindow = 0;
         messages_.show(QString::fromLatin1(kNoTargetMessage), platform::MessageStyle::Ok);
         result.outcome = BulkPasteOutcome::NoTarget;
         return result;
     };
-    if (values.TargetWindow == 0) return noTarget();
+    if (state_.TargetWindow == 0) return noTarget();
     call(hooks_.setClipboardTimer, false);
     if (mode == 1 && !(hooks_.showOptions && hooks_.showOptions())) {
         call(hooks_.setClipboardTimer, true);
@@ -165,22 +202,23 @@ BulkPasteResult BulkPaster::PasteToTarget(int mode, int markedGrid, const CellMa
         return result;
     }
     const QString keys = bulkPasteSeparatorKeys(settings.Target);
-    if (values.autoMinimize) call(hooks_.minimiseMainWindow);
-    const int savedPlainMode = values.PastePlainMode;
-    if (settings.PasteAs == 0) values.PastePlainMode = 0;
-    if (settings.PasteAs == 1) values.PastePlainMode = 1;
+    if (state_.Views.CurrentView.AutoMinimize != 0) call(hooks_.minimiseMainWindow);
+    const int savedPlainMode = state_.PastePlainMode;
+    if (settings.PasteAs == 0) state_.PastePlainMode = 0;
+    if (settings.PasteAs == 1) state_.PastePlainMode = 1;
     if (settings.PasteAs == 2) call(hooks_.hideMainWindow);
 
     const auto finish = [&] {
         call(hooks_.showMainWindow);
-        values.PastePlainMode = savedPlainMode;
+        state_.PastePlainMode = savedPlainMode;
         call(hooks_.setClipboardTimer, true);
     };
-    if (!windows_.activateWindow(values.TargetWindow)) {
+    if (!windows_.activateWindow(state_.TargetWindow)) {
         finish();
         return noTarget();
     }
-    clock_.pauseMs(values.pasteDelay);
+    clock_.pauseMs(state_.Settings.PasteDelay);
+    const int delay = state_.Settings.Record.PasteDelayMs;
 
     const int count = gridCellCount(markedGrid);
     int counter = 0;
@@ -194,8 +232,8 @@ BulkPasteResult BulkPaster::PasteToTarget(int mode, int markedGrid, const CellMa
         request.cell = cell;
         if (!files_.exists(request.files.data)) continue;  // skipped, and not counted for odd and even
         ++counter;
-        if (settings.PasteAs == 2) values.PastePlainMode = counter % 2 == 0 ? 1 : 0;
-        if (settings.PasteAs == 3) values.PastePlainMode = counter % 2 == 1 ? 1 : 0;
+        if (settings.PasteAs == 2) state_.PastePlainMode = counter % 2 == 0 ? 1 : 0;
+        if (settings.PasteAs == 3) state_.PastePlainMode = counter % 2 == 1 ? 1 : 0;
         if (settings.PasteAs == 4) {
             const QString caption = hooks_.cellCaption ? hooks_.cellCaption(request.grid, cell) : QString();
             const BulkPasteChoiceAnswer answer =
@@ -204,14 +242,14 @@ BulkPasteResult BulkPaster::PasteToTarget(int mode, int markedGrid, const CellMa
                 result.outcome = BulkPasteOutcome::WalkCancelled;
                 break;
             }
-            values.PastePlainMode = answer == BulkPasteChoiceAnswer::PlainText ? 1 : 0;
+            state_.PastePlainMode = answer == BulkPasteChoiceAnswer::PlainText ? 1 : 0;
         }
-        request.pastePlainMode = values.PastePlainMode;
-        pasteOne(request, values);
+        request.pastePlainMode = state_.PastePlainMode;
+        pasteOne(request);
         result.pastedCells << cell;
-        clock_.pauseMs(values.pasteDelayMs);
+        clock_.pauseMs(delay);
         sender_.SendKeystrokes(keys, true);
-        clock_.pauseMs(values.pasteDelayMs);
+        clock_.pauseMs(delay);
     }
     finish();
     return result;

@@ -11,7 +11,8 @@
 
 namespace ovanta::core {
 class ClipFiles;
-}
+struct AppState;
+}  // namespace ovanta::core
 namespace ovanta::platform {
 class Clipboard;
 class Clock;
@@ -89,35 +90,34 @@ struct BulkPasteHooks {
     std::function<void()> playPop;
 };
 
-// The paste engine's values the bulk paste reads and changes.
-struct BulkPasteValues {
-    platform::WindowId& TargetWindow;
-    int& PastePlainMode;
-    int pasteSpecialMode = 0;
-    int pasteDelay = 0;    // PasteDelay, before the first clip
-    int pasteDelayMs = 0;  // SettingsRecord.PasteDelayMs, around each separator
-    int pasteMethod = 0;   // 0 Ctrl+V, 1 Shift+Insert
-    bool soundOnPaste = false;
-    bool autoMinimize = false;
-};
+class ClipActivation;
+class PasteVariants;
+
+// The seam on the program's paste engine: a regular paste is DateTime.UseClip with the clip's
+// text loaded and PasteIntoTarget 1; the variants are the Paste menu's.
+PasteEngineSeam pasteEngineSeam(core::AppState& state, platform::FileSystem& files,
+                                ClipActivation& activation, PasteVariants& variants);
 
 // FileIO.PasteToTarget: pastes every marked clip of the grid into the target window with the
-// separating keys after each.
+// separating keys after each. It reads the paste engine's values in the program state:
+// TargetWindow (forgotten when it is gone), PasteSpecialMode, PastePlainMode (put back after),
+// the paste delays, the paste key and sound of the settings, the view's minimising.
 class BulkPaster {
 public:
-    BulkPaster(KeystrokeSender& sender, platform::Clipboard& clipboard, platform::WindowSystem& windows,
-               platform::Clock& clock, platform::MessageBox& messages, platform::FileSystem& files,
-               core::ClipFiles& clipFiles, PasteEngineSeam engine, BulkPasteHooks hooks);
+    BulkPaster(core::AppState& state, KeystrokeSender& sender, platform::Clipboard& clipboard,
+               platform::WindowSystem& windows, platform::Clock& clock, platform::MessageBox& messages,
+               platform::FileSystem& files, core::ClipFiles& clipFiles, PasteEngineSeam engine,
+               BulkPasteHooks hooks);
 
     // mode 1 shows the options first, 2 uses them as they are. The marks are left as they are.
     BulkPasteResult PasteToTarget(int mode, int markedGrid, const CellMarks& marks,
-                                  const GridFolders& folders, BulkPasteSettings& settings,
-                                  BulkPasteValues values);
+                                  const GridFolders& folders, BulkPasteSettings& settings);
 
 private:
-    void pasteText(const QString& text, const BulkPasteValues& values);
-    void pasteOne(const ClipPasteRequest& request, const BulkPasteValues& values);
+    void pasteText(const QString& text);
+    void pasteOne(const ClipPasteRequest& request);
 
+    core::AppState& state_;
     KeystrokeSender& sender_;
     platform::Clipboard& clipboard_;
     platform::WindowSystem& windows_;

@@ -1,6 +1,7 @@
 #include "capture_paste/copy_into.h"
 
 #include "core/ansi_codec.h"
+#include "core/app_state.h"
 #include "core/clip_store_paths.h"
 #include "core/utf16_codec.h"
 #include "platform/message_box.h"
@@ -87,24 +88,24 @@ platform::FileError CopyIntoStore::Save(const CopyIntoSet& set) {
     return result;
 }
 
-void MenuCopyCopyInto(int index, CopyIntoState& state, CopyIntoStore& store, platform::MessageBox& messages,
-                      const std::function<void()>& setCaptureChecks) {
-    if (index == state.CopyIntoIndex) {
-        ClearCopyInto(state);
+void MenuCopyCopyInto(int index, core::AppState& app, CopyIntoState& state, CopyIntoStore& store,
+                      platform::MessageBox& messages, const std::function<void()>& setCaptureChecks) {
+    if (index == app.CopyIntoIndex) {
+        ClearCopyInto(app, state);
     } else {
         state.CopyIntoRemainder = store.ReadText(index);
         if (state.CopyIntoRemainder.contains(QStringLiteral("%%"))) {
-            state.CopyIntoIndex = index;
+            app.CopyIntoIndex = index;
         } else {
-            ClearCopyInto(state);
+            ClearCopyInto(app, state);
             messages.show(QString::fromLatin1(kNoMarkerMessage), platform::MessageStyle::Ok);
         }
     }
     if (setCaptureChecks) setCaptureChecks();
 }
 
-void ClearCopyInto(CopyIntoState& state) {
-    state.CopyIntoIndex = -1;
+void ClearCopyInto(core::AppState& app, CopyIntoState& state) {
+    app.CopyIntoIndex = -1;
     state.CopyIntoRemainder.clear();
 }
 

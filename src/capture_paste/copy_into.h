@@ -9,6 +9,9 @@
 
 #include "platform/file_system.h"
 
+namespace ovanta::core {
+struct AppState;
+}
 namespace ovanta::platform {
 class MessageBox;
 }
@@ -66,18 +69,17 @@ private:
     QString folder_;
 };
 
-// The active copy-into text (process-wide state).
+// The active copy-into text: its index is the program state's CopyIntoIndex (-1 none), and
+// CopyIntoFinished tells the watcher that the filled text on the clipboard is to be stored.
 struct CopyIntoState {
-    int CopyIntoIndex = -1;         // 0..4, -1 none
-    QString CopyIntoRemainder;      // the active text, the template each copy fills
-    bool CopyIntoFinished = false;  // the filled text is on the clipboard for the watcher
+    QString CopyIntoRemainder;  // the active text, the template each copy fills
 };
 
 // Edit.MenuCopyCopyInto: chooses text n, or ends it when it is the active one. A text without
 // "%%" cannot be chosen: the message says so. `setCaptureChecks` refreshes the capture display.
-void MenuCopyCopyInto(int index, CopyIntoState& state, CopyIntoStore& store, platform::MessageBox& messages,
-                      const std::function<void()>& setCaptureChecks);
+void MenuCopyCopyInto(int index, core::AppState& app, CopyIntoState& state, CopyIntoStore& store,
+                      platform::MessageBox& messages, const std::function<void()>& setCaptureChecks);
 // Edit.ClearCopyInto.
-void ClearCopyInto(CopyIntoState& state);
+void ClearCopyInto(core::AppState& app, CopyIntoState& state);
 
 }  // namespace ovanta::capture_paste

@@ -226,12 +226,12 @@ QString DateStampClipStore::savedName(const QString& name) {
     return trimmed.isEmpty() ? QString::fromLatin1(kDateStampDefaultName) : trimmed;
 }
 
-qint32 DateStampClipStore::savedColour(ClipKind kind, qint32 colour) {
-    if (kind == ClipKind::ClipboardSlot && colour == core::kSheetColor) return core::kSlotColor;
+qint32 DateStampClipStore::savedColour(CellKind kind, qint32 colour) {
+    if (kind == CellKind::ClipboardSlot && colour == core::kSheetColor) return core::kSlotColor;
     return colour;
 }
 
-platform::FileError DateStampClipStore::Save(const core::ClipFileSet& clip, ClipKind kind,
+platform::FileError DateStampClipStore::Save(const core::ClipFileSet& clip, CellKind kind,
                                              const QString& text, const QString& name, qint32 colour,
                                              const QString& note) {
     const QString storedNote = note.isEmpty() ? programTitle_ + QLatin1String(kDateStampNoteSuffix) : note;

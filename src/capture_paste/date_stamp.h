@@ -43,7 +43,7 @@ inline constexpr auto kDateStampNoteSuffix = " Date/Time Clip Editor";
 inline constexpr qsizetype kDateStampPreviewChars = 1000;
 
 // Which grid the edited clip belongs to (CurrentClipKind).
-enum class ClipKind { ClipboardSlot = 1, SheetCell = 2, FloatingColumnCell = 3 };
+enum class CellKind { ClipboardSlot = 1, SheetCell = 2, FloatingColumnCell = 3 };
 
 // The clip's content file: "$$DateStampClip$$" and the text as UTF-16LE, in the text layout.
 QByteArray dateStampClipData(const QString& text);
@@ -77,12 +77,12 @@ public:
     // Writes both files, each replaced whole. The name is trimmed, or "Date/Time Stamp Clip"
     // when empty; a clipboard slot saved with white gets the slots' yellow. `note` is the note
     // of the loaded clip ("" for a new clip: the editor's own note).
-    platform::FileError Save(const core::ClipFileSet& clip, ClipKind kind, const QString& text,
+    platform::FileError Save(const core::ClipFileSet& clip, CellKind kind, const QString& text,
                              const QString& name, qint32 colour, const QString& note);
 
     // The name and colour Save stores.
     static QString savedName(const QString& name);
-    static qint32 savedColour(ClipKind kind, qint32 colour);
+    static qint32 savedColour(CellKind kind, qint32 colour);
 
 private:
     platform::FileSystem& files_;

@@ -49,7 +49,7 @@ CodePlace codePlace(int label) {
 }  // namespace
 
 DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore& store,
-                                 const core::ClipFileSet& files, ClipKind kind, int cell,
+                                 const core::ClipFileSet& files, CellKind kind, int cell,
                                  DateStampServices services, const core::MonitorInfo& opener, QWidget* parent)
     : FramedDialog(env, QStringLiteral("DateStamp"), 9900, 7200, dateStampParts(true), parent),
       store_(store),
@@ -171,7 +171,7 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
     connect(Timer1, &QTimer::timeout, this, &DateStampWindow::Timer1_Timer);
 
     chrome().load(opener);
-    if (kind_ == ClipKind::ClipboardSlot && services_.setClipboardTimer) services_.setClipboardTimer(false);
+    if (kind_ == CellKind::ClipboardSlot && services_.setClipboardTimer) services_.setClipboardTimer(false);
     const DateStampClip loaded = store_.Load(files_);
     newClip_ = !loaded.exists;
     note_ = loaded.note;
@@ -323,7 +323,7 @@ void DateStampWindow::unload() {
     unloaded_ = true;
     Timer1->stop();
     if (services_.emergencyExit && *services_.emergencyExit) return;
-    if (kind_ != ClipKind::FloatingColumnCell && services_.setClipboardTimer)
+    if (kind_ != CellKind::FloatingColumnCell && services_.setClipboardTimer)
         services_.setClipboardTimer(true);
     if (services_.selectCell) services_.selectCell(kind_, cell_);
 }

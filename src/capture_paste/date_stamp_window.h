@@ -32,10 +32,10 @@ struct DateStampServices {
     // The save-changes question; true: save first.
     std::function<bool()> askSaveChanges;
     // After a save: the cell shows the clip again (the sheet or the floating column reloaded).
-    std::function<void(ClipKind)> reloadCells;
+    std::function<void(CellKind)> reloadCells;
     std::function<void(bool)> setClipboardTimer;  // Edit.Timer1: off while a slot is edited
     // After closing: the clip's cell is the selected cell again.
-    std::function<void(ClipKind, int cell)> selectCell;
+    std::function<void(CellKind, int cell)> selectCell;
     bool* emergencyExit = nullptr;
 };
 
@@ -44,7 +44,7 @@ class DateStampWindow : public core::FramedDialog {
     Q_OBJECT
 public:
     DateStampWindow(core::LookEnvironment& env, DateStampClipStore& store, const core::ClipFileSet& files,
-                    ClipKind kind, int cell, DateStampServices services, const core::MonitorInfo& opener,
+                    CellKind kind, int cell, DateStampServices services, const core::MonitorInfo& opener,
                     QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1 = nullptr;  // the clip text
@@ -96,7 +96,7 @@ private:
 
     DateStampClipStore& store_;
     core::ClipFileSet files_;
-    ClipKind kind_;
+    CellKind kind_;
     int cell_;
     DateStampServices services_;
     core::ChoiceColorSet colours_ = core::kDefaultChoiceColors;

@@ -1,6 +1,7 @@
 #include "capture_paste/gathering.h"
 
 #include "capture_paste/separators.h"
+#include "core/app_state.h"
 #include "core/clip_files.h"
 #include "core/gathering_end.h"
 #include "platform/clock.h"
@@ -47,11 +48,11 @@ GatherSettings gatherSettingsOf(const core::SettingsRecord& record, int pasteDel
     return settings;
 }
 
-Gathering::Gathering(GatherState& state, QString& lastCapturedText, platform::Clipboard& clipboard,
+Gathering::Gathering(GatherState& state, core::AppState& app, platform::Clipboard& clipboard,
                      platform::Clock& clock, platform::WindowSystem& windows, platform::Sound& sound,
                      core::GatheringEnd& end, QString popSoundPath, GatheringHooks hooks)
     : state_(state),
-      lastCapturedText_(lastCapturedText),
+      app_(app),
       clipboard_(clipboard),
       clock_(clock),
       windows_(windows),
@@ -95,7 +96,7 @@ bool Gathering::AddToGather(const QString& sourceTitle, const GatherSettings& se
     changed();
 
     if (hooks_.putOwnClipboardMarker) hooks_.putOwnClipboardMarker();
-    lastCapturedText_.clear();
+    app_.LastCapturedText.clear();
     if (settings.soundOnCapture) sound_.play(popSoundPath_);
     if (targetWindow != 0) windows_.activateWindow(targetWindow);
     if (patternActive() && !state_.GatherBuffer.contains(QStringLiteral("%%"))) Save(settings);
@@ -109,14 +110,14 @@ bool Gathering::Save(const GatherSettings& settings) {
         changed();
         return true;
     }
-    state_.GatherSkipNext = true;
+    app_.GatherSkipNext = true;
     core::GatherOptions options;
     options.SplitHeader = state_.SplitHeader;
     options.SplitMarker = state_.SplitMarker;
     options.selfSplitting = settings.selfSplitting;
     options.pasteDelayMs = settings.pasteDelayMs;
     const bool placed =
-        end_.FinishGather({state_.GatherBuffer, state_.CopyIntoText, lastCapturedText_}, options);
+        end_.FinishGather({state_.GatherBuffer, state_.CopyIntoText, app_.LastCapturedText}, options);
     state_.GatherBuffer = state_.CopyIntoText;
     changed();
     return placed;

@@ -9,7 +9,8 @@
 
 namespace ovanta::core {
 class GatheringEnd;
-}
+struct AppState;
+}  // namespace ovanta::core
 namespace ovanta::platform {
 class Clipboard;
 class Clock;
@@ -29,8 +30,6 @@ struct GatherState {
     QString SplitMarker;
     // The recorded pattern of "%%" fields; empty when none.
     QString CopyIntoText;
-    // Set by Save and Exit: the text they put on the clipboard becomes a clip, not a new copy.
-    bool GatherSkipNext = false;
 };
 
 // Graphix.BuildSplitMarker: the header and the separator for a new gathering from the saved
@@ -57,12 +56,14 @@ struct GatheringHooks {
     std::function<void()> changed;  // the text or the pattern changed: the window shows it again
 };
 
-// The rules of the gathering window (Gather2Form) and of Graphix.AddToGather.
+// The rules of the gathering window (Gather2Form) and of Graphix.AddToGather. The program state
+// holds what the watcher reads: GatherSkipNext (set by Save and Exit, so that the text they put
+// on the clipboard becomes a clip instead of a new copy) and LastCapturedText.
 class Gathering {
 public:
-    Gathering(GatherState& state, QString& lastCapturedText, platform::Clipboard& clipboard,
-              platform::Clock& clock, platform::WindowSystem& windows, platform::Sound& sound,
-              core::GatheringEnd& end, QString popSoundPath, GatheringHooks hooks);
+    Gathering(GatherState& state, core::AppState& app, platform::Clipboard& clipboard, platform::Clock& clock,
+              platform::WindowSystem& windows, platform::Sound& sound, core::GatheringEnd& end,
+              QString popSoundPath, GatheringHooks hooks);
 
     GatherState& state() { return state_; }
     bool patternActive() const { return !state_.CopyIntoText.isEmpty(); }
@@ -101,7 +102,7 @@ private:
     void changed();
 
     GatherState& state_;
-    QString& lastCapturedText_;
+    core::AppState& app_;
     platform::Clipboard& clipboard_;
     platform::Clock& clock_;
     platform::WindowSystem& windows_;

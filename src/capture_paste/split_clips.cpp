@@ -4,6 +4,7 @@
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
+#include "core/app_state.h"
 #include "core/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -173,11 +174,12 @@ QString splitTypeKeys(QChar type) {
     }
 }
 
-SplitClipPlayer::SplitClipPlayer(KeystrokeSender& sender, KeyClipSender& keyClips,
+SplitClipPlayer::SplitClipPlayer(core::AppState& state, KeystrokeSender& sender, KeyClipSender& keyClips,
                                  platform::Clipboard& clipboard, platform::WindowSystem& windows,
                                  platform::Clock& clock, platform::MessageBox& messages,
                                  platform::Sound& sound, QString popSoundPath, SplitPlayerHooks hooks)
-    : sender_(sender),
+    : state_(state),
+      sender_(sender),
       keyClips_(keyClips),
       clipboard_(clipboard),
       windows_(windows),
@@ -203,7 +205,7 @@ bool SplitClipPlayer::send(const QString& keys, bool splitPlaying) {
     return !stopped_;
 }
 
-SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text, SplitPlayValues values) {
+SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text) {
     const AtExit timerOn([this] { call(hooks_.switchClipboardTimerOn); });
     const std::optional<SplitClipPlan> plan = planSplitClip(text);
     if (!plan) return SplitPlayResult::NothingToPlay;
@@ -213,18 +215,21 @@ SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text, SplitPlayVal
         if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);
     });
     // A target that cannot be brought forward any more is gone.
-    if (values.TargetWindow != 0 && !windows_.activateWindow(values.TargetWindow)) values.TargetWindow = 0;
-    if (values.TargetWindow == 0) {
+    if (state_.TargetWindow != 0 && !windows_.activateWindow(state_.TargetWindow)) state_.TargetWindow = 0;
+    if (state_.TargetWindow == 0) {
         messages_.show(QString::fromLatin1(kNoTargetMessage), platform::MessageStyle::Ok);
         return SplitPlayResult::NoTarget;
     }
-    if (values.autoMinimize != values.InvertMinimize) call(hooks_.minimiseMainWindow);
-    values.InvertMinimize = false;
+    const bool autoMinimize = state_.Views.CurrentView.AutoMinimize != 0;
+    if (autoMinimize != state_.InvertMinimize) call(hooks_.minimiseMainWindow);
+    state_.InvertMinimize = false;
 
     stopped_ = false;
     const QChar type = plan->header.type;
     const QString typeKeys = splitTypeKeys(type);
-    const int mode = values.pasteSpecialMode;
+    const int mode = state_.PasteSpecialMode;
+    const int delay = state_.Settings.PasteDelay;
+    const bool soundOnPaste = state_.Settings.Record.SoundOnPaste != 0;
     int moves = 0;
     const QList<SplitElement>& elements = plan->elements;
     for (qsizetype i = 0; i < elements.size() && !stopped_; ++i) {
@@ -238,12 +243,8 @@ SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text, SplitPlayVal
             continue;
         }
         if (element.text.startsWith(QLatin1String("[KEY]"), Qt::CaseInsensitive)) {
-            PasteState keyState;
-            keyState.targetWindow = values.TargetWindow;
-            keyState.pasteDelayMs = values.pasteDelayMs;
-            keyState.soundOnPaste = values.soundOnPaste;
-            keyClips_.SendKeyClip(element.text, keyState);
-            clock_.pauseMs(values.pasteDelayMs);
+            keyClips_.SendKeyClip(element.text, state_);
+            clock_.pauseMs(delay);
             continue;
         }
         QString piece = element.text;
@@ -253,14 +254,14 @@ SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text, SplitPlayVal
         if (!placeOnClipboard(piece)) return SplitPlayResult::ClipboardBusy;
         // The case variant that started the paste pastes the last piece itself.
         if (!piece.isEmpty() && !(last && mode >= 1 && mode <= 3)) {
-            clock_.pauseMs(values.pasteDelayMs);
-            if (values.pasteMethod == 1)
+            clock_.pauseMs(delay);
+            if (state_.Settings.Record.PasteMethod == 1)
                 send(QStringLiteral("+{INSERT}"));
             else
                 send(QStringLiteral("^(v)"), true);
-            if (values.soundOnPaste) sound_.play(popSoundPath_);
+            if (soundOnPaste) sound_.play(popSoundPath_);
         }
-        clock_.pauseMs(values.pasteDelayMs);
+        clock_.pauseMs(delay);
         if (type != u'M' && !last) {
             send(typeKeys);
             ++moves;

@@ -10,6 +10,9 @@
 
 #include "platform/window_system.h"
 
+namespace ovanta::core {
+struct AppState;
+}
 namespace ovanta::platform {
 class Clipboard;
 class Clock;
@@ -105,15 +108,18 @@ enum class SplitPlayResult {
 inline constexpr auto kNoTargetMessage =
     "There is no target application!\r\n\r\nDisplay the application to paste to and try again.";
 
-// Pastes self-splitting clips into the target window.
+// Pastes self-splitting clips into the target window. It reads the paste engine's values in the
+// program state: TargetWindow (forgotten when it is gone), PasteSpecialMode, InvertMinimize
+// (cleared), the paste delay, the paste key and sound of the settings, the view's minimising.
 class SplitClipPlayer {
 public:
-    SplitClipPlayer(KeystrokeSender& sender, KeyClipSender& keyClips, platform::Clipboard& clipboard,
-                    platform::WindowSystem& windows, platform::Clock& clock, platform::MessageBox& messages,
-                    platform::Sound& sound, QString popSoundPath, SplitPlayerHooks hooks);
+    SplitClipPlayer(core::AppState& state, KeystrokeSender& sender, KeyClipSender& keyClips,
+                    platform::Clipboard& clipboard, platform::WindowSystem& windows, platform::Clock& clock,
+                    platform::MessageBox& messages, platform::Sound& sound, QString popSoundPath,
+                    SplitPlayerHooks hooks);
 
     // Graphix.PlaySplitClip.
-    SplitPlayResult PlaySplitClip(const QString& text, SplitPlayValues values);
+    SplitPlayResult PlaySplitClip(const QString& text);
 
     // How long a busy clipboard is tried again.
     static constexpr int kClipboardTries = 50;
@@ -123,6 +129,7 @@ private:
     bool placeOnClipboard(const QString& text);
     bool send(const QString& keys, bool splitPlaying = false);
 
+    core::AppState& state_;
     KeystrokeSender& sender_;
     KeyClipSender& keyClips_;
     platform::Clipboard& clipboard_;

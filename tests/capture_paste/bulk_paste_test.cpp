@@ -5,6 +5,7 @@
 #include "capture_paste/bulk_paste.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/marked_cells.h"
+#include "capture_paste/paste_fixture.h"
 #include "core/app_state.h"
 #include "core/clip_data_file.h"
 #include "core/clip_description.h"
@@ -35,8 +36,7 @@ protected:
     GridFolders folders{"/c", "/s", "/f"};
     CellMarks marks;
     BulkPasteSettings settings;
-    platform::WindowId target = 3;
-    int plainMode = 7;
+    core::AppState state;
     bool optionsAccepted = true;
     QList<BulkPasteChoiceAnswer> choices;
     QList<bool> timer;
@@ -57,11 +57,15 @@ protected:
             return cell == 0 ? QString("Notes") : QString("Cell %1").arg(cell);
         };
         hooks.setClipboardTimer = [this](bool on) { timer << on; };
-        return BulkPaster(sender, clipboard, windows, clock, messages, files, clipFiles, engine, hooks);
+        return BulkPaster(state, sender, clipboard, windows, clock, messages, files, clipFiles, engine,
+                          hooks);
     }
 
     void SetUp() override {
         windows.addWindow(3, {"Document"});
+        state.TargetWindow = 3;
+        state.PastePlainMode = 7;
+        state.Settings.Record.PasteDelayMs = 10;
         for (int slot = 0; slot < 3; ++slot) {
             const core::ClipFileSet set = core::slotFiles("/c", slot);
             files.addFile(set.data, core::textClipData(core::unicodeTextContent(u"text")));
@@ -73,10 +77,8 @@ protected:
     }
 
     BulkPasteResult paste(int mode = 2, int pasteSpecialMode = 0) {
-        BulkPasteValues values{target, plainMode};
-        values.pasteSpecialMode = pasteSpecialMode;
-        values.pasteDelayMs = 10;
-        return paster().PasteToTarget(mode, kGridSlots, marks, folders, settings, values);
+        state.PasteSpecialMode = pasteSpecialMode;
+        return paster().PasteToTarget(mode, kGridSlots, marks, folders, settings);
     }
 };
 
@@ -103,7 +105,7 @@ TEST_F(Bulk, ForwardAndReverseWithTheirRegularAndPlainPattern) {
         const BulkPasteResult result = paste();
         EXPECT_EQ(result.outcome, BulkPasteOutcome::Completed);
         EXPECT_EQ(keys.transcript, c.typed) << c.pasteAs << c.reverse;
-        EXPECT_EQ(plainMode, 7);  // put back
+        EXPECT_EQ(state.PastePlainMode, 7);  // put back
     }
     EXPECT_EQ(windows.activations().size(), cases.size());
 }
@@ -167,7 +169,7 @@ TEST_F(Bulk, OnlyACompletedWalkClearsTheSlotsItPasted) {
     settings.ClearSlots = 0;
     EXPECT_TRUE(slotsToClearAfter(result, settings, kGridSlots).isEmpty());
 
-    target = 0;
+    state.TargetWindow = 0;
     result = paste(2);
     EXPECT_EQ(result.outcome, BulkPasteOutcome::NoTarget);
     EXPECT_EQ(messages.shown().size(), 1);
@@ -176,7 +178,7 @@ TEST_F(Bulk, OnlyACompletedWalkClearsTheSlotsItPasted) {
 TEST_F(Bulk, ATargetThatWentAwayStopsBeforeThePaste) {
     windows.closeWindow(3);
     EXPECT_EQ(paste().outcome, BulkPasteOutcome::NoTarget);
-    EXPECT_EQ(target, 0u);
+    EXPECT_EQ(state.TargetWindow, 0u);
     EXPECT_EQ(keys.transcript, "");
     EXPECT_EQ(timer.back(), true);
 }
@@ -277,3 +279,76 @@ TEST_F(Marks, ThePreviewColourGoesUnlessTheCellBelongsToTheSelection) {
 
 }  // namespace
 }  // namespace ovanta::capture_paste
+
+namespace ovanta::testing {
+namespace {
+
+using capture_paste::BulkPasteSettings;
+using capture_paste::CellMarks;
+using capture_paste::GridFolders;
+
+// The bulk paste through the program's own paste engine: what each paste put on the clipboard.
+class BulkThroughTheEngine : public PasteFixture {
+protected:
+    QStringList pastedTexts() {
+        QStringList texts;
+        for (const FakeClipboard::Call& call : fake.clipboard.calls()) {
+            if (call.kind != FakeClipboard::CallKind::SetContents) continue;
+            for (const platform::ClipboardBlock& block : call.blocks)
+                if (block.format == platform::clipboard_format::UnicodeText)
+                    texts << platform::fromUnicodeTextFormat(block.data);
+        }
+        texts.removeDuplicates();
+        return texts;
+    }
+    // Whether the paste of this text also put the rich text there.
+    bool richTextWith(const QString& text) {
+        const quint32 rtf = fake.clipboard.registerFormat("Rich Text Format");
+        for (const FakeClipboard::Call& call : fake.clipboard.calls()) {
+            bool holds = false, rich = false;
+            for (const platform::ClipboardBlock& block : call.blocks) {
+                holds |= block.format == platform::clipboard_format::UnicodeText &&
+                         platform::fromUnicodeTextFormat(block.data) == text;
+                rich |= block.format == rtf;
+            }
+            if (holds) return rich;
+        }
+        return false;
+    }
+};
+
+TEST_F(BulkThroughTheEngine, RegularAndPlainClipsInReverse) {
+    addTextClip(slot(0), "first");
+    addFormatClip(slot(1),
+                  {{core::kFormatText, {}, QByteArray("second", 7)},
+                   {core::kFormatUnicodeText, {}, platform::toUnicodeTextFormat("second")},
+                   {fake.clipboard.registerFormat("Rich Text Format"), "Rich Text Format", "{\\rtf1 b}"}});
+    addTextClip(slot(2), "third");
+    CellMarks marks;
+    for (int cell = 0; cell < 3; ++cell) marks.Mark[std::size_t(cell)].Marked = true;
+    core::ClipFiles clipFiles(fake.files);
+    capture_paste::BulkPaster paster(
+        state, sender, fake.clipboard, fake.windows, fake.clock, fake.messageBox, fake.files, clipFiles,
+        capture_paste::pasteEngineSeam(state, fake.files, activation, variants), {});
+    BulkPasteSettings settings;
+    settings.PasteAs = 2;
+    settings.Reverse = true;
+    settings.Target = 1;
+    const GridFolders gridFolders{folders.clipsFolder, folders.sheetFolder(0), {}};
+    const auto result = paster.PasteToTarget(2, capture_paste::kGridSlots, marks, gridFolders, settings);
+    EXPECT_EQ(result.outcome, capture_paste::BulkPasteOutcome::Completed);
+    EXPECT_EQ(result.pastedCells, (QList<int>{2, 1, 0}));
+    EXPECT_EQ(pastedTexts(), (QStringList{"third", "second", "first"}));
+    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl Tab +Ctrl 'v' -Ctrl Tab +Ctrl 'v' -Ctrl Tab");
+    // The second from the end went as plain text: its rich text stayed behind.
+    EXPECT_FALSE(richTextWith("second"));
+    EXPECT_EQ(state.PastePlainMode, 0);
+
+    fake.clipboard.clearCalls();
+    settings.PasteAs = 0;
+    paster.PasteToTarget(2, capture_paste::kGridSlots, marks, gridFolders, settings);
+    EXPECT_TRUE(richTextWith("second"));
+}
+
+}  // namespace
+}  // namespace ovanta::testing

@@ -50,10 +50,10 @@ TEST(DateStampCodes, EveryCodeOnMondayFifthOfMarch2007) {
         {"[S1]", "03"},
         {"[S2]", "3"},
         // Wrong case, other words and empty brackets are unknown.
-        {"[d1]", "(??)"},
-        {"[M5]", "(??)"},
-        {"[Date]", "(??)"},
-        {"[]", "(??)"},
+        {"[d1]", "(\?\?)"},
+        {"[M5]", "(\?\?)"},
+        {"[Date]", "(\?\?)"},
+        {"[]", "(\?\?)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExpandDateStamp(c.code, now, kEnglish), c.value) << c.code.toStdString();
@@ -98,9 +98,9 @@ TEST(DateStampCodes, TextAroundTheCodes) {
         {"No codes here.", "No codes here."},
         {"Filed at [H2]:[m1] on [D5] [M4] [D3]", "Filed at 09:07 on Monday March 5th"},
         {"a ] b [D1]", "a ] b 5"},
-        {"[D1] then [unclosed [D2]", "5 then (??)"},
+        {"[D1] then [unclosed [D2]", "5 then (\?\?)"},
         {"[D1] then [ never closed", "5 then [ never closed"},
-        {"[[D1]]", "(??)]"},
+        {"[[D1]]", "(\?\?)]"},
         {"[D1][D1][D1]", "555"},
         {"", ""},
     };
@@ -118,7 +118,7 @@ TEST(DateStampClipFiles, WrittenAndReadAgainAreByteIdentical) {
     const core::ClipFileSet cell = core::cellFiles("/s", 4);
     const QString text =
         QString("Order sent [H2]:[m1] on the [D3] €\r\n").repeated(40);  // over 1000 characters
-    ASSERT_EQ(store.Save(cell, ClipKind::SheetCell, text, "  Sent stamp ", 0x80FFFF, ""),
+    ASSERT_EQ(store.Save(cell, CellKind::SheetCell, text, "  Sent stamp ", 0x80FFFF, ""),
               platform::FileError::None);
     const QByteArray data = *files.contents(cell.data);
     const QByteArray description = *files.contents(cell.description);
@@ -136,7 +136,7 @@ TEST(DateStampClipFiles, WrittenAndReadAgainAreByteIdentical) {
     EXPECT_TRUE(loaded.exists);
     EXPECT_EQ(loaded.text, text);
     EXPECT_EQ(loaded.name, "Sent stamp");
-    ASSERT_EQ(store.Save(cell, ClipKind::SheetCell, loaded.text, loaded.name, loaded.colour, loaded.note),
+    ASSERT_EQ(store.Save(cell, CellKind::SheetCell, loaded.text, loaded.name, loaded.colour, loaded.note),
               platform::FileError::None);
     EXPECT_EQ(*files.contents(cell.data), data);
     EXPECT_EQ(*files.contents(cell.description), description);
@@ -151,12 +151,12 @@ TEST(DateStampClipFiles, NamesColoursAndNewClips) {
     EXPECT_FALSE(fresh.exists);
     EXPECT_EQ(fresh.name, "Date/Time Stamp Clip");
 
-    ASSERT_EQ(store.Save(slot, ClipKind::ClipboardSlot, "[D1]", "   ", core::kSheetColor, ""),
+    ASSERT_EQ(store.Save(slot, CellKind::ClipboardSlot, "[D1]", "   ", core::kSheetColor, ""),
               platform::FileError::None);
     const core::ClipTrailer trailer = core::readClipTrailer(*files.contents(slot.description));
     EXPECT_EQ(trailer.name, "Date/Time Stamp Clip");
     EXPECT_EQ(trailer.colour, core::kSlotColor);
-    EXPECT_EQ(DateStampClipStore::savedColour(ClipKind::SheetCell, core::kSheetColor), core::kSheetColor);
+    EXPECT_EQ(DateStampClipStore::savedColour(CellKind::SheetCell, core::kSheetColor), core::kSheetColor);
 }
 
 TEST(DateStampClipFiles, LoadingEveryLayout) {
@@ -195,7 +195,7 @@ TEST(DateStampClipFiles, ClipTextReaderExpandsTheStamp) {
     files.addFolder("/s");
     DateStampClipStore store(files, "Ovanta");
     const core::ClipFileSet cell = core::cellFiles("/s", 0);
-    store.Save(cell, ClipKind::SheetCell, "Sent [D3] [M3] at [H3][H7]", "n", 0, "");
+    store.Save(cell, CellKind::SheetCell, "Sent [D3] [M3] at [H3][H7]", "n", 0, "");
     ClipTextReader reader(files, clock, kEnglish);
     EXPECT_EQ(reader.ReadClipText(cell.data, cell.description), "Sent 25th Dec at 6pm");
 }

@@ -6,6 +6,7 @@
 #include "capture_paste/gathering.h"
 #include "capture_paste/join_clips.h"
 #include "capture_paste/separators.h"
+#include "core/app_state.h"
 #include "core/clip_cipher.h"
 #include "core/clip_data_file.h"
 #include "core/clip_description.h"
@@ -223,9 +224,9 @@ protected:
     int ownMarker = 0;
     core::GatheringEnd end{clipboard, clock, [this] { ++timerOn; }};
     GatherState state;
-    QString lastCaptured = "last";
+    core::AppState app;
     Gathering gathering{
-        state, lastCaptured, clipboard, clock, windows, sound, end, "pop.wav", {[this] { ++ownMarker; }, {}}};
+        state, app, clipboard, clock, windows, sound, end, "pop.wav", {[this] { ++ownMarker; }, {}}};
     GatherSettings settings;
 
     void start(int separator) {
@@ -252,12 +253,12 @@ TEST_F(Gather, CopiesAreFollowedByTheSeparatorAndSavedWithoutTheLast) {
     copy("b\r\n");
     copy("c");
     EXPECT_EQ(state.GatherBuffer, "a,b,c,");
-    EXPECT_EQ(lastCaptured, "");
+    EXPECT_EQ(app.LastCapturedText, "");
     EXPECT_EQ(ownMarker, 3);
     EXPECT_EQ(windows.activations().size(), 3);
     EXPECT_TRUE(gathering.Save(settings));
     EXPECT_EQ(core::PasteUnicodeText(clipboard), "a,b,c");
-    EXPECT_TRUE(state.GatherSkipNext);
+    EXPECT_TRUE(app.GatherSkipNext);
     EXPECT_EQ(state.GatherBuffer, "");
     EXPECT_EQ(timerOn, 1);
 }
@@ -298,11 +299,11 @@ TEST_F(Gather, ARecordedPatternIsFilledAndSavesItself) {
     EXPECT_EQ(state.GatherBuffer, state.CopyIntoText);
     const int fields = int(state.CopyIntoText.count("%%"));
     ASSERT_GE(fields, 2);
-    state.GatherSkipNext = false;
+    app.GatherSkipNext = false;
     for (int i = 1; i < fields; ++i) copy(QString::number(i));
-    EXPECT_FALSE(state.GatherSkipNext);
+    EXPECT_FALSE(app.GatherSkipNext);
     copy("last");
-    EXPECT_TRUE(state.GatherSkipNext);
+    EXPECT_TRUE(app.GatherSkipNext);
     EXPECT_FALSE(core::PasteUnicodeText(clipboard).contains("%%"));
     EXPECT_TRUE(core::PasteUnicodeText(clipboard).endsWith("last"));
     EXPECT_EQ(state.GatherBuffer, state.CopyIntoText);
@@ -319,7 +320,7 @@ TEST_F(Gather, NoTextComesWithinTheWait) {
     EXPECT_EQ(state.GatherBuffer, "");
     // Saving nothing lets nothing through.
     EXPECT_TRUE(gathering.Save(settings));
-    EXPECT_FALSE(state.GatherSkipNext);
+    EXPECT_FALSE(app.GatherSkipNext);
 }
 
 TEST_F(Gather, AddSeparatorText) {

@@ -11,6 +11,7 @@
 #include "capture_paste/date_stamp_window.h"
 #include "capture_paste/gather_window.h"
 #include "capture_paste/multi_clip_dialogs.h"
+#include "core/app_state.h"
 #include "core/clip_description.h"
 #include "core/clip_files.h"
 #include "core/gathering_end.h"
@@ -369,13 +370,12 @@ protected:
     testing::FakeWindowSystem windows;
     core::GatheringEnd end{clipboard, clock, {}};
     GatherState state;
-    QString lastCaptured;
+    core::AppState app;
     GatherWindow* window = nullptr;
     Gathering gathering{
-        state, lastCaptured, clipboard, clock, windows, sound, end, "pop.wav", {{}, [this] {
-                                                                                    if (window)
-                                                                                        window->refresh();
-                                                                                }}};
+        state, app, clipboard, clock, windows, sound, end, "pop.wav", {{}, [this] {
+                                                                           if (window) window->refresh();
+                                                                       }}};
     int mainShown = 0;
     int mainHidden = 0;
 
@@ -465,7 +465,7 @@ protected:
 
     void SetUp() override { files.addFolder("/s"); }
 
-    DateStampWindow* open(ClipKind kind = ClipKind::SheetCell) {
+    DateStampWindow* open(CellKind kind = CellKind::SheetCell) {
         DateStampServices services;
         services.clock = &clock;
         services.locale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -473,9 +473,9 @@ protected:
             ++asked;
             return answerSave;
         };
-        services.reloadCells = [this](ClipKind) { ++reloads; };
+        services.reloadCells = [this](CellKind) { ++reloads; };
         services.setClipboardTimer = [this](bool on) { timer << on; };
-        services.selectCell = [this](ClipKind, int c) { selected << c; };
+        services.selectCell = [this](CellKind, int c) { selected << c; };
         auto* window = new DateStampWindow(env, store, cell, kind, 12, services, env.monitor(0));
         window->show();
         return window;
@@ -529,7 +529,7 @@ TEST_F(DateStampTest, KeyboardPositionsCodesAndExamples) {
 }
 
 TEST_F(DateStampTest, SavingAndTheQuestionOnClosing) {
-    DateStampWindow* window = open(ClipKind::ClipboardSlot);
+    DateStampWindow* window = open(CellKind::ClipboardSlot);
     EXPECT_EQ(timer, QList<bool>{false});
     window->Text1->setPlainText("Sent [D3]");
     window->ClipName->setText("   ");

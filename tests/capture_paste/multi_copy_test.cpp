@@ -6,6 +6,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/multi_copy.h"
 #include "capture_paste/separators.h"
+#include "core/app_state.h"
 #include "core/clip_files.h"
 #include "core/gathering_end.h"
 #include "doubles/fake_platform.h"
@@ -187,17 +188,18 @@ TEST(CopyIntoTexts, ChooseEndAndFill) {
     files.addFile("/cd/Copies.1", copyTextBytes("No marker"));
     CopyIntoStore store(files, "/cd");
     testing::FakeMessageBox messages;
+    core::AppState app;
     CopyIntoState state;
     int refreshed = 0;
     const auto refresh = [&] { ++refreshed; };
 
-    MenuCopyCopyInto(1, state, store, messages, refresh);
-    EXPECT_EQ(state.CopyIntoIndex, -1);
+    MenuCopyCopyInto(1, app, state, store, messages, refresh);
+    EXPECT_EQ(app.CopyIntoIndex, -1);
     EXPECT_EQ(
         messages.shownTexts(),
         QStringList{"The text to copy into does not contain a %% marker!\r\n\r\nPlease edit the text."});
-    MenuCopyCopyInto(0, state, store, messages, refresh);
-    EXPECT_EQ(state.CopyIntoIndex, 0);
+    MenuCopyCopyInto(0, app, state, store, messages, refresh);
+    EXPECT_EQ(app.CopyIntoIndex, 0);
 
     // A copy of "Ann" fills every marker; the filled text goes to the watcher.
     FakeClipboard clipboard;
@@ -205,12 +207,12 @@ TEST(CopyIntoTexts, ChooseEndAndFill) {
     core::GatheringEnd end(clipboard, clock, {});
     clipboard.otherProgramSets(
         {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat("Ann\r\n")}});
-    EXPECT_TRUE(end.FillTemplateFromClipboard(state.CopyIntoRemainder, state.CopyIntoFinished));
+    EXPECT_TRUE(end.FillTemplateFromClipboard(state.CopyIntoRemainder, app.CopyIntoFinished));
     EXPECT_EQ(core::PasteUnicodeText(clipboard), "Dear Ann, welcome to Ann.");
-    EXPECT_TRUE(state.CopyIntoFinished);
+    EXPECT_TRUE(app.CopyIntoFinished);
 
-    MenuCopyCopyInto(0, state, store, messages, refresh);
-    EXPECT_EQ(state.CopyIntoIndex, -1);
+    MenuCopyCopyInto(0, app, state, store, messages, refresh);
+    EXPECT_EQ(app.CopyIntoIndex, -1);
     EXPECT_EQ(state.CopyIntoRemainder, "");
     EXPECT_EQ(refreshed, 3);
 }

@@ -1,7 +1,3 @@
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
@@ -9,9 +5,11 @@
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/split_clips.h"
+#include "core/app_state.h"
 #include "doubles/fake_message_box.h"
 #include "doubles/fake_sound.h"
 #include "doubles/recording_script_port.h"
+#include "platform/linux/linux_clipboard.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
@@ -24,36 +22,6 @@ using namespace ovanta;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 
-// The X CLIPBOARD through Qt, for Unicode text only: what a split clip puts there and empties.
-class QtTextClipboard : public platform::Clipboard {
-public:
-    quint32 sequenceNumber() const override { return sequence_; }
-    platform::ClipboardResult<QList<quint32>> formats() override {
-        return {QList<quint32>{platform::clipboard_format::UnicodeText}, platform::ClipboardError::None};
-    }
-    platform::ClipboardResult<QByteArray> data(quint32 format) override {
-        if (format != platform::clipboard_format::UnicodeText)
-            return {{}, platform::ClipboardError::FormatAbsent};
-        return {platform::toUnicodeTextFormat(QGuiApplication::clipboard()->text()),
-                platform::ClipboardError::None};
-    }
-    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks) override {
-        ++sequence_;
-        auto* mime = new QMimeData;
-        for (const platform::ClipboardBlock& block : blocks)
-            if (block.format == platform::clipboard_format::UnicodeText)
-                mime->setText(platform::fromUnicodeTextFormat(block.data));
-        QGuiApplication::clipboard()->setMimeData(mime);
-        return platform::ClipboardError::None;
-    }
-    quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
-    QString formatName(quint32 format) const override { return table_.formatName(format); }
-
-private:
-    quint32 sequence_ = 1;
-    platform::ClipboardFormatTable table_;
-};
-
 struct X11Player {
     platform::LinuxKeyInjector keys;
     platform::LinuxWindowSystem windows;
@@ -61,13 +29,14 @@ struct X11Player {
     platform::UnavailableGlobalKeys keyboard;
     capture_paste::NoKeyboardHook hook;
     capture_paste::KeystrokeSender sender{keys, keyboard, clock, hook};
-    QtTextClipboard clipboard;
+    platform::LinuxClipboard clipboard;
     ovanta::testing::FakeMessageBox messages;
     ovanta::testing::FakeSound sound;
     ovanta::testing::RecordingScriptPort script;
     capture_paste::KeyClipSender keyClips{sender, windows, clock, sound, script, "pop.wav"};
-    capture_paste::SplitClipPlayer player{sender,   keyClips, clipboard, windows, clock,
-                                          messages, sound,    "pop.wav", {}};
+    core::AppState state;
+    capture_paste::SplitClipPlayer player{state, sender,   keyClips, clipboard, windows,
+                                          clock, messages, sound,    "pop.wav", {}};
 };
 
 TEST(SplitClipsOnX11, EachPieceIsPastedWithTheKeysOfItsTypeBetween) {
@@ -77,21 +46,19 @@ TEST(SplitClipsOnX11, EachPieceIsPastedWithTheKeysOfItsTypeBetween) {
     ASSERT_TRUE(waitUntil([&] { return x.windows.foregroundWindow() == receiver.window(); }))
         << "the new window did not become active";
 
-    platform::WindowId target = receiver.window();
-    bool invert = false;
-    capture_paste::SplitPlayValues values{target, invert};
-    values.pasteDelayMs = 150;
+    x.state.TargetWindow = receiver.window();
+    x.state.Settings.PasteDelay = 150;
 
     // Form fields: a Tab between the pieces; a quoted comma stays inside its piece, and
     // the quotation marks go ("-").
-    EXPECT_EQ(x.player.PlaySplitClip(QStringLiteral("Ann,\"Oak Street, 4\",Zürich%SPLITF-,%"), values),
+    EXPECT_EQ(x.player.PlaySplitClip(QStringLiteral("Ann,\"Oak Street, 4\",Zürich%SPLITF-,%")),
               capture_paste::SplitPlayResult::Played);
     const QString fields = QStringLiteral("Ann\tOak Street, 4\tZürich");
     EXPECT_EQ(receiver.waitForText(fields), fields);
 
     // Paragraphs: two Enters between the pieces, split at the blank line only.
     x.sender.SendKeystrokes(QStringLiteral("{ENTER}"), true);
-    EXPECT_EQ(x.player.PlaySplitClip(QStringLiteral("Para P one\r\n\r\nPara two%SPLITP+P%"), values),
+    EXPECT_EQ(x.player.PlaySplitClip(QStringLiteral("Para P one\r\n\r\nPara two%SPLITP+P%")),
               capture_paste::SplitPlayResult::Played);
     const QString paragraphs = fields + QStringLiteral("\nPara P one\n\nPara two");
     EXPECT_EQ(receiver.waitForText(paragraphs), paragraphs);

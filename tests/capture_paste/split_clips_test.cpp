@@ -7,6 +7,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
 #include "capture_paste/split_clips.h"
+#include "core/app_state.h"
 #include "core/clip_data_file.h"
 #include "core/clip_description.h"
 #include "core/clip_files.h"
@@ -154,12 +155,12 @@ protected:
     KeystrokeSender sender{keys, keyboard, clock, hook};
     testing::RecordingScriptPort script;
     KeyClipSender keyClips{sender, windows, clock, sound, script, "pop.wav"};
-    platform::WindowId target = 7;
-    bool invertMinimize = false;
+    core::AppState state;
     int timerOn = 0;
     int ownMarker = 0;
     int minimised = 0;
-    SplitClipPlayer player{sender,
+    SplitClipPlayer player{state,
+                           sender,
                            keyClips,
                            clipboard,
                            windows,
@@ -173,13 +174,15 @@ protected:
                             [this] { ++timerOn; },
                             {}}};
 
-    void SetUp() override { windows.addWindow(7, {"Sheet"}); }
+    void SetUp() override {
+        windows.addWindow(7, {"Sheet"});
+        state.TargetWindow = 7;
+        state.Settings.PasteDelay = 50;
+    }
 
-    SplitPlayValues values(int mode = 0) {
-        SplitPlayValues v{target, invertMinimize};
-        v.pasteDelayMs = 50;
-        v.pasteSpecialMode = mode;
-        return v;
+    SplitPlayResult play(const QString& text, int mode = 0) {
+        state.PasteSpecialMode = mode;
+        return player.PlaySplitClip(text);
     }
 };
 
@@ -210,7 +213,7 @@ TEST_F(SplitPlayer, TypesThePiecesWithTheKeysOfTheirType) {
     };
     for (const Case& c : cases) {
         keys.transcript.clear();
-        EXPECT_EQ(player.PlaySplitClip(c.text, values(c.mode)), SplitPlayResult::Played);
+        EXPECT_EQ(play(c.text, c.mode), SplitPlayResult::Played);
         EXPECT_EQ(keys.transcript, c.typed) << c.text.toStdString();
     }
     EXPECT_EQ(core::PasteUnicodeText(clipboard), "Para two");
@@ -218,22 +221,22 @@ TEST_F(SplitPlayer, TypesThePiecesWithTheKeysOfTheirType) {
 }
 
 TEST_F(SplitPlayer, UpperCaseLeavesTheLastPieceOnTheClipboardForTheVariant) {
-    EXPECT_EQ(player.PlaySplitClip("ab,cd%SPLITA+,%", values(1)), SplitPlayResult::Played);
+    EXPECT_EQ(play("ab,cd%SPLITA+,%", 1), SplitPlayResult::Played);
     EXPECT_EQ(keys.transcript, "[AB]{RIGHT}");
     EXPECT_EQ(core::PasteUnicodeText(clipboard), "CD");
 }
 
 TEST_F(SplitPlayer, KeyClipPiecesAreSentAsKeystrokesWithTheDelayBetween) {
     const QList<int> before = clock.pauses();
-    EXPECT_EQ(player.PlaySplitClip("[KEY]{HOME},[key]{END}%SPLITM+,%", values()), SplitPlayResult::Played);
+    EXPECT_EQ(play("[KEY]{HOME},[key]{END}%SPLITM+,%"), SplitPlayResult::Played);
     EXPECT_EQ(keys.transcript, "{HOME}{END}");
     EXPECT_GE(clock.pauses().count(50), 2);
 }
 
 TEST_F(SplitPlayer, WithoutATargetOnlyTheMessageShows) {
     windows.closeWindow(7);
-    EXPECT_EQ(player.PlaySplitClip("a,b%SPLITA+,%", values()), SplitPlayResult::NoTarget);
-    EXPECT_EQ(target, 0u);
+    EXPECT_EQ(play("a,b%SPLITA+,%"), SplitPlayResult::NoTarget);
+    EXPECT_EQ(state.TargetWindow, 0u);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text,
               "There is no target application!\r\n\r\nDisplay the application to paste to and try again.");
@@ -242,7 +245,7 @@ TEST_F(SplitPlayer, WithoutATargetOnlyTheMessageShows) {
 }
 
 TEST_F(SplitPlayer, WithoutASeparatorNothingIsPlayedButTheWatcherRunsAgain) {
-    EXPECT_EQ(player.PlaySplitClip("nothing to cut%SPLITA+,%", values()), SplitPlayResult::NothingToPlay);
+    EXPECT_EQ(play("nothing to cut%SPLITA+,%"), SplitPlayResult::NothingToPlay);
     EXPECT_EQ(keys.transcript, "");
     EXPECT_EQ(timerOn, 1);
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -256,18 +259,17 @@ TEST_F(SplitPlayer, MinimisesTheMainWindowByTheViewAndTheInvertedChoice) {
     for (const Case c :
          {Case{true, false, 1}, Case{false, true, 1}, Case{true, true, 0}, Case{false, false, 0}}) {
         minimised = 0;
-        invertMinimize = c.invert;
-        SplitPlayValues v = values();
-        v.autoMinimize = c.autoMinimize;
-        player.PlaySplitClip("a,b%SPLITA+,%", v);
+        state.InvertMinimize = c.invert;
+        state.Views.CurrentView.AutoMinimize = c.autoMinimize ? -1 : 0;
+        play("a,b%SPLITA+,%");
         EXPECT_EQ(minimised, c.minimised);
-        EXPECT_FALSE(invertMinimize);
+        EXPECT_FALSE(state.InvertMinimize);
     }
 }
 
 TEST_F(SplitPlayer, StopsWhenTheClipboardStaysBusy) {
     clipboard.setBusyFor(1000);
-    EXPECT_EQ(player.PlaySplitClip("a,b%SPLITA+,%", values()), SplitPlayResult::ClipboardBusy);
+    EXPECT_EQ(play("a,b%SPLITA+,%"), SplitPlayResult::ClipboardBusy);
     EXPECT_EQ(keys.transcript, "");
     EXPECT_EQ(timerOn, 1);
 }
