@@ -443,6 +443,7 @@ bool DateStampWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() != Qt::Key_Escape && handleKey(key)) return true;
     }
     if (event->type() == QEvent::MouseButtonPress && watched == Text1) TabPos = tab_pos::Text;
+    if (event->type() == QEvent::MouseButtonPress && watched == ClipName) TabPos = tab_pos::Name;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         for (int i = 0; i < kDateStampCodeCount; ++i) {
