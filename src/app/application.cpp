@@ -10,7 +10,9 @@
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/date_stamp.h"
 #include "capture_paste/paste_road.h"
+#include "capture_paste/split_clips.h"
 #include "core/app_state.h"
 #include "core/auto_clean.h"
 #include "core/clip_rings.h"
@@ -71,6 +73,7 @@ struct Application::State {
     StandInProtectionPort protection;
     capture_paste::NoKeyboardHook keyboardHook;
     std::unique_ptr<capture_paste::PasteRoad> paste;
+    std::unique_ptr<capture_paste::SplitClipPlayer> splitPlayer;
     void startPasteRoad();
 
     // Builds the watcher and the capture over the folders that start-up settled.
@@ -123,6 +126,25 @@ void Application::State::startPasteRoad() {
     };
     paste->engine.hooks().setBusyPointer = [this](bool busy) {
         mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
+    };
+    platform::Platform& p = platform->platform();
+    splitPlayer = std::make_unique<capture_paste::SplitClipPlayer>(
+        app, paste->sender, paste->keyClips, p.clipboard, p.windows, p.clock, p.messageBox, p.sound,
+        core::joinPath(app.ProgramFolder, QStringLiteral("pop.wav")),
+        capture_paste::SplitPlayerHooks{
+            .properCase = [this](const QString& text) { return script.ProperCase(text); },
+            .minimiseMainWindow =
+                [this] { mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+            .putOwnClipboardMarker = [this] { marker.PutOwnClipboardMarker(); },
+            .switchClipboardTimerOn =
+                [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true); },
+            .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
+        });
+    const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
+    paste->engine.hooks().playSplitClip = playSplitClip;
+    paste->activation.hooks().playSplitClip = playSplitClip;
+    paste->engine.hooks().expandDateStamp = [this](const QString& text) {
+        return capture_paste::ExpandDateStamp(text, platform->platform().clock);
     };
     paste->variants.hooks() = capture_paste::VariantHooks{
         .setWatcherEnabled =

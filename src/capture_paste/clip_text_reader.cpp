@@ -1,0 +1,74 @@
+#include "capture_paste/clip_text_reader.h"
+
+#include "capture_paste/date_stamp.h"
+#include "core/ansi_codec.h"
+#include "core/clip_cipher.h"
+#include "core/clip_data_file.h"
+#include "core/clip_description.h"
+#include "core/utf16_codec.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+
+namespace ovanta::capture_paste {
+
+namespace {
+
+QString cutAtNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) text.truncate(nul);
+    return text;
+}
+
+}  // namespace
+
+std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
+                                                    const QString& descriptionFile) const {
+    const platform::FileResult<qint64> size = files_.fileSize(dataFile);
+    if (!size.ok() || size.value > kMaxReadBytes) return std::nullopt;
+    const platform::FileResult<QByteArray> data = files_.readFile(dataFile);
+    if (!data.ok()) return std::nullopt;
+    const core::ClipDataFile clip = core::parseClipDataFile(data.value);
+
+    switch (clip.layout) {
+        case core::ClipDataLayout::Unreadable:
+            return std::nullopt;
+        case core::ClipDataLayout::FormatList:
+        case core::ClipDataLayout::OldFormatList:
+            if (const core::ClipFormatBlock* block = clip.findBlock(core::kFormatUnicodeText))
+                return cutAtNul(core::fromUtf16Le(block->data));
+            if (const core::ClipFormatBlock* block = clip.findBlock(core::kFormatText))
+                return cutAtNul(core::fromAnsi(block->data));
+            return std::nullopt;
+        case core::ClipDataLayout::Text:
+            break;
+    }
+
+    const platform::FileResult<qint64> descriptionSize = files_.fileSize(descriptionFile);
+    bool unicode = false;
+    if (descriptionSize.ok()) {
+        const qint64 tailSize = std::min<qint64>(descriptionSize.value, core::kShortTrailerSize);
+        const platform::FileResult<QByteArray> tail =
+            files_.readAt(descriptionFile, descriptionSize.value - tailSize, tailSize);
+        unicode = tail.ok() && core::isUnicodeDescription(tail.value, descriptionSize.value);
+    }
+    QByteArrayView content = clip.content;
+    if (!unicode) {
+        QString text = core::fromAnsi(content);
+        const QString stamp = QString::fromLatin1(core::kDateStampPrefix);
+        if (text.startsWith(stamp)) return ExpandDateStamp(text.mid(stamp.size()), clock_.now(), locale_);
+        return cutAtNul(text);
+    }
+    if (content.startsWith(core::kEncryptedPrefix)) {
+        if (!cipher_) return std::nullopt;
+        const QByteArray plain = cipher_->DecryptClipText(content.sliced(core::kEncryptedPrefix.size()),
+                                                          core::ClipTextForm::Utf16Le);
+        return cutAtNul(core::fromUtf16Le(plain));
+    }
+    if (content.startsWith(core::kDateStampPrefix)) {
+        return ExpandDateStamp(core::fromUtf16Le(content.sliced(core::kDateStampPrefix.size())), clock_.now(),
+                               locale_);
+    }
+    return cutAtNul(core::fromUtf16Le(content));
+}
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+#include "core/look/form_look_widgets.h"
+#include "core/look/look_types.h"
+
+namespace ovanta::capture_paste {
+
+// Small pieces the multi-clip dialogs are built from; every control is registered in the
+// window's form layout at its designed place (twips, relative to its parent).
+
+QLabel* addLabel(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
+                 core::TwipsBox place, double fontSize = 8.25,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
+                        core::TwipsBox place);
+QCheckBox* addCheck(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
+                    core::TwipsBox place);
+QPushButton* addButton(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
+                       core::TwipsBox place);
+QGroupBox* addFrame(core::FormLayout& form, QWidget* parent, const QString& name, const QString& title,
+                    core::TwipsBox place);
+// A help area: a framed box with a word-wrapped label.
+QLabel* addHelpArea(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place,
+                    QWidget** frame = nullptr);
+
+// CR LF (and lone CR) as the line breaks a Qt label or text box shows.
+QString forDisplay(QString text);
+// A Qt text box's LF back as the stored CR LF.
+QString fromDisplay(QString text);
+
+// Help by topic for the control under the mouse (while no Shift, Ctrl or Alt key is held, so
+// that holding Ctrl freezes it) or with the focus; shown only when the topic changes.
+class HelpTopics : public QObject {
+public:
+    HelpTopics(QObject* parent, std::function<void(const QString&)> show)
+        : QObject(parent), show_(std::move(show)) {}
+
+    void add(QWidget* control, const QString& topic);
+    void showTopic(const QString& topic);
+    const QString& topic() const { return topic_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(const QString&)> show_;
+    std::map<QObject*, QString> topics_;
+    QString topic_ = QStringLiteral("\x01");
+};
+
+// Runs an action when the widget is clicked (the left button released over it).
+void onClick(QWidget* widget, std::function<void()> action);
+
+}  // namespace ovanta::capture_paste
