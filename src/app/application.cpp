@@ -1,21 +1,30 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
-#include "app/edit_window_port.h"
+#include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/keystroke_sender.h"
 #include "core/app_state.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/look/look_environment.h"
 #include "core/record_steps.h"
 #include "core/refusal_window.h"
+#include "core/shared_utilities.h"
 #include "core/single_instance.h"
 #include "core/start_up.h"
+#include "core/time_texts.h"
+#include "core/view_names.h"
 #include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+#include "main_window/paste_road.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
@@ -28,20 +37,62 @@ void prepareQtEnvironment() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+namespace {
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+}  // namespace
+
+// The paste switches of a click, kept here until the paste engine's state holds them.
+struct PasteSwitches {
+    int PasteSpecialMode = 0;
+    int PastePlainMode = 0;
+    int PasteIntoTarget = 1;
+    bool InvertMinimize = false;
+    QString ClipText;
+    QString ResultText;
+    QString PickedClipFile;
+    QString PickedClipThumb;
+};
+
 struct Application::State {
     std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
+    platform::Platform& services = platform->platform();
     core::AppState app;
-    core::FileLayer files{platform->platform(), app};
-    core::DataFileSystem dataFiles{files, platform->platform().files, app};
+    core::FileLayer files{services, app};
+    core::DataFileSystem dataFiles{files, services.files, app};
     core::CommandInbox inbox;
     std::unique_ptr<core::LocalInstanceChannel> instances;
-    EditWindowPort mainWindow;
+    core::LookEnvironment look{{services.messageBox, services.sound, services.textMeasure},
+                               app.Settings.Record,
+                               app.Monitors,
+                               programFolder()};
+    core::Sounds sounds{services.sound, programFolder()};
+    capture_paste::NoKeyboardHook keyboardHook;
+    capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
+                                              keyboardHook};
+    main_window::ProgramPasteRoad pasteRoad{dataFiles, services.clipboard, services.clock, keystrokes,
+                                            sounds};
+    PasteSwitches paste;
+    QStringList viewNames;
+    main_window::EditWindowPort mainWindow{main_window::EditContext{
+        look, app, dataFiles, services.clock, pasteRoad,
+        main_window::ClickShared{app.DialogResult, app.MarkedGrid, paste.PasteSpecialMode,
+                                 paste.PastePlainMode, paste.PasteIntoTarget, paste.InvertMinimize,
+                                 paste.ClipText, paste.ResultText, paste.PickedClipFile,
+                                 paste.PickedClipThumb},
+        [this] { return viewNames.value(app.Settings.Record.CurrentView); }}};
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
 };
 
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
+    s.look.bindDialogResult(s.app.DialogResult);
+    s.look.pointerPosition = [] { return QCursor::pos(); };
+    s.look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     s.files.hooks().showRefusal = [&s](core::RefusalKind kind) {
         core::RefusalWindow window(core::refusalContent(kind, s.app), s.platform->platform());
         window.exec();
@@ -59,6 +110,19 @@ Application::Application() : state_(std::make_unique<State>()) {
 
 Application::~Application() = default;
 
+void Application::addMainWindowSteps(core::StartUpServices& services) {
+    State& s = *state_;
+    services.LoadViewNames = [&s] { s.viewNames = core::LoadViewNames(s.dataFiles, s.app.DataFolder); };
+    services.CurrentViewName = [&s] { return s.viewNames.value(s.app.Settings.Record.CurrentView); };
+    services.TimeDateText = [&s] { return core::TimeDateText(core::TimeDateUse::Caption, s.services.clock); };
+    services.LoadSheet = [&s] {
+        if (main_window::EditWindow* window = s.mainWindow.window()) window->LoadSheet();
+    };
+    services.ShowCurrentView = [&s] {
+        if (main_window::EditWindow* window = s.mainWindow.window()) window->ShowCurrentView();
+    };
+}
+
 std::optional<int> Application::start(const QStringList& arguments) {
     State& s = *state_;
     core::StartUpEnvironment environment;
@@ -72,6 +136,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
                                                 s.mainWindow, nullptr);
     core::AddRecordSteps(s.startUp->services(), s.app, s.dataFiles, s.platform->platform().screens);
+    addMainWindowSteps(s.startUp->services());
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 
@@ -83,6 +148,10 @@ std::optional<int> Application::start(const QStringList& arguments) {
 }
 
 QWidget* Application::mainWindow() const {
+    return state_->mainWindow.window();
+}
+
+main_window::EditWindow* Application::editWindow() const {
     return state_->mainWindow.window();
 }
 

@@ -2,16 +2,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <set>
 
 #include "core/ports/main_window_port.h"
+#include "main_window/edit_window.h"
 
 namespace ovanta::main_window {
-class EditWindow;
-}
-
-namespace ovanta::app {
 
 using core::CellRef;
 using core::CloseRequest;
@@ -24,17 +22,18 @@ using core::PreviewMonitor;
 using core::TrayMessage;
 using core::WindowState;
 
-// The main window as start-up and the shared services reach it, until the main window's
-// own subsystem serves its port: it makes and shows the window and keeps what it is told;
-// everything else does nothing.
+// The main window as start-up, the clip store, the watcher and the paste engine reach it. It
+// makes the window at FormLoad and hands each request to it; the floating column, the preview
+// window, the menus and the small dialogs belong to windows of their own and are not served
+// here yet (their requests do nothing).
 class EditWindowPort : public core::MainWindowPort {
 public:
-    EditWindowPort();
+    EditWindowPort(EditContext context, EditHooks hooks = {});
     ~EditWindowPort() override;
 
     // The window once FormLoad made it.
-    main_window::EditWindow* window() const { return window_.get(); }
-    const QString& caption() const { return caption_; }
+    EditWindow* window() const { return window_.get(); }
+    EditHooks& hooks() { return hooks_; }
 
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(CloseRequest request) override;
@@ -88,7 +87,7 @@ public:
     bool SetScrollValues(GridWindow which, GridScroll scroll) override;
     QPoint BackgroundOffset(GridWindow which) override;
     QPoint MarkerPosition(GridWindow which) override;
-    void PlaceListMarker(int cellIndex) override;
+    void PlaceListMarker(int cell) override;
     QSize PointerSize() override;
     void ShowPointerAt(const QPoint& topLeft) override;
     void HidePointer() override;
@@ -146,9 +145,13 @@ public:
     void UnloadMarkerForm() override;
 
 private:
-    std::unique_ptr<main_window::EditWindow> window_;
-    QString caption_;
+    EditContext context_;
+    EditHooks hooks_;
+    std::unique_ptr<EditWindow> window_;
     std::set<MainWindowTimer> enabledTimers_;
+    QStringList slotNumberCaptions_;
+    ColorRef slotNumberColor_ = 0;
+    bool slotNumberBold_ = false;
 };
 
-}  // namespace ovanta::app
+}  // namespace ovanta::main_window
