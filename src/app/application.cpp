@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "app/stand_in_ports.h"
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
+#include "capture_paste/paste_road.h"
 #include "core/app_state.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
@@ -22,9 +24,9 @@
 #include "core/start_up.h"
 #include "core/time_texts.h"
 #include "core/view_names.h"
+#include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
-#include "main_window/paste_road.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
@@ -45,14 +47,8 @@ QString programFolder() {
 
 }  // namespace
 
-// The paste switches of a click, kept here until the paste engine's state holds them.
-struct PasteSwitches {
-    int PasteSpecialMode = 0;
-    int PastePlainMode = 0;
-    int PasteIntoTarget = 1;
-    bool InvertMinimize = false;
-    QString ClipText;
-    QString ResultText;
+// The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
+struct PickedClip {
     QString PickedClipFile;
     QString PickedClipThumb;
 };
@@ -73,20 +69,57 @@ struct Application::State {
     capture_paste::NoKeyboardHook keyboardHook;
     capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
                                               keyboardHook};
-    main_window::ProgramPasteRoad pasteRoad{dataFiles, services.clipboard, services.clock, keystrokes,
-                                            sounds};
-    PasteSwitches paste;
+    main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
+    PickedClip picked;
     QStringList viewNames;
     main_window::EditWindowPort mainWindow{main_window::EditContext{
-        look, app, dataFiles, services.clock, pasteRoad,
-        main_window::ClickShared{app.DialogResult, app.MarkedGrid, paste.PasteSpecialMode,
-                                 paste.PastePlainMode, paste.PasteIntoTarget, paste.InvertMinimize,
-                                 paste.ClipText, paste.ResultText, paste.PickedClipFile,
-                                 paste.PickedClipThumb},
+        look, app, dataFiles, services.clock, cellPaste,
+        main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
+                                 app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
+                                 picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }}};
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
+    StandInScriptPort script;
+    StandInTextEditorPort editor;
+    StandInProtectionPort protection;
+    std::unique_ptr<capture_paste::PasteRoad> paste;
+
+    // The paste engine behind a cell click, once it is made.
+    void connectCellPaste();
 };
+
+void Application::State::connectCellPaste() {
+    main_window::EngineCellPaste::Engine& engine = cellPaste.engine();
+    engine.LoadClipText = [this](const QString& clip, const QString& thumb) {
+        paste->activation.LoadClipText(clip, thumb);
+    };
+    engine.UseClip = [this](const QString& clip, const QString& thumb) {
+        paste->activation.UseClip(clip, thumb);
+    };
+    engine.PasteVariant = [this](int mode, const QString& clip, const QString& thumb) {
+        capture_paste::PasteVariants& variants = paste->variants;
+        switch (mode) {
+            case 1:
+                variants.PasteUpperCase(clip, thumb);
+                break;
+            case 2:
+                variants.PasteLowerCase(clip, thumb);
+                break;
+            case 3:
+                variants.PasteProperCase(clip, thumb);
+                break;
+            case 4:
+                variants.PasteToDosWindow(clip, thumb);
+                break;
+            case 5:
+                variants.PasteForHtmlEditor(clip, thumb);
+                break;
+            default:
+                break;
+        }
+    };
+}
 
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
@@ -140,6 +173,29 @@ std::optional<int> Application::start(const QStringList& arguments) {
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 
+    // The paste road needs the folders that start-up found.
+    s.paste = std::make_unique<capture_paste::PasteRoad>(
+        s.app, s.platform->platform(), s.dataFiles,
+        capture_paste::PastePorts{s.script, s.editor, s.protection, s.keyboardHook});
+    s.paste->engine.hooks().setBusyPointer = [&s](bool busy) {
+        s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
+    };
+    s.paste->variants.hooks() = capture_paste::VariantHooks{
+        .setWatcherEnabled =
+            [&s](bool on) { s.mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, on); },
+        .setBusyPointer = [&s](bool busy) { s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
+        .minimizeMainWindow =
+            [&s] { s.mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+    };
+    s.paste->commands.hooks().showMainWindow = [&s] {
+        if (QWidget* window = s.mainWindow.window()) {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+    };
+    s.connectCellPaste();
+
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     // The end of the session takes the same road as the close box.
     QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.mainWindow.window(),
@@ -165,6 +221,10 @@ const core::AppState& Application::state() const {
 
 core::FileLayer& Application::fileLayer() {
     return state_->files;
+}
+
+capture_paste::PasteRoad* Application::paste() {
+    return state_->paste.get();
 }
 
 }  // namespace ovanta::app

@@ -16,8 +16,8 @@ namespace ovanta::core {
 
 namespace {
 
-constexpr int kNameChars = 20;
-constexpr int kGroupsFileBytes = kSheetCount * kNameChars * 2;
+constexpr int kSheetNameChars = 20;
+constexpr int kGroupsFileBytes = kSheetCount * kSheetNameChars * 2;
 constexpr int kSlotNumberCount = 558;
 
 }  // namespace
@@ -55,7 +55,7 @@ QString SheetNameFromGroups(QByteArrayView groups, int sheet) {
     const QString numbered = QStringLiteral("Sheet %1").arg(sheet + 1);
     if (sheet < 0 || sheet >= kSheetCount) return numbered;
     const QString name =
-        trimTrailingBlanks(fromUtf16Le(groups.sliced(sheet * kNameChars * 2, kNameChars * 2)));
+        trimTrailingBlanks(fromUtf16Le(groups.sliced(sheet * kSheetNameChars * 2, kSheetNameChars * 2)));
     for (QChar c : name) {
         if (c.unicode() > 0xFF) return numbered;
     }

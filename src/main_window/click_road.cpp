@@ -5,7 +5,7 @@
 #include "core/clip_store_paths.h"
 #include "core/settings_store.h"
 #include "core/view_records.h"
-#include "main_window/paste_road.h"
+#include "main_window/cell_paste.h"
 
 namespace ovanta::main_window {
 
@@ -44,7 +44,7 @@ QString shortcutTipText(bool keyboardMethodOne) {
     return lines.join(kCrLf);
 }
 
-ClickRoad::ClickRoad(ClickShared shared, ClickWindow& window, PasteRoad& paste,
+ClickRoad::ClickRoad(ClickShared shared, ClickWindow& window, CellPaste& paste,
                      const core::SettingsState& settings, core::ViewRecord& view)
     : s_(shared), window_(window), paste_(paste), settings_(settings), view_(view) {}
 

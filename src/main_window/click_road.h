@@ -13,7 +13,7 @@ struct ViewRecord;
 
 namespace ovanta::main_window {
 
-class PasteRoad;
+class CellPaste;
 
 // Mouse buttons and modifiers as the cell handlers take them: bit sets.
 namespace mouse {
@@ -108,7 +108,7 @@ QString shortcutTipText(bool keyboardMethodOne);
 // the form-filling button and the bulk paste call the release handlers as if clicked.
 class ClickRoad {
 public:
-    ClickRoad(ClickShared shared, ClickWindow& window, PasteRoad& paste, const core::SettingsState& settings,
+    ClickRoad(ClickShared shared, ClickWindow& window, CellPaste& paste, const core::SettingsState& settings,
               core::ViewRecord& view);
 
     // The places of the clip files for the sheet shown now.
@@ -147,7 +147,7 @@ private:
 
     ClickShared s_;
     ClickWindow& window_;
-    PasteRoad& paste_;
+    CellPaste& paste_;
     const core::SettingsState& settings_;
     core::ViewRecord& view_;
     ClipPlaces places_;

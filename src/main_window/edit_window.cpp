@@ -17,7 +17,7 @@
 #include "core/start_up.h"
 #include "core/time_texts.h"
 #include "main_window/blank_cells.h"
-#include "main_window/paste_road.h"
+#include "main_window/cell_paste.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 

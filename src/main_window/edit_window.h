@@ -29,7 +29,7 @@ class FileSystem;
 
 namespace ovanta::main_window {
 
-class PasteRoad;
+class CellPaste;
 
 // What the main window works with: the program's state, the data files (through the file
 // layer), the paste engine and the shared values of the click.
@@ -38,7 +38,7 @@ struct EditContext {
     core::AppState& state;
     platform::FileSystem& files;
     platform::Clock& clock;
-    PasteRoad& paste;
+    CellPaste& paste;
     ClickShared shared;
     // The current view's label for the caption ("View 1: Unnamed").
     std::function<QString()> currentViewName;

@@ -13,7 +13,7 @@
 #include "core/settings_store.h"
 #include "core/view_records.h"
 #include "doubles/call_log.h"
-#include "doubles/recording_paste_road.h"
+#include "doubles/recording_cell_paste.h"
 
 namespace ovanta::main_window {
 namespace {
@@ -22,7 +22,7 @@ using core::CellGrid;
 using core::CellRef;
 using testing::call;
 using testing::CallLog;
-using testing::RecordingPasteRoad;
+using testing::RecordingCellPaste;
 using Calls = std::vector<std::string>;
 
 // The window side of the click: cells with captions, files that exist, and a log of requests.
@@ -132,7 +132,7 @@ struct Clicker {
     core::SettingsState settings;
     core::ViewRecord view;
     FakeClickWindow window;
-    RecordingPasteRoad paste;
+    RecordingCellPaste paste;
     ClickRoad road{ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget,
                                invertMinimize, clipText, resultText, pickedClip, pickedThumb},
                    window, paste, settings, view};

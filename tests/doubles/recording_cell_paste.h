@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "doubles/call_log.h"
-#include "main_window/paste_road.h"
+#include "main_window/cell_paste.h"
 
 namespace ovanta::testing {
 
 // The paste engine as a cell click sees it: logs every step; LoadClipText answers through
 // onLoadClipText (which may set ResultText or DialogResult), ReadClipNote with `note`.
-class RecordingPasteRoad : public main_window::PasteRoad {
+class RecordingCellPaste : public main_window::CellPaste {
 public:
     CallLog log;
     QString note;

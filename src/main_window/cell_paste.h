@@ -5,9 +5,8 @@
 #include <functional>
 
 namespace ovanta::platform {
-class Clipboard;
-class Clock;
 class FileSystem;
+struct Platform;
 }  // namespace ovanta::platform
 
 namespace ovanta::capture_paste {
@@ -15,16 +14,17 @@ class KeystrokeSender;
 }
 
 namespace ovanta::core {
+struct AppState;
 class Sounds;
-}
+}  // namespace ovanta::core
 
 namespace ovanta::main_window {
 
 // What a cell click uses of the paste engine: activating a clip, the text variants of the Paste
 // menu, and the steps of pasting a text of its own (a clip's name or source).
-class PasteRoad {
+class CellPaste {
 public:
-    virtual ~PasteRoad() = default;
+    virtual ~CellPaste() = default;
 
     // DateTime.LoadClipText: a text clip's text (deciphered) into ResultText; DialogResult 1
     // when the user cancelled the log-on an encrypted clip asked for.
@@ -48,21 +48,20 @@ public:
     virtual QString ReadClipNote(const QString& thumbFile) = 0;
 };
 
-// The paste road of the program: the steps that the shared services give are done here; the
-// engine's own operations (using a clip, loading its text, the variants, the clipboard marker
-// and the target window) are handed over to whoever serves them.
-class ProgramPasteRoad : public PasteRoad {
+// The program's paste engine behind a cell click. The steps of pasting a text of the click's
+// own are done here over the platform; the engine's operations (loading and using a clip, the
+// text variants) are handed to the engine, which the program wires in once start-up has found
+// the clip folders.
+class EngineCellPaste : public CellPaste {
 public:
     struct Engine {
         std::function<void(const QString&, const QString&)> LoadClipText;
         std::function<void(const QString&, const QString&)> UseClip;
         std::function<void(int, const QString&, const QString&)> PasteVariant;
-        std::function<void()> PutOwnClipboardMarker;
-        std::function<void()> ActivateTarget;
     };
 
-    ProgramPasteRoad(platform::FileSystem& files, platform::Clipboard& clipboard, platform::Clock& clock,
-                     capture_paste::KeystrokeSender& keys, core::Sounds& sounds);
+    EngineCellPaste(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
+                    capture_paste::KeystrokeSender& keys, core::Sounds& sounds);
 
     Engine& engine() { return engine_; }
 
@@ -77,9 +76,9 @@ public:
     QString ReadClipNote(const QString& thumbFile) override;
 
 private:
+    core::AppState& state_;
+    platform::Platform& platform_;
     platform::FileSystem& files_;
-    platform::Clipboard& clipboard_;
-    platform::Clock& clock_;
     capture_paste::KeystrokeSender& keys_;
     core::Sounds& sounds_;
     Engine engine_;
