@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "capture_paste/keystroke_sender.h"
-#include "capture_paste/paste_engine.h"
 #include "core/app_state.h"
 #include "core/clip_files.h"
 #include "core/shared_utilities.h"
@@ -46,9 +45,11 @@ void EngineCellPaste::PasteVariant(int mode, const QString& clipFile, const QStr
 
 void EngineCellPaste::CopyTextWithMarker(const QString& text) {
     if (text.isEmpty()) return;
-    capture_paste::SetOwnClipboardContents(
-        platform_.clipboard, platform_.clock,
-        {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}});
+    if (engine_.SetOwnText) {
+        engine_.SetOwnText(text);
+    } else {
+        missing("the clipboard");
+    }
 }
 
 void EngineCellPaste::ActivateTarget() {

@@ -50,14 +50,16 @@ public:
 
 // The program's paste engine behind a cell click. The steps of pasting a text of the click's
 // own are done here over the platform; the engine's operations (loading and using a clip, the
-// text variants) are handed to the engine, which the program wires in once start-up has found
-// the clip folders.
+// text variants, the clipboard with the own marker) are handed to the engine, which the program
+// wires in once start-up has found the clip folders.
 class EngineCellPaste : public CellPaste {
 public:
     struct Engine {
         std::function<void(const QString&, const QString&)> LoadClipText;
         std::function<void(const QString&, const QString&)> UseClip;
         std::function<void(int, const QString&, const QString&)> PasteVariant;
+        // The text alone on the clipboard, with the program's own marker.
+        std::function<void(const QString&)> SetOwnText;
     };
 
     EngineCellPaste(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
