@@ -339,11 +339,32 @@ void EditWindow::ShowCurrentView() {
 }
 
 QString EditWindow::FitCellCaption(const QString& caption) {
-    const QFontMetricsF metrics(ClipFrameTemplate->font());
+    const QFont& font = ClipFrameTemplate->font();
+    if (!measuredFont_ || *measuredFont_ != font) {
+        measuredFont_ = font;
+        advances_.clear();
+    }
+    const QFontMetricsF metrics(font);
+    // A text is measured as the sum of its characters' advances, as the cells' text measure
+    // does, unless a character takes its shape from its neighbours (Arabic, Syriac, Thaana and
+    // Indic letters, combining marks, surrogate pairs): then the text is measured whole.
+    const auto width = [&](const QString& text) {
+        double sum = 0;
+        for (const QChar c : text) {
+            auto found = advances_.constFind(c.unicode());
+            if (found == advances_.cend()) {
+                const char16_t u = c.unicode();
+                const bool shaped = c.isSurrogate() || c.isMark() || (u >= 0x0600 && u < 0x0800) ||
+                                    (u >= 0x0900 && u < 0x1000);
+                found = advances_.insert(u, shaped ? -1.0 : metrics.horizontalAdvance(c));
+            }
+            if (*found < 0) return metrics.horizontalAdvance(text) * kTwips;
+            sum += *found;
+        }
+        return sum * kTwips;
+    };
     const double cellWidth = form().lookPlace(QStringLiteral("ClipFrame0")).Width;
-    return main_window::FitCellCaption(
-        caption, cellWidth > 0 ? cellWidth : kCellWidth,
-        [&metrics](const QString& text) { return metrics.horizontalAdvance(text) * kTwips; });
+    return main_window::FitCellCaption(caption, cellWidth > 0 ? cellWidth : kCellWidth, width);
 }
 
 void EditWindow::LoadSheet() {

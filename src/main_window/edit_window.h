@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/look/tips_layout.h"
 #include "core/look/wheel.h"
@@ -238,6 +240,8 @@ private:
     bool resizing_ = false;
     QPointF sizerStart_;
     bool sizerDragging_ = false;
+    std::optional<QFont> measuredFont_;
+    QHash<char16_t, double> advances_;  // the cells' font: each character's advance in pixels
     core::TipRequest tip_;
     std::unique_ptr<core::TipsWindow> tipsWindow_;
 };

@@ -301,14 +301,27 @@ QStringList hotKeyNames() {
 QString FitCellCaption(const QString& text, double cellWidth,
                        const std::function<double(const QString&)>& textWidth) {
     if (textWidth(text) < cellWidth) return text;
-    QString cut = text;
-    while (textWidth(cut) >= cellWidth - kFitMargin) {
-        qsizetype next = cut.size() - 1;
-        if (next > 0 && cut[next].isLowSurrogate() && cut[next - 1].isHighSurrogate()) --next;
-        if (next < kMinimumFitLength) break;
-        cut.truncate(next);
+    // The lengths the cut may stop at: never inside a surrogate pair, never below 10.
+    std::vector<qsizetype> cuts;
+    for (qsizetype length = kMinimumFitLength; length < text.size(); ++length) {
+        if (text[length].isLowSurrogate() && text[length - 1].isHighSurrogate()) continue;
+        cuts.push_back(length);
     }
-    return cut;
+    // Cutting one character at a time from the end stops at the longest text narrower than
+    // the cell less the margin; the width grows with the length, so a halving search finds it.
+    const double limit = cellWidth - kFitMargin;
+    qsizetype low = 0;
+    qsizetype high = qsizetype(cuts.size());  // cuts[low..high) still open; all beyond high too wide
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (textWidth(text.left(cuts[std::size_t(middle)])) < limit) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == 0) return cuts.empty() ? text : text.left(cuts.front());
+    return text.left(cuts[std::size_t(low - 1)]);
 }
 
 }  // namespace ovanta::main_window
