@@ -159,10 +159,11 @@ std::optional<HtmlFormatHeader> readHtmlFormatHeader(QByteArrayView block) {
     qint64 position = 0;
     bool any = false;
     while (position < block.size()) {
-        // The header ends where the first offset points, even without a line end before it.
-        qint64 limit = block.size();
-        for (qint64 offset : {header.startHtml, header.startFragment})
-            if (offset > position) limit = std::min(limit, offset);
+        // The header ends where the HTML begins (or, without one, the fragment), whatever the
+        // HTML holds, even without a line end before it.
+        const qint64 htmlStart = header.startHtml >= 0 ? header.startHtml : header.startFragment;
+        if (htmlStart >= 0 && position >= htmlStart) break;
+        const qint64 limit = htmlStart > position ? std::min<qint64>(htmlStart, block.size()) : block.size();
         qint64 end = position;
         while (end < limit && block[end] != '\r' && block[end] != '\n') ++end;
         const QByteArrayView line = block.sliced(position, end - position);
@@ -219,21 +220,25 @@ std::optional<QByteArray> regenerateHtmlFormat(QByteArrayView block,
                                                const QList<TextReplacement>& replacements) {
     const std::optional<HtmlFormatHeader> header = readHtmlFormatHeader(block);
     if (!header) return std::nullopt;
-    const ReplacedText body = replaceAll(block.sliced(header->headerEnd), replacements);
-    const auto relative = [&](qint64 offset) { return body.map(offset - header->headerEnd); };
+    // The HTML follows the new header at once: bytes between the old header and the HTML's
+    // start belong to neither, and a reader could take them for header lines. A block without
+    // its HTML around the fragment gets the fragment as its HTML, which is what readers make
+    // of it anyway.
+    const bool context = header->startHtml != -1;
+    const qint64 bodyStart = context ? header->startHtml : header->startFragment;
+    const ReplacedText body = replaceAll(block.sliced(bodyStart), replacements);
+    const auto relative = [&](qint64 offset) { return body.map(offset - bodyStart); };
 
     struct Field {
         QByteArrayView name;
         qint64 offset;
     };
     std::vector<Field> fields;
-    if (header->startHtml != -1) {
-        fields.push_back({"StartHTML:", relative(header->startHtml)});
-        fields.push_back({"EndHTML:", relative(header->endHtml)});
-    }
+    fields.push_back({"StartHTML:", 0});
+    fields.push_back({"EndHTML:", relative(context ? header->endHtml : header->endFragment)});
     fields.push_back({"StartFragment:", relative(header->startFragment)});
     fields.push_back({"EndFragment:", relative(header->endFragment)});
-    if (header->startSelection != -1) {
+    if (header->startSelection >= bodyStart) {
         fields.push_back({"StartSelection:", relative(header->startSelection)});
         fields.push_back({"EndSelection:", relative(header->endSelection)});
     }

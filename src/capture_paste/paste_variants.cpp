@@ -20,11 +20,13 @@ constexpr qint32 kLoadClipTextRequest = 14;
 const QString kBlankLines = QStringLiteral("\r\n\r\n");
 
 // Switches the clipboard watcher off for a scope and on again on every way out, and shows
-// the hourglass meanwhile.
+// the hourglass meanwhile. A paste by the command line runs inside the watcher's own tick,
+// which switches its timer itself.
 class QuietClipboard {
 public:
-    explicit QuietClipboard(const VariantHooks& hooks) : hooks_(hooks) {
-        if (hooks_.setWatcherEnabled) hooks_.setWatcherEnabled(false);
+    QuietClipboard(const VariantHooks& hooks, VariantRoad road)
+        : hooks_(hooks), switchesWatcher_(road == VariantRoad::Menu) {
+        if (switchesWatcher_ && hooks_.setWatcherEnabled) hooks_.setWatcherEnabled(false);
         if (hooks_.setBusyPointer) hooks_.setBusyPointer(true);
     }
     ~QuietClipboard() { end(); }
@@ -33,12 +35,13 @@ public:
     void end() {
         if (ended_) return;
         ended_ = true;
-        if (hooks_.setWatcherEnabled) hooks_.setWatcherEnabled(true);
+        if (switchesWatcher_ && hooks_.setWatcherEnabled) hooks_.setWatcherEnabled(true);
         if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);
     }
 
 private:
     const VariantHooks& hooks_;
+    bool switchesWatcher_;
     bool ended_ = false;
 };
 
@@ -110,7 +113,7 @@ ClipUse PasteVariants::useWithoutPasting(const QString& clipFile, const QString&
 
 void PasteVariants::textVariant(TextVariant variant, const QString& clipFile, const QString& thumbFile,
                                 VariantRoad road) {
-    QuietClipboard quiet(hooks_);
+    QuietClipboard quiet(hooks_, road);
     if (useWithoutPasting(clipFile, thumbFile) != ClipUse::Pasted) return;
 
     services_.clock.pauseMs(0);
@@ -138,7 +141,7 @@ void PasteVariants::textVariant(TextVariant variant, const QString& clipFile, co
 }
 
 void PasteVariants::PasteToDosWindow(const QString& clipFile, const QString& thumbFile, VariantRoad road) {
-    QuietClipboard quiet(hooks_);
+    QuietClipboard quiet(hooks_, road);
     if (useWithoutPasting(clipFile, thumbFile) != ClipUse::Pasted) return;
     const platform::WindowId target = state_.TargetWindow;
     if (services_.windows.foregroundWindow() == target || services_.windows.activateWindow(target)) {

@@ -136,6 +136,31 @@ TEST(HtmlClipboard, RegenerationKeepsEveryOffsetOnItsPlace) {
     }
 }
 
+TEST(HtmlClipboard, ABlockWithoutItsHtmlGetsTheFragmentAsItsHtml) {
+    const QByteArray body =
+        "Note:a line a reader may take for the header's\r\n<!--StartFragment--><b>%ROOTDIR%</b>"
+        "<!--EndFragment-->";
+    QByteArray stored = "Version:1.0\r\nStartFragment:0000000000\r\nEndFragment:0000000000\r\n";
+    const qint64 h = stored.size();
+    const qint64 start = h + body.indexOf("<b>");
+    stored.replace(stored.indexOf("StartFragment:") + 14, 10,
+                   QByteArray::number(start).rightJustified(10, '0'));
+    stored.replace(stored.indexOf("EndFragment:") + 12, 10,
+                   QByteArray::number(start + 16).rightJustified(10, '0'));
+    stored += body;
+    const std::optional<QByteArray> regenerated = regenerateHtmlFormat(stored, {{"%ROOTDIR%", "/h"}});
+    ASSERT_TRUE(regenerated);
+    const std::optional<HtmlFormatHeader> header = readHtmlFormatHeader(*regenerated);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->startHtml, header->headerEnd);
+    EXPECT_EQ(regenerated->mid(header->startFragment, header->endFragment - header->startFragment),
+              "<b>/h</b>");
+    const std::optional<ovanta::core::HtmlFormat> parsed = ovanta::core::parseHtmlFormat(*regenerated);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->fragment, "<b>/h</b>");
+    EXPECT_EQ(parsed->html, "<b>/h</b>");
+}
+
 TEST(HtmlClipboard, DamagedHeadersAreNotRegenerated) {
     const QByteArray good = storedBlock("<b>x</b>", false);
     QByteArray pastEnd = good;

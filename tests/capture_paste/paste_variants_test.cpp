@@ -73,10 +73,13 @@ TEST_F(Variants, IndirectPasteModeLeavesTheTextOnTheClipboard) {
     EXPECT_EQ(keys(), "");
     hooked.PasteCleanedText(clip.data, clip.description);
     EXPECT_EQ(keys(), "");
-    // A script or the command line pastes whatever the mode.
+    // A script or the command line pastes whatever the mode; the command line's paste runs in
+    // the watcher's tick, which keeps its own timer.
+    watcher.clear();
     hooked.PasteLowerCase(clip.data, clip.description, VariantRoad::Command);
     EXPECT_EQ(clipboardText(), QStringLiteral("abc"));
     EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
+    EXPECT_TRUE(watcher.isEmpty());
 }
 
 TEST_F(Variants, MinimisingFollowsTheViewAndCtrl) {

@@ -17,7 +17,7 @@ DialButtonCaption dialButtonCaption(int keyboardMethod, bool wideCaptions) {
 ViewerPlacement PlaceViewerOnListMonitor(int viewerMonitorIndex, int listMonitorIndex, int viewerMode,
                                          const MonitorInfo& listMonitor) {
     if (viewerMonitorIndex == listMonitorIndex || viewerMode == 3) return {};
-    return {true, listMonitor.Top + 60, listMonitor.Left + 60};
+    return {true, double(listMonitor.Top + 60), double(listMonitor.Left + 60)};
 }
 
 std::optional<QPointF> pointerPlace(const std::optional<PointerCell>& cell, bool pointerOption,
