@@ -15,7 +15,6 @@
 
 #include <cstdio>
 
-#include "app/edit_window_port.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "core/app_state.h"
@@ -28,6 +27,7 @@
 #include "core/instance_command.h"
 #include "core/numbered_names.h"
 #include "core/own_clipboard_marker.h"
+#include "core/ports/null_main_window_port.h"
 #include "core/settings_record.h"
 #include "core/settings_store.h"
 #include "core/view_store.h"
@@ -104,7 +104,7 @@ struct Rig {
     core::ClipFolders folders;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
-    app::EditWindowPort mainWindow;
+    core::NullMainWindowPort mainWindow;
     core::SettingsState settings;
     core::ViewState views;
     core::AutoClipNames autoNames;

@@ -1,16 +1,18 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
-#include "app/edit_window_port.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
-#include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/date_stamp.h"
+#include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_road.h"
 #include "capture_paste/split_clips.h"
 #include "core/app_state.h"
@@ -22,6 +24,7 @@
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/look/look_environment.h"
 #include "core/moving_steps.h"
 #include "core/numbered_names.h"
 #include "core/own_clipboard_marker.h"
@@ -30,10 +33,15 @@
 #include "core/reporter_form.h"
 #include "core/settings_record.h"
 #include "core/settings_store.h"
+#include "core/shared_utilities.h"
 #include "core/single_instance.h"
 #include "core/start_up.h"
+#include "core/time_texts.h"
+#include "core/view_names.h"
 #include "core/view_store.h"
+#include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
@@ -46,14 +54,45 @@ void prepareQtEnvironment() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+namespace {
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+}  // namespace
+
+// The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
+struct PickedClip {
+    QString PickedClipFile;
+    QString PickedClipThumb;
+};
+
 struct Application::State {
     std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
+    platform::Platform& services = platform->platform();
     core::AppState app;
-    core::FileLayer files{platform->platform(), app};
-    core::DataFileSystem dataFiles{files, platform->platform().files, app};
+    core::FileLayer files{services, app};
+    core::DataFileSystem dataFiles{files, services.files, app};
     core::CommandInbox inbox;
     std::unique_ptr<core::LocalInstanceChannel> instances;
-    EditWindowPort mainWindow;
+    core::LookEnvironment look{{services.messageBox, services.sound, services.textMeasure},
+                               app.Settings.Record,
+                               app.Monitors,
+                               programFolder()};
+    core::Sounds sounds{services.sound, programFolder()};
+    capture_paste::NoKeyboardHook keyboardHook;
+    capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
+                                              keyboardHook};
+    main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
+    PickedClip picked;
+    QStringList viewNames;
+    main_window::EditWindowPort mainWindow{main_window::EditContext{
+        look, app, dataFiles, services.clock, cellPaste,
+        main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
+                                 app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
+                                 picked.PickedClipFile, picked.PickedClipThumb},
+        [this] { return viewNames.value(app.Settings.Record.CurrentView); }}};
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
 
@@ -71,10 +110,11 @@ struct Application::State {
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
-    capture_paste::NoKeyboardHook keyboardHook;
     std::unique_ptr<capture_paste::PasteRoad> paste;
     std::unique_ptr<capture_paste::SplitClipPlayer> splitPlayer;
     void startPasteRoad();
+    // The paste engine behind a cell click, once the paste road is made.
+    void connectCellPaste();
 
     // Builds the watcher and the capture over the folders that start-up settled.
     void startWatcher();
@@ -87,7 +127,7 @@ void Application::State::startWatcher() {
     files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
     if (app.EmergencyExit) return;
     clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
-    clipSlots->ReloadClipboardSlots();
+    clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
     for (int slot = 0; slot < core::kSlotCount; ++slot)
         mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
                                   clipSlots->row().cells[slot].caption);
@@ -109,6 +149,14 @@ void Application::State::startWatcher() {
                                                                                          nullptr,
                                                                                          {}});
     capture_paste::WatcherServices watcherServices;
+    watcherServices.TakeRelayoutPending = [this] {
+        main_window::EditWindow* window = mainWindow.window();
+        return window && window->TakeRelayoutPending();
+    };
+    watcherServices.MainCaptionText = [this] {
+        main_window::EditWindow* window = mainWindow.window();
+        return window ? window->MainCaptionText() : QString();
+    };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
         capture_paste::WatcherContext{services, app, files, inbox, mainWindow, guard, marker, *clipSlots,
@@ -155,8 +203,47 @@ void Application::State::startPasteRoad() {
     };
 }
 
+void Application::State::connectCellPaste() {
+    main_window::EngineCellPaste::Engine& engine = cellPaste.engine();
+    engine.LoadClipText = [this](const QString& clip, const QString& thumb) {
+        paste->activation.LoadClipText(clip, thumb);
+    };
+    engine.UseClip = [this](const QString& clip, const QString& thumb) {
+        paste->activation.UseClip(clip, thumb);
+    };
+    engine.SetOwnText = [this](const QString& text) {
+        capture_paste::SetOwnClipboardContents(
+            guard, marker, {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}});
+    };
+    engine.PasteVariant = [this](int mode, const QString& clip, const QString& thumb) {
+        capture_paste::PasteVariants& variants = paste->variants;
+        switch (mode) {
+            case 1:
+                variants.PasteUpperCase(clip, thumb);
+                break;
+            case 2:
+                variants.PasteLowerCase(clip, thumb);
+                break;
+            case 3:
+                variants.PasteProperCase(clip, thumb);
+                break;
+            case 4:
+                variants.PasteToDosWindow(clip, thumb);
+                break;
+            case 5:
+                variants.PasteForHtmlEditor(clip, thumb);
+                break;
+            default:
+                break;
+        }
+    };
+}
+
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
+    s.look.bindDialogResult(s.app.DialogResult);
+    s.look.pointerPosition = [] { return QCursor::pos(); };
+    s.look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     s.files.hooks().showRefusal = [&s](core::RefusalKind kind) {
         core::RefusalWindow window(core::refusalContent(kind, s.app), s.platform->platform());
         window.exec();
@@ -178,12 +265,25 @@ Application::Application() : state_(std::make_unique<State>()) {
     s.guard.endThisProgram = [&s] {
         if (QWidget* window = s.mainWindow.window()) window->close();
     };
-    s.mainWindow.setTimerAction(core::MainWindowTimer::Timer1, capture_paste::kTimer1IntervalMs, [&s] {
+    s.mainWindow.hooks().Timer1_Timer = [&s] {
         if (s.watcher) s.watcher->Timer1_Timer();
-    });
+    };
 }
 
 Application::~Application() = default;
+
+void Application::addMainWindowSteps(core::StartUpServices& services) {
+    State& s = *state_;
+    services.LoadViewNames = [&s] { s.viewNames = core::LoadViewNames(s.dataFiles, s.app.DataFolder); };
+    services.CurrentViewName = [&s] { return s.viewNames.value(s.app.Settings.Record.CurrentView); };
+    services.TimeDateText = [&s] { return core::TimeDateText(core::TimeDateUse::Caption, s.services.clock); };
+    services.LoadSheet = [&s] {
+        if (main_window::EditWindow* window = s.mainWindow.window()) window->LoadSheet();
+    };
+    services.ShowCurrentView = [&s] {
+        if (main_window::EditWindow* window = s.mainWindow.window()) window->ShowCurrentView();
+    };
+}
 
 std::optional<int> Application::start(const QStringList& arguments) {
     State& s = *state_;
@@ -200,6 +300,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     core::StartUpServices& services = s.startUp->services();
     core::AddRecordSteps(services, s.app, s.dataFiles, s.platform->platform().screens);
     core::AddMovingSteps(services, s.app, s.dataFiles);
+    addMainWindowSteps(services);
     services.RegisterClipFormats = [&s] { s.marker.RegisterClipFormats(); };
     // What is on the clipboard at start was copied before: it is never captured.
     services.PutOwnClipboardMarker = [&s] { s.marker.PutOwnClipboardMarker(); };
@@ -208,6 +309,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     // The pastes and the watcher need the folders that start-up settled; the watcher's tick
     // pastes a second instance's clips through the paste road.
     s.startPasteRoad();
+    s.connectCellPaste();
     s.startWatcher();
 
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
@@ -218,6 +320,10 @@ std::optional<int> Application::start(const QStringList& arguments) {
 }
 
 QWidget* Application::mainWindow() const {
+    return state_->mainWindow.window();
+}
+
+main_window::EditWindow* Application::editWindow() const {
     return state_->mainWindow.window();
 }
 

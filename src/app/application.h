@@ -12,7 +12,12 @@ namespace ovanta::core {
 struct AppState;
 class CommandInbox;
 class FileLayer;
+struct StartUpServices;
 }  // namespace ovanta::core
+
+namespace ovanta::main_window {
+class EditWindow;
+}
 
 namespace ovanta::capture_paste {
 class PasteRoad;
@@ -38,6 +43,7 @@ public:
     std::optional<int> start(const QStringList& arguments = {});
     // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
+    main_window::EditWindow* editWindow() const;
     // Commands handed over by later instances.
     core::CommandInbox& inbox();
     const core::AppState& state() const;
@@ -47,6 +53,8 @@ public:
     capture_paste::PasteRoad* paste();
 
 private:
+    void addMainWindowSteps(core::StartUpServices& services);
+
     struct State;
     std::unique_ptr<State> state_;
 };

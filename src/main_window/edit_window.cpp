@@ -1,12 +1,976 @@
 #include "main_window/edit_window.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+#include "core/app_state.h"
+#include "core/clip_description.h"
+#include "core/clip_store_layout.h"
+#include "core/look/form_look.h"
+#include "core/look/tips_window.h"
+#include "core/settings_store.h"
+#include "core/start_up.h"
+#include "core/time_texts.h"
+#include "main_window/blank_cells.h"
+#include "main_window/cell_paste.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+
 namespace ovanta::main_window {
 
-EditWindow::EditWindow(QWidget* parent) : QWidget(parent) {
-    setWindowFlag(Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Ovanta"));
+using core::CellGrid;
+using core::CellRef;
+using core::TwipsBox;
+
+namespace {
+
+constexpr double kTwips = core::kTwipsPerPixel;
+constexpr double kChromeStripHeight = kBorderTopHeight + kMoverHeight;  // the drawn strip: border and title
+constexpr double kMenuFontSize = 8.25;
+constexpr double kCellFontSize = 8.25;
+constexpr double kMenuLabelPadding = 250;
+constexpr int kSlotOfNotices = 11;
+const char* const kMenuCaptions[] = {"View",    "Sheet", "Edit",  "Font", "Tools",
+                                     "Options", "Copy",  "Paste", "Help"};
+const QString kOffNotice = QStringLiteral("    Off     Click for On");
+const QString kCaptureFirst = QStringLiteral("You must turn clip capturing on first!");
+
+// The size the views are given when their record holds none.
+constexpr double kDefaultWidth = 4975;
+constexpr double kDefaultHeight = 6700;
+
+void paint(QWidget* widget, core::ColorRef back, core::ColorRef text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, core::colorFromRef(back));
+    palette.setColor(QPalette::WindowText, core::colorFromRef(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+double orDefault(double value, double fallback) {
+    return value > 0 ? value : fallback;
+}
+
+// The grip at the right end of the horizontal scroll bar: three diagonal lines.
+class SizeGrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Dark));
+        const int w = width(), h = height();
+        for (int i = 1; i <= 3; ++i) {
+            const int d = i * std::max(3, w / 4);
+            painter.drawLine(w - 1, h - 1 - d, w - 1 - d, h - 1);
+        }
+    }
+};
+
+}  // namespace
+
+EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
+    : core::FramedWindow(
+          context.env, QStringLiteral("Edit"),
+          orDefault(context.state.Views.CurrentView.Width, kDefaultWidth),
+          orDefault(context.state.Views.CurrentView.Height, kDefaultHeight),
+          [] {
+              core::ChromeParts parts;
+              parts.DragBorders = true;
+              parts.MinimiseBox = true;
+              parts.MaximiseBox = true;
+              parts.LargeWindow = true;
+              parts.StayOnTop = false;
+              parts.Watcher = false;
+              parts.MoverHeight = kChromeStripHeight;
+              return parts;
+          }(),
+          parent),
+      c_(std::move(context)),
+      hooks_(std::move(hooks)),
+      road_(c_.shared, *this, c_.paste, c_.state.Settings, c_.state.Views.CurrentView) {
+    setWindowTitle(c_.state.ProgramTitle);
     setAttribute(Qt::WA_QuitOnClose);
-    resize(640, 420);
+    // "+" is the main window's own maximise: the monitor's whole rectangle, not the desktop's.
+    disconnect(&chrome(), &core::WindowChrome::maximiseClicked, this, nullptr);
+    connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::xMax_Click);
+    if (core::ControlDesign* icon = form().find(QStringLiteral("MoverIcon")))
+        icon->Place = {kBorderSideWidth + 60, kBorderTopHeight + 30, 300, 300};
+    if (core::ControlDesign* caption = form().find(QStringLiteral("MoverLabel"))) {
+        caption->Place = {kBorderSideWidth + 600, kBorderTopHeight + 90, caption->Place.Width, 300};
+    }
+    buildControls();
+    sheet_.cells.resize(core::kSheetCellCount);
+    for (CellLook& slot : cells_.slotLooks) slot.backColor = core::kSlotColor;
+    for (CellLook& cell : cells_.cellLooks) cell.backColor = core::kSheetColor;
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (hooks_.Timer1_Timer) hooks_.Timer1_Timer();
+    });
+    TimerResize = new QTimer(this);
+    TimerResize->setInterval(100);
+    connect(TimerResize, &QTimer::timeout, this, &EditWindow::TimerResize_Timer);
+    TimerReport = new QTimer(this);
+    TimerReport->setInterval(5000);
+    TimerReport->setSingleShot(true);
+    connect(TimerReport, &QTimer::timeout, this, [this] {
+        TimerReport->stop();
+        if (hooks_.ReportClipboardLocked) hooks_.ReportClipboardLocked();
+    });
+}
+
+EditWindow::~EditWindow() = default;
+
+void EditWindow::buildControls() {
+    const double width = form().design().Width;
+    NewMenu = new QWidget(this);
+    form().add(NewMenu, QStringLiteral("NewMenu"),
+               {kBorderSideWidth, kChromeStripHeight, width - 2 * kBorderSideWidth, kNewMenuHeight});
+    for (int i = 0; i < core::kMenuBarLabelCount; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(kMenuCaptions[i]), NewMenu);
+        label->setAlignment(Qt::AlignCenter);
+        form().add(label, QStringLiteral("MainMenu%1").arg(i), {0, 0, 600, kNewMenuHeight}, kMenuFontSize);
+        MainMenu[std::size_t(i)] = label;
+    }
+
+    grid_ = new GridView(layout_, cells_, this);
+    connect(grid_, &GridView::cellPressed, this, &EditWindow::cellPressed);
+    connect(grid_, &GridView::cellReleased, this, &EditWindow::cellReleased);
+    connect(grid_, &GridView::cellDoubleClicked, this, [this](CellRef cell) {
+        cell.grid == CellGrid::Sheet ? road_.LibFrame_DblClick(cell.index)
+                                     : road_.ClipFrame_DblClick(cell.index);
+    });
+    connect(grid_, &GridView::numberClicked, this, &EditWindow::numberClicked);
+
+    // The cells are drawn, not made; these two hidden labels take the look's size and font.
+    ClipFrameTemplate = new QLabel(this);
+    ClipFrameTemplate->hide();
+    form().add(ClipFrameTemplate, QStringLiteral("ClipFrame0"), {0, 0, kCellWidth, kCellHeight},
+               kCellFontSize, core::ControlKind::UnicodeText);
+    SlotNoTemplate = new QLabel(this);
+    SlotNoTemplate->hide();
+    form().add(SlotNoTemplate, QStringLiteral("SlotNo0"), {0, 0, kSlotNumberWidth, kCellHeight},
+               kCellFontSize, core::ControlKind::UnicodeText);
+
+    VScroll = new QScrollBar(Qt::Vertical, this);
+    HScroll = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar* bar : {VScroll, HScroll}) {
+        // The arrow keys keep driving the grid, so the bars never take the focus.
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(1);
+        connect(bar, &QScrollBar::valueChanged, this, &EditWindow::applyScroll);
+    }
+    VScroll->setObjectName(QStringLiteral("VScroll"));
+    HScroll->setObjectName(QStringLiteral("HScroll"));
+    Sizer = new SizeGrip(this);
+    Sizer->setObjectName(QStringLiteral("Sizer"));
+    Sizer->setCursor(Qt::SizeFDiagCursor);
+    Sizer->installEventFilter(this);
+
+    const auto notice = [this](const QString& name, const QString& text, QWidget* parent) {
+        auto* label = new QLabel(text, parent);
+        label->setObjectName(name);
+        label->setAutoFillBackground(true);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        label->installEventFilter(this);
+        return label;
+    };
+    CaptureOffLabel = notice(QStringLiteral("CaptureOffLabel"), kOffNotice, grid_);
+    HistoryOffLabel = notice(QStringLiteral("HistoryOffLabel"), kOffNotice, grid_);
+    ScrolledFrame =
+        notice(QStringLiteral("ScrolledFrame"), QStringLiteral("To see the latest clip, click here."), grid_);
+    ODLabel = notice(QStringLiteral("ODLabel"), QStringLiteral("Refreshing from Onedrive"), this);
+    for (QLabel* label : {CaptureOffLabel, HistoryOffLabel, ScrolledFrame, ODLabel})
+        paint(label, 0xC0FFFF, 0);
+}
+
+void EditWindow::layOutMenuBar() {
+    QFont font(c_.env.settings().MainFontName);
+    font.setPointSizeF(kMenuFontSize);
+    double left = 120;
+    for (int i = 0; i < core::kMenuBarLabelCount; ++i) {
+        core::ControlDesign* design = form().find(QStringLiteral("MainMenu%1").arg(i));
+        const double width =
+            c_.env.measure().textSize(QString::fromLatin1(kMenuCaptions[i]), font).width() * kTwips +
+            kMenuLabelPadding;
+        design->Bold = false;
+        design->Place = {left, 0, width, kNewMenuHeight};
+        left += width + kTwips;
+    }
+}
+
+void EditWindow::PaintCap() {
+    chrome().applyColors();
+    const core::LookSettings look = c_.env.settings();
+    paint(NewMenu, look.CaptionBackColor, look.CaptionTextColor);
+    for (QLabel* label : MainMenu) paint(label, look.CaptionBackColor, look.CaptionTextColor);
+    paint(Sizer, look.CaptionBackColor, look.CaptionTextColor);
+}
+
+void EditWindow::setViewGeometry() {
+    const core::ViewRecord& view = c_.state.Views.CurrentView;
+    form().design().Width = orDefault(view.Width, kDefaultWidth);
+    form().design().Height = orDefault(view.Height, kDefaultHeight);
+    if (core::ControlDesign* menu = form().find(QStringLiteral("NewMenu")))
+        menu->Place.Width = form().design().Width - 2 * kBorderSideWidth;
+}
+
+void EditWindow::FormLoad(const QString& firstCaption) {
+    core::AppState& state = c_.state;
+    const core::ViewRecord& view = state.Views.CurrentView;
+    layOutMenuBar();
+    c_.env.ProgramIcon = windowIcon();
+    PaintCap();
+
+    editLoading_ = true;
+    setViewGeometry();
+    chrome().loadAt(QPointF(view.Left, view.Top));
+    editScale_ = property("Tag").toString().toDouble();
+    if (editScale_ <= 0) editScale_ = 1.0;
+    grid_->setCellFont(ClipFrameTemplate->font());
+
+    wheel_.hook(this, [this](int delta) { MouseWheelRolledE(delta); });
+    setWindowTitle(state.ProgramTitle);
+
+    if (view.ClipsVertical != 0) {
+        LayoutClipboardVertical();
+    } else {
+        LayoutClipboardBlock();
+    }
+
+    state.DialogResult = 0;
+    SetCaption(firstCaption);
+    CaptureOffLabel->setVisible(state.Settings.Record.CaptureMode == 0);
+
+    state.DialogResult = 1;
+    if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
+    state.DialogResult = 0;
+    editLoading_ = false;
+
+    alarm_ = armDailyAlarm(QByteArray(state.Settings.Record.AlarmHour.data(), 2),
+                           QByteArray(state.Settings.Record.AlarmMinute.data(), 2), c_.clock.now());
+    Form_Resize();
+}
+
+void EditWindow::relayoutCells() {
+    const TwipsBox cell = form().lookPlace(QStringLiteral("ClipFrame0"));
+    const double width = cell.Width > 0 ? cell.Width : kCellWidth;
+    const double height = cell.Height > 0 ? cell.Height : kCellHeight;
+    const bool numbers = layout_.slotNumbersShown();
+    if (layout_.metrics().SlotsVertical) {
+        layout_.LayoutClipboardVertical(width, height, kTwips);
+    } else {
+        layout_.LayoutClipboardBlock(width, height, kTwips);
+    }
+    if (numbers) ShowSlotNumberLabels();
+    parts_ = EditFrameParts::at(editScale_, layout_.metrics().CellWidth, height, layout_.metrics().CellHeight,
+                                c_.env.Frame.BorderThickness);
+    placeNotices();
+    grid_->update();
+}
+
+void EditWindow::LayoutClipboardBlock() {
+    layout_.metrics().SlotsVertical = false;
+    layout_.metrics().CellWidth = 1;  // laid out below
+    relayoutCells();
+}
+
+void EditWindow::LayoutClipboardVertical() {
+    layout_.metrics().SlotsVertical = true;
+    layout_.metrics().CellWidth = 1;
+    relayoutCells();
+}
+
+void EditWindow::LayoutHotKeyMacroViews(const std::vector<MacroEntry>& macros) {
+    layout_.LayoutHotKeyMacroViews(c_.state.Settings.Record.CurrentView, macros);
+    grid_->update();
+}
+
+void EditWindow::ShowSlotNumberLabels() {
+    const TwipsBox label = form().lookPlace(QStringLiteral("SlotNo0"));
+    layout_.ShowSlotNumberLabels(label.Width > 0 ? label.Width : kSlotNumberWidth);
+    grid_->update();
+}
+
+void EditWindow::HideSlotNumberLabels() {
+    layout_.HideSlotNumberLabels();
+    grid_->update();
+}
+
+void EditWindow::setSlotNumberCaptions(const QStringList& captions, core::ColorRef color, bool bold) {
+    cells_.numberCaptions = captions;
+    cells_.numberColor = color;
+    cells_.numberBold = bold;
+}
+
+void EditWindow::ShowCurrentView() {
+    const core::ViewRecord& view = c_.state.Views.CurrentView;
+    const bool vertical = view.ClipsVertical != 0;
+    if (vertical != layout_.metrics().SlotsVertical) {
+        layout_.HideSlotNumberLabels();
+        vertical ? LayoutClipboardVertical() : LayoutClipboardBlock();
+    }
+    if (view.Sheet != c_.state.Settings.Record.LoadedSheet) LoadSheet();
+    LayoutHotKeyMacroViews();
+    if (c_.state.Views.ShowSlotNumbers) {
+        ShowSlotNumberLabels();
+    } else {
+        HideSlotNumberLabels();
+    }
+    if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
+    const bool onTop = view.OnTop != 0;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown) show();
+    }
+    Form_Resize();
+}
+
+QString EditWindow::FitCellCaption(const QString& caption) {
+    const QFont& font = ClipFrameTemplate->font();
+    if (!measuredFont_ || *measuredFont_ != font) {
+        measuredFont_ = font;
+        advances_.clear();
+    }
+    const QFontMetricsF metrics(font);
+    // A text is measured as the sum of its characters' advances, as the cells' text measure
+    // does, unless a character takes its shape from its neighbours (Arabic, Syriac, Thaana and
+    // Indic letters, combining marks, surrogate pairs): then the text is measured whole.
+    const auto width = [&](const QString& text) {
+        double sum = 0;
+        for (const QChar c : text) {
+            auto found = advances_.constFind(c.unicode());
+            if (found == advances_.cend()) {
+                const char16_t u = c.unicode();
+                const bool shaped = c.isSurrogate() || c.isMark() || (u >= 0x0600 && u < 0x0800) ||
+                                    (u >= 0x0900 && u < 0x1000);
+                found = advances_.insert(u, shaped ? -1.0 : metrics.horizontalAdvance(c));
+            }
+            if (*found < 0) return metrics.horizontalAdvance(text) * kTwips;
+            sum += *found;
+        }
+        return sum * kTwips;
+    };
+    const double cellWidth = form().lookPlace(QStringLiteral("ClipFrame0")).Width;
+    return main_window::FitCellCaption(caption, cellWidth > 0 ? cellWidth : kCellWidth, width);
+}
+
+void EditWindow::LoadSheet() {
+    core::AppState& state = c_.state;
+    const core::SettingsRecord& record = state.Settings.Record;
+    core::SheetLoadRequest request;
+    request.sheet = state.Views.CurrentView.Sheet;
+    request.roots.DataFolder = state.DataFolder;
+    request.roots.ClipDataFolder = state.ClipDataFolder;
+    const QString lower = state.ClipDataFolder.toLower();
+    const bool cloudFolder = lower.contains(QLatin1String("onedrive")) ||
+                             lower.contains(QLatin1String("sharepoint")) ||
+                             lower.contains(QLatin1String("skydrive"));
+    request.roots.cloudSheetsOnly = record.OneDriveSyncScope == 1 && cloudFolder;
+    request.cloudReload = state.DialogResult == 16;
+    request.pickingClipForEditor = c_.shared.PickedClipFile == QLatin1String(kPickingClip);
+    request.historyOff = record.HistoryOff != 0;
+    request.captureOff = record.CaptureMode == 0;
+    request.fitCaption = [this](const QString& name) { return FitCellCaption(name); };
+    applySheet(core::LoadSheet(c_.files, request));
+    state.Settings.Record.LoadedSheet = quint8(sheet_.sheet);
+}
+
+void EditWindow::applySheet(const core::SheetModel& model) {
+    sheet_ = model;
+    for (int s = 0; s < core::kSlotCount; ++s) {
+        CellLook& look = cells_.slotLooks[std::size_t(s)];
+        cells_.setCaption({CellGrid::ClipboardSlots, s}, model.slotCells[std::size_t(s)].caption);
+        look.backColor = model.slotCells[std::size_t(s)].backColor;
+        look.foreColor = 0;
+    }
+    for (int k = 0; k < core::kSheetCellCount && k < int(model.cells.size()); ++k) {
+        CellLook& look = cells_.cellLooks[std::size_t(k)];
+        cells_.setCaption({CellGrid::Sheet, k}, model.cells[std::size_t(k)].caption);
+        look.backColor = model.cells[std::size_t(k)].backColor;
+        look.foreColor = 0;
+        look.enabled = true;
+    }
+    for (int i = 0; i < core::kMenuBarLabelCount; ++i) {
+        if (model.menuBarLabelEnabled[std::size_t(i)])
+            SetMenuBarLabelEnabled(i, *model.menuBarLabelEnabled[std::size_t(i)]);
+    }
+    if (model.minimiseBoxEnabled) SetMinimiseBoxEnabled(*model.minimiseBoxEnabled);
+    SetHistoryOffLabelVisible(model.historyOffLabelVisible);
+    if (model.minimumViewWidthInCells > 0) {
+        const double least = model.minimumViewWidthInCells * layout_.metrics().CellWidth + parts_.ScrollBar +
+                             2 * parts_.BorderSide;
+        if (width() * kTwips < least) resize(core::twipsToPixel(least), height());
+    }
+    places_ = {model.folders.SheetFolder, model.folders.ClipsFolder, model.folders.ListsFolder, model.sheet};
+    road_.setPlaces(places_);
+    road_.setLastSlotIndex(model.LastSlotIndex);
+    road_.showClip({});
+    SetCaption(MainCaptionText());
+    grid_->update();
+}
+
+void EditWindow::ChangeSheet(int sheet) {
+    c_.state.Views.CurrentView.Sheet = quint8(sheet);
+    LoadSheet();
+}
+
+QString EditWindow::MainCaptionText() const {
+    const QString view = c_.currentViewName ? c_.currentViewName() : QString();
+    return core::MainCaptionText(view, sheet_.SheetName, c_.state.ProgramTitle,
+                                 core::TimeDateText(core::TimeDateUse::Caption, c_.clock));
+}
+
+void EditWindow::SetCaption(const QString& caption) {
+    chrome().MoverLabel->setText(caption);
+}
+
+QString EditWindow::caption() const {
+    return const_cast<EditWindow*>(this)->chrome().MoverLabel->text();
+}
+
+void EditWindow::SetCaptionBold(bool bold) {
+    QFont font = chrome().MoverLabel->font();
+    font.setBold(bold);
+    chrome().MoverLabel->setFont(font);
+}
+
+void EditWindow::SetMenuBarLabelEnabled(int index, bool enabled) {
+    if (index >= 0 && index < core::kMenuBarLabelCount) MainMenu[std::size_t(index)]->setEnabled(enabled);
+}
+
+bool EditWindow::menuBarLabelEnabled(int index) const {
+    return index >= 0 && index < core::kMenuBarLabelCount && MainMenu[std::size_t(index)]->isEnabled();
+}
+
+void EditWindow::SetMinimiseBoxEnabled(bool enabled) {
+    if (chrome().xMino) chrome().xMino->setEnabled(enabled);
+}
+
+void EditWindow::SetHistoryOffLabelVisible(bool visible) {
+    HistoryOffLabel->setVisible(visible);
+    placeNotices();
+}
+
+bool EditWindow::historyOffLabelVisible() const {
+    return !HistoryOffLabel->isHidden();
+}
+
+bool EditWindow::captureOffLabelVisible() const {
+    return !CaptureOffLabel->isHidden();
+}
+
+void EditWindow::ShowCloudRefreshNotice(const QString& text, const QPoint& topLeft) {
+    ODLabel->setText(text);
+    ODLabel->adjustSize();
+    ODLabel->move(core::twipsToPixel(topLeft.x()), core::twipsToPixel(topLeft.y()));
+    ODLabel->show();
+    ODLabel->raise();
+}
+
+void EditWindow::HideCloudRefreshNotice() {
+    ODLabel->hide();
+}
+
+QString EditWindow::CellCaption(CellRef cell) {
+    const CellLook* look = cells_.find(cell);
+    return look ? look->caption : QString();
+}
+
+void EditWindow::SetCellCaption(CellRef cell, const QString& caption) {
+    if (!cells_.find(cell)) return;
+    cells_.setCaption(cell, caption);
+    if (road_.shown().loaded && road_.shown().cell == cell) road_.showClip({});
+    grid_->repaintCell(cell);
+}
+
+core::ColorRef EditWindow::CellBackColor(CellRef cell) const {
+    const CellLook* look = cells_.find(cell);
+    return look ? look->backColor : 0;
+}
+
+void EditWindow::SetCellBackColor(CellRef cell, core::ColorRef color) {
+    if (CellLook* look = cells_.find(cell)) {
+        look->backColor = color;
+        grid_->repaintCell(cell);
+    }
+}
+
+core::ColorRef EditWindow::CellForeColor(CellRef cell) const {
+    const CellLook* look = cells_.find(cell);
+    return look ? look->foreColor : 0;
+}
+
+void EditWindow::SetCellForeColor(CellRef cell, core::ColorRef color) {
+    if (CellLook* look = cells_.find(cell)) {
+        look->foreColor = color;
+        grid_->repaintCell(cell);
+    }
+}
+
+void EditWindow::SetCellEnabled(CellRef cell, bool enabled) {
+    if (CellLook* look = cells_.find(cell)) {
+        look->enabled = enabled;
+        grid_->repaintCell(cell);
+    }
+}
+
+bool EditWindow::cellRightToLeft(CellRef cell) const {
+    const CellLook* look = cells_.find(cell);
+    return look && look->rightToLeft;
+}
+
+void EditWindow::SetHotKeyLabel(int index, const QString& caption, int cell) {
+    if (index < 0 || index >= int(layout_.hotKeyLabels().size())) return;
+    GridLabel& label = layout_.hotKeyLabels()[std::size_t(index)];
+    label.caption = caption;
+    label.tag = cell;
+    grid_->update();
+}
+
+QRect EditWindow::CellRect(CellRef cell) const {
+    const TwipsBox box = layout_.place(cell);
+    return QRect(int(box.Left), int(box.Top), int(box.Width), int(box.Height));
+}
+
+int EditWindow::CellPosition(CellRef cell) {
+    return layout_.positionOf(cell);
+}
+
+QRect EditWindow::gridViewport() const {
+    return QRect(int(parts_.BorderSide), int(frame_.VScrollFrameTop),
+                 int(frame_.VScrollFrameLeft - parts_.BorderSide),
+                 int(frame_.HScrollFrameTop - frame_.VScrollFrameTop));
+}
+
+QPoint EditWindow::cellCentre(CellRef cell) const {
+    const TwipsBox box = layout_.place(cell);
+    const QPointF offset = BackgroundOffset();
+    return QPoint(core::twipsToPixel(offset.x() + box.Left + box.Width / 2),
+                  core::twipsToPixel(offset.y() + box.Top + box.Height / 2));
+}
+
+core::GridScroll EditWindow::ScrollValues() const {
+    return {HScroll->value(), VScroll->value()};
+}
+
+bool EditWindow::SetScrollValues(core::GridScroll scroll) {
+    if (scroll.column < HScroll->minimum() || scroll.column > std::max(HScroll->maximum(), kGridColumns) ||
+        scroll.row < VScroll->minimum() || scroll.row > std::max(VScroll->maximum(), kGridRows))
+        return false;
+    // The bars' ranges follow the window's size, which may not be known yet.
+    if (scroll.column > HScroll->maximum()) HScroll->setMaximum(scroll.column);
+    if (scroll.row > VScroll->maximum()) VScroll->setMaximum(scroll.row);
+    HScroll->setValue(scroll.column);
+    VScroll->setValue(scroll.row);
+    applyScroll();
+    return true;
+}
+
+QPoint EditWindow::BackgroundOffset() const {
+    const QPointF offset = backgroundOffset(parts_, ScrollValues(), c_.state.Views.CurrentMonitor.Scale);
+    return offset.toPoint();
+}
+
+void EditWindow::applyScroll() {
+    const QPointF offset = backgroundOffset(parts_, ScrollValues(), c_.state.Views.CurrentMonitor.Scale);
+    const QRect viewport = gridViewport();
+    grid_->setOffset(offset - QPointF(viewport.topLeft()));
+    placeNotices();
+    relayoutPending_ = true;
+}
+
+void EditWindow::MouseWheelRolledE(int delta) {
+    VScroll->setValue(wheelScroll(VScroll->value(), VScroll->maximum(), delta));
+}
+
+void EditWindow::ShowScrolledNotice() {
+    ScrolledFrame->show();
+    placeNotices();
+}
+
+bool EditWindow::scrolledNoticeVisible() const {
+    return !ScrolledFrame->isHidden();
+}
+
+void EditWindow::ScrolledFrame_Click() {
+    ScrolledFrame->hide();
+    SetScrollValues({0, 0});
+}
+
+bool EditWindow::TakeRelayoutPending() {
+    const bool pending = relayoutPending_;
+    relayoutPending_ = false;
+    return pending;
+}
+
+void EditWindow::placeNotices() {
+    if (!layout_.laidOut()) return;
+    const TwipsBox slot = layout_.place({CellGrid::ClipboardSlots, kSlotOfNotices});
+    const QPointF offset = grid_->offset();
+    const auto centreOn = [&](QLabel* label, const TwipsBox& place) {
+        label->adjustSize();
+        const int width = label->width() + 8;
+        const QRect cell =
+            core::twipsToPixels({place.Left + offset.x(), place.Top + offset.y(), place.Width, place.Height});
+        label->setGeometry(cell.center().x() - width / 2, cell.top(), width,
+                           std::max(cell.height(), label->height()));
+    };
+    for (QLabel* label : {CaptureOffLabel, ScrolledFrame}) {
+        label->setFont(grid_->cellFont());
+        centreOn(label, slot);
+    }
+    HistoryOffLabel->setFont(grid_->cellFont());
+    centreOn(HistoryOffLabel, layout_.place({CellGrid::Sheet, 0}));
+}
+
+void EditWindow::InsertBlank(int index) {
+    if (index < 0 || index >= core::kSheetCellCount) return;
+    EndSelection();
+    setCursor(Qt::WaitCursor);
+    setUpdatesEnabled(false);
+    std::vector<core::CellView> cells(core::kSheetCellCount);
+    for (int k = 0; k < core::kSheetCellCount; ++k)
+        cells[std::size_t(k)] = {cells_.cellLooks[std::size_t(k)].caption,
+                                 cells_.cellLooks[std::size_t(k)].backColor};
+    const BlankResult result = main_window::InsertBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
+                                                        index, layout_.columnRun(index));
+    if (result.sheetFull) c_.state.DialogResult = 18;
+    for (int k = 0; k < core::kSheetCellCount; ++k) {
+        cells_.setCaption({CellGrid::Sheet, k}, cells[std::size_t(k)].caption);
+        cells_.cellLooks[std::size_t(k)].backColor = cells[std::size_t(k)].backColor;
+    }
+    road_.showClip({});
+    setUpdatesEnabled(true);
+    unsetCursor();
+    grid_->update();
+}
+
+void EditWindow::RemoveBlank(int index) {
+    if (index < 0 || index >= core::kSheetCellCount) return;
+    std::vector<core::CellView> cells(core::kSheetCellCount);
+    for (int k = 0; k < core::kSheetCellCount; ++k)
+        cells[std::size_t(k)] = {cells_.cellLooks[std::size_t(k)].caption,
+                                 cells_.cellLooks[std::size_t(k)].backColor};
+    const BlankResult result = main_window::RemoveBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
+                                                        index, layout_.columnRun(index));
+    if (result.changed) {
+        for (int k = 0; k < core::kSheetCellCount; ++k) {
+            cells_.setCaption({CellGrid::Sheet, k}, cells[std::size_t(k)].caption);
+            cells_.cellLooks[std::size_t(k)].backColor = cells[std::size_t(k)].backColor;
+        }
+        road_.showClip({});
+    }
+    setUpdatesEnabled(true);
+    unsetCursor();
+    grid_->update();
+}
+
+QRect EditWindow::monitorRect() const {
+    const core::MonitorInfo& monitor = c_.state.Views.CurrentMonitor;
+    if (monitor.Width > 0 && monitor.Height > 0)
+        return core::twipsToPixels(
+            {double(monitor.Left), double(monitor.Top), double(monitor.Width), double(monitor.Height)});
+    const QScreen* screen = this->screen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void EditWindow::xMax_Click() {
+    const core::ViewRecord& view = c_.state.Views.CurrentView;
+    if (mainMaximized_) {
+        mainMaximized_ = false;
+        setGeometry(core::twipsToPixels(
+            {double(view.Left), double(view.Top), double(view.Width), double(view.Height)}));
+    } else {
+        mainMaximized_ = true;
+        setGeometry(monitorRect());
+    }
+}
+
+void EditWindow::resizeEvent(QResizeEvent* event) {
+    core::FramedWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void EditWindow::changeEvent(QEvent* event) {
+    core::FramedWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (windowState() & Qt::WindowMaximized) {
+        // The window manager maximised it: normal again, over its monitor's whole rectangle.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(monitorRect());
+        return;
+    }
+    Form_Resize();
+}
+
+void EditWindow::Form_Resize() {
+    if (resizing_) return;
+    core::AppState& state = c_.state;
+    if (windowState() & Qt::WindowMinimized) {
+        if (c_.shared.PickedClipFile == QLatin1String(kPickingClip)) c_.shared.PickedClipFile.clear();
+        return;
+    }
+    if (state.DialogResult == 1) {
+        state.DialogResult = 0;
+        return;
+    }
+    if (editLoading_ || !layout_.laidOut()) return;
+
+    const QSizeF size(width() * kTwips, height() * kTwips);
+    const SizeLimits limits = sizeLimits(parts_);
+    setMinimumSize(core::twipsToPixel(limits.MinWidth), core::twipsToPixel(limits.MinHeight));
+    setMaximumSize(core::twipsToPixel(limits.MaxWidth), core::twipsToPixel(limits.MaxHeight));
+    const QSizeF limited = limitSize(limits, size);
+    if (core::twipsToPixel(limited.width()) != width() || core::twipsToPixel(limited.height()) != height()) {
+        resize(core::twipsToPixel(limited.width()), core::twipsToPixel(limited.height()));
+        return;
+    }
+    frame_ = layOutFrame(parts_, size.width(), size.height(), layout_.rowCount());
+    layout_.metrics().VisibleRows = frame_.VisibleRows;
+    layout_.metrics().VisibleColumns = frame_.VisibleColumns;
+    placeFrame();
+    TimerResize->start();
+    if (frame_.RelayoutPending) relayoutPending_ = true;
+}
+
+void EditWindow::placeFrame() {
+    resizing_ = true;
+    const auto px = [](double twips) { return core::twipsToPixel(twips); };
+    NewMenu->setGeometry(px(parts_.BorderSide), px(parts_.BorderTop + parts_.Mover),
+                         px(width() * kTwips - 2 * parts_.BorderSide), px(parts_.NewMenu));
+    VScroll->setGeometry(px(frame_.VScrollFrameLeft), px(frame_.VScrollFrameTop), px(parts_.ScrollBar),
+                         std::max(0, px(frame_.VScrollHeight)));
+    const double hLeft = parts_.BorderSide + parts_.SystemBorder;
+    HScroll->setGeometry(px(hLeft), px(frame_.HScrollFrameTop), std::max(0, px(frame_.HScrollWidth)),
+                         px(parts_.ScrollBar));
+    Sizer->setGeometry(px(hLeft + frame_.SizerLeft), px(frame_.HScrollFrameTop), px(parts_.ScrollBar),
+                       px(parts_.ScrollBar));
+    const QRect viewport = gridViewport();
+    grid_->setGeometry(px(viewport.x()), px(viewport.y()), std::max(0, px(viewport.width())),
+                       std::max(0, px(viewport.height())));
+    VScroll->setMaximum(frame_.VScrollMax);
+    VScroll->setPageStep(frame_.VScrollLargeChange);
+    HScroll->setMaximum(frame_.HScrollMax);
+    HScroll->setPageStep(frame_.HScrollLargeChange);
+    for (QWidget* part : {static_cast<QWidget*>(VScroll), static_cast<QWidget*>(HScroll), Sizer})
+        part->raise();
+    resizing_ = false;
+    applyScroll();
+}
+
+void EditWindow::TimerResize_Timer() {
+    if (windowState() & Qt::WindowMinimized) {
+        frame_.SnapExcessHeight = 0;
+        frame_.SnapExcessWidth = 0;
+        return;
+    }
+    if (c_.env.leftButtonDown && c_.env.leftButtonDown()) return;
+    setUpdatesEnabled(false);
+    const QSizeF snapped = snappedSize(parts_, QSizeF(width() * kTwips, height() * kTwips), frame_);
+    VScroll->setEnabled(true);
+    HScroll->setEnabled(true);
+    frame_.SnapExcessHeight = 0;
+    frame_.SnapExcessWidth = 0;
+    TimerResize->stop();
+    resize(core::twipsToPixel(snapped.width()), core::twipsToPixel(snapped.height()));
+    setUpdatesEnabled(true);
+}
+
+bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    const bool mouseEvent =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (watched == Sizer && mouseEvent) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            mainMaximized_ = false;
+            QWindow* handle = windowHandle();
+            sizerDragging_ = !(handle && handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge));
+            sizerStart_ = mouse->globalPosition();
+            return true;
+        }
+        if (type == QEvent::MouseMove && sizerDragging_ && (mouse->buttons() & Qt::LeftButton)) {
+            const QPointF d = mouse->globalPosition() - sizerStart_;
+            sizerStart_ = mouse->globalPosition();
+            resize(width() + int(d.x()), height() + int(d.y()));
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease) sizerDragging_ = false;
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        if (watched == HistoryOffLabel) HistoryOffLabel_MouseUp();
+        if (watched == CaptureOffLabel) CaptureOffLabel_MouseUp();
+        if (watched == ScrolledFrame) ScrolledFrame_Click();
+        if (watched == ODLabel) ODLabel_Click();
+    }
+    return core::FramedWindow::eventFilter(watched, event);
+}
+
+void EditWindow::HistoryOffLabel_MouseUp() {
+    core::SettingsRecord& record = c_.state.Settings.Record;
+    if (record.CaptureMode != 0) {
+        record.HistoryOff = 0;
+        HistoryOffLabel->hide();
+        saveSettings();
+    } else {
+        c_.env.messages().show(kCaptureFirst, platform::MessageStyle::Ok);
+    }
+}
+
+void EditWindow::CaptureOffLabel_MouseUp() {
+    if (hooks_.MenuCopyCopyWhat) hooks_.MenuCopyCopyWhat(5);
+}
+
+void EditWindow::ODLabel_Click() {
+    c_.state.Settings.OneDriveMode = 0;
+    c_.state.Settings.Record.OneDriveRefreshMode = 0;
+    saveSettings();
+}
+
+void EditWindow::saveSettings() {
+    core::SaveSettings(c_.files, c_.state.DataFolder, c_.state.ClipDataFolder, c_.state.Settings);
+}
+
+void EditWindow::cellPressed(CellRef cell, int button, int shift, QPointF point) {
+    // The hover reads the clip under the mouse; a press always finds it read afresh.
+    if (!CellCaption(cell).isEmpty())
+        road_.showClip(readShownClip(c_.files, cell, road_.clipFile(cell), road_.thumbFile(cell)));
+    if (cell.grid == CellGrid::Sheet) {
+        road_.LibFrame_MouseDown(cell.index, button, shift, point);
+    } else {
+        road_.ClipFrame_MouseDown(cell.index, button, shift, point);
+    }
+}
+
+void EditWindow::cellReleased(CellRef cell, int button, int shift, QPointF point) {
+    if (cell.grid == CellGrid::Sheet) {
+        road_.LibFrame_MouseUp(cell.index, button, shift, point);
+    } else {
+        road_.ClipFrame_MouseUp(cell.index, button, shift, point);
+    }
+}
+
+void EditWindow::numberClicked(int position) {
+    const std::optional<CellRef> cell = layout_.cellAt(position);
+    if (!cell) return;
+    cell->grid == CellGrid::Sheet ? road_.LibFrame_MouseUp(cell->index, mouse::Left, 0)
+                                  : road_.ClipFrame_MouseUp(cell->index, mouse::Left, 0);
+}
+
+// The click's requests of the window.
+
+bool EditWindow::FileExists(const QString& path) {
+    return c_.files.exists(path);
+}
+
+bool EditWindow::BothMouseButtonsDown() {
+    return grid_->bothButtonsDown();
+}
+
+void EditWindow::SelectCell(CellRef cell) {
+    if (c_.state.Views.CurrentView.Keyboard == 1) {
+        c_.state.Views.CurrentView.MarkerCell = qint16(layout_.positionOf(cell));
+        PlaceMarker();
+    }
+}
+
+void EditWindow::HideMacroText() {}
+
+void EditWindow::StopTips() {
+    tipsWindow_.reset();
+}
+
+void EditWindow::ShowCellTip(CellRef cell, const QString& text) {
+    const TwipsBox box = layout_.place(cell);
+    const QPointF offset = BackgroundOffset();
+    tip_.TipText = text;
+    tip_.TipSourceTabIndex = -2;
+    tip_.TipSourceTop = qint32(box.Top);
+    tip_.TipAltColor = -1;
+    tip_.TipTargetRect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top,
+                          box.Width, box.Height};
+    core::TipContext context;
+    context.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
+    tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, context);
+    tipsWindow_->show();
+}
+
+void EditWindow::PlaceMarker() {}
+
+bool EditWindow::ContextMenu(CellRef, int, int) {
+    return false;
+}
+
+int EditWindow::MarkedCount() {
+    return 0;
+}
+
+bool EditWindow::IsMarked(CellRef) {
+    return false;
+}
+
+void EditWindow::EndSelection() {
+    c_.shared.MarkedGrid = -1;
+}
+
+void EditWindow::DeleteSlotsQuietly(int slot) {
+    if (hooks_.DeleteSlotsQuietly) hooks_.DeleteSlotsQuietly(slot);
+}
+
+void EditWindow::SetWatcherEnabled(bool enabled) {
+    enabled ? Timer1->start() : Timer1->stop();
+}
+
+void EditWindow::Minimize() {
+    showMinimized();
+}
+
+bool EditWindow::IsMinimized() {
+    return windowState() & Qt::WindowMinimized;
+}
+
+void EditWindow::HideViewer() {}
+
+bool EditWindow::PreviewShowsPicture() {
+    return road_.shown().ShownClipHasPicture;
+}
+
+bool EditWindow::IsFloatingColumnOpen() {
+    return false;
+}
+
+QString EditWindow::OpenFloatingColumnFolder() {
+    return {};
+}
+
+void EditWindow::EnsureFolder(const QString& path) {
+    c_.files.makeFolderPath(path, platform::FolderAccess::Default);
+}
+
+void EditWindow::CloseFloatingColumn() {}
+
+void EditWindow::OpenFloatingColumn(const QString&, const QString&, const QString&) {}
+
+void EditWindow::Redraw() {
+    update();
+}
+
+ShownClip EditWindow::ReadShownClip(CellRef cell, const QString& clipFile, const QString& thumbFile) {
+    return readShownClip(c_.files, cell, clipFile, thumbFile);
 }
 
 }  // namespace ovanta::main_window

@@ -1,14 +1,249 @@
 #pragma once
 
-#include <QWidget>
+#include <QHash>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/look/tips_layout.h"
+#include "core/look/wheel.h"
+#include "core/look/window_chrome.h"
+#include "core/sheet_loader.h"
+#include "main_window/click_road.h"
+#include "main_window/edit_frame.h"
+#include "main_window/grid_layout.h"
+#include "main_window/grid_view.h"
+
+namespace ovanta::core {
+struct AppState;
+class TipsWindow;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class Clock;
+class FileSystem;
+}  // namespace ovanta::platform
 
 namespace ovanta::main_window {
 
-// The main window: frameless, it draws its own chrome.
-class EditWindow : public QWidget {
+class CellPaste;
+
+// What the main window works with: the program's state, the data files (through the file
+// layer), the paste engine and the shared values of the click.
+struct EditContext {
+    core::LookEnvironment& env;
+    core::AppState& state;
+    platform::FileSystem& files;
+    platform::Clock& clock;
+    CellPaste& paste;
+    ClickShared shared;
+    // The current view's label for the caption ("View 1: Unnamed").
+    std::function<QString()> currentViewName;
+};
+
+// Duties of other windows and subsystems that the main window starts; each is skipped while
+// empty.
+struct EditHooks {
+    std::function<void()> Timer1_Timer;                // the clipboard watcher's tick
+    std::function<void()> ReportClipboardLocked;       // Utils.ReportClipboardLocked
+    std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
+    std::function<void(int slot)> DeleteSlotsQuietly;  // FileIO2.DeleteSelectedClips on slots
+};
+
+// The main window Edit: the drawn frame with its title strip, caption boxes and menu-bar strip,
+// the grid of the 25 clipboard slots and 533 sheet cells drawn by one widget, the scroll bars
+// and the resize grip, and the status notices. The rules live in GridLayout, layOutFrame and
+// ClickRoad; this class places widgets and routes events to them.
+class EditWindow : public core::FramedWindow, private ClickWindow {
     Q_OBJECT
 public:
-    explicit EditWindow(QWidget* parent = nullptr);
+    EditWindow(EditContext context, EditHooks hooks = {}, QWidget* parent = nullptr);
+    ~EditWindow() override;
+
+    // Edit.Form_Load with the caption start-up composed.
+    void FormLoad(const QString& firstCaption);
+
+    // The grid's layouts (StartUp.Layout...).
+    void LayoutClipboardBlock();
+    void LayoutClipboardVertical();
+    void LayoutHotKeyMacroViews(const std::vector<MacroEntry>& macros = {});
+    void ShowSlotNumberLabels();
+    void HideSlotNumberLabels();
+    void setSlotNumberCaptions(const QStringList& captions, core::ColorRef color, bool bold);
+    // FileIO.ShowCurrentView: the arrangement, the key views, the cell numbers, the scroll
+    // values and the topmost state of the current view.
+    void ShowCurrentView();
+    QString FitCellCaption(const QString& caption);
+
+    // StartUp.LoadSheet: reads the view's sheet and shows it, with the caption.
+    void LoadSheet();
+    // Shows a loaded sheet as it stands.
+    void applySheet(const core::SheetModel& model);
+    // Another sheet of the current view: the view's sheet changes and is loaded.
+    void ChangeSheet(int sheet);
+    const core::SheetModel& sheet() const { return sheet_; }
+    // Utils.MainCaptionText for the shown view and sheet, now.
+    QString MainCaptionText() const;
+
+    // The caption NewCaption.
+    void SetCaption(const QString& caption);
+    QString caption() const;
+    void SetCaptionBold(bool bold);
+    void SetMenuBarLabelEnabled(int index, bool enabled);
+    bool menuBarLabelEnabled(int index) const;
+    void SetMinimiseBoxEnabled(bool enabled);
+    void SetHistoryOffLabelVisible(bool visible);
+    bool historyOffLabelVisible() const;
+    bool captureOffLabelVisible() const;
+    void ShowCloudRefreshNotice(const QString& text, const QPoint& topLeft);
+    void HideCloudRefreshNotice();
+    // Repaints the chrome in the caption colours (Edit.PaintCap).
+    void PaintCap();
+
+    // Cells.
+    QString CellCaption(core::CellRef cell) override;
+    void SetCellCaption(core::CellRef cell, const QString& caption);
+    core::ColorRef CellBackColor(core::CellRef cell) const;
+    void SetCellBackColor(core::CellRef cell, core::ColorRef color);
+    core::ColorRef CellForeColor(core::CellRef cell) const;
+    void SetCellForeColor(core::CellRef cell, core::ColorRef color);
+    void SetCellEnabled(core::CellRef cell, bool enabled);
+    bool cellRightToLeft(core::CellRef cell) const;
+    // A label of the hot-key and macro views: its caption and the cell it names.
+    void SetHotKeyLabel(int index, const QString& caption, int cell);
+    QRect CellRect(core::CellRef cell) const;  // twips within the background
+    int CellPosition(core::CellRef cell) override;
+
+    // Scrolling.
+    core::GridScroll ScrollValues() const;
+    bool SetScrollValues(core::GridScroll scroll);
+    QPoint BackgroundOffset() const;  // twips within the window
+    void MouseWheelRolledE(int delta);
+    void ShowScrolledNotice();
+    void ScrolledFrame_Click();
+    bool scrolledNoticeVisible() const;
+    // RelayoutPending: taken (and cleared) by the clipboard watcher's next tick.
+    bool TakeRelayoutPending();
+
+    // Edit.InsertBlank and Edit.RemoveBlank on the shown sheet.
+    void InsertBlank(int index);
+    void RemoveBlank(int index);
+
+    // Timers: Timer1 the clipboard watcher; TimerResize the snap to whole cells; TimerReport the
+    // guard of the clipboard-open waits.
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerResize = nullptr;
+    QTimer* TimerReport = nullptr;
+    void TimerResize_Timer();
+
+    void xMax_Click();
+    bool MainMaximized() const { return mainMaximized_; }
+
+    ClickRoad& road() { return road_; }
+    const GridLayout& gridLayout() const { return layout_; }
+    const EditFrame& frame() const { return frame_; }
+    const EditFrameParts& parts() const { return parts_; }
+    GridView* gridView() const { return grid_; }
+    double EditScale() const { return editScale_; }
+    const DailyAlarm& alarm() const { return alarm_; }
+    EditHooks& hooks() { return hooks_; }
+
+    // The grid widget's place in the window, twips: where the background shows.
+    QRect gridViewport() const;
+
+    // Pixels of a point of the background, in this window (for tests and tools).
+    QPoint cellCentre(core::CellRef cell) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ClickWindow
+    bool FileExists(const QString& path) override;
+    bool BothMouseButtonsDown() override;
+    void SelectCell(core::CellRef cell) override;
+    void HideMacroText() override;
+    void StopTips() override;
+    void ShowCellTip(core::CellRef cell, const QString& text) override;
+    void PlaceMarker() override;
+    bool ContextMenu(core::CellRef cell, int button, int shift) override;
+    int MarkedCount() override;
+    bool IsMarked(core::CellRef cell) override;
+    void EndSelection() override;
+    void DeleteSlotsQuietly(int slot) override;
+    void SetWatcherEnabled(bool enabled) override;
+    void Minimize() override;
+    bool IsMinimized() override;
+    void HideViewer() override;
+    bool PreviewShowsPicture() override;
+    bool IsFloatingColumnOpen() override;
+    QString OpenFloatingColumnFolder() override;
+    void EnsureFolder(const QString& path) override;
+    void CloseFloatingColumn() override;
+    void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
+    void Redraw() override;
+    ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
+
+    void buildControls();
+    void layOutMenuBar();
+    void Form_Resize();
+    void placeFrame();
+    void placeNotices();
+    void applyScroll();
+    void relayoutCells();
+    void cellPressed(core::CellRef cell, int button, int shift, QPointF point);
+    void cellReleased(core::CellRef cell, int button, int shift, QPointF point);
+    void numberClicked(int position);
+    void HistoryOffLabel_MouseUp();
+    void CaptureOffLabel_MouseUp();
+    void ODLabel_Click();
+    void saveSettings();
+    void setViewGeometry();
+    QRect monitorRect() const;
+
+    EditContext c_;
+    EditHooks hooks_;
+    GridLayout layout_;
+    GridCells cells_;
+    core::SheetModel sheet_;
+    EditFrameParts parts_;
+    EditFrame frame_;
+    ClickRoad road_;
+    ClipPlaces places_;
+    core::WheelHook wheel_;
+    DailyAlarm alarm_;
+
+    GridView* grid_ = nullptr;
+    QLabel* ClipFrameTemplate = nullptr;  // ClipFrame(0): the cells' size and font
+    QLabel* SlotNoTemplate = nullptr;     // SlotNo(0)
+    QWidget* NewMenu = nullptr;
+    std::array<QLabel*, core::kMenuBarLabelCount> MainMenu{};
+    QScrollBar* VScroll = nullptr;
+    QScrollBar* HScroll = nullptr;
+    QWidget* Sizer = nullptr;
+    QLabel* CaptureOffLabel = nullptr;
+    QLabel* HistoryOffLabel = nullptr;
+    QLabel* ODLabel = nullptr;
+    QLabel* ScrolledFrame = nullptr;
+
+    double editScale_ = 1.0;
+    bool editLoading_ = false;
+    bool mainMaximized_ = false;
+    bool relayoutPending_ = false;
+    bool resizing_ = false;
+    QPointF sizerStart_;
+    bool sizerDragging_ = false;
+    std::optional<QFont> measuredFont_;
+    QHash<char16_t, double> advances_;  // the cells' font: each character's advance in pixels
+    core::TipRequest tip_;
+    std::unique_ptr<core::TipsWindow> tipsWindow_;
 };
 
 }  // namespace ovanta::main_window

@@ -1,49 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-#include <map>
-#include <memory>
-#include <set>
-
 #include "core/ports/main_window_port.h"
 
-class QTimer;
+namespace ovanta::core {
 
-namespace ovanta::main_window {
-class EditWindow;
-}
-
-namespace ovanta::app {
-
-using core::CellRef;
-using core::CloseRequest;
-using core::ColorRef;
-using core::EdgeSide;
-using core::GridScroll;
-using core::GridWindow;
-using core::MainWindowTimer;
-using core::PreviewMonitor;
-using core::TrayMessage;
-using core::WindowState;
-
-// The main window as start-up and the shared services reach it, until the main window's
-// own subsystem serves its port: it makes and shows the window and keeps what it is told;
-// everything else does nothing.
-class EditWindowPort : public core::MainWindowPort {
+// A main window that is not there: every request does nothing and every question gets the
+// empty answer. For tools and benchmarks that run the store and the capture without a window.
+class NullMainWindowPort : public MainWindowPort {
 public:
-    EditWindowPort();
-    ~EditWindowPort() override;
-
-    // Runs `action` every `intervalMs` while the timer is enabled; SetTimerEnabled starts and
-    // stops it.
-    void setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action);
-
-    // The window once FormLoad made it.
-    main_window::EditWindow* window() const { return window_.get(); }
-    const QString& caption() const { return caption_; }
-
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(CloseRequest request) override;
     void TrayIconEvent(TrayMessage message) override;
@@ -96,7 +60,7 @@ public:
     bool SetScrollValues(GridWindow which, GridScroll scroll) override;
     QPoint BackgroundOffset(GridWindow which) override;
     QPoint MarkerPosition(GridWindow which) override;
-    void PlaceListMarker(int cellIndex) override;
+    void PlaceListMarker(int cell) override;
     QSize PointerSize() override;
     void ShowPointerAt(const QPoint& topLeft) override;
     void HidePointer() override;
@@ -152,12 +116,6 @@ public:
     QRect EdgeFormRect() override;
     void UnloadEdgeForm() override;
     void UnloadMarkerForm() override;
-
-private:
-    std::unique_ptr<main_window::EditWindow> window_;
-    QString caption_;
-    std::set<MainWindowTimer> enabledTimers_;
-    std::map<MainWindowTimer, std::unique_ptr<QTimer>> timers_;
 };
 
-}  // namespace ovanta::app
+}  // namespace ovanta::core

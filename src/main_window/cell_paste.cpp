@@ -1,0 +1,78 @@
+#include "main_window/cell_paste.h"
+
+#include <QDebug>
+
+#include "capture_paste/keystroke_sender.h"
+#include "core/app_state.h"
+#include "core/clip_files.h"
+#include "core/shared_utilities.h"
+#include "platform/platform.h"
+
+namespace ovanta::main_window {
+
+namespace {
+
+void missing(const char* what) {
+    qWarning("The paste engine is not ready for %s.", what);
+}
+
+}  // namespace
+
+EngineCellPaste::EngineCellPaste(core::AppState& state, platform::Platform& platform,
+                                 platform::FileSystem& files, capture_paste::KeystrokeSender& keys,
+                                 core::Sounds& sounds)
+    : state_(state), platform_(platform), files_(files), keys_(keys), sounds_(sounds) {}
+
+void EngineCellPaste::LoadClipText(const QString& clipFile, const QString& thumbFile) {
+    if (engine_.LoadClipText) engine_.LoadClipText(clipFile, thumbFile);
+}
+
+void EngineCellPaste::UseClip(const QString& clipFile, const QString& thumbFile) {
+    if (engine_.UseClip) {
+        engine_.UseClip(clipFile, thumbFile);
+    } else {
+        missing("UseClip");
+    }
+}
+
+void EngineCellPaste::PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) {
+    if (engine_.PasteVariant) {
+        engine_.PasteVariant(mode, clipFile, thumbFile);
+    } else {
+        missing("the Paste menu's variants");
+    }
+}
+
+void EngineCellPaste::CopyTextWithMarker(const QString& text) {
+    if (text.isEmpty()) return;
+    if (engine_.SetOwnText) {
+        engine_.SetOwnText(text);
+    } else {
+        missing("the clipboard");
+    }
+}
+
+void EngineCellPaste::ActivateTarget() {
+    const platform::WindowId target = state_.TargetWindow;
+    if (target != 0 && platform_.windows.foregroundWindow() != target)
+        platform_.windows.activateWindow(target);
+}
+
+void EngineCellPaste::PauseMs(int ms) {
+    platform_.clock.pauseMs(ms);
+}
+
+void EngineCellPaste::SendKeystrokes(const QString& keys) {
+    // Ctrl+V leaves the lock keys alone; anything else needs them off to type as written.
+    keys_.SendKeystrokes(keys, true, keys == QLatin1String("^(v)"));
+}
+
+void EngineCellPaste::PlayPop() {
+    sounds_.PlayPop();
+}
+
+QString EngineCellPaste::ReadClipNote(const QString& thumbFile) {
+    return core::ClipFiles(files_).ReadClipNote(thumbFile);
+}
+
+}  // namespace ovanta::main_window

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace ovanta::platform {
+class FileSystem;
+struct Platform;
+}  // namespace ovanta::platform
+
+namespace ovanta::capture_paste {
+class KeystrokeSender;
+}
+
+namespace ovanta::core {
+struct AppState;
+class Sounds;
+}  // namespace ovanta::core
+
+namespace ovanta::main_window {
+
+// What a cell click uses of the paste engine: activating a clip, the text variants of the Paste
+// menu, and the steps of pasting a text of its own (a clip's name or source).
+class CellPaste {
+public:
+    virtual ~CellPaste() = default;
+
+    // DateTime.LoadClipText: a text clip's text (deciphered) into ResultText; DialogResult 1
+    // when the user cancelled the log-on an encrypted clip asked for.
+    virtual void LoadClipText(const QString& clipFile, const QString& thumbFile) = 0;
+    // DateTime.UseClip: runs, types, opens or pastes the clip by the text in ClipText.
+    virtual void UseClip(const QString& clipFile, const QString& thumbFile) = 0;
+    // The Paste menu's text variants, modes 1..5: NewMenu.PasteUpperCase, PasteLowerCase,
+    // PasteProperCase, PasteToDosWindow and PasteForHtmlEditor, on this clip.
+    virtual void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) = 0;
+    // UnicodeStuff.CopyUnicodeText and Utils.PutOwnClipboardMarker.
+    virtual void CopyTextWithMarker(const QString& text) = 0;
+    // Brings TargetWindow to the front.
+    virtual void ActivateTarget() = 0;
+    // TopWindow.PauseMs: a wait that lets events through.
+    virtual void PauseMs(int ms) = 0;
+    // Keysend.SendKeystrokes with waiting.
+    virtual void SendKeystrokes(const QString& keys) = 0;
+    // Utils.PlayPop.
+    virtual void PlayPop() = 0;
+    // UnicodeStuff.ReadClipNote: the clip's source from its description.
+    virtual QString ReadClipNote(const QString& thumbFile) = 0;
+};
+
+// The program's paste engine behind a cell click. The steps of pasting a text of the click's
+// own are done here over the platform; the engine's operations (loading and using a clip, the
+// text variants, the clipboard with the own marker) are handed to the engine, which the program
+// wires in once start-up has found the clip folders.
+class EngineCellPaste : public CellPaste {
+public:
+    struct Engine {
+        std::function<void(const QString&, const QString&)> LoadClipText;
+        std::function<void(const QString&, const QString&)> UseClip;
+        std::function<void(int, const QString&, const QString&)> PasteVariant;
+        // The text alone on the clipboard, with the program's own marker.
+        std::function<void(const QString&)> SetOwnText;
+    };
+
+    EngineCellPaste(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
+                    capture_paste::KeystrokeSender& keys, core::Sounds& sounds);
+
+    Engine& engine() { return engine_; }
+
+    void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
+    void UseClip(const QString& clipFile, const QString& thumbFile) override;
+    void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
+    void CopyTextWithMarker(const QString& text) override;
+    void ActivateTarget() override;
+    void PauseMs(int ms) override;
+    void SendKeystrokes(const QString& keys) override;
+    void PlayPop() override;
+    QString ReadClipNote(const QString& thumbFile) override;
+
+private:
+    core::AppState& state_;
+    platform::Platform& platform_;
+    platform::FileSystem& files_;
+    capture_paste::KeystrokeSender& keys_;
+    core::Sounds& sounds_;
+    Engine engine_;
+};
+
+}  // namespace ovanta::main_window

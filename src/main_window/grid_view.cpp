@@ -1,0 +1,181 @@
+#include "main_window/grid_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "core/clip_text.h"
+#include "core/look/look_types.h"
+
+namespace ovanta::main_window {
+
+using core::CellGrid;
+using core::CellRef;
+using core::TwipsBox;
+
+namespace {
+
+constexpr double kTwips = core::kTwipsPerPixel;
+constexpr core::ColorRef kNumberBack = 0xFFFFFF;
+constexpr core::ColorRef kNoteBack = 0xFFFFFF;
+
+}  // namespace
+
+CellLook* GridCells::find(CellRef cell) {
+    if (cell.grid == CellGrid::ClipboardSlots && cell.index >= 0 && cell.index < core::kSlotCount)
+        return &slotLooks[std::size_t(cell.index)];
+    if (cell.grid == CellGrid::Sheet && cell.index >= 0 && cell.index < core::kSheetCellCount)
+        return &cellLooks[std::size_t(cell.index)];
+    return nullptr;
+}
+
+const CellLook* GridCells::find(CellRef cell) const {
+    return const_cast<GridCells*>(this)->find(cell);
+}
+
+void GridCells::setCaption(CellRef cell, const QString& caption) {
+    CellLook* look = find(cell);
+    if (!look) return;
+    look->caption = caption;
+    if (!caption.isEmpty()) look->rightToLeft = core::IsRightToLeftText(caption);
+}
+
+int buttonBits(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftBits(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+GridView::GridView(const GridLayout& layout, const GridCells& cells, QWidget* parent)
+    : QWidget(parent), layout_(layout), cells_(cells) {
+    setObjectName(QStringLiteral("Background"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void GridView::setOffset(QPointF offsetTwips) {
+    if (offsetTwips == offset_) return;
+    offset_ = offsetTwips;
+    update();
+}
+
+QPointF GridView::backgroundPoint(QPointF viewPixels) const {
+    return viewPixels * kTwips - offset_;
+}
+
+QRect GridView::pixelsOf(const TwipsBox& box) const {
+    return core::twipsToPixels({box.Left + offset_.x(), box.Top + offset_.y(), box.Width, box.Height});
+}
+
+void GridView::repaintCell(CellRef cell) {
+    if (!layout_.laidOut()) return;
+    update(pixelsOf(layout_.place(cell)));
+}
+
+void GridView::paintBox(QPainter& painter, const TwipsBox& box, const CellLook& look, bool border) {
+    const QRect r = pixelsOf(box);
+    if (!r.intersects(rect())) return;
+    painter.fillRect(r, core::colorFromRef(look.backColor));
+    if (border) {
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    if (look.caption.isEmpty()) return;
+    QColor text = core::colorFromRef(look.foreColor);
+    if (!look.enabled) text = palette().color(QPalette::Disabled, QPalette::WindowText);
+    painter.setPen(text);
+    const QRect inner = r.adjusted(3, 1, -3, -1);
+    const Qt::Alignment align = (look.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    painter.drawText(inner, int(align) | Qt::TextSingleLine, look.caption);
+}
+
+void GridView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!layout_.laidOut()) return;
+    painter.setFont(cellFont_);
+    const CellMetrics& m = layout_.metrics();
+    const QRectF area = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+    const QPointF topLeft = backgroundPoint(area.topLeft());
+    const QPointF bottomRight = backgroundPoint(area.bottomRight());
+    const int firstColumn = std::max(0, int(std::floor(topLeft.x() / m.CellWidth)));
+    const int lastColumn = std::min(kGridColumns - 1, int(std::floor(bottomRight.x() / m.CellWidth)));
+    const int firstRow = std::max(1, int(std::floor(topLeft.y() / m.CellHeight)));
+    const int lastRow = std::min(kGridRows, int(std::floor(bottomRight.y() / m.CellHeight)) + 1);
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const int position = gridPosition(c, r);
+            const std::optional<CellRef> cell = layout_.cellAt(position);
+            if (!cell || !layout_.visible(*cell)) continue;
+            if (const CellLook* look = cells_.find(*cell))
+                paintBox(painter, layout_.place(*cell), *look, true);
+            if (layout_.slotNumbersShown()) {
+                CellLook number;
+                number.caption = cells_.numberCaptions.value(position - 1);
+                number.backColor = kNumberBack;
+                number.foreColor = cells_.numberColor;
+                QFont font = cellFont_;
+                font.setBold(cells_.numberBold);
+                painter.setFont(font);
+                paintBox(painter, layout_.slotNumberPlace(position), number, true);
+                painter.setFont(cellFont_);
+            }
+        }
+    }
+    for (const GridLabel& label : layout_.hotKeyLabels()) {
+        if (label.visible) paintBox(painter, label.place, {label.caption, kHotKeyLabelColor}, true);
+    }
+    for (const auto* headings : {&layout_.macroHeadings(), &layout_.clipHeadings()}) {
+        for (const GridLabel& heading : *headings) {
+            if (heading.visible) paintBox(painter, heading.place, {heading.caption, kHotKeyLabelColor}, true);
+        }
+    }
+    if (layout_.keyNote().visible) {
+        const QRect r = pixelsOf(layout_.keyNote().place);
+        painter.fillRect(r, core::colorFromRef(kNoteBack));
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Note\n\n") + layout_.keyNote().caption);
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    doubleClicked_ = false;
+    bothButtons_ =
+        (event->buttons() & (Qt::LeftButton | Qt::RightButton)) == (Qt::LeftButton | Qt::RightButton);
+    pressed_ = layout_.hitTest(backgroundPoint(event->position()));
+    if (pressed_.kind != GridLayout::Hit::Kind::Cell) return;
+    const QPointF inCell = backgroundPoint(event->position()) -
+                           QPointF(layout_.place(pressed_.cell).Left, layout_.place(pressed_.cell).Top);
+    emit cellPressed(pressed_.cell, buttonBits(event->button()), shiftBits(event->modifiers()), inCell);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    const GridLayout::Hit pressed = pressed_;
+    pressed_ = {};
+    if (pressed.kind == GridLayout::Hit::Kind::Number) {
+        if (layout_.hitTest(backgroundPoint(event->position())).position == pressed.position &&
+            !doubleClicked_)
+            emit numberClicked(pressed.position);
+        return;
+    }
+    if (pressed.kind != GridLayout::Hit::Kind::Cell) return;
+    const QPointF inCell = backgroundPoint(event->position()) -
+                           QPointF(layout_.place(pressed.cell).Left, layout_.place(pressed.cell).Top);
+    emit cellReleased(pressed.cell, buttonBits(event->button()), shiftBits(event->modifiers()), inCell);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is no press of its own; its release still comes.
+    doubleClicked_ = true;
+    pressed_ = layout_.hitTest(backgroundPoint(event->position()));
+    if (pressed_.kind == GridLayout::Hit::Kind::Cell) emit cellDoubleClicked(pressed_.cell);
+}
+
+}  // namespace ovanta::main_window

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+#include "core/clip_store_paths.h"
+#include "core/ports/port_types.h"
+#include "main_window/grid_layout.h"
+
+namespace ovanta::main_window {
+
+// What one cell shows.
+struct CellLook {
+    QString caption;
+    core::ColorRef backColor = 0xFFFFFF;
+    core::ColorRef foreColor = 0;
+    bool enabled = true;
+    bool rightToLeft = false;  // the caption is aligned right
+};
+
+// The captions and colours of the 25 slots and 533 sheet cells, and the cell numbers.
+struct GridCells {
+    std::array<CellLook, core::kSlotCount> slotLooks{};
+    std::array<CellLook, core::kSheetCellCount> cellLooks{};
+    QStringList numberCaptions;  // "001" .. "558"
+    core::ColorRef numberColor = 0x808080;
+    bool numberBold = false;
+
+    CellLook* find(core::CellRef cell);
+    const CellLook* find(core::CellRef cell) const;
+    // Edit.LibFrame_Change and Edit.ClipFrame_Change: a new caption that is not empty aligns the
+    // cell by the direction of its text.
+    void setCaption(core::CellRef cell, const QString& caption);
+};
+
+// The grid's background: one widget that draws every cell of the layout, scrolled by `offset`,
+// and reports mouse events on cells in the cells' own terms. It holds no rules.
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    GridView(const GridLayout& layout, const GridCells& cells, QWidget* parent = nullptr);
+
+    // The background's top-left within this view, twips (zero or negative when scrolled).
+    void setOffset(QPointF offsetTwips);
+    QPointF offset() const { return offset_; }
+    void setCellFont(const QFont& font) { cellFont_ = font; }
+    const QFont& cellFont() const { return cellFont_; }
+    void repaintCell(core::CellRef cell);
+
+    // The point of the background under a point of this view (twips).
+    QPointF backgroundPoint(QPointF viewPixels) const;
+    // Both the left and the right button were down at the last press.
+    bool bothButtonsDown() const { return bothButtons_; }
+
+signals:
+    // button and shift as bit sets (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt); the point
+    // in twips inside the cell.
+    void cellPressed(core::CellRef cell, int button, int shift, QPointF point);
+    void cellReleased(core::CellRef cell, int button, int shift, QPointF point);
+    void cellDoubleClicked(core::CellRef cell);
+    // A click on the number label of a grid position.
+    void numberClicked(int position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QRect pixelsOf(const core::TwipsBox& box) const;
+    void paintBox(QPainter& painter, const core::TwipsBox& box, const CellLook& look, bool border);
+
+    const GridLayout& layout_;
+    const GridCells& cells_;
+    QPointF offset_;
+    QFont cellFont_;
+    // The cell or number label that took the press; the release goes to it.
+    GridLayout::Hit pressed_;
+    bool doubleClicked_ = false;
+    bool bothButtons_ = false;
+};
+
+int buttonBits(Qt::MouseButtons buttons);
+int shiftBits(Qt::KeyboardModifiers modifiers);
+
+}  // namespace ovanta::main_window

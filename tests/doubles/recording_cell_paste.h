@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "doubles/call_log.h"
+#include "main_window/cell_paste.h"
+
+namespace ovanta::testing {
+
+// The paste engine as a cell click sees it: logs every step; LoadClipText answers through
+// onLoadClipText (which may set ResultText or DialogResult), ReadClipNote with `note`.
+class RecordingCellPaste : public main_window::CellPaste {
+public:
+    CallLog log;
+    QString note;
+    std::function<void(const QString& clipFile, const QString& thumbFile)> onLoadClipText;
+    std::function<void()> onUseClip;
+
+    void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
+    void UseClip(const QString& clipFile, const QString& thumbFile) override;
+    void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
+    void CopyTextWithMarker(const QString& text) override;
+    void ActivateTarget() override;
+    void PauseMs(int ms) override;
+    void SendKeystrokes(const QString& keys) override;
+    void PlayPop() override;
+    QString ReadClipNote(const QString& thumbFile) override;
+};
+
+}  // namespace ovanta::testing

@@ -1,0 +1,232 @@
+#include "main_window/edit_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include "core/app_state.h"
+#include "core/clip_description.h"
+#include "core/look/look_types.h"
+#include "core/look_fixture.h"
+#include "core/settings_store.h"
+#include "core/start_up.h"
+#include "doubles/fake_clock.h"
+#include "doubles/fake_file_system.h"
+#include "doubles/recording_cell_paste.h"
+#include "support/qt_printers.h"
+
+namespace ovanta::main_window {
+namespace {
+
+using core::CellGrid;
+using core::CellRef;
+using testing::call;
+
+// A left click at a point of the widget.
+void click(QWidget* widget, QPoint at = {2, 2}) {
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The main window at scale 1 on an in-memory store: sheet 0 with clips in cells 0..9, slot 0
+// used; a view of 6 x 12 cells in the vertical arrangement.
+class EditWindowTest : public ::testing::Test {
+protected:
+    EditWindowTest() {
+        state.DataFolder = QStringLiteral("/data/");
+        state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+        state.Settings = core::loadSettingsBytes({}).state;
+        state.Settings.Record.CaptureMode = 1;
+        core::ViewRecord& view = state.Views.CurrentView;
+        view.Left = 1500;
+        view.Top = 1500;
+        view.Width = 6 * 2280 + 360;
+        view.Height = 1050 + 12 * 225;
+        view.ClipsVertical = -1;
+        view.AutoMinimize = 0;
+        state.Views.CurrentMonitor = look.table.primary();
+        for (int k = 0; k < 10; ++k)
+            addClip(QStringLiteral("/data/Clip_Data/Group0"), QStringLiteral("Group.%1").arg(k),
+                    QStringLiteral("Thumb.%1").arg(k), QStringLiteral("clip %1").arg(k));
+        addClip(QStringLiteral("/data/Clip_Data/Clips"), QStringLiteral("Clip0.img"),
+                QStringLiteral("Clip0.tmb"), QStringLiteral("first slot"));
+        window = std::make_unique<EditWindow>(
+            EditContext{look.env, state, files, clock, paste,
+                        ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
+                                    state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
+                                    state.ClipText, state.ResultText, picked, pickedThumb},
+                        [] { return QStringLiteral("View 1: Unnamed"); }});
+        window->FormLoad(QStringLiteral("first caption"));
+        window->LoadSheet();
+        window->show();
+        QApplication::processEvents();
+    }
+
+    void addClip(const QString& folder, const QString& data, const QString& thumb, const QString& name) {
+        files.addFile(folder + "/" + data, QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+        files.addFile(folder + "/" + thumb, core::textClipDescription(name, {}, name, 0x80FF80));
+    }
+
+    testing::LookFixture look;
+    core::AppState state;
+    testing::FakeFileSystem files;
+    testing::FakeClock clock;
+    testing::RecordingCellPaste paste;
+    QString picked, pickedThumb;
+    std::unique_ptr<EditWindow> window;
+};
+
+TEST_F(EditWindowTest, LoadsTheViewsPlaceTheSheetAndTheCaption) {
+    EXPECT_EQ(window->geometry(), core::twipsToPixels({1500, 1500, 6 * 2280 + 360, 1050 + 12 * 225}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Ovanta"));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("View 1: Unnamed (Sheet 1)  -  Ovanta  -  ")));
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 3}), QStringLiteral("clip 3"));
+    EXPECT_EQ(window->CellBackColor({CellGrid::Sheet, 3}), 0x80FF80);
+    EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 0}), QStringLiteral("first slot"));
+    EXPECT_EQ(window->CellBackColor({CellGrid::ClipboardSlots, 1}), core::kSlotColor);
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, 10}).isEmpty());
+    EXPECT_EQ(window->frame().VisibleRows, 12);
+    EXPECT_EQ(window->frame().VisibleColumns, 6);
+    EXPECT_EQ(window->CellPosition({CellGrid::Sheet, 0}), 26);
+    EXPECT_TRUE(window->gridLayout().metrics().SlotsVertical);
+}
+
+TEST_F(EditWindowTest, ACaptionChangeShowsAtOnceAlignedByItsDirection) {
+    window->SetCellCaption({CellGrid::ClipboardSlots, 2}, QStringLiteral("שלום world"));
+    EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 2}), QStringLiteral("שלום world"));
+    EXPECT_TRUE(window->cellRightToLeft({CellGrid::ClipboardSlots, 2}));
+    window->SetCellCaption({CellGrid::ClipboardSlots, 2}, QStringLiteral("12 عربي"));
+    EXPECT_TRUE(window->cellRightToLeft({CellGrid::ClipboardSlots, 2}));
+    window->SetCellCaption({CellGrid::ClipboardSlots, 2}, QStringLiteral("plain"));
+    EXPECT_FALSE(window->cellRightToLeft({CellGrid::ClipboardSlots, 2}));
+    window->SetCellCaption({CellGrid::ClipboardSlots, 2}, QString());
+    EXPECT_FALSE(window->cellRightToLeft({CellGrid::ClipboardSlots, 2}))
+        << "an empty caption keeps the alignment";
+}
+
+TEST_F(EditWindowTest, AResizeSnapsToWholeRowsOnceTheButtonIsUp) {
+    window->resize(window->width(), core::twipsToPixel(1050 + 5.4 * 225));
+    EXPECT_TRUE(window->TimerResize->isActive());
+    look.leftButton = true;
+    window->TimerResize_Timer();
+    EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5.4 * 225)) << "not while the user drags";
+    look.leftButton = false;
+    window->TimerResize_Timer();
+    EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5 * 225));
+    // The snapped size asks for one more tick, which finds nothing to take off and stops.
+    window->TimerResize_Timer();
+    EXPECT_FALSE(window->TimerResize->isActive());
+    EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5 * 225));
+    EXPECT_EQ(window->frame().VisibleRows, 5);
+
+    window->resize(100, 50);
+    EXPECT_EQ(window->size(), QSize(2280 / 15, 1980 / 15)) << "the limits hold at once";
+}
+
+TEST_F(EditWindowTest, ScrollingMovesTheGridByWholeCellsAndTheWheelStopsAtTheEnds) {
+    const QPoint home = window->BackgroundOffset();
+    EXPECT_EQ(home, QPoint(60, 750));
+    window->MouseWheelRolledE(-120);
+    EXPECT_EQ(window->ScrollValues().row, 3);
+    EXPECT_EQ(window->BackgroundOffset(), QPoint(60, 750 - 3 * 225));
+    EXPECT_TRUE(window->TakeRelayoutPending());
+    EXPECT_FALSE(window->TakeRelayoutPending());
+    for (int i = 0; i < 30; ++i) window->MouseWheelRolledE(-120);
+    EXPECT_EQ(window->ScrollValues().row, 50);
+    window->MouseWheelRolledE(120);
+    EXPECT_EQ(window->ScrollValues().row, 47);
+    EXPECT_FALSE(window->SetScrollValues({20, 0})) << "a value the bars refuse";
+
+    window->ShowScrolledNotice();
+    EXPECT_TRUE(window->scrolledNoticeVisible());
+    window->ScrolledFrame_Click();
+    EXPECT_FALSE(window->scrolledNoticeVisible());
+    EXPECT_EQ(window->ScrollValues(), (core::GridScroll{0, 0}));
+}
+
+TEST_F(EditWindowTest, InsertingABlankCellMovesTheClipsAndAFullSheetAnswers18) {
+    window->InsertBlank(2);
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, 2}).isEmpty());
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 3}), QStringLiteral("clip 2"));
+    EXPECT_TRUE(files.contents(QStringLiteral("/data/Clip_Data/Group0/Thumb.10")).has_value());
+    window->RemoveBlank(2);
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 2}), QStringLiteral("clip 2"));
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 9}), QStringLiteral("clip 9"));
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, 10}).isEmpty());
+    EXPECT_FALSE(files.contents(QStringLiteral("/data/Clip_Data/Group0/Thumb.10")).has_value());
+
+    for (int k = 0; k < core::kSheetCellCount; ++k)
+        window->SetCellCaption({CellGrid::Sheet, k}, QStringLiteral("x"));
+    window->InsertBlank(100);
+    EXPECT_EQ(state.DialogResult, 18);
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 100}), QStringLiteral("x"));
+}
+
+TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
+    const QPoint slot = window->cellCentre({CellGrid::ClipboardSlots, 0});
+    QWidget* grid = window->gridView();
+    click(grid, grid->mapFrom(window.get(), slot));
+    EXPECT_EQ(paste.log.calls(),
+              (std::vector<std::string>{call("UseClip", QStringLiteral("/data/Clip_Data/Clips/Clip0.img"),
+                                             QStringLiteral("/data/Clip_Data/Clips/Clip0.tmb"))}));
+    EXPECT_TRUE(window->Timer1->isActive()) << "the watcher runs again after the paste";
+
+    paste.log.clear();
+    window->setSlotNumberCaptions(core::SlotNumberCaptions(), 0, false);
+    window->ShowSlotNumberLabels();
+    const core::TwipsBox number = window->gridLayout().slotNumberPlace(26);
+    const QPoint offset = window->BackgroundOffset();
+    const QPoint onNumber(core::twipsToPixel(offset.x() + number.Left + 60),
+                          core::twipsToPixel(offset.y() + number.Top + 100));
+    click(grid, grid->mapFrom(window.get(), onNumber));
+    ASSERT_EQ(paste.log.count("UseClip"), 1);
+    EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.0"),
+                                             QStringLiteral("/data/Clip_Data/Group0/Thumb.0")));
+}
+
+TEST_F(EditWindowTest, ASheetSwitchLoadsTheOtherSheetAndItsCaption) {
+    addClip(QStringLiteral("/data/Clip_Data/Group4"), QStringLiteral("Group.7"), QStringLiteral("Thumb.7"),
+            QStringLiteral("on sheet five"));
+    window->ChangeSheet(4);
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 7}), QStringLiteral("on sheet five"));
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, 3}).isEmpty());
+    EXPECT_EQ(state.Settings.Record.LoadedSheet, 4);
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("View 1: Unnamed (Sheet 5)")));
+    EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 0}), QStringLiteral("first slot"));
+}
+
+TEST_F(EditWindowTest, TheHistoryOffNoticeTurnsHistoryOnWhenCaptureIsOn) {
+    state.Settings.Record.HistoryOff = -1;
+    window->ChangeSheet(99);
+    EXPECT_TRUE(window->historyOffLabelVisible());
+    state.Settings.Record.CaptureMode = 0;
+    QWidget* label = window->findChild<QWidget*>(QStringLiteral("HistoryOffLabel"));
+    ASSERT_NE(label, nullptr);
+    click(label);
+    EXPECT_EQ(look.messages.shown().size(), 1);
+    EXPECT_TRUE(window->historyOffLabelVisible());
+    state.Settings.Record.CaptureMode = 1;
+    click(label);
+    EXPECT_EQ(state.Settings.Record.HistoryOff, 0);
+    EXPECT_FALSE(window->historyOffLabelVisible());
+}
+
+TEST_F(EditWindowTest, PlusFillsTheMonitorAndRestoresTheView) {
+    const QRect view = window->geometry();
+    window->xMax_Click();
+    EXPECT_TRUE(window->MainMaximized());
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(0, 0));
+    window->xMax_Click();
+    EXPECT_FALSE(window->MainMaximized());
+    EXPECT_EQ(window->geometry(), view);
+}
+
+}  // namespace
+}  // namespace ovanta::main_window
