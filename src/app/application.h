@@ -12,6 +12,11 @@ namespace ovanta::core {
 struct AppState;
 class CommandInbox;
 class FileLayer;
+class Icons;
+struct SettingsState;
+class ShutdownRoad;
+class TrayIcon;
+struct TrayMenuItem;
 }  // namespace ovanta::core
 
 namespace ovanta::app {
@@ -34,11 +39,22 @@ public:
     std::optional<int> start(const QStringList& arguments = {});
     // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
+    // The welcome window of a first run while it is open.
+    QWidget* welcomeWindow() const;
     // Commands handed over by later instances.
     core::CommandInbox& inbox();
     const core::AppState& state() const;
+    const core::SettingsState& settings() const;
     // The one file layer, for the subsystems that are wired to the program.
     core::FileLayer& fileLayer();
+    core::Icons& icons();
+    core::TrayIcon& trayIcon();
+    core::ShutdownRoad& shutdownRoad();
+
+    // A command of the tray's popup menu, as a click on it runs it.
+    void runTrayCommand(const core::TrayMenuItem& item);
+    // The desktop session ends (what the session manager's request does).
+    void endSession();
 
 private:
     struct State;

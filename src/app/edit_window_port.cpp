@@ -1,8 +1,15 @@
 #include "app/edit_window_port.h"
 
+#include "core/display_scale.h"
 #include "main_window/edit_window.h"
 
 namespace ovanta::app {
+
+namespace {
+
+constexpr int kTwips = core::kTwipsPerPixel;
+
+}  // namespace
 
 EditWindowPort::EditWindowPort() = default;
 
@@ -59,7 +66,23 @@ void EditWindowPort::SetVisible(GridWindow which, bool visible) {
 }
 
 QRect EditWindowPort::Geometry(GridWindow which) {
-    return which == GridWindow::Main && window_ ? window_->geometry() : QRect();
+    if (which != GridWindow::Main || !window_) return {};
+    const QRect pixels = window_->frameGeometry();
+    return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
+}
+
+void EditWindowPort::SetGeometry(GridWindow which, const QRect& geometry) {
+    if (which != GridWindow::Main || !window_) return;
+    window_->setGeometry(geometry.x() / kTwips, geometry.y() / kTwips, geometry.width() / kTwips,
+                         geometry.height() / kTwips);
+}
+
+void EditWindowPort::SetEnabled(GridWindow which, bool enabled) {
+    if (which == GridWindow::Main && window_) window_->setEnabled(enabled);
+}
+
+bool EditWindowPort::FormQueryUnload(CloseRequest request) {
+    return queryUnload_ && queryUnload_(request);
 }
 
 void EditWindowPort::Activate(GridWindow which) {
@@ -75,9 +98,6 @@ bool EditWindowPort::IsActive(GridWindow which) {
 
 // Not served yet.
 
-bool EditWindowPort::FormQueryUnload(CloseRequest request) {
-    return false;
-}
 void EditWindowPort::TrayIconEvent(TrayMessage message) {}
 void EditWindowPort::SizeButtons() {}
 void EditWindowPort::ShowMarker() {}
@@ -90,8 +110,6 @@ void EditWindowPort::FixWordGraphic(const QString& dataFile, const QString& html
 void EditWindowPort::Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture,
                                 int blockCount, const QString& descriptionFile) {}
 void EditWindowPort::LoadMoves(int slot) {}
-void EditWindowPort::SetEnabled(GridWindow which, bool enabled) {}
-void EditWindowPort::SetGeometry(GridWindow which, const QRect& geometry) {}
 QSize EditWindowPort::InnerSize(GridWindow which) {
     return {};
 }

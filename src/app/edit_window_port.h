@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -25,8 +26,8 @@ using core::TrayMessage;
 using core::WindowState;
 
 // The main window as start-up and the shared services reach it, until the main window's
-// own subsystem serves its port: it makes and shows the window and keeps what it is told;
-// everything else does nothing.
+// own subsystem serves its port: it makes and shows the window, places it (in twips) and keeps
+// what it is told; everything else does nothing.
 class EditWindowPort : public core::MainWindowPort {
 public:
     EditWindowPort();
@@ -35,6 +36,10 @@ public:
     // The window once FormLoad made it.
     main_window::EditWindow* window() const { return window_.get(); }
     const QString& caption() const { return caption_; }
+    // The close question of the shutdown road; true when the close goes on.
+    void setQueryUnload(std::function<bool(CloseRequest)> queryUnload) {
+        queryUnload_ = std::move(queryUnload);
+    }
 
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(CloseRequest request) override;
@@ -149,6 +154,7 @@ private:
     std::unique_ptr<main_window::EditWindow> window_;
     QString caption_;
     std::set<MainWindowTimer> enabledTimers_;
+    std::function<bool(CloseRequest)> queryUnload_;
 };
 
 }  // namespace ovanta::app
