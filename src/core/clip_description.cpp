@@ -57,8 +57,10 @@ bool isUnicodeDescription(QByteArrayView tail, qint64 fileSize) {
 ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize) {
     ClipTrailer trailer;
     if (fileSize <= 10 || tail.size() > fileSize) return trailer;
+    // Every field lies in the last 511 bytes.
+    tail = tail.last(qMin(tail.size(), kLongTrailerSize));
     const qsizetype end = tail.size();
-    RecordReader reader{QByteArray(tail.data(), tail.size())};
+    RecordReader reader{tail.toByteArray()};
 
     if (hasTrailingUnicodeMarker(tail)) {
         if (fileSize <= kShortTrailerSize - 1) return trailer;

@@ -150,6 +150,12 @@ TEST_F(ClipFilesTest, ClipContainsTextSkipsPictureClips) {
         kThumb,
         bytes().raw(QByteArray("\xFF\xD8\xFF\xE0", 4)).raw(longDescription({}, {}, QStringLiteral("n"), 0)));
     EXPECT_EQ(clipFiles.ClipContainsText(kData, kThumb, u"needle"), ClipSearchResult::NoMatch);
+
+    fs.addFile(kThumb, longDescription(QStringLiteral("Needle"), {}, QStringLiteral("n"), 0));
+    fs.failNext(FileOp::ReadFile, kData, FileError::AccessDenied);
+    EXPECT_EQ(clipFiles.ClipContainsText(kData, kThumb, u"needle"), ClipSearchResult::ReadFailed);
+    fs.addFile(kData, bytes().long32(-1).long32(2).long32(13).long32(0).long32(50));
+    EXPECT_EQ(clipFiles.ClipContainsText(kData, kThumb, u"needle"), ClipSearchResult::CannotRead);
 }
 
 TEST(ClipboardText, CopyPutsUnicodeTextWithoutMarkerAndPasteReadsIt) {
