@@ -20,6 +20,7 @@
 #include "core/first_run_windows.h"
 #include "core/icons.h"
 #include "core/instance_command.h"
+#include "core/look/look_environment.h"
 #include "core/monitor_watch.h"
 #include "core/refusal_window.h"
 #include "core/settings_store.h"
@@ -39,11 +40,6 @@ namespace {
 // The main window's caption strip, until the window draws its own chrome: what the view loader
 // tests a stored window's title bar against.
 constexpr double kCaptionHeightTwips = 23 * core::kTwipsPerPixel;
-
-QRect pixelsOf(const core::MonitorInfo& monitor) {
-    const int twips = core::kTwipsPerPixel;
-    return {monitor.Left / twips, monitor.Top / twips, monitor.Width / twips, monitor.Height / twips};
-}
 
 void warnOnError(platform::FileError error, const char* what) {
     if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
@@ -76,6 +72,10 @@ struct Application::State {
     core::TrayIcon tray{services.tray, services.clock, mainWindow, programIcon(), greyProgramIcon()};
     core::ShutdownRoad road{
         services, app, settings, files, icons, cloud, core::ShutdownPorts{.mainWindow = &mainWindow}};
+    core::LookEnvironment look{{services.messageBox, services.sound, services.textMeasure},
+                               settings.Record,
+                               monitors,
+                               QCoreApplication::applicationDirPath() + QLatin1Char('/')};
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
     QPointer<QWidget> welcome;
 
@@ -171,12 +171,9 @@ void Application::State::wireStartUp() {
 }
 
 void Application::State::showWelcome() {
-    core::NewUser::Look look;
-    look.title = app.ProgramTitle;
-    look.headerBack = settings.Record.HeaderBackColor;
-    look.headerText = settings.Record.HeaderTextColor;
-    look.monitor = pixelsOf(monitors.entryOrFirst(views.MainMonitorIndex));
-    auto* window = new core::NewUser(look, services, mainWindow.window(), [this] { return app.StartupDone; });
+    look.MainMonitorIndex = views.MainMonitorIndex;
+    auto* window =
+        new core::NewUser(look, services.shell, mainWindow.window(), [this] { return app.StartupDone; });
     welcome = window;
     window->show();
 }
@@ -229,13 +226,8 @@ void Application::State::wireShutdown() {
     road.setTrayIcon(&tray);
     core::ShutdownServices& steps = road.services();
     steps.AskShutdown = [this] {
-        core::ShutdownForm form(app.ProgramTitle, settings.Record.HeaderBackColor,
-                                settings.Record.HeaderTextColor, services);
-        if (QWidget* window = mainWindow.window()) {
-            const QRect monitor = pixelsOf(monitors.entryOrFirst(monitors.MonitorIndexOfForm(
-                {double(window->x() * core::kTwipsPerPixel), double(window->y() * core::kTwipsPerPixel)})));
-            form.placeBeside(window->frameGeometry(), monitor.left());
-        }
+        QWidget* window = mainWindow.window();
+        core::ShutdownForm form(look, window ? window->frameGeometry() : QRect());
         return form.exec() == QDialog::Accepted;
     };
     // ScalerCode.ClearClipboardSlots without asking: every slot's files go.
@@ -268,6 +260,8 @@ void Application::State::wireShutdown() {
 
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
+    s.look.bindDialogResult(s.app.DialogResult);
+    s.look.ProgramIcon = programIcon();
     s.files.hooks().showRefusal = [&s](core::RefusalKind kind) {
         core::RefusalWindow window(core::refusalContent(kind, s.app), s.services);
         window.exec();

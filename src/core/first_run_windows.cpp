@@ -1,16 +1,10 @@
 #include "core/first_run_windows.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QWindow>
 
 #include "core/display_scale.h"
-#include "platform/platform.h"
+#include "platform/shell.h"
 
 namespace ovanta::core {
 
@@ -22,16 +16,32 @@ namespace {
 constexpr int kStartupWaitMs = 200;
 constexpr int kShutdownFormInsetTwips = 120;
 
-QLabel* textLabel(const QString& text, QWidget* parent, bool bold = false, int indent = 0) {
+// The welcome window's design, in twips.
+constexpr double kNewUserWidth = 5700;
+constexpr double kNewUserHeight = 7260;
+constexpr double kMargin = 240;
+constexpr double kIndent = 420;
+
+QLabel* addText(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
+                bool bold = false) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setIndent(indent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ControlDesign& design = form.add(label, name, place, 8.25);
     if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
+        design.Bold = true;
+        design.Tag = QStringLiteral("B");
     }
     return label;
+}
+
+ChromeParts titleStripOnly(bool icon) {
+    ChromeParts parts;
+    parts.Icon = icon;
+    parts.CloseBox = false;
+    parts.Watcher = false;
+    return parts;
 }
 
 }  // namespace
@@ -48,166 +58,118 @@ QPoint shutdownFormPosition(const QRect& mainWindow, const QSize& ownSize, int m
     return {left, mainWindow.top() + inset};
 }
 
-QColor colorFromRef(ColorRef color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TitleStrip::TitleStrip(const QString& title, ColorRef back, ColorRef text, QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("Mover"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromRef(back));
-    palette.setColor(QPalette::WindowText, colorFromRef(text));
-    setPalette(palette);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
-    auto* label = new QLabel(title, this);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    layout->addWidget(label);
-}
-
-void TitleStrip::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
-    }
-    QWidget::mousePressEvent(event);
-}
-
-NewUser::NewUser(const Look& look, platform::Platform& platform, QWidget* mainWindow,
+NewUser::NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWindow,
                  std::function<bool()> startupDone, QWidget* parent)
-    : QWidget(parent),
-      platform_(platform),
+    : FramedDialog(env, QStringLiteral("NewUser"), kNewUserWidth, kNewUserHeight, titleStripOnly(false),
+                   parent),
+      shell_(shell),
       mainWindow_(mainWindow),
-      startupDone_(std::move(startupDone)),
-      monitor_(look.monitor) {
-    setObjectName(QStringLiteral("NewUser"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+      startupDone_(std::move(startupDone)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setModal(false);
     // The window system's name of the window; the title strip shows the program's title.
-    setWindowTitle(look.title + QStringLiteral(" - Welcome"));
-    setAutoFillBackground(true);
+    setWindowTitle(env.ProgramTitle + QStringLiteral(" - Welcome"));
+    chrome().setTitle(env.ProgramTitle);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->addWidget(new TitleStrip(look.title, look.headerBack, look.headerText, this));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 8, 16, 0);
-    body->setSpacing(6);
-    body->addWidget(textLabel(QStringLiteral("Welcome to your new clipboard."), this, true));
-    body->addWidget(textLabel(QStringLiteral("When minimized it can be displayed..."), this, true));
-    body->addWidget(textLabel(QStringLiteral("By typing Ctrl + Alt + V"), this, false, 12));
-    body->addWidget(
-        textLabel(QStringLiteral("By pushing the mouse pointer against the top of the screen and clicking "
-                                 "the Clipboard button that appears there."),
-                  this, false, 12));
-    body->addWidget(textLabel(QStringLiteral("By clicking the icon in the Task Bar or Notification Area."),
-                              this, false, 12));
-    body->addWidget(
-        textLabel(QStringLiteral(
-                      "To change any of these default settings, go to Options(General) on the Options menu."),
-                  this));
-    body->addWidget(textLabel(QStringLiteral("To paste back clips with the mouse.."), this, true));
-    body->addWidget(textLabel(
-        QStringLiteral("Display the clipboard and click on the clip you want to paste."), this, false, 12));
-    body->addWidget(textLabel(QStringLiteral("To paste back clips with the keyboard..."), this, true));
-    body->addWidget(
-        textLabel(QStringLiteral("Display the clipboard and type the character to the left of the clip."),
-                  this, false, 12));
-    body->addWidget(textLabel(
+    FormLayout& f = form();
+    const double full = kNewUserWidth - 2 * kMargin;
+    const double indented = full - kIndent;
+    const double left = kMargin, inner = kMargin + kIndent;
+    addText(f, this, QStringLiteral("Label1"), QStringLiteral("Welcome to your new clipboard."),
+            {left, 540, full, 240}, true);
+    addText(f, this, QStringLiteral("Label2"), QStringLiteral("When minimized it can be displayed..."),
+            {left, 900, full, 240}, true);
+    addText(f, this, QStringLiteral("Label3"), QStringLiteral("By typing Ctrl + Alt + V"),
+            {inner, 1170, indented, 240});
+    addText(f, this, QStringLiteral("Label4"),
+            QStringLiteral(
+                "By pushing the mouse pointer against the top of the screen and clicking the Clipboard "
+                "button that appears there."),
+            {inner, 1440, indented, 660});
+    addText(f, this, QStringLiteral("Label5"),
+            QStringLiteral("By clicking the icon in the Task Bar or Notification Area."),
+            {inner, 2130, indented, 240});
+    addText(f, this, QStringLiteral("Label6"),
+            QStringLiteral(
+                "To change any of these default settings, go to Options(General) on the Options menu."),
+            {left, 2490, full, 480});
+    addText(f, this, QStringLiteral("Label7"), QStringLiteral("To paste back clips with the mouse.."),
+            {left, 3060, full, 240}, true);
+    addText(f, this, QStringLiteral("Label8"),
+            QStringLiteral("Display the clipboard and click on the clip you want to paste."),
+            {inner, 3330, indented, 480});
+    addText(f, this, QStringLiteral("Label9"), QStringLiteral("To paste back clips with the keyboard..."),
+            {left, 3900, full, 240}, true);
+    addText(f, this, QStringLiteral("Label10"),
+            QStringLiteral("Display the clipboard and type the character to the left of the clip."),
+            {inner, 4170, indented, 480});
+    addText(
+        f, this, QStringLiteral("Label11"),
         QStringLiteral("To change the keyboard pasting method, go to Options(This View) on the Options menu"),
-        this));
-    body->addWidget(textLabel(
-        QStringLiteral("There is a very short \"Getting Started\" video on our web site."), this, true));
-    body->addWidget(
-        textLabel(QStringLiteral("Please watch it. It will save you lots of learning time."), this));
+        {left, 4740, full, 480});
+    addText(f, this, QStringLiteral("Label12"),
+            QStringLiteral("There is a very short \"Getting Started\" video on our web site."),
+            {left, 5310, full, 480}, true);
+    addText(f, this, QStringLiteral("Label13"),
+            QStringLiteral("Please watch it. It will save you lots of learning time."),
+            {left, 5850, full, 240});
 
-    auto* watch = new QPushButton(QStringLiteral("Watch Video Now"), this);
-    watch->setObjectName(QStringLiteral("Command1_0"));
-    auto* later = new QPushButton(QStringLiteral("Watch it later (Video Tutorials on the help menu)"), this);
-    later->setObjectName(QStringLiteral("Command1_1"));
-    connect(watch, &QPushButton::clicked, this, [this] {
-        platform_.shell.open(QUrl(kGettingStartedAddress));
+    Command1_0 = new QPushButton(QStringLiteral("Watch Video Now"), this);
+    f.add(Command1_0, QStringLiteral("Command1(0)"), {left, 6270, full, 360}, 8.25);
+    Command1_1 = new QPushButton(QStringLiteral("Watch it later (Video Tutorials on the help menu)"), this);
+    f.add(Command1_1, QStringLiteral("Command1(1)"), {left, 6720, full, 360}, 8.25);
+    connect(Command1_0, &QPushButton::clicked, this, [this] {
+        shell_.open(QUrl(kGettingStartedAddress));
         close();
     });
-    connect(later, &QPushButton::clicked, this, &QWidget::close);
-    body->addSpacing(6);
-    body->addWidget(watch);
-    body->addWidget(later);
-    layout->addLayout(body);
-    setFixedWidth(380);
-    adjustSize();
+    connect(Command1_1, &QPushButton::clicked, this, &QWidget::close);
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(kStartupWaitMs);
-    connect(timer1_, &QTimer::timeout, this, &NewUser::Timer1_Timer);
-    timer1_->start();
-}
+    monitor_ = env.monitor(env.MainMonitorIndex);
+    chrome().load(monitor_);
+    env.sound().playExclamation();
 
-void NewUser::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (sounded_) return;
-    sounded_ = true;
-    if (monitor_.isValid()) {
-        move(monitor_.left() + (monitor_.width() - width()) / 2,
-             monitor_.top() + (monitor_.height() - height()) / 2);
-    }
-    platform_.sound.playExclamation();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kStartupWaitMs);
+    connect(Timer1, &QTimer::timeout, this, &NewUser::Timer1_Timer);
+    Timer1->start();
 }
 
 void NewUser::Timer1_Timer() {
     if (startupDone_ && !startupDone_()) return;  // the main window is still loading
-    timer1_->stop();
-    if (!mainWindow_ || !monitor_.isValid()) return;
-    const SideBySide places = welcomeBesideMain(monitor_, mainWindow_->frameGeometry().width(), width());
+    Timer1->stop();
+    if (!mainWindow_) return;
+    const QRect monitor(twipsToPixel(monitor_.Left), twipsToPixel(monitor_.Top), twipsToPixel(monitor_.Width),
+                        twipsToPixel(monitor_.Height));
+    const SideBySide places = welcomeBesideMain(monitor, mainWindow_->frameGeometry().width(), width());
     mainWindow_->move(places.mainLeft, mainWindow_->y());
     move(places.welcomeLeft, y());
 }
 
-ShutdownForm::ShutdownForm(const QString& title, ColorRef headerBack, ColorRef headerText,
-                           platform::Platform& platform, QWidget* parent)
-    : QDialog(parent), platform_(platform) {
-    setObjectName(QStringLiteral("ShutdownForm"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(title + QStringLiteral(" - Shutdown ?"));
-    setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(new TitleStrip(title, headerBack, headerText, this));
+ShutdownForm::ShutdownForm(LookEnvironment& env, const QRect& mainWindow, QWidget* parent)
+    : FramedDialog(env, QStringLiteral("ShutdownForm"), 2850, 1290, titleStripOnly(true), parent) {
+    setWindowTitle(env.ProgramTitle + QStringLiteral(" - Shutdown ?"));
+    chrome().setTitle(env.ProgramTitle);
+    FormLayout& f = form();
     auto* question = new QLabel(QStringLiteral("Shutdown ?"), this);
     question->setAlignment(Qt::AlignCenter);
-    QFont font = question->font();
-    font.setBold(true);
-    question->setFont(font);
-    layout->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 0, 12, 0);
-    auto* shutDown = new QPushButton(QStringLiteral("Shut Down"), this);
-    shutDown->setObjectName(QStringLiteral("ShutDown"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    shutDown->setDefault(true);
-    connect(shutDown, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(shutDown);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    adjustSize();
-}
+    ControlDesign& text = f.add(question, QStringLiteral("Label1"), {0, 480, 2850, 285}, 9.75);
+    text.Bold = true;
+    text.Tag = QStringLiteral("B");
+    ShutDownBtn = new QPushButton(QStringLiteral("Shut Down"), this);
+    f.add(ShutDownBtn, QStringLiteral("ShutDownBtn"), {165, 840, 1185, 330}, 8.25);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    f.add(CancelBtn, QStringLiteral("CancelBtn"), {1500, 840, 1185, 330}, 8.25);
+    ShutDownBtn->setDefault(true);
+    connect(ShutDownBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-void ShutdownForm::placeBeside(const QRect& mainWindow, int monitorLeft) {
-    move(shutdownFormPosition(mainWindow, size(), monitorLeft));
-}
-
-void ShutdownForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (sounded_) return;
-    sounded_ = true;
-    platform_.sound.playExclamation();
+    // Laid out for the main window's monitor, then moved beside the main window's corner.
+    const TwipsBox main = pixelsToTwips(mainWindow);
+    const MonitorInfo monitor = env.monitor(env.MonitorIndexOfForm(main));
+    chrome().load(monitor);
+    move(shutdownFormPosition(mainWindow, size(), twipsToPixel(monitor.Left)));
+    env.sound().playExclamation();
 }
 
 }  // namespace ovanta::core

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QColor>
-#include <QDialog>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QWidget>
+#include <QTimer>
 
 #include <functional>
 
-#include "core/ports/port_types.h"
-
-class QLabel;
-class QTimer;
+#include "core/look/window_chrome.h"
 
 namespace ovanta::platform {
-struct Platform;
+class Shell;
 }
 
 namespace ovanta::core {
@@ -35,68 +31,42 @@ SideBySide welcomeBesideMain(const QRect& monitor, int mainWidth, int welcomeWid
 // the monitor.
 QPoint shutdownFormPosition(const QRect& mainWindow, const QSize& ownSize, int monitorLeft);
 
-// A colour as records hold it (0x00BBGGRR).
-QColor colorFromRef(ColorRef color);
-
 // The address of the short "Getting Started" video.
 extern const QString kGettingStartedAddress;
 
-// A frameless window's title strip: the title in the header colours; it drags its window.
-class TitleStrip : public QWidget {
+// The welcome window of the first run (`NewUser`): modeless and on top, centred on the main
+// window's monitor, then beside the main window once that has finished loading.
+class NewUser : public FramedDialog {
     Q_OBJECT
 public:
-    TitleStrip(const QString& title, ColorRef back, ColorRef text, QWidget* parent);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
-// The welcome window of the first run (`NewUser`), shown beside the main window.
-class NewUser : public QWidget {
-    Q_OBJECT
-public:
-    struct Look {
-        QString title;
-        ColorRef headerBack = 0x74747A;
-        ColorRef headerText = 0xFFFFFF;
-        QRect monitor;  // CurrentMonitor in pixels
-    };
-
     // startupDone tells when the main window has finished loading; mainWindow is the window to
     // stand beside.
-    NewUser(const Look& look, platform::Platform& platform, QWidget* mainWindow,
+    NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWindow,
             std::function<bool()> startupDone, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    QPushButton* Command1_0 = nullptr;  // "Watch Video Now"
+    QPushButton* Command1_1 = nullptr;  // "Watch it later (Video Tutorials on the help menu)"
+    QTimer* Timer1 = nullptr;
 
-private:
+public slots:
     void Timer1_Timer();
 
-    platform::Platform& platform_;
-    QWidget* mainWindow_;
+private:
+    platform::Shell& shell_;
+    QPointer<QWidget> mainWindow_;
     std::function<bool()> startupDone_;
-    QRect monitor_;
-    QTimer* timer1_ = nullptr;
-    bool sounded_ = false;
+    MonitorInfo monitor_;
 };
 
 // "Shutdown ?": the question of a close by the user. exec() answers Accepted for "Shut Down".
-class ShutdownForm : public QDialog {
+class ShutdownForm : public FramedDialog {
     Q_OBJECT
 public:
-    ShutdownForm(const QString& title, ColorRef headerBack, ColorRef headerText, platform::Platform& platform,
-                 QWidget* parent = nullptr);
+    // Laid out for the main window's monitor and placed at its top right corner (pixels).
+    ShutdownForm(LookEnvironment& env, const QRect& mainWindow, QWidget* parent = nullptr);
 
-    // Places the window at the main window's top right corner (pixels).
-    void placeBeside(const QRect& mainWindow, int monitorLeft);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    platform::Platform& platform_;
-    bool sounded_ = false;
+    QPushButton* ShutDownBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
 };
 
 }  // namespace ovanta::core

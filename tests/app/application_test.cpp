@@ -15,6 +15,7 @@
 
 #include "core/app_state.h"
 #include "core/file_layer.h"
+#include "core/first_run_windows.h"
 #include "core/instance_command.h"
 #include "core/settings_store.h"
 #include "core/shutdown.h"
@@ -53,12 +54,13 @@ QWidget* visibleTopLevel(const QString& objectName) {
 }
 
 // Presses a button of the "Shutdown ?" window as soon as it is shown.
-void answerShutdownForm(const QString& button) {
+void answerShutdownForm(bool shutDown) {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
-        QWidget* form = visibleTopLevel(QStringLiteral("ShutdownForm"));
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, shutDown] {
+        auto* form =
+            qobject_cast<ovanta::core::ShutdownForm*>(visibleTopLevel(QStringLiteral("ShutdownForm")));
         if (!form) return;
-        form->findChild<QPushButton*>(button)->click();
+        (shutDown ? form->ShutDownBtn : form->CancelBtn)->click();
         timer->deleteLater();
     });
     timer->start(20);
@@ -111,13 +113,13 @@ TEST_F(ApplicationTest, TheCaptionButtonAsksAndCancelKeepsTheProgram) {
     ovanta::app::Application app;
     ASSERT_EQ(app.start(), std::nullopt);
     auto* window = static_cast<ovanta::main_window::EditWindow*>(app.mainWindow());
-    answerShutdownForm(QStringLiteral("Cancel"));
+    answerShutdownForm(false);
     window->closeBoxClicked();
     processEventsFor(300);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(app.shutdownRoad().closing());
 
-    answerShutdownForm(QStringLiteral("ShutDown"));
+    answerShutdownForm(true);
     QTimer::singleShot(0, window, [window] { window->closeBoxClicked(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/fake_platform.h"
+#include "core/look_fixture.h"
+#include "doubles/fake_shell.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::testing {
@@ -47,78 +48,74 @@ TEST(ShutdownFormPosition, StandsInTheMainWindowsTopRightCornerButNeverLeftOfThe
               QPoint(1920, 108));
 }
 
-TEST(ColorFromRef, ReadsTheRecordsBlueGreenRedOrder) {
-    EXPECT_EQ(core::colorFromRef(0x74747A), QColor(0x7A, 0x74, 0x74));
-    EXPECT_EQ(core::colorFromRef(0xFF0000), QColor(0, 0, 0xFF));
-}
-
 class NewUserTest : public ::testing::Test {
 protected:
     core::NewUser* make() {
-        core::NewUser::Look look;
-        look.title = QStringLiteral("Ovanta");
-        look.monitor = QRect(0, 0, 800, 600);
-        return new core::NewUser(look, fake.platform(), &mainWindow, [this] { return startupDone; });
+        return new core::NewUser(look.env, shell, &mainWindow, [this] { return startupDone; });
     }
     static void wait(int ms) {
         const QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    FakePlatform fake;
+    LookFixture look;
+    FakeShell shell;
     QWidget mainWindow;
     bool startupDone = false;
 };
 
-TEST_F(NewUserTest, WaitsForTheMainWindowThenStandsBesideIt) {
-    mainWindow.setGeometry(10, 50, 300, 400);
+TEST_F(NewUserTest, WaitsForTheMainWindowThenStandsBesideItOnItsMonitor) {
+    look.env.MainMonitorIndex = 1;  // the right-hand monitor, at 1920
+    mainWindow.setGeometry(2000, 50, 300, 400);
     mainWindow.show();
     QPointer<core::NewUser> welcome = make();
     welcome->show();
-    EXPECT_EQ(fake.sound.played(), QStringList{QStringLiteral("exclamation")});
-    EXPECT_EQ(welcome->findChild<QWidget*>(QStringLiteral("Mover"))->findChild<QLabel*>()->text(),
-              QStringLiteral("Ovanta"));
+    EXPECT_EQ(look.sound.played(), QStringList{QStringLiteral("exclamation")});
+    EXPECT_EQ(welcome->chrome().MoverLabel->text(), QStringLiteral("Ovanta"));
+    EXPECT_TRUE(welcome->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_GE(welcome->x(), 1920) << "centred on the main window's monitor";
     const int placedAt = mainWindow.x();
     wait(400);
     EXPECT_EQ(mainWindow.x(), placedAt) << "the main window is still loading";
     startupDone = true;
     wait(400);
     EXPECT_EQ(welcome->x(), mainWindow.x() + mainWindow.frameGeometry().width());
-    EXPECT_EQ(mainWindow.x(), (800 - mainWindow.frameGeometry().width() - welcome->width()) / 2);
+    EXPECT_EQ(mainWindow.x(), 1920 + (1920 - mainWindow.frameGeometry().width() - welcome->width()) / 2);
     delete welcome.data();
 }
 
 TEST_F(NewUserTest, WatchVideoNowOpensTheVideoAndLaterOnlyCloses) {
     QPointer<core::NewUser> welcome = make();
     welcome->show();
-    welcome->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+    welcome->Command1_0->click();
     QApplication::processEvents();
     EXPECT_TRUE(welcome.isNull()) << "closed and gone";
-    ASSERT_EQ(fake.shell.opened().size(), 1);
-    EXPECT_EQ(fake.shell.opened().front(), QUrl(core::kGettingStartedAddress));
-    EXPECT_TRUE(fake.shell.opened().front().path().endsWith(
-        QStringLiteral("/clipboards/tolvane/demo/get_started.html")));
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().front(), QUrl(core::kGettingStartedAddress));
+    EXPECT_TRUE(
+        shell.opened().front().path().endsWith(QStringLiteral("/clipboards/tolvane/demo/get_started.html")));
 
     welcome = make();
     welcome->show();
-    welcome->findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
+    welcome->Command1_1->click();
     QApplication::processEvents();
     EXPECT_TRUE(welcome.isNull());
-    EXPECT_EQ(fake.shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().size(), 1);
 }
 
-TEST(ShutdownFormWindow, AsksShutdownAndAnswersWithItsButtons) {
-    FakePlatform fake;
-    core::ShutdownForm form(QStringLiteral("Ovanta"), 0x74747A, 0xFFFFFF, fake.platform());
+TEST(ShutdownFormWindow, AsksAtTheMainWindowsCornerAndAnswersWithItsButtons) {
+    LookFixture look;
+    const QRect main(300, 100, 400, 500);
+    core::ShutdownForm form(look.env, main);
     const QList<QLabel*> labels = form.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](QLabel* label) { return label->text() == QStringLiteral("Shutdown ?"); }));
-    QTimer::singleShot(0, &form,
-                       [&form] { form.findChild<QPushButton*>(QStringLiteral("ShutDown"))->click(); });
+    EXPECT_EQ(form.chrome().MoverLabel->text(), QStringLiteral("Ovanta"));
+    EXPECT_EQ(form.pos(), core::shutdownFormPosition(main, form.size(), 0));
+    EXPECT_EQ(look.sound.played(), QStringList{QStringLiteral("exclamation")});
+    QTimer::singleShot(0, &form, [&form] { form.ShutDownBtn->click(); });
     EXPECT_EQ(form.exec(), QDialog::Accepted);
-    EXPECT_EQ(fake.sound.played(), QStringList{QStringLiteral("exclamation")});
-    QTimer::singleShot(0, &form,
-                       [&form] { form.findChild<QPushButton*>(QStringLiteral("Cancel"))->click(); });
+    QTimer::singleShot(0, &form, [&form] { form.CancelBtn->click(); });
     EXPECT_EQ(form.exec(), QDialog::Rejected);
 }
 

@@ -1,0 +1,135 @@
+// Draws the message box, the notice windows and the colour choosers and saves each as a PNG,
+// for the pictures in docs/screens. Run it on an X display (tools/look_screens.sh starts Xvfb).
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/application.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/message_box_window.h"
+#include "core/look/notice_windows.h"
+#include "core/monitor_watch.h"
+#include "core/settings_store.h"
+#include "platform/linux/linux_screens.h"
+#include "platform/linux/linux_text_measure.h"
+
+namespace {
+
+using namespace ovanta;
+
+class SilentSound : public platform::Sound {
+public:
+    void play(const QString&) override {}
+    void playExclamation() override {}
+};
+
+// Answers every box with OK; no box is expected while the pictures are made.
+class NoMessages : public platform::MessageBox {
+public:
+    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return platform::MessageAnswer::Ok;
+    }
+};
+
+class NoClipboard : public platform::Clipboard {
+public:
+    quint32 sequenceNumber() const override { return 0; }
+    platform::ClipboardResult<QList<quint32>> formats() override { return {}; }
+    platform::ClipboardResult<QByteArray> data(quint32) override {
+        return {{}, platform::ClipboardError::FormatAbsent};
+    }
+    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>&) override {
+        return platform::ClipboardError::None;
+    }
+    quint32 registerFormat(const QString&) override { return 0; }
+    QString formatName(quint32) const override { return {}; }
+};
+
+// The program's mark: a clipboard, drawn, until the program has an icon file.
+QIcon programIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 3));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRoundedRect(QRectF(12, 10, 40, 50), 5, 5);
+    p.setBrush(QColor(215, 120, 0));
+    p.drawRoundedRect(QRectF(22, 5, 20, 12), 3, 3);
+    p.setPen(QPen(QColor(0, 120, 215), 4));
+    for (int y : {28, 38, 48}) p.drawLine(20, y, 44, y);
+    return QIcon(pixmap);
+}
+
+void save(QWidget& window, const QString& folder, const QString& name) {
+    window.show();
+    window.raise();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::printf("%s\n", qPrintable(path));
+    window.hide();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    app::prepareQtEnvironment();
+    QApplication qapp(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
+    QDir().mkpath(folder);
+
+    platform::LinuxTextMeasure measure;
+    platform::LinuxScreens screens;
+    SilentSound sound;
+    NoMessages messages;
+    NoClipboard clipboard;
+    core::SettingsRecord record = core::loadSettingsBytes({}).state.Record;
+    core::MonitorTable table;
+    core::RebuildFromScreens(table, screens);
+    table.LoadMonitorScales({});
+    core::LookEnvironment env({messages, sound, measure}, record, table,
+                              QCoreApplication::applicationDirPath());
+    env.ProgramIcon = programIcon();
+    env.MessageBoxMonitor = table.primary();
+    env.pointerPosition = [] { return QPoint(200, 200); };
+
+    {
+        core::MessageBoxWindow box(
+            env, QStringLiteral("The clip has been changed.\r\nDo you want to keep the changes?"),
+            core::kStyleExclamationYesNo, env.MessageBoxMonitor);
+        save(box, folder, QStringLiteral("message_box.png"));
+    }
+    {
+        core::PleaseWaitWindow wait(env, core::PleaseWaitWindow::Kind::PleaseWait, env.monitor(0));
+        save(wait, folder, QStringLiteral("notice_please_wait.png"));
+    }
+    {
+        core::ScriptBoxPlace place;
+        core::ScriptMessageWindow message(
+            env, {QStringLiteral("The report is ready.<br>Paste it into the open document now?")}, place, {});
+        message.Timer1->stop();
+        save(message, folder, QStringLiteral("notice_script_message.png"));
+    }
+    {
+        core::ColorPickerMemory memory;
+        core::ColorPickerWindow::Services services{
+            clipboard, nullptr, {}, [](QPoint) { return std::optional<QColor>(QColor(255, 128, 0)); }};
+        core::ColorPickerWindow picker(env, services, memory, 1);
+        picker.Timer1->stop();
+        save(picker, folder, QStringLiteral("colour_picker.png"));
+    }
+    {
+        core::CustomColorSet custom;
+        custom.fill(core::kWhite);
+        const core::ColorRef recent[] = {0x3050E0, 0x20A0F0, 0x40C080, 0xC08040, 0x9040A0, 0x808080};
+        for (int i = 0; i < 6; ++i) custom[std::size_t(15 - i)] = recent[i];
+        core::ColorDialogWindow dialog(env, 0x0080FF, custom);
+        save(dialog, folder, QStringLiteral("colour_dialog.png"));
+    }
+    return 0;
+}
