@@ -68,9 +68,9 @@ NewUser::NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWind
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setModal(false);
+    chrome().setTitle(env.ProgramTitle);
     // The window system's name of the window; the title strip shows the program's title.
     setWindowTitle(env.ProgramTitle + QStringLiteral(" - Welcome"));
-    chrome().setTitle(env.ProgramTitle);
 
     FormLayout& f = form();
     const double full = kNewUserWidth - 2 * kMargin;
@@ -148,8 +148,8 @@ void NewUser::Timer1_Timer() {
 
 ShutdownForm::ShutdownForm(LookEnvironment& env, const QRect& mainWindow, QWidget* parent)
     : FramedDialog(env, QStringLiteral("ShutdownForm"), 2850, 1290, titleStripOnly(true), parent) {
-    setWindowTitle(env.ProgramTitle + QStringLiteral(" - Shutdown ?"));
     chrome().setTitle(env.ProgramTitle);
+    setWindowTitle(env.ProgramTitle + QStringLiteral(" - Shutdown ?"));
     FormLayout& f = form();
     auto* question = new QLabel(QStringLiteral("Shutdown ?"), this);
     question->setAlignment(Qt::AlignCenter);

@@ -72,6 +72,7 @@ TEST_F(NewUserTest, WaitsForTheMainWindowThenStandsBesideItOnItsMonitor) {
     welcome->show();
     EXPECT_EQ(look.sound.played(), QStringList{QStringLiteral("exclamation")});
     EXPECT_EQ(welcome->chrome().MoverLabel->text(), QStringLiteral("Ovanta"));
+    EXPECT_EQ(welcome->windowTitle(), QStringLiteral("Ovanta - Welcome"));
     EXPECT_TRUE(welcome->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_GE(welcome->x(), 1920) << "centred on the main window's monitor";
     const int placedAt = mainWindow.x();
