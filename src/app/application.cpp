@@ -294,7 +294,14 @@ std::optional<int> Application::start(const QStringList& arguments) {
                                                 s.mainWindow, nullptr);
     s.wireStartUp();
     s.wireTimersAndTray();
+
+    // A signal during the start is kept until the program runs; it then ends by the road.
+    bool terminated = false;
+    s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
+    QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.sessionEnd.get(),
+                     [&terminated] { terminated = true; });
     const core::StartResult result = s.startUp->Main(environment);
+    QObject::disconnect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, nullptr, nullptr);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 
     // The program lives in the notification area: no closed window ends it, only the road.
@@ -302,9 +309,9 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.wireShutdown();
     s.icons.MainWindowLoaded();
 
-    s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.sessionEnd.get(),
                      [&s] { s.road.RequestClose(core::CloseReason::Terminated); });
+    if (terminated) s.road.RequestClose(core::CloseReason::Terminated);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, s.sessionEnd.get(),
                      [&s](QSessionManager&) { s.road.RequestClose(core::CloseReason::SessionEnd); });
     // Whatever ends the event loop, the final shutdown has run when it returns.
