@@ -294,9 +294,10 @@ void Icons::Timer1_Timer() {
     }
     if (ports_.graphicsEditor) ports_.graphicsEditor->ShowResizingForm();
     if (services_.UnloadMainWindow) services_.UnloadMainWindow();
-    // The rebuild shows the main window again and ends the rebuilding state; the tray icon and
-    // the taskbar placeholder come back when the notice closes.
+    // The rebuild shows the main window again; the tray icon and the taskbar placeholder come
+    // back when the notice closes.
     if (main) main->RebuildWindows();
+    rebuilding_ = false;
 }
 
 }  // namespace ovanta::core

@@ -76,6 +76,8 @@ CloseOutcome ShutdownRoad::RequestClose(CloseReason reason) {
             return CloseOutcome::Refused;
         }
         if (reason == CloseReason::Code) {
+            // The rebuild of all windows takes the window down itself; the program goes on.
+            if (icons_.Rebuilding()) return CloseOutcome::Rebuilding;
             if (main) main->SetState(GridWindow::Main, WindowState::Minimized);
             return CloseOutcome::Minimized;
         }

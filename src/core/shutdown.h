@@ -35,10 +35,11 @@ enum class CloseReason {
 };
 
 enum class CloseOutcome {
-    Closing,    // the final shutdown is on its way; nothing can stop it now
-    Refused,    // something open refuses the close (it was brought forward)
-    Minimized,  // the close only minimised the window
-    Cancelled,  // the user answered "Cancel" to "Shutdown ?"
+    Closing,     // the final shutdown is on its way; nothing can stop it now
+    Refused,     // something open refuses the close (it was brought forward)
+    Minimized,   // the close only minimised the window
+    Cancelled,   // the user answered "Cancel" to "Shutdown ?"
+    Rebuilding,  // the windows are being rebuilt: the window goes, the program stays
 };
 
 inline const QString kScriptRunningMessage =

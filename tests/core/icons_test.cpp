@@ -304,7 +304,9 @@ TEST_F(IconsTest, TheRebuildTakesTheWindowsDownInOrderAndBuildsThemAgain) {
     tray.Add();
     std::vector<std::string> order;
     icons.services().UnloadTips = [&order] { order.push_back("Tips"); };
-    icons.services().UnloadMainWindow = [&order] { order.push_back("Edit"); };
+    icons.services().UnloadMainWindow = [&order, this] {
+        order.push_back(icons.Rebuilding() ? "Edit" : "Edit outside the rebuild");
+    };
     icons.Enable(IconsTimer::Timer1);
     fake.clock.advance(100);
     EXPECT_FALSE(fake.tray.visible()) << "the tray icon comes back when the rebuild notice closes";
@@ -315,7 +317,7 @@ TEST_F(IconsTest, TheRebuildTakesTheWindowsDownInOrderAndBuildsThemAgain) {
     EXPECT_EQ(planner.log.calls(), (std::vector<std::string>{"UnloadPreview()", "Unload()"}));
     EXPECT_EQ(browsers.log.calls(), (std::vector<std::string>{"Unload(0)", "Unload(1)"}));
     EXPECT_EQ(graphics.log.calls(), (std::vector<std::string>{"ShowResizingForm()"}));
-    EXPECT_TRUE(icons.Rebuilding());
+    EXPECT_FALSE(icons.Rebuilding()) << "over once the windows are built again";
 }
 
 TEST_F(IconsTest, ARebuildThatAnEditorStopsGivesBackTheWindowTheTrayIconAndCapture) {

@@ -326,6 +326,11 @@ TEST_F(ShutdownTest, TheCloseBoxOnlyMinimisesWhenTheOptionSaysSoAndCancelKeepsTh
     EXPECT_TRUE(trayDouble.visible());
 
     EXPECT_EQ(road.RequestClose(CloseReason::Code), CloseOutcome::Minimized);
+    icons.setRebuilding(true);
+    t.clear();
+    EXPECT_EQ(road.RequestClose(CloseReason::Code), CloseOutcome::Rebuilding);
+    EXPECT_TRUE(t.empty());
+    EXPECT_FALSE(road.closing());
 }
 
 TEST_F(ShutdownTest, ASecondExitOnTheWayChangesNothing) {
