@@ -1,12 +1,17 @@
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSessionManager>
 #include <QStandardPaths>
 
+#include "app/program_icons.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
@@ -18,13 +23,19 @@
 #include "core/app_state.h"
 #include "core/auto_clean.h"
 #include "core/clip_rings.h"
+#include "core/clip_store_paths.h"
 #include "core/clipboard_guard.h"
 #include "core/clipboard_slots.h"
+#include "core/cloud_refresh.h"
+#include "core/cloud_sync.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
 #include "core/file_layer.h"
+#include "core/first_run_windows.h"
+#include "core/icons.h"
 #include "core/instance_command.h"
 #include "core/look/look_environment.h"
+#include "core/monitor_watch.h"
 #include "core/moving_steps.h"
 #include "core/numbered_names.h"
 #include "core/own_clipboard_marker.h"
@@ -34,9 +45,11 @@
 #include "core/settings_record.h"
 #include "core/settings_store.h"
 #include "core/shared_utilities.h"
+#include "core/shutdown.h"
 #include "core/single_instance.h"
 #include "core/start_up.h"
 #include "core/time_texts.h"
+#include "core/tray_icon.h"
 #include "core/view_names.h"
 #include "core/view_store.h"
 #include "main_window/cell_paste.h"
@@ -58,6 +71,10 @@ namespace {
 
 QString programFolder() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void warnOnError(platform::FileError error, const char* what) {
+    if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
 }
 
 }  // namespace
@@ -94,6 +111,12 @@ struct Application::State {
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }}};
     std::unique_ptr<core::StartUp> startUp;
+    core::CloudSync cloud{services.processes, app, app.Settings};
+    core::CloudRefresh cloudRefresh{services.files, files, app, cloud, &mainWindow, nullptr};
+    core::Icons icons{services, app, app.Settings, core::IconsPorts{.mainWindow = &mainWindow}};
+    core::TrayIcon tray{services.tray, services.clock, mainWindow, programIcon(), greyProgramIcon()};
+    core::ShutdownRoad road{
+        services, app, app.Settings, files, icons, cloud, core::ShutdownPorts{.mainWindow = &mainWindow}};
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
 
     // The clipboard, the watcher and the capture.
@@ -115,6 +138,23 @@ struct Application::State {
     void startPasteRoad();
     // The paste engine behind a cell click, once the paste road is made.
     void connectCellPaste();
+
+    QPointer<QWidget> welcome;
+
+    ~State() { delete welcome.data(); }
+
+    void saveSettings() {
+        warnOnError(core::SaveSettings(dataFiles, app.DataFolder, app.ClipDataFolder, app.Settings),
+                    "The settings cannot be saved");
+    }
+    core::ClipFolders clipFolders() const;
+    core::CloudRefreshFolders cloudFolders() const;
+    void wireStartUp();
+    void wireTimersAndTray();
+    void wireShutdown();
+    void showWelcome();
+    void showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items);
+    void runTrayCommand(const core::TrayMenuItem& item);
 
     // Builds the watcher and the capture over the folders that start-up settled.
     void startWatcher();
@@ -239,9 +279,138 @@ void Application::State::connectCellPaste() {
     };
 }
 
+core::ClipFolders Application::State::clipFolders() const {
+    // With only the sheets synchronised, the slots, the history and the deleted clips stay
+    // beside the app.Settings.
+    const bool localRings =
+        app.Settings.Record.OneDriveSyncScope == 1 && core::IsCloudDataFolder(app.ClipDataFolder);
+    return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
+}
+
+core::CloudRefreshFolders Application::State::cloudFolders() const {
+    const core::ClipFolders folders = clipFolders();
+    core::CloudRefreshFolders cloud;
+    cloud.ClipsFolder = folders.clipsFolder;
+    cloud.SheetFolder = folders.sheetFolder(app.Views.CurrentView.Sheet);
+    cloud.ClipDataFolder = app.ClipDataFolder;
+    cloud.PlannerFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group97"));
+    cloud.MacroFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group21"));
+    cloud.DeletedFolder = folders.deletedFolder;
+    return cloud;
+}
+
+void Application::State::showWelcome() {
+    look.MainMonitorIndex = app.Views.MainMonitorIndex;
+    auto* window =
+        new core::NewUser(look, services.shell, mainWindow.window(), [this] { return app.StartupDone; });
+    welcome = window;
+    window->show();
+}
+
+void Application::State::wireTimersAndTray() {
+    icons.setTrayIcon(&tray);
+    icons.setCloudRefresh(&cloudRefresh);
+    icons.services().SaveSettings = [this] { saveSettings(); };
+    icons.services().UnloadMainWindow = [this] { mainWindow.SetVisible(core::GridWindow::Main, false); };
+    icons.services().FinalShutdown = [this] { road.TimerShutdown_Timer(); };
+
+    cloudRefresh.services().Folders = [this] { return cloudFolders(); };
+
+    core::TrayHandlers& handlers = tray.handlers();
+    handlers.BringModalWindowForward = [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        services.sound.playExclamation();
+        modal->raise();
+        modal->activateWindow();
+        return true;
+    };
+    handlers.CaptureOn = [this] { return app.Settings.Record.CaptureMode != 0; };
+    handlers.ShowMenu = [this](QPoint at, const QList<core::TrayMenuItem>& items) {
+        showTrayMenu(at, items);
+    };
+}
+
+void Application::State::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items) {
+    QMenu menu;
+    for (const core::TrayMenuItem& item : items) {
+        if (item.separatorBefore) menu.addSeparator();
+        QAction* action = menu.addAction(item.text);
+        QObject::connect(action, &QAction::triggered, &menu, [this, item] { runTrayCommand(item); });
+    }
+    if (QWidget* window = mainWindow.window()) window->activateWindow();
+    menu.exec(at);
+}
+
+void Application::State::runTrayCommand(const core::TrayMenuItem& item) {
+    core::TrayCommandTargets targets{.mainWindow = mainWindow,
+                                     .settings = app.Settings,
+                                     .state = app,
+                                     .SaveSettings = [this] { saveSettings(); },
+                                     .Exit = [this] { road.RequestClose(core::CloseReason::Confirmed); }};
+    core::RunTrayCommand(item, targets);
+}
+
+void Application::State::wireShutdown() {
+    road.setTrayIcon(&tray);
+    core::ShutdownServices& steps = road.services();
+    steps.AskShutdown = [this] {
+        QWidget* window = mainWindow.window();
+        core::ShutdownForm form(look, window ? window->frameGeometry() : QRect());
+        return form.exec() == QDialog::Accepted;
+    };
+    // ScalerCode.ClearClipboardSlots without asking: every slot's files go.
+    steps.ClearClipboardSlots = [this] {
+        const QString clipsFolder = clipFolders().clipsFolder;
+        for (int slot = 0; slot < core::kSlotCount; ++slot) {
+            const core::ClipFileSet clip = core::slotFiles(clipsFolder, slot);
+            for (const QString& path : {clip.data, clip.description, clip.layer}) files.DeleteDataFile(path);
+        }
+    };
+    steps.UnloadMainWindow = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->unload();
+    };
+    steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
+
+    // The program's own close (the application quitting) is an "Exit": no question.
+    if (main_window::EditWindow* window = mainWindow.window()) {
+        window->setCloseHandler([this](main_window::EditWindow::CloseSource source) {
+            road.RequestClose(source == main_window::EditWindow::CloseSource::CloseBox
+                                  ? core::CloseReason::CloseBox
+                                  : core::CloseReason::Confirmed);
+        });
+    }
+    mainWindow.setQueryUnload([this](core::CloseRequest request) {
+        const auto reason = request == core::CloseRequest::Forced ? core::CloseReason::Confirmed
+                                                                  : core::CloseReason::CloseBox;
+        return road.RequestClose(reason) == core::CloseOutcome::Closing;
+    });
+}
+
+void Application::State::wireStartUp() {
+    core::StartUpServices& steps = startUp->services();
+    steps.FillTrayIconData = [this] {
+        tray.FillTrayIconData(app.Settings.Record.CaptureMode, app.ProgramTitle);
+    };
+    steps.AddTrayIcon = [this] { tray.Add(); };
+    // The default placement goes into all ten views and the window takes it.
+    steps.ResetWindowPlacement = [this] {
+        const auto placement = core::ResetWindowPlacement(dataFiles, app.DataFolder, app.Views, app.Monitors,
+                                                          app.Settings.Record.CurrentView, 2);
+        warnOnError(placement.error, "The default window placement");
+        if (!placement.ok()) return;
+        const core::WindowGeometry& g = placement.value;
+        mainWindow.SetGeometry(core::GridWindow::Main,
+                               QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
+                                     core::roundToLong(g.Width), core::roundToLong(g.Height)));
+    };
+    steps.ShowWelcome = [this] { showWelcome(); };
+}
+
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.look.bindDialogResult(s.app.DialogResult);
+    s.look.ProgramIcon = programIcon();
     s.look.pointerPosition = [] { return QCursor::pos(); };
     s.look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     s.files.hooks().showRefusal = [&s](core::RefusalKind kind) {
@@ -249,12 +418,13 @@ Application::Application() : state_(std::make_unique<State>()) {
         window.exec();
     };
     // The one road out after a data file stayed unreachable. During start-up, StartUp::Main
-    // sees the flag and returns; afterwards the main window closes and the event loop ends.
+    // sees the flag and returns; afterwards the program ends by the shutdown road.
     s.files.hooks().emergencyExit = [&s] {
-        if (!s.app.StartupDone) return;
-        if (QWidget* window = s.mainWindow.window()) window->close();
-        QCoreApplication::exit(1);
+        if (s.app.StartupDone) s.road.RequestClose(core::CloseReason::Emergency);
     };
+    // The cloud client may be the one holding a busy file: it runs while the layer waits.
+    s.files.hooks().resumeCloudSync = [&s] { s.cloud.LetRunWhileWaiting(); };
+    s.files.hooks().pauseCloudSync = [&s] { s.cloud.HoldAgainAfterWait(); };
     // Kept for the clipboard tick, which carries the commands out.
     s.inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
 
@@ -262,9 +432,7 @@ Application::Application() : state_(std::make_unique<State>()) {
         s.platform->platform().sound.playExclamation();
         return core::ReporterForm::Show(content, freed);
     };
-    s.guard.endThisProgram = [&s] {
-        if (QWidget* window = s.mainWindow.window()) window->close();
-    };
+    s.guard.endThisProgram = [&s] { s.road.RequestClose(core::CloseReason::Confirmed); };
     s.mainWindow.hooks().Timer1_Timer = [&s] {
         if (s.watcher) s.watcher->Timer1_Timer();
     };
@@ -304,7 +472,16 @@ std::optional<int> Application::start(const QStringList& arguments) {
     services.RegisterClipFormats = [&s] { s.marker.RegisterClipFormats(); };
     // What is on the clipboard at start was copied before: it is never captured.
     services.PutOwnClipboardMarker = [&s] { s.marker.PutOwnClipboardMarker(); };
+    s.wireStartUp();
+    s.wireTimersAndTray();
+
+    // A signal during the start is kept until the program runs; it then ends by the road.
+    bool terminated = false;
+    s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
+    QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.sessionEnd.get(),
+                     [&terminated] { terminated = true; });
     const core::StartResult result = s.startUp->Main(environment);
+    QObject::disconnect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, nullptr, nullptr);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
     // The pastes and the watcher need the folders that start-up settled; the watcher's tick
     // pastes a second instance's clips through the paste road.
@@ -312,10 +489,18 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.connectCellPaste();
     s.startWatcher();
 
-    s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
-    // The end of the session takes the same road as the close box.
-    QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.mainWindow.window(),
-                     [window = s.mainWindow.window()] { window->close(); });
+    // The program lives in the notification area: no closed window ends it, only the road.
+    QApplication::setQuitOnLastWindowClosed(false);
+    s.wireShutdown();
+    s.icons.MainWindowLoaded();
+
+    QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.sessionEnd.get(),
+                     [&s] { s.road.RequestClose(core::CloseReason::Terminated); });
+    if (terminated) s.road.RequestClose(core::CloseReason::Terminated);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, s.sessionEnd.get(),
+                     [&s](QSessionManager&) { s.road.RequestClose(core::CloseReason::SessionEnd); });
+    // Whatever ends the event loop, the final shutdown has run when it returns.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, s.sessionEnd.get(), [&s] { s.road.FinishNow(); });
     return std::nullopt;
 }
 
@@ -341,6 +526,34 @@ core::FileLayer& Application::fileLayer() {
 
 capture_paste::PasteRoad* Application::paste() {
     return state_->paste.get();
+}
+
+QWidget* Application::welcomeWindow() const {
+    return state_->welcome.data();
+}
+
+const core::SettingsState& Application::settings() const {
+    return state_->app.Settings;
+}
+
+core::Icons& Application::icons() {
+    return state_->icons;
+}
+
+core::TrayIcon& Application::trayIcon() {
+    return state_->tray;
+}
+
+core::ShutdownRoad& Application::shutdownRoad() {
+    return state_->road;
+}
+
+void Application::runTrayCommand(const core::TrayMenuItem& item) {
+    state_->runTrayCommand(item);
+}
+
+void Application::endSession() {
+    state_->road.RequestClose(core::CloseReason::SessionEnd);
 }
 
 }  // namespace ovanta::app

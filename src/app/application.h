@@ -13,6 +13,11 @@ struct AppState;
 class CommandInbox;
 class FileLayer;
 struct StartUpServices;
+class Icons;
+struct SettingsState;
+class ShutdownRoad;
+class TrayIcon;
+struct TrayMenuItem;
 }  // namespace ovanta::core
 
 namespace ovanta::main_window {
@@ -44,13 +49,24 @@ public:
     // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
     main_window::EditWindow* editWindow() const;
+    // The welcome window of a first run while it is open.
+    QWidget* welcomeWindow() const;
     // Commands handed over by later instances.
     core::CommandInbox& inbox();
     const core::AppState& state() const;
+    const core::SettingsState& settings() const;
     // The one file layer, for the subsystems that are wired to the program.
     core::FileLayer& fileLayer();
     // Every way back from a clip into the user's window; null until start-up has run.
     capture_paste::PasteRoad* paste();
+    core::Icons& icons();
+    core::TrayIcon& trayIcon();
+    core::ShutdownRoad& shutdownRoad();
+
+    // A command of the tray's popup menu, as a click on it runs it.
+    void runTrayCommand(const core::TrayMenuItem& item);
+    // The desktop session ends (what the session manager's request does).
+    void endSession();
 
 private:
     void addMainWindowSteps(core::StartUpServices& services);

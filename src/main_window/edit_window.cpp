@@ -1,5 +1,6 @@
 #include "main_window/edit_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +102,8 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
     // "+" is the main window's own maximise: the monitor's whole rectangle, not the desktop's.
     disconnect(&chrome(), &core::WindowChrome::maximiseClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::xMax_Click);
+    disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
+    connect(&chrome(), &core::WindowChrome::closeClicked, this, &EditWindow::closeBoxClicked);
     if (core::ControlDesign* icon = form().find(QStringLiteral("MoverIcon")))
         icon->Place = {kBorderSideWidth + 60, kBorderTopHeight + 30, 300, 300};
     if (core::ControlDesign* caption = form().find(QStringLiteral("MoverLabel"))) {
@@ -129,6 +132,30 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
 }
 
 EditWindow::~EditWindow() = default;
+
+void EditWindow::closeBoxClicked() {
+    if (closeHandler_) {
+        closeHandler_(CloseSource::CloseBox);
+    } else {
+        close();
+    }
+}
+
+void EditWindow::unload() {
+    unloading_ = true;
+    close();
+}
+
+void EditWindow::closeEvent(QCloseEvent* event) {
+    if (unloading_ || !closeHandler_) {
+        core::FramedWindow::closeEvent(event);
+        return;
+    }
+    // The handler decides; it unloads the window when the close goes on. The window system's
+    // close arrives as a spontaneous event; any other close comes from the program.
+    event->ignore();
+    closeHandler_(event->spontaneous() ? CloseSource::CloseBox : CloseSource::Program);
+}
 
 void EditWindow::buildControls() {
     const double width = form().design().Width;

@@ -68,6 +68,19 @@ public:
     // Edit.Form_Load with the caption start-up composed.
     void FormLoad(const QString& firstCaption);
 
+    // Where a close of the window comes from.
+    enum class CloseSource {
+        CloseBox,  // the caption button, or the window system's close (Alt+F4, the task list)
+        Program,   // the program itself (the application quitting)
+    };
+    // Once set, a close of the window goes to the handler, which decides; the window stays
+    // until unload().
+    void setCloseHandler(std::function<void(CloseSource)> handler) { closeHandler_ = std::move(handler); }
+    // The caption button's click.
+    void closeBoxClicked();
+    // Closes the window for good: the close road has decided.
+    void unload();
+
     // The grid's layouts (StartUp.Layout...).
     void LayoutClipboardBlock();
     void LayoutClipboardVertical();
@@ -163,8 +176,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<void(CloseSource)> closeHandler_;
+    bool unloading_ = false;
+
     // ClickWindow
     bool FileExists(const QString& path) override;
     bool BothMouseButtonsDown() override;

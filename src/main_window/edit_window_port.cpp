@@ -19,6 +19,7 @@ void EditWindowPort::FormLoad(const QString& firstCaption) {
 }
 
 bool EditWindowPort::FormQueryUnload(CloseRequest request) {
+    if (queryUnload_) return queryUnload_(request);
     return window_ && window_->close();
 }
 

@@ -33,6 +33,10 @@ public:
 
     // The window once FormLoad made it.
     EditWindow* window() const { return window_.get(); }
+    // The close question of the shutdown road; true when the close goes on.
+    void setQueryUnload(std::function<bool(CloseRequest)> queryUnload) {
+        queryUnload_ = std::move(queryUnload);
+    }
     EditHooks& hooks() { return hooks_; }
 
     void FormLoad(const QString& firstCaption) override;
@@ -145,6 +149,7 @@ public:
     void UnloadMarkerForm() override;
 
 private:
+    std::function<bool(CloseRequest)> queryUnload_;
     EditContext context_;
     EditHooks hooks_;
     std::unique_ptr<EditWindow> window_;

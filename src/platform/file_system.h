@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -59,6 +60,10 @@ public:
     virtual bool exists(const QString& path) = 0;
     virtual bool isFolder(const QString& path) = 0;
     virtual FileResult<qint64> fileSize(const QString& path) = 0;
+    // When the file's content last changed. A file system that cannot tell answers Other.
+    virtual FileResult<QDateTime> modificationTime(const QString& path) {
+        return {QDateTime(), exists(path) ? FileError::Other : FileError::NotFound};
+    }
 
     virtual FileError removeFile(const QString& path) = 0;
     // Renames a file or folder; across file systems a file is copied and its source removed.

@@ -4,15 +4,23 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "core/app_state.h"
 #include "core/file_layer.h"
+#include "core/first_run_windows.h"
 #include "core/instance_command.h"
+#include "core/settings_store.h"
+#include "core/shutdown.h"
+#include "core/tray_icon.h"
+#include "main_window/edit_window.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -38,24 +46,125 @@ protected:
     QTemporaryDir home;
 };
 
-TEST_F(ApplicationTest, ShowsOneFramelessWindowTitledOvantaAndQuitsWithZeroOnClose) {
-    ovanta::app::Application app;
-    EXPECT_EQ(app.start(), std::nullopt);
-    QWidget* window = app.mainWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Ovanta"));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+QWidget* visibleTopLevel(const QString& objectName) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == objectName) return w;
+    }
+    return nullptr;
+}
 
-    int topLevelsShown = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) topLevelsShown += w->isVisible() ? 1 : 0;
-    EXPECT_EQ(topLevelsShown, 1);
+// Presses a button of the "Shutdown ?" window as soon as it is shown.
+void answerShutdownForm(bool shutDown) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, shutDown] {
+        auto* form =
+            qobject_cast<ovanta::core::ShutdownForm*>(visibleTopLevel(QStringLiteral("ShutdownForm")));
+        if (!form) return;
+        (shutDown ? form->ShutDownBtn : form->CancelBtn)->click();
+        timer->deleteLater();
+    });
+    timer->start(20);
+}
 
-    QTimer::singleShot(0, window, [window] { window->close(); });
+void processEventsFor(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST_F(ApplicationTest, AFirstStartShowsTheWelcomeWindowBesideTheMainWindowAndSavesTheSettings) {
+    const QString data = dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/"));
+    {
+        ovanta::app::Application app;
+        EXPECT_EQ(app.start(), std::nullopt);
+        QWidget* window = app.mainWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Ovanta"));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QWidget* welcome = app.welcomeWindow();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_TRUE(welcome->isVisible());
+        EXPECT_TRUE(welcome->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        processEventsFor(400);
+        EXPECT_EQ(welcome->x(), window->frameGeometry().right() + 1) << "side by side";
+
+        QFile settingsFile(data + QStringLiteral("ClipNimbal.def"));
+        ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(settingsFile.size(), 1004);
+        const ovanta::core::SettingsRecord saved = ovanta::core::readSettingsRecord(settingsFile.readAll());
+        EXPECT_EQ(saved.SettingsExisted, 1);
+        EXPECT_EQ(saved.StartMinimized, 1) << "later starts begin minimised";
+        EXPECT_EQ(QFile(data + QStringLiteral("Views.dat")).size(), 740);
+
+        app.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed);
+        EXPECT_EQ(QApplication::exec(), 0);
+    }
+    // The next start is no first run: no welcome, and the window starts minimised.
+    ovanta::app::Application again;
+    ASSERT_EQ(again.start(), std::nullopt);
+    EXPECT_EQ(again.welcomeWindow(), nullptr);
+    EXPECT_TRUE(again.mainWindow()->isMinimized());
+    again.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(ApplicationTest, TheFirstStartMakesTheDataFoldersAndAnotherStartHandsItsCommandOver) {
+TEST_F(ApplicationTest, TheCaptionButtonAsksAndCancelKeepsTheProgram) {
+    ovanta::app::Application app;
+    ASSERT_EQ(app.start(), std::nullopt);
+    auto* window = static_cast<ovanta::main_window::EditWindow*>(app.mainWindow());
+    answerShutdownForm(false);
+    window->closeBoxClicked();
+    processEventsFor(300);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(app.shutdownRoad().closing());
+
+    answerShutdownForm(true);
+    QTimer::singleShot(0, window, [window] { window->closeBoxClicked(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(app.shutdownRoad().finished());
+}
+
+// The exits that end the program without asking; each leaves the temp folder gone.
+struct Exit {
+    const char* name;
+    std::function<void(ovanta::app::Application&)> take;
+};
+
+void PrintTo(const Exit& exit, std::ostream* out) {
+    *out << exit.name;
+}
+
+class EveryExit : public ApplicationTest, public ::testing::WithParamInterface<Exit> {};
+
+TEST_P(EveryExit, EndsThroughTheShutdownRoadWithZero) {
+    ovanta::app::Application app;
+    ASSERT_EQ(app.start(), std::nullopt);
+    const QString temp = app.state().TempFolder;
+    QDir().mkpath(temp);
+    QFile(temp + QStringLiteral("temp.img")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::exists(temp + QStringLiteral("temp.img")));
+
+    QTimer::singleShot(0, qApp, [&app] { GetParam().take(app); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(app.shutdownRoad().finished());
+    EXPECT_FALSE(app.mainWindow()->isVisible());
+    EXPECT_FALSE(QDir(temp).exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, EveryExit,
+    ::testing::Values(Exit{"TrayExit",
+                           [](ovanta::app::Application& app) {
+                               app.runTrayCommand({QStringLiteral("Exit"), ovanta::core::TrayCommand::Exit});
+                           }},
+                      Exit{"SessionEnd", [](ovanta::app::Application& app) { app.endSession(); }},
+                      Exit{"Sigterm", [](ovanta::app::Application&) { std::raise(SIGTERM); }},
+                      Exit{"QuitFromElsewhere", [](ovanta::app::Application&) { QCoreApplication::quit(); }}),
+    [](const ::testing::TestParamInfo<Exit>& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, AnotherStartHandsItsCommandOver) {
     ovanta::app::Application first;
     ASSERT_EQ(first.start(), std::nullopt);
     EXPECT_TRUE(QDir(dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/Clip_Data"))).exists());
@@ -70,7 +179,7 @@ TEST_F(ApplicationTest, TheFirstStartMakesTheDataFoldersAndAnotherStartHandsItsC
     EXPECT_EQ(first.inbox().TakePendingCommand(), QStringLiteral("A12"));
 }
 
-TEST_F(ApplicationTest, AnEmergencyExitClosesTheMainWindowAndEndsTheEventLoopWithAnError) {
+TEST_F(ApplicationTest, AnEmergencyExitEndsThroughTheRoadWithAnErrorAndWritesNothingMore) {
     ovanta::app::Application app;
     ASSERT_EQ(app.start(), std::nullopt);
     QWidget* window = app.mainWindow();
@@ -78,6 +187,7 @@ TEST_F(ApplicationTest, AnEmergencyExitClosesTheMainWindowAndEndsTheEventLoopWit
     EXPECT_EQ(QApplication::exec(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(app.state().EmergencyExit);
+    EXPECT_TRUE(app.shutdownRoad().finished());
     EXPECT_FALSE(
         app.fileLayer().WriteDataFile(app.state().ClipDataFolder + QStringLiteral("After.dat"), "x"));
     EXPECT_FALSE(QFile::exists(app.state().ClipDataFolder + QStringLiteral("After.dat")));

@@ -53,6 +53,8 @@ const char* fileOpName(FileOp op) {
             return "IsFolder";
         case FileOp::FileSize:
             return "FileSize";
+        case FileOp::ModificationTime:
+            return "ModificationTime";
         case FileOp::Remove:
             return "Remove";
         case FileOp::Move:
@@ -97,6 +99,16 @@ void FakeFileSystem::addFile(const QString& path, const QByteArray& data) {
     Node& node = nodes_[cleaned];
     node.folder = false;
     node.data = data;
+    node.modifiedMs = nextStamp();
+}
+
+void FakeFileSystem::setModificationTime(const QString& path, const QDateTime& time) {
+    if (Node* node = find(path)) node->modifiedMs = time.toMSecsSinceEpoch();
+}
+
+qint64 FakeFileSystem::nextStamp() {
+    lastStampMs_ += 1000;
+    return lastStampMs_;
 }
 
 std::optional<QByteArray> FakeFileSystem::contents(const QString& path) const {
@@ -219,6 +231,7 @@ FileError FakeFileSystem::replaceAtomically(const QString& path, const QByteArra
     node.folder = false;
     node.data = data;
     node.readOnly = readOnly;
+    node.modifiedMs = nextStamp();
     return FileError::None;
 }
 
@@ -239,6 +252,7 @@ FileError FakeFileSystem::writeInPlace(const QString& path, qint64 offset, const
     if (target.data.size() < offset)
         target.data.append(QByteArray(qsizetype(offset - target.data.size()), '\0'));
     target.data.replace(qsizetype(offset), written.size(), written);
+    target.modifiedMs = nextStamp();
     return shortAfter && written.size() < data.size() ? FileError::ShortWrite : FileError::None;
 }
 
@@ -303,6 +317,16 @@ FileResult<qint64> FakeFileSystem::fileSize(const QString& rawPath) {
     const Node* node = find(path);
     if (!node) return {0, record(FileOp::FileSize, path, FileError::NotFound)};
     return {node->data.size(), record(FileOp::FileSize, path, FileError::None)};
+}
+
+FileResult<QDateTime> FakeFileSystem::modificationTime(const QString& rawPath) {
+    const QString path = clean(rawPath);
+    if (auto e = injected(FileOp::ModificationTime, path))
+        return {QDateTime(), record(FileOp::ModificationTime, path, *e)};
+    const Node* node = find(path);
+    if (!node) return {QDateTime(), record(FileOp::ModificationTime, path, FileError::NotFound)};
+    return {QDateTime::fromMSecsSinceEpoch(node->modifiedMs),
+            record(FileOp::ModificationTime, path, FileError::None)};
 }
 
 FileError FakeFileSystem::removeFile(const QString& rawPath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ enum class FileOp {
     Exists,
     IsFolder,
     FileSize,
+    ModificationTime,
     Remove,
     Move,
     Copy,
@@ -63,6 +65,9 @@ public:
     bool hasFolder(const QString& path) const;
     QStringList paths() const;                          // every file and folder, sorted
     bool isOwnerOnlyFolder(const QString& path) const;  // made with FolderAccess::OwnerOnly
+    // Every write stamps its file with a time later than every earlier stamp (a copy too; a
+    // move keeps the stamp). A test may set one.
+    void setModificationTime(const QString& path, const QDateTime& time);
 
     // Failures. An empty path matches every path. Injected failures change nothing.
     // The next `times` calls of op on path fail with error ("busy for the next 3 attempts").
@@ -88,6 +93,7 @@ public:
     bool exists(const QString& path) override;
     bool isFolder(const QString& path) override;
     platform::FileResult<qint64> fileSize(const QString& path) override;
+    platform::FileResult<QDateTime> modificationTime(const QString& path) override;
     FileError removeFile(const QString& path) override;
     FileError moveFile(const QString& from, const QString& to, platform::IfTargetExists ifExists) override;
     FileError copyFile(const QString& from, const QString& to) override;
@@ -108,6 +114,7 @@ private:
         bool readOnly = false;
         bool ownerOnly = false;
         QByteArray data;
+        qint64 modifiedMs = 0;
     };
     struct Failure {
         FileOp op;
@@ -132,7 +139,10 @@ private:
     std::map<QString, Node> nodes_;  // by cleaned absolute path; "/" always exists
     QList<Failure> failures_;
     std::map<QString, qint64> shortWrites_;
+    qint64 nextStamp();
+
     qint64 capacity_ = qint64(1) << 40;
+    qint64 lastStampMs_ = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
     QList<FileCall> calls_;
 };
 

@@ -4,10 +4,25 @@
 
 namespace ovanta::testing {
 
-platform::ProcessId FakeProcessControl::addProcess(const QString& name) {
+platform::ProcessId FakeProcessControl::addProcess(const QString& name, const QString& path) {
     const platform::ProcessId pid = nextPid_++;
-    processes_[pid] = {name, false};
+    processes_[pid] = {name, false, path.isEmpty() ? QStringLiteral("/usr/bin/") + name : path};
     return pid;
+}
+
+QString FakeProcessControl::programPath(platform::ProcessId pid) {
+    auto it = processes_.find(pid);
+    return it == processes_.end() ? QString() : it->second.path;
+}
+
+bool FakeProcessControl::suspend(platform::ProcessId pid) {
+    signalLog_.append(QStringLiteral("suspend %1").arg(pid));
+    return setSuspended(pid, true);
+}
+
+bool FakeProcessControl::resume(platform::ProcessId pid) {
+    signalLog_.append(QStringLiteral("resume %1").arg(pid));
+    return setSuspended(pid, false);
 }
 
 bool FakeProcessControl::isSuspended(platform::ProcessId pid) const {
@@ -27,7 +42,7 @@ std::optional<platform::ProcessId> FakeProcessControl::start(const QString& prog
                                                              const QStringList& arguments) {
     starts_.append({program, arguments});
     if (startFails_ || program.isEmpty()) return std::nullopt;
-    return addProcess(QFileInfo(program).fileName());
+    return addProcess(QFileInfo(program).fileName(), program);
 }
 
 bool FakeProcessControl::setSuspended(platform::ProcessId pid, bool suspended) {

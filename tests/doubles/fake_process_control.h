@@ -16,23 +16,27 @@ public:
     struct Process {
         QString name;
         bool suspended = false;
+        QString path;
     };
     struct Start {
         QString program;
         QStringList arguments;
     };
 
-    platform::ProcessId addProcess(const QString& name);
+    platform::ProcessId addProcess(const QString& name, const QString& path = {});
     void endProcess(platform::ProcessId pid) { processes_.erase(pid); }
     bool isSuspended(platform::ProcessId pid) const;
     void setStartFails(bool fails) { startFails_ = fails; }
     const QList<Start>& starts() const { return starts_; }
 
     QList<platform::ProcessId> findProcesses(const QString& name) override;
-    bool suspend(platform::ProcessId pid) override { return setSuspended(pid, true); }
-    bool resume(platform::ProcessId pid) override { return setSuspended(pid, false); }
+    bool suspend(platform::ProcessId pid) override;
+    bool resume(platform::ProcessId pid) override;
     std::optional<platform::ProcessId> start(const QString& program, const QStringList& arguments) override;
     bool isRunning(platform::ProcessId pid) override { return processes_.count(pid) != 0; }
+    QString programPath(platform::ProcessId pid) override;
+    // Every suspend and resume, in order, as "suspend <pid>" / "resume <pid>".
+    const QStringList& signalLog() const { return signalLog_; }
 
 private:
     bool setSuspended(platform::ProcessId pid, bool suspended);
@@ -41,6 +45,7 @@ private:
     platform::ProcessId nextPid_ = 1000;
     bool startFails_ = false;
     QList<Start> starts_;
+    QStringList signalLog_;
 };
 
 }  // namespace ovanta::testing

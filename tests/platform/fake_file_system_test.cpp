@@ -116,4 +116,21 @@ TEST_F(FakeFileSystemTest, ListsMatchingNamesIgnoringCaseAndSkipsFoldersOnReques
     EXPECT_EQ(files.listFolder("/nowhere", "*", ListFilter::FilesOnly).error, FileError::NotFound);
 }
 
+TEST_F(FakeFileSystemTest, EveryWriteIsLaterThanTheOneBeforeAndAMoveKeepsItsTime) {
+    const QDateTime first = files.modificationTime(settings).value;
+    ASSERT_TRUE(first.isValid());
+    ASSERT_EQ(files.writeFileAtomic(QStringLiteral("/data/Views.dat"), "v"), FileError::None);
+    const QDateTime second = files.modificationTime(QStringLiteral("/data/Views.dat")).value;
+    EXPECT_GT(second, first);
+    ASSERT_EQ(files.moveFile(QStringLiteral("/data/Views.dat"), QStringLiteral("/data/Moved.dat"),
+                             ovanta::platform::IfTargetExists::Fail),
+              FileError::None);
+    EXPECT_EQ(files.modificationTime(QStringLiteral("/data/Moved.dat")).value, second);
+    EXPECT_EQ(files.modificationTime(QStringLiteral("/data/Views.dat")).error, FileError::NotFound);
+
+    const QDateTime chosen(QDate(2020, 5, 1), QTime(12, 0));
+    files.setModificationTime(settings, chosen);
+    EXPECT_EQ(files.modificationTime(settings).value, chosen);
+}
+
 }  // namespace

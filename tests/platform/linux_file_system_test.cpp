@@ -201,4 +201,15 @@ TEST_F(LinuxFileSystemTest, FoldersCopiesAndAttributes) {
     EXPECT_GT(fs.freeSpace(dir.path()).value, 0);
 }
 
+TEST_F(LinuxFileSystemTest, TellsWhenAFileLastChanged) {
+    ASSERT_EQ(fs.writeFileAtomic(path("Clip3.img"), "x"), FileError::None);
+    const QDateTime stamped(QDate(2023, 7, 14), QTime(10, 30, 5));
+    QFile file(path("Clip3.img"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamped, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(fs.modificationTime(path("Clip3.img")).value, stamped);
+    EXPECT_EQ(fs.modificationTime(path("none")).error, FileError::NotFound);
+}
+
 }  // namespace

@@ -73,4 +73,34 @@ TEST(LinuxProcessControl, FindsSuspendsAndResumesAProcessByName) {
     EXPECT_FALSE(processes.suspend(0));
 }
 
+TEST(LinuxProcessControl, TellsAProcesssProgramPath) {
+    LinuxProcessControl processes;
+    const auto started = processes.start("/bin/sleep", {"30"});
+    ASSERT_TRUE(started.has_value());
+    EXPECT_TRUE(
+        eventually([&] { return processes.programPath(*started).endsWith(QStringLiteral("sleep")); }));
+    ::kill(pid_t(*started), SIGKILL);
+    EXPECT_TRUE(processes.programPath(0).isEmpty());
+}
+
+// A process the program stopped must not stay frozen when the program crashes.
+TEST(LinuxProcessControlDeathTest, ACrashLetsAStoppedProcessGo) {
+    // Forked where it stands: the child must not start a process of its own.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    LinuxProcessControl processes;
+    const auto started = processes.start("/bin/sleep", {"30"});
+    ASSERT_TRUE(started.has_value());
+    const ProcessId pid = *started;
+    EXPECT_TRUE(eventually([&] { return stateOf(pid) == 'S'; }));
+
+    EXPECT_DEATH(
+        {
+            LinuxProcessControl crashing;
+            if (crashing.suspend(pid)) std::abort();
+        },
+        "");
+    EXPECT_TRUE(eventually([&] { return stateOf(pid) == 'S'; })) << "state " << stateOf(pid);
+    ::kill(pid_t(pid), SIGKILL);
+}
+
 }  // namespace

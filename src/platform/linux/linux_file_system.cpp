@@ -274,6 +274,13 @@ FileResult<qint64> LinuxFileSystem::fileSize(const QString& path) {
     return {qint64(info.st_size), FileError::None};
 }
 
+FileResult<QDateTime> LinuxFileSystem::modificationTime(const QString& path) {
+    struct stat info {};
+    if (FileError e = statPath(path, info); e != FileError::None) return {QDateTime(), e};
+    const qint64 ms = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    return {QDateTime::fromMSecsSinceEpoch(ms), FileError::None};
+}
+
 FileError LinuxFileSystem::removeFile(const QString& path) {
     if (isFolder(path)) return FileError::Other;
     return ::unlink(native(path).constData()) == 0 ? FileError::None : lastError();

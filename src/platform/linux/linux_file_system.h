@@ -15,6 +15,7 @@ public:
     bool exists(const QString& path) override;
     bool isFolder(const QString& path) override;
     FileResult<qint64> fileSize(const QString& path) override;
+    FileResult<QDateTime> modificationTime(const QString& path) override;
     FileError removeFile(const QString& path) override;
     FileError moveFile(const QString& from, const QString& to, IfTargetExists ifExists) override;
     FileError copyFile(const QString& from, const QString& to) override;

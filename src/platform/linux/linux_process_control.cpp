@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
+#include <iterator>
 
 namespace ovanta::platform {
 
@@ -50,6 +51,50 @@ bool sendSignal(ProcessId pid, int signal) {
     return pid > 0 && ::kill(pid_t(pid), signal) == 0;
 }
 
+// The processes this program stopped, so that a crash lets them go again: a stopped cloud
+// client would otherwise stay frozen after we are gone. Only async-signal-safe work reads it.
+constexpr int kMaxStopped = 8;
+volatile sig_atomic_t stoppedPids[kMaxStopped] = {};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(kCrashSignals)];
+
+void releaseStoppedOnCrash(int signal) {
+    for (int i = 0; i < kMaxStopped; ++i) {
+        if (stoppedPids[i] > 0) ::kill(pid_t(stoppedPids[i]), SIGCONT);
+    }
+    // Hand the signal on to whoever handled it before (the sanitizers, the default action).
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        if (kCrashSignals[i] == signal) ::sigaction(signal, &previousActions[i], nullptr);
+    }
+    ::raise(signal);
+}
+
+void installCrashRelease() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        struct sigaction action {};
+        action.sa_handler = releaseStoppedOnCrash;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(kCrashSignals[i], &action, &previousActions[i]);
+    }
+}
+
+void rememberStopped(ProcessId pid, bool stopped) {
+    for (int i = 0; i < kMaxStopped; ++i) {
+        if (stoppedPids[i] == pid) stoppedPids[i] = 0;
+    }
+    if (!stopped) return;
+    for (int i = 0; i < kMaxStopped; ++i) {
+        if (stoppedPids[i] == 0) {
+            stoppedPids[i] = sig_atomic_t(pid);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments,
@@ -75,15 +120,28 @@ QList<ProcessId> LinuxProcessControl::findProcesses(const QString& name) {
 }
 
 bool LinuxProcessControl::suspend(ProcessId pid) {
-    return sendSignal(pid, SIGSTOP);
+    if (pid <= 0) return false;
+    installCrashRelease();
+    // Remembered before the stop, so that no moment passes in which a crash forgets it.
+    rememberStopped(pid, true);
+    if (sendSignal(pid, SIGSTOP)) return true;
+    rememberStopped(pid, false);
+    return false;
 }
 
 bool LinuxProcessControl::resume(ProcessId pid) {
-    return sendSignal(pid, SIGCONT);
+    const bool resumed = sendSignal(pid, SIGCONT);
+    rememberStopped(pid, false);
+    return resumed;
 }
 
 std::optional<ProcessId> LinuxProcessControl::start(const QString& program, const QStringList& arguments) {
     return startDetachedProgram(program, arguments);
+}
+
+QString LinuxProcessControl::programPath(ProcessId pid) {
+    if (pid <= 0) return {};
+    return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
 }
 
 bool LinuxProcessControl::isRunning(ProcessId pid) {

@@ -12,6 +12,7 @@ public:
     bool resume(ProcessId pid) override;
     std::optional<ProcessId> start(const QString& program, const QStringList& arguments) override;
     bool isRunning(ProcessId pid) override;
+    QString programPath(ProcessId pid) override;
 };
 
 // Starts program with exactly these arguments, detached from this process; no shell.
