@@ -10,7 +10,7 @@ packages=(
   libgif-dev libhunspell-dev hunspell-en-us libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb openbox xclip xdotool x11-utils wmctrl
+  xvfb openbox xclip xdotool x11-utils wmctrl desktop-file-utils
 )
 
 missing=()

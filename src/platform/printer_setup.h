@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace ovanta::platform {
+
+// The page set-up of the printer the program prints with (printer, paper, orientation,
+// margins). Without any printer the program prints to a PDF file, so there is always one.
+class PrinterSetup {
+public:
+    virtual ~PrinterSetup() = default;
+
+    // Shows the set-up owned by `owner`. Confirmed choices are kept for every later print
+    // of this run; the desktop's own printer defaults are not changed. False when cancelled.
+    virtual bool SetPrinterOrientation(QWidget* owner) = 0;
+};
+
+}  // namespace ovanta::platform

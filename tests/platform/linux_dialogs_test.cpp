@@ -1,0 +1,75 @@
+// The file dialogs and the printer set-up, answered from inside their modal loops.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include "platform/linux/linux_file_dialogs.h"
+#include "platform/linux/linux_printer_setup.h"
+
+namespace {
+
+using namespace ovanta::platform;
+
+// Runs `answer` on the modal dialog once it is shown.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+TEST(LinuxFileDialogs, SaveAddsTheDefaultExtensionInTheProposedFolder) {
+    QTemporaryDir dir;
+    LinuxFileDialogs dialogs;
+    SaveFileRequest request{
+        nullptr, "Save as Bitmap", "Bitmaps", "*.bmp", "bmp", dir.path() + "/Untitled 001.bmp"};
+    QString shownTitle;
+    QStringList shownFilters;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        shownTitle = dialog->windowTitle();
+        shownFilters = dialog->nameFilters();
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        dialog->selectFile(QStringLiteral("picture"));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button does
+    });
+    EXPECT_EQ(dialogs.saveFile(request), dir.path() + QStringLiteral("/picture.bmp"));
+    EXPECT_EQ(shownTitle, QStringLiteral("Save as Bitmap"));
+    EXPECT_EQ(shownFilters, QStringList({"Bitmaps (*.bmp)", "All Files (*)"}));
+
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(dialogs.saveFile(request), std::nullopt);
+}
+
+TEST(LinuxFileDialogs, FolderPickerGivesThePathOrNothing) {
+    QTemporaryDir dir;
+    LinuxFileDialogs dialogs;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Please select a folder."));
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.path());
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button does
+    });
+    EXPECT_EQ(dialogs.browseForFolder(nullptr, QStringLiteral("Please select a folder.")),
+              QDir(dir.path()).absolutePath());
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(dialogs.browseForFolder(nullptr, QStringLiteral("Please select a folder.")), QString());
+}
+
+TEST(LinuxPrinterSetup, AnswersWhetherThePageSetupWasConfirmed) {
+    LinuxPrinterSetup setup;
+    whenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(setup.SetPrinterOrientation(nullptr));
+    whenShown<QDialog>([](QDialog* dialog) { dialog->accept(); });
+    EXPECT_TRUE(setup.SetPrinterOrientation(nullptr));
+}
+
+}  // namespace
