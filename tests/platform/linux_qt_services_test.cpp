@@ -103,7 +103,7 @@ TEST(LinuxPlatform, ServicesWithoutARealImplementationYetFailSoft) {
     EXPECT_TRUE(platform.clipboard.formats().value.isEmpty());
     EXPECT_NE(platform.clipboard.setContents({{clipboard_format::UnicodeText, "x"}}), ClipboardError::None);
     EXPECT_EQ(platform.clipboard.registerFormat("HTML Format"), clipboard_format::FirstRegistered);
-    EXPECT_EQ(platform.globalKeys.grab({0x70}, [] {}), 0);
+    EXPECT_EQ(platform.globalKeys.grab({0x70}, [] {}).error, GrabError::Unavailable);
     EXPECT_FALSE(platform.keyInjector.typeText("x"));
     EXPECT_EQ(platform.windows.foregroundWindow(), WindowId(0));
     EXPECT_TRUE(platform.files.exists("/"));
