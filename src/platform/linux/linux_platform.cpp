@@ -2,6 +2,7 @@
 
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_global_keys.h"
 #include "platform/linux/linux_idle_time.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_message_box.h"
@@ -21,7 +22,7 @@ struct LinuxPlatform::Services {
     LinuxClock clock;
     UnavailableClipboard clipboard;
     LinuxKeyInjector keyInjector;
-    UnavailableGlobalKeys globalKeys;
+    LinuxGlobalKeys globalKeys{&keyInjector};
     LinuxWindowSystem windows;
     LinuxIdleTime idleTime;
     LinuxProcessControl processes;
