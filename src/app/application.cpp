@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 
 #include "app/edit_window_port.h"
+#include "app/stand_in_ports.h"
+#include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/paste_road.h"
 #include "core/app_state.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
@@ -38,6 +41,11 @@ struct Application::State {
     EditWindowPort mainWindow;
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
+    StandInScriptPort script;
+    StandInTextEditorPort editor;
+    StandInProtectionPort protection;
+    capture_paste::NoKeyboardHook keyboardHook;
+    std::unique_ptr<capture_paste::PasteRoad> paste;
 };
 
 Application::Application() : state_(std::make_unique<State>()) {
@@ -75,6 +83,28 @@ std::optional<int> Application::start(const QStringList& arguments) {
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
 
+    // The paste road needs the folders that start-up found.
+    s.paste = std::make_unique<capture_paste::PasteRoad>(
+        s.app, s.platform->platform(), s.dataFiles,
+        capture_paste::PastePorts{s.script, s.editor, s.protection, s.keyboardHook});
+    s.paste->engine.hooks().setBusyPointer = [&s](bool busy) {
+        s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
+    };
+    s.paste->variants.hooks() = capture_paste::VariantHooks{
+        .setWatcherEnabled =
+            [&s](bool on) { s.mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, on); },
+        .setBusyPointer = [&s](bool busy) { s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
+        .minimizeMainWindow =
+            [&s] { s.mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+    };
+    s.paste->commands.hooks().showMainWindow = [&s] {
+        if (QWidget* window = s.mainWindow.window()) {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+    };
+
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     // The end of the session takes the same road as the close box.
     QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.mainWindow.window(),
@@ -96,6 +126,10 @@ const core::AppState& Application::state() const {
 
 core::FileLayer& Application::fileLayer() {
     return state_->files;
+}
+
+capture_paste::PasteRoad* Application::paste() {
+    return state_->paste.get();
 }
 
 }  // namespace ovanta::app

@@ -14,6 +14,10 @@ class CommandInbox;
 class FileLayer;
 }  // namespace ovanta::core
 
+namespace ovanta::capture_paste {
+class PasteRoad;
+}
+
 namespace ovanta::app {
 
 // Sets the process environment that must be in place before the QApplication is
@@ -39,6 +43,8 @@ public:
     const core::AppState& state() const;
     // The one file layer, for the subsystems that are wired to the program.
     core::FileLayer& fileLayer();
+    // Every way back from a clip into the user's window; null until start-up has run.
+    capture_paste::PasteRoad* paste();
 
 private:
     struct State;

@@ -125,27 +125,28 @@ bool IsTypingKeys(const QString& keys) {
     return true;
 }
 
-void KeyClipSender::SendKeyClip(const QString& clipText, PasteState& state) {
-    if (state.pasteBusy) return;
-    const BusyGuard busy(state.pasteBusy);
+void KeyClipSender::SendKeyClip(const QString& clipText, core::AppState& state) {
+    if (state.PasteBusy) return;
+    const BusyGuard busy(state.PasteBusy);
 
-    const bool fromScript = state.dialogResult == dialogResultFromScript;
-    if (fromScript) state.dialogResult = 0;
+    const bool fromScript = state.DialogResult == dialogResultFromScript;
+    if (fromScript) state.DialogResult = 0;
     const KeyClipKeys keys = translateKeyClip(clipText, fromScript, [this](const QString& text) {
         QString unquoted = text;
         script_.StripQuotes(unquoted);
         return script_.RestoreQuotes(unquoted);
     });
 
-    if (windows_.foregroundWindow() != state.targetWindow) {
-        if (!windows_.activateWindow(state.targetWindow) && !keys.windowsKey) return;
+    if (windows_.foregroundWindow() != state.TargetWindow) {
+        if (!windows_.activateWindow(state.TargetWindow) && !keys.windowsKey) return;
     }
-    clock_.pauseMs(state.pasteDelayMs);
+    clock_.pauseMs(state.Settings.PasteDelay);
     for (const QString& text : keys.keystrokes) {
         if (sender_.SendKeystrokes(text, true) == SendResult::StoppedByEsc) break;
     }
-    if (keys.noCapture) state.dialogResult = dialogResultNoCapture;
-    if (state.soundOnPaste && state.pasteIntoTarget && keys.typing) sound_.play(popSoundPath_);
+    if (keys.noCapture) state.DialogResult = dialogResultNoCapture;
+    if (state.Settings.Record.SoundOnPaste != 0 && state.PasteIntoTarget == 1 && keys.typing)
+        sound_.play(popSoundPath_);
 }
 
 }  // namespace ovanta::capture_paste

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "capture_paste/keystroke_sender.h"
+#include "core/app_state.h"
 #include "core/ports/script_port.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -40,16 +41,6 @@ KeyClipKeys translateKeyClip(const QString& clipText, bool fromScript = false,
 // True when the keystroke text looks like typed text rather than a key command.
 bool IsTypingKeys(const QString& keys);
 
-// The paste engine's shared values that a keystroke clip reads and sets.
-struct PasteState {
-    bool pasteBusy = false;
-    bool pasteIntoTarget = true;
-    platform::WindowId targetWindow = 0;
-    int pasteDelayMs = 0;
-    bool soundOnPaste = false;
-    int dialogResult = 0;
-};
-
 // Sends keystroke clips into the target window.
 class KeyClipSender {
 public:
@@ -62,10 +53,11 @@ public:
           script_(script),
           popSoundPath_(std::move(popSoundPath)) {}
 
-    // Brings the target window forward and types the clip's keys into it. Does nothing
-    // while another paste runs, or when the target cannot be brought forward (except for
-    // Windows-key combinations). Leaves dialogResult at 99 for the copy and cut forms.
-    void SendKeyClip(const QString& clipText, PasteState& state);
+    // Brings TargetWindow forward, waits the paste delay and types the clip's keys into it.
+    // Does nothing while another paste runs (PasteBusy), or when the target cannot be
+    // brought forward (except for Windows-key combinations). Leaves DialogResult at 99 for
+    // the copy and cut forms; reads 26 there as a call from the script's Type command.
+    void SendKeyClip(const QString& clipText, core::AppState& state);
 
 private:
     KeystrokeSender& sender_;

@@ -11,7 +11,7 @@ class ProtectionPort;
 class YearPlannerPort;
 
 // Small routines around the cells and the windows that show them. Whether a colour is light
-// enough to highlight a cell is IsLightColor (clip_description.h).
+// enough to highlight a cell is IsLightColor (look/colour_choosers.h).
 
 // The labels beside the cells of the hot-key and macro-clips sheets: labels 1..35, 37..71,
 // 73..107 and 109..143 stand beside cells 100..134, 224..258, 348..382 and 472..506.

@@ -69,6 +69,9 @@ PasteOption pasteOptionFromText(QStringView option) {
     if (is({"PROPERCASE", "PROPER", "P"})) return PasteOption::ProperCase;
     if (is({"TODOSWINDOW", "TODOS", "DOS", "D"})) return PasteOption::ToDosWindow;
     if (is({"TOHTMLEDITOR", "TOHTML", "HTML", "H"})) return PasteOption::ToHtmlEditor;
+    if (is({"ENTER"})) return PasteOption::FollowedByEnter;
+    if (is({"TAB"})) return PasteOption::FollowedByTab;
+    if (is({"DOWN"})) return PasteOption::FollowedByDown;
     return PasteOption::Ordinary;
 }
 

@@ -43,7 +43,19 @@ std::optional<ClipId> parseClipId(QStringView text);
 // for Z).
 bool IsValidClipId(QStringView text);
 
-enum class PasteOption { Ordinary, PlainText, UpperCase, LowerCase, ProperCase, ToDosWindow, ToHtmlEditor };
+enum class PasteOption {
+    Ordinary,
+    PlainText,
+    UpperCase,
+    LowerCase,
+    ProperCase,
+    ToDosWindow,
+    ToHtmlEditor,
+    // The clip, then a key in the target ("ENTER", "TAB", "DOWN").
+    FollowedByEnter,
+    FollowedByTab,
+    FollowedByDown,
+};
 
 // The paste option named by the text after the number, compared in upper case.
 PasteOption pasteOptionFromText(QStringView option);

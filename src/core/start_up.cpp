@@ -16,7 +16,6 @@ namespace ovanta::core {
 
 namespace {
 
-constexpr int kSheetCount = 20;
 constexpr int kSheetNameChars = 20;
 constexpr int kGroupsFileBytes = kSheetCount * kSheetNameChars * 2;
 constexpr int kSlotNumberCount = 558;

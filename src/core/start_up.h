@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/clip_store_paths.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::platform {
@@ -134,7 +135,6 @@ SlotNumberLook slotNumberLook(int setting);
 // A sheet's name in "Groups.dat" (twenty names of 20 UTF-16LE characters); "Sheet 1" for a file
 // of another length, "Sheet <n>" for a name that holds a character above U+00FF.
 QString SheetNameFromGroups(QByteArrayView groups, int sheet);
-inline constexpr int kHistorySheet = 99;
 
 // The main window's caption: "<view> (<sheet>)  -  <title>  -  <time and date>".
 QString MainCaptionText(const QString& viewName, const QString& sheetName, const QString& title,

@@ -19,6 +19,7 @@ inline constexpr quint32 Bitmap = 2;
 inline constexpr quint32 Dib = 8;           // BITMAPINFOHEADER and bits
 inline constexpr quint32 UnicodeText = 13;  // UTF-16LE with a terminating NUL
 inline constexpr quint32 FileList = 15;     // DROPFILES block of UTF-16 paths
+inline constexpr quint32 DibV5 = 17;        // a DIB with the version-5 header
 inline constexpr quint32 FirstRegistered = 0xC000;
 }  // namespace clipboard_format
 
@@ -40,6 +41,16 @@ enum class ClipboardError {
 template <typename T>
 using ClipboardResult = Result<T, ClipboardError>;
 
+// The program that holds the clipboard's contents, as far as it can be told.
+struct ClipboardOwner {
+    quint64 window = 0;    // 0: nobody holds it
+    QString title;         // the title of its window; "" when it has none
+    qint64 processId = 0;  // 0 when it cannot be told
+    QString programPath;   // the program file; "" when it cannot be read
+
+    bool operator==(const ClipboardOwner&) const = default;
+};
+
 // The system clipboard as numbered format blocks.
 class Clipboard {
 public:
@@ -48,10 +59,20 @@ public:
     // Changes whenever the contents change, by this program or another.
     virtual quint32 sequenceNumber() const = 0;
 
+    // Busy: the program that holds the contents did not answer in time (every wait on it
+    // is bounded).
     virtual ClipboardResult<QList<quint32>> formats() = 0;
     virtual ClipboardResult<QByteArray> data(quint32 format) = 0;
-    // Replaces the whole contents; an empty list empties the clipboard.
+    // Replaces the whole contents; an empty list empties the clipboard. The program then
+    // holds them and hands them out until another program copies.
     virtual ClipboardError setContents(const QList<ClipboardBlock>& blocks) = 0;
+    // True while the contents are the ones this program set last.
+    virtual bool ownsContents() const = 0;
+
+    // Who holds the contents; see ClipboardOwner.
+    virtual ClipboardOwner owner() = 0;
+    // Ends the program that holds the contents; false when it could not be ended.
+    virtual bool endOwnerProgram(const ClipboardOwner& owner) = 0;
 
     // The number of a named format, numbered from 0xC000 in the order first met; the same
     // name (ignoring case) gives the same number. 0 for an empty name.

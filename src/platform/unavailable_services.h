@@ -18,6 +18,9 @@ public:
     ClipboardResult<QList<quint32>> formats() override { return {}; }
     ClipboardResult<QByteArray> data(quint32) override { return {{}, ClipboardError::FormatAbsent}; }
     ClipboardError setContents(const QList<ClipboardBlock>&) override { return ClipboardError::Other; }
+    bool ownsContents() const override { return false; }
+    ClipboardOwner owner() override { return {}; }
+    bool endOwnerProgram(const ClipboardOwner&) override { return false; }
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 

@@ -1,5 +1,3 @@
-#include <QHash>
-
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
@@ -10,6 +8,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_script_port.h"
 #include "platform/virtual_keys.h"
+#include "support/described_keys.h"
 
 namespace {
 
@@ -20,81 +19,8 @@ using ovanta::testing::FakePlatform;
 using ovanta::testing::FakeWindowSystem;
 using Input = FakeKeyInjector::Input;
 
-QString keyName(int virtualKey) {
-    static const QHash<int, QString> names{
-        {vk::Backspace, "Bksp"},
-        {vk::Tab, "Tab"},
-        {vk::Enter, "Enter"},
-        {vk::Shift, "Shift"},
-        {vk::Control, "Ctrl"},
-        {vk::Alt, "Alt"},
-        {vk::Pause, "Break"},
-        {vk::CapsLock, "CapsLock"},
-        {vk::Escape, "Esc"},
-        {vk::End, "End"},
-        {vk::PageDown, "PgDn"},
-        {vk::PageUp, "PgUp"},
-        {vk::Home, "Home"},
-        {vk::Down, "Down"},
-        {vk::Print, "Print"},
-        {vk::PrintScreen, "PrtScr"},
-        {vk::Insert, "Insert"},
-        {vk::Delete, "Del"},
-        {vk::LeftWin, "Win"},
-        {vk::NumLock, "NumLock"},
-        {vk::ScrollLock, "ScrollLock"},
-    };
-    if (names.contains(virtualKey)) return names[virtualKey];
-    if (virtualKey >= vk::Numpad0 && virtualKey <= vk::Numpad0 + 9)
-        return QStringLiteral("Num%1").arg(virtualKey - vk::Numpad0);
-    if (virtualKey >= vk::F1 && virtualKey < vk::F1 + 24)
-        return QStringLiteral("F%1").arg(virtualKey - vk::F1 + 1);
-    return QStringLiteral("vk%1").arg(virtualKey);
-}
-
-// The input as short tokens: "+Shift" down, "-Shift" up, "Tab" down and up at once (runs
-// of one key as "Tab*3"), 'text' for typed characters.
 std::string describe(const QList<Input>& sent) {
-    QStringList tokens;
-    QString text;
-    bool inText = false;
-    auto endText = [&] {
-        if (inText) tokens << u'\'' + text + u'\'';
-        inText = false;
-        text.clear();
-    };
-    for (qsizetype i = 0; i < sent.size(); ++i) {
-        const Input& input = sent[i];
-        if (input.kind == FakeKeyInjector::Kind::Text) {
-            text += input.text;
-            inText = true;
-            continue;
-        }
-        endText();
-        const QString name = keyName(input.virtualKey);
-        if (input.kind == FakeKeyInjector::Kind::KeyDown && i + 1 < sent.size() &&
-            sent[i + 1].kind == FakeKeyInjector::Kind::KeyUp && sent[i + 1].virtualKey == input.virtualKey) {
-            ++i;
-            tokens << name;
-        } else if (input.kind == FakeKeyInjector::Kind::KeyDown) {
-            tokens << u'+' + name;
-        } else if (input.kind == FakeKeyInjector::Kind::KeyUp) {
-            tokens << u'-' + name;
-        } else {
-            tokens << QStringLiteral("mouse");
-        }
-    }
-    endText();
-    QStringList runs;
-    for (qsizetype i = 0; i < tokens.size();) {
-        qsizetype end = i + 1;
-        const bool press =
-            !tokens[i].startsWith(u'\'') && !tokens[i].startsWith(u'+') && !tokens[i].startsWith(u'-');
-        while (press && end < tokens.size() && tokens[end] == tokens[i]) ++end;
-        runs << (end - i > 1 ? QStringLiteral("%1*%2").arg(tokens[i]).arg(end - i) : tokens[i]);
-        i = end;
-    }
-    return runs.join(u' ').toStdString();
+    return ovanta::testing::describeKeys(sent);
 }
 
 // The keyboard watcher, noting how much input had been sent when it went off and on.
@@ -147,7 +73,7 @@ protected:
         fake.windows.addWindow(
             target, FakeWindowSystem::Window{.title = "Editor", .processId = 100, .processName = "editor"});
         fake.windows.setForeground(target);
-        state.targetWindow = target;
+        state.TargetWindow = target;
         script.textHelper = [](std::string_view helper, const QString& text) {
             QString result = text;
             if (helper == "StripQuotes" && text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
@@ -174,7 +100,15 @@ protected:
     KeystrokeSender sender{fake.keyInjector, fake.globalKeys, fake.clock, hook};
     KeyClipSender clips{sender,     fake.windows, fake.clock,
                         fake.sound, script,       QStringLiteral("/opt/ovanta/pop.wav")};
-    PasteState state;
+    ovanta::core::AppState state;
+
+    void resetState() {
+        state.PasteBusy = false;
+        state.PasteIntoTarget = 1;
+        state.DialogResult = 0;
+        state.TargetWindow = target;
+        state.Settings.Record.SoundOnPaste = 0;
+    }
 };
 
 TEST_F(Keystrokes, TypesWhatTheTextSays) {
@@ -279,7 +213,7 @@ TEST_F(Keystrokes, TypesWhatTheTextSays) {
         SCOPED_TRACE(testing::Message() << "input: " << c.input);
         fake.keyInjector.clear();
         setLocks(c.locks);
-        state = PasteState{.targetWindow = target};
+        resetState();
         switch (c.via) {
             case Via::Keys:
             case Via::PasteKeys:
@@ -290,15 +224,15 @@ TEST_F(Keystrokes, TypesWhatTheTextSays) {
                 break;
             case Via::ScriptType:
                 // The script turns "Type ..." into "[Key] ..." and marks the call as its own.
-                state.dialogResult = dialogResultFromScript;
+                state.DialogResult = dialogResultFromScript;
                 clips.SendKeyClip(QStringLiteral("[Key]") + input.mid(4), state);
                 break;
         }
         EXPECT_EQ(describe(fake.keyInjector.sent()), c.expected);
         EXPECT_EQ(locks(), c.locks) << "the lock keys are as they were";
         if (c.via == Via::Clip || c.via == Via::ScriptType) {
-            EXPECT_EQ(state.dialogResult, c.dialogResult);
-            EXPECT_FALSE(state.pasteBusy);
+            EXPECT_EQ(state.DialogResult, c.dialogResult);
+            EXPECT_FALSE(state.PasteBusy);
         }
     }
 }
@@ -356,7 +290,7 @@ TEST_F(Keystrokes, KeyClipBringsTheTargetForwardAndWaitsThePasteDelay) {
     constexpr ovanta::platform::WindowId other = 7;
     fake.windows.addWindow(other, {});
     fake.windows.setForeground(other);
-    state.pasteDelayMs = 150;
+    state.Settings.PasteDelay = 150;
     clips.SendKeyClip(QStringLiteral("[KEY]Tab"), state);
     EXPECT_EQ(fake.windows.activations(), QList<ovanta::platform::WindowId>{target});
     EXPECT_EQ(fake.clock.pauses(), (QList<int>{150, 20}));
@@ -367,8 +301,8 @@ TEST_F(Keystrokes, KeyClipWithoutItsTargetSendsOnlyWindowsKeyCombinations) {
     fake.windows.closeWindow(target);
     clips.SendKeyClip(QStringLiteral("[KEY]ctrl + c-"), state);
     EXPECT_EQ(describe(fake.keyInjector.sent()), "");
-    EXPECT_FALSE(state.pasteBusy);
-    EXPECT_EQ(state.dialogResult, 0) << "no copy was made";
+    EXPECT_FALSE(state.PasteBusy);
+    EXPECT_EQ(state.DialogResult, 0) << "no copy was made";
 
     clips.SendKeyClip(QStringLiteral("[KEY]Win + e"), state);
     EXPECT_EQ(describe(fake.keyInjector.sent()), "+Win 'e' -Win");
@@ -377,10 +311,10 @@ TEST_F(Keystrokes, KeyClipWithoutItsTargetSendsOnlyWindowsKeyCombinations) {
 }
 
 TEST_F(Keystrokes, KeyClipIsDroppedWhileAPasteRuns) {
-    state.pasteBusy = true;
+    state.PasteBusy = true;
     clips.SendKeyClip(QStringLiteral("[KEY]Tab"), state);
     EXPECT_TRUE(fake.keyInjector.sent().isEmpty());
-    EXPECT_TRUE(state.pasteBusy) << "the running paste keeps its flag";
+    EXPECT_TRUE(state.PasteBusy) << "the running paste keeps its flag";
 }
 
 TEST_F(Keystrokes, PasteSoundOnlyForTypedText) {
@@ -399,8 +333,9 @@ TEST_F(Keystrokes, PasteSoundOnlyForTypedText) {
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.clip);
         fake.sound.clear();
-        state = PasteState{
-            .pasteIntoTarget = c.pasteIntoTarget, .targetWindow = target, .soundOnPaste = c.soundOnPaste};
+        resetState();
+        state.PasteIntoTarget = c.pasteIntoTarget ? 1 : 0;
+        state.Settings.Record.SoundOnPaste = c.soundOnPaste ? -1 : 0;
         clips.SendKeyClip(QString::fromUtf8(c.clip), state);
         EXPECT_EQ(fake.sound.played(), c.heard ? QStringList{"/opt/ovanta/pop.wav"} : QStringList{});
     }

@@ -6,7 +6,14 @@ using platform::ClipboardError;
 
 void FakeClipboard::otherProgramSets(const QList<platform::ClipboardBlock>& blocks) {
     contents_ = blocks;
+    owns_ = false;
     ++sequence_;
+}
+
+bool FakeClipboard::endOwnerProgram(const platform::ClipboardOwner& owner) {
+    endedOwners_.append(owner);
+    busyCalls_ = 0;
+    return true;
 }
 
 bool FakeClipboard::takeBusy() {
@@ -50,6 +57,7 @@ ClipboardError FakeClipboard::setContents(const QList<platform::ClipboardBlock>&
         return ClipboardError::Busy;
     }
     contents_ = blocks;
+    owns_ = true;
     ++sequence_;
     calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::None});
     return ClipboardError::None;

@@ -23,6 +23,10 @@ public:
     void otherProgramSets(const QList<platform::ClipboardBlock>& blocks);
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
+    // The program that holds the contents, as owner() tells it.
+    void setOwner(const platform::ClipboardOwner& owner) { owner_ = owner; }
+    // Owners the program asked to end; ending one ends the busy spell.
+    const QList<platform::ClipboardOwner>& endedOwners() const { return endedOwners_; }
 
     const QList<platform::ClipboardBlock>& contents() const { return contents_; }
     const QList<Call>& calls() const { return calls_; }
@@ -32,6 +36,9 @@ public:
     platform::ClipboardResult<QList<quint32>> formats() override;
     platform::ClipboardResult<QByteArray> data(quint32 format) override;
     platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks) override;
+    bool ownsContents() const override { return owns_; }
+    platform::ClipboardOwner owner() override { return owner_; }
+    bool endOwnerProgram(const platform::ClipboardOwner& owner) override;
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 
@@ -41,6 +48,9 @@ private:
     QList<platform::ClipboardBlock> contents_;
     quint32 sequence_ = 1;
     int busyCalls_ = 0;
+    bool owns_ = false;
+    platform::ClipboardOwner owner_;
+    QList<platform::ClipboardOwner> endedOwners_;
     platform::ClipboardFormatTable table_;
     QList<Call> calls_;
 };

@@ -100,8 +100,6 @@ TEST(LinuxIdleTime, FailsSoftWithoutADisplay) {
 TEST(LinuxPlatform, ServicesWithoutARealImplementationYetFailSoft) {
     auto owner = makeLinuxPlatform();
     Platform& platform = owner->platform();
-    EXPECT_TRUE(platform.clipboard.formats().value.isEmpty());
-    EXPECT_NE(platform.clipboard.setContents({{clipboard_format::UnicodeText, "x"}}), ClipboardError::None);
     EXPECT_EQ(platform.clipboard.registerFormat("HTML Format"), clipboard_format::FirstRegistered);
     EXPECT_EQ(platform.globalKeys.grab({0x70}, [] {}).error, GrabError::Unavailable);
     EXPECT_FALSE(platform.keyInjector.typeText("x"));

@@ -45,6 +45,9 @@ public:
     platform::ClipboardError setContents(const QList<platform::ClipboardBlock>&) override {
         return platform::ClipboardError::None;
     }
+    bool ownsContents() const override { return false; }
+    platform::ClipboardOwner owner() override { return {}; }
+    bool endOwnerProgram(const platform::ClipboardOwner&) override { return false; }
     quint32 registerFormat(const QString&) override { return 0; }
     QString formatName(quint32) const override { return {}; }
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/linux_platform.h"
 
+#include "platform/linux/linux_clipboard.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_global_keys.h"
@@ -20,7 +21,7 @@ namespace ovanta::platform {
 struct LinuxPlatform::Services {
     LinuxFileSystem files;
     LinuxClock clock;
-    UnavailableClipboard clipboard;
+    LinuxClipboard clipboard;
     LinuxKeyInjector keyInjector;
     LinuxGlobalKeys globalKeys{&keyInjector};
     LinuxWindowSystem windows;

@@ -52,9 +52,10 @@ bool sendSignal(ProcessId pid, int signal) {
 
 }  // namespace
 
-std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments) {
+std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments,
+                                              const QString& workingFolder) {
     qint64 pid = 0;
-    if (program.isEmpty() || !QProcess::startDetached(program, arguments, QString(), &pid))
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments, workingFolder, &pid))
         return std::nullopt;
     return pid;
 }

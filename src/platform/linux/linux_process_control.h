@@ -15,6 +15,7 @@ public:
 };
 
 // Starts program with exactly these arguments, detached from this process; no shell.
-std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments);
+std::optional<ProcessId> startDetachedProgram(const QString& program, const QStringList& arguments,
+                                              const QString& workingFolder = QString());
 
 }  // namespace ovanta::platform

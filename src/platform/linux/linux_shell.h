@@ -8,7 +8,9 @@ namespace ovanta::platform {
 class LinuxShell : public Shell {
 public:
     bool open(const QUrl& url) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder = QString()) override;
+    bool isProgram(const QString& path) override;
 };
 
 }  // namespace ovanta::platform

@@ -1,0 +1,242 @@
+// Loading a full sheet (533 cells and 25 slots) from a store written by the store generator,
+// beside a plain read of the same description files in the same run, with a warm and a cold
+// page cache. Reports both times, their ratio (goal: at most 1.5) and how often each cell's
+// description was opened (goal: exactly once; content files never).
+//
+// Two plain reads: "plain" opens, reads whole and closes each file with POSIX calls and
+// nothing else; "layer" reads each whole through the program's file layer (FileSystem::
+// readFile), the least any reader in the program pays.
+//
+// Cold: the store's files are dropped from the page cache (POSIX_FADV_DONTNEED) before each
+// timed part. Directory entries and inodes stay cached, so "cold" is the file data only.
+
+#include <QDirIterator>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/clip_store_paths.h"
+#include "core/sheet_loader.h"
+#include "platform/linux/linux_file_system.h"
+#include "store_generator.h"
+
+namespace {
+
+using namespace ovanta;
+using platform::FileError;
+using platform::FileResult;
+
+// Counts the opens of each file; everything goes straight through.
+class CountingFileSystem : public platform::FileSystem {
+public:
+    explicit CountingFileSystem(platform::FileSystem& inner) : inner_(inner) {}
+
+    QHash<QString, int> opens;
+
+    FileResult<QByteArray> readFile(const QString& path) override {
+        ++opens[path];
+        return inner_.readFile(path);
+    }
+    FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
+        ++opens[path];
+        return inner_.readAt(path, offset, maxBytes);
+    }
+    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
+        ++opens[path];
+        return inner_.writeFileAtomic(path, data);
+    }
+    FileError appendFile(const QString& path, const QByteArray& data) override {
+        ++opens[path];
+        return inner_.appendFile(path, data);
+    }
+    FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override {
+        ++opens[path];
+        return inner_.writeAt(path, offset, data);
+    }
+    bool exists(const QString& path) override { return inner_.exists(path); }
+    bool isFolder(const QString& path) override { return inner_.isFolder(path); }
+    FileResult<qint64> fileSize(const QString& path) override { return inner_.fileSize(path); }
+    FileError removeFile(const QString& path) override { return inner_.removeFile(path); }
+    FileError moveFile(const QString& from, const QString& to, platform::IfTargetExists ifExists) override {
+        ++opens[from];
+        return inner_.moveFile(from, to, ifExists);
+    }
+    FileError copyFile(const QString& from, const QString& to) override {
+        ++opens[from];
+        return inner_.copyFile(from, to);
+    }
+    FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder, const QString& pattern,
+                                                        platform::ListFilter filter) override {
+        return inner_.listFolder(folder, pattern, filter);
+    }
+    FileError makeFolder(const QString& path, platform::FolderAccess access) override {
+        return inner_.makeFolder(path, access);
+    }
+    FileError makeFolderPath(const QString& path, platform::FolderAccess access) override {
+        return inner_.makeFolderPath(path, access);
+    }
+    FileError removeFolder(const QString& path) override { return inner_.removeFolder(path); }
+    FileError testWrite(const QString& path) override { return inner_.testWrite(path); }
+    FileResult<bool> isReadOnly(const QString& path) override { return inner_.isReadOnly(path); }
+    FileError setReadOnly(const QString& path, bool readOnly) override {
+        return inner_.setReadOnly(path, readOnly);
+    }
+    FileResult<qint64> freeSpace(const QString& path) override { return inner_.freeSpace(path); }
+
+private:
+    platform::FileSystem& inner_;
+};
+
+// One generated store for the whole run: a full sheet 0, 25 slots and a full history ring.
+struct Store {
+    QTemporaryDir dir;
+    core::StoreRoots roots;
+    QStringList descriptions;  // of sheet 0 and the slots, in the order a load reads them
+    QStringList contents;
+    QStringList allFiles;
+    bool ok = false;
+
+    Store() {
+        roots.DataFolder = dir.path() + "/Tolvane_Data";
+        roots.ClipDataFolder = roots.DataFolder + "/Clip_Data";
+        tools::StoreLayout layout;
+        layout.sheets = 1;
+        QString error;
+        if (!dir.isValid() || !tools::writeClipStore(roots.ClipDataFolder, layout, nullptr, &error)) {
+            std::fprintf(stderr, "store generator failed: %s\n", qPrintable(error));
+            return;
+        }
+        const QString clips = roots.ClipDataFolder + "/Clips";
+        const QString sheet = roots.ClipDataFolder + "/Group0";
+        for (int n = 0; n < core::kSlotCount; ++n) {
+            descriptions.append(core::slotFiles(clips, n).description);
+            contents.append(core::slotFiles(clips, n).data);
+        }
+        for (int n = 0; n < core::kSheetCellCount; ++n) {
+            descriptions.append(core::cellFiles(sheet, n).description);
+            contents.append(core::cellFiles(sheet, n).data);
+        }
+        QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) allFiles.append(it.next());
+        ok = true;
+    }
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+void dropFromPageCache(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0) continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+// The baseline: open, read whole and close each description, nothing else.
+qint64 plainRead(const QStringList& paths) {
+    qint64 total = 0;
+    char buffer[64 * 1024];
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0) continue;
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) break;
+            total += got;
+        }
+        ::close(fd);
+    }
+    return total;
+}
+
+qint64 layerRead(platform::FileSystem& files, const QStringList& paths) {
+    qint64 total = 0;
+    for (const QString& path : paths) total += files.readFile(path).value.size();
+    return total;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_LoadSheet(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    Store& s = store();
+    if (!s.ok) {
+        state.SkipWithError("no store");
+        return;
+    }
+    platform::LinuxFileSystem linuxFiles;
+    CountingFileSystem files(linuxFiles);
+    core::SheetLoadRequest request;
+    request.sheet = 0;
+    request.roots = s.roots;
+
+    double loadSeconds = 0;
+    double plainSeconds = 0;
+    double layerSeconds = 0;
+    int loadedCells = 0;
+    for (auto _ : state) {
+        if (cold) dropFromPageCache(s.allFiles);
+        auto start = std::chrono::steady_clock::now();
+        const core::SheetModel model = core::LoadSheet(linuxFiles, request);
+        const double load = secondsSince(start);
+        benchmark::DoNotOptimize(model.cells.data());
+        loadedCells = model.LastSlotIndex + 1;
+        for (const core::CellView& cell : model.cells) loadedCells += cell.caption.isEmpty() ? 0 : 1;
+
+        if (cold) dropFromPageCache(s.allFiles);
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(plainRead(s.descriptions));
+        const double plain = secondsSince(start);
+
+        if (cold) dropFromPageCache(s.allFiles);
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(layerRead(linuxFiles, s.descriptions));
+        const double layer = secondsSince(start);
+
+        state.SetIterationTime(load);
+        loadSeconds += load;
+        plainSeconds += plain;
+        layerSeconds += layer;
+    }
+
+    // The opens are counted in one more load, outside the timing.
+    files.opens.clear();
+    core::LoadSheet(files, request);
+    int descriptionOpens = 0;
+    int mostOpens = 0;
+    for (const QString& path : s.descriptions) {
+        descriptionOpens += files.opens.value(path);
+        mostOpens = qMax(mostOpens, files.opens.value(path));
+    }
+    int contentOpens = 0;
+    for (const QString& path : s.contents) contentOpens += files.opens.value(path);
+
+    const double iterations = double(state.iterations());
+    state.counters["load_ms"] = loadSeconds / iterations * 1e3;
+    state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
+    state.counters["layer_ms"] = layerSeconds / iterations * 1e3;
+    state.counters["ratio"] = plainSeconds > 0 ? loadSeconds / plainSeconds : 0;
+    state.counters["ratio_layer"] = layerSeconds > 0 ? loadSeconds / layerSeconds : 0;
+    state.counters["cells"] = loadedCells;
+    state.counters["opens_per_cell"] = loadedCells > 0 ? double(descriptionOpens) / loadedCells : 0;
+    state.counters["max_opens_per_file"] = mostOpens;
+    state.counters["content_opens"] = contentOpens;
+}
+
+BENCHMARK(BM_LoadSheet)->ArgName("cold")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "app/stand_in_ports.h"
+
+namespace ovanta::app {
+
+namespace {
+
+constexpr QChar kHiddenQuote = QChar(2);
+
+}  // namespace
+
+QString StandInScriptPort::HideQuotes(const QString& text) {
+    QString result = text;
+    return result.replace(u'"', kHiddenQuote);
+}
+
+QString StandInScriptPort::RestoreQuotes(const QString& text) {
+    QString result = text;
+    return result.replace(kHiddenQuote, u'"');
+}
+
+QString StandInScriptPort::StripQuotes(QString& text) {
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) text = text.mid(1, text.size() - 2);
+    return text;
+}
+
+QString StandInScriptPort::ProperCase(const QString& text) {
+    QString result = text.toLower();
+    bool wordStart = true;
+    for (QChar& c : result) {
+        if (c.isLetter()) {
+            if (wordStart) c = c.toUpper();
+            wordStart = false;
+        } else {
+            wordStart = c.isSpace() || c.isPunct();
+        }
+    }
+    return result;
+}
+
+QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\r')
+            result += QStringLiteral("<br>");
+        else if (c != u'\n')
+            result += c;
+    }
+    return result;
+}
+
+}  // namespace ovanta::app

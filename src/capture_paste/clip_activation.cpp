@@ -1,0 +1,223 @@
+#include "capture_paste/clip_activation.h"
+
+#include "capture_paste/key_clips.h"
+#include "capture_paste/link_clips.h"
+#include "capture_paste/paste_engine.h"
+#include "core/ansi_codec.h"
+#include "core/clip_cipher.h"
+#include "core/clip_data_file.h"
+#include "core/clip_files.h"
+#include "core/clip_text.h"
+#include "core/ports/script_port.h"
+#include "core/thumbnails.h"
+#include "core/utf16_codec.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+namespace ovanta::capture_paste {
+
+namespace {
+
+constexpr QStringView kScriptMarker = u"[[SCRIPT]]";
+constexpr QStringView kKeyMarker = u"[KEY]";
+constexpr QStringView kSplitMarker = u"%SPLIT";
+constexpr qint32 kLoadClipTextRequest = 14;
+
+bool startsWithIgnoringCase(const QString& text, QStringView marker) {
+    return text.left(marker.size()).toUpper() == marker;
+}
+
+QString cutAtNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) text.truncate(nul);
+    return text;
+}
+
+QString folderWithSlash(QString folder) {
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
+// Holds a flag for a scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile) {
+    const platform::FileResult<qint64> size = files.fileSize(clipFile);
+    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return QString();
+    const platform::FileResult<QByteArray> file = files.readFile(clipFile);
+    if (!file.ok()) return QString();
+    const core::ClipDataFile data = core::parseClipDataFile(file.value);
+    if (data.layout == core::ClipDataLayout::Unreadable) return QString();
+    return core::clipDisplayText(data, core::ClipFiles(files).IsUnicodeClipFile(thumbFile));
+}
+
+ClipKind classifyClipText(const QString& text, bool scriptsAllowed) {
+    if (scriptsAllowed && startsWithIgnoringCase(text, kScriptMarker)) return ClipKind::Script;
+    if (text == core::kClipCollectionText) return ClipKind::Collection;
+    if (text.contains(kSplitMarker)) return ClipKind::Split;
+    if (startsWithIgnoringCase(text, kKeyMarker)) return ClipKind::KeyClip;
+    if (const std::optional<QString> target = linkTarget(text)) {
+        if (classifyLinkTarget(*target) != LinkKind::None) return ClipKind::Link;
+    }
+    return ClipKind::Ordinary;
+}
+
+ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& files,
+                               platform::MessageBox& messages, platform::Sound& sound,
+                               core::ScriptPort& script, core::ProtectionPort& protection,
+                               KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
+                               core::ClipFolders folders, ActivationHooks hooks)
+    : state_(state),
+      files_(files),
+      messages_(messages),
+      sound_(sound),
+      script_(script),
+      protection_(protection),
+      keyClips_(keyClips),
+      links_(links),
+      engine_(engine),
+      folders_(std::move(folders)),
+      hooks_(std::move(hooks)) {}
+
+bool ClipActivation::cameFromClipboard(const QString& clipFile) const {
+    const qsizetype slash = clipFile.lastIndexOf(u'/');
+    if (slash < 0) return false;
+    const QString folder = clipFile.left(slash + 1);
+    return folder == folderWithSlash(folders_.clipsFolder) ||
+           folder == folderWithSlash(folders_.historyFolder);
+}
+
+bool ClipActivation::confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text) {
+    QString what;
+    switch (kind) {
+        case ClipKind::Script:
+            what = QStringLiteral("a script");
+            break;
+        case ClipKind::Split:
+            what = QStringLiteral("a self-splitting clip, which types into the window");
+            break;
+        case ClipKind::KeyClip:
+            what = QStringLiteral("a keystroke clip, which types keys into the window");
+            break;
+        default:
+            what = QStringLiteral("a link to ") + linkTarget(text).value_or(QString());
+            break;
+    }
+    const QString source = core::ClipFiles(files_).ReadClipNote(thumbFile);
+    QString message = QStringLiteral("This clip came from the clipboard");
+    if (!source.isEmpty()) message += QStringLiteral(" (") + source + u')';
+    message +=
+        QStringLiteral(" and is ") + what + QStringLiteral(".\r\nRun it?\r\n\r\nNo pastes it as text.");
+    sound_.playExclamation();
+    return messages_.show(message, platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
+}
+
+ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFile) {
+    // A hot key or timer that comes in during a paste is dropped here, before it could run a
+    // script or open a link that the paste's own guard would not stop.
+    if (state_.PasteBusy) return ClipUse::Nothing;
+    if (state_.RequestCode == kLoadClipTextRequest) {
+        state_.RequestCode = 0;
+        LoadClipText(clipFile, thumbFile);
+        if (state_.DialogResult == 1) {
+            state_.DialogResult = 0;
+            return ClipUse::Nothing;
+        }
+        if (!state_.ResultText.isEmpty()) {
+            state_.ClipText = std::move(state_.ResultText);
+            state_.ResultText.clear();
+        } else {
+            state_.ClipText = clipFileText(files_, clipFile, thumbFile);
+        }
+    }
+
+    // Markers are ASCII, so the text is classified as it stands, every character kept.
+    const QString whole = state_.ClipText;
+    const QString text = cutAtNul(whole);
+    const bool scriptsAllowed = state_.RequestCode == 0;
+    state_.RequestCode = 0;
+
+    ClipKind kind = classifyClipText(text, scriptsAllowed);
+    const bool asksFirst =
+        kind == ClipKind::Script || kind == ClipKind::Split || kind == ClipKind::KeyClip ||
+        (kind == ClipKind::Link &&
+         classifyLinkTarget(linkTarget(text).value_or(QString())) == LinkKind::PathOrCommand);
+    if (asksFirst && cameFromClipboard(clipFile) && !confirmActiveClip(kind, thumbFile, text))
+        kind = ClipKind::Ordinary;
+
+    switch (kind) {
+        case ClipKind::Script:
+            script_.RunScript(text);
+            return ClipUse::Activated;
+        case ClipKind::Collection:
+            return ClipUse::Nothing;
+        case ClipKind::Split:
+            if (hooks_.playSplitClip) hooks_.playSplitClip(whole);
+            return ClipUse::Activated;
+        case ClipKind::KeyClip:
+            keyClips_.SendKeyClip(text, state_);
+            return ClipUse::Activated;
+        case ClipKind::Link: {
+            const QString target = linkTarget(text).value_or(QString());
+            switch (classifyLinkTarget(target)) {
+                case LinkKind::PathOrCommand:
+                    links_.OpenPathLink(target);
+                    break;
+                case LinkKind::EmailAddress:
+                    links_.OpenMailTo(target);
+                    break;
+                case LinkKind::WebAddress:
+                    links_.OpenWebAddress(target);
+                    break;
+                case LinkKind::None:
+                    break;
+            }
+            return ClipUse::Activated;
+        }
+        case ClipKind::Ordinary:
+            break;
+    }
+    return engine_.PasteClip(clipFile, thumbFile) ? ClipUse::Pasted : ClipUse::Nothing;
+}
+
+void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbFile) {
+    if (state_.PasteBusy) return;
+    const ScopedFlag busy(state_.PasteBusy);
+
+    const platform::FileResult<qint64> size = files_.fileSize(clipFile);
+    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return;
+    const platform::FileResult<QByteArray> file = files_.readFile(clipFile);
+    if (!file.ok()) return;
+    if (core::hasPictureSignature(file.value) && !core::readPicture(file.value).isNull()) return;
+    if (thumbFile == QLatin1String(kGraphicThumb)) return;
+
+    const bool unicode = core::ClipFiles(files_).IsUnicodeClipFile(thumbFile);
+    const core::ClipDataFile data = core::parseClipDataFile(file.value);
+    if (data.layout != core::ClipDataLayout::Text) return;
+    QByteArray content = data.content;
+    if (content.startsWith(core::kEncryptedPrefix)) {
+        content.remove(0, core::kEncryptedPrefix.size());
+        if (!EnsureClipKey(state_, files_, sound_, protection_)) {
+            state_.DialogResult = 1;
+            return;
+        }
+        content = core::DecryptClipText(content, state_.Keys.clipKey(),
+                                        unicode ? core::ClipTextForm::Utf16Le : core::ClipTextForm::Bytes);
+        state_.ResultText = unicode ? core::fromUtf16Le(content) : core::fromAnsi(content);
+        return;
+    }
+    state_.ResultText = core::clipDisplayText(data, unicode);
+}
+
+}  // namespace ovanta::capture_paste

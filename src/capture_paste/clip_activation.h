@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "core/app_state.h"
+#include "core/clip_store_paths.h"
+
+namespace ovanta::core {
+class ProtectionPort;
+class ScriptPort;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class FileSystem;
+class MessageBox;
+class Sound;
+}  // namespace ovanta::platform
+
+namespace ovanta::capture_paste {
+
+class KeyClipSender;
+class LinkLauncher;
+class PasteEngine;
+
+// What a clip's text makes it when it is used.
+enum class ClipKind {
+    Script,      // begins "[[SCRIPT]]" (any case)
+    Collection,  // exactly "$$Clip Coll$$": stands for a floating column, does nothing
+    Split,       // holds "%SPLIT"
+    KeyClip,     // begins "[KEY]" (any case)
+    Link,        // ends "<@>" with a target of a known kind
+    Ordinary,    // pasted
+};
+
+// The kind of a clip by its text, tested in this order. A text that ends "<@>" but whose
+// target is of no known kind is Ordinary. scriptsAllowed false: a script is Ordinary.
+ClipKind classifyClipText(const QString& text, bool scriptsAllowed = true);
+
+// The text of a clip as it is used: a text clip's text (encrypted ones keep their marker), or
+// a format clip's Unicode or plain text block; "" for a picture or a file that cannot be read.
+QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile);
+
+// What a use of a clip came to.
+enum class ClipUse {
+    Pasted,     // put on the clipboard by the paste engine
+    Activated,  // a script, split, keystroke or link clip acted instead
+    Nothing,    // cancelled, refused, or a clip that does nothing
+};
+
+struct ActivationHooks {
+    // Graphix.PlaySplitClip with the clip's whole text.
+    std::function<void(const QString&)> playSplitClip;
+};
+
+// DateTime.UseClip and DateTime.LoadClipText: every way of using a clip ends here.
+class ClipActivation {
+public:
+    ClipActivation(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
+                   platform::Sound& sound, core::ScriptPort& script, core::ProtectionPort& protection,
+                   KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
+                   core::ClipFolders folders, ActivationHooks hooks = {});
+
+    // Decides on ClipText (loaded here first when RequestCode is 14) what the clip is, and
+    // runs, types, opens or pastes it. A clip of the clipboard slots or the history, which
+    // came from another program, acts as a script, split, keystroke or program-starting link
+    // clip only after the user agreed in a message box; otherwise it is pasted as text. Does
+    // nothing while PasteBusy is set.
+    ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
+
+    // Leaves a text clip's text in ResultText (decrypted), nothing for a format clip or a
+    // picture; DialogResult 1 when the user cancelled the password. Does nothing while
+    // PasteBusy is set, and holds it while it reads.
+    void LoadClipText(const QString& clipFile, const QString& thumbFile);
+
+    // Whether the clip lies among the clipboard slots or in the history.
+    bool cameFromClipboard(const QString& clipFile) const;
+
+    ActivationHooks& hooks() { return hooks_; }
+
+private:
+    bool confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text);
+
+    core::AppState& state_;
+    platform::FileSystem& files_;
+    platform::MessageBox& messages_;
+    platform::Sound& sound_;
+    core::ScriptPort& script_;
+    core::ProtectionPort& protection_;
+    KeyClipSender& keyClips_;
+    LinkLauncher& links_;
+    PasteEngine& engine_;
+    core::ClipFolders folders_;
+    ActivationHooks hooks_;
+};
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,495 @@
+#include "capture_paste/clip_capture.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+
+#include "core/ansi_codec.h"
+#include "core/app_state.h"
+#include "core/auto_clean.h"
+#include "core/clip_data_file.h"
+#include "core/clip_description.h"
+#include "core/clip_links.h"
+#include "core/clip_rings.h"
+#include "core/clip_text.h"
+#include "core/clipboard_conversions.h"
+#include "core/clipboard_guard.h"
+#include "core/clipboard_slots.h"
+#include "core/file_layer.h"
+#include "core/numbered_names.h"
+#include "core/own_clipboard_marker.h"
+#include "core/ports/main_window_port.h"
+#include "core/ports/script_port.h"
+#include "core/ports/year_planner_port.h"
+#include "core/settings_store.h"
+#include "core/thumbnails.h"
+#include "core/time_date_text.h"
+#include "core/utf16_codec.h"
+#include "core/view_store.h"
+#include "platform/platform.h"
+
+namespace ovanta::capture_paste {
+
+using platform::ClipboardBlock;
+using platform::ClipboardError;
+namespace clipboard_format = platform::clipboard_format;
+
+namespace {
+
+constexpr int kCaptureModeOff = 0;
+constexpr int kCaptureModeTextOnly = 2;
+constexpr int kCaptureModeGraphicsOnly = 3;
+constexpr int kExcelPauseMs = 30;
+constexpr qsizetype kTrimmedPreviewChars = 500;
+
+bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (upper == QLatin1String(name)) return true;
+    }
+    return false;
+}
+
+// Character 2 in place of every double quote, as the script language keeps its texts.
+QString hideQuotes(QString text) {
+    return text.replace(QLatin1Char('"'), QChar(2));
+}
+
+}  // namespace
+
+QString captureSourceLine(const QString& sourceTitle, const QString& programTitle, const QString& timeText) {
+    QString title = sourceTitle;
+    if (title.isEmpty()) title = programTitle;
+    if (title == QLatin1String(" Clip Edit")) title = programTitle + QStringLiteral(" Text Editor");
+    return core::fitText(title + QStringLiteral("\r\n") + timeText, core::kSourceChars);
+}
+
+bool isSkippedFormat(quint32 format, const QString& name, int captureMode, bool scriptCapture,
+                     bool excelSource) {
+    const QString upper = name.toUpper();
+    if (captureMode == kCaptureModeGraphicsOnly && !scriptCapture && format != clipboard_format::Dib &&
+        format != clipboard_format::Bitmap && format != clipboard_format::DibV5)
+        return true;
+    if (captureMode == kCaptureModeTextOnly && format != clipboard_format::Text &&
+        format != clipboard_format::UnicodeText && upper != QLatin1String("RICH TEXT FORMAT"))
+        return true;
+    if (excelSource && (upper == QLatin1String("BIFF5") || format == 14 || format == 3)) return true;
+    if (isOneOf(upper, {"EMBED SOURCE", "NATIVE", "STAR EMBED SOURCE (XML)"})) return true;
+    for (const char* part : {"LINK", "OBJECT", "OLE ", core::kOwnMarkerPrefix}) {
+        if (upper.contains(QLatin1String(part))) return true;
+    }
+    return false;
+}
+
+std::optional<QString> trimLazyMouseText(const QString& source, int lead, int trail) {
+    const auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    static const QString oneLetterWords = QStringLiteral("AaIi123456789");
+    QString text = source;
+
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start])) ++start;
+    if (start > 0) {
+        text.remove(0, start);
+    } else if (text.size() > 1 && text[1] == QLatin1Char(' ') && !oneLetterWords.contains(text[0])) {
+        qsizetype end = 1;
+        while (end < text.size() && isBlank(text[end])) ++end;
+        text.remove(0, end);
+    }
+
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text[end - 1])) --end;
+    if (end < text.size()) {
+        text.truncate(end);
+    } else if (text.size() > 1 && text[text.size() - 2] == QLatin1Char(' ')) {
+        qsizetype cut = text.size() - 1;
+        while (cut > 0 && isBlank(text[cut - 1])) --cut;
+        text.truncate(cut);
+    }
+    if (text.isEmpty()) return std::nullopt;
+
+    if (lead == 200) text.prepend(QLatin1Char(' '));
+    if (lead == 300) text.prepend(QStringLiteral("\r\n"));
+    if (lead == 400) text.prepend(QStringLiteral("\r\n\r\n"));
+    if (trail == 1) text.append(QLatin1Char(' '));
+    if (trail == 2) text.append(QStringLiteral("\r\n"));
+    if (trail == 3) text.append(QStringLiteral("\r\n\r\n"));
+    return text;
+}
+
+// One capture in progress.
+struct ClipCapture::Capture {
+    int slot = -1;
+    QList<quint32> formats;
+    int captureMode = 1;
+    bool hasText = false;
+    bool hasPicture = false;
+    quint32 textFormat = 0;
+    QByteArray pictureDib;
+    QImage picture;
+    QString sourceLine;
+
+    QByteArray description;  // the head (thumbnail, preview) so far
+    bool textDescribed = false;
+    QString name;     // what the description names the clip
+    QString caption;  // what the slot cell shows
+    QList<core::ClipFormatBlock> blocks;
+    std::optional<core::ClipFormatBlock> heldHtml;
+    QByteArray keptHtml;  // the HTML's text, when it was stored
+    QList<ClipboardBlock> served;
+    bool fileListSeen = false;
+    QString fileList;
+    bool filesWritten = false;
+};
+
+ClipCapture::ClipCapture(CaptureContext context) : c_(std::move(context)) {}
+
+QSize ClipCapture::thumbnailBox() const {
+    // The preview box is kept in twips.
+    const QSize twips = c_.mainWindow.ThumbnailBoxSize();
+    if (twips.width() >= 15 && twips.height() >= 15) return twips / 15;
+    return QSize(200, 200);
+}
+
+QString ClipCapture::sourceLine(const QString& sourceTitle) const {
+    return captureSourceLine(sourceTitle, c_.state.ProgramTitle,
+                             core::TimeDateText(c_.platform.clock.now(), 0, QLocale::system()));
+}
+
+void ClipCapture::setSlotCaption(int slot, const QString& caption) {
+    if (slot < 0 || slot >= core::kSlotCount) return;
+    c_.clipSlots.row().cells[slot].caption = caption;
+    c_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, caption);
+}
+
+void ClipCapture::processTextBlock(Capture& capture, const QByteArray& data, bool unicode) {
+    QString preview = core::capturePreviewText(data, unicode);
+    if (!c_.autoNames.NextClipName.isEmpty()) preview = c_.autoNames.NextAutoClipName();
+    const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
+        return c_.mainWindow.FitCellCaption(caption) == caption ? 0 : 1;
+    };
+    capture.name = core::MakeClipDescription(core::toUtf16Le(preview), width, 1);
+    capture.caption = capture.name;
+    if (capture.name == core::kUndisplayableClip) {
+        capture.description = core::toAnsi(core::kUnableToDisplay);
+    } else {
+        capture.description += core::toUtf16Le(preview);
+    }
+    capture.textDescribed = true;
+}
+
+bool ClipCapture::readFormats(Capture& capture) {
+    const bool scriptCapture = c_.state.ScriptCaptureState != 0;
+    const bool excel = c_.state.TargetWindowTitle.contains(QLatin1String(" EXCEL"));
+    platform::Clipboard& clipboard = c_.guard.clipboard();
+    for (const quint32 format : capture.formats) {
+        const QString name = clipboard.formatName(format);
+        if (name.startsWith(QLatin1String(core::kOwnMarkerPrefix), Qt::CaseInsensitive)) continue;
+        const bool skipped = isSkippedFormat(format, name, capture.captureMode, scriptCapture, excel);
+        if (excel && skipped && (format == 14 || format == 3 || name.toUpper() == QLatin1String("BIFF5")))
+            continue;  // slow to render: not even asked for
+        if (excel) c_.platform.clock.pauseMs(kExcelPauseMs);
+        QByteArray data;
+        if (format == clipboard_format::Dib && !capture.pictureDib.isEmpty()) {
+            data = capture.pictureDib;
+        } else {
+            const auto read = c_.guard.data(format);
+            if (read.error == ClipboardError::Busy) return false;
+            data = read.value;
+        }
+        if (data.isEmpty()) continue;
+        // What the clipboard keeps after the capture: everything it gave.
+        capture.served.append({format, data});
+        if (skipped || data.size() > c_.maxBlockBytes) continue;
+        const core::ClipFormatBlock block{qint32(format), name, data};
+
+        if (format == capture.textFormat && capture.hasText)
+            processTextBlock(capture, data, format == clipboard_format::UnicodeText);
+        if (name.compare(QLatin1String("HTML Format"), Qt::CaseInsensitive) == 0) {
+            capture.heldHtml = block;
+            continue;
+        }
+        if (capture.blocks.size() < kMaxCapturedBlocks - 1) capture.blocks.append(block);
+        if (format == clipboard_format::FileList) {
+            capture.fileListSeen = true;
+            if (const auto paths = core::pathsFromDropFiles(data))
+                capture.fileList = paths->join(QStringLiteral("\r\n"));
+            c_.state.ScriptLastCopy = hideQuotes(capture.fileList);
+        }
+    }
+    return true;
+}
+
+void ClipCapture::processBlocks(Capture& capture) {
+    // Copied files with neither text nor picture: the file list becomes the clip's text, and a
+    // copied picture file may give a second clip of its picture.
+    if (capture.fileListSeen && !capture.fileList.isEmpty() && !capture.hasText && !capture.hasPicture &&
+        picturePhase_ == 0) {
+        const QStringList paths = capture.fileList.split(QStringLiteral("\r\n"));
+        if (c_.settings.Record.GraphicClipsOnFileCopy != 0 && paths.size() == 1) {
+            const auto size = c_.platform.files.fileSize(paths.front());
+            const auto bytes = size.ok() && size.value <= c_.maxBlockBytes
+                                   ? c_.platform.files.readFile(paths.front())
+                                   : platform::FileResult<QByteArray>{{}, platform::FileError::Other};
+            if (bytes.ok()) {
+                const QImage picture = core::readPicture(bytes.value);
+                if (!picture.isNull()) {
+                    secondClipPicture_ = picture;
+                    secondClipName_ = capture.fileList;
+                    picturePhase_ = 1;
+                }
+            }
+        }
+        capture.hasText = true;
+        QByteArray data = core::toUtf16Le(capture.fileList);
+        data.append(2, '\0');
+        processTextBlock(capture, data, true);
+        capture.blocks.append({clipboard_format::UnicodeText, QString(), data});
+    }
+    // The held HTML goes last, unless it only names the web page of a copied picture.
+    if (capture.heldHtml) {
+        const QByteArray& html = capture.heldHtml->data;
+        if (capture.hasPicture && (html.contains("SourceURL:htt") || html.contains("SourceURL:mhtml"))) {
+            capture.heldHtml.reset();
+        } else {
+            capture.keptHtml = html;
+            const QString text = QString::fromUtf8(html);
+            const QString tokens =
+                core::RootDirTokens(text, core::RootDir::Collapse, c_.state.UserProfileFolder);
+            core::ClipFormatBlock block = *capture.heldHtml;
+            if (tokens != text) block.data = tokens.toUtf8();
+            capture.blocks.append(block);
+        }
+    }
+}
+
+bool ClipCapture::writeFiles(Capture& capture) {
+    const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
+    if (!c_.files.WriteDataFile(files.data, core::formatListClipData(capture.blocks))) return false;
+
+    if (!capture.hasText) {
+        if (capture.hasPicture) {
+            capture.name = c_.autoNames.NextClipName.isEmpty() ? QString::fromLatin1(kGraphicClipName)
+                                                               : c_.autoNames.NextAutoClipName();
+            if (picturePhase_ == 2) capture.name = secondClipName_;
+        } else {
+            capture.name = core::kUndisplayableClip.toString();
+            capture.description = core::toAnsi(core::kUnableToDisplay);
+        }
+        capture.caption = capture.name.left(50);
+    } else if (!capture.textDescribed) {
+        // Text was offered but could not be read.
+        capture.name = core::kUndisplayableClip.toString();
+        capture.caption = capture.name;
+        if (!capture.hasPicture) capture.description = core::toAnsi(core::kUnableToDisplay);
+    }
+    QByteArray description = capture.description;
+    description += core::longTrailer(capture.sourceLine, capture.name, core::kNotHighlighted);
+    if (!c_.files.WriteDataFile(files.description, description)) return false;
+    setSlotCaption(capture.slot, capture.caption);
+    capture.filesWritten = true;
+    return true;
+}
+
+CaptureEnd ClipCapture::StoreNewClip(const QString& text, QString& sourceTitle) {
+    Capture capture;
+    const auto formats = c_.guard.formats();
+    if (!formats.ok()) return CaptureEnd::ClipboardFailed;
+    capture.formats = formats.value;
+
+    // Diversions: the gathering window and the copy-into text take the text instead.
+    if (c_.services.GatherRunning && c_.services.GatherRunning() && !text.isEmpty()) {
+        if (!c_.state.GatherSkipNext) {
+            if (c_.services.GatherAdd) c_.services.GatherAdd(sourceTitle);
+            return CaptureEnd::Diverted;
+        }
+        c_.state.GatherSkipNext = false;
+    }
+    if (!text.isEmpty() && c_.state.CopyIntoIndex != -1) {
+        if (!c_.state.CopyIntoFinished) {
+            if (c_.services.FillTemplateFromClipboard) c_.services.FillTemplateFromClipboard();
+            return CaptureEnd::Diverted;
+        }
+        c_.state.CopyIntoFinished = false;
+    }
+    if (c_.services.ForgetSlotMoves) c_.services.ForgetSlotMoves();
+    if (c_.services.RestoreHighlightedCells) c_.services.RestoreHighlightedCells();
+
+    // The slot.
+    const bool latestFirst = c_.views.CurrentView.LatestFirst != 0;
+    capture.slot = c_.clipSlots.takeSlotForNewClip(latestFirst);
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        c_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                     c_.clipSlots.row().cells[slot].caption);
+    if (capture.slot < 0) return CaptureEnd::SlotsFailed;
+    if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
+        c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
+        c_.platform.sound.playExclamation();
+        if (c_.yearPlanner) c_.yearPlanner->ShowRemindForm();
+        c_.state.FullReminderShown = true;
+    }
+    setSlotCaption(capture.slot, QString());
+    const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
+    if (!c_.files.DeleteDataFile(files.description)) return CaptureEnd::FilesFailed;
+
+    // What is offered.
+    capture.captureMode = c_.settings.Record.CaptureMode;
+    const bool offersUnicode = capture.formats.contains(clipboard_format::UnicodeText);
+    capture.hasText = capture.formats.contains(clipboard_format::Text) || offersUnicode;
+    capture.textFormat = offersUnicode ? clipboard_format::UnicodeText : clipboard_format::Text;
+    if (capture.captureMode == kCaptureModeGraphicsOnly && c_.state.ScriptCaptureState == 0)
+        capture.hasText = false;
+    if (capture.formats.contains(clipboard_format::Dib) && capture.captureMode != kCaptureModeTextOnly) {
+        capture.hasPicture = true;
+        const auto dib = c_.guard.data(clipboard_format::Dib);
+        if (dib.error == ClipboardError::Busy) return CaptureEnd::ClipboardFailed;
+        if (dib.value.size() <= c_.maxBlockBytes) capture.pictureDib = dib.value;
+        capture.picture = core::dibToImage(capture.pictureDib);
+        if (!capture.picture.isNull())
+            capture.description = core::makeThumbnail(capture.picture, thumbnailBox()).jpeg;
+    }
+    capture.sourceLine = sourceLine(picturePhase_ == 0 && !capture.hasText && capture.hasPicture &&
+                                            !c_.state.CurrentPicturePath.isEmpty()
+                                        ? std::exchange(c_.state.CurrentPicturePath, QString())
+                                        : sourceTitle);
+
+    // The blocks. The main window takes no clicks while the slot's files are written.
+    c_.mainWindow.SetEnabled(core::GridWindow::Main, false);
+    c_.mainWindow.SetBusyPointer(core::GridWindow::Main, true);
+    bool ok = readFormats(capture);
+    if (ok) processBlocks(capture);
+    const bool written = ok && writeFiles(capture);
+    c_.mainWindow.SetBusyPointer(core::GridWindow::Main, false);
+    c_.mainWindow.SetEnabled(core::GridWindow::Main, true);
+    if (!ok) return CaptureEnd::ClipboardFailed;
+    if (!written) return CaptureEnd::FilesFailed;
+
+    if (picturePhase_ == 1) {
+        // The copied picture file's picture becomes the next clip: new contents, not marked.
+        picturePhase_ = 2;
+        c_.guard.setContents({{clipboard_format::Dib, core::imageToDib(secondClipPicture_)}});
+        secondClipPicture_ = QImage();
+        return CaptureEnd::SecondClipPending;
+    }
+    finish(capture, text);
+    return CaptureEnd::Stored;
+}
+
+void ClipCapture::finish(Capture& capture, const QString& text) {
+    const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
+    const core::SettingsRecord& settings = c_.settings.Record;
+
+    // The clipboard keeps what it held, now as this program's contents with the marker.
+    QList<ClipboardBlock> served = capture.served;
+    const bool servesText = std::any_of(served.cbegin(), served.cend(), [](const ClipboardBlock& block) {
+        return block.format == clipboard_format::UnicodeText;
+    });
+    if (capture.fileListSeen && !capture.fileList.isEmpty() && !servesText) {
+        served.append({clipboard_format::UnicodeText, platform::toUnicodeTextFormat(capture.fileList)});
+    }
+    served.append(c_.marker.markerBlock());
+    if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
+
+    if (!capture.keptHtml.isEmpty()) {
+        const QString html = QString::fromUtf8(capture.keptHtml);
+        if (capture.hasPicture) {
+            c_.mainWindow.FixWordGraphic(files.data, html, files.description);
+        } else {
+            c_.mainWindow.Wordformat(files.data, html, capture.hasPicture, int(capture.blocks.size()),
+                                     files.description);
+        }
+    }
+
+    // A very large picture is kept as a JPEG file.
+    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() &&
+        settings.LargeGraphicFormat == 0 && c_.files.FileSizeU(files.data) > kLargePictureBytes) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        if (capture.picture.save(&buffer, "JPEG", kLargePictureJpegQuality))
+            c_.files.WriteDataFile(files.data, jpeg);
+    }
+
+    if (picturePhase_ == 2) {
+        // The copied file goes back on the clipboard, so pasting in the file manager still works.
+        picturePhase_ = 0;
+        const int fileSlot = c_.views.CurrentView.LatestFirst != 0 ? 1 : capture.slot - 1;
+        core::DataFile file = c_.files.OpenDataFile(c_.clipSlots.files(fileSlot).data, core::OpenMode::Read);
+        const core::ClipDataFile clip = core::parseClipDataFile(file.bytes());
+        c_.files.CloseDataFile(file);
+        QList<ClipboardBlock> blocks;
+        for (const core::ClipFormatBlock& block : clip.blocks) {
+            const quint32 format = block.name.isEmpty() ? quint32(block.format)
+                                                        : c_.guard.clipboard().registerFormat(block.name);
+            blocks.append({format, block.data});
+        }
+        blocks.append(c_.marker.markerBlock());
+        c_.guard.setContents(blocks);
+        secondClipName_.clear();
+    }
+    if (settings.HistoryOff == 0) c_.rings.AddToHistory(capture.slot);
+    c_.mainWindow.LoadMoves(capture.slot);
+
+    const bool textClip = capture.hasText && !capture.fileListSeen;
+    if (textClip && c_.state.PastePlainMode == 2 && c_.textTools) {
+        core::AutoCleanClipboardText(1, c_.views.AutoCleanOptions,
+                                     {c_.guard, c_.marker, *c_.textTools, c_.script, c_.platform.clock});
+    }
+
+    if (capture.caption.isEmpty()) {
+        // Nothing readable was stored: the slot's clip goes again.
+        c_.state.DialogResult = 11;
+        c_.mainWindow.DeleteSlotsQuietly(capture.slot);
+        return;
+    }
+    if (settings.StoredLatestFirst != 0 && c_.services.NewestSlotOutOfSight &&
+        c_.services.NewestSlotOutOfSight())
+        c_.mainWindow.ShowScrolledNotice();
+    if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty())
+        TrimLazyMouseClip(text, capture.slot, capture.sourceLine);
+    if (settings.SoundOnCapture != 0)
+        c_.platform.sound.play(c_.state.ProgramFolder + QStringLiteral("ping.wav"));
+    c_.state.ScriptCaptureState = 2;
+    if (c_.script) c_.script->OwnCaptureDone();
+    if (c_.services.AutoSaveGraphic) {
+        const int savedSlot = c_.views.CurrentView.LatestFirst != 0 ? 0 : c_.clipSlots.row().lastSlotIndex;
+        if (c_.state.ScreenshotPending) {
+            const int mode = settings.AutoSavePictures;
+            if (mode == 1 || mode == 3 || mode == 4)
+                c_.services.AutoSaveGraphic(savedSlot, QStringLiteral("Screenshot"));
+        } else if (settings.AutoSavePictures == 4 && capture.hasPicture) {
+            c_.services.AutoSaveGraphic(savedSlot, QString::fromLatin1(kGraphicClipName));
+        }
+    }
+    c_.state.ScreenshotPending = false;
+}
+
+void ClipCapture::TrimLazyMouseClip(const QString& text, int slot, const QString& givenSourceLine) {
+    const core::SettingsRecord& settings = c_.settings.Record;
+    const std::optional<QString> trimmed =
+        trimLazyMouseText(text, settings.LazyMouseLead, settings.LazyMouseTrail);
+    if (!trimmed) return;
+    const core::ClipFileSet files = c_.clipSlots.files(slot);
+    const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
+        return c_.mainWindow.FitCellCaption(caption) == caption ? 0 : 1;
+    };
+    const QByteArray utf16 = core::toUtf16Le(*trimmed);
+    const QString name = core::MakeClipDescription(utf16, width, 1);
+    QString head = trimmed->left(kTrimmedPreviewChars);
+    if (!head.isEmpty() && head.back().isHighSurrogate()) head.chop(1);
+    const QString source =
+        givenSourceLine.isEmpty()
+            ? core::fitText(c_.state.ProgramTitle + QStringLiteral(" Trimmer"), core::kSourceChars)
+            : givenSourceLine;
+    if (!c_.files.WriteDataFile(files.data, core::textClipData(core::unicodeTextContent(*trimmed)))) return;
+    if (!c_.files.WriteDataFile(
+            files.description,
+            core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)))
+        return;
+    setSlotCaption(slot, name);
+    // The trimmed text is what the next paste gives.
+    c_.guard.setContents(
+        {{clipboard_format::UnicodeText, platform::toUnicodeTextFormat(*trimmed)}, c_.marker.markerBlock()});
+}
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "platform/clipboard.h"
+
+namespace ovanta::platform {
+struct Platform;
+}
+
+namespace ovanta::core {
+struct AppState;
+struct AutoClipNames;
+class ClipboardGuard;
+class ClipboardSlots;
+class ClipRings;
+class FileLayer;
+class MainWindowPort;
+class OwnClipboardMarker;
+class ScriptPort;
+struct SettingsState;
+class TextEditorPort;
+struct ViewState;
+class YearPlannerPort;
+}  // namespace ovanta::core
+
+namespace ovanta::capture_paste {
+
+// A clipboard format larger than this is not stored (the rest of the clip is); it keeps the
+// clip files and the history ring to a size the disk and the memory can take.
+inline constexpr qsizetype kMaxFormatBlockBytes = qsizetype(256) * 1024 * 1024;
+// A picture clip whose data file would be larger is stored as a JPEG file (unless the
+// settings ask for bitmaps).
+inline constexpr qint64 kLargePictureBytes = 2000000;
+inline constexpr int kLargePictureJpegQuality = 100;
+// Only this many formats fit a clip file's block list.
+inline constexpr int kMaxCapturedBlocks = 500;
+
+inline constexpr char kGraphicClipName[] = "Graphic Clip";
+
+// The work of other subsystems that a capture hands on; each is skipped while empty.
+struct CaptureServices {
+    // The gathering window (collects texts instead of slots).
+    std::function<bool()> GatherRunning;
+    std::function<void(const QString& sourceTitle)> GatherAdd;
+    // Utils.FillTemplateFromClipboard: the copy-into text takes the clipboard's text.
+    std::function<void()> FillTemplateFromClipboard;
+    // Empties the cut-and-copy list when it starts with a clipboard slot.
+    std::function<void()> ForgetSlotMoves;
+    // Graphix.RestoreHighlightedCells, when cells are marked.
+    std::function<void()> RestoreHighlightedCells;
+    // The grid is scrolled so that the newest slot is out of sight.
+    std::function<bool()> NewestSlotOutOfSight;
+    // NewMenu.AutoSaveGraphic(slot, kind 1, name).
+    std::function<void(int slot, const QString& name)> AutoSaveGraphic;
+};
+
+// Everything a capture reads and writes. The references outlive the capture.
+struct CaptureContext {
+    platform::Platform& platform;
+    core::AppState& state;
+    core::FileLayer& files;
+    core::ClipboardGuard& guard;
+    core::OwnClipboardMarker& marker;
+    core::ClipboardSlots& clipSlots;
+    core::ClipRings& rings;
+    core::MainWindowPort& mainWindow;
+    core::SettingsState& settings;
+    core::ViewState& views;
+    core::AutoClipNames& autoNames;
+    core::YearPlannerPort* yearPlanner = nullptr;
+    core::ScriptPort* script = nullptr;
+    core::TextEditorPort* textTools = nullptr;  // the automatic clean-up
+    CaptureServices services;
+    qsizetype maxBlockBytes = kMaxFormatBlockBytes;
+};
+
+// How a capture ended.
+enum class CaptureEnd {
+    Stored,             // a new slot clip
+    Diverted,           // the gathering or the copy-into text took the text
+    ClipboardFailed,    // the clipboard did not answer; nothing was stored
+    SlotsFailed,        // the slots could not make room; nothing was stored
+    FilesFailed,        // the clip files could not be written
+    SecondClipPending,  // a copied picture file: its picture is on the clipboard as the next clip
+};
+
+// The source line of a description: the window title (the program title when there is none),
+// CR LF and the time, fitted to 200 characters.
+QString captureSourceLine(const QString& sourceTitle, const QString& programTitle, const QString& timeText);
+
+// Whether a format is left out of the clip (names compared in upper case).
+bool isSkippedFormat(quint32 format, const QString& name, int captureMode, bool scriptCapture,
+                     bool excelSource);
+
+// V22.TrimLazyMouseClip's text rule: stray letters and blanks at the ends removed, then the
+// set extras added. Nothing when the text would be left empty (the clip is kept as captured).
+std::optional<QString> trimLazyMouseText(const QString& text, int lead, int trail);
+
+// The capture of a new clip (the last step of the clipboard watcher's tick).
+class ClipCapture {
+public:
+    explicit ClipCapture(CaptureContext context);
+
+    // Stores what the clipboard holds as a new clip. `text` is the clipboard text the watcher
+    // read; `sourceTitle` is the watcher's SourceTitle (a copied picture file changes it for
+    // its second clip).
+    CaptureEnd StoreNewClip(const QString& text, QString& sourceTitle);
+
+    // V22.TrimLazyMouseClip: rewrites the slot's clip as the trimmed text.
+    void TrimLazyMouseClip(const QString& text, int slot, const QString& sourceLine);
+
+    // The picture phase: 0 normal, 2 while the second clip of a copied picture file waits.
+    int picturePhase() const { return picturePhase_; }
+
+private:
+    struct Capture;
+
+    bool readFormats(Capture& capture);
+    void processBlocks(Capture& capture);
+    void processTextBlock(Capture& capture, const QByteArray& data, bool unicode);
+    bool writeFiles(Capture& capture);
+    void finish(Capture& capture, const QString& text);
+    void setSlotCaption(int slot, const QString& caption);
+    QSize thumbnailBox() const;
+    QString sourceLine(const QString& sourceTitle) const;
+
+    CaptureContext c_;
+    int picturePhase_ = 0;
+    QImage secondClipPicture_;
+    QString secondClipName_;
+    QString plainSourceTitle_;
+};
+
+}  // namespace ovanta::capture_paste

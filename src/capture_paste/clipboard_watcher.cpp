@@ -1,0 +1,298 @@
+#include "capture_paste/clipboard_watcher.h"
+
+#include "capture_paste/clip_capture.h"
+#include "core/ansi_codec.h"
+#include "core/app_state.h"
+#include "core/clip_id.h"
+#include "core/clipboard_conversions.h"
+#include "core/clipboard_guard.h"
+#include "core/clipboard_slots.h"
+#include "core/file_layer.h"
+#include "core/instance_command.h"
+#include "core/own_clipboard_marker.h"
+#include "core/ports/main_window_port.h"
+#include "core/ports/menus_options_port.h"
+#include "core/ports/script_port.h"
+#include "core/settings_store.h"
+#include "core/time_date_text.h"
+#include "core/unicode_marker.h"
+#include "core/utf16_codec.h"
+#include "core/view_store.h"
+#include "platform/platform.h"
+
+namespace ovanta::capture_paste {
+
+using core::GridWindow;
+using core::MainWindowTimer;
+namespace clipboard_format = platform::clipboard_format;
+
+namespace {
+
+constexpr int kVirtualKeyC = 67;
+constexpr int kVirtualKeyX = 88;
+constexpr int kSlowDutiesEvery = 3;
+constexpr int kMaxTitleChars = 1023;
+constexpr int kEdgePasteDelayExtraMs = 800;
+constexpr qint64 kMaxExcludeFileBytes = 1024 * 1024;
+
+QString hideQuotes(QString text) {
+    return text.replace(QLatin1Char('"'), QChar(2));
+}
+
+}  // namespace
+
+QStringList parseExcludeList(QByteArrayView file) {
+    QString text;
+    if (file.size() > core::kUnicodeMarkerSize && file.startsWith(core::kUnicodeMarker)) {
+        text = core::fromUtf16Le(file.sliced(core::kUnicodeMarkerSize));
+    } else {
+        text = core::fromAnsi(file);
+    }
+    QStringList programs;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (!line.isEmpty()) programs.append(line.toUpper());
+    }
+    return programs;
+}
+
+ClipboardWatcher::ClipboardWatcher(WatcherContext context, ClipCapture& capture)
+    : c_(std::move(context)), capture_(capture) {}
+
+void ClipboardWatcher::LoadExcludeList() {
+    excludedPrograms_.clear();
+    const QString path = c_.state.DataFolder + QLatin1String(kExcludeFileName);
+    if (c_.files.FileSizeU(path) > kMaxExcludeFileBytes) return;
+    core::DataFile file = c_.files.OpenDataFile(path, core::OpenMode::Read);
+    if (!file.isOpen()) return;
+    excludedPrograms_ = parseExcludeList(file.bytes());
+    c_.files.CloseDataFile(file);
+}
+
+TickEnd ClipboardWatcher::stop(TickEnd end) {
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::Timer1, true);
+    return end;
+}
+
+TickEnd ClipboardWatcher::Timer1_Timer() {
+    core::AppState& state = c_.state;
+    const WatcherServices& services = c_.services;
+    const core::SettingsRecord& settings = c_.settings.Record;
+
+    state.SwallowKeyPress = false;
+    if (state.EmergencyExit) {
+        if (services.ResumeCloudSync) services.ResumeCloudSync();
+        state.DialogResult = 1;
+        c_.mainWindow.FormQueryUnload(core::CloseRequest::Forced);
+        return TickEnd::EmergencyExit;
+    }
+    if (state.OpenOptionsRequest == 1) {
+        state.OpenOptionsRequest = 0;
+        c_.mainWindow.MenuOptionsOptionsGeneral();
+    } else if (state.OpenOptionsRequest == 2) {
+        state.OpenOptionsRequest = 0;
+        c_.mainWindow.MenuOptionsThisView();
+    }
+    if (c_.clipSlots.row().lastSlotIndex < core::kSlotCount - 1) state.FullReminderShown = false;
+
+    const qint64 idleMs = c_.platform.idleTime.idleMs().value_or(0);
+    if (services.ScheduleCloudRefresh) services.ScheduleCloudRefresh(idleMs);
+    if (settings.AutoLogOffMinutes != 0 && services.ClipKeySet && services.ClipKeySet() &&
+        idleMs > qint64(settings.AutoLogOffMinutes) * 60000 && services.ForgetClipKeys) {
+        services.ForgetClipKeys();
+    }
+    if (services.TakeRelayoutPending && services.TakeRelayoutPending() && services.FollowScroll)
+        services.FollowScroll();
+    if (services.FollowPendingViewChange && services.FollowPendingViewChange()) return TickEnd::ViewShown;
+
+    // From here the tick must not run again inside its own waits.
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::Timer1, false);
+    if (services.SaveViewWhenMoved) services.SaveViewWhenMoved();
+    if (services.FollowMonitors && services.FollowMonitors()) return stop(TickEnd::MonitorsFollowed);
+    if (services.FollowPreviewPlacement) services.FollowPreviewPlacement();
+
+    if (++tickCounter_ > kSlowDutiesEvery) {
+        if (services.RefreshWindowMetrics) services.RefreshWindowMetrics();
+        if (!(c_.menus && c_.menus->IsViewSettingsOpen()) && services.RefreshKeyboardHook)
+            services.RefreshKeyboardHook();
+        const QString clock = core::TimeDateText(c_.platform.clock.now(), -1, QLocale::system());
+        if (clock != lastClockText_) {
+            lastClockText_ = clock;
+            if (services.MainCaptionText) c_.mainWindow.SetCaption(services.MainCaptionText());
+        }
+        tickCounter_ = 0;
+        if (services.KeepTitleBarOnMonitor) services.KeepTitleBarOnMonitor();
+    }
+
+    if (const std::optional<QString> command = c_.inbox.TakePendingCommand()) {
+        carryOutCommand(command->toUpper());
+        return stop(TickEnd::CommandDone);
+    }
+    if (services.DuplicateInstanceRunning && services.DuplicateInstanceRunning()) {
+        state.DialogResult = 1;
+        c_.mainWindow.FormQueryUnload(core::CloseRequest::Forced);
+        return TickEnd::DuplicateEnded;
+    }
+
+    followTargetWindow();
+
+    // The capture gates.
+    if (c_.script && c_.script->IsAwaitingOwnCapture()) state.ScriptCaptureState = 1;
+    if (state.ScriptCaptureState == 1) {
+        sourceTitle_ = QStringLiteral("Tolvane Script");
+    } else {
+        if (settings.CaptureMode == 0) {
+            state.LastCapturedText.clear();
+            markPending_ = true;
+            return stop(TickEnd::CaptureOff);
+        }
+        for (const QString& program : excludedPrograms_) {
+            if (state.TargetWindowTitle.contains(program)) {
+                markPending_ = true;
+                return stop(TickEnd::Excluded);
+            }
+        }
+        if (markPending_ && !state.TargetWindowTitle.isEmpty()) {
+            c_.marker.PutOwnClipboardMarker();
+            markPending_ = false;
+            return stop(TickEnd::MarkedAfterPause);
+        }
+    }
+    return stop(lookAtClipboard());
+}
+
+void ClipboardWatcher::carryOutCommand(const QString& command) {
+    core::AppState& state = c_.state;
+    if (command == QLatin1String("SHOW")) {
+        c_.mainWindow.SetState(GridWindow::Main, core::WindowState::Normal);
+        c_.mainWindow.SetVisible(GridWindow::Main, true);
+        c_.mainWindow.Activate(GridWindow::Main);
+        return;
+    }
+    QString clipText = command;
+    const quint64 remembered = state.TargetWindow;
+    const bool switched = !clipText.endsWith(QLatin1Char('X'));
+    if (switched) {
+        state.TargetWindow = state.PreviousTargetWindow;
+    } else {
+        clipText.chop(1);
+    }
+    c_.platform.windows.activateWindow(state.TargetWindow);
+    c_.platform.clock.pauseMs(c_.settings.PasteDelay);
+    if (c_.services.PasteClipById) {
+        state.DialogResult = c_.services.PasteClipById(clipText);
+    } else {
+        // No paste engine: only the identifier is checked.
+        state.DialogResult = clipText.isEmpty() ? 10 : (core::IsValidClipId(clipText) ? 0 : 8);
+    }
+    if (state.DialogResult != 0) {
+        state.DialogResult = 0;
+        c_.platform.messageBox.show(QString::fromLatin1(kInvalidCommandMessage), platform::MessageStyle::Ok);
+    }
+    if (switched) {
+        state.PreviousTargetWindow = state.TargetWindow;
+        state.TargetWindow = remembered;
+    }
+}
+
+void ClipboardWatcher::followTargetWindow() {
+    core::AppState& state = c_.state;
+    platform::WindowSystem& windows = c_.platform.windows;
+    const platform::WindowId foreground = windows.foregroundWindow();
+    if (foreground != state.MenuShownWindow) state.ReturnWindow = foreground;
+
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, false);
+    state.OwnWindowInFront = false;
+    bool ownForeground = false;
+    if (state.ReturnWindow != 0 && windows.isOwnWindow(state.ReturnWindow)) {
+        state.OwnWindowInFront = true;
+        ownForeground = true;
+        if (c_.services.SetMessageMonitor) c_.services.SetMessageMonitor(state.ReturnWindow);
+        if (c_.services.CountsAsForeign && c_.services.CountsAsForeign(state.ReturnWindow)) {
+            ownForeground = false;
+            if (state.TargetWindow != state.ReturnWindow) state.EditorTargetWindow = state.TargetWindow;
+        }
+    }
+    c_.mainWindow.SetCaptionBold(state.OwnWindowInFront);
+    if (!ownForeground || c_.mainWindow.State(GridWindow::Main) == core::WindowState::Minimized)
+        c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, true);
+
+    if (!ownForeground && state.ReturnWindow != 0 && state.ReturnWindow != state.MenuShownWindow &&
+        state.ReturnWindow != state.TargetWindow) {
+        state.PreviousTargetWindow = state.TargetWindow;
+        state.TargetWindow = state.ReturnWindow;
+        sourceTitle_ = windows.windowTitle(state.TargetWindow).left(kMaxTitleChars);
+        state.TargetWindowTitle = sourceTitle_.toUpper();
+        c_.settings.PasteDelay = qint16(
+            c_.settings.Record.PasteDelayMs +
+            (state.TargetWindowTitle.contains(QLatin1String("MICROSOFT EDGE")) ? kEdgePasteDelayExtraMs : 0));
+    }
+    if (c_.services.PictureBrowserOpen && c_.services.PictureBrowserOpen())
+        c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, true);
+}
+
+TickEnd ClipboardWatcher::lookAtClipboard() {
+    core::AppState& state = c_.state;
+    platform::Clipboard& clipboard = c_.guard.clipboard();
+    if (c_.guard.stillUnanswered()) return TickEnd::Unanswered;
+    if (secretSequence_ && *secretSequence_ == clipboard.sequenceNumber()) return TickEnd::Secret;
+
+    // A copied picture file comes back here once, with its picture as the next contents.
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto formats = c_.guard.formats();
+        if (!formats.ok()) return TickEnd::Unanswered;
+        if (c_.marker.IsMarked(formats.value)) return TickEnd::Seen;
+        if (formats.value.isEmpty()) return TickEnd::Empty;
+
+        // A password manager's secret is neither stored nor taken over.
+        for (const quint32 hint : formats.value) {
+            if (clipboard.formatName(hint).compare(QLatin1String(kPasswordHintFormat), Qt::CaseInsensitive) !=
+                0)
+                continue;
+            const auto value = c_.guard.data(hint);
+            if (value.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
+            if (value.value.trimmed() == "secret") {
+                secretSequence_ = clipboard.sequenceNumber();
+                return TickEnd::Secret;
+            }
+        }
+
+        QString text;
+        const bool unicode = formats.value.contains(clipboard_format::UnicodeText);
+        if (unicode || formats.value.contains(clipboard_format::Text)) {
+            const auto data = c_.guard.data(unicode ? clipboard_format::UnicodeText : clipboard_format::Text);
+            if (data.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
+            text =
+                unicode ? platform::fromUnicodeTextFormat(data.value) : core::fromAnsiTextFormat(data.value);
+        }
+        state.ScriptLastCopy = hideQuotes(text);
+        if (c_.script) c_.script->SetLastCopy(state.ScriptLastCopy);
+
+        if (state.ScriptCaptureState != 1 && capture_.picturePhase() == 0) {
+            const int mode = c_.settings.Record.CaptureMode;
+            const bool offersText = formats.value.contains(clipboard_format::Text) || unicode;
+            if (c_.script && c_.script->TakeSkipNextCopy()) {
+                c_.marker.PutOwnClipboardMarker();
+                return TickEnd::ScriptSkip;
+            }
+            if ((mode == 2 && !offersText) || (mode == 3 && !formats.value.contains(clipboard_format::Dib))) {
+                state.LastCapturedText.clear();
+                c_.marker.PutOwnClipboardMarker();
+                return TickEnd::WrongKind;
+            }
+            if (c_.platform.globalKeys.isKeyHeld(kVirtualKeyC) ||
+                c_.platform.globalKeys.isKeyHeld(kVirtualKeyX))
+                return TickEnd::KeyHeld;
+            if (c_.settings.Record.ExcludeDuplicates == 0) {
+                if (!text.isEmpty() && text == state.LastCapturedText) {
+                    c_.marker.PutOwnClipboardMarker();
+                    return TickEnd::Repeat;
+                }
+                state.LastCapturedText = text;
+            }
+        }
+        if (capture_.StoreNewClip(text, sourceTitle_) != CaptureEnd::SecondClipPending) break;
+    }
+    return TickEnd::Captured;
+}
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "platform/window_system.h"
+
+namespace ovanta::platform {
+struct Platform;
+}
+
+namespace ovanta::core {
+struct AppState;
+class ClipboardGuard;
+class ClipboardSlots;
+class CommandInbox;
+class FileLayer;
+class MainWindowPort;
+class MenusOptionsPort;
+class OwnClipboardMarker;
+class ScriptPort;
+struct SettingsState;
+struct ViewState;
+}  // namespace ovanta::core
+
+namespace ovanta::capture_paste {
+
+class ClipCapture;
+
+inline constexpr char kExcludeFileName[] = "Exclude.dat";
+inline constexpr char kInvalidCommandMessage[] = "Invalid Clip ID on Command Line.";
+// Password managers mark what they copy with this target holding "secret".
+inline constexpr char kPasswordHintFormat[] = "x-kde-passwordManagerHint";
+inline constexpr int kTimer1IntervalMs = 1000;
+
+// FileIO.LoadExcludeList's reading of "Exclude.dat": CR LF lines, ANSI or "$$Unicode$$" and
+// UTF-16LE; the lines that are not empty, in upper case.
+QStringList parseExcludeList(QByteArrayView file);
+
+// The duties of the tick that belong to other subsystems; each is skipped while empty.
+struct WatcherServices {
+    std::function<void()> ResumeCloudSync;                    // FileIO2.ResumeCloudSync
+    std::function<void(qint64 idleMs)> ScheduleCloudRefresh;  // the cloud-folder refresh
+    std::function<bool()> ClipKeySet;                         // a clip key is set (logged on)
+    std::function<void()> ForgetClipKeys;                     // FileIO.ForgetClipKeys
+    std::function<bool()> TakeRelayoutPending;                // RelayoutPending, cleared
+    std::function<void()> FollowScroll;                       // Utils.FollowScroll
+    // The view switch in progress; true when it showed the window and the tick ends there.
+    std::function<bool()> FollowPendingViewChange;
+    std::function<void()> SaveViewWhenMoved;
+    // Monitors and scaling; true when the tick ends there (the window came back).
+    std::function<bool()> FollowMonitors;
+    std::function<void()> FollowPreviewPlacement;
+    std::function<void()> RefreshWindowMetrics;  // StartUp.GetWindowMetrics
+    std::function<void()> RefreshKeyboardHook;   // KeyHook.RefreshKeyboardHook
+    std::function<QString()> MainCaptionText;    // Utils.MainCaptionText
+    std::function<void()> KeepTitleBarOnMonitor;
+    // V21.PasteClipById: the DialogResult it leaves (0 after a paste).
+    std::function<int(const QString& clipText)> PasteClipById;
+    std::function<bool()> DuplicateInstanceRunning;
+    // The text clip editor or the copy-into setup window is open and is this window: it
+    // counts as another program's.
+    std::function<bool(platform::WindowId)> CountsAsForeign;
+    std::function<void(platform::WindowId)> SetMessageMonitor;  // Monitors.SetMessageMonitor
+    std::function<bool()> PictureBrowserOpen;
+};
+
+struct WatcherContext {
+    platform::Platform& platform;
+    core::AppState& state;
+    core::FileLayer& files;
+    core::CommandInbox& inbox;
+    core::MainWindowPort& mainWindow;
+    core::ClipboardGuard& guard;
+    core::OwnClipboardMarker& marker;
+    core::ClipboardSlots& clipSlots;
+    core::SettingsState& settings;
+    core::ViewState& views;
+    core::ScriptPort* script = nullptr;
+    core::MenusOptionsPort* menus = nullptr;
+    WatcherServices services;
+};
+
+// How a tick ended, for whoever watches it.
+enum class TickEnd {
+    EmergencyExit,     // the program ends
+    ViewShown,         // a view switch showed the window; the timer stayed on
+    MonitorsFollowed,  // the window came back to its monitor
+    CommandDone,       // a second instance's command was carried out
+    DuplicateEnded,    // another full instance runs; this one ends
+    CaptureOff,
+    Excluded,          // the target window's program is excluded
+    MarkedAfterPause,  // what was copied while capture was off or excluded is marked as seen
+    Unanswered,        // the clipboard's owner did not answer
+    Seen,              // the contents carry the marker
+    Empty,
+    Secret,  // a password manager's secret
+    ScriptSkip,
+    WrongKind,  // the capture mode asks for text or pictures only
+    KeyHeld,    // C or X still down: tried again next tick
+    Repeat,     // the same text as the last capture
+    Captured,   // the capture ran (see ClipCapture for how it ended)
+};
+
+// The main window's one-second tick, Edit.Timer1_Timer: the program's heartbeat, and the
+// clipboard watcher that decides whether the clipboard holds something new to capture.
+class ClipboardWatcher {
+public:
+    ClipboardWatcher(WatcherContext context, ClipCapture& capture);
+
+    TickEnd Timer1_Timer();
+    // FileIO.LoadExcludeList: "Exclude.dat" of the data folder.
+    void LoadExcludeList();
+
+    const QStringList& ExcludedPrograms() const { return excludedPrograms_; }
+    const QString& SourceTitle() const { return sourceTitle_; }
+    bool MarkPending() const { return markPending_; }
+
+private:
+    TickEnd stop(TickEnd end);
+    void followTargetWindow();
+    void carryOutCommand(const QString& command);
+    TickEnd lookAtClipboard();
+
+    WatcherContext c_;
+    ClipCapture& capture_;
+    int tickCounter_ = 0;
+    QString lastClockText_;
+    QString sourceTitle_;
+    bool markPending_ = false;
+    QStringList excludedPrograms_;
+    std::optional<quint32> secretSequence_;
+};
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "core/app_state.h"
+#include "core/clip_data_file.h"
+#include "core/clip_store_paths.h"
+#include "platform/clipboard.h"
+
+namespace ovanta::core {
+class ProtectionPort;
+}
+
+namespace ovanta::platform {
+class Clock;
+class FileSystem;
+class Sound;
+class WindowSystem;
+}  // namespace ovanta::platform
+
+namespace ovanta::capture_paste {
+
+class KeyClipSender;
+class KeystrokeSender;
+
+// The description file's stand-in for a clip that is a plain picture file.
+inline constexpr char kGraphicThumb[] = "Graphic";
+
+// SettingsRecord.MixedClipPaste: what a clip holding both text and a picture pastes.
+enum class MixedClipChoice { Both = 0, GraphicOnly = 1, TextOnly = 2, UnformattedTextOnly = 3 };
+
+// Which of a format clip's blocks a paste writes, and what that writes.
+struct PasteBlockSelection {
+    QList<qsizetype> written;  // indexes into the clip's blocks, in file order
+    bool textWritten = false;  // format 1
+    bool pictureWritten = false;
+    bool ownHtmlWritten = false;            // the clip's own "HTML Format" block
+    bool holdsFiles = false;                // the clip has a file list (format 15)
+    std::optional<MixedClipChoice> choice;  // set when the clip held text and a picture
+};
+
+// The blocks written, in file order: a clip whose written blocks hold plain text (format 1)
+// and a picture (format 8) is filtered again by the mixed-clip choice. With pasteFileClips
+// off, a "Shell IDList Array" block and every later block other than the two text formats
+// are left out.
+PasteBlockSelection selectPasteBlocks(const QList<core::ClipFormatBlock>& blocks, MixedClipChoice mixedChoice,
+                                      bool pasteFileClips);
+
+// SettingsRecord.ImagePasteOption.
+enum class ImagePasteOption {
+    FormatOne = 0,             // the picture as stored
+    FormatOneReduced = 1,      // only the picture read back from the reduced JPEG
+    FormatTwo = 2,             // the stored formats and an HTML entry for the full-size JPEG
+    FormatTwoReduced = 3,      // the reduced picture and an HTML entry for it
+    BothReducedFormatTwo = 4,  // the stored formats and an HTML entry for the reduced JPEG
+};
+
+// The widest picture (twips) that the reducing options keep. ReduceWidth is in inches
+// (unit 0) or centimetres (unit 1).
+double reduceWidthLimitTwips(float reduceWidth, qint16 reduceUnit);
+// The size a picture is reduced to: a picture whose width, less one pixel, is over the limit
+// takes the limit as its width and keeps its proportions; any other keeps its size.
+QSize reducedPictureSize(QSize pixels, double limitTwips);
+
+// What the paste engine asks of the rest of the program. Every hook may be empty.
+struct PasteHooks {
+    std::function<void(bool busy)> setBusyPointer;  // the hourglass on the main window
+    // DateTime.ExpandDateStamp: the date and time codes of a date-stamp clip replaced.
+    std::function<QString(const QString&)> expandDateStamp;
+    // Graphix.PlaySplitClip: pastes a self-splitting clip part by part.
+    std::function<void(const QString&)> playSplitClip;
+    // The automatic clean-up of clipboard text, for the plain-text paste.
+    std::function<QString(const QString&)> autoCleanText;
+    // Icons.TimerPasteClip: the next clip of a form-filling chain, 500 ms from now.
+    std::function<void()> startFormFillChain;
+};
+
+// The services the paste engine works with.
+struct PasteServices {
+    platform::FileSystem& files;  // through the file layer
+    platform::Clipboard& clipboard;
+    platform::WindowSystem& windows;
+    platform::Clock& clock;
+    platform::Sound& sound;
+    KeystrokeSender& keys;
+    KeyClipSender& keyClips;
+    core::ProtectionPort& protection;
+};
+
+// Sets the clipboard to the blocks and the program's own marker, which keeps the watcher
+// from taking the program's own paste for a new copy. A busy clipboard is tried again for
+// about five seconds; false when it could not be set.
+bool SetOwnClipboardContents(platform::Clipboard& clipboard, platform::Clock& clock,
+                             QList<platform::ClipboardBlock> blocks);
+
+// Asks for the master password (or for making one, when there is none yet) when no clip key
+// is set; true when a key is set afterwards.
+bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
+                   core::ProtectionPort& protection);
+
+// DateTime.PasteClip: puts a clip on the clipboard with the program's own marker and pastes
+// it into TargetWindow.
+class PasteEngine {
+public:
+    PasteEngine(core::AppState& state, PasteServices services, core::ClipFolders folders,
+                PasteHooks hooks = {});
+
+    // clipFile is the clip's data file, or a picture file when thumbFile is "Graphic". A call
+    // that finds PasteBusy set does nothing: a paste that arrives while another runs is
+    // dropped. Reads AltPasteFlag, PasteIntoTarget, PastePlainMode and KeepEncryptedOnce.
+    // True when the clip is on the clipboard afterwards (even when the target window could
+    // not be brought forward); false when nothing was put there, or another road took the
+    // clip (a log-on, split or keystroke clip found by decryption).
+    bool PasteClip(const QString& clipFile, const QString& thumbFile);
+
+    // NewMenu.IsPictureClip: whether a paste of the clip would leave a picture on the clipboard.
+    bool IsPictureClip(const QString& clipFile);
+
+    // The temp folder's place for the pictures of one word-processor clip.
+    QString wordClipFolder(const QString& clipFile) const;
+
+    PasteHooks& hooks() { return hooks_; }
+
+private:
+    struct Contents;
+    enum class Outcome { Paste, Done };
+
+    Outcome pictureFile(const QImage& picture, Contents& contents);
+    Outcome textClip(const QByteArray& content, const QString& thumbFile, Contents& contents);
+    Outcome formatClip(const core::ClipDataFile& data, const QByteArray& file, const QString& clipFile,
+                       Contents& contents);
+    // The JPEG of a picture paste, reduced for the options that say so; the picture as it went
+    // into the JPEG, or a null image when none was made.
+    QImage makePastedJpeg(const QImage& picture, ImagePasteOption option);
+    void addPictureHtml(const QImage& picture, Contents& contents);
+    bool paste(const Contents& contents);
+    QString popSoundPath() const;
+
+    core::AppState& state_;
+    PasteServices services_;
+    core::ClipFolders folders_;
+    PasteHooks hooks_;
+};
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,27 @@
+#include "capture_paste/paste_road.h"
+
+namespace ovanta::capture_paste {
+
+PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
+                     PastePorts ports)
+    : folders(core::ClipFolders::under(state.DataFolder, state.ClipDataFolder)),
+      sender(platform.keyInjector, platform.globalKeys, platform.clock, ports.keyboardHook),
+      keyClips(sender, platform.windows, platform.clock, platform.sound, ports.script,
+               core::joinPath(state.ProgramFolder, QStringLiteral("pop.wav"))),
+      engine(state,
+             PasteServices{files, platform.clipboard, platform.windows, platform.clock, platform.sound,
+                           sender, keyClips, ports.protection},
+             folders),
+      links(platform.shell, state.UserProfileFolder),
+      activation(state, files, platform.messageBox, platform.sound, ports.script, ports.protection, keyClips,
+                 links, engine, folders),
+      variants(state,
+               VariantServices{files, platform.clipboard, platform.windows, platform.clock, platform.sound,
+                               sender, ports.script, ports.editor},
+               activation),
+      commands(state, files, platform.windows, platform.clock, platform.messageBox, activation, variants,
+               folders) {
+    engine.hooks().startFormFillChain = [this] { commands.StartFormFillChain(); };
+}
+
+}  // namespace ovanta::capture_paste

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "capture_paste/clip_activation.h"
+#include "capture_paste/command_paste.h"
+#include "capture_paste/key_clips.h"
+#include "capture_paste/keystroke_sender.h"
+#include "capture_paste/link_clips.h"
+#include "capture_paste/paste_engine.h"
+#include "capture_paste/paste_variants.h"
+#include "core/app_state.h"
+#include "core/clip_store_paths.h"
+#include "platform/platform.h"
+
+namespace ovanta::core {
+class ProtectionPort;
+class ScriptPort;
+class TextEditorPort;
+}  // namespace ovanta::core
+
+namespace ovanta::capture_paste {
+
+class KeyboardHookControl;
+
+// What the paste road uses of the other subsystems.
+struct PastePorts {
+    core::ScriptPort& script;
+    core::TextEditorPort& editor;
+    core::ProtectionPort& protection;
+    KeyboardHookControl& keyboardHook;
+};
+
+// Every way back from a clip into the user's window, wired together once the folders are
+// known: the keystroke sender, keystroke clips, the paste engine, link clips, the use of a
+// clip, the paste variants and the pastes by identifier. Hooks to the windows are set by the
+// owner on the members.
+class PasteRoad {
+public:
+    // files: the file system through the file layer.
+    PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
+              PastePorts ports);
+
+    core::ClipFolders folders;
+    KeystrokeSender sender;
+    KeyClipSender keyClips;
+    PasteEngine engine;
+    LinkLauncher links;
+    ClipActivation activation;
+    PasteVariants variants;
+    CommandPaste commands;
+};
+
+}  // namespace ovanta::capture_paste

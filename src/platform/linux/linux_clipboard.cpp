@@ -1,0 +1,444 @@
+#include "platform/linux/linux_clipboard.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStringDecoder>
+#include <QThread>
+#include <QWindow>
+
+#include <unistd.h>
+#include <csignal>
+
+#include "core/ansi_codec.h"
+#include "core/clipboard_conversions.h"
+
+// X11 last: its macros must not reach our own headers.
+#include <xcb/xcb.h>
+
+namespace ovanta::platform {
+
+namespace {
+
+// Windows keeps CR LF inside texts; X programs use LF. Stored text keeps CR LF.
+QString withCrLf(const QString& text) {
+    QString result;
+    result.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) result.append('\r');
+        result.append(c);
+    }
+    return result;
+}
+
+QString withLf(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString decodeText(const QString& target, const QByteArray& raw) {
+    const qsizetype charsetAt = target.indexOf("charset=", 0, Qt::CaseInsensitive);
+    if (charsetAt >= 0) {
+        const QString charset = target.mid(charsetAt + 8).trimmed();
+        if (charset.compare("utf-8", Qt::CaseInsensitive) != 0) {
+            QStringDecoder decoder(charset.toLatin1().constData());
+            if (decoder.isValid()) return decoder.decode(raw);
+        }
+    }
+    return QString::fromUtf8(raw);
+}
+
+QImage decodePicture(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(int(core::kMaxDibPixels * 4 / (1024 * 1024)));
+    return reader.read();
+}
+
+}  // namespace
+
+// This program's own contents, handed out to whoever asks, each form made when first asked.
+class LinuxClipboard::ServedData : public QMimeData {
+public:
+    ServedData(QList<ClipboardBlock> blocks, const ClipboardFormatTable& table) : blocks_(std::move(blocks)) {
+        targets_ = servedTargets(blocks_, [&table](quint32 format) { return table.formatName(format); });
+        for (const ServedTarget& target : targets_) names_.append(target.target);
+    }
+
+    const QList<ClipboardBlock>& blocks() const { return blocks_; }
+
+    QStringList formats() const override { return names_; }
+    bool hasFormat(const QString& mimeType) const override { return find(mimeType) != nullptr; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        const ServedTarget* target = find(mimeType);
+        if (!target) return {};
+        const ClipboardBlock& block = blocks_[target->block];
+        switch (target->kind) {
+            case ServedKind::Text: {
+                const QString text = withLf(block.format == clipboard_format::UnicodeText
+                                                ? fromUnicodeTextFormat(block.data)
+                                                : core::fromAnsiTextFormat(block.data));
+                if (type.id() == QMetaType::QString) return text;
+                return text.toUtf8();
+            }
+            case ServedKind::Png:
+                if (png_.isEmpty()) {
+                    QBuffer buffer(&png_);
+                    buffer.open(QIODevice::WriteOnly);
+                    image().save(&buffer, "PNG");
+                }
+                return png_;
+            case ServedKind::Bmp:
+                return core::bmpFileFromDib(block.data);
+            case ServedKind::QtImage:
+                return image();
+            case ServedKind::UriList: {
+                const auto paths = core::pathsFromDropFiles(block.data);
+                return paths ? core::uriListFromPaths(*paths) : QByteArray();
+            }
+            case ServedKind::Html: {
+                const auto html = core::parseHtmlFormat(block.data);
+                if (!html) return {};
+                if (type.id() == QMetaType::QString) return QString::fromUtf8(html->html);
+                return html->html;
+            }
+            case ServedKind::RichText: {
+                QByteArray rtf = block.data;
+                while (rtf.endsWith('\0')) rtf.chop(1);
+                return rtf;
+            }
+            case ServedKind::Raw:
+                return block.data;
+        }
+        return {};
+    }
+
+private:
+    const ServedTarget* find(const QString& mimeType) const {
+        for (const ServedTarget& target : targets_) {
+            if (target.target.compare(mimeType, Qt::CaseInsensitive) == 0) return &target;
+        }
+        return nullptr;
+    }
+
+    const QImage& image() const {
+        if (image_.isNull()) {
+            for (const ServedTarget& target : targets_) {
+                if (target.kind == ServedKind::QtImage) {
+                    image_ = core::dibToImage(blocks_[target.block].data);
+                    break;
+                }
+            }
+        }
+        return image_;
+    }
+
+    QList<ClipboardBlock> blocks_;
+    QList<ServedTarget> targets_;
+    QStringList names_;
+    mutable QImage image_;
+    mutable QByteArray png_;
+};
+
+// A connection of our own for asking who holds the selection.
+struct LinuxClipboard::X11 {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    quint32 resourceMask = 0;
+    xcb_atom_t clipboard = 0;
+    xcb_atom_t netWmPid = 0;
+    xcb_atom_t netWmName = 0;
+    xcb_atom_t utf8String = 0;
+    xcb_atom_t netClientList = 0;
+
+    ~X11() {
+        if (connection) xcb_disconnect(connection);
+    }
+
+    xcb_atom_t atom(const char* name) const {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        if (!reply) return 0;
+        const xcb_atom_t value = reply->atom;
+        free(reply);
+        return value;
+    }
+
+    // The property's bytes (at most `maxBytes`), or empty.
+    QByteArray property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, quint32 maxBytes) const {
+        if (!window || !property) return {};
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, (maxBytes + 3) / 4),
+            nullptr);
+        if (!reply) return {};
+        const int length = xcb_get_property_value_length(reply);
+        QByteArray bytes;
+        if (length > 0) bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), length);
+        free(reply);
+        return bytes;
+    }
+
+    qint64 processId(xcb_window_t window) const {
+        const QByteArray value = property(window, netWmPid, XCB_ATOM_CARDINAL, 4);
+        if (value.size() < 4) return 0;
+        quint32 pid = 0;
+        memcpy(&pid, value.constData(), 4);
+        return pid;
+    }
+
+    QString title(xcb_window_t window) const {
+        QString text = QString::fromUtf8(property(window, netWmName, utf8String, 4000));
+        if (text.isEmpty())
+            text = QString::fromLatin1(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 1000));
+        const qsizetype nul = text.indexOf(QChar(0));
+        if (nul >= 0) text.truncate(nul);
+        return text.left(1000);
+    }
+
+    QList<xcb_window_t> clientWindows() const {
+        const QByteArray list = property(root, netClientList, XCB_ATOM_WINDOW, 4 * 4096);
+        QList<xcb_window_t> windows;
+        for (qsizetype i = 0; i + 4 <= list.size(); i += 4) {
+            xcb_window_t window = 0;
+            memcpy(&window, list.constData() + i, 4);
+            windows.append(window);
+        }
+        return windows;
+    }
+
+    static std::unique_ptr<X11> open() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+        auto x11 = std::make_unique<X11>();
+        int screenNumber = 0;
+        x11->connection = xcb_connect(nullptr, &screenNumber);
+        if (!x11->connection || xcb_connection_has_error(x11->connection)) return nullptr;
+        const xcb_setup_t* setup = xcb_get_setup(x11->connection);
+        x11->resourceMask = setup->resource_id_mask;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+        for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+        if (!screens.rem) return nullptr;
+        x11->root = screens.data->root;
+        x11->clipboard = x11->atom("CLIPBOARD");
+        x11->netWmPid = x11->atom("_NET_WM_PID");
+        x11->netWmName = x11->atom("_NET_WM_NAME");
+        x11->utf8String = x11->atom("UTF8_STRING");
+        x11->netClientList = x11->atom("_NET_CLIENT_LIST");
+        return x11;
+    }
+
+    // A property change on the window, so that the program owning it sees the server's
+    // present time in the notice.
+    void touch(xcb_window_t window) const {
+        const xcb_atom_t stamp = atom("_OVANTA_TIME_STAMP");
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, stamp, XCB_ATOM_STRING, 8, 0, nullptr);
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+
+    xcb_window_t selectionOwner() const {
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, clipboard), nullptr);
+        if (!reply) return 0;
+        const xcb_window_t owner = reply->owner;
+        free(reply);
+        return owner;
+    }
+};
+
+LinuxClipboard::LinuxClipboard() {
+    clipboard_ = QGuiApplication::clipboard();
+    if (clipboard_) {
+        connect(clipboard_, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard) contentsChanged();
+        });
+    }
+    x11_ = X11::open();
+    if (x11_) {
+        referenceWindow_ = std::make_unique<QWindow>();
+        referenceWindow_->winId();
+    }
+}
+
+LinuxClipboard::~LinuxClipboard() = default;
+
+void LinuxClipboard::contentsChanged() {
+    ++sequence_;
+    offeredRead_ = false;
+    offered_.clear();
+    rawByTarget_.clear();
+}
+
+LinuxClipboard::ServedData* LinuxClipboard::served() const {
+    if (!clipboard_ || !clipboard_->ownsClipboard()) return nullptr;
+    return dynamic_cast<ServedData*>(const_cast<QMimeData*>(clipboard_->mimeData(QClipboard::Clipboard)));
+}
+
+bool LinuxClipboard::ownsContents() const {
+    return served() != nullptr;
+}
+
+bool LinuxClipboard::ownerPresent() {
+    return !x11_ || x11_->selectionOwner() != 0;
+}
+
+bool LinuxClipboard::holdsSelection() {
+    if (!x11_ || !referenceWindow_) return true;
+    const quint32 ours = quint32(referenceWindow_->winId()) & ~x11_->resourceMask;
+    const xcb_window_t owner = x11_->selectionOwner();
+    return owner != 0 && (owner & ~x11_->resourceMask) == ours;
+}
+
+ClipboardError LinuxClipboard::readOffered() {
+    if (offeredRead_) return ClipboardError::None;
+    if (!clipboard_) return ClipboardError::Other;
+    const QMimeData* mime = clipboard_->mimeData(QClipboard::Clipboard);
+    if (!mime) return ClipboardError::Other;
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList targets = mime->formats();
+    if (targets.isEmpty() && timer.elapsed() >= kNoAnswerMs && ownerPresent()) return ClipboardError::Busy;
+    offered_ = offeredFormats(targets, [this](const QString& name) { return table_.registerFormat(name); });
+    offeredRead_ = true;
+    return ClipboardError::None;
+}
+
+ClipboardResult<QList<quint32>> LinuxClipboard::formats() {
+    if (const ServedData* own = served()) {
+        QList<quint32> numbers;
+        for (const ClipboardBlock& block : own->blocks()) numbers.append(block.format);
+        return {numbers, ClipboardError::None};
+    }
+    if (const ClipboardError error = readOffered(); error != ClipboardError::None) return {{}, error};
+    QList<quint32> numbers;
+    for (const OfferedFormat& offered : offered_) numbers.append(offered.format);
+    return {numbers, ClipboardError::None};
+}
+
+ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
+    if (const auto known = rawByTarget_.constFind(target); known != rawByTarget_.constEnd())
+        return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
+    const QMimeData* mime = clipboard_->mimeData(QClipboard::Clipboard);
+    if (!mime) return {{}, ClipboardError::Other};
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray raw = mime->data(target);
+    if (raw.isEmpty() && timer.elapsed() >= kNoAnswerMs && ownerPresent()) return {{}, ClipboardError::Busy};
+    rawByTarget_.insert(target, raw);
+    return {raw, raw.isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
+}
+
+QByteArray LinuxClipboard::convert(const OfferedFormat& offered, const QByteArray& raw) {
+    switch (offered.kind) {
+        case OfferedKind::Text: {
+            const QString text = withCrLf(decodeText(offered.target, raw));
+            return offered.format == clipboard_format::UnicodeText ? toUnicodeTextFormat(text)
+                                                                   : core::ansiTextFormat(text);
+        }
+        case OfferedKind::Picture: {
+            if (QByteArray dib = core::dibFromBmpFile(raw); !dib.isEmpty()) return dib;
+            return core::imageToDib(decodePicture(raw));
+        }
+        case OfferedKind::FileList: {
+            const QStringList paths = core::localPathsFromUriList(raw);
+            return paths.isEmpty() ? QByteArray() : core::dropFilesFromPaths(paths);
+        }
+        case OfferedKind::Html: {
+            QByteArray source;
+            for (const OfferedFormat& other : offered_) {
+                if (other.target == QLatin1String("text/x-moz-url-priv")) {
+                    source = core::htmlAsUtf8(readTarget(other.target).value);
+                    source = source.left(source.indexOf('\n') < 0 ? source.size() : source.indexOf('\n'));
+                }
+            }
+            return core::buildHtmlFormat(core::htmlAsUtf8(raw), source.trimmed());
+        }
+        case OfferedKind::RichText:
+        case OfferedKind::Named:
+            return raw;
+    }
+    return {};
+}
+
+ClipboardResult<QByteArray> LinuxClipboard::data(quint32 format) {
+    if (const ServedData* own = served()) {
+        for (const ClipboardBlock& block : own->blocks()) {
+            if (block.format == format) return {block.data, ClipboardError::None};
+        }
+        return {{}, ClipboardError::FormatAbsent};
+    }
+    if (const ClipboardError error = readOffered(); error != ClipboardError::None) return {{}, error};
+    for (const OfferedFormat& offered : offered_) {
+        if (offered.format != format) continue;
+        const ClipboardResult<QByteArray> raw = readTarget(offered.target);
+        if (!raw.ok()) return {{}, raw.error};
+        QByteArray converted = convert(offered, raw.value);
+        if (converted.isEmpty()) return {{}, ClipboardError::FormatAbsent};
+        return {converted, ClipboardError::None};
+    }
+    return {{}, ClipboardError::FormatAbsent};
+}
+
+ClipboardError LinuxClipboard::setContents(const QList<ClipboardBlock>& blocks) {
+    if (!clipboard_) return ClipboardError::Other;
+    if (blocks.isEmpty()) {
+        clipboard_->clear(QClipboard::Clipboard);
+        return ClipboardError::None;
+    }
+    // The toolkit asks for the selection with the time of the last event it handled; when
+    // another program took the selection later than that, the server ignores the request.
+    // Then it is shown a fresh time and asked again.
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        clipboard_->setMimeData(new ServedData(blocks, table_), QClipboard::Clipboard);
+        if (holdsSelection()) return ClipboardError::None;
+        x11_->touch(xcb_window_t(referenceWindow_->winId()));
+        QDeadlineTimer deadline(40);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(2);
+        }
+    }
+    clipboard_->clear(QClipboard::Clipboard);
+    return ClipboardError::Busy;
+}
+
+ClipboardOwner LinuxClipboard::owner() {
+    ClipboardOwner result;
+    if (!x11_) return result;
+    const xcb_window_t window = x11_->selectionOwner();
+    result.window = window;
+    if (!window) return result;
+    result.processId = x11_->processId(window);
+    result.title = x11_->title(window);
+    // The selection is often held by a hidden window; the program's visible window, from the
+    // same connection, tells more.
+    const quint32 client = window & ~x11_->resourceMask;
+    for (const xcb_window_t other : x11_->clientWindows()) {
+        if ((other & ~x11_->resourceMask) != client) continue;
+        if (result.processId == 0) result.processId = x11_->processId(other);
+        const QString title = x11_->title(other);
+        if (!title.trimmed().isEmpty()) {
+            result.title = title;
+            break;
+        }
+    }
+    if (result.processId > 0)
+        result.programPath = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(result.processId));
+    return result;
+}
+
+bool LinuxClipboard::endOwnerProgram(const ClipboardOwner& owner) {
+    if (owner.processId <= 1 || owner.processId == qint64(getpid())) return false;
+    return ::kill(pid_t(owner.processId), SIGTERM) == 0;
+}
+
+}  // namespace ovanta::platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+#include "platform/clipboard.h"
+#include "platform/clipboard_mime_map.h"
+
+class QClipboard;
+class QMimeData;
+class QWindow;
+
+namespace ovanta::platform {
+
+// The desktop's CLIPBOARD selection through QClipboard, with the format numbers of clip
+// files (see clipboard_mime_map.h). Contents set here are served by this program until
+// another program copies, so they outlive the program they came from.
+//
+// Reading another program's contents waits for its answer at most the toolkit's selection
+// timeout (five seconds); an owner that does not answer in that time gives Busy.
+class LinuxClipboard : public QObject, public Clipboard {
+    Q_OBJECT
+public:
+    // A read that came back empty after this long is taken as the owner not answering.
+    static constexpr qint64 kNoAnswerMs = 4000;
+
+    LinuxClipboard();
+    ~LinuxClipboard() override;
+
+    quint32 sequenceNumber() const override { return sequence_; }
+    ClipboardResult<QList<quint32>> formats() override;
+    ClipboardResult<QByteArray> data(quint32 format) override;
+    ClipboardError setContents(const QList<ClipboardBlock>& blocks) override;
+    bool ownsContents() const override;
+    ClipboardOwner owner() override;
+    bool endOwnerProgram(const ClipboardOwner& owner) override;
+    quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
+    QString formatName(quint32 format) const override { return table_.formatName(format); }
+
+private:
+    class ServedData;
+    struct X11;
+
+    void contentsChanged();
+    ServedData* served() const;
+    // The other program's formats; Busy when it did not answer.
+    ClipboardError readOffered();
+    ClipboardResult<QByteArray> readTarget(const QString& target);
+    QByteArray convert(const OfferedFormat& offered, const QByteArray& raw);
+    bool ownerPresent();
+    // True when the selection is held by this program's connection.
+    bool holdsSelection();
+
+    QClipboard* clipboard_ = nullptr;
+    quint32 sequence_ = 0;
+    ClipboardFormatTable table_;
+    // What has been read of the present contents; forgotten when they change.
+    bool offeredRead_ = false;
+    QList<OfferedFormat> offered_;
+    QHash<QString, QByteArray> rawByTarget_;
+    std::unique_ptr<X11> x11_;
+    // A window that is never shown: it names this program's connection to the X server.
+    std::unique_ptr<QWindow> referenceWindow_;
+};
+
+}  // namespace ovanta::platform

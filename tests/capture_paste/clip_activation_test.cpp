@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include "capture_paste/paste_fixture.h"
+#include "core/clip_cipher.h"
+#include "core/utf16_codec.h"
+
+namespace {
+
+using namespace ovanta;
+using namespace ovanta::capture_paste;
+using ovanta::testing::PasteFixture;
+using platform::MessageAnswer;
+
+TEST(ClipKinds, ByTheirText) {
+    struct Case {
+        const char* text;
+        ClipKind kind;
+    };
+    const Case cases[] = {
+        {"[[script]]\r\nType x", ClipKind::Script},
+        {" [[SCRIPT]]", ClipKind::Ordinary},
+        {"\r\n[[SCRIPT]]", ClipKind::Ordinary},
+        {"$$Clip Coll$$", ClipKind::Collection},
+        {"$$Clip Coll$$ ", ClipKind::Ordinary},
+        {"one, two %SPLIT in the middle", ClipKind::Split},
+        {"%split", ClipKind::Ordinary},
+        {"[key]Ctrl + s", ClipKind::KeyClip},
+        {"[[SCRIPT]] %SPLIT", ClipKind::Script},
+        {"[KEY] %SPLIT", ClipKind::Split},
+        {"me@example.com <@>", ClipKind::Link},
+        {"mail me@example.com<@>", ClipKind::Ordinary},
+        {"www.example.com <@>", ClipKind::Link},
+        {"/usr/bin/xterm<@>", ClipKind::Link},
+        {"no link here<@>", ClipKind::Ordinary},
+        {"plain", ClipKind::Ordinary},
+    };
+    for (const Case& c : cases) EXPECT_EQ(classifyClipText(QString::fromUtf8(c.text)), c.kind) << c.text;
+    EXPECT_EQ(classifyClipText(QStringLiteral("[[SCRIPT]]"), false), ClipKind::Ordinary);
+}
+
+class Activation : public PasteFixture {
+protected:
+    ClipUse use(const core::ClipFileSet& files, const QString& text) {
+        state.ClipText = text;
+        return activation.UseClip(files.data, files.description);
+    }
+    ClipUse useLoaded(const core::ClipFileSet& files) {
+        state.RequestCode = 14;
+        return activation.UseClip(files.data, files.description);
+    }
+};
+
+TEST_F(Activation, SheetClipsActByTheirText) {
+    QStringList split;
+    ActivationHooks hooks{.playSplitClip = [&split](const QString& text) { split << text; }};
+    ClipActivation withSplit(state, fake.files, fake.messageBox, fake.sound, script, protection, keyClips,
+                             links, engine, folders, hooks);
+
+    addTextClip(cell(0), QStringLiteral("[[SCRIPT]]Beep"));
+    state.ClipText = QStringLiteral("[[SCRIPT]]Beep");
+    EXPECT_EQ(withSplit.UseClip(cell(0).data, cell(0).description), ClipUse::Activated);
+    EXPECT_EQ(script.log.calls(), std::vector<std::string>{"RunScript(\"[[SCRIPT]]Beep\")"});
+
+    state.ClipText = QStringLiteral("a;b %SPLIT") + QChar(0) + QStringLiteral("after the nul");
+    EXPECT_EQ(withSplit.UseClip(cell(0).data, cell(0).description), ClipUse::Activated);
+    EXPECT_EQ(split.value(0), state.ClipText) << "the whole text, past its NUL";
+
+    EXPECT_EQ(use(cell(0), QStringLiteral("[KEY]Tab")), ClipUse::Activated);
+    EXPECT_EQ(keys(), "Tab");
+
+    EXPECT_EQ(use(cell(0), QStringLiteral("$$Clip Coll$$")), ClipUse::Nothing);
+    EXPECT_TRUE(fake.messageBox.shown().isEmpty());
+    EXPECT_TRUE(fake.clipboard.calls().isEmpty());
+}
+
+TEST_F(Activation, AnEmptyClipTextStillPastes) {
+    // A picture or format clip has no text; it is pasted.
+    EXPECT_EQ(use(addTextClip(cell(1), QStringLiteral("pasted")), QString()), ClipUse::Pasted);
+    EXPECT_EQ(clipboardText(), QStringLiteral("pasted"));
+}
+
+TEST_F(Activation, LinkClipsOpenThroughTheShell) {
+    fake.shell.addProgram(QStringLiteral("/usr/bin/xterm"));
+    const core::ClipFileSet clip = addTextClip(cell(2), QStringLiteral("x"));
+    EXPECT_EQ(use(clip, QStringLiteral("someone@example.com <@>")), ClipUse::Activated);
+    EXPECT_EQ(use(clip, QStringLiteral("www.example.com    <@>")), ClipUse::Activated);
+    EXPECT_EQ(use(clip, QStringLiteral("/usr/bin/xterm -T Hi<@>")), ClipUse::Activated);
+    ASSERT_EQ(fake.shell.opened().size(), 2);
+    EXPECT_EQ(fake.shell.opened()[0].toString(), QStringLiteral("mailto:someone@example.com"));
+    EXPECT_EQ(fake.shell.opened()[1].toString(), QStringLiteral("http://www.example.com"));
+    ASSERT_EQ(fake.shell.started().size(), 1);
+    EXPECT_EQ(fake.shell.started()[0].arguments, (QStringList{"-T", "Hi"}));
+
+    // A text with "@" and a blank is neither: it is pasted, marker and all.
+    EXPECT_EQ(use(addTextClip(cell(3), QStringLiteral("mail me@x.y <@>")), QStringLiteral("mail me@x.y <@>")),
+              ClipUse::Pasted);
+    EXPECT_EQ(clipboardText(), QStringLiteral("mail me@x.y <@>"));
+}
+
+TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
+    struct Case {
+        const char* text;
+        bool fromHistory;
+        MessageAnswer answer;
+        ClipUse use;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"[KEY]Tab", false, MessageAnswer::Yes, ClipUse::Activated, "Tab"},
+        {"[KEY]Tab", false, MessageAnswer::No, ClipUse::Pasted, "+Ctrl 'v' -Ctrl"},
+        {"[KEY]Tab", true, MessageAnswer::No, ClipUse::Pasted, "+Ctrl 'v' -Ctrl"},
+        {"[[SCRIPT]]x", false, MessageAnswer::No, ClipUse::Pasted, "+Ctrl 'v' -Ctrl"},
+        {"/usr/bin/rm -rf /home <@>", false, MessageAnswer::No, ClipUse::Pasted, "+Ctrl 'v' -Ctrl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fake.keyInjector.clear();
+        fake.shell.addProgram(QStringLiteral("/usr/bin/rm"));
+        const QString text = QString::fromUtf8(c.text);
+        const core::ClipFileSet files = c.fromHistory ? core::cellFiles(folders.historyFolder, 4) : slot(3);
+        addClip(files, core::textClipData(core::unicodeTextContent(text)), false, QString(),
+                QStringLiteral("Web browser - page"));
+        fake.messageBox.scriptAnswers({c.answer});
+        const int shownBefore = int(fake.messageBox.shown().size());
+        EXPECT_EQ(use(files, text), c.use);
+        ASSERT_EQ(fake.messageBox.shown().size(), shownBefore + 1);
+        EXPECT_TRUE(fake.messageBox.shown().back().text.startsWith(
+            QStringLiteral("This clip came from the clipboard (Web browser - page) and is ")));
+        EXPECT_EQ(fake.messageBox.shown().back().style, platform::MessageStyle::YesNo);
+        EXPECT_EQ(keys(), c.keys);
+        if (c.use == ClipUse::Pasted) EXPECT_EQ(clipboardText(), text);
+    }
+    EXPECT_TRUE(script.log.calls().empty());
+    EXPECT_TRUE(fake.shell.started().isEmpty());
+
+    // Web and mail links, and plain text, paste or open without a question.
+    const core::ClipFileSet files = addTextClip(slot(4), QStringLiteral("x"));
+    const int shown = int(fake.messageBox.shown().size());
+    EXPECT_EQ(use(files, QStringLiteral("www.example.com<@>")), ClipUse::Activated);
+    EXPECT_EQ(use(files, QStringLiteral("x")), ClipUse::Pasted);
+    EXPECT_EQ(fake.messageBox.shown().size(), shown);
+}
+
+TEST_F(Activation, RequestCodesLoadTheTextAndStopScripts) {
+    const core::ClipFileSet clip = addTextClip(cell(5), QStringLiteral("[[SCRIPT]]loaded"));
+    state.ClipText = QStringLiteral("stale");
+    EXPECT_EQ(useLoaded(clip), ClipUse::Activated);
+    EXPECT_EQ(script.log.calls(), std::vector<std::string>{"RunScript(\"[[SCRIPT]]loaded\")"});
+    EXPECT_EQ(state.RequestCode, 0);
+
+    // Any other request code keeps a script from running: it is pasted.
+    state.RequestCode = 1;
+    EXPECT_EQ(use(clip, QStringLiteral("[[SCRIPT]]loaded")), ClipUse::Pasted);
+    EXPECT_EQ(state.RequestCode, 0);
+    EXPECT_EQ(script.log.calls().size(), 1u);
+}
+
+TEST_F(Activation, LoadingAnEncryptedClipAsksForThePassword) {
+    fake.files.addFile(state.ClipDataFolder + QStringLiteral("keys.dat"), "k");
+    const core::ClipKey key = *core::GetClipKey(protection.password);
+    QByteArray content =
+        core::kEncryptedPrefix.toByteArray() + core::EncryptClipText(core::toUtf16Le(u"[KEY]Tab"), key);
+    const core::ClipFileSet clip = addClip(cell(6), core::textClipData(content));
+
+    EXPECT_EQ(useLoaded(clip), ClipUse::Nothing) << "cancelled";
+    EXPECT_EQ(state.DialogResult, 0);
+    EXPECT_EQ(keys(), "");
+
+    protection.getPasswordAnswers.push(true);
+    EXPECT_EQ(useLoaded(clip), ClipUse::Activated);
+    EXPECT_EQ(keys(), "Tab") << "decided on the decrypted text";
+}
+
+TEST_F(Activation, LoadClipTextLeavesFormatClipsAndPicturesAlone) {
+    state.ResultText = QStringLiteral("untouched");
+    const core::ClipFileSet format =
+        addFormatClip(cell(7), {{13, QString(), platform::toUnicodeTextFormat(QStringLiteral("x"))}});
+    activation.LoadClipText(format.data, format.description);
+    EXPECT_EQ(state.ResultText, QStringLiteral("untouched"));
+    state.PasteBusy = true;
+    activation.LoadClipText(addTextClip(cell(8), QStringLiteral("t")).data, cell(8).description);
+    EXPECT_EQ(state.ResultText, QStringLiteral("untouched")) << "nothing while a paste runs";
+    state.PasteBusy = false;
+    activation.LoadClipText(cell(8).data, cell(8).description);
+    EXPECT_EQ(state.ResultText, QStringLiteral("t"));
+    EXPECT_FALSE(state.PasteBusy);
+}
+
+}  // namespace

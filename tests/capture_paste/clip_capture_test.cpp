@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include "capture_paste/capture_rig.h"
+#include "core/clip_data_file.h"
+#include "core/time_date_text.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using namespace ovanta;
+using capture_paste::TickEnd;
+using core::ClipPart;
+using platform::ClipboardBlock;
+namespace clipboard_format = platform::clipboard_format;
+using ovanta::testing::CaptureRig;
+
+// The layouts, written out here byte by byte from the tables of the clip files.
+QByteArray longField(qint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<qint32>(value, bytes.data());
+    return bytes;
+}
+
+QByteArray utf16(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString padded(const QString& text, int width) {
+    return text.left(width).leftJustified(width, ' ');
+}
+
+QByteArray descriptionFixture(const QByteArray& head, const QString& source, const QString& name) {
+    return head + utf16(padded(source, 200)) + utf16(padded(name, 48)) + longField(0x200020) + "$$Unicode$$";
+}
+
+QString sourceLine(CaptureRig& rig, const QString& title) {
+    return title + "\r\n" + core::TimeDateText(rig.fake.clock.now(), 0, QLocale::system());
+}
+
+// Text and HTML from a word processor: every format as a block in the order offered, the
+// HTML last; the description holds the preview, the source line, the name and the marker.
+TEST(Capture, TextWithHtmlGivesTheLayoutOfTheTables) {
+    CaptureRig rig;
+    const QByteArray html = core::buildHtmlFormat("<p>Hello <b>world</b></p>");
+    rig.copyText("Hello world\r\nsecond line", {{rig.htmlFormat(), html}});
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+
+    const QByteArray unicodeText = utf16("Hello world\r\nsecond line") + QByteArray(2, '\0');
+    const QByteArray ansiText = QByteArray("Hello world\r\nsecond line") + QByteArray(1, '\0');
+    const QByteArray fixture =
+        longField(-1) + longField(3) +                                                //
+        longField(13) + longField(0) + longField(unicodeText.size()) + unicodeText +  //
+        longField(1) + longField(0) + longField(ansiText.size()) + ansiText +         //
+        longField(qint32(rig.htmlFormat())) + longField(11) + "HTML Format" + longField(html.size()) + html;
+    EXPECT_EQ(rig.data(0), fixture);
+    EXPECT_EQ(rig.description(0),
+              descriptionFixture(utf16("Hello world\r\nsecond line"),
+                                 sourceLine(rig, "Report.txt - Text Editor"), "Hello world"));
+    EXPECT_EQ(rig.history(0), fixture);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Hello world");
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 0);
+
+    // The clipboard keeps every format, now as this program's, with the marker.
+    EXPECT_TRUE(rig.fake.clipboard.ownsContents());
+    const QList<ClipboardBlock> served{{rig.htmlFormat(), html},
+                                       {clipboard_format::UnicodeText, unicodeText},
+                                       {clipboard_format::Text, ansiText},
+                                       rig.marker.markerBlock()};
+    EXPECT_EQ(rig.fake.clipboard.contents(), served);
+}
+
+// Nothing new: the tick reads the format list and writes nothing.
+TEST(Capture, AnIdleTickWritesNoFile) {
+    CaptureRig rig;
+    rig.copyText("once");
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    rig.fake.files.clearCalls();
+    rig.fake.clipboard.clearCalls();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    for (const auto& call : rig.fake.files.calls()) {
+        EXPECT_TRUE(call.op == ovanta::testing::FileOp::ReadFile || call.op == ovanta::testing::FileOp::Exists ||
+                    call.op == ovanta::testing::FileOp::FileSize || call.op == ovanta::testing::FileOp::IsFolder)
+            << ovanta::testing::fileOpName(call.op) << " " << call.path.toStdString();
+    }
+    for (const auto& call : rig.fake.clipboard.calls())
+        EXPECT_NE(call.kind, ovanta::testing::FakeClipboard::CallKind::SetContents);
+}
+
+TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
+    CaptureRig rig;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    const QByteArray dib = core::imageToDib(picture);
+    rig.fake.clipboard.otherProgramSets({{clipboard_format::Dib, dib}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+
+    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+    ASSERT_EQ(clip.blocks.size(), 1);
+    EXPECT_EQ(clip.blocks[0].format, 8);
+    EXPECT_EQ(clip.blocks[0].data, dib);
+    const QByteArray description = rig.description(0);
+    EXPECT_TRUE(description.startsWith("\xFF\xD8")) << "a JPEG thumbnail first";
+    const qsizetype thumbnailSize = description.size() - 511;
+    EXPECT_FALSE(QImage::fromData(description.left(thumbnailSize), "JPEG").isNull());
+    EXPECT_EQ(description.mid(thumbnailSize),
+              descriptionFixture({}, sourceLine(rig, "Report.txt - Text Editor"), "Graphic Clip"));
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Graphic Clip");
+}
+
+// A picture copied from a web page: its HTML only names the page and is left out.
+TEST(Capture, ThePictureOfAWebPageIsStoredWithoutItsHtml) {
+    CaptureRig rig;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray html = core::buildHtmlFormat("<img src=\"a.png\">", "https://example.org/");
+    rig.fake.clipboard.otherProgramSets(
+        {{rig.htmlFormat(), html}, {clipboard_format::Dib, core::imageToDib(picture)}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+    ASSERT_EQ(clip.blocks.size(), 1);
+    EXPECT_EQ(clip.blocks[0].format, 8);
+    // The clipboard still offers the HTML.
+    EXPECT_EQ(rig.fake.clipboard.contents().value(0), (ClipboardBlock{rig.htmlFormat(), html}));
+}
+
+TEST(Capture, TheProfileFolderInHtmlIsStoredAsTheToken) {
+    CaptureRig rig;
+    const QByteArray html = core::buildHtmlFormat("<img src=\"file:///home/u/pic.png\">");
+    rig.copyText("x", {{rig.htmlFormat(), html}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+    EXPECT_TRUE(clip.blocks.last().data.contains("file://%ROOTDIR%/pic.png"));
+    EXPECT_TRUE(rig.fake.clipboard.contents().value(0).data.contains("file:///home/u/pic.png"));
+}
+
+TEST(Capture, AFormatAboveTheCapIsSkippedAndTheRestKept) {
+    CaptureRig rig;
+    rig.maxBlockBytes = 1000;
+    rig.build();
+    const quint32 big = rig.fake.clipboard.registerFormat("application/x-big");
+    rig.copyText("small", {{big, QByteArray(1001, 'b')}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+    ASSERT_EQ(clip.blocks.size(), 2);
+    EXPECT_EQ(clip.blocks[0].format, 13);
+    EXPECT_EQ(clip.blocks[1].format, 1);
+}
+
+TEST(Capture, SkippedFormatsFollowTheTable) {
+    struct Case {
+        quint32 format;
+        const char* name;
+        int mode;
+        bool script;
+        bool excel;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {13, "", 1, false, false, false},
+        {0xC001, "Embed Source", 1, false, false, true},
+        {0xC001, "native", 1, false, false, true},
+        {0xC001, "Star Embed Source (XML)", 1, false, false, true},
+        {0xC001, "Link Source", 1, false, false, true},
+        {0xC001, "Object Descriptor", 1, false, false, true},
+        {0xC001, "Ole Private Data", 1, false, false, true},
+        {0xC001, "TOLVANE_CLIPBOARD_XY", 1, false, false, true},
+        {0xC001, "text/html", 1, false, false, false},
+        {8, "", 3, false, false, false},
+        {17, "", 3, false, false, false},
+        {13, "", 3, false, false, true},
+        {13, "", 3, true, false, false},  // a script waits for its own text
+        {1, "", 2, false, false, false},
+        {0xC001, "Rich Text Format", 2, false, false, false},
+        {8, "", 2, false, false, true},
+        {0xC001, "Biff5", 1, false, true, true},
+        {14, "", 1, false, true, true},
+        {3, "", 1, false, true, true},
+        {14, "", 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(capture_paste::isSkippedFormat(c.format, c.name, c.mode, c.script, c.excel), c.skipped)
+            << c.format << " " << c.name << " mode " << c.mode;
+    }
+}
+
+// Newest first: the slots shift down and the last drops off; newest last: the oldest drops off
+// and the clip takes slot 24. The full-slots notice comes once per filling.
+TEST(Capture, FullSlotsShiftAndTheNoticeComesOnce) {
+    for (const bool latestFirst : {true, false}) {
+        CaptureRig rig;
+        rig.views.CurrentView.LatestFirst = latestFirst ? -1 : 0;
+        rig.settings.Record.FullAreaReminderOff = 0;
+        for (int i = 0; i < 26; ++i) {
+            rig.copyText(QStringLiteral("clip %1").arg(i));
+            ASSERT_EQ(rig.tick(), TickEnd::Captured) << i;
+        }
+        EXPECT_EQ(rig.planner.log.count("ShowRemindForm"), 1);
+        EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 24);
+        const int newest = latestFirst ? 0 : 24;
+        const int oldestKept = latestFirst ? 24 : 0;
+        EXPECT_EQ(rig.clipSlots.row().cells[newest].caption, "clip 25") << latestFirst;
+        EXPECT_EQ(rig.clipSlots.row().cells[oldestKept].caption, "clip 1") << latestFirst;
+        EXPECT_EQ(core::parseClipDataFile(rig.data(newest)).blocks[0].data,
+                  platform::toUnicodeTextFormat("clip 25"));
+        EXPECT_EQ(rig.history(25), rig.data(newest)) << "the history keeps every capture";
+    }
+}
+
+// Copied files without text: the file list becomes the clip's text, and the clipboard keeps
+// offering the files and gets the paths as text.
+TEST(Capture, CopiedFilesBecomeATextClipOfTheirPaths) {
+    CaptureRig rig;
+    const QByteArray list = core::dropFilesFromPaths({"/home/u/a.txt", "/home/u/b.txt"});
+    rig.fake.clipboard.otherProgramSets({{clipboard_format::FileList, list}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+    ASSERT_EQ(clip.blocks.size(), 2);
+    EXPECT_EQ(clip.blocks[0], (core::ClipFormatBlock{15, QString(), list}));
+    EXPECT_EQ(clip.blocks[1].format, 13);
+    EXPECT_EQ(platform::fromUnicodeTextFormat(clip.blocks[1].data), "/home/u/a.txt\r\n/home/u/b.txt");
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "/home/u/a.txt");
+    EXPECT_EQ(rig.state.ScriptLastCopy, "/home/u/a.txt\r\n/home/u/b.txt");
+    const QList<ClipboardBlock> served{
+        {clipboard_format::FileList, list},
+        {clipboard_format::UnicodeText, platform::toUnicodeTextFormat("/home/u/a.txt\r\n/home/u/b.txt")},
+        rig.marker.markerBlock()};
+    EXPECT_EQ(rig.fake.clipboard.contents(), served);
+}
+
+// With pictures on file copy, a copied picture file gives two clips: the file list, and
+// (newest) the picture named by the path; the clipboard then holds the file again.
+TEST(Capture, ACopiedPictureFileGivesASecondClipOfThePicture) {
+    CaptureRig rig;
+    rig.settings.Record.GraphicClipsOnFileCopy = -1;
+    QImage picture(6, 5, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    rig.fake.files.addFile("/home/u/pic.png", png);
+    const QByteArray list = core::dropFilesFromPaths({"/home/u/pic.png"});
+    rig.fake.clipboard.otherProgramSets({{clipboard_format::FileList, list}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "/home/u/pic.png");  // the picture, named by its path
+    EXPECT_EQ(core::parseClipDataFile(rig.data(0)).blocks.value(0).format, 8);
+    EXPECT_EQ(rig.clipSlots.row().cells[1].caption, "/home/u/pic.png");  // the file list
+    EXPECT_EQ(core::parseClipDataFile(rig.data(1)).blocks.value(0).data, list);
+    EXPECT_EQ(rig.fake.clipboard.contents().value(0), (ClipboardBlock{clipboard_format::FileList, list}));
+    EXPECT_TRUE(rig.fake.clipboard.contents().contains(rig.marker.markerBlock()));
+    EXPECT_EQ(rig.history(0), rig.data(0)) << "only the picture goes to the history";
+    EXPECT_TRUE(rig.history(1).isEmpty());
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+}
+
+TEST(Capture, NothingReadableGivesTheUndisplayableClip) {
+    CaptureRig rig;
+    const quint32 odd = rig.fake.clipboard.registerFormat("application/x-odd");
+    rig.fake.clipboard.otherProgramSets({{odd, "bytes"}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(rig.description(0),
+              descriptionFixture("Unable to display this format.",
+                                 sourceLine(rig, "Report.txt - Text Editor"), "Undisplayable Clip"));
+    EXPECT_EQ(core::parseClipDataFile(rig.data(0)).blocks.value(0),
+              (core::ClipFormatBlock{qint32(odd), "application/x-odd", "bytes"}));
+}
+
+TEST(Capture, TheGatheringAndTheCopyIntoTextTakeTheTextInstead) {
+    CaptureRig rig;
+    QStringList gathered;
+    rig.captureServices.GatherRunning = [] { return true; };
+    rig.captureServices.GatherAdd = [&](const QString& source) { gathered.append(source); };
+    rig.build();
+    rig.copyText("gather me");
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(gathered, QStringList({"Report.txt - Text Editor"}));
+    EXPECT_FALSE(rig.hasSlot(0));
+
+    rig.state.GatherSkipNext = true;
+    rig.copyText("the gathering's own text");
+    rig.tick();
+    EXPECT_TRUE(rig.hasSlot(0));
+    EXPECT_FALSE(rig.state.GatherSkipNext);
+}
+
+TEST(LazyMouse, StrayLettersAndBlanksAtTheEndsGo) {
+    struct Case {
+        QString text;
+        int lead;
+        int trail;
+        std::optional<QString> trimmed;
+    };
+    const Case cases[] = {
+        {"x some words y", 100, 0, "some words"},
+        {"A word and more", 100, 0, "A word and more"},
+        {"I think so", 100, 0, "I think so"},
+        {"7 cats", 100, 0, "7 cats"},
+        {"I have 2 cats and 3", 100, 0, "I have 2 cats and"},
+        {"  word  ", 300, 1, "\r\nword "},
+        {"word", 200, 2, " word\r\n"},
+        {"word", 400, 3, "\r\n\r\nword\r\n\r\n"},
+        {"   \r\n ", 100, 0, std::nullopt},
+        {"x   ", 100, 0, std::nullopt},
+        {"ab   ", 100, 0, "ab"},
+        {"x ", 100, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(capture_paste::trimLazyMouseText(c.text, c.lead, c.trail), c.trimmed)
+            << c.text.toStdString();
+    }
+}
+
+// The history keeps the text as copied; the slot and the clipboard get the trimmed text.
+TEST(LazyMouse, TheSlotIsRewrittenAsATextRecordAndTheHistoryKeepsTheCopy) {
+    CaptureRig rig;
+    rig.settings.Record.LazyMouseLead = 300;
+    rig.settings.Record.LazyMouseTrail = 1;
+    rig.copyText("  word  ");
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(rig.data(0), longField(-1) + longField(-1) + longField(14) + utf16("\r\nword "));
+    EXPECT_EQ(core::parseClipDataFile(rig.history(0)).blocks.value(0).data,
+              platform::toUnicodeTextFormat("  word  "));
+    EXPECT_EQ(platform::fromUnicodeTextFormat(rig.fake.clipboard.contents().value(0).data), "\r\nword ");
+    EXPECT_TRUE(rig.fake.clipboard.contents().contains(rig.marker.markerBlock()));
+    EXPECT_EQ(rig.description(0),
+              descriptionFixture(utf16("\r\nword "), sourceLine(rig, "Report.txt - Text Editor"), "word "));
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include "capture_paste/capture_rig.h"
+#include "core/clip_data_file.h"
+#include "core/clip_id.h"
+#include "core/unicode_marker.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using namespace ovanta;
+using capture_paste::TickEnd;
+using core::MainWindowTimer;
+using ovanta::testing::CaptureRig;
+namespace clipboard_format = platform::clipboard_format;
+
+// The calls of one operation, in order.
+std::vector<std::string> callsOf(const ovanta::testing::CallLog& log, const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& call : log.calls()) {
+        if (call.rfind(name + "(", 0) == 0) found.push_back(call);
+    }
+    return found;
+}
+
+TEST(ClipboardWatcher, WhatWasOnTheClipboardAtStartIsNeverCaptured) {
+    CaptureRig rig;
+    rig.copyText("from before");
+    rig.marker.PutOwnClipboardMarker();  // start-up
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    EXPECT_FALSE(rig.hasSlot(0));
+    EXPECT_FALSE(rig.fake.clipboard.ownsContents()) << "another program's contents are not taken over";
+
+    rig.copyText("after start");
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "after start");
+}
+
+TEST(ClipboardWatcher, TheSameTextTwiceGivesOneClipUnlessDuplicatesAreKept) {
+    for (const quint8 excludeDuplicates : {quint8(0), quint8(1)}) {
+        CaptureRig rig;
+        rig.settings.Record.ExcludeDuplicates = excludeDuplicates;
+        rig.copyText("twice");
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        rig.copyText("twice");
+        EXPECT_EQ(rig.tick(), excludeDuplicates == 0 ? TickEnd::Repeat : TickEnd::Captured);
+        EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, excludeDuplicates == 0 ? 0 : 1);
+        EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    }
+}
+
+TEST(ClipboardWatcher, APictureCopiedTwiceGivesTwoClips) {
+    CaptureRig rig;
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int i = 0; i < 2; ++i) {
+        rig.fake.clipboard.otherProgramSets({{clipboard_format::Dib, core::imageToDib(picture)}});
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+    }
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
+}
+
+// A password manager's copy is neither stored nor taken over, so its own clearing still works.
+TEST(ClipboardWatcher, ASecretMarkedCopyGivesNoClip) {
+    CaptureRig rig;
+    const quint32 hint = rig.fake.clipboard.registerFormat("x-kde-passwordManagerHint");
+    rig.copyText("hunter2", {{hint, "secret"}});
+    EXPECT_EQ(rig.tick(), TickEnd::Secret);
+    EXPECT_EQ(rig.tick(), TickEnd::Secret);
+    EXPECT_FALSE(rig.hasSlot(0));
+    EXPECT_FALSE(rig.fake.clipboard.ownsContents());
+    EXPECT_TRUE(rig.state.LastCapturedText.isEmpty());
+
+    rig.copyText("plain", {{hint, "other"}});
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+TEST(ClipboardWatcher, WhatWasCopiedWhileCaptureWasOffStaysUncaptured) {
+    CaptureRig rig;
+    rig.settings.Record.CaptureMode = 0;
+    rig.copyText("while off");
+    EXPECT_EQ(rig.tick(), TickEnd::CaptureOff);
+    EXPECT_TRUE(rig.watcher->MarkPending());
+    rig.settings.Record.CaptureMode = 1;
+    EXPECT_EQ(rig.tick(), TickEnd::MarkedAfterPause);
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    EXPECT_FALSE(rig.hasSlot(0));
+    rig.copyText("the next copy");
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+TEST(ClipboardWatcher, CopiesInAnExcludedProgramAreNeverCaptured) {
+    CaptureRig rig;
+    rig.fake.files.addFile("/data/Exclude.dat", "notepad\r\n\r\nCalc");
+    rig.watcher->LoadExcludeList();
+    EXPECT_EQ(rig.watcher->ExcludedPrograms(), QStringList({"NOTEPAD", "CALC"}));
+    rig.fake.windows.addWindow(200, {"secrets.txt - Notepad", 1, "notepad"});
+    rig.fake.windows.setForeground(200);
+    rig.copyText("excluded");
+    EXPECT_EQ(rig.tick(), TickEnd::Excluded);
+    rig.fake.windows.setForeground(CaptureRig::kEditor);
+    EXPECT_EQ(rig.tick(), TickEnd::MarkedAfterPause);
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    EXPECT_FALSE(rig.hasSlot(0));
+}
+
+TEST(ExcludeList, ReadsAnsiAndUnicodeFormsAndSkipsEmptyLines) {
+    EXPECT_EQ(capture_paste::parseExcludeList("a\r\n\r\nb\r\n"), QStringList({"A", "B"}));
+    EXPECT_EQ(capture_paste::parseExcludeList(core::toMarkedUnicode(u"ärger\r\nΩmega")),
+              QStringList({"ÄRGER", "ΩMEGA"}));
+    EXPECT_EQ(capture_paste::parseExcludeList(""), QStringList());
+    EXPECT_EQ(capture_paste::parseExcludeList("$$Unicode$$"), QStringList({"$$UNICODE$$"}));
+}
+
+TEST(ClipboardWatcher, HoldingCOrXPutsTheCaptureOffToTheNextTick) {
+    CaptureRig rig;
+    rig.fake.globalKeys.setKeyHeld(67, true);
+    rig.copyText("held");
+    EXPECT_EQ(rig.tick(), TickEnd::KeyHeld);
+    rig.fake.globalKeys.setKeyHeld(67, false);
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+TEST(ClipboardWatcher, CaptureModesTakeOnlyTheirKind) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QList<platform::ClipboardBlock> pictureOnly{{clipboard_format::Dib, core::imageToDib(picture)}};
+    {
+        CaptureRig rig;
+        rig.settings.Record.CaptureMode = 2;
+        rig.fake.clipboard.otherProgramSets(pictureOnly);
+        EXPECT_EQ(rig.tick(), TickEnd::WrongKind);
+        EXPECT_FALSE(rig.hasSlot(0));
+        // Text with a picture: the text alone is stored.
+        rig.copyText("text", pictureOnly);
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+        ASSERT_EQ(clip.blocks.size(), 2);
+        EXPECT_EQ(clip.blocks[0].format, 13);
+    }
+    {
+        CaptureRig rig;
+        rig.settings.Record.CaptureMode = 3;
+        rig.copyText("text only");
+        EXPECT_EQ(rig.tick(), TickEnd::WrongKind);
+        rig.copyText("text", pictureOnly);
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
+        ASSERT_EQ(clip.blocks.size(), 1);
+        EXPECT_EQ(clip.blocks[0].format, 8);
+        EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Graphic Clip");
+    }
+}
+
+TEST(ClipboardWatcher, TheTargetIsTheLastForeignWindowInFront) {
+    CaptureRig rig;
+    rig.tick();
+    EXPECT_EQ(rig.state.TargetWindow, CaptureRig::kEditor);
+    EXPECT_EQ(rig.state.TargetWindowTitle, "REPORT.TXT - TEXT EDITOR");
+    EXPECT_EQ(rig.watcher->SourceTitle(), "Report.txt - Text Editor");
+    EXPECT_FALSE(rig.state.OwnWindowInFront);
+
+    rig.fake.windows.setForeground(CaptureRig::kOwnWindow);
+    rig.tick();
+    EXPECT_EQ(rig.state.TargetWindow, CaptureRig::kEditor)
+        << "the program's own windows are never the target";
+    EXPECT_TRUE(rig.state.OwnWindowInFront);
+    EXPECT_EQ(callsOf(rig.mainWindow.log, "SetCaptionBold").back(), ovanta::testing::call("SetCaptionBold", true));
+
+    rig.fake.windows.addWindow(300, {"Start - Microsoft Edge", 9, "msedge"});
+    rig.fake.windows.setForeground(300);
+    rig.tick();
+    EXPECT_EQ(rig.state.TargetWindow, 300u);
+    EXPECT_EQ(rig.state.PreviousTargetWindow, CaptureRig::kEditor);
+    EXPECT_EQ(rig.settings.PasteDelay, rig.settings.Record.PasteDelayMs + 800);
+}
+
+TEST(ClipboardWatcher, TheTimerIsOffDuringTheTickAndOnAfterIt) {
+    CaptureRig rig;
+    rig.copyText("x");
+    rig.tick();
+    std::vector<std::string> timer1;
+    for (const std::string& call : callsOf(rig.mainWindow.log, "SetTimerEnabled")) {
+        if (call.rfind(ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, true).substr(0, 18), 0) ==
+                0 &&
+            call.find("(" + ovanta::testing::callArg(MainWindowTimer::Timer1) + ",") != std::string::npos)
+            timer1.push_back(call);
+    }
+    EXPECT_EQ(timer1,
+              (std::vector<std::string>{ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, false),
+                                        ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, true)}));
+}
+
+TEST(ClipboardWatcher, AnEmergencyExitEndsTheProgramAtTheFirstStep) {
+    CaptureRig rig;
+    bool resumed = false;
+    rig.watcherServices.ResumeCloudSync = [&] { resumed = true; };
+    rig.build();
+    rig.state.EmergencyExit = true;
+    rig.copyText("never");
+    EXPECT_EQ(rig.tick(), TickEnd::EmergencyExit);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(rig.state.DialogResult, 1);
+    EXPECT_EQ(rig.mainWindow.log.count("FormQueryUnload"), 1);
+    EXPECT_FALSE(rig.hasSlot(0));
+}
+
+// The command of a second instance: SHOW, a clip into the previous target, "X" into the present.
+TEST(ClipboardWatcher, SecondInstanceCommandsAreCarriedOutOnePerTick) {
+    CaptureRig rig;
+    QStringList pasted;
+    QList<quint64> targets;
+    rig.watcherServices.PasteClipById = [&](const QString& id) {
+        pasted.append(id);
+        targets.append(rig.state.TargetWindow);
+        return core::IsValidClipId(id) && !id.isEmpty() ? 0 : 8;
+    };
+    rig.build();
+    rig.state.TargetWindow = 300;
+    rig.state.PreviousTargetWindow = 200;
+    rig.fake.windows.setForeground(300);
+    rig.fake.windows.addWindow(300, {"Current", 3, "c"});
+
+    rig.inbox.Post("show");
+    rig.copyText("waits for the next tick");
+    EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(rig.mainWindow.log.count("Activate"), 1);
+    EXPECT_FALSE(rig.hasSlot(0));
+
+    rig.inbox.Post("a3");
+    rig.inbox.Post("A3X");
+    rig.inbox.Post("B0");
+    rig.inbox.Post("SHOWX");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(pasted, QStringList({"A3", "A3", "B0", "SHOW"}));
+    EXPECT_EQ(targets, (QList<quint64>{200, 300, 200, 300}));
+    EXPECT_EQ(rig.fake.messageBox.shown().size(), 2);
+    EXPECT_EQ(rig.fake.messageBox.shown().value(0).text, "Invalid Clip ID on Command Line.");
+    EXPECT_EQ(rig.state.TargetWindow, 300u);
+    EXPECT_EQ(rig.state.PreviousTargetWindow, 200u);
+    EXPECT_EQ(rig.state.DialogResult, 0);
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+TEST(ClipboardWatcher, AScriptWaitingForItsOwnTextGetsItCaptured) {
+    CaptureRig rig;
+    rig.settings.Record.CaptureMode = 0;
+    rig.script.awaitingOwnCapture = true;
+    rig.copyText("from the script");
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(rig.state.ScriptCaptureState, 2);
+    EXPECT_EQ(rig.script.log.count("OwnCaptureDone"), 1);
+    EXPECT_EQ(rig.watcher->SourceTitle(), "Tolvane Script");
+
+    rig.script.awaitingOwnCapture = false;
+    rig.settings.Record.CaptureMode = 1;
+    rig.script.skipNextCopy = true;
+    rig.copyText("let this one pass");
+    EXPECT_EQ(rig.tick(), TickEnd::ScriptSkip);
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 0);
+}
+
+// A clipboard owner that does not answer: after 5 seconds the report, then (allowing more
+// time three times) the tick gives up and does not wait on the same contents again.
+TEST(ClipboardWatcher, AnUnansweringOwnerGivesTheReportAndTheTickGoesOn) {
+    CaptureRig rig;
+    int reports = 0;
+    qint64 firstReportAt = -1;
+    const qint64 start = rig.fake.clock.monotonicMs();
+    rig.guard.showReport = [&](const core::LockedReportContent& content, const std::function<bool()>&) {
+        if (reports++ == 0) firstReportAt = rig.fake.clock.monotonicMs() - start;
+        EXPECT_EQ(content.windowCaption, "Stuck - Viewer");
+        return core::LockedChoice::AllowMoreTime;
+    };
+    rig.fake.clipboard.setOwner({55, "  Stuck - Viewer", 0, ""});
+    rig.copyText("stuck");
+    rig.fake.clipboard.setBusyFor(1000000);
+    EXPECT_EQ(rig.tick(), TickEnd::Unanswered);
+    EXPECT_EQ(reports, 3);
+    EXPECT_GE(firstReportAt, 5000);
+    EXPECT_LT(firstReportAt, 5200);
+    const int calls = int(rig.fake.clipboard.calls().size());
+    EXPECT_EQ(rig.tick(), TickEnd::Unanswered);
+    EXPECT_EQ(int(rig.fake.clipboard.calls().size()), calls) << "the same contents are not waited for again";
+
+    rig.fake.clipboard.setBusyFor(0);
+    rig.copyText("free again");
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "support/x11_receiver_process.h"  // waitUntil
+
+class QProcess;
+
+namespace ovanta::testing {
+
+// Other desktop programs for the tests that run under X. Every wait keeps this program's
+// events running, so it can answer the clipboard requests of the program it waits for.
+
+struct ProgramRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Runs the program to its end (or the timeout), feeding it `input`.
+ProgramRun runWhileServing(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                           int timeoutMs = 10000);
+
+// "xclip" copying `data` under `target` into the CLIPBOARD selection. It runs in the
+// foreground until another program takes the selection; deleting the process ends it.
+std::unique_ptr<QProcess> startXclipCopy(const QByteArray& data, const QString& target = "UTF8_STRING");
+
+// What "xclip -o" reads from the CLIPBOARD selection under the target.
+QByteArray xclipPaste(const QString& target = "UTF8_STRING");
+
+}  // namespace ovanta::testing
