@@ -151,6 +151,11 @@ void KeyboardHook::handle(const HookKeyEvent& event) {
     conditions.ColorPickerOpen = waits_.ColorPickerOpen;
     conditions.ScriptHookBlock = waits_.ScriptHookBlock;
     const HookDecision decision = OnHookKey(event, hookState_, tables_, conditions);
+    // The capture reads and clears the mark.
+    if (hookState_.ScreenshotPending) {
+        state_.ScreenshotPending = true;
+        hookState_.ScreenshotPending = false;
+    }
 
     if (decision.dialogResult) state_.DialogResult = *decision.dialogResult;
     if (decision.clip) {

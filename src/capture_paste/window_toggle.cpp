@@ -63,7 +63,8 @@ void WindowToggle::bringMainForward() {
         clock_.pauseMs(kActivationCheckMs);
         if (!ownWindowInFront()) mainWindow_.Activate(GridWindow::Main);
     }
-    if (mainWindow_.IsActive(GridWindow::Main)) ReturnWindowIsMain = true;
+    if (mainWindow_.IsActive(GridWindow::Main) && callbacks_.mainWindowId)
+        state_.ReturnWindow = callbacks_.mainWindowId();
 }
 
 void WindowToggle::TimerHook_Timer() {
@@ -78,14 +79,16 @@ void WindowToggle::TimerHook_Timer() {
     situation.floatingColumnOpen = mainWindow_.IsFloatingColumnOpen();
     if (situation.floatingColumnOpen) situation.columnState = mainWindow_.State(GridWindow::FloatingColumn);
     situation.mainState = mainWindow_.State(GridWindow::Main);
-    situation.returnWindowIsMain = ReturnWindowIsMain;
+    const platform::WindowId mainId = callbacks_.mainWindowId ? callbacks_.mainWindowId() : 0;
+    situation.returnWindowIsMain = mainId != 0 && state_.ReturnWindow == mainId;
+    const platform::WindowId foreground = windows_.foregroundWindow();
     if (mainWindow_.IsActive(GridWindow::Main))
         situation.inFront = InFront::Main;
     else if (situation.floatingColumnOpen && mainWindow_.IsActive(GridWindow::FloatingColumn))
         situation.inFront = InFront::FloatingColumn;
     else if (callbacks_.logonInFront && callbacks_.logonInFront())
         situation.inFront = InFront::Logon;
-    else if (callbacks_.menuWindowInFront && callbacks_.menuWindowInFront())
+    else if (state_.MenuShownWindow != 0 && foreground == state_.MenuShownWindow)
         situation.inFront = InFront::Menu;
     else if (ownWindowInFront())
         situation.inFront = InFront::OtherOwn;

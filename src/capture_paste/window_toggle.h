@@ -53,8 +53,8 @@ struct ToggleCallbacks {
     std::function<bool()> reminderShowing;                    // the daily alarm is shown
     std::function<void()> bringReminderForward;               // with the exclamation sound, topmost, focused
     std::function<bool()> logonInFront;                       // the log-on window is open and in front
-    std::function<bool()> menuWindowInFront;                  // MenuShownWindow is the foreground window
     std::function<void(int menuIndex)> resetWindowPlacement;  // StartUp.ResetWindowPlacement
+    std::function<platform::WindowId()> mainWindowId;
 };
 
 // Edit.TimerHook_Timer. The main window is brought forward by asking the window manager
@@ -70,8 +70,6 @@ public:
 
     // Set by the tray menu's reset items while the main window is not in the normal state.
     int ShownMenuIndex = 0;
-    // The main window was the program's last window in front (ReturnWindow).
-    bool ReturnWindowIsMain = false;
 
     static constexpr int kHookPauseMs = 1000;
     static constexpr int kActivationChecks = 10;

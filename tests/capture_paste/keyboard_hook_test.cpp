@@ -156,7 +156,7 @@ TEST_F(KeyboardHookFixture, MainHotKeyAndPrintScreenGoToTheirCallbacks) {
     userKey(vk::PrintScreen, true);
     userKey(vk::PrintScreen, false);
     EXPECT_EQ(screenshots, 1);
-    EXPECT_TRUE(hook.hookState().ScreenshotPending);
+    EXPECT_TRUE(state.ScreenshotPending);
 }
 
 TEST_F(KeyboardHookFixture, AnswersGoToDialogResult) {

@@ -263,6 +263,7 @@ struct StubbornMainWindow : ovanta::testing::RecordingMainWindowPort {
 class WindowToggleFixture : public ::testing::Test {
 protected:
     WindowToggleFixture() {
+        toggle.callbacks().mainWindowId = [] { return platform::WindowId(1); };
         fake.windows.addWindow(1, {"Ovanta", 0, {}, true});
         fake.windows.addWindow(2, {"Editor", 0, {}, false});
     }
@@ -315,7 +316,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     toggle.TimerHook_Timer();
     const std::vector<std::string> expected{call("SetTopMost", GridWindow::Main, true),
                                             call("Activate", GridWindow::Main), call("ShowMarker")};
-    EXPECT_TRUE(toggle.ReturnWindowIsMain);
+    EXPECT_EQ(state.ReturnWindow, 1u);
     EXPECT_EQ(mainWindow.log.calls(), expected);
 }
 
