@@ -29,8 +29,11 @@ for target in "${targets[@]}"; do
   crashes="$build/crashes/$target"
   mkdir -p "$corpus" "$crashes"
   echo "== $target: $seconds s"
+  # Seeds kept with the sources, when a target has them, start the corpus.
+  seeds=()
+  [ -d "$root/fuzz/seeds/$target" ] && seeds=("$root/fuzz/seeds/$target")
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-       -artifact_prefix="$crashes/" "$corpus"; then
+       -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}"; then
     echo "== $target found a failure; see $crashes"
     status=1
   fi

@@ -7,17 +7,29 @@
 
 #include "app/edit_window_port.h"
 #include "app/stand_in_ports.h"
+#include "capture_paste/clip_capture.h"
+#include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/paste_road.h"
 #include "core/app_state.h"
+#include "core/auto_clean.h"
+#include "core/clip_rings.h"
+#include "core/clipboard_guard.h"
+#include "core/clipboard_slots.h"
 #include "core/data_file_system.h"
 #include "core/data_folders.h"
 #include "core/file_layer.h"
 #include "core/instance_command.h"
+#include "core/numbered_names.h"
+#include "core/own_clipboard_marker.h"
 #include "core/record_steps.h"
 #include "core/refusal_window.h"
+#include "core/reporter_form.h"
+#include "core/settings_record.h"
+#include "core/settings_store.h"
 #include "core/single_instance.h"
 #include "core/start_up.h"
+#include "core/view_store.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
@@ -41,12 +53,84 @@ struct Application::State {
     EditWindowPort mainWindow;
     std::unique_ptr<core::StartUp> startUp;
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
+
+    // The clipboard, the watcher and the capture.
+    core::ClipboardGuard guard{platform->platform().clipboard, platform->platform().clock, app.ProgramTitle};
+    core::OwnClipboardMarker marker{guard};
+    core::AutoClipNames autoNames;
+    std::unique_ptr<core::ClipboardSlots> clipSlots;
+    std::unique_ptr<core::ClipRings> rings;
+    std::unique_ptr<capture_paste::ClipCapture> capture;
+    std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
+
+    // The way back from a clip into the user's window, with what stands in for the script
+    // language, the text tools and the data protection until they exist.
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
     capture_paste::NoKeyboardHook keyboardHook;
     std::unique_ptr<capture_paste::PasteRoad> paste;
+    void startPasteRoad();
+
+    // Builds the watcher and the capture over the folders that start-up settled.
+    void startWatcher();
 };
+
+void Application::State::startWatcher() {
+    platform::Platform& services = platform->platform();
+    const core::ClipFolders folders = core::ClipFolders::under(app.DataFolder, app.ClipDataFolder);
+    files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
+    files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
+    if (app.EmergencyExit) return;
+    clipSlots = std::make_unique<core::ClipboardSlots>(services.files, folders.clipsFolder);
+    clipSlots->ReloadClipboardSlots();
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                  clipSlots->row().cells[slot].caption);
+    rings = std::make_unique<core::ClipRings>(services.files, folders);
+    rings->FindRingPositions();
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
+                                                                                         app,
+                                                                                         files,
+                                                                                         guard,
+                                                                                         marker,
+                                                                                         *clipSlots,
+                                                                                         *rings,
+                                                                                         mainWindow,
+                                                                                         app.Settings,
+                                                                                         app.Views,
+                                                                                         autoNames,
+                                                                                         nullptr,
+                                                                                         nullptr,
+                                                                                         nullptr,
+                                                                                         {}});
+    capture_paste::WatcherServices watcherServices;
+    watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
+    watcher = std::make_unique<capture_paste::ClipboardWatcher>(
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, guard, marker, *clipSlots,
+                                      app.Settings, app.Views, nullptr, nullptr, watcherServices},
+        *capture);
+    watcher->LoadExcludeList();
+}
+
+void Application::State::startPasteRoad() {
+    paste = std::make_unique<capture_paste::PasteRoad>(
+        app, platform->platform(), dataFiles, guard, marker,
+        capture_paste::PastePorts{script, editor, protection, keyboardHook});
+    paste->engine.hooks().autoCleanText = [this](const QString& text) {
+        return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
+    };
+    paste->engine.hooks().setBusyPointer = [this](bool busy) {
+        mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
+    };
+    paste->variants.hooks() = capture_paste::VariantHooks{
+        .setWatcherEnabled =
+            [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, on); },
+        .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
+        .minimizeMainWindow =
+            [this] { mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+    };
+}
 
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
@@ -63,6 +147,17 @@ Application::Application() : state_(std::make_unique<State>()) {
     };
     // Kept for the clipboard tick, which carries the commands out.
     s.inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
+
+    s.guard.showReport = [&s](const core::LockedReportContent& content, const std::function<bool()>& freed) {
+        s.platform->platform().sound.playExclamation();
+        return core::ReporterForm::Show(content, freed);
+    };
+    s.guard.endThisProgram = [&s] {
+        if (QWidget* window = s.mainWindow.window()) window->close();
+    };
+    s.mainWindow.setTimerAction(core::MainWindowTimer::Timer1, capture_paste::kTimer1IntervalMs, [&s] {
+        if (s.watcher) s.watcher->Timer1_Timer();
+    });
 }
 
 Application::~Application() = default;
@@ -79,31 +174,17 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.instances = std::make_unique<core::LocalInstanceChannel>(environment.RuntimeFolder);
     s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
                                                 s.mainWindow, nullptr);
-    core::AddRecordSteps(s.startUp->services(), s.app, s.dataFiles, s.platform->platform().screens);
+    core::StartUpServices& services = s.startUp->services();
+    core::AddRecordSteps(services, s.app, s.dataFiles, s.platform->platform().screens);
+    services.RegisterClipFormats = [&s] { s.marker.RegisterClipFormats(); };
+    // What is on the clipboard at start was copied before: it is never captured.
+    services.PutOwnClipboardMarker = [&s] { s.marker.PutOwnClipboardMarker(); };
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
-
-    // The paste road needs the folders that start-up found.
-    s.paste = std::make_unique<capture_paste::PasteRoad>(
-        s.app, s.platform->platform(), s.dataFiles,
-        capture_paste::PastePorts{s.script, s.editor, s.protection, s.keyboardHook});
-    s.paste->engine.hooks().setBusyPointer = [&s](bool busy) {
-        s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
-    };
-    s.paste->variants.hooks() = capture_paste::VariantHooks{
-        .setWatcherEnabled =
-            [&s](bool on) { s.mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, on); },
-        .setBusyPointer = [&s](bool busy) { s.mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
-        .minimizeMainWindow =
-            [&s] { s.mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
-    };
-    s.paste->commands.hooks().showMainWindow = [&s] {
-        if (QWidget* window = s.mainWindow.window()) {
-            window->showNormal();
-            window->raise();
-            window->activateWindow();
-        }
-    };
+    // The pastes and the watcher need the folders that start-up settled; the watcher's tick
+    // pastes a second instance's clips through the paste road.
+    s.startPasteRoad();
+    s.startWatcher();
 
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     // The end of the session takes the same road as the close box.

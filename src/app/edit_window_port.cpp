@@ -1,5 +1,7 @@
 #include "app/edit_window_port.h"
 
+#include <QTimer>
+
 #include "main_window/edit_window.h"
 
 namespace ovanta::app {
@@ -17,11 +19,26 @@ void EditWindowPort::SetCaption(const QString& caption) {
     caption_ = caption;
 }
 
+void EditWindowPort::setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action) {
+    auto qtimer = std::make_unique<QTimer>();
+    qtimer->setInterval(intervalMs);
+    QObject::connect(qtimer.get(), &QTimer::timeout, std::move(action));
+    if (enabledTimers_.count(timer) != 0) qtimer->start();
+    timers_[timer] = std::move(qtimer);
+}
+
 void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
     if (enabled) {
         enabledTimers_.insert(timer);
     } else {
         enabledTimers_.erase(timer);
+    }
+    const auto found = timers_.find(timer);
+    if (found == timers_.end()) return;
+    if (enabled) {
+        found->second->start();
+    } else {
+        found->second->stop();
     }
 }
 
@@ -177,7 +194,7 @@ void EditWindowPort::MenuCopyMultiCells() {}
 void EditWindowPort::MnuShowClick(int index) {}
 void EditWindowPort::DeleteSlotsQuietly(int slot) {}
 QString EditWindowPort::FitCellCaption(const QString& caption) {
-    return {};
+    return caption;
 }
 void EditWindowPort::HidePasteLetters() {}
 bool EditWindowPort::RedrawPasteLettersVertically() {

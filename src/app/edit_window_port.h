@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "core/ports/main_window_port.h"
+
+class QTimer;
 
 namespace ovanta::main_window {
 class EditWindow;
@@ -31,6 +35,10 @@ class EditWindowPort : public core::MainWindowPort {
 public:
     EditWindowPort();
     ~EditWindowPort() override;
+
+    // Runs `action` every `intervalMs` while the timer is enabled; SetTimerEnabled starts and
+    // stops it.
+    void setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action);
 
     // The window once FormLoad made it.
     main_window::EditWindow* window() const { return window_.get(); }
@@ -149,6 +157,7 @@ private:
     std::unique_ptr<main_window::EditWindow> window_;
     QString caption_;
     std::set<MainWindowTimer> enabledTimers_;
+    std::map<MainWindowTimer, std::unique_ptr<QTimer>> timers_;
 };
 
 }  // namespace ovanta::app

@@ -3,12 +3,10 @@
 #include "capture_paste/clip_activation.h"
 #include "capture_paste/paste_variants.h"
 #include "core/ansi_codec.h"
-#include "core/instance_command.h"
 #include "core/settings_record.h"
 #include "core/utf16_codec.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "platform/window_system.h"
 
 namespace ovanta::capture_paste {
 
@@ -18,18 +16,15 @@ constexpr int kFormFillChainDelayMs = 500;
 
 }  // namespace
 
-CommandPaste::CommandPaste(core::AppState& state, platform::FileSystem& files,
-                           platform::WindowSystem& windows, platform::Clock& clock,
+CommandPaste::CommandPaste(core::AppState& state, platform::FileSystem& files, platform::Clock& clock,
                            platform::MessageBox& messages, ClipActivation& activation,
-                           PasteVariants& variants, const core::ClipFolders& folders, CommandPasteHooks hooks)
+                           PasteVariants& variants, const core::ClipFolders& folders)
     : state_(state),
       files_(files),
-      windows_(windows),
       clock_(clock),
       messages_(messages),
       activation_(activation),
       variants_(variants),
-      hooks_(std::move(hooks)),
       paster_(files, folders, [this](const core::ResolvedClip& clip, core::PasteOption option) {
           PasteResolvedClip(clip, option);
       }) {}
@@ -81,38 +76,8 @@ void CommandPaste::PasteResolvedClip(const core::ResolvedClip& clip, core::Paste
     state_.ClipText = keptClipText;
 }
 
-void CommandPaste::RunInstanceCommand(const QString& command) {
-    QString text = command.toUpper();
-    if (text == u"SHOW") {
-        if (hooks_.showMainWindow) hooks_.showMainWindow();
-        return;
-    }
-    // Typed in a terminal, the command made that terminal the target: the clip goes to the
-    // window before it, unless the command ends in "X". Without a window before it, the
-    // current target is the one there is.
-    const bool toCurrentTarget = text.endsWith(u'X');
-    if (toCurrentTarget) text.chop(1);
-    const platform::WindowId kept = state_.TargetWindow;
-    const bool switched = !toCurrentTarget && state_.PreviousTargetWindow != 0;
-    if (switched) state_.TargetWindow = state_.PreviousTargetWindow;
-
-    windows_.activateWindow(state_.TargetWindow);
-    clock_.pauseMs(state_.Settings.PasteDelay);
-    if (paster_.PasteClipById(text) != 0) {
-        state_.DialogResult = 0;
-        messages_.show(QStringLiteral("Invalid Clip ID on Command Line."), platform::MessageStyle::Ok);
-    }
-    if (switched) {
-        state_.PreviousTargetWindow = state_.TargetWindow;
-        state_.TargetWindow = kept;
-    }
-}
-
-bool CommandPaste::RunPendingCommand(core::CommandInbox& inbox) {
-    const std::optional<QString> command = inbox.TakePendingCommand();
-    if (!command) return false;
-    RunInstanceCommand(*command);
-    return true;
+int CommandPaste::PasteClipById(const QString& clipText) {
+    return paster_.PasteClipById(clipText);
 }
 
 void CommandPaste::StartFormFillChain() {

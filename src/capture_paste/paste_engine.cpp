@@ -11,13 +11,15 @@
 #include "capture_paste/html_clipboard.h"
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
-#include "capture_paste/picture_dib.h"
 #include "capture_paste/word_clips.h"
 #include "core/ansi_codec.h"
 #include "core/clip_cipher.h"
 #include "core/clip_files.h"
 #include "core/clip_links.h"
+#include "core/clipboard_conversions.h"
+#include "core/clipboard_guard.h"
 #include "core/display_scale.h"
+#include "core/own_clipboard_marker.h"
 #include "core/ports/protection_port.h"
 #include "core/settings_store.h"
 #include "core/thumbnails.h"
@@ -37,13 +39,8 @@ constexpr QStringView kLogonClipMarker = u"-Begin Logon Clip-";
 constexpr QStringView kSplitMarker = u"%SPLIT";
 constexpr QStringView kKeyClipMarker = u"[KEY]";
 constexpr QStringView kShellIdListName = u"Shell IDList Array";
-constexpr char kOwnMarkerFormat[] = "TOLVANE_CLIPBOARD_HD";
 constexpr int kPictureCounterLast = 100;
 constexpr int kJpegQuality = 100;
-
-// A busy clipboard is tried again this often, this far apart, before the paste gives up.
-constexpr int kClipboardTries = 100;
-constexpr int kClipboardRetryMs = 50;
 
 // Holds a flag for a scope; release() hands it back early.
 class ScopedFlag {
@@ -163,16 +160,11 @@ QSize reducedPictureSize(QSize pixels, double limitTwips) {
     return QSize(width, height);
 }
 
-bool SetOwnClipboardContents(platform::Clipboard& clipboard, platform::Clock& clock,
+bool SetOwnClipboardContents(core::ClipboardGuard& guard, core::OwnClipboardMarker& marker,
                              QList<platform::ClipboardBlock> blocks) {
-    blocks.append({clipboard.registerFormat(QLatin1String(kOwnMarkerFormat)), QByteArrayLiteral("ok")});
-    for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
-        const platform::ClipboardError error = clipboard.setContents(blocks);
-        if (error == platform::ClipboardError::None) return true;
-        if (error != platform::ClipboardError::Busy) return false;
-        clock.pauseMs(kClipboardRetryMs);
-    }
-    return false;
+    if (marker.markerFormat() == 0) marker.RegisterClipFormats();
+    blocks.append(marker.markerBlock());
+    return guard.setContents(blocks) == platform::ClipboardError::None;
 }
 
 bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
@@ -243,13 +235,13 @@ bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
 }
 
 PasteEngine::Outcome PasteEngine::pictureFile(const QImage& picture, Contents& contents) {
-    contents.blocks = {{cf::Dib, pictureDib(picture)}};
+    contents.blocks = {{cf::Dib, core::imageToDib(picture)}};
     const auto option = ImagePasteOption(std::min<int>(state_.Settings.Record.ImagePasteOption, 4));
     if (option == ImagePasteOption::FormatOne) return Outcome::Paste;
     const QImage pasted = makePastedJpeg(picture, option);
     if (pasted.isNull()) return Outcome::Paste;
     if (option == ImagePasteOption::FormatOneReduced || option == ImagePasteOption::FormatTwoReduced) {
-        contents.blocks = {{cf::Dib, pictureDib(pasted)}};
+        contents.blocks = {{cf::Dib, core::imageToDib(pasted)}};
         if (option == ImagePasteOption::FormatTwoReduced) addPictureHtml(pasted, contents);
     } else {
         addPictureHtml(pasted, contents);
@@ -345,15 +337,15 @@ PasteEngine::Outcome PasteEngine::formatClip(const core::ClipDataFile& data, con
     QImage picture;
     for (qsizetype index : selection.written) {
         const core::ClipFormatBlock& block = data.blocks[index];
-        const quint32 format =
-            block.name.isEmpty() ? quint32(block.format) : services_.clipboard.registerFormat(block.name);
+        const quint32 format = block.name.isEmpty() ? quint32(block.format)
+                                                    : services_.guard.clipboard().registerFormat(block.name);
         QByteArray bytes = block.data;
         if (isHtmlFormatName(block.name)) {
             if (std::optional<QByteArray> regenerated = regenerateHtmlFormat(bytes, replacements))
                 bytes = std::move(*regenerated);
         }
         if (block.format == core::kFormatDib && option != ImagePasteOption::FormatOne && picture.isNull())
-            picture = dibPicture(bytes);
+            picture = core::dibToImage(bytes);
         contents.blocks.append({format, bytes});
     }
     contents.plainText = selection.textWritten;
@@ -365,7 +357,7 @@ PasteEngine::Outcome PasteEngine::formatClip(const core::ClipDataFile& data, con
     if (pasted.isNull()) return Outcome::Paste;
     if (option == ImagePasteOption::FormatOneReduced || option == ImagePasteOption::FormatTwoReduced) {
         // Only the picture read back from the JPEG stays: the clip's other formats are gone.
-        contents.blocks = {{cf::Dib, pictureDib(pasted)}};
+        contents.blocks = {{cf::Dib, core::imageToDib(pasted)}};
         contents.plainText = false;
         if (option == ImagePasteOption::FormatTwoReduced) addPictureHtml(pasted, contents);
     } else if (!selection.ownHtmlWritten) {
@@ -405,7 +397,8 @@ void PasteEngine::addPictureHtml(const QImage& picture, Contents& contents) {
         pictureHtmlPage(state_.PastedPicturePath, picture.size(), state_.ClipDataFolder);
     services_.files.writeFileAtomic(core::joinPath(state_.ClipDataFolder, QStringLiteral("Temp.htm")),
                                     page.tempPage);
-    contents.blocks.append({services_.clipboard.registerFormat(QLatin1String(kHtmlFormatName)), page.entry});
+    contents.blocks.append(
+        {services_.guard.clipboard().registerFormat(QLatin1String(kHtmlFormatName)), page.entry});
 }
 
 bool PasteEngine::paste(const Contents& contents) {
@@ -415,7 +408,7 @@ bool PasteEngine::paste(const Contents& contents) {
         if (hooks_.autoCleanText) text = hooks_.autoCleanText(text);
         blocks = {{cf::UnicodeText, platform::toUnicodeTextFormat(text)}};
     }
-    if (!SetOwnClipboardContents(services_.clipboard, services_.clock, blocks)) return false;
+    if (!SetOwnClipboardContents(services_.guard, services_.marker, blocks)) return false;
 
     const core::SettingsRecord& settings = state_.Settings.Record;
     if (services_.windows.foregroundWindow() != state_.TargetWindow &&

@@ -15,8 +15,10 @@
 #include "platform/clipboard.h"
 
 namespace ovanta::core {
+class ClipboardGuard;
+class OwnClipboardMarker;
 class ProtectionPort;
-}
+}  // namespace ovanta::core
 
 namespace ovanta::platform {
 class Clock;
@@ -85,7 +87,8 @@ struct PasteHooks {
 // The services the paste engine works with.
 struct PasteServices {
     platform::FileSystem& files;  // through the file layer
-    platform::Clipboard& clipboard;
+    core::ClipboardGuard& guard;  // every use of the clipboard
+    core::OwnClipboardMarker& marker;
     platform::WindowSystem& windows;
     platform::Clock& clock;
     platform::Sound& sound;
@@ -95,9 +98,9 @@ struct PasteServices {
 };
 
 // Sets the clipboard to the blocks and the program's own marker, which keeps the watcher
-// from taking the program's own paste for a new copy. A busy clipboard is tried again for
-// about five seconds; false when it could not be set.
-bool SetOwnClipboardContents(platform::Clipboard& clipboard, platform::Clock& clock,
+// from taking the program's own paste for a new copy; false when it could not be set (the
+// guard waits for a program that holds the clipboard, and reports it).
+bool SetOwnClipboardContents(core::ClipboardGuard& guard, core::OwnClipboardMarker& marker,
                              QList<platform::ClipboardBlock> blocks);
 
 // Asks for the master password (or for making one, when there is none yet) when no clip key

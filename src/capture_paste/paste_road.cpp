@@ -3,24 +3,23 @@
 namespace ovanta::capture_paste {
 
 PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
-                     PastePorts ports)
+                     core::ClipboardGuard& guard, core::OwnClipboardMarker& marker, PastePorts ports)
     : folders(core::ClipFolders::under(state.DataFolder, state.ClipDataFolder)),
       sender(platform.keyInjector, platform.globalKeys, platform.clock, ports.keyboardHook),
       keyClips(sender, platform.windows, platform.clock, platform.sound, ports.script,
                core::joinPath(state.ProgramFolder, QStringLiteral("pop.wav"))),
       engine(state,
-             PasteServices{files, platform.clipboard, platform.windows, platform.clock, platform.sound,
-                           sender, keyClips, ports.protection},
+             PasteServices{files, guard, marker, platform.windows, platform.clock, platform.sound, sender,
+                           keyClips, ports.protection},
              folders),
       links(platform.shell, state.UserProfileFolder),
       activation(state, files, platform.messageBox, platform.sound, ports.script, ports.protection, keyClips,
                  links, engine, folders),
       variants(state,
-               VariantServices{files, platform.clipboard, platform.windows, platform.clock, platform.sound,
-                               sender, ports.script, ports.editor},
+               VariantServices{files, guard, marker, platform.windows, platform.clock, platform.sound, sender,
+                               ports.script, ports.editor},
                activation),
-      commands(state, files, platform.windows, platform.clock, platform.messageBox, activation, variants,
-               folders) {
+      commands(state, files, platform.clock, platform.messageBox, activation, variants, folders) {
     engine.hooks().startFormFillChain = [this] { commands.StartFormFillChain(); };
 }
 

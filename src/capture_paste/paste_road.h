@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 
 namespace ovanta::core {
+class ClipboardGuard;
+class OwnClipboardMarker;
 class ProtectionPort;
 class ScriptPort;
 class TextEditorPort;
@@ -35,9 +37,10 @@ struct PastePorts {
 // owner on the members.
 class PasteRoad {
 public:
-    // files: the file system through the file layer.
+    // files: the file system through the file layer; guard and marker: the program's one
+    // clipboard guard and own marker, which the watcher shares.
     PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
-              PastePorts ports);
+              core::ClipboardGuard& guard, core::OwnClipboardMarker& marker, PastePorts ports);
 
     core::ClipFolders folders;
     KeystrokeSender sender;

@@ -3,6 +3,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_engine.h"
 #include "core/clip_files.h"
+#include "core/clipboard_guard.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/view_records.h"
@@ -113,12 +114,12 @@ void PasteVariants::textVariant(TextVariant variant, const QString& clipFile, co
     if (useWithoutPasting(clipFile, thumbFile) != ClipUse::Pasted) return;
 
     services_.clock.pauseMs(0);
-    const QString text = core::PasteUnicodeText(services_.clipboard);
+    const QString text = core::PasteUnicodeText(services_.guard.clipboard());
     if (!text.isEmpty()) {
         const QString changed = changeVariantText(variant, text, services_.script, services_.editor,
                                                   state_.Views.ViewCleanOptions);
         SetOwnClipboardContents(
-            services_.clipboard, services_.clock,
+            services_.guard, services_.marker,
             {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(changed)}});
         if (variant == TextVariant::HtmlEditor) services_.clock.pauseMs(state_.Settings.PasteDelay);
     }
@@ -157,7 +158,7 @@ ClipUse PasteVariants::PasteInMode(int mode, const QString& clipFile, const QStr
     const auto source = [&] { return core::ClipFiles(services_.files).ReadClipNote(thumbFile); };
     const auto thenPaste = [&](const QString& text) {
         SetOwnClipboardContents(
-            services_.clipboard, services_.clock,
+            services_.guard, services_.marker,
             {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}});
         sendPasteKeys();
     };
@@ -233,7 +234,7 @@ ClipUse PasteVariants::PasteInMode(int mode, const QString& clipFile, const QStr
 
 bool PasteVariants::pasteText(const QString& text) {
     if (!SetOwnClipboardContents(
-            services_.clipboard, services_.clock,
+            services_.guard, services_.marker,
             {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}}))
         return false;
     const platform::WindowId target = state_.TargetWindow;

@@ -8,13 +8,14 @@
 #include "core/app_state.h"
 
 namespace ovanta::core {
+class ClipboardGuard;
+class OwnClipboardMarker;
 class ScriptPort;
 class TextEditorPort;
 struct TextCleanOptions;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
-class Clipboard;
 class Clock;
 class FileSystem;
 class Sound;
@@ -68,7 +69,8 @@ QString changeVariantText(TextVariant variant, const QString& text, core::Script
 // The services the variants work with.
 struct VariantServices {
     platform::FileSystem& files;
-    platform::Clipboard& clipboard;
+    core::ClipboardGuard& guard;
+    core::OwnClipboardMarker& marker;
     platform::WindowSystem& windows;
     platform::Clock& clock;
     platform::Sound& sound;

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -147,7 +148,14 @@ std::optional<HtmlFormat> parseHtmlFormat(QByteArrayView block) {
     // The header is the run of "Name:value" lines before the first one that is not.
     qsizetype pos = 0;
     constexpr qsizetype kMaxHeader = 4096;
-    while (pos < block.size() && pos < kMaxHeader) {
+    // The header ends where the HTML begins, whatever that holds.
+    const auto headerEnd = [&] {
+        if (result.startHtml >= 0) return std::min<qint64>(result.startHtml, kMaxHeader);
+        if (haveStartFragment && result.startFragment >= 0)
+            return std::min<qint64>(result.startFragment, kMaxHeader);
+        return qint64(kMaxHeader);
+    };
+    while (pos < block.size() && pos < headerEnd()) {
         qsizetype lineEnd = pos;
         while (lineEnd < block.size() && block[lineEnd] != '\r' && block[lineEnd] != '\n') ++lineEnd;
         const QByteArrayView line = block.sliced(pos, lineEnd - pos);

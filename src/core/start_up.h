@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/clip_store_paths.h"
+#include "core/clip_store_paths.h"  // kHistorySheet
 #include "core/ports/port_types.h"
 
 namespace ovanta::platform {

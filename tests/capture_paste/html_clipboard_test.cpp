@@ -6,16 +6,24 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/html_clipboard.h"
+#include "core/clipboard_conversions.h"
 
 namespace {
 
 using namespace ovanta::capture_paste;
 
 // What a reader of the standard header checks: each offset is a number of bytes into the
-// entry, the fragment lies between the two comments, and the HTML runs to its end.
+// entry, the fragment lies between the two comments, and the HTML runs to its end. The
+// clipboard's own reader of the header must agree.
 void expectConsistent(const QByteArray& entry) {
     const std::optional<HtmlFormatHeader> header = readHtmlFormatHeader(entry);
     ASSERT_TRUE(header);
+    const std::optional<ovanta::core::HtmlFormat> parsed = ovanta::core::parseHtmlFormat(entry);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->fragment,
+              entry.mid(header->startFragment, header->endFragment - header->startFragment));
+    EXPECT_EQ(parsed->html, entry.mid(header->startHtml));
+    EXPECT_TRUE(parsed->html.startsWith('<'));
     EXPECT_TRUE(entry.left(header->startFragment).endsWith("<!--StartFragment-->"));
     EXPECT_TRUE(entry.mid(header->endFragment).startsWith("<!--EndFragment-->"));
     EXPECT_LE(header->startHtml, header->startFragment);

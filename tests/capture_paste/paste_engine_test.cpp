@@ -7,8 +7,8 @@
 
 #include "capture_paste/html_clipboard.h"
 #include "capture_paste/paste_fixture.h"
-#include "capture_paste/picture_dib.h"
 #include "core/ansi_codec.h"
+#include "core/clipboard_conversions.h"
 #include "core/record_writer.h"
 #include "core/thumbnails.h"
 #include "core/utf16_codec.h"
@@ -321,7 +321,7 @@ TEST_F(PasteEngineTest, PlainTextPasteCleansTheTextButNotAFileClip) {
 }
 
 TEST_F(PasteEngineTest, MixedClipsEndWithTheChosenFormatsOnTheClipboard) {
-    const QByteArray dib = pictureDib(testPicture(4, 3));
+    const QByteArray dib = core::imageToDib(testPicture(4, 3));
     const core::ClipFileSet clip =
         addFormatClip(slot(0), {block(1, "", "t"), block(13, "", "u"), block(8, "", dib)});
     state.Settings.Record.MixedClipPaste = 1;
@@ -351,7 +351,7 @@ protected:
         fake.files.addFile(path, png);
         return {path, QStringLiteral("Graphic"), {}};
     }
-    QImage clipboardPicture() { return dibPicture(clipboardData(QStringLiteral("8"))); }
+    QImage clipboardPicture() { return core::dibToImage(clipboardData(QStringLiteral("8"))); }
 };
 
 TEST_F(PicturePaste, PictureOptionsDecideWhatTheClipboardHolds) {
@@ -407,7 +407,7 @@ TEST_F(PicturePaste, TheHundredAndFirstPictureTakesNumberOneAgain) {
 
 TEST_F(PicturePaste, FormatClipKeepsItsOwnHtmlInsteadOfAGeneratedOne) {
     state.Settings.Record.ImagePasteOption = 2;
-    const QByteArray dib = pictureDib(testPicture(20, 10));
+    const QByteArray dib = core::imageToDib(testPicture(20, 10));
     paste(addFormatClip(slot(0), {block(8, "", dib)}));
     EXPECT_EQ(clipboardFormats(), (QStringList{"8", "HTML Format", "TOLVANE_CLIPBOARD_HD"}));
 
@@ -426,7 +426,7 @@ TEST_F(PicturePaste, AnUnreadablePictureFileEndsQuietly) {
 }
 
 TEST_F(PicturePaste, IsPictureClip) {
-    const QByteArray dib = pictureDib(testPicture(2, 2));
+    const QByteArray dib = core::imageToDib(testPicture(2, 2));
     struct Case {
         QList<ClipFormatBlock> blocks;
         int mixed;

@@ -18,6 +18,8 @@
 #include "core/clip_data_file.h"
 #include "core/clip_files.h"
 #include "core/clip_store_paths.h"
+#include "core/clipboard_guard.h"
+#include "core/own_clipboard_marker.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_protection_port.h"
 #include "doubles/recording_script_port.h"
@@ -115,12 +117,14 @@ protected:
     RecordingScriptPort script;
     RecordingTextEditorPort editor;
     LoggingOnProtectionPort protection{state};
+    core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
+    core::OwnClipboardMarker marker{guard};
     capture_paste::KeystrokeSender sender{fake.keyInjector, fake.globalKeys, fake.clock, hook};
     capture_paste::KeyClipSender keyClips{sender,     fake.windows, fake.clock,
                                           fake.sound, script,       QStringLiteral("/prog/pop.wav")};
     capture_paste::PasteEngine engine{
         state,
-        capture_paste::PasteServices{fake.files, fake.clipboard, fake.windows, fake.clock, fake.sound, sender,
+        capture_paste::PasteServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound, sender,
                                      keyClips, protection},
         folders};
     capture_paste::LinkLauncher links{fake.shell, QStringLiteral("/home/al"), [](const QString& name) {
@@ -130,7 +134,7 @@ protected:
                                              protection, keyClips,   links,           engine,     folders};
     capture_paste::PasteVariants variants{
         state,
-        capture_paste::VariantServices{fake.files, fake.clipboard, fake.windows, fake.clock, fake.sound,
+        capture_paste::VariantServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound,
                                        sender, script, editor},
         activation};
 };

@@ -4,8 +4,7 @@
 
 #include "capture_paste/command_paste.h"
 #include "capture_paste/paste_fixture.h"
-#include "capture_paste/picture_dib.h"
-#include "core/instance_command.h"
+#include "core/clipboard_conversions.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ protected:
     QList<bool> watcher;
     int minimised = 0;
     PasteVariants hooked{state,
-                         VariantServices{fake.files, fake.clipboard, fake.windows, fake.clock, fake.sound,
+                         VariantServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound,
                                          sender, script, editor},
                          activation,
                          VariantHooks{.setWatcherEnabled = [this](bool on) { watcher << on; },
@@ -114,7 +113,7 @@ TEST_F(Variants, CleanedTextTakesTheViewsStepsInTheirOrder) {
 }
 
 TEST_F(Variants, APictureClipIsPastedUnchanged) {
-    const QByteArray dib = pictureDib(ovanta::testing::testPicture(3, 2));
+    const QByteArray dib = core::imageToDib(ovanta::testing::testPicture(3, 2));
     const core::ClipFileSet clip = addFormatClip(cell(0), {{8, QString(), dib}});
     hooked.PasteUpperCase(clip.data, clip.description);
     EXPECT_EQ(clipboardFormats(), (QStringList{"8", "TOLVANE_CLIPBOARD_HD"}));
@@ -182,72 +181,49 @@ TEST_F(Variants, PasteMenuModes) {
 
 class CommandLine : public Variants {
 protected:
-    CommandPaste commands{
-        state,      fake.files,      fake.windows,
-        fake.clock, fake.messageBox, activation,
-        hooked,     folders,         CommandPasteHooks{.showMainWindow = [this] { ++shown; }}};
-    int shown = 0;
+    CommandPaste commands{state, fake.files, fake.clock, fake.messageBox, activation, hooked, folders};
 };
-
-TEST_F(CommandLine, ClipGoesToTheWindowBeforeTheTerminal) {
-    addTextClip(slot(0), QStringLiteral("Hello"));
-    state.PreviousTargetWindow = target;  // the editor
-    state.TargetWindow = otherWindow;     // the terminal the command was typed in
-    fake.windows.setForeground(otherWindow);
-    commands.RunInstanceCommand(QStringLiteral("z1"));
-    EXPECT_EQ(clipboardText(), QStringLiteral("Hello"));
-    EXPECT_EQ(fake.windows.activations().value(0), target);
-    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
-    EXPECT_EQ(state.TargetWindow, otherWindow) << "put back";
-    EXPECT_EQ(state.PreviousTargetWindow, target);
-
-    // With "X" the current target takes it.
-    fake.keyInjector.clear();
-    commands.RunInstanceCommand(QStringLiteral("Z1X"));
-    EXPECT_EQ(fake.windows.activations().back(), otherWindow);
-    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
-}
 
 TEST_F(CommandLine, OptionsPickTheVariant) {
     addTextClip(slot(0), QStringLiteral("Hello"));
-    state.PreviousTargetWindow = 0;  // nothing before: the current target
-    commands.RunInstanceCommand(QStringLiteral("Z1UPPER"));
+    state.PasteIntoTarget = 0;
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z1")), 0);
+    EXPECT_EQ(clipboardText(), QStringLiteral("Hello"));
+    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl") << "the command line always pastes";
+
+    fake.keyInjector.clear();
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z1UPPER")), 0);
     EXPECT_EQ(clipboardText(), QStringLiteral("HELLO"));
     EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
 
     fake.keyInjector.clear();
-    commands.RunInstanceCommand(QStringLiteral("Z1ENTER"));
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z1ENTER")), 0);
     EXPECT_EQ(clipboardText(), QStringLiteral("Hello"));
     EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl Enter");
 
     fake.keyInjector.clear();
-    state.PastePlainMode = 0;
     engine.hooks().autoCleanText = [](const QString& text) { return text + QStringLiteral(" (plain)"); };
-    commands.RunInstanceCommand(QStringLiteral("Z1T"));
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z1T")), 0);
     EXPECT_EQ(clipboardText(), QStringLiteral("Hello (plain)"));
     EXPECT_EQ(state.PastePlainMode, 0) << "only for this paste";
 }
 
-TEST_F(CommandLine, BadIdentifiersAndShow) {
-    commands.RunInstanceCommand(QStringLiteral("Q1"));
-    commands.RunInstanceCommand(QStringLiteral("Z9"));
-    EXPECT_EQ(fake.messageBox.shownTexts(),
-              (QStringList{"Invalid Clip ID on Command Line.", "Invalid Clip ID on Command Line."}));
-    EXPECT_EQ(state.DialogResult, 0);
-    commands.RunInstanceCommand(QStringLiteral("show"));
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(keys(), "");
+TEST_F(CommandLine, TheClipTextIsTheClipsForThePasteOnly) {
+    addTextClip(cell(2), QStringLiteral("[KEY]Tab"));
+    state.ClipText = QStringLiteral("what the preview showed");
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("A3")), 0);
+    EXPECT_EQ(keys(), "Tab") << "decided on the clip's own text";
+    EXPECT_EQ(state.ClipText, QStringLiteral("what the preview showed"));
 }
 
-TEST_F(CommandLine, TheInboxGivesOneCommandATick) {
-    core::CommandInbox inbox;
-    inbox.Post(QStringLiteral("SHOW"));
-    inbox.Post(QStringLiteral("SHOW"));
-    EXPECT_TRUE(commands.RunPendingCommand(inbox));
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(commands.RunPendingCommand(inbox));
-    EXPECT_FALSE(commands.RunPendingCommand(inbox));
-    EXPECT_EQ(shown, 2);
+TEST_F(CommandLine, BadIdentifiersPasteNothing) {
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Q1")), 8);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z9")), 8);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral(" ")), 10);
+    fake.files.addFile(slot(4).data, core::textClipData(core::unicodeTextContent(u"x")));
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z5")), 9);
+    EXPECT_EQ(keys(), "");
+    EXPECT_TRUE(fake.clipboard.calls().isEmpty());
 }
 
 TEST_F(CommandLine, FormFillingChainPastesItsNextClipHalfASecondLater) {

@@ -1,0 +1,272 @@
+// The capture of a new clip through the clipboard watcher's tick, on a real data folder:
+// a 1 KB text and a 20 MB picture, each beside writing the same bytes of its data file to
+// disk plainly (open, write, flush, close) in the same run. Prints both times and the ratio.
+// The capture writes the data and description files, copies the clip into the history ring,
+// makes the JPEG thumbnail and (for the picture) re-encodes it as a JPEG file. Also times an
+// idle tick (nothing new on the clipboard).
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "app/edit_window_port.h"
+#include "capture_paste/clip_capture.h"
+#include "capture_paste/clipboard_watcher.h"
+#include "core/app_state.h"
+#include "core/clip_data_file.h"
+#include "core/clip_rings.h"
+#include "core/clipboard_conversions.h"
+#include "core/clipboard_guard.h"
+#include "core/clipboard_slots.h"
+#include "core/file_layer.h"
+#include "core/instance_command.h"
+#include "core/numbered_names.h"
+#include "core/own_clipboard_marker.h"
+#include "core/settings_record.h"
+#include "core/settings_store.h"
+#include "core/view_store.h"
+#include "platform/linux/linux_platform.h"
+
+namespace {
+
+using namespace ovanta;
+using platform::ClipboardBlock;
+using platform::ClipboardError;
+
+// Another program's clipboard, in memory.
+class BenchClipboard : public platform::Clipboard {
+public:
+    void otherProgramSets(QList<ClipboardBlock> blocks) {
+        contents_ = std::move(blocks);
+        owns_ = false;
+        ++sequence_;
+    }
+    quint32 sequenceNumber() const override { return sequence_; }
+    platform::ClipboardResult<QList<quint32>> formats() override {
+        QList<quint32> numbers;
+        for (const ClipboardBlock& block : contents_) numbers.append(block.format);
+        return {numbers, ClipboardError::None};
+    }
+    platform::ClipboardResult<QByteArray> data(quint32 format) override {
+        for (const ClipboardBlock& block : contents_) {
+            if (block.format == format) return {block.data, ClipboardError::None};
+        }
+        return {{}, ClipboardError::FormatAbsent};
+    }
+    ClipboardError setContents(const QList<ClipboardBlock>& blocks) override {
+        contents_ = blocks;
+        owns_ = true;
+        ++sequence_;
+        return ClipboardError::None;
+    }
+    bool ownsContents() const override { return owns_; }
+    platform::ClipboardOwner owner() override { return {}; }
+    bool endOwnerProgram(const platform::ClipboardOwner&) override { return false; }
+    quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
+    QString formatName(quint32 format) const override { return table_.formatName(format); }
+
+private:
+    QList<ClipboardBlock> contents_;
+    quint32 sequence_ = 1;
+    bool owns_ = false;
+    platform::ClipboardFormatTable table_;
+};
+
+// The watcher and the capture over a temporary data folder.
+struct Rig {
+    QTemporaryDir home;
+    std::unique_ptr<platform::LinuxPlatform> linux = platform::makeLinuxPlatform();
+    BenchClipboard clipboard;
+    platform::Platform services{.files = linux->platform().files,
+                                .clock = linux->platform().clock,
+                                .clipboard = clipboard,
+                                .keyInjector = linux->platform().keyInjector,
+                                .globalKeys = linux->platform().globalKeys,
+                                .windows = linux->platform().windows,
+                                .idleTime = linux->platform().idleTime,
+                                .processes = linux->platform().processes,
+                                .screens = linux->platform().screens,
+                                .tray = linux->platform().tray,
+                                .sound = linux->platform().sound,
+                                .shell = linux->platform().shell,
+                                .messageBox = linux->platform().messageBox,
+                                .textMeasure = linux->platform().textMeasure};
+    core::AppState state;
+    core::FileLayer files{services, state};
+    core::ClipboardGuard guard{clipboard, services.clock, "Ovanta"};
+    core::OwnClipboardMarker marker{guard};
+    core::ClipFolders folders;
+    std::unique_ptr<core::ClipboardSlots> clipSlots;
+    std::unique_ptr<core::ClipRings> rings;
+    app::EditWindowPort mainWindow;
+    core::SettingsState settings;
+    core::ViewState views;
+    core::AutoClipNames autoNames;
+    core::CommandInbox inbox;
+    std::unique_ptr<capture_paste::ClipCapture> capture;
+    std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
+
+    Rig() {
+        state.DataFolder = home.path() + "/";
+        state.ClipDataFolder = home.path() + "/Clip_Data/";
+        folders = core::ClipFolders::under(state.DataFolder, state.ClipDataFolder);
+        services.files.makeFolderPath(folders.clipsFolder, platform::FolderAccess::OwnerOnly);
+        services.files.makeFolderPath(folders.historyFolder, platform::FolderAccess::OwnerOnly);
+        clipSlots = std::make_unique<core::ClipboardSlots>(services.files, folders.clipsFolder);
+        rings = std::make_unique<core::ClipRings>(services.files, folders);
+        settings.Record = core::defaultSettingsRecord();
+        settings.Record.SoundOnCapture = 0;
+        settings.Record.ExcludeDuplicates = 1;  // the same text each time is still a new clip
+        views.CurrentView.LatestFirst = -1;
+        marker.RegisterClipFormats();
+        capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
+                                                                                             state,
+                                                                                             files,
+                                                                                             guard,
+                                                                                             marker,
+                                                                                             *clipSlots,
+                                                                                             *rings,
+                                                                                             mainWindow,
+                                                                                             settings,
+                                                                                             views,
+                                                                                             autoNames,
+                                                                                             nullptr,
+                                                                                             nullptr,
+                                                                                             nullptr,
+                                                                                             {}});
+        watcher = std::make_unique<capture_paste::ClipboardWatcher>(capture_paste::WatcherContext{services,
+                                                                                                  state,
+                                                                                                  files,
+                                                                                                  inbox,
+                                                                                                  mainWindow,
+                                                                                                  guard,
+                                                                                                  marker,
+                                                                                                  *clipSlots,
+                                                                                                  settings,
+                                                                                                  views,
+                                                                                                  nullptr,
+                                                                                                  nullptr,
+                                                                                                  {}},
+                                                                    *capture);
+    }
+
+    QString clip0() const { return folders.clipsFolder + "/Clip0.img"; }
+};
+
+QList<ClipboardBlock> textBlocks() {
+    const QString text =
+        QString(QStringLiteral("The quick brown fox jumps over the lazy dog. ")).repeated(23).left(1024);
+    return {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)},
+            {platform::clipboard_format::Text, core::ansiTextFormat(text)}};
+}
+
+// 2560 x 2048 at 32 bits a pixel (with transparency): 20 MB of DIB.
+QList<ClipboardBlock> pictureBlocks() {
+    QImage picture(2560, 2048, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) line[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 200);
+    }
+    return {{platform::clipboard_format::Dib, core::imageToDib(picture)}};
+}
+
+void captureThroughTheWatcher(benchmark::State& bench, const QList<ClipboardBlock>& blocks) {
+    Rig rig;
+    for (auto _ : bench) {
+        rig.clipboard.otherProgramSets(blocks);
+        if (rig.watcher->Timer1_Timer() != capture_paste::TickEnd::Captured)
+            bench.SkipWithError("not captured");
+    }
+    bench.counters["data_bytes"] = double(QFile(rig.clip0()).size());
+}
+
+void writePlainly(benchmark::State& bench, const QList<ClipboardBlock>& blocks) {
+    // The same bytes the capture stores as the data file.
+    QList<core::ClipFormatBlock> stored;
+    for (const ClipboardBlock& block : blocks) stored.append({qint32(block.format), QString(), block.data});
+    const QByteArray bytes = core::formatListClipData(stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plain.img");
+    for (auto _ : bench) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) bench.SkipWithError("cannot write");
+        file.write(bytes);
+        file.flush();
+        file.close();
+    }
+    bench.counters["data_bytes"] = double(bytes.size());
+}
+
+void BM_CaptureText1KB(benchmark::State& bench) {
+    captureThroughTheWatcher(bench, textBlocks());
+}
+void BM_PlainWriteText1KB(benchmark::State& bench) {
+    writePlainly(bench, textBlocks());
+}
+void BM_CapturePicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    captureThroughTheWatcher(bench, blocks);
+}
+void BM_PlainWritePicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    writePlainly(bench, blocks);
+}
+
+// Nothing new on the clipboard: the tick looks and leaves.
+void BM_IdleTick(benchmark::State& bench) {
+    Rig rig;
+    rig.clipboard.otherProgramSets(textBlocks());
+    rig.watcher->Timer1_Timer();
+    for (auto _ : bench) {
+        if (rig.watcher->Timer1_Timer() != capture_paste::TickEnd::Seen) bench.SkipWithError("not idle");
+    }
+}
+
+BENCHMARK(BM_CaptureText1KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainWriteText1KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CapturePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_PlainWritePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Keeps the mean time of each benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    QHash<QString, double> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.iterations > 0)
+                seconds[QString::fromStdString(run.benchmark_name())] =
+                    run.real_accumulated_time / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto line = [&](const char* what, const QString& capture, const QString& plain) {
+        const double c = reporter.seconds.value(capture + "/real_time", reporter.seconds.value(capture));
+        const double p = reporter.seconds.value(plain + "/real_time", reporter.seconds.value(plain));
+        if (c <= 0 || p <= 0) return;
+        std::printf("%-18s capture %10.3f ms   plain write %10.3f ms   ratio %6.1f\n", what, c * 1000,
+                    p * 1000, c / p);
+    };
+    std::printf("\n");
+    line("1 KB text:", "BM_CaptureText1KB", "BM_PlainWriteText1KB");
+    line("20 MB picture:", "BM_CapturePicture20MB/iterations:10", "BM_PlainWritePicture20MB/iterations:10");
+    return 0;
+}
