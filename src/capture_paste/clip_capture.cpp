@@ -140,9 +140,18 @@ struct ClipCapture::Capture {
     bool fileListSeen = false;
     QString fileList;
     bool filesWritten = false;
+    const QList<ClipboardBlock>* memory = nullptr;  // the blocks, when not read from the clipboard
 };
 
 ClipCapture::ClipCapture(CaptureContext context) : c_(std::move(context)) {}
+
+void ClipCapture::appendFileListText(const Capture& capture, QList<ClipboardBlock>& served) const {
+    const bool servesText = std::any_of(served.cbegin(), served.cend(), [](const ClipboardBlock& block) {
+        return block.format == clipboard_format::UnicodeText;
+    });
+    if (capture.fileListSeen && !capture.fileList.isEmpty() && !servesText)
+        served.append({clipboard_format::UnicodeText, platform::toUnicodeTextFormat(capture.fileList)});
+}
 
 QSize ClipCapture::thumbnailBox() const {
     // The preview box is kept in twips.
@@ -193,7 +202,7 @@ bool ClipCapture::readFormats(Capture& capture) {
         if (format == clipboard_format::Dib && !capture.pictureDib.isEmpty()) {
             data = capture.pictureDib;
         } else {
-            const auto read = c_.guard.data(format);
+            const auto read = readData(capture, format);
             if (read.error == ClipboardError::Busy) return false;
             data = read.value;
         }
@@ -291,11 +300,40 @@ bool ClipCapture::writeFiles(Capture& capture) {
     return true;
 }
 
-CaptureEnd ClipCapture::StoreNewClip(const QString& text, QString& sourceTitle) {
+platform::ClipboardResult<QByteArray> ClipCapture::readData(const Capture& capture, quint32 format) {
+    if (!capture.memory) return c_.guard.data(format);
+    for (const ClipboardBlock& block : *capture.memory) {
+        if (block.format == format) return {block.data, ClipboardError::None};
+    }
+    return {{}, ClipboardError::FormatAbsent};
+}
+
+CaptureEnd ClipCapture::StoreNewClip(const QString& text, const QString& sourceTitle) {
+    const CaptureEnd end = store(text, sourceTitle, nullptr);
+    if (picturePhase_ != 1) return end;
+    // A copied picture file: its picture becomes the next clip, named by the path. The
+    // clipboard keeps the file.
+    picturePhase_ = 2;
+    const QList<ClipboardBlock> picture{{clipboard_format::Dib, core::imageToDib(secondClipPicture_)}};
+    secondClipPicture_ = QImage();
+    const CaptureEnd second = store(QString(), sourceTitle, &picture);
+    picturePhase_ = 0;
+    secondClipName_.clear();
+    firstClipServed_.clear();
+    return second;
+}
+
+CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
+                              const QList<ClipboardBlock>* memory) {
     Capture capture;
-    const auto formats = c_.guard.formats();
-    if (!formats.ok()) return CaptureEnd::ClipboardFailed;
-    capture.formats = formats.value;
+    capture.memory = memory;
+    if (memory) {
+        for (const ClipboardBlock& block : *memory) capture.formats.append(block.format);
+    } else {
+        const auto formats = c_.guard.formats();
+        if (!formats.ok()) return CaptureEnd::ClipboardFailed;
+        capture.formats = formats.value;
+    }
 
     // Diversions: the gathering window and the copy-into text take the text instead.
     if (c_.services.GatherRunning && c_.services.GatherRunning() && !text.isEmpty()) {
@@ -341,7 +379,7 @@ CaptureEnd ClipCapture::StoreNewClip(const QString& text, QString& sourceTitle) 
         capture.hasText = false;
     if (capture.formats.contains(clipboard_format::Dib) && capture.captureMode != kCaptureModeTextOnly) {
         capture.hasPicture = true;
-        const auto dib = c_.guard.data(clipboard_format::Dib);
+        const auto dib = readData(capture, clipboard_format::Dib);
         if (dib.error == ClipboardError::Busy) return CaptureEnd::ClipboardFailed;
         if (dib.value.size() <= c_.maxBlockBytes) capture.pictureDib = dib.value;
         capture.picture = core::dibToImage(capture.pictureDib);
@@ -365,11 +403,10 @@ CaptureEnd ClipCapture::StoreNewClip(const QString& text, QString& sourceTitle) 
     if (!written) return CaptureEnd::FilesFailed;
 
     if (picturePhase_ == 1) {
-        // The copied picture file's picture becomes the next clip: new contents, not marked.
-        picturePhase_ = 2;
-        c_.guard.setContents({{clipboard_format::Dib, core::imageToDib(secondClipPicture_)}});
-        secondClipPicture_ = QImage();
-        return CaptureEnd::SecondClipPending;
+        // The file-list clip ends here; the picture's clip finishes for both.
+        firstClipServed_ = capture.served;
+        appendFileListText(capture, firstClipServed_);
+        return CaptureEnd::Stored;
     }
     finish(capture, text);
     return CaptureEnd::Stored;
@@ -379,14 +416,10 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
     const core::SettingsRecord& settings = c_.settings.Record;
 
-    // The clipboard keeps what it held, now as this program's contents with the marker.
-    QList<ClipboardBlock> served = capture.served;
-    const bool servesText = std::any_of(served.cbegin(), served.cend(), [](const ClipboardBlock& block) {
-        return block.format == clipboard_format::UnicodeText;
-    });
-    if (capture.fileListSeen && !capture.fileList.isEmpty() && !servesText) {
-        served.append({clipboard_format::UnicodeText, platform::toUnicodeTextFormat(capture.fileList)});
-    }
+    // The clipboard keeps what it held (for a copied picture file, the file), now as this
+    // program's contents with the marker.
+    QList<ClipboardBlock> served = capture.memory ? firstClipServed_ : capture.served;
+    if (!capture.memory) appendFileListText(capture, served);
     served.append(c_.marker.markerBlock());
     if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
 
@@ -410,23 +443,6 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
             c_.files.WriteDataFile(files.data, jpeg);
     }
 
-    if (picturePhase_ == 2) {
-        // The copied file goes back on the clipboard, so pasting in the file manager still works.
-        picturePhase_ = 0;
-        const int fileSlot = c_.views.CurrentView.LatestFirst != 0 ? 1 : capture.slot - 1;
-        core::DataFile file = c_.files.OpenDataFile(c_.clipSlots.files(fileSlot).data, core::OpenMode::Read);
-        const core::ClipDataFile clip = core::parseClipDataFile(file.bytes());
-        c_.files.CloseDataFile(file);
-        QList<ClipboardBlock> blocks;
-        for (const core::ClipFormatBlock& block : clip.blocks) {
-            const quint32 format = block.name.isEmpty() ? quint32(block.format)
-                                                        : c_.guard.clipboard().registerFormat(block.name);
-            blocks.append({format, block.data});
-        }
-        blocks.append(c_.marker.markerBlock());
-        c_.guard.setContents(blocks);
-        secondClipName_.clear();
-    }
     if (settings.HistoryOff == 0) c_.rings.AddToHistory(capture.slot);
     c_.mainWindow.LoadMoves(capture.slot);
 

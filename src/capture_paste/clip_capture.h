@@ -84,12 +84,11 @@ struct CaptureContext {
 
 // How a capture ended.
 enum class CaptureEnd {
-    Stored,             // a new slot clip
-    Diverted,           // the gathering or the copy-into text took the text
-    ClipboardFailed,    // the clipboard did not answer; nothing was stored
-    SlotsFailed,        // the slots could not make room; nothing was stored
-    FilesFailed,        // the clip files could not be written
-    SecondClipPending,  // a copied picture file: its picture is on the clipboard as the next clip
+    Stored,           // a new slot clip
+    Diverted,         // the gathering or the copy-into text took the text
+    ClipboardFailed,  // the clipboard did not answer; nothing was stored
+    SlotsFailed,      // the slots could not make room; nothing was stored
+    FilesFailed,      // the clip files could not be written
 };
 
 // The source line of a description: the window title (the program title when there is none),
@@ -110,19 +109,20 @@ public:
     explicit ClipCapture(CaptureContext context);
 
     // Stores what the clipboard holds as a new clip. `text` is the clipboard text the watcher
-    // read; `sourceTitle` is the watcher's SourceTitle (a copied picture file changes it for
-    // its second clip).
-    CaptureEnd StoreNewClip(const QString& text, QString& sourceTitle);
+    // read; `sourceTitle` is the watcher's SourceTitle. A copied picture file (with pictures on
+    // file copy) gives two clips: the file list, and then, newest, its picture.
+    CaptureEnd StoreNewClip(const QString& text, const QString& sourceTitle);
 
     // V22.TrimLazyMouseClip: rewrites the slot's clip as the trimmed text.
     void TrimLazyMouseClip(const QString& text, int slot, const QString& sourceLine);
 
-    // The picture phase: 0 normal, 2 while the second clip of a copied picture file waits.
-    int picturePhase() const { return picturePhase_; }
-
 private:
     struct Capture;
 
+    CaptureEnd store(const QString& text, const QString& sourceTitle,
+                     const QList<platform::ClipboardBlock>* memory);
+    platform::ClipboardResult<QByteArray> readData(const Capture& capture, quint32 format);
+    void appendFileListText(const Capture& capture, QList<platform::ClipboardBlock>& served) const;
     bool readFormats(Capture& capture);
     void processBlocks(Capture& capture);
     void processTextBlock(Capture& capture, const QByteArray& data, bool unicode);
@@ -136,7 +136,7 @@ private:
     int picturePhase_ = 0;
     QImage secondClipPicture_;
     QString secondClipName_;
-    QString plainSourceTitle_;
+    QList<platform::ClipboardBlock> firstClipServed_;
 };
 
 }  // namespace ovanta::capture_paste

@@ -236,62 +236,56 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
     if (c_.guard.stillUnanswered()) return TickEnd::Unanswered;
     if (secretSequence_ && *secretSequence_ == clipboard.sequenceNumber()) return TickEnd::Secret;
 
-    // A copied picture file comes back here once, with its picture as the next contents.
-    for (int pass = 0; pass < 2; ++pass) {
-        const auto formats = c_.guard.formats();
-        if (!formats.ok()) return TickEnd::Unanswered;
-        if (c_.marker.IsMarked(formats.value)) return TickEnd::Seen;
-        if (formats.value.isEmpty()) return TickEnd::Empty;
+    const auto formats = c_.guard.formats();
+    if (!formats.ok()) return TickEnd::Unanswered;
+    if (c_.marker.IsMarked(formats.value)) return TickEnd::Seen;
+    if (formats.value.isEmpty()) return TickEnd::Empty;
 
-        // A password manager's secret is neither stored nor taken over.
-        for (const quint32 hint : formats.value) {
-            if (clipboard.formatName(hint).compare(QLatin1String(kPasswordHintFormat), Qt::CaseInsensitive) !=
-                0)
-                continue;
-            const auto value = c_.guard.data(hint);
-            if (value.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
-            if (value.value.trimmed() == "secret") {
-                secretSequence_ = clipboard.sequenceNumber();
-                return TickEnd::Secret;
-            }
+    // A password manager's secret is neither stored nor taken over.
+    for (const quint32 hint : formats.value) {
+        if (clipboard.formatName(hint).compare(QLatin1String(kPasswordHintFormat), Qt::CaseInsensitive) != 0)
+            continue;
+        const auto value = c_.guard.data(hint);
+        if (value.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
+        if (value.value.trimmed() == "secret") {
+            secretSequence_ = clipboard.sequenceNumber();
+            return TickEnd::Secret;
         }
-
-        QString text;
-        const bool unicode = formats.value.contains(clipboard_format::UnicodeText);
-        if (unicode || formats.value.contains(clipboard_format::Text)) {
-            const auto data = c_.guard.data(unicode ? clipboard_format::UnicodeText : clipboard_format::Text);
-            if (data.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
-            text =
-                unicode ? platform::fromUnicodeTextFormat(data.value) : core::fromAnsiTextFormat(data.value);
-        }
-        state.ScriptLastCopy = hideQuotes(text);
-        if (c_.script) c_.script->SetLastCopy(state.ScriptLastCopy);
-
-        if (state.ScriptCaptureState != 1 && capture_.picturePhase() == 0) {
-            const int mode = c_.settings.Record.CaptureMode;
-            const bool offersText = formats.value.contains(clipboard_format::Text) || unicode;
-            if (c_.script && c_.script->TakeSkipNextCopy()) {
-                c_.marker.PutOwnClipboardMarker();
-                return TickEnd::ScriptSkip;
-            }
-            if ((mode == 2 && !offersText) || (mode == 3 && !formats.value.contains(clipboard_format::Dib))) {
-                state.LastCapturedText.clear();
-                c_.marker.PutOwnClipboardMarker();
-                return TickEnd::WrongKind;
-            }
-            if (c_.platform.globalKeys.isKeyHeld(kVirtualKeyC) ||
-                c_.platform.globalKeys.isKeyHeld(kVirtualKeyX))
-                return TickEnd::KeyHeld;
-            if (c_.settings.Record.ExcludeDuplicates == 0) {
-                if (!text.isEmpty() && text == state.LastCapturedText) {
-                    c_.marker.PutOwnClipboardMarker();
-                    return TickEnd::Repeat;
-                }
-                state.LastCapturedText = text;
-            }
-        }
-        if (capture_.StoreNewClip(text, sourceTitle_) != CaptureEnd::SecondClipPending) break;
     }
+
+    QString text;
+    const bool unicode = formats.value.contains(clipboard_format::UnicodeText);
+    if (unicode || formats.value.contains(clipboard_format::Text)) {
+        const auto data = c_.guard.data(unicode ? clipboard_format::UnicodeText : clipboard_format::Text);
+        if (data.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
+        text = unicode ? platform::fromUnicodeTextFormat(data.value) : core::fromAnsiTextFormat(data.value);
+    }
+    state.ScriptLastCopy = hideQuotes(text);
+    if (c_.script) c_.script->SetLastCopy(state.ScriptLastCopy);
+
+    if (state.ScriptCaptureState != 1) {
+        const int mode = c_.settings.Record.CaptureMode;
+        const bool offersText = formats.value.contains(clipboard_format::Text) || unicode;
+        if (c_.script && c_.script->TakeSkipNextCopy()) {
+            c_.marker.PutOwnClipboardMarker();
+            return TickEnd::ScriptSkip;
+        }
+        if ((mode == 2 && !offersText) || (mode == 3 && !formats.value.contains(clipboard_format::Dib))) {
+            state.LastCapturedText.clear();
+            c_.marker.PutOwnClipboardMarker();
+            return TickEnd::WrongKind;
+        }
+        if (c_.platform.globalKeys.isKeyHeld(kVirtualKeyC) || c_.platform.globalKeys.isKeyHeld(kVirtualKeyX))
+            return TickEnd::KeyHeld;
+        if (c_.settings.Record.ExcludeDuplicates == 0) {
+            if (!text.isEmpty() && text == state.LastCapturedText) {
+                c_.marker.PutOwnClipboardMarker();
+                return TickEnd::Repeat;
+            }
+            state.LastCapturedText = text;
+        }
+    }
+    capture_.StoreNewClip(text, sourceTitle_);
     return TickEnd::Captured;
 }
 

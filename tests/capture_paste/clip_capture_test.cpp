@@ -86,8 +86,9 @@ TEST(Capture, AnIdleTickWritesNoFile) {
     rig.fake.clipboard.clearCalls();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rig.tick(), TickEnd::Seen);
     for (const auto& call : rig.fake.files.calls()) {
-        EXPECT_TRUE(call.op == ovanta::testing::FileOp::ReadFile || call.op == ovanta::testing::FileOp::Exists ||
-                    call.op == ovanta::testing::FileOp::FileSize || call.op == ovanta::testing::FileOp::IsFolder)
+        EXPECT_TRUE(
+            call.op == ovanta::testing::FileOp::ReadFile || call.op == ovanta::testing::FileOp::Exists ||
+            call.op == ovanta::testing::FileOp::FileSize || call.op == ovanta::testing::FileOp::IsFolder)
             << ovanta::testing::fileOpName(call.op) << " " << call.path.toStdString();
     }
     for (const auto& call : rig.fake.clipboard.calls())
@@ -236,7 +237,7 @@ TEST(Capture, CopiedFilesBecomeATextClipOfTheirPaths) {
 }
 
 // With pictures on file copy, a copied picture file gives two clips: the file list, and
-// (newest) the picture named by the path; the clipboard then holds the file again.
+// (newest) the picture named by the path; the clipboard keeps the file.
 TEST(Capture, ACopiedPictureFileGivesASecondClipOfThePicture) {
     CaptureRig rig;
     rig.settings.Record.GraphicClipsOnFileCopy = -1;
@@ -249,8 +250,13 @@ TEST(Capture, ACopiedPictureFileGivesASecondClipOfThePicture) {
     rig.fake.files.addFile("/home/u/pic.png", png);
     const QByteArray list = core::dropFilesFromPaths({"/home/u/pic.png"});
     rig.fake.clipboard.otherProgramSets({{clipboard_format::FileList, list}});
+    rig.fake.clipboard.clearCalls();
     ASSERT_EQ(rig.tick(), TickEnd::Captured);
 
+    int writes = 0;
+    for (const auto& call : rig.fake.clipboard.calls())
+        writes += call.kind == ovanta::testing::FakeClipboard::CallKind::SetContents;
+    EXPECT_EQ(writes, 1) << "the clipboard is no channel for the picture";
     EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
     EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "/home/u/pic.png");  // the picture, named by its path
     EXPECT_EQ(core::parseClipDataFile(rig.data(0)).blocks.value(0).format, 8);
