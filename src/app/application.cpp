@@ -4,16 +4,21 @@
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/edit_window_port.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
-#include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/keyboard_hook.h"
 #include "capture_paste/paste_road.h"
+#include "capture_paste/picture_auto_save.h"
+#include "capture_paste/screen_edge.h"
+#include "capture_paste/window_toggle.h"
 #include "core/app_state.h"
 #include "core/auto_clean.h"
 #include "core/clip_rings.h"
+#include "core/clipboard_conversions.h"
 #include "core/clipboard_guard.h"
 #include "core/clipboard_slots.h"
 #include "core/data_file_system.h"
@@ -31,6 +36,7 @@
 #include "core/start_up.h"
 #include "core/view_store.h"
 #include "main_window/edit_window.h"
+#include "platform/linux/linux_file_dialogs.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
@@ -68,9 +74,26 @@ struct Application::State {
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
-    capture_paste::NoKeyboardHook keyboardHook;
+    // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
+    capture_paste::KeyboardHook keyboardHook{app,
+                                             platform->platform().globalKeys,
+                                             platform->platform().keyInjector,
+                                             platform->platform().clock,
+                                             platform->platform().windows,
+                                             dataFiles};
     std::unique_ptr<capture_paste::PasteRoad> paste;
     void startPasteRoad();
+
+    // The main hot key's window toggle, the screen-edge tab and the automatic picture saving.
+    std::unique_ptr<capture_paste::WindowToggle> toggle;
+    std::unique_ptr<capture_paste::EdgeWatcher> edges;
+    platform::LinuxFileDialogs fileDialogs;
+    core::NumberedNames numberedNames;
+    std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
+    void startKeyboardWatcher();
+    // Print Screen copies the desktop, as the clipboard's picture; the capture that follows
+    // saves it.
+    void copyScreenshot();
 
     // Builds the watcher and the capture over the folders that start-up settled.
     void startWatcher();
@@ -89,22 +112,20 @@ void Application::State::startWatcher() {
                                   clipSlots->row().cells[slot].caption);
     rings = std::make_unique<core::ClipRings>(services.files, folders);
     rings->FindRingPositions();
-    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
-                                                                                         app,
-                                                                                         files,
-                                                                                         guard,
-                                                                                         marker,
-                                                                                         *clipSlots,
-                                                                                         *rings,
-                                                                                         mainWindow,
-                                                                                         app.Settings,
-                                                                                         app.Views,
-                                                                                         autoNames,
-                                                                                         nullptr,
-                                                                                         nullptr,
-                                                                                         nullptr,
-                                                                                         {}});
+    capture_paste::CaptureServices captureServices;
+    captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
+        if (!autoSaver || !clipSlots) return;
+        const core::ClipFileSet slotFiles = core::slotFiles(clipSlots->folder(), slot);
+        QString baseName = name;
+        autoSaver->AutoSaveGraphic({slotFiles.data, slotFiles.description,
+                                    mainWindow.CellCaption({core::CellGrid::ClipboardSlots, slot})},
+                                   baseName);
+    };
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, app.Settings, app.Views,
+        autoNames, nullptr, nullptr, nullptr, captureServices});
     capture_paste::WatcherServices watcherServices;
+    watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
         capture_paste::WatcherContext{services, app, files, inbox, mainWindow, guard, marker, *clipSlots,
@@ -130,6 +151,58 @@ void Application::State::startPasteRoad() {
         .minimizeMainWindow =
             [this] { mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
     };
+}
+
+void Application::State::startKeyboardWatcher() {
+    platform::Platform& services = platform->platform();
+    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, services.windows, services.clock,
+                                                           keyboardHook);
+    toggle->callbacks().mainWindowId = [this] {
+        return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
+    };
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, services.windows, services.clock);
+    autoSaver = std::make_unique<capture_paste::PictureAutoSaver>(
+        app, services.files, fileDialogs, services.messageBox, services.clock, numberedNames);
+    autoSaver->picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    autoSaver->saveSettings = [this] {
+        core::SaveSettings(dataFiles, app.DataFolder, app.ClipDataFolder, app.Settings);
+    };
+    autoSaver->dialogOwner = [this]() -> QWidget* { return mainWindow.window(); };
+
+    capture_paste::KeyboardHookCallbacks& hooks = keyboardHook.callbacks();
+    hooks.paste = [this](const QString& dataFile, const QString& descriptionFile) {
+        if (!paste) return;
+        app.PasteIntoTarget = 1;
+        app.RequestCode = 14;
+        paste->activation.UseClip(dataFile, descriptionFile);
+    };
+    hooks.enableClipboardWatcher = [this] {
+        mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
+    };
+    // The windows the main hot key serves first belong to subsystems still to come.
+    hooks.mainHotKeyReleased = [this] {
+        if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
+            mainWindow.SetTimerEnabled(core::MainWindowTimer::TimerHook, true);
+    };
+    hooks.printScreen = [this] {
+        if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
+        // After the key has gone up, as the desktop's own screenshot would be.
+        QTimer::singleShot(capture_paste::KeyboardHook::kTimerHotKeysMs, [this] { copyScreenshot(); });
+    };
+    // Not inside the watcher's own call: the message box waits for the user.
+    hooks.tellUser = [this](const QString& message) {
+        QTimer::singleShot(0, [this, message] {
+            platform->platform().messageBox.show(message, platform::MessageStyle::Ok);
+        });
+    };
+}
+
+void Application::State::copyScreenshot() {
+    const QImage desktop = capture_paste::grabDesktop();
+    if (desktop.isNull()) return;
+    guard.setContents({{platform::clipboard_format::Dib, core::imageToDib(desktop)}});
+    app.ScreenshotPending = true;
+    mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
 }
 
 Application::Application() : state_(std::make_unique<State>()) {
@@ -158,6 +231,16 @@ Application::Application() : state_(std::make_unique<State>()) {
     s.mainWindow.setTimerAction(core::MainWindowTimer::Timer1, capture_paste::kTimer1IntervalMs, [&s] {
         if (s.watcher) s.watcher->Timer1_Timer();
     });
+    constexpr int kHookAndEdgeTimersMs = 100;
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerHook, kHookAndEdgeTimersMs, [&s] {
+        if (s.toggle) s.toggle->TimerHook_Timer();
+    });
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdge, kHookAndEdgeTimersMs, [&s] {
+        if (s.edges) s.edges->TimerEdge_Timer();
+    });
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdgeOff, kHookAndEdgeTimersMs, [&s] {
+        if (s.edges) s.edges->TimerEdgeOff_Timer();
+    });
 }
 
 Application::~Application() = default;
@@ -179,6 +262,8 @@ std::optional<int> Application::start(const QStringList& arguments) {
     services.RegisterClipFormats = [&s] { s.marker.RegisterClipFormats(); };
     // What is on the clipboard at start was copied before: it is never captured.
     services.PutOwnClipboardMarker = [&s] { s.marker.PutOwnClipboardMarker(); };
+    s.startKeyboardWatcher();
+    services.RearmHotKeys = [&s] { s.keyboardHook.RearmHotKeys(); };
     const core::StartResult result = s.startUp->Main(environment);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;
     // The pastes and the watcher need the folders that start-up settled; the watcher's tick

@@ -68,6 +68,7 @@ void WindowToggle::bringMainForward() {
 }
 
 void WindowToggle::TimerHook_Timer() {
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerHook, false);
     if (callbacks_.reminderShowing && callbacks_.reminderShowing()) {
         if (callbacks_.bringReminderForward) callbacks_.bringReminderForward();
         return;

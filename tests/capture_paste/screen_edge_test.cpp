@@ -273,6 +273,15 @@ protected:
     StubbornMainWindow mainWindow;
     CountingHook hook;
     WindowToggle toggle{state, mainWindow, fake.windows, fake.clock, hook};
+
+    // What the toggle did, after switching its timer off.
+    std::vector<std::string> actions() {
+        std::vector<std::string> calls = mainWindow.log.calls();
+        const std::string off = call("SetTimerEnabled", MainWindowTimer::TimerHook, false);
+        EXPECT_FALSE(calls.empty() || calls.front() != off) << "the timer did not switch itself off first";
+        if (!calls.empty() && calls.front() == off) calls.erase(calls.begin());
+        return calls;
+    }
 };
 
 TEST_F(WindowToggleFixture, MinimisedMainWindowIsRestoredAndBroughtForward) {
@@ -285,7 +294,7 @@ TEST_F(WindowToggleFixture, MinimisedMainWindowIsRestoredAndBroughtForward) {
     const std::vector<std::string> expected{
         call("SetState", GridWindow::Main, WindowState::Normal), call("SetTopMost", GridWindow::Main, true),
         call("Activate", GridWindow::Main), call("SetTopMost", GridWindow::Main, false)};
-    EXPECT_EQ(mainWindow.log.calls(), expected);
+    EXPECT_EQ(actions(), expected);
     EXPECT_EQ(placementReset, 2);
     EXPECT_EQ(toggle.ShownMenuIndex, 0);
     // The hook is off for a second, then back.
@@ -299,8 +308,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     mainWindow.mainWindow.active = true;
     state.Views.CurrentView.Keyboard = 1;
     toggle.TimerHook_Timer();
-    EXPECT_EQ(mainWindow.log.calls(),
-              std::vector<std::string>{call("SetState", GridWindow::Main, WindowState::Minimized)});
+    EXPECT_EQ(actions(), std::vector<std::string>{call("SetState", GridWindow::Main, WindowState::Minimized)});
 
     mainWindow.log.clear();
     mainWindow.mainWindow.active = false;
@@ -317,7 +325,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     const std::vector<std::string> expected{call("SetTopMost", GridWindow::Main, true),
                                             call("Activate", GridWindow::Main), call("ShowMarker")};
     EXPECT_EQ(state.ReturnWindow, 1u);
-    EXPECT_EQ(mainWindow.log.calls(), expected);
+    EXPECT_EQ(actions(), expected);
 }
 
 TEST_F(WindowToggleFixture, ActivationIsAskedAgainAFewTimesNeverByKeys) {
@@ -334,7 +342,7 @@ TEST_F(WindowToggleFixture, FloatingColumnComesFirst) {
     toggle.TimerHook_Timer();
     const std::vector<std::string> expected{call("SetState", GridWindow::FloatingColumn, WindowState::Normal),
                                             call("Activate", GridWindow::FloatingColumn)};
-    EXPECT_EQ(mainWindow.log.calls(), expected);
+    EXPECT_EQ(actions(), expected);
     EXPECT_TRUE(fake.clock.pauses().isEmpty());
     EXPECT_EQ(hook.hooks, 1);
 }
@@ -345,7 +353,7 @@ TEST_F(WindowToggleFixture, WhileTheAlarmIsShownOnlyTheAlarmComesForward) {
     toggle.callbacks().bringReminderForward = [&] { ++broughtForward; };
     toggle.TimerHook_Timer();
     EXPECT_EQ(broughtForward, 1);
-    EXPECT_TRUE(mainWindow.log.calls().empty());
+    EXPECT_TRUE(actions().empty());
     EXPECT_EQ(hook.unhooks, 0);
 }
 

@@ -52,6 +52,7 @@ TEST_F(GlobalKeysOnX11, TakenCombinationNeverReachesTheProgramInFront) {
     ASSERT_TRUE(waitUntil([&] { return pressed == 1; })) << "the grab saw no press";
     user.type("ab");
     EXPECT_EQ(receiver.waitForText("ab"), "ab");
+    EXPECT_FALSE(receiver.keysSeen().contains("Ctrl+Alt+Q")) << receiver.keysSeen().join(' ').toStdString();
 
     // Whatever the lock keys: Num Lock and Caps Lock on.
     user.press({vk::NumLock});
