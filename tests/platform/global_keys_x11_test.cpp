@@ -88,13 +88,17 @@ TEST_F(GlobalKeysOnX11, ObservesTypingButNotTheProgramsOwnKeys) {
     QList<TypedKey> seen;
     ASSERT_TRUE(keyboard.observeTyping([&](const TypedKey& key) { seen.append(key); }));
 
+    // Each connection's keys in turn: the server may take two connections' keys in any order.
     user.keys.keyDown(vk::LeftShift);
     user.type("h");
     user.keys.keyUp(vk::LeftShift);
+    ASSERT_EQ(receiver.waitForText("H"), "H");
     ownKeys.typeText(QStringLiteral("xyz"));
     ownKeys.keyDown(vk::Backspace);
     ownKeys.keyUp(vk::Backspace);
+    ASSERT_EQ(receiver.waitForText("Hxy"), "Hxy");  // the program's own keys do reach the receiver
     user.type("i");
+    ASSERT_EQ(receiver.waitForText("Hxyi"), "Hxyi");
     user.keys.clickMouse(MouseButton::Left);
     ASSERT_TRUE(waitUntil([&] { return seen.size() >= 7; })) << seen.size();
     waitUntil([] { return false; }, 300);  // anything late would show now
@@ -114,8 +118,6 @@ TEST_F(GlobalKeysOnX11, ObservesTypingButNotTheProgramsOwnKeys) {
     EXPECT_EQ(seen[5].virtualKey, 'I');
     EXPECT_FALSE(seen[5].pressed);
     EXPECT_EQ(seen[6].virtualKey, vk::LeftButton);
-    // The program's own keys did reach the receiver.
-    EXPECT_EQ(receiver.waitForText("Hxyi"), "Hxyi");
 
     // Stopped and started again.
     ASSERT_TRUE(keyboard.observeTyping({}));
