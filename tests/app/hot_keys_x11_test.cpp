@@ -3,6 +3,7 @@
 // a macro abbreviation in another program's window, and the clip is pasted there.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -56,6 +57,10 @@ protected:
         // The settings of a program that ran before, and the two sheets.
         const QString data = home.filePath("data/Nimbal Software/Tolvane_Data/");
         core::SettingsState settings = core::loadSettingsBytes({}).state;
+        // Screenshots are saved as JPEG files with automatic names.
+        settings.Record.AutoSavePictures = 1;
+        ASSERT_TRUE(QDir().mkpath(home.filePath("pictures")));
+        ASSERT_TRUE(core::setAutoSaveFolder(settings, home.filePath("pictures") + "/").isEmpty());
         ASSERT_TRUE(writeFile(data + core::kSettingsFileName, core::settingsBytesForSave(settings)));
         const QString hotKeys = data + "Clip_Data/Group20/";
         const QString macros = data + "Clip_Data/Group21/";
@@ -150,6 +155,23 @@ TEST_F(OvantaHotKeys, KeysTheProgramTypesAreNotTakenForTyping) {
     // The user's own typing still counts.
     type(" teh");
     EXPECT_EQ(editor.waitForText(" teh the macro's text"), " teh the macro's text");
+}
+
+TEST_F(OvantaHotKeys, PrintScreenSavesTheDesktopAsAPicture) {
+    startWithEditor();
+    press({vk::PrintScreen});
+    QStringList saved;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            saved = QDir(home.filePath("pictures")).entryList({"Screenshot *.jpg"}, QDir::Files);
+            return !saved.isEmpty();
+        },
+        10000));
+    ASSERT_EQ(saved.size(), 1) << saved.join(", ").toStdString();
+    const QImage picture(home.filePath("pictures/" + saved[0]));
+    EXPECT_EQ(picture.size(), QSize(1600, 1000)) << "the whole screen of the test server";
+    // The screenshot is a clip too, in the first slot.
+    EXPECT_TRUE(QFile::exists(home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips/Clip0.img")));
 }
 
 }  // namespace
