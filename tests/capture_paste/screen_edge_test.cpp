@@ -308,7 +308,8 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     mainWindow.mainWindow.active = true;
     state.Views.CurrentView.Keyboard = 1;
     toggle.TimerHook_Timer();
-    EXPECT_EQ(actions(), std::vector<std::string>{call("SetState", GridWindow::Main, WindowState::Minimized)});
+    EXPECT_EQ(actions(),
+              std::vector<std::string>{call("SetState", GridWindow::Main, WindowState::Minimized)});
 
     mainWindow.log.clear();
     mainWindow.mainWindow.active = false;
