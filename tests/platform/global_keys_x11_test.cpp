@@ -122,6 +122,7 @@ TEST_F(GlobalKeysOnX11, ObservesTypingButNotTheProgramsOwnKeys) {
     // Stopped and started again.
     ASSERT_TRUE(keyboard.observeTyping({}));
     user.type("j");
+    user.keys.isLockOn(vk::CapsLock);  // a round trip: the server has taken the j before going on
     ASSERT_TRUE(keyboard.observeTyping([&](const TypedKey& key) { seen.append(key); }));
     user.type("k");
     ASSERT_TRUE(waitUntil([&] { return seen.size() >= 9; }));
