@@ -10,20 +10,26 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/program_icons.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/date_stamp.h"
+#include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_road.h"
+#include "capture_paste/picture_auto_save.h"
+#include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/window_toggle.h"
 #include "core/app_state.h"
 #include "core/auto_clean.h"
 #include "core/clip_rings.h"
 #include "core/clip_store_paths.h"
+#include "core/clipboard_conversions.h"
 #include "core/clipboard_guard.h"
 #include "core/clipboard_slots.h"
 #include "core/cloud_refresh.h"
@@ -55,6 +61,7 @@
 #include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "platform/linux/linux_file_dialogs.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/session_end.h"
 
@@ -98,7 +105,9 @@ struct Application::State {
                                app.Monitors,
                                programFolder()};
     core::Sounds sounds{services.sound, programFolder()};
-    capture_paste::NoKeyboardHook keyboardHook;
+    // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
+    capture_paste::KeyboardHook keyboardHook{
+        app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
     capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
                                               keyboardHook};
     main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
@@ -156,6 +165,17 @@ struct Application::State {
     void showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items);
     void runTrayCommand(const core::TrayMenuItem& item);
 
+    // The main hot key's window toggle, the screen-edge tab and the automatic picture saving.
+    std::unique_ptr<capture_paste::WindowToggle> toggle;
+    std::unique_ptr<capture_paste::EdgeWatcher> edges;
+    platform::LinuxFileDialogs fileDialogs;
+    core::NumberedNames numberedNames;
+    std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
+    void startKeyboardWatcher();
+    // Print Screen copies the desktop, as the clipboard's picture; the capture that follows
+    // saves it.
+    void copyScreenshot();
+
     // Builds the watcher and the capture over the folders that start-up settled.
     void startWatcher();
 };
@@ -173,21 +193,18 @@ void Application::State::startWatcher() {
                                   clipSlots->row().cells[slot].caption);
     rings = std::make_unique<core::ClipRings>(dataFiles, folders);
     rings->FindRingPositions();
-    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{services,
-                                                                                         app,
-                                                                                         files,
-                                                                                         guard,
-                                                                                         marker,
-                                                                                         *clipSlots,
-                                                                                         *rings,
-                                                                                         mainWindow,
-                                                                                         app.Settings,
-                                                                                         app.Views,
-                                                                                         autoNames,
-                                                                                         nullptr,
-                                                                                         nullptr,
-                                                                                         nullptr,
-                                                                                         {}});
+    capture_paste::CaptureServices captureServices;
+    captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
+        if (!autoSaver || !clipSlots) return;
+        const core::ClipFileSet slotFiles = core::slotFiles(clipSlots->folder(), slot);
+        QString baseName = name;
+        autoSaver->AutoSaveGraphic({slotFiles.data, slotFiles.description,
+                                    mainWindow.CellCaption({core::CellGrid::ClipboardSlots, slot})},
+                                   baseName);
+    };
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, app.Settings, app.Views,
+        autoNames, nullptr, nullptr, nullptr, captureServices});
     capture_paste::WatcherServices watcherServices;
     watcherServices.TakeRelayoutPending = [this] {
         main_window::EditWindow* window = mainWindow.window();
@@ -197,6 +214,7 @@ void Application::State::startWatcher() {
         main_window::EditWindow* window = mainWindow.window();
         return window ? window->MainCaptionText() : QString();
     };
+    watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
         capture_paste::WatcherContext{services, app, files, inbox, mainWindow, guard, marker, *clipSlots,
@@ -281,7 +299,7 @@ void Application::State::connectCellPaste() {
 
 core::ClipFolders Application::State::clipFolders() const {
     // With only the sheets synchronised, the slots, the history and the deleted clips stay
-    // beside the app.Settings.
+    // beside the settings.
     const bool localRings =
         app.Settings.Record.OneDriveSyncScope == 1 && core::IsCloudDataFolder(app.ClipDataFolder);
     return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
@@ -407,6 +425,58 @@ void Application::State::wireStartUp() {
     steps.ShowWelcome = [this] { showWelcome(); };
 }
 
+void Application::State::startKeyboardWatcher() {
+    platform::Platform& services = platform->platform();
+    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, services.windows, services.clock,
+                                                           keyboardHook);
+    toggle->callbacks().mainWindowId = [this] {
+        return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
+    };
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, services.windows, services.clock);
+    autoSaver = std::make_unique<capture_paste::PictureAutoSaver>(
+        app, services.files, fileDialogs, services.messageBox, services.clock, numberedNames);
+    autoSaver->picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    autoSaver->saveSettings = [this] {
+        core::SaveSettings(dataFiles, app.DataFolder, app.ClipDataFolder, app.Settings);
+    };
+    autoSaver->dialogOwner = [this]() -> QWidget* { return mainWindow.window(); };
+
+    capture_paste::KeyboardHookCallbacks& hooks = keyboardHook.callbacks();
+    hooks.paste = [this](const QString& dataFile, const QString& descriptionFile) {
+        if (!paste) return;
+        app.PasteIntoTarget = 1;
+        app.RequestCode = 14;
+        paste->activation.UseClip(dataFile, descriptionFile);
+    };
+    hooks.enableClipboardWatcher = [this] {
+        mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
+    };
+    // The windows the main hot key serves first belong to subsystems still to come.
+    hooks.mainHotKeyReleased = [this] {
+        if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
+            mainWindow.SetTimerEnabled(core::MainWindowTimer::TimerHook, true);
+    };
+    hooks.printScreen = [this] {
+        if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
+        // After the key has gone up, as the desktop's own screenshot would be.
+        QTimer::singleShot(capture_paste::KeyboardHook::kTimerHotKeysMs, [this] { copyScreenshot(); });
+    };
+    // Not inside the watcher's own call: the message box waits for the user.
+    hooks.tellUser = [this](const QString& message) {
+        QTimer::singleShot(0, [this, message] {
+            platform->platform().messageBox.show(message, platform::MessageStyle::Ok);
+        });
+    };
+}
+
+void Application::State::copyScreenshot() {
+    const QImage desktop = capture_paste::grabDesktop();
+    if (desktop.isNull()) return;
+    guard.setContents({{platform::clipboard_format::Dib, core::imageToDib(desktop)}});
+    app.ScreenshotPending = true;
+    mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
+}
+
 Application::Application() : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.look.bindDialogResult(s.app.DialogResult);
@@ -436,6 +506,16 @@ Application::Application() : state_(std::make_unique<State>()) {
     s.mainWindow.hooks().Timer1_Timer = [&s] {
         if (s.watcher) s.watcher->Timer1_Timer();
     };
+    constexpr int kHookAndEdgeTimersMs = 100;
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerHook, kHookAndEdgeTimersMs, [&s] {
+        if (s.toggle) s.toggle->TimerHook_Timer();
+    });
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdge, kHookAndEdgeTimersMs, [&s] {
+        if (s.edges) s.edges->TimerEdge_Timer();
+    });
+    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdgeOff, kHookAndEdgeTimersMs, [&s] {
+        if (s.edges) s.edges->TimerEdgeOff_Timer();
+    });
 }
 
 Application::~Application() = default;
@@ -480,6 +560,8 @@ std::optional<int> Application::start(const QStringList& arguments) {
     s.sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     QObject::connect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, s.sessionEnd.get(),
                      [&terminated] { terminated = true; });
+    s.startKeyboardWatcher();
+    services.RearmHotKeys = [&s] { s.keyboardHook.RearmHotKeys(); };
     const core::StartResult result = s.startUp->Main(environment);
     QObject::disconnect(s.sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, nullptr, nullptr);
     if (result.outcome != core::StartOutcome::Running) return result.exitCode;

@@ -1,6 +1,7 @@
 #include "main_window/edit_window_port.h"
 
 #include <QFontMetricsF>
+#include <QTimer>
 
 #include "core/display_scale.h"
 #include "core/look/look_types.h"
@@ -23,7 +24,17 @@ bool EditWindowPort::FormQueryUnload(CloseRequest request) {
     return window_ && window_->close();
 }
 
+void EditWindowPort::setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action) {
+    auto qtimer = std::make_unique<QTimer>();
+    qtimer->setInterval(intervalMs);
+    QObject::connect(qtimer.get(), &QTimer::timeout, std::move(action));
+    if (enabledTimers_.count(timer) != 0) qtimer->start();
+    timers_[timer] = std::move(qtimer);
+}
+
 void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
+    if (auto found = timers_.find(timer); found != timers_.end())
+        enabled ? found->second->start() : found->second->stop();
     if (timer == MainWindowTimer::Timer1 && window_) {
         enabled ? window_->Timer1->start() : window_->Timer1->stop();
         return;

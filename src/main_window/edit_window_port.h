@@ -3,11 +3,14 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "core/ports/main_window_port.h"
 #include "main_window/edit_window.h"
+
+class QTimer;
 
 namespace ovanta::main_window {
 
@@ -33,6 +36,9 @@ public:
 
     // The window once FormLoad made it.
     EditWindow* window() const { return window_.get(); }
+    // Runs `action` every `intervalMs` while the timer is enabled; SetTimerEnabled starts and
+    // stops it. For the timers whose work lives outside the window (the hot key, the screen edge).
+    void setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action);
     // The close question of the shutdown road; true when the close goes on.
     void setQueryUnload(std::function<bool(CloseRequest)> queryUnload) {
         queryUnload_ = std::move(queryUnload);
@@ -149,6 +155,7 @@ public:
     void UnloadMarkerForm() override;
 
 private:
+    std::map<MainWindowTimer, std::unique_ptr<QTimer>> timers_;
     std::function<bool(CloseRequest)> queryUnload_;
     EditContext context_;
     EditHooks hooks_;

@@ -41,9 +41,11 @@ public:
 // Every grab is refused; no typing is ever observed; no key is held.
 class UnavailableGlobalKeys : public GlobalKeys {
 public:
-    int grab(const KeyCombination&, std::function<void()>) override { return 0; }
+    GrabResult grab(const KeyCombination&, std::function<void()>) override {
+        return {0, GrabError::Unavailable};
+    }
     void release(int) override {}
-    void observeTyping(std::function<void(const TypedKey&)>) override {}
+    bool observeTyping(std::function<void(const TypedKey&)>) override { return false; }
     bool isKeyHeld(int) const override { return false; }
 };
 

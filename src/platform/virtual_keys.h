@@ -4,7 +4,10 @@ namespace ovanta::platform::vk {
 
 // Windows virtual-key numbers, as settings, scripts and keystroke texts store them.
 // Letters are 'A'..'Z' and digits '0'..'9' (their upper-case character codes).
+inline constexpr int LeftButton = 1;  // mouse buttons
+inline constexpr int RightButton = 2;
 inline constexpr int Cancel = 3;  // the Break key
+inline constexpr int MiddleButton = 4;
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Enter = 13;

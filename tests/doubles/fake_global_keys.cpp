@@ -37,18 +37,24 @@ QList<platform::KeyCombination> FakeGlobalKeys::grabbed() const {
     return all;
 }
 
-int FakeGlobalKeys::grab(const platform::KeyCombination& keys, std::function<void()> onPressed) {
-    if (taken_.contains(keys)) return 0;
+platform::GrabResult FakeGlobalKeys::grab(const platform::KeyCombination& keys,
+                                          std::function<void()> onPressed) {
+    if (taken_.contains(keys)) return {0, platform::GrabError::TakenElsewhere};
     for (const auto& [id, grab] : grabs_) {
-        if (grab.keys == keys) return 0;
+        if (grab.keys == keys) return {0, platform::GrabError::TakenElsewhere};
     }
     const int id = nextId_++;
     grabs_[id] = {keys, std::move(onPressed)};
-    return id;
+    return {id, platform::GrabError::None};
 }
 
-void FakeGlobalKeys::observeTyping(std::function<void(const platform::TypedKey&)> observer) {
+bool FakeGlobalKeys::observeTyping(std::function<void(const platform::TypedKey&)> observer) {
+    if (!observable_) {
+        observer_ = {};
+        return false;
+    }
     observer_ = std::move(observer);
+    return true;
 }
 
 }  // namespace ovanta::testing

@@ -20,12 +20,15 @@ public:
     // Another program holds this combination: grabbing it fails.
     void takenElsewhere(const platform::KeyCombination& keys) { taken_.append(keys); }
 
+    // Typing cannot be observed (as without the X server's record extension).
+    void setObservable(bool observable) { observable_ = observable; }
+
     QList<platform::KeyCombination> grabbed() const;
     bool isObserving() const { return bool(observer_); }
 
-    int grab(const platform::KeyCombination& keys, std::function<void()> onPressed) override;
+    platform::GrabResult grab(const platform::KeyCombination& keys, std::function<void()> onPressed) override;
     void release(int grabId) override { grabs_.erase(grabId); }
-    void observeTyping(std::function<void(const platform::TypedKey&)> observer) override;
+    bool observeTyping(std::function<void(const platform::TypedKey&)> observer) override;
     bool isKeyHeld(int virtualKey) const override { return held_.contains(virtualKey); }
 
 private:
@@ -38,6 +41,7 @@ private:
     int nextId_ = 1;
     QList<platform::KeyCombination> taken_;
     std::function<void(const platform::TypedKey&)> observer_;
+    bool observable_ = true;
     QSet<int> held_;
 };
 

@@ -101,7 +101,7 @@ TEST(LinuxPlatform, ServicesWithoutARealImplementationYetFailSoft) {
     auto owner = makeLinuxPlatform();
     Platform& platform = owner->platform();
     EXPECT_EQ(platform.clipboard.registerFormat("HTML Format"), clipboard_format::FirstRegistered);
-    EXPECT_EQ(platform.globalKeys.grab({0x70}, [] {}), 0);
+    EXPECT_EQ(platform.globalKeys.grab({0x70}, [] {}).error, GrabError::Unavailable);
     EXPECT_FALSE(platform.keyInjector.typeText("x"));
     EXPECT_EQ(platform.windows.foregroundWindow(), WindowId(0));
     EXPECT_TRUE(platform.files.exists("/"));

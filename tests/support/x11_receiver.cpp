@@ -1,8 +1,12 @@
 // A small X client for the X11 tests: a window with a text box that takes the keys sent
 // to it. Usage: x11_receiver TITLE OUTPUT-FILE. It prints "ready <window id>" once its
-// window is active with the focus in the box (keys sent before then may be lost), and
-// writes the box's text to OUTPUT-FILE whenever it changes.
+// window is active with the focus in the box (keys sent before then may be lost), writes
+// the box's text to OUTPUT-FILE whenever it changes, and adds a line for every key the box
+// gets ("Ctrl+Alt+Q") to OUTPUT-FILE.keys.
 #include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
@@ -10,6 +14,31 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace {
+
+// Notes every key press the box gets.
+class KeyLog : public QObject {
+public:
+    explicit KeyLog(const QString& path) : file_(path) {
+        file_.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            file_.write(QKeySequence(key->keyCombination()).toString().toUtf8() + '\n');
+            file_.flush();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFile file_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,6 +53,8 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     auto* box = new QPlainTextEdit(&window);
     layout->addWidget(box);
+    KeyLog keyLog(output + QStringLiteral(".keys"));
+    box->installEventFilter(&keyLog);
     window.resize(400, 200);
 
     QObject::connect(box, &QPlainTextEdit::textChanged, [box, output] {

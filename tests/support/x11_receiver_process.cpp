@@ -47,6 +47,12 @@ QString X11Receiver::text() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QStringList X11Receiver::keysSeen() const {
+    QFile file(dir_.filePath(QStringLiteral("text.keys")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString X11Receiver::waitForText(const QString& expected, int timeoutMs) {
     waitUntil([&] { return text() == expected; }, timeoutMs);
     return text();

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     // The text of its box, once it equals expected or the time is up (events keep running).
     QString waitForText(const QString& expected, int timeoutMs = 10000);
     QString text() const;
+    // Every key press the box got, one per line ("Ctrl+Alt+Q").
+    QStringList keysSeen() const;
 
 private:
     QString title_;

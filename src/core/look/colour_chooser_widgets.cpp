@@ -210,7 +210,8 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     }
     memory_.MainMonitorIndex = env.MainMonitorIndex;
     if (services_.globalKeys) {
-        grab_ = services_.globalKeys->grab({kVirtualKeyEscape}, [this] { this->env().DialogResult() = 7; });
+        grab_ =
+            services_.globalKeys->grab({kVirtualKeyEscape}, [this] { this->env().DialogResult() = 7; }).value;
     }
     QHelp(QStringLiteral("use"));
     setUpdatesEnabled(true);

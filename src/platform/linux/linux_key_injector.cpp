@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/linux/x11_errors.h"
+#include "platform/linux/x11_virtual_keys.h"
 #include "platform/virtual_keys.h"
 
 // X11 last: its macros (None, Status, Bool) must not reach our own headers.
@@ -36,140 +37,6 @@ using KeymapHandle = std::unique_ptr<XkbDescRec, KeymapFree>;
 
 KeymapHandle fetchKeymap(Display* display) {
     return KeymapHandle(XkbGetMap(display, XkbAllClientInfoMask, XkbUseCoreKbd));
-}
-
-KeySym keysymOfVirtualKey(int virtualKey) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return XK_a + (virtualKey - 'A');
-    if (virtualKey >= '0' && virtualKey <= '9') return XK_0 + (virtualKey - '0');
-    if (virtualKey >= vk::Numpad0 && virtualKey <= vk::Numpad0 + 9)
-        return XK_KP_0 + (virtualKey - vk::Numpad0);
-    if (virtualKey >= vk::F1 && virtualKey < vk::F1 + 24) return XK_F1 + (virtualKey - vk::F1);
-    switch (virtualKey) {
-        case vk::Cancel:
-            return XK_Break;
-        case vk::Backspace:
-            return XK_BackSpace;
-        case vk::Tab:
-            return XK_Tab;
-        case 12:
-            return XK_Clear;
-        case vk::Enter:
-            return XK_Return;
-        case vk::Shift:
-            return XK_Shift_L;
-        case vk::Control:
-            return XK_Control_L;
-        case vk::Alt:
-            return XK_Alt_L;
-        case vk::Pause:
-            return XK_Pause;
-        case vk::CapsLock:
-            return XK_Caps_Lock;
-        case vk::Escape:
-            return XK_Escape;
-        case vk::Space:
-            return XK_space;
-        case vk::PageUp:
-            return XK_Prior;
-        case vk::PageDown:
-            return XK_Next;
-        case vk::End:
-            return XK_End;
-        case vk::Home:
-            return XK_Home;
-        case vk::Left:
-            return XK_Left;
-        case vk::Up:
-            return XK_Up;
-        case vk::Right:
-            return XK_Right;
-        case vk::Down:
-            return XK_Down;
-        case 41:
-            return XK_Select;
-        case 43:
-            return XK_Execute;
-        case vk::PrintScreen:
-            return XK_Print;
-        case vk::Insert:
-            return XK_Insert;
-        case vk::Delete:
-            return XK_Delete;
-        case vk::Help:
-            return XK_Help;
-        case vk::LeftWin:
-            return XK_Super_L;
-        case vk::RightWin:
-            return XK_Super_R;
-        case vk::Apps:
-            return XK_Menu;
-        case vk::Multiply:
-            return XK_KP_Multiply;
-        case vk::Add:
-            return XK_KP_Add;
-        case vk::Separator:
-            return XK_KP_Separator;
-        case vk::Subtract:
-            return XK_KP_Subtract;
-        case vk::Decimal:
-            return XK_KP_Decimal;
-        case vk::Divide:
-            return XK_KP_Divide;
-        case vk::NumLock:
-            return XK_Num_Lock;
-        case vk::ScrollLock:
-            return XK_Scroll_Lock;
-        case vk::LeftShift:
-            return XK_Shift_L;
-        case vk::RightShift:
-            return XK_Shift_R;
-        case vk::LeftControl:
-            return XK_Control_L;
-        case vk::RightControl:
-            return XK_Control_R;
-        case vk::LeftAlt:
-            return XK_Alt_L;
-        case vk::RightAlt:
-            return XK_Alt_R;
-        // The punctuation keys as a US keyboard labels them.
-        case 186:
-            return XK_semicolon;
-        case 187:
-            return XK_equal;
-        case 188:
-            return XK_comma;
-        case 189:
-            return XK_minus;
-        case 190:
-            return XK_period;
-        case 191:
-            return XK_slash;
-        case 192:
-            return XK_grave;
-        case 219:
-            return XK_bracketleft;
-        case 220:
-            return XK_backslash;
-        case 221:
-            return XK_bracketright;
-        case 222:
-            return XK_apostrophe;
-        case 226:
-            return XK_less;
-        default:
-            return 0;  // no such key here (the old Print key 42, among others)
-    }
-}
-
-// Where a letter or digit sits on the usual keyboard (evdev keycodes), for layouts
-// that have no key for its keysym, such as Cyrillic or Greek ones.
-KeyCode positionOfVirtualKey(int virtualKey) {
-    static constexpr unsigned char letters[26] = {38, 56, 54, 40, 26, 41, 42, 43, 31, 44, 45, 46, 58,
-                                                  57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52};
-    static constexpr unsigned char digits[10] = {19, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return letters[virtualKey - 'A'];
-    if (virtualKey >= '0' && virtualKey <= '9') return digits[virtualKey - '0'];
-    return 0;
 }
 
 bool isKeypadKeysym(KeySym keysym) {
@@ -221,6 +88,7 @@ KeySym controlKeysym(char32_t character) {
 struct LinuxKeyInjector::Connection {
     DisplayHandle display;
     bool xkb = false;
+    Window marker = 0;  // an input-only window that names this connection
     // Keycodes with no key of their own, lent to characters the layout lacks.
     std::vector<KeyCode> spares;
     std::vector<std::chrono::steady_clock::time_point> lentAt;  // per spare; epoch = never
@@ -228,7 +96,8 @@ struct LinuxKeyInjector::Connection {
 
     ~Connection() {
         // Give the lent keycodes back empty.
-        bool changed = false;
+        bool changed = marker != 0;
+        if (marker != 0) XDestroyWindow(display.get(), marker);
         for (std::size_t i = 0; i < spares.size(); ++i) {
             if (lentAt[i] == std::chrono::steady_clock::time_point()) continue;
             KeySym nothing[2] = {NoSymbol, NoSymbol};
@@ -283,6 +152,19 @@ LinuxKeyInjector::Connection* LinuxKeyInjector::connection() {
     connection->display = std::move(display);
     connection_ = std::move(connection);
     return connection_.get();
+}
+
+unsigned long LinuxKeyInjector::senderResource() {
+    Connection* connection = this->connection();
+    if (!connection) return 0;
+    if (connection->marker == 0) {
+        Display* display = connection->display.get();
+        XSetWindowAttributes attributes{};
+        connection->marker = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                                           CopyFromParent, 0, &attributes);
+        XSync(display, False);
+    }
+    return connection->marker;
 }
 
 bool LinuxKeyInjector::sendKey(int virtualKey, bool down) {

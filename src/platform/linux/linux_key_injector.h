@@ -25,6 +25,10 @@ public:
     bool clickMouse(MouseButton button) override;
     bool isLockOn(int virtualKey) override;
 
+    // A resource of the connection the keys are sent over (0 without one): the X server
+    // names the connection by it, so the keyboard watcher can tell these keys from typing.
+    unsigned long senderResource();
+
     struct Connection;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/linux/linux_clipboard.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_global_keys.h"
 #include "platform/linux/linux_idle_time.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_message_box.h"
@@ -22,7 +23,7 @@ struct LinuxPlatform::Services {
     LinuxClock clock;
     LinuxClipboard clipboard;
     LinuxKeyInjector keyInjector;
-    UnavailableGlobalKeys globalKeys;
+    LinuxGlobalKeys globalKeys{&keyInjector};
     LinuxWindowSystem windows;
     LinuxIdleTime idleTime;
     LinuxProcessControl processes;

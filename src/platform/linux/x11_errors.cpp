@@ -1,6 +1,7 @@
 #include "platform/linux/x11_errors.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 // X11 last: its macros (None, Status, Bool) must not reach our own headers.
@@ -16,12 +17,21 @@ std::vector<Display*>& quietDisplays() {
     return displays;
 }
 
+// The first error dropped on each quiet connection since it was last taken.
+std::map<Display*, int>& droppedErrors() {
+    static std::map<Display*, int> errors;
+    return errors;
+}
+
 XErrorHandler previousHandler = nullptr;
 bool installed = false;
 
 int dropOrPassOn(Display* display, XErrorEvent* error) {
     const std::vector<Display*>& quiet = quietDisplays();
-    if (std::find(quiet.begin(), quiet.end(), display) != quiet.end()) return 0;
+    if (std::find(quiet.begin(), quiet.end(), display) != quiet.end()) {
+        droppedErrors().try_emplace(display, error->error_code);
+        return 0;
+    }
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
@@ -39,6 +49,15 @@ void ignoreX11Errors(Display* display) {
 void stopIgnoringX11Errors(Display* display) {
     std::vector<Display*>& quiet = quietDisplays();
     quiet.erase(std::remove(quiet.begin(), quiet.end(), display), quiet.end());
+    droppedErrors().erase(display);
+}
+
+int takeX11Error(Display* display) {
+    const auto found = droppedErrors().find(display);
+    if (found == droppedErrors().end()) return 0;
+    const int code = found->second;
+    droppedErrors().erase(found);
+    return code;
 }
 
 }  // namespace ovanta::platform

@@ -13,4 +13,8 @@ void ignoreX11Errors(_XDisplay* display);
 // Before the connection is closed.
 void stopIgnoringX11Errors(_XDisplay* display);
 
+// The code of the first error dropped on the connection since the last call (0: none), for
+// a caller that wants to know whether its requests failed: sync, then take it.
+int takeX11Error(_XDisplay* display);
+
 }  // namespace ovanta::platform
