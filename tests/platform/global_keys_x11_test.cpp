@@ -99,6 +99,9 @@ TEST_F(GlobalKeysOnX11, ObservesTypingButNotTheProgramsOwnKeys) {
     ASSERT_EQ(receiver.waitForText("Hxy"), "Hxy");  // the program's own keys do reach the receiver
     user.type("i");
     ASSERT_EQ(receiver.waitForText("Hxyi"), "Hxyi");
+    // A click on the bare desktop: from here on the keys reach no program, and the server has
+    // no output to flush but the recorded data.
+    user.keys.moveMouse(QPoint(1, 998));
     user.keys.clickMouse(MouseButton::Left);
     ASSERT_TRUE(waitUntil([&] { return seen.size() >= 7; })) << seen.size();
     waitUntil([] { return false; }, 300);  // anything late would show now
