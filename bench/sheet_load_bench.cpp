@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QTemporaryDir>
+#include "bench_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,32 +135,8 @@ Store& store() {
     return s;
 }
 
-void dropFromPageCache(const QStringList& paths) {
-    for (const QString& path : paths) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-        if (fd < 0) continue;
-        ::fdatasync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
-}
-
-// The baseline: open, read whole and close each description, nothing else.
-qint64 plainRead(const QStringList& paths) {
-    qint64 total = 0;
-    char buffer[64 * 1024];
-    for (const QString& path : paths) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-        if (fd < 0) continue;
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got <= 0) break;
-            total += got;
-        }
-        ::close(fd);
-    }
-    return total;
-}
+using ovanta::bench::dropFromPageCache;
+using ovanta::bench::plainRead;
 
 qint64 layerRead(platform::FileSystem& files, const QStringList& paths) {
     qint64 total = 0;

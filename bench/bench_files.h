@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFile>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ovanta::bench {
+
+// Asks the kernel to forget the files' cached pages, so the next read comes from the disk.
+inline void dropFromPageCache(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0) continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+// The baseline of the store's benchmarks: open, read whole and close each file, nothing else.
+inline qint64 plainRead(const QStringList& paths) {
+    qint64 total = 0;
+    char buffer[64 * 1024];
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0) continue;
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) break;
+            total += got;
+        }
+        ::close(fd);
+    }
+    return total;
+}
+
+}  // namespace ovanta::bench
