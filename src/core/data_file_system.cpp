@@ -82,6 +82,10 @@ FileResult<QList<platform::FolderEntry>> DataFileSystem::listFolder(const QStrin
     return files_.listFolder(folder, pattern, filter);
 }
 
+FileResult<QStringList> DataFileSystem::listNames(const QString& folder) {
+    return files_.listNames(folder);
+}
+
 FileError DataFileSystem::makeFolder(const QString& path, platform::FolderAccess access) {
     return writesRefused() ? FileError::Other : files_.makeFolder(path, access);
 }

@@ -30,6 +30,7 @@ public:
     platform::FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder,
                                                                   const QString& pattern,
                                                                   platform::ListFilter filter) override;
+    platform::FileResult<QStringList> listNames(const QString& folder) override;
     platform::FileError makeFolder(const QString& path, platform::FolderAccess access) override;
     platform::FileError makeFolderPath(const QString& path, platform::FolderAccess access) override;
     platform::FileError removeFolder(const QString& path) override;

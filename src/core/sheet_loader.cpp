@@ -8,6 +8,8 @@
 #include "core/sheet_names.h"
 #include "platform/name_pattern.h"
 
+#include <bitset>
+
 namespace ovanta::core {
 
 namespace {
@@ -43,14 +45,13 @@ public:
             names_.insert(entry.name.toLower(), entry.name);
     }
 
-    // The path of the file of this name, ignoring case; "" when there is none.
-    QString path(const QString& name) {
+    // Whether there is a file of this name, ignoring case.
+    bool has(const QString& name) {
         if (!listed_) {
-            const QString exact = joinPath(folder_, name);
-            if (files_.exists(exact)) return exact;
+            if (files_.exists(joinPath(folder_, name))) return true;
             list();
         }
-        return listed(name);
+        return names_.contains(name.toLower());
     }
 
     // The first bytes of the file of this name (the whole of a small file) and its path; no
@@ -106,6 +107,29 @@ int slotNumberOf(const QString& name) {
 // FileIO2.FindRingPositions: the ring's last written cell, the first cell without content less
 // one. Cells are tested by their exact names; a ring is only ever written by the program.
 int ringPosition(platform::FileSystem& files, const QString& folder) {
+    // One listing in place of a lookup per cell; "Group.<n>" as cellFileName writes it.
+    const platform::FileResult<QStringList> names = files.listNames(folder);
+    if (names.ok() || names.error == FileError::NotFound) {
+        const QString stem = cellFileName(0, ClipPart::Data).chopped(1);
+        std::bitset<kSheetCellCount> present;
+        for (const QString& name : names.value) {
+            if (!name.startsWith(stem)) continue;
+            const QStringView digits = QStringView(name).sliced(stem.size());
+            if (digits.isEmpty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == u'0')) continue;
+            int cell = 0;
+            for (const QChar c : digits) {
+                if (c < u'0' || c > u'9') {
+                    cell = -1;
+                    break;
+                }
+                cell = cell * 10 + (c.unicode() - u'0');
+            }
+            if (cell >= 0 && cell < kSheetCellCount) present.set(size_t(cell));
+        }
+        int first = 0;
+        while (first < kSheetCellCount && present.test(size_t(first))) ++first;
+        return first - 1;
+    }
     int first = 0;
     while (first < kSheetCellCount && files.exists(joinPath(folder, cellFileName(first, ClipPart::Data))))
         ++first;
@@ -122,8 +146,8 @@ CellView cellOf(FolderFiles& folder, const QString& contentName, const QString& 
                 const SheetLoadRequest& request) {
     static const QString missingFile = kMissingFile.toString();
     CellView cell{missingFile, defaultColor};
-    if (folder.path(contentName).isEmpty()) {
-        if (noFiles == NoFiles::Empty && folder.path(descriptionName).isEmpty()) cell.caption.clear();
+    if (!folder.has(contentName)) {
+        if (noFiles == NoFiles::Empty && !folder.has(descriptionName)) cell.caption.clear();
         return cell;
     }
     const FolderFiles::Head head = folder.read(descriptionName);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <iosfwd>
 
@@ -75,6 +76,16 @@ public:
     // by name ignoring case; never "." or "..".
     virtual FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
                                                       ListFilter filter) = 0;
+    // The names of a folder's entries that exist (links followed, files and folders), in no
+    // order; never "." or "..". The cheap way to test many exact names of one folder at once.
+    virtual FileResult<QStringList> listNames(const QString& folder) {
+        const FileResult<QList<FolderEntry>> entries =
+            listFolder(folder, QStringLiteral("*"), ListFilter::FilesAndFolders);
+        QStringList names;
+        names.reserve(entries.value.size());
+        for (const FolderEntry& entry : entries.value) names.append(entry.name);
+        return {names, entries.error};
+    }
     // One level; AlreadyExists when it is there.
     virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
     // Every missing level; an existing folder is fine.

@@ -201,6 +201,34 @@ TEST_F(SheetLoaderTest, HistoryRingGapIsBlack) {
     EXPECT_TRUE(LoadSheet(files, r).historyOffLabelVisible);
 }
 
+TEST_F(SheetLoaderTest, RingIndexIsTheCellBeforeTheFirstMissingDataFileByExactName) {
+    struct Case {
+        QStringList names;
+        int index;
+    } cases[] = {
+        {{}, -1},
+        {{"Group.0", "Group.1", "Group.2", "Group.4"}, 2},    // a gap
+        {{"Group.1", "Group.2"}, -1},                         // cell 0 free
+        {{"Group.0", "Group.01", "Group.1x", "Thumb.1"}, 0},  // not the name of cell 1
+        {{"Group.0", "group.1", "GROUP.1"}, 0},               // the ring's own names only
+        {{"Group.0", "Group.533", "Group.", "Group.-1"}, 0},  // beyond the ring or no number
+    };
+    for (const Case& c : cases) {
+        FakeFileSystem fresh;
+        for (const QString& name : c.names) fresh.addFile(kClipData + "/Group99/" + name, "x");
+        for (const QString& name : c.names) fresh.addFile(kClipData + "/Group98/" + name, "x");
+        const SheetModel model = LoadSheet(fresh, request(0));
+        EXPECT_EQ(model.HistoryIndex, c.index) << c.names.join(' ').toStdString();
+        EXPECT_EQ(model.DeletedIndex, c.index) << c.names.join(' ').toStdString();
+    }
+
+    // A full ring has its last cell as the newest.
+    FakeFileSystem full;
+    for (int n = 0; n < ovanta::core::kSheetCellCount; ++n)
+        full.addFile(kClipData + QStringLiteral("/Group99/Group.%1").arg(n), "x");
+    EXPECT_EQ(LoadSheet(full, request(0)).HistoryIndex, ovanta::core::kSheetCellCount - 1);
+}
+
 TEST_F(SheetLoaderTest, NewClipDataFolderGetsItsFoldersAndSheetNames) {
     const SheetModel model = LoadSheet(files, request(0));
     EXPECT_EQ(model.error, FileError::None);

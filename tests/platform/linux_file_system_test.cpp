@@ -201,6 +201,20 @@ TEST_F(LinuxFileSystemTest, FoldersCopiesAndAttributes) {
     EXPECT_GT(fs.freeSpace(dir.path()).value, 0);
 }
 
+TEST_F(LinuxFileSystemTest, ListedNamesAreTheEntriesThatExist) {
+    ASSERT_EQ(fs.writeFileAtomic(path("Group.0"), "x"), FileError::None);
+    ASSERT_EQ(fs.makeFolder(path("sub"), FolderAccess::Default), FileError::None);
+    ASSERT_EQ(::symlink("Group.0", QFile::encodeName(path("to file")).constData()), 0);
+    ASSERT_EQ(::symlink("gone", QFile::encodeName(path("dangling")).constData()), 0);
+
+    QStringList names = fs.listNames(dir.path()).value;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Group.0", "sub", "to file"}));
+    for (const char* name : {"Group.0", "sub", "to file", "dangling"})
+        EXPECT_EQ(names.contains(name), fs.exists(path(name))) << name;
+    EXPECT_EQ(fs.listNames(path("missing")).error, FileError::NotFound);
+}
+
 TEST_F(LinuxFileSystemTest, TellsWhenAFileLastChanged) {
     ASSERT_EQ(fs.writeFileAtomic(path("Clip3.img"), "x"), FileError::None);
     const QDateTime stamped(QDate(2023, 7, 14), QTime(10, 30, 5));

@@ -355,6 +355,31 @@ FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder
     return {entries, FileError::None};
 }
 
+FileResult<QStringList> LinuxFileSystem::listNames(const QString& folder) {
+    const QByteArray nativeFolder = native(folder);
+    DIR* dir = ::opendir(nativeFolder.constData());
+    if (!dir) return {{}, lastError()};
+    QStringList names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            // As exists() answers: a link counts only when its target is there.
+            struct stat info {};
+            if (::stat((nativeFolder + '/' + name).constData(), &info) != 0) {
+                errno = 0;
+                continue;
+            }
+        }
+        names.append(QFile::decodeName(name));
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) return {{}, fileErrorFromErrno(readError)};
+    return {names, FileError::None};
+}
+
 FileError LinuxFileSystem::makeFolder(const QString& path, FolderAccess access) {
     return makeOneFolder(native(path), access);
 }

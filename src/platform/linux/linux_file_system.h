@@ -21,6 +21,7 @@ public:
     FileError copyFile(const QString& from, const QString& to) override;
     FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
                                               ListFilter filter) override;
+    FileResult<QStringList> listNames(const QString& folder) override;
     FileError makeFolder(const QString& path, FolderAccess access) override;
     FileError makeFolderPath(const QString& path, FolderAccess access) override;
     FileError removeFolder(const QString& path) override;
