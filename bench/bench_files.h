@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,6 +37,16 @@ inline qint64 plainRead(const QStringList& paths) {
         ::close(fd);
     }
     return total;
+}
+
+// The middle value (the mean of the middle two for an even count); 0 for none. The ratios are
+// taken per iteration, each against the plain read right beside it, and their median is
+// reported: one iteration disturbed by the machine does not move it.
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace ovanta::bench

@@ -1,6 +1,7 @@
 // Loading a full sheet (533 cells and 25 slots) from a store written by the store generator,
 // beside a plain read of the same description files in the same run, with a warm and a cold
-// page cache. Reports both times, their ratio (goal: at most 1.5) and how often each cell's
+// page cache. Reports both times (means), their ratio (the median of each iteration's; goal: at
+// most 1.5) and how often each cell's
 // description was opened (goal: exactly once; content files never).
 //
 // Two plain reads: "plain" opens, reads whole and closes each file with POSIX calls and
@@ -9,10 +10,16 @@
 //
 // Cold: the store's files are dropped from the page cache (POSIX_FADV_DONTNEED) before each
 // timed part. Directory entries and inodes stay cached, so "cold" is the file data only.
+//
+// Rings: "remembered" loads as the main window does, keeping the rings' positions between
+// loads while their folders are unchanged (the usual case: a load that does not follow a
+// capture); "afresh" finds them again from the full history ring at every load, as after a
+// capture. The store is left to settle (its folders' times over two seconds old) first.
 
 #include <QDirIterator>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QThread>
 #include "bench_files.h"
 
 #include <benchmark/benchmark.h>
@@ -126,6 +133,12 @@ struct Store {
         }
         QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) allFiles.append(it.next());
+        // Until the ring folders' last change is old enough to be trusted.
+        platform::LinuxFileSystem files;
+        for (const QString& ring : {roots.ClipDataFolder + "/Group98", roots.ClipDataFolder + "/Group99"}) {
+            files.makeFolderPath(ring, platform::FolderAccess::Default);
+            while (!files.folderStamp(ring).value.settled) QThread::msleep(100);
+        }
         ok = true;
     }
 };
@@ -150,6 +163,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 void BM_LoadSheet(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
+    const bool remembered = state.range(1) != 0;
     Store& s = store();
     if (!s.ok) {
         state.SkipWithError("no store");
@@ -160,7 +174,11 @@ void BM_LoadSheet(benchmark::State& state) {
     core::SheetLoadRequest request;
     request.sheet = 0;
     request.roots = s.roots;
+    core::RingPositionMemory memory;
+    if (remembered) request.ringMemory = &memory;
 
+    std::vector<double> ratios;
+    std::vector<double> layerRatios;
     double loadSeconds = 0;
     double plainSeconds = 0;
     double layerSeconds = 0;
@@ -188,6 +206,8 @@ void BM_LoadSheet(benchmark::State& state) {
         loadSeconds += load;
         plainSeconds += plain;
         layerSeconds += layer;
+        if (plain > 0) ratios.push_back(load / plain);
+        if (layer > 0) layerRatios.push_back(load / layer);
     }
 
     // The opens are counted in one more load, outside the timing.
@@ -206,14 +226,20 @@ void BM_LoadSheet(benchmark::State& state) {
     state.counters["load_ms"] = loadSeconds / iterations * 1e3;
     state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
     state.counters["layer_ms"] = layerSeconds / iterations * 1e3;
-    state.counters["ratio"] = plainSeconds > 0 ? loadSeconds / plainSeconds : 0;
-    state.counters["ratio_layer"] = layerSeconds > 0 ? loadSeconds / layerSeconds : 0;
+    state.counters["ratio"] = ovanta::bench::median(ratios);
+    state.counters["ratio_layer"] = ovanta::bench::median(layerRatios);
     state.counters["cells"] = loadedCells;
     state.counters["opens_per_cell"] = loadedCells > 0 ? double(descriptionOpens) / loadedCells : 0;
     state.counters["max_opens_per_file"] = mostOpens;
     state.counters["content_opens"] = contentOpens;
 }
 
-BENCHMARK(BM_LoadSheet)->ArgName("cold")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSheet)
+    ->ArgNames({"cold", "rings_remembered"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,33 +40,40 @@ QByteArray colourBytes(qint32 colour) {
     return writer.data();
 }
 
+// A UTF-16LE field as text, without its trailing blanks (dropped before decoding, so the text
+// is made once).
+QString utf16WithoutTrailingBlanks(QByteArrayView field) {
+    qsizetype units = field.size() / 2;
+    while (units > 0 && field[2 * units - 2] == ' ' && field[2 * units - 1] == 0) --units;
+    return fromUtf16Le(field.first(units * 2));
+}
+
 }  // namespace
 
 bool isUnicodeDescription(QByteArrayView tail, qint64 fileSize) {
     return fileSize > 10 && hasTrailingUnicodeMarker(tail);
 }
 
-ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize) {
+ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize, TrailerSource wanted) {
     ClipTrailer trailer;
     if (fileSize <= 10 || tail.size() > fileSize) return trailer;
     // Every field lies in the last 511 bytes.
     tail = tail.last(qMin(tail.size(), kLongTrailerSize));
     const qsizetype end = tail.size();
-    RecordReader reader{tail.toByteArray()};
+    // The reader only borrows the bytes: it lives no longer than this call.
+    RecordReader reader{QByteArray::fromRawData(tail.data(), tail.size())};
 
     if (hasTrailingUnicodeMarker(tail)) {
         if (fileSize <= kShortTrailerSize - 1) return trailer;
         const qsizetype nameAt = end - kShortTrailerSize;
-        const QString name = reader.utf16At(nameAt, kNameChars);
         const qint32 colour = reader.longAt(nameAt + kNameChars * 2);
-        if (!reader.ok()) return trailer;
+        if (nameAt < 0 || !reader.ok()) return trailer;
         trailer.form = ClipTrailerForm::Unicode;
-        trailer.name = trimTrailingBlanks(name);
+        trailer.name = utf16WithoutTrailingBlanks(tail.sliced(nameAt, kNameChars * 2));
         trailer.colour = colour;
-        if (fileSize > kLongTrailerSize - 1) {
-            const QString source = reader.utf16At(end - kLongTrailerSize, kSourceChars);
-            if (reader.ok()) trailer.source = trimTrailingBlanks(source);
-        }
+        if (wanted == TrailerSource::Read && fileSize > kLongTrailerSize - 1 && end >= kLongTrailerSize)
+            trailer.source =
+                utf16WithoutTrailingBlanks(tail.sliced(end - kLongTrailerSize, kSourceChars * 2));
         return trailer;
     }
 

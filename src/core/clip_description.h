@@ -44,7 +44,10 @@ struct ClipTrailer {
 
 // Reads the trailer from the end of a description. `tail` is the file's last bytes, at least
 // min(fileSize, kLongTrailerSize) of them (the whole file will do); `fileSize` is its length.
-ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize);
+// `source` says whether the source field of a long trailer is wanted; a sheet's cells need only
+// the name and colour.
+enum class TrailerSource { Read, Skip };
+ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize, TrailerSource source = TrailerSource::Read);
 inline ClipTrailer readClipTrailer(QByteArrayView file) {
     return readClipTrailer(file, file.size());
 }

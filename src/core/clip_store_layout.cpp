@@ -1,5 +1,10 @@
 #include "core/clip_store_layout.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace ovanta::core {
 
 namespace {
@@ -80,9 +85,21 @@ FolderResult MakeSheetFolders(platform::FileSystem& files, const StoreRoots& roo
         folders.CopySheetFolder,
         folders.CopyColumnFolder,
     };
+    // Each folder is looked for in its parent, held open: a short lookup in place of a walk down
+    // the whole path (they all share one or two parents).
+    std::vector<std::pair<QString, std::unique_ptr<platform::FolderReader>>> parents;
+    const auto isFolder = [&](const QString& folder) {
+        const qsizetype slash = folder.lastIndexOf(u'/');
+        if (slash <= 0) return files.isFolder(folder);
+        const QString parent = folder.left(slash);
+        auto open =
+            std::find_if(parents.begin(), parents.end(), [&](const auto& p) { return p.first == parent; });
+        if (open == parents.end()) open = parents.insert(parents.end(), {parent, files.openFolder(parent)});
+        return open->second->isFolder(folder.sliced(slash + 1));
+    };
     FolderResult result;
     for (const QString& folder : made) {
-        if (files.isFolder(folder)) continue;
+        if (isFolder(folder)) continue;
         const platform::FileError error = files.makeFolderPath(folder, platform::FolderAccess::Default);
         if (error != platform::FileError::None && result.ok()) result = {error, folder};
     }

@@ -82,8 +82,12 @@ FileResult<QList<platform::FolderEntry>> DataFileSystem::listFolder(const QStrin
     return files_.listFolder(folder, pattern, filter);
 }
 
-FileResult<QStringList> DataFileSystem::listNames(const QString& folder) {
-    return files_.listNames(folder);
+std::unique_ptr<platform::FolderReader> DataFileSystem::openFolder(const QString& folder) {
+    return files_.openFolder(folder);
+}
+
+FileResult<platform::FolderStamp> DataFileSystem::folderStamp(const QString& folder) {
+    return files_.folderStamp(folder);
 }
 
 FileError DataFileSystem::makeFolder(const QString& path, platform::FolderAccess access) {

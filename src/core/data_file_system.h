@@ -30,7 +30,9 @@ public:
     platform::FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder,
                                                                   const QString& pattern,
                                                                   platform::ListFilter filter) override;
-    platform::FileResult<QStringList> listNames(const QString& folder) override;
+    // Reads need none of the layer's rules, so the platform's own reader serves them.
+    std::unique_ptr<platform::FolderReader> openFolder(const QString& folder) override;
+    platform::FileResult<platform::FolderStamp> folderStamp(const QString& folder) override;
     platform::FileError makeFolder(const QString& path, platform::FolderAccess access) override;
     platform::FileError makeFolderPath(const QString& path, platform::FolderAccess access) override;
     platform::FileError removeFolder(const QString& path) override;

@@ -3,12 +3,12 @@
 #include <QHash>
 
 #include "core/clip_description.h"
-#include "core/clip_files.h"
 #include "core/look/colour_choosers.h"
 #include "core/sheet_names.h"
 #include "platform/name_pattern.h"
 
-#include <bitset>
+#include <array>
+#include <memory>
 
 namespace ovanta::core {
 
@@ -19,60 +19,24 @@ using platform::FileError;
 // Slot numbers read from file names are capped here; only 0..24 count.
 constexpr int kNumberCap = 1000;
 
-// Descriptions up to this size are read whole in one go; a larger one (none that the program
-// writes) has its trailer read from its end.
-constexpr qint64 kDescriptionReadBytes = 64 * 1024;
-
-// The files of one folder, found by their exact names while every name asked for is there, and
-// through one listing, ignoring case, from the first one that is not: a full sheet costs no
-// listing, a sparse one a short one.
+// The files of one folder, held open: found by their exact names, and through one listing,
+// ignoring case, for the names that are not there exactly: a full sheet costs no listing, a
+// sparse one a short one.
 class FolderFiles {
 public:
-    FolderFiles(platform::FileSystem& files, const QString& folder) : files_(files), folder_(folder) {}
+    FolderFiles(platform::FileSystem& files, const QString& folder) : reader_(files.openFolder(folder)) {}
 
     // Lists the folder now (when every name will be looked up anyway).
     void list() {
         if (listed_) return;
         listed_ = true;
-        const platform::FileResult<QList<platform::FolderEntry>> listed =
-            files_.listFolder(folder_, QStringLiteral("*"), platform::ListFilter::FilesOnly);
+        const platform::FileResult<QStringList> listed = reader_->listFileNames();
         if (!listed.ok()) {
             if (listed.error != FileError::NotFound) error = listed.error;
             return;
         }
         names_.reserve(listed.value.size());
-        for (const platform::FolderEntry& entry : listed.value)
-            names_.insert(entry.name.toLower(), entry.name);
-    }
-
-    // Whether there is a file of this name, ignoring case.
-    bool has(const QString& name) {
-        if (!listed_) {
-            if (files_.exists(joinPath(folder_, name))) return true;
-            list();
-        }
-        return names_.contains(name.toLower());
-    }
-
-    // The first bytes of the file of this name (the whole of a small file) and its path; no
-    // path when there is no such file or it cannot be read.
-    struct Head {
-        QString path;
-        QByteArray bytes;
-    };
-    Head read(const QString& name) {
-        if (!listed_) {
-            const QString exact = joinPath(folder_, name);
-            platform::FileResult<QByteArray> head = files_.readAt(exact, 0, kDescriptionReadBytes);
-            if (head.ok()) return {exact, std::move(head.value)};
-            if (head.error != FileError::NotFound) return {};
-            list();
-        }
-        const QString found = listed(name);
-        if (found.isEmpty()) return {};
-        platform::FileResult<QByteArray> head = files_.readAt(found, 0, kDescriptionReadBytes);
-        if (!head.ok()) return {};
-        return {found, std::move(head.value)};
+        for (const QString& name : listed.value) names_.insert(name.toLower(), name);
     }
 
     const QHash<QString, QString>& names() {
@@ -80,16 +44,29 @@ public:
         return names_;
     }
 
+    // Whether there is a file of this name, ignoring case.
+    bool has(const QString& name) {
+        if (!listed_ && reader_->exists(name)) return true;
+        list();
+        return names_.contains(name.toLower());
+    }
+
+    // The end of the file of this name that holds a description's trailer, with the file's
+    // size, into `tail`; false when there is no such file or it cannot be read.
+    bool readTrailerBytes(const QString& name, platform::FolderReader::Tail& tail) {
+        if (!listed_) {
+            const FileError read = reader_->readTail(name, kLongTrailerSize, tail);
+            if (read != FileError::NotFound) return read == FileError::None;
+            list();
+        }
+        const auto found = names_.constFind(name.toLower());
+        return found != names_.cend() && reader_->readTail(*found, kLongTrailerSize, tail) == FileError::None;
+    }
+
     FileError error = FileError::None;  // the listing failed
 
 private:
-    QString listed(const QString& name) const {
-        const auto found = names_.constFind(name.toLower());
-        return found == names_.cend() ? QString() : joinPath(folder_, *found);
-    }
-
-    platform::FileSystem& files_;
-    QString folder_;
+    std::unique_ptr<platform::FolderReader> reader_;
     bool listed_ = false;
     QHash<QString, QString> names_;
 };
@@ -104,63 +81,24 @@ int slotNumberOf(const QString& name) {
     return number;
 }
 
-// FileIO2.FindRingPositions: the ring's last written cell, the first cell without content less
-// one. Cells are tested by their exact names; a ring is only ever written by the program.
-int ringPosition(platform::FileSystem& files, const QString& folder) {
-    // One listing in place of a lookup per cell; "Group.<n>" as cellFileName writes it.
-    const platform::FileResult<QStringList> names = files.listNames(folder);
-    if (names.ok() || names.error == FileError::NotFound) {
-        const QString stem = cellFileName(0, ClipPart::Data).chopped(1);
-        std::bitset<kSheetCellCount> present;
-        for (const QString& name : names.value) {
-            if (!name.startsWith(stem)) continue;
-            const QStringView digits = QStringView(name).sliced(stem.size());
-            if (digits.isEmpty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == u'0')) continue;
-            int cell = 0;
-            for (const QChar c : digits) {
-                if (c < u'0' || c > u'9') {
-                    cell = -1;
-                    break;
-                }
-                cell = cell * 10 + (c.unicode() - u'0');
-            }
-            if (cell >= 0 && cell < kSheetCellCount) present.set(size_t(cell));
-        }
-        int first = 0;
-        while (first < kSheetCellCount && present.test(size_t(first))) ++first;
-        return first - 1;
-    }
-    int first = 0;
-    while (first < kSheetCellCount && files.exists(joinPath(folder, cellFileName(first, ClipPart::Data))))
-        ++first;
-    return first - 1;
-}
-
 enum class NoFiles { Empty, Missing };
 
 // The cell of a clip: its name and colour when both files are there and the description has
 // a name, else "Missing File" on the default colour; a cell without either file is empty on
-// a sheet but "Missing File" among the used slots.
+// a sheet but "Missing File" among the used slots. `tail` is a buffer kept between cells.
 CellView cellOf(FolderFiles& folder, const QString& contentName, const QString& descriptionName,
-                ClipFiles& clipFiles, ColorRef defaultColor, NoFiles noFiles,
-                const SheetLoadRequest& request) {
+                ColorRef defaultColor, NoFiles noFiles, const SheetLoadRequest& request,
+                platform::FolderReader::Tail& tail) {
     static const QString missingFile = kMissingFile.toString();
     CellView cell{missingFile, defaultColor};
     if (!folder.has(contentName)) {
         if (noFiles == NoFiles::Empty && !folder.has(descriptionName)) cell.caption.clear();
         return cell;
     }
-    const FolderFiles::Head head = folder.read(descriptionName);
-    if (head.path.isEmpty()) return cell;
-    ClipTrailer trailer;
-    if (head.bytes.size() < kDescriptionReadBytes) {
-        const QByteArrayView bytes(head.bytes);
-        trailer = readClipTrailer(bytes.last(qMin<qsizetype>(bytes.size(), kLongTrailerSize)), bytes.size());
-    } else {
-        trailer = clipFiles.readTrailer(head.path);
-    }
+    if (!folder.readTrailerBytes(descriptionName, tail)) return cell;
+    ClipTrailer trailer = readClipTrailer(tail.bytes, tail.fileSize, TrailerSource::Skip);
     if (trailer.form == ClipTrailerForm::None || trailer.name.isEmpty()) return cell;
-    cell.caption = request.fitCaption ? request.fitCaption(trailer.name) : trailer.name;
+    cell.caption = request.fitCaption ? request.fitCaption(std::move(trailer.name)) : std::move(trailer.name);
     qint32 color = trailer.colour;
     // A sheet cell never shows the slot yellow.
     if (defaultColor == kSheetColor && color == kSlotColor) color = kSheetColor;
@@ -168,7 +106,61 @@ CellView cellOf(FolderFiles& folder, const QString& contentName, const QString& 
     return cell;
 }
 
+// The file names of every sheet cell, made once.
+const std::array<QString, kSheetCellCount>& cellFileNames(ClipPart part) {
+    static const auto made = [] {
+        std::array<std::array<QString, kSheetCellCount>, 2> names;
+        for (int n = 0; n < kSheetCellCount; ++n) {
+            names[0][size_t(n)] = cellFileName(n, ClipPart::Data);
+            names[1][size_t(n)] = cellFileName(n, ClipPart::Description);
+        }
+        return names;
+    }();
+    return made[part == ClipPart::Data ? 0 : 1];
+}
+
+// FileIO2.FindRingPositions: the ring's last written cell, the first cell without content less
+// one. Cells are tested by their exact names; a ring is only ever written by the program.
+int ringPosition(platform::FileSystem& files, const QString& folder) {
+    const std::unique_ptr<platform::FolderReader> reader = files.openFolder(folder);
+    const std::array<QString, kSheetCellCount>& names = cellFileNames(ClipPart::Data);
+    int first = 0;
+    while (first < kSheetCellCount && reader->exists(names[size_t(first)])) ++first;
+    return first - 1;
+}
+
+// The same, taken from `memory` while the folder is as it was when last looked at.
+int ringPosition(platform::FileSystem& files, const QString& folder, RingPositionMemory* memory) {
+    if (!memory) return ringPosition(files, folder);
+    // The stamp is taken before the cells are looked at: a change during the look changes it.
+    const platform::FileResult<platform::FolderStamp> stamp = files.folderStamp(folder);
+    if (stamp.ok() && stamp.value.settled) {
+        if (const std::optional<int> known = memory->recall(folder, stamp.value)) return *known;
+    }
+    const int position = ringPosition(files, folder);
+    if (stamp.ok() && stamp.value.settled) memory->remember(folder, stamp.value, position);
+    return position;
+}
+
 }  // namespace
+
+std::optional<int> RingPositionMemory::recall(const QString& folder,
+                                              const platform::FolderStamp& stamp) const {
+    for (const Known& known : known_) {
+        if (known.folder == folder && known.stamp.sameAs(stamp)) return known.position;
+    }
+    return std::nullopt;
+}
+
+void RingPositionMemory::remember(const QString& folder, const platform::FolderStamp& stamp, int position) {
+    for (Known& known : known_) {
+        if (known.folder == folder) {
+            known = {folder, stamp, position};
+            return;
+        }
+    }
+    known_.push_back({folder, stamp, position});
+}
 
 SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& request) {
     SheetModel model;
@@ -184,8 +176,9 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
     const FolderResult made = MakeSheetFolders(files, request.roots, model.sheet, model.folders);
     note(made.error, made.path);
 
-    model.DeletedIndex = ringPosition(files, model.folders.DeletedFolder);
-    model.HistoryIndex = ringPosition(files, model.folders.HistoryFolder);
+    RingPositionMemory* memory = request.cloudReload ? nullptr : request.ringMemory;
+    model.DeletedIndex = ringPosition(files, model.folders.DeletedFolder, memory);
+    model.HistoryIndex = ringPosition(files, model.folders.HistoryFolder, memory);
 
     const GroupsFile groups = LoadGroupsFile(files, request.roots.ClipDataFolder);
     note(groups.error, joinPath(request.roots.ClipDataFolder, kGroupsFileName.toString()));
@@ -201,8 +194,6 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
         model.minimiseBoxEnabled = false;
     }
 
-    ClipFiles clipFiles(files);
-
     // Slots: every name is needed to count them, so their folder is listed at once.
     FolderFiles slotFolder(files, model.folders.ClipsFolder);
     int slotFiles = 0;
@@ -215,19 +206,21 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
     note(slotFolder.error, model.folders.ClipsFolder);
     model.LastSlotIndex = qMin(qMax(slotFiles - 1, highestSlot), kSlotCount - 1);
     for (CellView& slot : model.slotCells) slot = {QString(), kSlotColor};
+    platform::FolderReader::Tail tail;
     for (int n = 0; n <= model.LastSlotIndex; ++n) {
         model.slotCells[n] =
             cellOf(slotFolder, slotFileName(n, ClipPart::Data), slotFileName(n, ClipPart::Description),
-                   clipFiles, kSlotColor, NoFiles::Missing, request);
+                   kSlotColor, NoFiles::Missing, request, tail);
     }
 
     // Sheet cells.
     FolderFiles sheetFolder(files, model.folders.SheetFolder);
+    const std::array<QString, kSheetCellCount>& contents = cellFileNames(ClipPart::Data);
+    const std::array<QString, kSheetCellCount>& descriptions = cellFileNames(ClipPart::Description);
     model.cells.resize(kSheetCellCount);
     for (int n = 0; n < kSheetCellCount; ++n) {
-        model.cells[n] =
-            cellOf(sheetFolder, cellFileName(n, ClipPart::Data), cellFileName(n, ClipPart::Description),
-                   clipFiles, kSheetColor, NoFiles::Empty, request);
+        model.cells[size_t(n)] = cellOf(sheetFolder, contents[size_t(n)], descriptions[size_t(n)],
+                                        kSheetColor, NoFiles::Empty, request, tail);
     }
     note(sheetFolder.error, model.folders.SheetFolder);
 

@@ -24,6 +24,24 @@ inline constexpr ColorRef kRingGapColor = 0x000000;
 // "Options", "Copy", "Paste", "Help".
 inline constexpr int kMenuBarLabelCount = 9;
 
+// The rings' positions as last found, with their folders' stamps. A later load whose ring
+// folder still has the same settled stamp takes the position from here instead of testing the
+// ring's cells one by one; any change to the folder makes it look again.
+class RingPositionMemory {
+public:
+    std::optional<int> recall(const QString& folder, const platform::FolderStamp& stamp) const;
+    void remember(const QString& folder, const platform::FolderStamp& stamp, int position);
+    void forget() { known_.clear(); }
+
+private:
+    struct Known {
+        QString folder;
+        platform::FolderStamp stamp;
+        int position = -1;
+    };
+    std::vector<Known> known_;
+};
+
 // What the caller knows of the program's state when it loads a sheet.
 struct SheetLoadRequest {
     int sheet = 0;  // ViewRecord.Sheet; a number the grid cannot show loads sheet 0
@@ -34,8 +52,11 @@ struct SheetLoadRequest {
     bool pickingClipForEditor = false;  // PickedClipFile is "1": the graphics editor waits for a clip
     bool historyOff = false;            // SettingsRecord.HistoryOff is not 0
     bool captureOff = false;            // SettingsRecord.CaptureMode is 0
+    // Where the rings' positions are remembered between loads; none: found afresh each time.
+    // A cloud reload always finds them afresh.
+    RingPositionMemory* ringMemory = nullptr;
     // StartUp.FitCellCaption: cuts a caption to the cell width once, here. None: kept whole.
-    std::function<QString(const QString&)> fitCaption;
+    std::function<QString(QString)> fitCaption;
 };
 
 struct CellView {

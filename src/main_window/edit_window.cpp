@@ -365,33 +365,40 @@ void EditWindow::ShowCurrentView() {
     Form_Resize();
 }
 
-QString EditWindow::FitCellCaption(const QString& caption) {
+EditWindow::CaptionFit EditWindow::prepareCaptionFit() {
     const QFont& font = ClipFrameTemplate->font();
     if (!measuredFont_ || *measuredFont_ != font) {
         measuredFont_ = font;
         advances_.clear();
     }
-    const QFontMetricsF metrics(font);
-    // A text is measured as the sum of its characters' advances, as the cells' text measure
-    // does, unless a character takes its shape from its neighbours (Arabic, Syriac, Thaana and
-    // Indic letters, combining marks, surrogate pairs): then the text is measured whole.
-    const auto width = [&](const QString& text) {
-        double sum = 0;
-        for (const QChar c : text) {
-            auto found = advances_.constFind(c.unicode());
-            if (found == advances_.cend()) {
-                const char16_t u = c.unicode();
-                const bool shaped = c.isSurrogate() || c.isMark() || (u >= 0x0600 && u < 0x0800) ||
-                                    (u >= 0x0900 && u < 0x1000);
-                found = advances_.insert(u, shaped ? -1.0 : metrics.horizontalAdvance(c));
-            }
-            if (*found < 0) return metrics.horizontalAdvance(text) * kTwips;
-            sum += *found;
-        }
-        return sum * kTwips;
-    };
     const double cellWidth = form().lookPlace(QStringLiteral("ClipFrame0")).Width;
-    return main_window::FitCellCaption(caption, cellWidth > 0 ? cellWidth : kCellWidth, width);
+    return {QFontMetricsF(font), cellWidth > 0 ? cellWidth : kCellWidth};
+}
+
+QString EditWindow::fitCaption(const CaptionFit& fit, QString caption) {
+    // A text is measured as the sum of its characters' advances, as the cells' text measure
+    // does, unless a character takes its shape from its neighbours: then the text is measured
+    // whole.
+    widths_.assign(size_t(caption.size()) + 1, 0.0);
+    double sum = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const double advance = advances_.advance(caption[i], fit.metrics);
+        if (advance < 0) {
+            const auto whole = [&](const QString& text) {
+                return fit.metrics.horizontalAdvance(text) * kTwips;
+            };
+            return main_window::FitCellCaption(caption, fit.cellWidth, whole);
+        }
+        sum += advance;
+        widths_[size_t(i) + 1] = sum * kTwips;
+    }
+    // Cut in place: a caption handed over whole costs no copy.
+    caption.truncate(FittedCaptionLength(caption, fit.cellWidth, widths_));
+    return caption;
+}
+
+QString EditWindow::FitCellCaption(const QString& caption) {
+    return fitCaption(prepareCaptionFit(), caption);
 }
 
 void EditWindow::LoadSheet() {
@@ -410,7 +417,9 @@ void EditWindow::LoadSheet() {
     request.pickingClipForEditor = c_.shared.PickedClipFile == QLatin1String(kPickingClip);
     request.historyOff = record.HistoryOff != 0;
     request.captureOff = record.CaptureMode == 0;
-    request.fitCaption = [this](const QString& name) { return FitCellCaption(name); };
+    request.ringMemory = &ringMemory_;
+    const CaptionFit fit = prepareCaptionFit();
+    request.fitCaption = [this, &fit](QString name) { return fitCaption(fit, std::move(name)); };
     applySheet(core::LoadSheet(c_.files, request));
     state.Settings.Record.LoadedSheet = quint8(sheet_.sheet);
 }

@@ -14,6 +14,7 @@
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/sheet_loader.h"
+#include "main_window/character_advances.h"
 #include "main_window/click_road.h"
 #include "main_window/edit_frame.h"
 #include "main_window/grid_layout.h"
@@ -230,6 +231,7 @@ private:
     GridLayout layout_;
     GridCells cells_;
     core::SheetModel sheet_;
+    core::RingPositionMemory ringMemory_;
     EditFrameParts parts_;
     EditFrame frame_;
     ClickRoad road_;
@@ -258,7 +260,16 @@ private:
     QPointF sizerStart_;
     bool sizerDragging_ = false;
     std::optional<QFont> measuredFont_;
-    QHash<char16_t, double> advances_;  // the cells' font: each character's advance in pixels
+    // What fitting captions to the cells needs, found once for a whole sheet.
+    struct CaptionFit {
+        QFontMetricsF metrics;
+        double cellWidth;
+    };
+    CaptionFit prepareCaptionFit();
+    QString fitCaption(const CaptionFit& fit, QString caption);
+
+    CharacterAdvances advances_;  // of the cells' font
+    std::vector<double> widths_;  // of a caption's leading parts, kept for its buffer
     core::TipRequest tip_;
     std::unique_ptr<core::TipsWindow> tipsWindow_;
 };

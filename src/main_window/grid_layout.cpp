@@ -1,5 +1,7 @@
 #include "main_window/grid_layout.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 #include "core/cell_helpers.h"
@@ -298,11 +300,14 @@ QStringList hotKeyNames() {
     return names;
 }
 
-QString FitCellCaption(const QString& text, double cellWidth,
-                       const std::function<double(const QString&)>& textWidth) {
-    if (textWidth(text) < cellWidth) return text;
+namespace {
+
+// The length the fit keeps, over the width of each leading part of the text.
+template <typename WidthOfFirst>
+qsizetype fittedLength(const QString& text, double cellWidth, const WidthOfFirst& widthOfFirst) {
+    if (widthOfFirst(text.size()) < cellWidth) return text.size();
     // The lengths the cut may stop at: never inside a surrogate pair, never below 10.
-    std::vector<qsizetype> cuts;
+    QVarLengthArray<qsizetype, 64> cuts;
     for (qsizetype length = kMinimumFitLength; length < text.size(); ++length) {
         if (text[length].isLowSurrogate() && text[length - 1].isHighSurrogate()) continue;
         cuts.push_back(length);
@@ -314,14 +319,31 @@ QString FitCellCaption(const QString& text, double cellWidth,
     qsizetype high = qsizetype(cuts.size());  // cuts[low..high) still open; all beyond high too wide
     while (low < high) {
         const qsizetype middle = (low + high) / 2;
-        if (textWidth(text.left(cuts[std::size_t(middle)])) < limit) {
+        if (widthOfFirst(cuts[middle]) < limit) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    if (low == 0) return cuts.empty() ? text : text.left(cuts.front());
-    return text.left(cuts[std::size_t(low - 1)]);
+    if (low == 0) return cuts.empty() ? text.size() : cuts.front();
+    return cuts[low - 1];
+}
+
+}  // namespace
+
+QString FitCellCaption(const QString& text, double cellWidth,
+                       const std::function<double(const QString&)>& textWidth) {
+    return text.left(
+        fittedLength(text, cellWidth, [&](qsizetype length) { return textWidth(text.left(length)); }));
+}
+
+qsizetype FittedCaptionLength(const QString& text, double cellWidth, std::span<const double> widthOfFirst) {
+    if (qsizetype(widthOfFirst.size()) != text.size() + 1) return text.size();
+    return fittedLength(text, cellWidth, [&](qsizetype length) { return widthOfFirst[std::size_t(length)]; });
+}
+
+QString FitCellCaption(const QString& text, double cellWidth, std::span<const double> widthOfFirst) {
+    return text.left(FittedCaptionLength(text, cellWidth, widthOfFirst));
 }
 
 }  // namespace ovanta::main_window

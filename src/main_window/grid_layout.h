@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/clip_store_paths.h"
@@ -154,5 +155,10 @@ QStringList hotKeyNames();
 // surrogate pair. `textWidth` gives a text's width in twips in the cells' font.
 QString FitCellCaption(const QString& text, double cellWidth,
                        const std::function<double(const QString&)>& textWidth);
+// The same where the width of the text's first k UTF-16 units is known for every k:
+// `widthOfFirst[k]`, in twips, k = 0 .. text.size().
+QString FitCellCaption(const QString& text, double cellWidth, std::span<const double> widthOfFirst);
+// How many UTF-16 units of the text that fit keeps.
+qsizetype FittedCaptionLength(const QString& text, double cellWidth, std::span<const double> widthOfFirst);
 
 }  // namespace ovanta::main_window

@@ -31,6 +31,52 @@ std::ostream& operator<<(std::ostream& out, FileError error) {
     return out << fileErrorName(error);
 }
 
+namespace {
+
+class PathFolderReader final : public FolderReader {
+public:
+    PathFolderReader(FileSystem& files, const QString& folder)
+        : files_(files), folder_(folder), prefix_(folder.endsWith(u'/') ? folder : folder + u'/') {}
+
+    bool exists(const QString& name) override { return plain(name) && files_.exists(prefix_ + name); }
+    bool isFolder(const QString& name) override { return plain(name) && files_.isFolder(prefix_ + name); }
+    FileError readTail(const QString& name, qint64 maxBytes, Tail& into) override {
+        if (!plain(name)) return FileError::NotFound;
+        if (maxBytes < 0) return FileError::Other;
+        const QString path = prefix_ + name;
+        const FileResult<qint64> size = files_.fileSize(path);
+        if (!size.ok()) return size.error;
+        const qint64 from = std::max<qint64>(0, size.value - maxBytes);
+        FileResult<QByteArray> bytes = files_.readAt(path, from, size.value - from);
+        if (!bytes.ok()) return bytes.error;
+        into.bytes = std::move(bytes.value);
+        // Should the file change between the two calls, the size is the one the bytes belong to.
+        into.fileSize = from + into.bytes.size();
+        return FileError::None;
+    }
+    FileResult<QStringList> listFileNames() override {
+        const FileResult<QList<FolderEntry>> entries =
+            files_.listFolder(folder_, QStringLiteral("*"), ListFilter::FilesOnly);
+        QStringList names;
+        names.reserve(entries.value.size());
+        for (const FolderEntry& entry : entries.value) names.append(entry.name);
+        return {names, entries.error};
+    }
+
+private:
+    static bool plain(const QString& name) { return !name.isEmpty() && !name.contains(u'/'); }
+
+    FileSystem& files_;
+    QString folder_;
+    QString prefix_;
+};
+
+}  // namespace
+
+std::unique_ptr<FolderReader> FileSystem::openFolder(const QString& folder) {
+    return std::make_unique<PathFolderReader>(*this, folder);
+}
+
 void sortFolderEntries(QList<FolderEntry>& entries) {
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <iosfwd>
+#include <memory>
 
 #include "platform/result.h"
 
@@ -40,6 +41,42 @@ struct FolderEntry {
 enum class ListFilter { FilesOnly, FilesAndFolders };
 enum class IfTargetExists { Replace, Fail };
 enum class FolderAccess { Default, OwnerOnly };  // OwnerOnly: mode 0700, for the temp folder
+
+// One folder held open for many lookups of its own files: each name then costs only its own
+// last step, not a walk down the whole path. Names are bare; one holding "/" is never found.
+class FolderReader {
+public:
+    virtual ~FolderReader() = default;
+
+    virtual bool exists(const QString& name) = 0;
+    virtual bool isFolder(const QString& name) = 0;
+    // The last maxBytes of the file (all of a shorter one) and the file's size, read at once.
+    // The bytes go into `into`, whose buffer is reused from call to call.
+    struct Tail {
+        QByteArray bytes;
+        qint64 fileSize = 0;
+    };
+    virtual FileError readTail(const QString& name, qint64 maxBytes, Tail& into) = 0;
+    // The names of the folder's entries that are not folders (links followed), in no order.
+    virtual FileResult<QStringList> listFileNames() = 0;
+};
+
+// What a folder's entries are at one moment: any entry added, removed or renamed, or the folder
+// replaced, gives a different stamp. A stamp is `settled` only when the folder last changed
+// long enough ago that a change made in the same clock tick cannot share it; an unsettled
+// stamp proves nothing.
+struct FolderStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changedNs = 0;   // status change time
+    qint64 modifiedNs = 0;  // entries change time
+    bool settled = false;
+
+    bool sameAs(const FolderStamp& other) const {
+        return device == other.device && inode == other.inode && changedNs == other.changedNs &&
+               modifiedNs == other.modifiedNs;
+    }
+};
 
 // The file system as the program uses it. Paths are absolute and use "/".
 // Every writer that replaces a file does it atomically: the old content stays whole
@@ -76,16 +113,15 @@ public:
     // by name ignoring case; never "." or "..".
     virtual FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
                                                       ListFilter filter) = 0;
-    // The names of a folder's entries that exist (links followed, files and folders), in no
-    // order; never "." or "..". The cheap way to test many exact names of one folder at once.
-    virtual FileResult<QStringList> listNames(const QString& folder) {
-        const FileResult<QList<FolderEntry>> entries =
-            listFolder(folder, QStringLiteral("*"), ListFilter::FilesAndFolders);
-        QStringList names;
-        names.reserve(entries.value.size());
-        for (const FolderEntry& entry : entries.value) names.append(entry.name);
-        return {names, entries.error};
+    // The folder's stamp. A file system that cannot tell answers Other, and its folders are
+    // looked at afresh every time.
+    virtual FileResult<FolderStamp> folderStamp(const QString& folder) {
+        (void)folder;
+        return {{}, FileError::Other};
     }
+    // A reader of one folder's files. The default goes through this file system's own calls
+    // with whole paths, so every wrapper and double sees each read.
+    virtual std::unique_ptr<FolderReader> openFolder(const QString& folder);
     // One level; AlreadyExists when it is there.
     virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
     // Every missing level; an existing folder is fine.

@@ -68,6 +68,14 @@ TEST(ClipTrailer, ReadsOnlyTheFileTail) {
     const ClipTrailer trailer = readClipTrailer(QByteArrayView(file).last(511), file.size());
     EXPECT_EQ(trailer.name, QStringLiteral("Tail"));
     EXPECT_EQ(trailer.source, kSource);
+
+    // Without its source, the rest is read the same.
+    const ClipTrailer named =
+        readClipTrailer(QByteArrayView(file).last(511), file.size(), TrailerSource::Skip);
+    EXPECT_EQ(named.form, ClipTrailerForm::Unicode);
+    EXPECT_EQ(named.name, QStringLiteral("Tail"));
+    EXPECT_EQ(named.colour, 0x102030);
+    EXPECT_EQ(named.source, QString());
 }
 
 TEST(ClipTrailer, BoundarySizes) {

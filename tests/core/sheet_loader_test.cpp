@@ -229,6 +229,67 @@ TEST_F(SheetLoaderTest, RingIndexIsTheCellBeforeTheFirstMissingDataFileByExactNa
     EXPECT_EQ(LoadSheet(full, request(0)).HistoryIndex, ovanta::core::kSheetCellCount - 1);
 }
 
+// A file system whose folders carry stamps the test sets.
+class StampedFileSystem : public FakeFileSystem {
+public:
+    QMap<QString, ovanta::platform::FolderStamp> stamps;
+
+    ovanta::platform::FileResult<ovanta::platform::FolderStamp> folderStamp(const QString& folder) override {
+        if (!stamps.contains(folder)) return {{}, FileError::Other};
+        return {stamps.value(folder), FileError::None};
+    }
+};
+
+TEST_F(SheetLoaderTest, RingPositionsAreRememberedWhileTheirFolderIsUnchanged) {
+    const QString history = kClipData + "/Group99";
+    StampedFileSystem stamped;
+    for (int n = 0; n < 5; ++n) stamped.addFile(history + QStringLiteral("/Group.%1").arg(n), "x");
+    stamped.stamps[history] = {1, 7, 100, 100, true};
+    ovanta::core::RingPositionMemory memory;
+    SheetLoadRequest r = request(0);
+    r.ringMemory = &memory;
+    const auto ringLookups = [&] { return stamped.callCount(FileOp::Exists, history + "/Group.0"); };
+
+    EXPECT_EQ(LoadSheet(stamped, r).HistoryIndex, 4);
+    stamped.clearCalls();
+    EXPECT_EQ(LoadSheet(stamped, r).HistoryIndex, 4);
+    EXPECT_EQ(ringLookups(), 0) << "an unchanged, settled folder is not looked at again";
+
+    // Any change gives the folder another stamp: the ring is looked at afresh.
+    stamped.addFile(history + "/Group.5", "x");
+    stamped.stamps[history].changedNs = 200;
+    stamped.stamps[history].modifiedNs = 200;
+    EXPECT_EQ(LoadSheet(stamped, r).HistoryIndex, 5);
+
+    struct Case {
+        const char* what;
+        bool settled;
+        bool cloudReload;
+        bool memory;
+    } cases[] = {
+        {"a folder changed a moment ago proves nothing", false, false, true},
+        {"a cloud reload always looks again", true, true, true},
+        {"without memory every load looks", true, false, false},
+    };
+    for (const Case& c : cases) {
+        stamped.stamps[history].settled = c.settled;
+        SheetLoadRequest again = request(0);
+        again.cloudReload = c.cloudReload;
+        again.ringMemory = c.memory ? &memory : nullptr;
+        LoadSheet(stamped, again);
+        stamped.clearCalls();
+        EXPECT_EQ(LoadSheet(stamped, again).HistoryIndex, 5) << c.what;
+        EXPECT_EQ(ringLookups(), 1) << c.what;
+    }
+
+    // A file system that cannot stamp its folders is looked at every time.
+    stamped.stamps.clear();
+    LoadSheet(stamped, r);
+    stamped.clearCalls();
+    LoadSheet(stamped, r);
+    EXPECT_EQ(ringLookups(), 1);
+}
+
 TEST_F(SheetLoaderTest, NewClipDataFolderGetsItsFoldersAndSheetNames) {
     const SheetModel model = LoadSheet(files, request(0));
     EXPECT_EQ(model.error, FileError::None);

@@ -209,11 +209,20 @@ TEST(FitCellCaption, ACaptionIsCutFromItsEndButNeverBelowTenCharacters) {
         {QStringLiteral("A much longer caption than fits"), 2280, QStringLiteral("A much long")},
         {QStringLiteral("Nine char"), 100, QStringLiteral("Nine char")},
     };
-    for (const Case& c : cases)
+    // The widths of every leading part, as the window measures them, give the same cuts.
+    const auto widthsOf = [](const QString& text) {
+        std::vector<double> widths;
+        for (qsizetype k = 0; k <= text.size(); ++k) widths.push_back(200.0 * double(k));
+        return widths;
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(FitCellCaption(c.text, c.cellWidth, width), c.fitted) << c.text.toStdString();
+        EXPECT_EQ(FitCellCaption(c.text, c.cellWidth, widthsOf(c.text)), c.fitted) << c.text.toStdString();
+    }
     // A surrogate pair is never split.
     const QString emoji = QStringLiteral("123456789a") + QString::fromUcs4(U"\U0001F600");
     EXPECT_EQ(FitCellCaption(emoji, 2280, width), QStringLiteral("123456789a"));
+    EXPECT_EQ(FitCellCaption(emoji, 2280, widthsOf(emoji)), QStringLiteral("123456789a"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/qt_printers.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,12 +16,15 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
 using ovanta::platform::FileError;
 using ovanta::platform::FolderAccess;
 using ovanta::platform::FolderEntry;
+using ovanta::platform::FolderReader;
+using ovanta::platform::FolderStamp;
 using ovanta::platform::IfTargetExists;
 using ovanta::platform::LinuxFileSystem;
 using ovanta::platform::ListFilter;
@@ -201,20 +205,6 @@ TEST_F(LinuxFileSystemTest, FoldersCopiesAndAttributes) {
     EXPECT_GT(fs.freeSpace(dir.path()).value, 0);
 }
 
-TEST_F(LinuxFileSystemTest, ListedNamesAreTheEntriesThatExist) {
-    ASSERT_EQ(fs.writeFileAtomic(path("Group.0"), "x"), FileError::None);
-    ASSERT_EQ(fs.makeFolder(path("sub"), FolderAccess::Default), FileError::None);
-    ASSERT_EQ(::symlink("Group.0", QFile::encodeName(path("to file")).constData()), 0);
-    ASSERT_EQ(::symlink("gone", QFile::encodeName(path("dangling")).constData()), 0);
-
-    QStringList names = fs.listNames(dir.path()).value;
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"Group.0", "sub", "to file"}));
-    for (const char* name : {"Group.0", "sub", "to file", "dangling"})
-        EXPECT_EQ(names.contains(name), fs.exists(path(name))) << name;
-    EXPECT_EQ(fs.listNames(path("missing")).error, FileError::NotFound);
-}
-
 TEST_F(LinuxFileSystemTest, TellsWhenAFileLastChanged) {
     ASSERT_EQ(fs.writeFileAtomic(path("Clip3.img"), "x"), FileError::None);
     const QDateTime stamped(QDate(2023, 7, 14), QTime(10, 30, 5));
@@ -224,6 +214,91 @@ TEST_F(LinuxFileSystemTest, TellsWhenAFileLastChanged) {
     file.close();
     EXPECT_EQ(fs.modificationTime(path("Clip3.img")).value, stamped);
     EXPECT_EQ(fs.modificationTime(path("none")).error, FileError::NotFound);
+}
+
+TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
+    const QByteArray small = QByteArray(600, 's') + "end of small";
+    QByteArray large(10000, 'l');
+    for (int i = 0; i < large.size(); ++i) large[i] = char('a' + i % 26);
+    ASSERT_EQ(fs.writeFileAtomic(path("Thumb.1"), small), FileError::None);
+    ASSERT_EQ(fs.writeFileAtomic(path("Thumb.2"), large), FileError::None);
+    ASSERT_EQ(fs.writeFileAtomic(path("empty"), ""), FileError::None);
+    ASSERT_EQ(fs.makeFolder(path("sub"), FolderAccess::Default), FileError::None);
+    ASSERT_EQ(::symlink("Thumb.1", QFile::encodeName(path("to file")).constData()), 0);
+    ASSERT_EQ(::symlink("sub", QFile::encodeName(path("to folder")).constData()), 0);
+    ASSERT_EQ(::symlink("gone", QFile::encodeName(path("dangling")).constData()), 0);
+
+    // The program's own reader and the one that goes through whole paths agree.
+    const std::unique_ptr<FolderReader> readers[] = {fs.openFolder(dir.path()),
+                                                     fs.FileSystem::openFolder(dir.path())};
+    for (const std::unique_ptr<FolderReader>& reader : readers) {
+        for (const char* name : {"Thumb.1", "sub", "to file", "to folder", "empty"})
+            EXPECT_TRUE(reader->exists(name)) << name;
+        for (const char* name : {"dangling", "missing", "", "sub/x", "/Thumb.1"})
+            EXPECT_FALSE(reader->exists(name)) << name;
+        EXPECT_TRUE(reader->isFolder("sub"));
+        EXPECT_TRUE(reader->isFolder("to folder"));
+        EXPECT_FALSE(reader->isFolder("Thumb.1"));
+        EXPECT_FALSE(reader->isFolder("missing"));
+
+        struct Case {
+            const char* name;
+            qint64 maxBytes;
+            FileError error;
+            QByteArray bytes;
+            qint64 size;
+        } cases[] = {
+            {"Thumb.1", 511, FileError::None, small.right(511), small.size()},
+            {"Thumb.1", 5000, FileError::None, small, small.size()},
+            {"Thumb.2", 511, FileError::None, large.right(511), large.size()},  // beyond one read
+            {"to file", 12, FileError::None, "end of small", small.size()},
+            {"empty", 511, FileError::None, "", 0},
+            {"sub", 511, FileError::Other, "", 0},
+            {"missing", 511, FileError::NotFound, "", 0},
+            {"sub/x", 511, FileError::NotFound, "", 0},
+            {"Thumb.1", -1, FileError::Other, "", 0},
+        };
+        FolderReader::Tail tail;
+        for (const Case& c : cases) {
+            const FileError read = reader->readTail(c.name, c.maxBytes, tail);
+            EXPECT_EQ(read, c.error) << c.name;
+            if (read != FileError::None) continue;
+            EXPECT_EQ(tail.bytes, c.bytes) << c.name;
+            EXPECT_EQ(tail.fileSize, c.size) << c.name;
+        }
+
+        const auto listed = reader->listFileNames();
+        EXPECT_EQ(listed.error, FileError::None);
+        QStringList files = listed.value;
+        files.sort();
+        EXPECT_EQ(files, (QStringList{"Thumb.1", "Thumb.2", "dangling", "empty", "to file"}));
+    }
+
+    for (const std::unique_ptr<FolderReader>& missing :
+         {fs.openFolder(path("missing")), fs.FileSystem::openFolder(path("missing"))}) {
+        FolderReader::Tail tail;
+        EXPECT_FALSE(missing->exists("Thumb.1"));
+        EXPECT_EQ(missing->readTail("Thumb.1", 511, tail), FileError::NotFound);
+        EXPECT_EQ(missing->listFileNames().error, FileError::NotFound);
+    }
+}
+
+TEST_F(LinuxFileSystemTest, AFolderStampChangesWithItsEntries) {
+    ASSERT_EQ(fs.makeFolder(path("ring"), FolderAccess::Default), FileError::None);
+    // Its entries last changed long ago; the change of its times is recent, so it is not settled.
+    const timespec old[2] = {{1'500'000'000, 0}, {1'500'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path("ring")).constData(), old, 0), 0);
+    const FolderStamp before = fs.folderStamp(path("ring")).value;
+    EXPECT_FALSE(before.settled);
+    EXPECT_TRUE(before.sameAs(fs.folderStamp(path("ring")).value));
+
+    ASSERT_EQ(fs.writeFileAtomic(path("ring/Group.0"), "x"), FileError::None);
+    const FolderStamp after = fs.folderStamp(path("ring")).value;
+    EXPECT_FALSE(after.sameAs(before));
+    EXPECT_FALSE(after.settled) << "changed a moment ago";
+
+    EXPECT_EQ(fs.folderStamp(path("ring/Group.0")).error, FileError::Other);
+    EXPECT_EQ(fs.folderStamp(path("missing")).error, FileError::NotFound);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <optional>
 #include <utility>
 
@@ -186,6 +188,170 @@ FileError makeOneFolder(const QByteArray& path, FolderAccess access) {
     return FileError::None;
 }
 
+// Up to maxBytes from offset of an open file; fewer at its end.
+FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {{}, lastError()};
+    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    // Never allocate more than the file holds, whatever the caller asked for.
+    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
+    QByteArray data(qsizetype(std::min(maxBytes, available)), Qt::Uninitialized);
+    qint64 have = 0;
+    while (have < data.size()) {
+        const ssize_t got = ::pread(fd, data.data() + have, size_t(data.size() - have), off_t(offset + have));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, lastError()};
+        }
+        if (got == 0) break;  // the file shrank meanwhile
+        have += got;
+    }
+    data.truncate(qsizetype(have));
+    return {data, FileError::None};
+}
+
+// A bare name in the file system's encoding, on the stack when it is short ASCII (every name
+// the store writes), so a lookup in an open folder allocates nothing.
+class NativeName {
+public:
+    explicit NativeName(const QString& name) {
+        plain_ = !name.isEmpty() && !name.contains(u'/');
+        if (!plain_) return;
+        const qsizetype size = name.size();
+        if (size < qsizetype(sizeof short_)) {
+            bool ascii = true;
+            for (qsizetype i = 0; i < size && ascii; ++i) {
+                const char16_t c = name[i].unicode();
+                ascii = c > 0 && c < 0x80;
+                short_[i] = char(c);
+            }
+            if (ascii) {
+                short_[size] = 0;
+                data_ = short_;
+                return;
+            }
+        }
+        long_ = native(name);
+        data_ = long_.constData();
+    }
+
+    // Empty, or holding "/": no file of the folder has such a name.
+    bool plain() const { return plain_; }
+    const char* get() const { return data_; }
+
+private:
+    bool plain_ = false;
+    char short_[64];
+    QByteArray long_;
+    const char* data_ = "";
+};
+
+// Lookups relative to one open folder.
+class LinuxFolderReader final : public FolderReader {
+public:
+    explicit LinuxFolderReader(const QString& folder) : folder_(folder) {
+        int fd;
+        do {
+            fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        openError_ = fd < 0 ? lastError() : FileError::None;
+        folderFd_.reset(fd);
+    }
+
+    bool exists(const QString& name) override {
+        const NativeName native(name);
+        if (!folderFd_.valid() || !native.plain()) return false;
+        return ::faccessat(folderFd_.get(), native.get(), F_OK, 0) == 0;
+    }
+
+    bool isFolder(const QString& name) override {
+        const NativeName native(name);
+        if (!folderFd_.valid() || !native.plain()) return false;
+        struct stat info {};
+        return ::fstatat(folderFd_.get(), native.get(), &info, 0) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    FileError readTail(const QString& name, qint64 maxBytes, Tail& into) override {
+        if (maxBytes < 0) return FileError::Other;
+        const FileResult<int> opened = openInFolder(name);
+        if (!opened.ok()) return opened.error;
+        const Fd fd(opened.value);
+        // A small file is read whole in one call, which also tells its size; only a larger
+        // one needs its size asked and its end read.
+        char head[4096];
+        ssize_t got;
+        do {
+            got = ::pread(fd.get(), head, sizeof head, 0);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) return errno == EISDIR ? FileError::Other : lastError();
+        if (got < qint64(sizeof head)) {
+            const qint64 kept = std::min<qint64>(got, maxBytes);
+            into.bytes.resize(qsizetype(kept));
+            std::memcpy(into.bytes.data(), head + got - kept, size_t(kept));
+            into.fileSize = got;
+            return FileError::None;
+        }
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0) return lastError();
+        const qint64 from = std::max<qint64>(0, qint64(info.st_size) - maxBytes);
+        FileResult<QByteArray> bytes = readOpenFile(fd.get(), from, qint64(info.st_size) - from);
+        if (!bytes.ok()) return bytes.error;
+        into.bytes = std::move(bytes.value);
+        into.fileSize = from + into.bytes.size();
+        return FileError::None;
+    }
+
+    FileResult<QStringList> listFileNames() override {
+        if (!folderFd_.valid()) return {{}, openError_};
+        // A listing of its own: the folder's descriptor keeps no position of its own this way.
+        int listed;
+        do {
+            listed = ::openat(folderFd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } while (listed < 0 && errno == EINTR);
+        if (listed < 0) return {{}, lastError()};
+        DIR* dir = ::fdopendir(listed);
+        if (!dir) {
+            const FileError error = lastError();
+            ::close(listed);
+            return {{}, error};
+        }
+        QStringList names;
+        errno = 0;
+        while (const dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+            bool folder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+                struct stat info {};
+                folder = ::fstatat(folderFd_.get(), name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+                errno = 0;
+            }
+            if (!folder) names.append(QFile::decodeName(name));
+        }
+        const int readError = errno;
+        ::closedir(dir);
+        if (readError != 0) return {{}, fileErrorFromErrno(readError)};
+        return {names, FileError::None};
+    }
+
+private:
+    FileResult<int> openInFolder(const QString& name) {
+        if (!folderFd_.valid()) return {-1, openError_};
+        const NativeName native(name);
+        if (!native.plain()) return {-1, FileError::NotFound};
+        int opened;
+        do {
+            opened = ::openat(folderFd_.get(), native.get(), O_RDONLY | O_CLOEXEC);
+        } while (opened < 0 && errno == EINTR);
+        if (opened < 0) return {-1, lastError()};
+        return {opened, FileError::None};
+    }
+
+    QString folder_;
+    Fd folderFd_;
+    FileError openError_ = FileError::None;
+};
+
 }  // namespace
 
 FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
@@ -213,25 +379,7 @@ FileResult<QByteArray> LinuxFileSystem::readAt(const QString& path, qint64 offse
     if (offset < 0 || maxBytes < 0) return {{}, FileError::Other};
     Fd fd(openRetrying(native(path), O_RDONLY));
     if (!fd.valid()) return {{}, lastError()};
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
-    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
-    // Never allocate more than the file holds, whatever the caller asked for.
-    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
-    QByteArray data(qsizetype(std::min(maxBytes, available)), Qt::Uninitialized);
-    qint64 have = 0;
-    while (have < data.size()) {
-        const ssize_t got =
-            ::pread(fd.get(), data.data() + have, size_t(data.size() - have), off_t(offset + have));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return {{}, lastError()};
-        }
-        if (got == 0) break;  // the file shrank meanwhile
-        have += got;
-    }
-    data.truncate(qsizetype(have));
-    return {data, FileError::None};
+    return readOpenFile(fd.get(), offset, maxBytes);
 }
 
 FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray& data) {
@@ -344,6 +492,7 @@ FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder
             struct stat info {};
             folderEntry =
                 ::stat((nativeFolder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+            errno = 0;  // a dangling link is an entry like any other, not a failed listing
         }
         if (folderEntry && filter == ListFilter::FilesOnly) continue;
         entries.append({name, folderEntry});
@@ -355,29 +504,28 @@ FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder
     return {entries, FileError::None};
 }
 
-FileResult<QStringList> LinuxFileSystem::listNames(const QString& folder) {
-    const QByteArray nativeFolder = native(folder);
-    DIR* dir = ::opendir(nativeFolder.constData());
-    if (!dir) return {{}, lastError()};
-    QStringList names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            // As exists() answers: a link counts only when its target is there.
-            struct stat info {};
-            if (::stat((nativeFolder + '/' + name).constData(), &info) != 0) {
-                errno = 0;
-                continue;
-            }
-        }
-        names.append(QFile::decodeName(name));
-    }
-    const int readError = errno;
-    ::closedir(dir);
-    if (readError != 0) return {{}, fileErrorFromErrno(readError)};
-    return {names, FileError::None};
+FileResult<FolderStamp> LinuxFileSystem::folderStamp(const QString& folder) {
+    // File times come from a coarse clock (and some file systems keep only seconds): a change
+    // within this long of another may leave the times as they were.
+    constexpr qint64 kSettledNs = 2'000'000'000;
+    struct stat info {};
+    if (const FileError e = statPath(folder, info); e != FileError::None) return {{}, e};
+    if (!S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    FolderStamp stamp;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.changedNs = ns(info.st_ctim);
+    stamp.modifiedNs = ns(info.st_mtim);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // A time in the future (the clock was set back) settles nothing.
+    stamp.settled = ns(now) - std::max(stamp.changedNs, stamp.modifiedNs) > kSettledNs;
+    return {stamp, FileError::None};
+}
+
+std::unique_ptr<FolderReader> LinuxFileSystem::openFolder(const QString& folder) {
+    return std::make_unique<LinuxFolderReader>(folder);
 }
 
 FileError LinuxFileSystem::makeFolder(const QString& path, FolderAccess access) {

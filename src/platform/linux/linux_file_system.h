@@ -21,7 +21,8 @@ public:
     FileError copyFile(const QString& from, const QString& to) override;
     FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
                                               ListFilter filter) override;
-    FileResult<QStringList> listNames(const QString& folder) override;
+    std::unique_ptr<FolderReader> openFolder(const QString& folder) override;
+    FileResult<FolderStamp> folderStamp(const QString& folder) override;
     FileError makeFolder(const QString& path, FolderAccess access) override;
     FileError makeFolderPath(const QString& path, FolderAccess access) override;
     FileError removeFolder(const QString& path) override;
