@@ -147,7 +147,9 @@ TEST(GridLayout, TheHotKeyViewPutsItsLabelsLeftOfTheirClipCellsInTheFirst36Rows)
     for (int c = 0; c < kGridColumns; ++c) {
         for (int r = 37; r <= kGridRows; ++r) {
             const CellRef cell = *layout.cellAt(gridPosition(c, r));
-            if (cell.grid == CellGrid::Sheet) EXPECT_FALSE(layout.visible(cell)) << c << "," << r;
+            if (cell.grid == CellGrid::Sheet) {
+                EXPECT_FALSE(layout.visible(cell)) << c << "," << r;
+            }
         }
     }
     EXPECT_TRUE(layout.keyNote().visible);
