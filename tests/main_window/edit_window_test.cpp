@@ -98,6 +98,22 @@ TEST_F(EditWindowTest, LoadsTheViewsPlaceTheSheetAndTheCaption) {
     EXPECT_TRUE(window->gridLayout().metrics().SlotsVertical);
 }
 
+TEST_F(EditWindowTest, ALoadFitsEachCaptionAsTheSingleFitDoes) {
+    const QString latin = QStringLiteral("A much longer caption than any cell could ever hold");
+    const QString arabic = QStringLiteral("نص عربي طويل جدا لا يتسع في خلية واحدة من الجدول أبدا");
+    addClip(QStringLiteral("/data/Clip_Data/Group0"), "Group.12", "Thumb.12", latin);
+    addClip(QStringLiteral("/data/Clip_Data/Group0"), "Group.13", "Thumb.13", arabic);
+    window->LoadSheet();
+    for (const auto& [cell, name] : {std::pair{12, latin}, std::pair{13, arabic}}) {
+        const QString fitted = window->FitCellCaption(name);
+        EXPECT_EQ(window->CellCaption({CellGrid::Sheet, cell}), fitted) << cell;
+        EXPECT_TRUE(name.startsWith(fitted)) << cell;
+        EXPECT_LT(fitted.size(), name.size()) << cell;
+        EXPECT_GE(fitted.size(), 10) << cell;
+    }
+    EXPECT_EQ(window->FitCellCaption(QStringLiteral("clip 3")), QStringLiteral("clip 3"));
+}
+
 TEST_F(EditWindowTest, ACaptionChangeShowsAtOnceAlignedByItsDirection) {
     window->SetCellCaption({CellGrid::ClipboardSlots, 2}, QStringLiteral("שלום world"));
     EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 2}), QStringLiteral("שלום world"));
