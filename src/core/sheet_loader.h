@@ -31,7 +31,6 @@ class RingPositionMemory {
 public:
     std::optional<int> recall(const QString& folder, const platform::FolderStamp& stamp) const;
     void remember(const QString& folder, const platform::FolderStamp& stamp, int position);
-    void forget() { known_.clear(); }
 
 private:
     struct Known {
@@ -93,8 +92,8 @@ struct SheetModel {
 
 // StartUp.LoadSheet: makes the sheet's folders, finds the rings' positions, reads
 // "Groups.dat" and the descriptions of the slots and the sheet's cells. Each description is
-// opened once; content files are never opened (their presence comes from one listing of each
-// folder, matched ignoring case).
+// opened once, its end only; content files are never opened (their presence is looked up by
+// name in the open folder, ignoring case through one listing when a name is not there exactly).
 SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& request);
 
 }  // namespace ovanta::core
