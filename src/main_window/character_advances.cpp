@@ -1,5 +1,6 @@
 #include "main_window/character_advances.h"
 
+#include <cmath>
 #include <limits>
 
 namespace ovanta::main_window {
@@ -23,7 +24,7 @@ double CharacterAdvances::advance(QChar c, const QFontMetricsF& metrics) {
         page->fill(kUnknown);
     }
     double& known = (*page)[u & 0xFF];
-    if (known != known) known = shapedWithNeighbours(c) ? -1.0 : metrics.horizontalAdvance(c);
+    if (std::isnan(known)) known = shapedWithNeighbours(c) ? -1.0 : metrics.horizontalAdvance(c);
     return known;
 }
 
