@@ -64,7 +64,9 @@ public:
     }
 
 private:
-    static bool plain(const QString& name) { return !name.isEmpty() && !name.contains(u'/'); }
+    static bool plain(const QString& name) {
+        return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0));
+    }
 
     FileSystem& files_;
     QString folder_;

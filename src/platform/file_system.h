@@ -43,7 +43,7 @@ enum class IfTargetExists { Replace, Fail };
 enum class FolderAccess { Default, OwnerOnly };  // OwnerOnly: mode 0700, for the temp folder
 
 // One folder held open for many lookups of its own files: each name then costs only its own
-// last step, not a walk down the whole path. Names are bare; one holding "/" is never found.
+// last step, not a walk down the whole path. Names are bare; one holding "/" or a NUL is never found.
 class FolderReader {
 public:
     virtual ~FolderReader() = default;

@@ -236,6 +236,8 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
             EXPECT_TRUE(reader->exists(name)) << name;
         for (const char* name : {"dangling", "missing", "", "sub/x", "/Thumb.1"})
             EXPECT_FALSE(reader->exists(name)) << name;
+        EXPECT_FALSE(reader->exists(QStringLiteral("Thumb.1") + QChar(0) + QStringLiteral("x")))
+            << "a NUL does not end the name early";
         EXPECT_TRUE(reader->isFolder("sub"));
         EXPECT_TRUE(reader->isFolder("to folder"));
         EXPECT_FALSE(reader->isFolder("Thumb.1"));

@@ -215,7 +215,7 @@ FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
 class NativeName {
 public:
     explicit NativeName(const QString& name) {
-        plain_ = !name.isEmpty() && !name.contains(u'/');
+        plain_ = !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0));
         if (!plain_) return;
         const qsizetype size = name.size();
         if (size < qsizetype(sizeof short_)) {
@@ -235,7 +235,7 @@ public:
         data_ = long_.constData();
     }
 
-    // Empty, or holding "/": no file of the folder has such a name.
+    // Empty, or holding "/" or a NUL: no file of the folder has such a name.
     bool plain() const { return plain_; }
     const char* get() const { return data_; }
 
