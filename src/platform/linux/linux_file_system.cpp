@@ -188,14 +188,9 @@ FileError makeOneFolder(const QByteArray& path, FolderAccess access) {
     return FileError::None;
 }
 
-// Up to maxBytes from offset of an open file; fewer at its end.
-FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return {{}, lastError()};
-    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
-    // Never allocate more than the file holds, whatever the caller asked for.
-    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
-    QByteArray data(qsizetype(std::min(maxBytes, available)), Qt::Uninitialized);
+// Up to `count` bytes from offset of an open file; fewer at its end.
+FileResult<QByteArray> readRange(int fd, qint64 offset, qint64 count) {
+    QByteArray data(qsizetype(count), Qt::Uninitialized);
     qint64 have = 0;
     while (have < data.size()) {
         const ssize_t got = ::pread(fd, data.data() + have, size_t(data.size() - have), off_t(offset + have));
@@ -208,6 +203,16 @@ FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
     }
     data.truncate(qsizetype(have));
     return {data, FileError::None};
+}
+
+// Up to maxBytes from offset of an open file; fewer at its end.
+FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {{}, lastError()};
+    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    // Never allocate more than the file holds, whatever the caller asked for.
+    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
+    return readRange(fd, offset, std::min(maxBytes, available));
 }
 
 // A bare name in the file system's encoding, on the stack when it is short ASCII (every name
@@ -294,7 +299,7 @@ public:
         struct stat info {};
         if (::fstat(fd.get(), &info) != 0) return lastError();
         const qint64 from = std::max<qint64>(0, qint64(info.st_size) - maxBytes);
-        FileResult<QByteArray> bytes = readOpenFile(fd.get(), from, qint64(info.st_size) - from);
+        FileResult<QByteArray> bytes = readRange(fd.get(), from, qint64(info.st_size) - from);
         if (!bytes.ok()) return bytes.error;
         into.bytes = std::move(bytes.value);
         into.fileSize = from + into.bytes.size();
