@@ -15,6 +15,14 @@
 #include "doubles/recording_year_planner_port.h"
 #include "platform/linux/linux_file_system.h"
 
+// Where the test framework looks for it: beside the type.
+namespace ovanta::core {
+void PrintTo(const ConflictStep& step, std::ostream* out) {
+    *out << step.copy.toStdString() << " -> " << step.home.toStdString() << " action "
+         << static_cast<int>(step.action);
+}
+}  // namespace ovanta::core
+
 namespace ovanta::testing {
 namespace {
 
@@ -106,11 +114,6 @@ struct PlanCase {
 
 void PrintTo(const PlanCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-void PrintTo(const ConflictStep& step, std::ostream* out) {
-    *out << step.copy.toStdString() << " -> " << step.home.toStdString() << " action "
-         << static_cast<int>(step.action);
 }
 
 class ConflictPlans : public ::testing::TestWithParam<PlanCase> {};

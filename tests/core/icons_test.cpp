@@ -175,7 +175,9 @@ TEST_P(AlarmArming, ComparesTheStoredTimeWithTheClock) {
     const QDateTime now(QDate(2024, 3, 1), c.now);
     const auto alarm = core::armStoredAlarm(field(c.hour), field(c.minute), now);
     ASSERT_EQ(alarm.has_value(), c.armed);
-    if (alarm) EXPECT_EQ(alarm->AlarmDate.isNull(), !c.forTomorrow);
+    if (alarm) {
+        EXPECT_EQ(alarm->AlarmDate.isNull(), !c.forTomorrow);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmArming,
