@@ -319,10 +319,10 @@ protected:
 
 TEST_F(BulkThroughTheEngine, RegularAndPlainClipsInReverse) {
     addTextClip(slot(0), "first");
-    addFormatClip(slot(1),
-                  {{core::kFormatText, {}, QByteArray("second", 7)},
-                   {core::kFormatUnicodeText, {}, platform::toUnicodeTextFormat("second")},
-                   {fake.clipboard.registerFormat("Rich Text Format"), "Rich Text Format", "{\\rtf1 b}"}});
+    addFormatClip(slot(1), {{core::kFormatText, {}, QByteArray("second", 7)},
+                            {core::kFormatUnicodeText, {}, platform::toUnicodeTextFormat("second")},
+                            {qint32(fake.clipboard.registerFormat("Rich Text Format")), "Rich Text Format",
+                             "{\\rtf1 b}"}});
     addTextClip(slot(2), "third");
     CellMarks marks;
     for (int cell = 0; cell < 3; ++cell) marks.Mark[std::size_t(cell)].Marked = true;

@@ -130,7 +130,9 @@ TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
             QStringLiteral("This clip came from the clipboard (Web browser - page) and is ")));
         EXPECT_EQ(fake.messageBox.shown().back().style, platform::MessageStyle::YesNo);
         EXPECT_EQ(keys(), c.keys);
-        if (c.use == ClipUse::Pasted) EXPECT_EQ(clipboardText(), text);
+        if (c.use == ClipUse::Pasted) {
+            EXPECT_EQ(clipboardText(), text);
+        }
     }
     EXPECT_TRUE(script.log.calls().empty());
     EXPECT_TRUE(fake.shell.started().isEmpty());

@@ -16,9 +16,9 @@ class FakeWindowSystem : public platform::WindowSystem {
 public:
     enum class State { Normal, Minimized };
     struct Window {
-        QString title;
+        QString title = {};
         qint64 processId = 0;
-        QString processName;
+        QString processName = {};
         bool own = false;
         State state = State::Normal;
     };
