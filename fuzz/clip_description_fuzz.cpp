@@ -1,6 +1,7 @@
 // Any bytes as a clip's description file, and any names and colours written into it: the
 // trailer reader never reads before the start or past the end, a trailer read from the file's
-// tail equals the one read from the whole file, and every trailer written reads back.
+// tail equals the one read from the whole file (and, without its source, the same again), and
+// every trailer written reads back.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ClipTrailer whole = readClipTrailer(file);
     const QByteArrayView tail = QByteArrayView(file).last(qMin<qsizetype>(file.size(), kLongTrailerSize));
     require(sameTrailer(whole, readClipTrailer(tail, file.size())));
+    const ClipTrailer nameOnly = readClipTrailer(tail, file.size(), TrailerSource::Skip);
+    require(nameOnly.form == whole.form && nameOnly.name == whole.name && nameOnly.colour == whole.colour &&
+            nameOnly.source.isEmpty());
     require(whole.name.size() <= kNameChars && whole.source.size() <= kSourceChars);
     require(isUnicodeDescription(file, file.size()) ==
             (whole.form == ClipTrailerForm::Unicode ||
