@@ -215,6 +215,34 @@ FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
     return readRange(fd, offset, std::min(maxBytes, available));
 }
 
+// Every entry of a folder listing but "." and "..", with a test of whether it is a folder
+// (links followed; a dangling link is none; asked only when needed), then closes the listing.
+// Only a failure of the listing itself is reported: errno is cleared before each step,
+// whatever the caller's work left in it.
+template <typename Each>
+FileError walkListing(DIR* dir, const Each& each) {
+    int readError = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            readError = errno;
+            break;
+        }
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        const unsigned char type = entry->d_type;
+        const auto isFolder = [&] {
+            if (type != DT_UNKNOWN && type != DT_LNK) return type == DT_DIR;
+            struct stat info {};
+            return ::fstatat(::dirfd(dir), name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        };
+        each(name, isFolder);
+    }
+    ::closedir(dir);
+    return fileErrorFromErrno(readError);
+}
+
 // A bare name in the file system's encoding, on the stack when it is short ASCII (every name
 // the store writes), so a lookup in an open folder allocates nothing.
 class NativeName {
@@ -254,13 +282,9 @@ private:
 // Lookups relative to one open folder.
 class LinuxFolderReader final : public FolderReader {
 public:
-    explicit LinuxFolderReader(const QString& folder) : folder_(folder) {
-        int fd;
-        do {
-            fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        } while (fd < 0 && errno == EINTR);
-        openError_ = fd < 0 ? lastError() : FileError::None;
-        folderFd_.reset(fd);
+    explicit LinuxFolderReader(const QString& folder) {
+        folderFd_.reset(openRetrying(native(folder), O_RDONLY | O_DIRECTORY));
+        if (!folderFd_.valid()) openError_ = lastError();
     }
 
     bool exists(const QString& name) override {
@@ -321,21 +345,10 @@ public:
             return {{}, error};
         }
         QStringList names;
-        errno = 0;
-        while (const dirent* entry = ::readdir(dir)) {
-            const char* name = entry->d_name;
-            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-            bool folder = entry->d_type == DT_DIR;
-            if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-                struct stat info {};
-                folder = ::fstatat(folderFd_.get(), name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-                errno = 0;
-            }
-            if (!folder) names.append(QFile::decodeName(name));
-        }
-        const int readError = errno;
-        ::closedir(dir);
-        if (readError != 0) return {{}, fileErrorFromErrno(readError)};
+        const FileError error = walkListing(dir, [&](const char* name, const auto& isFolder) {
+            if (!isFolder()) names.append(QFile::decodeName(name));
+        });
+        if (error != FileError::None) return {{}, error};
         return {names, FileError::None};
     }
 
@@ -352,7 +365,6 @@ private:
         return {opened, FileError::None};
     }
 
-    QString folder_;
     Fd folderFd_;
     FileError openError_ = FileError::None;
 };
@@ -483,28 +495,16 @@ FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
 
 FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder, const QString& pattern,
                                                            ListFilter filter) {
-    const QByteArray nativeFolder = native(folder);
-    DIR* dir = ::opendir(nativeFolder.constData());
+    DIR* dir = ::opendir(native(folder).constData());
     if (!dir) return {{}, lastError()};
     QList<FolderEntry> entries;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
-        if (!matchesNamePattern(name, pattern)) continue;
-        bool folderEntry = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat info {};
-            folderEntry =
-                ::stat((nativeFolder + '/' + entry->d_name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-            errno = 0;  // a dangling link is an entry like any other, not a failed listing
-        }
-        if (folderEntry && filter == ListFilter::FilesOnly) continue;
-        entries.append({name, folderEntry});
-    }
-    const int readError = errno;
-    ::closedir(dir);
-    if (readError != 0) return {{}, fileErrorFromErrno(readError)};
+    const FileError error = walkListing(dir, [&](const char* nativeName, const auto& isFolder) {
+        const QString name = QFile::decodeName(nativeName);
+        if (!matchesNamePattern(name, pattern)) return;
+        const bool folder = isFolder();
+        if (!folder || filter != ListFilter::FilesOnly) entries.append({name, folder});
+    });
+    if (error != FileError::None) return {{}, error};
     sortFolderEntries(entries);
     return {entries, FileError::None};
 }
