@@ -342,8 +342,4 @@ qsizetype FittedCaptionLength(const QString& text, double cellWidth, std::span<c
     return fittedLength(text, cellWidth, [&](qsizetype length) { return widthOfFirst[std::size_t(length)]; });
 }
 
-QString FitCellCaption(const QString& text, double cellWidth, std::span<const double> widthOfFirst) {
-    return text.left(FittedCaptionLength(text, cellWidth, widthOfFirst));
-}
-
 }  // namespace ovanta::main_window

@@ -155,10 +155,8 @@ QStringList hotKeyNames();
 // surrogate pair. `textWidth` gives a text's width in twips in the cells' font.
 QString FitCellCaption(const QString& text, double cellWidth,
                        const std::function<double(const QString&)>& textWidth);
-// The same where the width of the text's first k UTF-16 units is known for every k:
-// `widthOfFirst[k]`, in twips, k = 0 .. text.size().
-QString FitCellCaption(const QString& text, double cellWidth, std::span<const double> widthOfFirst);
-// How many UTF-16 units of the text that fit keeps.
+// How many UTF-16 units of the text the same fit keeps, where the width of its first k units
+// is known for every k: `widthOfFirst[k]`, in twips, k = 0 .. text.size().
 qsizetype FittedCaptionLength(const QString& text, double cellWidth, std::span<const double> widthOfFirst);
 
 }  // namespace ovanta::main_window

@@ -212,19 +212,19 @@ TEST(FitCellCaption, ACaptionIsCutFromItsEndButNeverBelowTenCharacters) {
         {QStringLiteral("Nine char"), 100, QStringLiteral("Nine char")},
     };
     // The widths of every leading part, as the window measures them, give the same cuts.
-    const auto widthsOf = [](const QString& text) {
+    const auto fittedByWidths = [](const QString& text, double cellWidth) {
         std::vector<double> widths;
         for (qsizetype k = 0; k <= text.size(); ++k) widths.push_back(200.0 * double(k));
-        return widths;
+        return text.left(FittedCaptionLength(text, cellWidth, widths));
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitCellCaption(c.text, c.cellWidth, width), c.fitted) << c.text.toStdString();
-        EXPECT_EQ(FitCellCaption(c.text, c.cellWidth, widthsOf(c.text)), c.fitted) << c.text.toStdString();
+        EXPECT_EQ(fittedByWidths(c.text, c.cellWidth), c.fitted) << c.text.toStdString();
     }
     // A surrogate pair is never split.
     const QString emoji = QStringLiteral("123456789a") + QString::fromUcs4(U"\U0001F600");
     EXPECT_EQ(FitCellCaption(emoji, 2280, width), QStringLiteral("123456789a"));
-    EXPECT_EQ(FitCellCaption(emoji, 2280, widthsOf(emoji)), QStringLiteral("123456789a"));
+    EXPECT_EQ(fittedByWidths(emoji, 2280), QStringLiteral("123456789a"));
 }
 
 }  // namespace
