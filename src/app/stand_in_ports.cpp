@@ -1,5 +1,9 @@
 #include "app/stand_in_ports.h"
 
+#include <QDebug>
+#include <QSet>
+#include <QString>
+
 namespace ovanta::app {
 
 namespace {
@@ -7,6 +11,14 @@ namespace {
 constexpr QChar kHiddenQuote = QChar(2);
 
 }  // namespace
+
+void StandIn(const char* what) {
+    static QSet<QString> said;
+    const QString text = QString::fromUtf8(what);
+    if (said.contains(text)) return;
+    said.insert(text);
+    qInfo("Not built yet: %s", what);
+}
 
 QString StandInScriptPort::HideQuotes(const QString& text) {
     QString result = text;

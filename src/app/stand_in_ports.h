@@ -6,6 +6,11 @@
 
 namespace ovanta::app {
 
+// Every operation of a stand-in calls this with what it stands in for ("the script language:
+// RunScript"): the first call of each is logged, so a user's report shows what was asked of a
+// subsystem that is not built yet.
+void StandIn(const char* what);
+
 // What the program has of the script language, the text tools and the data protection until
 // those subsystems exist: no scripts run, the text tools that pastes need do their plain work,
 // and nobody can log on, so encrypted clips stay closed.
