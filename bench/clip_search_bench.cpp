@@ -12,8 +12,8 @@
 
 #include <cstdio>
 
-#include "core/clip_search.h"
-#include "core/store_folders.h"
+#include "core/store/clip_search.h"
+#include "core/store/store_folders.h"
 #include "platform/linux/linux_file_system.h"
 #include "store_generator.h"
 

@@ -30,8 +30,8 @@
 #include <memory>
 
 #include "app/application.h"
-#include "core/app_state.h"
-#include "core/clip_store_paths.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <cstdio>
 
-#include "core/clip_files.h"
-#include "core/clip_store_paths.h"
-#include "core/clipboard_slots.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/clipboard_slots.h"
 #include "platform/linux/linux_file_system.h"
 #include "store_generator.h"
 

@@ -30,8 +30,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/clip_store_paths.h"
-#include "core/sheet_loader.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/sheet_loader.h"
 #include "platform/linux/linux_file_system.h"
 #include "store_generator.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/clip_data_file.h"
-#include "core/clip_text.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_text.h"
 
 using namespace ovanta::core;
 

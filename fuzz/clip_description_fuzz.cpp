@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/clip_description.h"
-#include "core/utf16_codec.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/utf16_codec.h"
 
 using namespace ovanta::core;
 

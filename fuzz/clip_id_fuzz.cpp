@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/clip_id.h"
-#include "core/utf16_codec.h"
+#include "core/store/clip_id.h"
+#include "core/formats/utf16_codec.h"
 
 using namespace ovanta::core;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/clipboard_conversions.h"
+#include "core/formats/clipboard_conversions.h"
 
 using namespace ovanta::core;
 

@@ -9,7 +9,7 @@
 #include "capture_paste/html_clipboard.h"
 #include "capture_paste/link_clips.h"
 #include "capture_paste/word_clips.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/clipboard_conversions.h"
 
 using namespace ovanta::capture_paste;
 

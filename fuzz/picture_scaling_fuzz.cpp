@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/thumbnails.h"
+#include "core/store/thumbnails.h"
 
 using namespace ovanta::core;
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/settings_record.h"
-#include "core/settings_store.h"
+#include "core/formats/settings_record.h"
+#include "core/store/settings_store.h"
 
 using namespace ovanta::core;
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/monitors.h"
-#include "core/view_store.h"
+#include "core/formats/monitors.h"
+#include "core/store/view_store.h"
 
 using namespace ovanta::core;
 

@@ -7,14 +7,14 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "core/ansi_codec.h"
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/clip_rings.h"
-#include "core/clip_store_paths.h"
-#include "core/record_writer.h"
-#include "core/thumbnails.h"
-#include "core/utf16_codec.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clip_store_paths.h"
+#include "core/formats/record_writer.h"
+#include "core/store/thumbnails.h"
+#include "core/formats/utf16_codec.h"
 
 namespace ovanta::tools {
 

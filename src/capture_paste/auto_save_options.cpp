@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 
 #include "capture_paste/keyboard_hook.h"
-#include "core/app_state.h"
-#include "core/settings_store.h"
-#include "core/shared_utilities.h"
+#include "core/store/app_state.h"
+#include "core/store/settings_store.h"
+#include "core/look/folder_picker.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"

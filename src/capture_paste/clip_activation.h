@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/app_state.h"
-#include "core/clip_store_paths.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
 
 namespace ovanta::core {
 class ProtectionPort;

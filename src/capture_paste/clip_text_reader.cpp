@@ -1,11 +1,11 @@
 #include "capture_paste/clip_text_reader.h"
 
 #include "capture_paste/date_stamp.h"
-#include "core/ansi_codec.h"
-#include "core/clip_cipher.h"
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/utf16_codec.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_cipher.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 

@@ -2,9 +2,9 @@
 
 #include "capture_paste/clip_activation.h"
 #include "capture_paste/paste_variants.h"
-#include "core/ansi_codec.h"
-#include "core/settings_record.h"
-#include "core/utf16_codec.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/settings_record.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/app_state.h"
-#include "core/clip_id.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_id.h"
 
 namespace ovanta::platform {
 class Clock;

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/ansi_codec.h"
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/clip_files.h"
-#include "core/clip_text.h"
-#include "core/utf16_codec.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/store/clip_files.h"
+#include "core/formats/clip_text.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/clock.h"
 
 namespace ovanta::capture_paste {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "core/clip_store_paths.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/file_system.h"
 
 namespace ovanta::platform {

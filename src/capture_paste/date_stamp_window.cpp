@@ -7,7 +7,7 @@
 
 #include "capture_paste/dialog_parts.h"
 #include "capture_paste/multi_clip_options.h"
-#include "core/clip_description.h"
+#include "core/formats/clip_description.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"

@@ -1,9 +1,9 @@
 #include "capture_paste/gathering.h"
 
 #include "capture_paste/separators.h"
-#include "core/app_state.h"
-#include "core/clip_files.h"
-#include "core/gathering_end.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
+#include "core/clipboard/gathering_end.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/settings_record.h"
+#include "core/formats/settings_record.h"
 #include "platform/window_system.h"
 
 namespace ovanta::core {

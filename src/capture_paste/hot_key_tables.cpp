@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/clip_store_paths.h"
+#include "core/store/clip_store_paths.h"
 #include "core/ports/main_window_port.h"
-#include "core/record_reader.h"
-#include "core/record_writer.h"
+#include "core/formats/record_reader.h"
+#include "core/formats/record_writer.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::capture_paste {

@@ -2,7 +2,7 @@
 
 #include "capture_paste/clip_text_reader.h"
 #include "capture_paste/separators.h"
-#include "core/clip_files.h"
+#include "core/store/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "capture_paste/marked_cells.h"
-#include "core/settings_record.h"
+#include "core/formats/settings_record.h"
 
 namespace ovanta::core {
 class ClipFiles;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "capture_paste/keystroke_sender.h"
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 #include "core/ports/script_port.h"
 #include "platform/clock.h"
 #include "platform/sound.h"

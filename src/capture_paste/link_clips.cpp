@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "core/clip_links.h"
-#include "core/utf16_codec.h"
+#include "core/formats/clip_links.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/shell.h"
 
 namespace ovanta::capture_paste {

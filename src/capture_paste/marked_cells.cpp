@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 #include "core/ports/main_window_port.h"
 
 namespace ovanta::capture_paste {

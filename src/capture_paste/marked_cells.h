@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "core/clip_store_paths.h"
+#include "core/store/clip_store_paths.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {

@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-#include "core/settings_record.h"
+#include "core/formats/settings_record.h"
 
 namespace ovanta::capture_paste {
 

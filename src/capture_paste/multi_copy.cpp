@@ -3,9 +3,9 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
 #include "capture_paste/split_clips.h"
-#include "core/ansi_codec.h"
-#include "core/clip_files.h"
-#include "core/clip_store_paths.h"
+#include "core/formats/ansi_codec.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/app_state.h"
-#include "core/clip_data_file.h"
-#include "core/clip_store_paths.h"
+#include "core/store/app_state.h"
+#include "core/formats/clip_data_file.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/clipboard.h"
 
 namespace ovanta::core {

@@ -7,8 +7,8 @@
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_engine.h"
 #include "capture_paste/paste_variants.h"
-#include "core/app_state.h"
-#include "core/clip_store_paths.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {

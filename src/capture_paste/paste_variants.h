@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "capture_paste/clip_activation.h"
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 
 namespace ovanta::core {
 class ClipboardGuard;

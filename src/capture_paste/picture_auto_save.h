@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/clip_saver.h"
-#include "core/numbered_names.h"
+#include "core/store/clip_saver.h"
+#include "core/store/numbered_names.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 
 namespace ovanta::capture_paste {
 

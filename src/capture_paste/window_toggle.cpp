@@ -1,6 +1,6 @@
 #include "capture_paste/window_toggle.h"
 
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 
 namespace ovanta::capture_paste {
 

@@ -1,7 +1,7 @@
 #include "main_window/blank_cells.h"
 
-#include "core/clip_description.h"
-#include "core/clip_store_paths.h"
+#include "core/formats/clip_description.h"
+#include "core/store/clip_store_paths.h"
 
 namespace ovanta::main_window {
 

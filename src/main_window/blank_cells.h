@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/clip_store_layout.h"
-#include "core/sheet_loader.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/sheet_loader.h"
 #include "platform/file_system.h"
 
 namespace ovanta::main_window {

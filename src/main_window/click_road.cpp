@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "core/clip_store_paths.h"
-#include "core/settings_store.h"
-#include "core/view_records.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/settings_store.h"
+#include "core/formats/view_records.h"
 #include "main_window/cell_paste.h"
 
 namespace ovanta::main_window {

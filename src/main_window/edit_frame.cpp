@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display_scale.h"
+#include "core/formats/display_scale.h"
 #include "core/look/form_look.h"
 #include "main_window/grid_layout.h"
 
@@ -126,6 +126,16 @@ DailyAlarm armDailyAlarm(const QByteArray& hour, const QByteArray& minute, const
     const int nowMinutes = now.time().hour() * 60 + now.time().minute();
     if (nowMinutes - 1 >= minutes) alarm.AlarmDate = now.date();
     return alarm;
+}
+
+void UnloadMenuForms(core::MenusOptionsPort& menus) {
+    using core::MenuWindow;
+    for (const MenuWindow window :
+         {MenuWindow::DummyMenu, MenuWindow::NewMenuCopy, MenuWindow::NewMenuEdit, MenuWindow::NewMenuFont,
+          MenuWindow::NewMenuTools, MenuWindow::NewMenuOptions, MenuWindow::NewMenuPaste,
+          MenuWindow::NewMenuHelpReg, MenuWindow::NewMenuHelpSW}) {
+        menus.UnloadMenuWindow(window);
+    }
 }
 
 }  // namespace ovanta::main_window

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include "core/ports/main_window_port.h"
+#include "core/ports/menus_options_port.h"
 
 namespace ovanta::main_window {
 
@@ -95,5 +96,9 @@ struct DailyAlarm {
     QDate AlarmDate;  // null: may still ring today
 };
 DailyAlarm armDailyAlarm(const QByteArray& hour, const QByteArray& minute, const QDateTime& now);
+
+// When the main window is minimised the drop-down menus are unloaded, to load again on their
+// next use. The View and Sheet menus stay.
+void UnloadMenuForms(core::MenusOptionsPort& menus);
 
 }  // namespace ovanta::main_window

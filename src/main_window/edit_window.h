@@ -13,7 +13,7 @@
 #include "core/look/tips_layout.h"
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
-#include "core/sheet_loader.h"
+#include "core/store/sheet_loader.h"
 #include "main_window/character_advances.h"
 #include "main_window/click_road.h"
 #include "main_window/edit_frame.h"

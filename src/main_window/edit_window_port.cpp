@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QTimer>
 
-#include "core/display_scale.h"
+#include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
 
 namespace ovanta::main_window {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/cell_helpers.h"
-#include "core/display_scale.h"
+#include "core/store/cell_helpers.h"
+#include "core/formats/display_scale.h"
 
 namespace ovanta::main_window {
 

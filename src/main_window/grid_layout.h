@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "core/clip_store_paths.h"
+#include "core/store/clip_store_paths.h"
 #include "core/look/look_types.h"
 #include "core/ports/port_types.h"
 

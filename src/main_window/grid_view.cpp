@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/clip_text.h"
+#include "core/formats/clip_text.h"
 #include "core/look/look_types.h"
 
 namespace ovanta::main_window {

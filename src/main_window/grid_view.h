@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "core/clip_store_paths.h"
+#include "core/store/clip_store_paths.h"
 #include "core/ports/port_types.h"
 #include "main_window/grid_layout.h"
 

@@ -1,7 +1,7 @@
 #include "main_window/shown_clip.h"
 
-#include "core/clip_files.h"
-#include "core/thumbnails.h"
+#include "core/store/clip_files.h"
+#include "core/store/thumbnails.h"
 #include "platform/file_system.h"
 
 namespace ovanta::main_window {

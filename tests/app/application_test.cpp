@@ -13,13 +13,13 @@
 
 #include <csignal>
 
-#include "core/app_state.h"
-#include "core/file_layer.h"
-#include "core/first_run_windows.h"
-#include "core/instance_command.h"
-#include "core/settings_store.h"
-#include "core/shutdown.h"
-#include "core/tray_icon.h"
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "core/look/first_run_windows.h"
+#include "core/formats/instance_command.h"
+#include "core/store/settings_store.h"
+#include "core/session/shutdown.h"
+#include "core/session/tray_icon.h"
 #include "main_window/edit_window.h"
 #include "support/qt_printers.h"
 

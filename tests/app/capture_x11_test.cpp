@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/clipboard_conversions.h"
 #include "platform/clipboard.h"
 #include "support/desktop_programs.h"
 #include "support/qt_printers.h"

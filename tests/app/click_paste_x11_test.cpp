@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
-#include "core/app_state.h"
-#include "core/clip_store_paths.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_window_system.h"
 #include "store_generator.h"

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "capture_paste/hot_key_tables.h"
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/settings_store.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/store/settings_store.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
 #include "platform/virtual_keys.h"

@@ -3,8 +3,8 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/paste_fixture.h"
-#include "core/clip_cipher.h"
-#include "core/utf16_codec.h"
+#include "core/formats/clip_cipher.h"
+#include "core/formats/utf16_codec.h"
 
 namespace {
 

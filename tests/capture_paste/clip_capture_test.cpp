@@ -4,8 +4,8 @@
 #include <QtEndian>
 
 #include "capture_paste/capture_rig.h"
-#include "core/clip_data_file.h"
-#include "core/time_texts.h"
+#include "core/formats/clip_data_file.h"
+#include "core/session/time_texts.h"
 #include "support/qt_printers.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "capture_paste/capture_rig.h"
-#include "core/clip_data_file.h"
-#include "core/clip_id.h"
-#include "core/unicode_marker.h"
+#include "core/formats/clip_data_file.h"
+#include "core/store/clip_id.h"
+#include "core/formats/unicode_marker.h"
 #include "support/qt_printers.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "capture_paste/clip_text_reader.h"
 #include "capture_paste/date_stamp.h"
-#include "core/clip_data_file.h"
-#include "core/clip_description.h"
-#include "core/clip_files.h"
-#include "core/utf16_codec.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/store/clip_files.h"
+#include "core/formats/utf16_codec.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 

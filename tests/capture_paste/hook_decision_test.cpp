@@ -4,7 +4,7 @@
 
 #include "capture_paste/hook_decision.h"
 #include "capture_paste/hot_key_tables.h"
-#include "core/record_writer.h"
+#include "core/formats/record_writer.h"
 #include "platform/virtual_keys.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/html_clipboard.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/clipboard_conversions.h"
 
 namespace {
 

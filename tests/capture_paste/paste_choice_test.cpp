@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "capture_paste/paste_choice.h"
-#include "core/look_fixture.h"
+#include "core/look/look_fixture.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "capture_paste/html_clipboard.h"
 #include "capture_paste/paste_fixture.h"
-#include "core/ansi_codec.h"
-#include "core/clipboard_conversions.h"
-#include "core/record_writer.h"
-#include "core/thumbnails.h"
-#include "core/utf16_codec.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clipboard_conversions.h"
+#include "core/formats/record_writer.h"
+#include "core/store/thumbnails.h"
+#include "core/formats/utf16_codec.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "capture_paste/command_paste.h"
 #include "capture_paste/paste_fixture.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/clipboard_conversions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/window_toggle.h"
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 #include "doubles/call_log.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"

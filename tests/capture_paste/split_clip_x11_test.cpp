@@ -5,7 +5,7 @@
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/split_clips.h"
-#include "core/app_state.h"
+#include "core/store/app_state.h"
 #include "doubles/fake_message_box.h"
 #include "doubles/fake_sound.h"
 #include "doubles/recording_script_port.h"

@@ -7,9 +7,9 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/word_clips.h"
-#include "core/ansi_codec.h"
-#include "core/clip_data_file.h"
-#include "core/record_writer.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/record_writer.h"
 #include "doubles/fake_file_system.h"
 #include "platform/linux/linux_file_system.h"
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/single_instance.h"
+#include "core/session/single_instance.h"
 
 namespace ovanta::testing {
 

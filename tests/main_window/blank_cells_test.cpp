@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/clip_description.h"
+#include "core/formats/clip_description.h"
 #include "doubles/fake_file_system.h"
 #include "main_window/grid_layout.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_store.h"
-#include "core/view_records.h"
+#include "core/store/settings_store.h"
+#include "core/formats/view_records.h"
 #include "doubles/call_log.h"
 #include "doubles/recording_cell_paste.h"
 

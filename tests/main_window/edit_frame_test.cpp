@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/recording_menus_options_port.h"
+
 namespace ovanta::main_window {
 namespace {
 
@@ -116,6 +118,18 @@ TEST(EditFrame, TheDailyAlarmRingsTodayOnlyWhenItsTimeIsStillToCome) {
     EXPECT_FALSE(
         armDailyAlarm(QByteArray("\0\0", 2), QByteArray("\0\0", 2), QDateTime(today, QTime(9, 0))).armed);
     EXPECT_EQ(armDailyAlarm(" 9", "5 ", QDateTime(today, QTime(1, 0))).AlarmMinutes, 545);
+}
+
+TEST(EditFrame, UnloadMenuFormsKeepsTheViewAndSheetMenus) {
+    ovanta::testing::RecordingMenusOptionsPort menus;
+    UnloadMenuForms(menus);
+    EXPECT_EQ(menus.log.count("UnloadMenuWindow"), 9);
+    const std::string view = ovanta::testing::call("UnloadMenuWindow", core::MenuWindow::NewMenuView);
+    const std::string sheet = ovanta::testing::call("UnloadMenuWindow", core::MenuWindow::NewMenuSheet);
+    for (const std::string& call : menus.log.calls()) {
+        EXPECT_NE(call, view);
+        EXPECT_NE(call, sheet);
+    }
 }
 
 }  // namespace

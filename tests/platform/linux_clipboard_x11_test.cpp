@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <csignal>
 
-#include "core/ansi_codec.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clipboard_conversions.h"
 #include "support/desktop_programs.h"
 #include "support/qt_printers.h"
 

@@ -1,8 +1,8 @@
 #include "core/look/colour_choosers.h"
 
 #include "core/look/look_types.h"
-#include "core/record_reader.h"
-#include "core/record_writer.h"
+#include "core/formats/record_reader.h"
+#include "core/formats/record_writer.h"
 
 namespace ovanta::core {
 
@@ -32,11 +32,6 @@ std::array<ColorRef, N> longsFromBytes(const QByteArray& bytes) {
 }
 
 }  // namespace
-
-bool IsLightColor(ColorRef color) {
-    if (color < 0 || color > 0xFFFFFF) return false;
-    return Red(color) >= 100 || Green(color) >= 100 || Blue(color) >= 100;
-}
 
 int qtCustomColorIndex(int slot) {
     return (slot % 8) * 2 + slot / 8;
@@ -73,18 +68,6 @@ ChoiceColorSet choiceColorsFromBytes(const QByteArray& bytes) {
         if (!IsLightColor(color)) color = kWhite;
     }
     return colors;
-}
-
-int Red(ColorRef color) {
-    return int(quint32(color) & 0xFF);
-}
-
-int Green(ColorRef color) {
-    return int((quint32(color) >> 8) & 0xFF);
-}
-
-int Blue(ColorRef color) {
-    return int((quint32(color) >> 16) & 0xFF);
 }
 
 QString colorCodeText(ColorRef color, int format) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/formats/colours.h"
 #include "core/ports/port_types.h"
 #include "platform/file_system.h"
 
@@ -20,13 +21,8 @@ using CustomColorSet = std::array<ColorRef, 16>;
 // The fifteen highlight colour buttons ColorOption(0..14).
 using ChoiceColorSet = std::array<ColorRef, 15>;
 
-inline constexpr ColorRef kWhite = 0xFFFFFF;
-
 // The highlight buttons' colours until the user redefines them.
 extern const ChoiceColorSet kDefaultChoiceColors;
-
-// A colour light enough for black text: a plain RGB value with one component of 100 or more.
-bool IsLightColor(ColorRef color);
 
 // The position of a custom-colour slot in Qt's colour dialog, which counts its two rows
 // column by column.
@@ -47,9 +43,6 @@ ChoiceColorSet choiceColorsFromBytes(const QByteArray& bytes);
 
 // The colour picker's text formats of a colour.
 enum class ColorCodeFormat { HexAmpersand = 0, HexHash = 1, Decimal = 2, RedGreenBlue = 3 };
-int Red(ColorRef color);
-int Green(ColorRef color);
-int Blue(ColorRef color);
 QString colorCodeText(ColorRef color, int format);
 
 // The colour picker's help texts: "use", "0".."3"; "" for others.

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/look/look_types.h"
-#include "core/monitors.h"
-#include "core/reshow_placement.h"
-#include "core/settings_record.h"
+#include "core/formats/monitors.h"
+#include "core/formats/reshow_placement.h"
+#include "core/formats/settings_record.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "core/display_scale.h"
-#include "core/monitors.h"
+#include "core/formats/display_scale.h"
+#include "core/formats/monitors.h"
 #include "core/ports/port_types.h"
-#include "core/settings_record.h"
+#include "core/formats/settings_record.h"
 
 namespace ovanta::core {
 

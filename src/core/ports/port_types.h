@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "core/formats/colours.h"
 
 namespace ovanta::core {
-
-// A colour as clip files and records hold it: a Long 0x00BBGGRR.
-using ColorRef = std::int32_t;
 
 // The three grids of clip cells. The numbers are those that cell marks and the
 // preview highlight store for their grid.

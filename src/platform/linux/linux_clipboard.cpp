@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <csignal>
 
-#include "core/ansi_codec.h"
-#include "core/clipboard_conversions.h"
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clipboard_conversions.h"
 
 // X11 last: its macros must not reach our own headers.
 #include <xcb/xcb.h>

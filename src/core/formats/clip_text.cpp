@@ -1,0 +1,144 @@
+#include "core/formats/clip_text.h"
+
+#include "core/formats/ansi_codec.h"
+#include "core/formats/utf16_codec.h"
+
+namespace ovanta::core {
+
+namespace {
+
+QString cutAtNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) text.truncate(nul);
+    return text;
+}
+
+// Clipboard text blocks end with a NUL and may carry padding after it.
+QString unicodeBlockText(const QByteArray& data) {
+    return cutAtNul(fromUtf16Le(data));
+}
+
+QString ansiBlockText(const QByteArray& data) {
+    return cutAtNul(fromAnsi(data));
+}
+
+// Drops a trailing high surrogate whose pair was cut off.
+void dropSplitPair(QString& text) {
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+}
+
+QString decodeUnicodeContent(QByteArrayView content) {
+    for (const QByteArrayView prefix : {kEncryptedPrefix, kDateStampPrefix}) {
+        if (content.startsWith(prefix)) {
+            return QString::fromLatin1(prefix) + fromUtf16Le(content.sliced(prefix.size()));
+        }
+    }
+    return fromUtf16Le(content);
+}
+
+}  // namespace
+
+QString clipDisplayText(const ClipDataFile& data, bool unicodeDescription) {
+    switch (data.layout) {
+        case ClipDataLayout::Unreadable:
+            return kCannotReadThisFile.toString();
+        case ClipDataLayout::Text:
+            return unicodeDescription ? decodeUnicodeContent(data.content) : fromAnsi(data.content);
+        case ClipDataLayout::FormatList:
+            if (const ClipFormatBlock* block = data.findBlock(kFormatUnicodeText))
+                return unicodeBlockText(block->data);
+            [[fallthrough]];
+        case ClipDataLayout::OldFormatList:
+            if (const ClipFormatBlock* block = data.findBlock(kFormatText)) return ansiBlockText(block->data);
+            return QString();
+    }
+    return QString();
+}
+
+QString limitShownText(QString text) {
+    if (text.size() <= kMaxShownChars) return text;
+    text.truncate(kMaxShownChars);
+    dropSplitPair(text);
+    text.append(QStringLiteral("\r\n\r\n"));
+    text.append(kOnlyFirstShown);
+    return text;
+}
+
+ClipSearchResult clipContainsText(const ClipDataFile& data, bool unicodeDescription,
+                                  QStringView searchLower) {
+    const auto holds = [&](const QString& text) {
+        return text.toLower().contains(searchLower) ? ClipSearchResult::Match : ClipSearchResult::NoMatch;
+    };
+    switch (data.layout) {
+        case ClipDataLayout::Unreadable:
+            return ClipSearchResult::CannotRead;
+        case ClipDataLayout::Text: {
+            QString text;
+            if (unicodeDescription) {
+                QByteArrayView content = data.content;
+                if (content.startsWith(kDateStampPrefix)) content = content.sliced(kDateStampPrefix.size());
+                text = fromUtf16Le(content);
+            } else {
+                text = fromAnsi(data.content);
+            }
+            if (text == kClipCollectionText) {
+                return QStringLiteral("floating column").contains(searchLower) ? ClipSearchResult::Match
+                                                                               : ClipSearchResult::NoMatch;
+            }
+            return holds(text);
+        }
+        case ClipDataLayout::FormatList:
+            if (const ClipFormatBlock* block = data.findBlock(kFormatUnicodeText))
+                return holds(unicodeBlockText(block->data));
+            [[fallthrough]];
+        case ClipDataLayout::OldFormatList:
+            if (const ClipFormatBlock* block = data.findBlock(kFormatText))
+                return holds(ansiBlockText(block->data));
+            return ClipSearchResult::NoMatch;
+    }
+    return ClipSearchResult::NoMatch;
+}
+
+QString MakeClipDescription(QByteArrayView utf16Text, const TextWidthFunction& textWidth, int cellWidth) {
+    const QString undisplayable = kUndisplayableClip.toString();
+    if (utf16Text.isEmpty()) return undisplayable;
+
+    QString text = fromUtf16Le(utf16Text.first(qMin<qsizetype>(utf16Text.size(), 96)));
+    dropSplitPair(text);
+    qsizetype start = 0;
+    while (start < text.size() && text[start].unicode() <= 32) ++start;
+    text.remove(0, start);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 32) {
+            text.truncate(i);
+            break;
+        }
+    }
+
+    while (true) {
+        const std::optional<int> width = textWidth ? textWidth(text) : std::nullopt;
+        if (!width) return undisplayable;
+        if (*width < cellWidth || text.isEmpty()) return text;
+        text.chop(1);
+        dropSplitPair(text);
+    }
+}
+
+bool IsRightToLeftText(QStringView text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code <= 64) continue;
+        return (code >= 0x0590 && code <= 0x074F) || (code >= 0x0780 && code <= 0x085F);
+    }
+    return false;
+}
+
+QString DisplaySheetName(QStringView storedName, int sheetIndex) {
+    QString name = trimTrailingBlanks(storedName);
+    for (const QChar ch : name) {
+        if (ch.unicode() >= 0x100) return QStringLiteral("Sheet %1").arg(sheetIndex + 1);
+    }
+    return name;
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,27 @@
+#include "core/formats/instance_command.h"
+
+#include "core/formats/ansi_codec.h"
+
+namespace ovanta::core {
+
+QByteArray InstanceCommandText(const QStringList& arguments) {
+    QString text = arguments.join(QString());
+    text.remove(QLatin1Char(' '));
+    if (text.isEmpty()) return QByteArrayLiteral("show");
+    return toAnsi(text);
+}
+
+void CommandInbox::Post(const QString& command) {
+    if (static_cast<int>(pending_.size()) >= kMaxPending) pending_.pop_front();
+    pending_.push_back(command);
+    if (onPosted) onPosted(command);
+}
+
+std::optional<QString> CommandInbox::TakePendingCommand() {
+    if (pending_.empty()) return std::nullopt;
+    QString command = std::move(pending_.front());
+    pending_.pop_front();
+    return command;
+}
+
+}  // namespace ovanta::core

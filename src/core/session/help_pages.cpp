@@ -1,0 +1,25 @@
+#include "core/session/help_pages.h"
+
+#include <QUrl>
+
+#include "core/store/clip_store_paths.h"
+#include "platform/shell.h"
+
+namespace ovanta::core {
+
+HelpPages::HelpPages(platform::Shell& shell, QString programFolder)
+    : shell_(shell), programFolder_(std::move(programFolder)) {}
+
+QString HelpPages::helpFilePath(const QString& name) const {
+    return joinPath(programFolder_, QStringLiteral("Help/") + name);
+}
+
+bool HelpPages::ShowHelpPage(int page) {
+    return ShowHelpFile(QString::number(page) + QStringLiteral(".htm"));
+}
+
+bool HelpPages::ShowHelpFile(const QString& name) {
+    return shell_.open(QUrl::fromLocalFile(helpFilePath(name)));
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace ovanta::platform {
+class Shell;
+}  // namespace ovanta::platform
+
+namespace ovanta::core {
+
+// The help pages, files in the folder "Help/" of the program folder.
+class HelpPages {
+public:
+    HelpPages(platform::Shell& shell, QString programFolder);
+
+    // Page n is the file "<n>.htm".
+    bool ShowHelpPage(int page);
+    // A page by its file name, such as "sloppy.htm".
+    bool ShowHelpFile(const QString& name);
+
+    QString helpFilePath(const QString& name) const;
+
+private:
+    platform::Shell& shell_;
+    QString programFolder_;
+};
+
+}  // namespace ovanta::core

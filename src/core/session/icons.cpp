@@ -1,0 +1,303 @@
+#include "core/session/icons.h"
+
+#include <QScopeGuard>
+
+#include "core/store/app_state.h"
+#include "core/store/cloud_refresh.h"
+#include "core/store/cloud_sync.h"
+#include "core/ports/graphics_editor_port.h"
+#include "core/ports/main_window_port.h"
+#include "core/ports/picture_browser_port.h"
+#include "core/ports/script_port.h"
+#include "core/ports/text_editor_port.h"
+#include "core/ports/year_planner_port.h"
+#include "core/store/settings_store.h"
+#include "core/session/tray_icon.h"
+#include "platform/platform.h"
+
+namespace ovanta::core {
+
+const QString kIdleTimeUnavailableMessage =
+    QStringLiteral("Sorry - This feature is not suitable for this version of Windows.");
+
+namespace {
+
+constexpr int kMsPerMinute = 60000;
+
+}  // namespace
+
+int IconsTimerInterval(IconsTimer timer) {
+    switch (timer) {
+        case IconsTimer::TimerPasteClip:
+        case IconsTimer::TimerAlarm:
+            return 500;
+        case IconsTimer::TimerBulkSaveAs:
+        case IconsTimer::TimerOneDrive:
+        case IconsTimer::TimerSL2:
+            return 1000;
+        case IconsTimer::TimerScript:
+        case IconsTimer::TimerSpellPointer:
+            return 200;
+        case IconsTimer::TimerEndShow:
+            return 3000;
+        case IconsTimer::TimerClipClear:
+            return 300;
+        case IconsTimer::TimerYP:
+        case IconsTimer::TimerShutdown:
+        case IconsTimer::TimerHotKeys:
+        case IconsTimer::Timer1:
+            return 100;
+    }
+    return 1000;
+}
+
+struct Icons::Slot {
+    std::unique_ptr<platform::Timer> timer;
+    int interval = 0;
+    bool busy = false;
+};
+
+Icons::Icons(platform::Platform& platform, AppState& state, SettingsState& settings, IconsPorts ports,
+             IconsServices services)
+    : platform_(platform), state_(state), settings_(settings), ports_(ports), services_(std::move(services)) {
+    // Every timer is off when the window loads.
+    for (int i = 0; i < kIconsTimerCount; ++i) {
+        const auto timer = static_cast<IconsTimer>(i);
+        slots_[i] = std::make_unique<Slot>();
+        slots_[i]->interval = IconsTimerInterval(timer);
+        slots_[i]->timer =
+            platform_.clock.makeTimer(platform::TimerMode::Repeating, [this, timer] { tick(timer); });
+    }
+}
+
+Icons::~Icons() = default;
+
+Icons::Slot& Icons::slot(IconsTimer timer) {
+    return *slots_[static_cast<int>(timer)];
+}
+
+const Icons::Slot& Icons::slot(IconsTimer timer) const {
+    return *slots_[static_cast<int>(timer)];
+}
+
+void Icons::Enable(IconsTimer timer) {
+    if (ending_ && timer != IconsTimer::TimerShutdown) return;
+    Slot& s = slot(timer);
+    // Switching on a timer that runs already leaves its count going.
+    if (!s.timer->isActive()) s.timer->start(s.interval);
+}
+
+void Icons::Disable(IconsTimer timer) {
+    slot(timer).timer->stop();
+}
+
+bool Icons::IsEnabled(IconsTimer timer) const {
+    return slot(timer).timer->isActive();
+}
+
+int Icons::Interval(IconsTimer timer) const {
+    return slot(timer).interval;
+}
+
+void Icons::StopForShutdown() {
+    ending_ = true;
+    for (int i = 0; i < kIconsTimerCount; ++i) {
+        if (static_cast<IconsTimer>(i) != IconsTimer::TimerShutdown) slots_[i]->timer->stop();
+    }
+}
+
+void Icons::StartCloudRefreshTimer() {
+    if (ending_) return;
+    Slot& s = slot(IconsTimer::TimerOneDrive);
+    s.interval = IconsTimerInterval(IconsTimer::TimerOneDrive);
+    s.timer->start(s.interval);
+}
+
+void Icons::tick(IconsTimer timer) {
+    Slot& s = slot(timer);
+    // The alarm check is the one timer that keeps running; the others switch off first.
+    if (timer != IconsTimer::TimerAlarm) s.timer->stop();
+    if (s.busy) return;
+    s.busy = true;
+    const auto done = qScopeGuard([&s] { s.busy = false; });
+    switch (timer) {
+        case IconsTimer::TimerPasteClip:
+            return TimerPasteClip_Timer();
+        case IconsTimer::TimerAlarm:
+            return TimerAlarm_Timer();
+        case IconsTimer::TimerBulkSaveAs:
+            return TimerBulkSaveAs_Timer();
+        case IconsTimer::TimerScript:
+            return TimerScript_Timer();
+        case IconsTimer::TimerEndShow:
+            return TimerEndShow_Timer();
+        case IconsTimer::TimerOneDrive:
+            return TimerOneDrive_Timer();
+        case IconsTimer::TimerSL2:
+            return TimerSL2_Timer();
+        case IconsTimer::TimerYP:
+            return TimerYP_Timer();
+        case IconsTimer::TimerSpellPointer:
+            return TimerSpellPointer_Timer();
+        case IconsTimer::TimerClipClear:
+            return TimerClipClear_Timer();
+        case IconsTimer::TimerShutdown:
+            return TimerShutdown_Timer();
+        case IconsTimer::TimerHotKeys:
+            return TimerHotKeys_Timer();
+        case IconsTimer::Timer1:
+            return Timer1_Timer();
+    }
+}
+
+void Icons::MainWindowLoaded() {
+    if (settings_.Record.ClipboardClearMinutes > 0) Enable(IconsTimer::TimerClipClear);
+    SetAlarm(armStoredAlarm(settings_.Record.AlarmHour, settings_.Record.AlarmMinute, platform_.clock.now()));
+}
+
+void Icons::SetAlarm(std::optional<DailyAlarm> alarm) {
+    alarm_ = alarm;
+    if (alarm_) {
+        Enable(IconsTimer::TimerAlarm);
+    } else {
+        Disable(IconsTimer::TimerAlarm);
+    }
+}
+
+void Icons::TimerPasteClip_Timer() {
+    QString id =
+        QString::fromLatin1(settings_.Record.FFFollowUpClip.data(), settings_.Record.FFFollowUpClip.size());
+    while (id.endsWith(QLatin1Char(' ')) || id.endsWith(QChar(u'\0'))) id.chop(1);
+    if (services_.PasteClipByIdTimed) services_.PasteClipByIdTimed(id);
+}
+
+void Icons::TimerAlarm_Timer() {
+    if (!alarm_) return;
+    if (services_.ViewSwitchInProgress && services_.ViewSwitchInProgress()) return;
+    if (!alarmDue(*alarm_, platform_.clock.now())) return;
+    // The notice stays until its "Cancel", which switches the alarm off.
+    if (ports_.yearPlanner) ports_.yearPlanner->ShowReminderShow();
+}
+
+void Icons::TimerBulkSaveAs_Timer() {
+    // The save dialog is the program's own: it is answered directly, never by a keystroke that
+    // could reach another window.
+    if (services_.AcceptBulkSaveDialog) services_.AcceptBulkSaveDialog();
+}
+
+void Icons::TimerScript_Timer() {
+    if (ports_.script) ports_.script->ShowCancelScriptForm();
+}
+
+void Icons::TimerEndShow_Timer() {
+    if (services_.EndTemporaryPreview) services_.EndTemporaryPreview();
+}
+
+void Icons::TimerOneDrive_Timer() {
+    Slot& s = slot(IconsTimer::TimerOneDrive);
+    if (!cloudRefresh_ || state_.EmergencyExit) return;
+    if (!IsCloudDataFolder(state_.ClipDataFolder)) {
+        if (!ending_) s.timer->start(s.interval);  // left running: the folder may become a cloud folder
+        return;
+    }
+    s.interval = kCloudRefreshIntervalMs;
+    cloudRefresh_->Run();
+    if (!state_.EmergencyExit && !ending_) s.timer->start(s.interval);
+}
+
+void Icons::TimerSL2_Timer() {
+    if (ports_.pictureBrowser) ports_.pictureBrowser->Show(PictureBrowser::SlideShow2);
+}
+
+void Icons::TimerYP_Timer() {
+    if (ports_.yearPlanner) ports_.yearPlanner->Show();
+}
+
+void Icons::TimerSpellPointer_Timer() {
+    if (services_.RestoreSpellPointer) services_.RestoreSpellPointer();
+}
+
+void Icons::TimerClipClear_Timer() {
+    const int minutes = settings_.Record.ClipboardClearMinutes;
+    if (minutes <= 0) return;
+    const std::optional<qint64> idle = platform_.idleTime.idleMs();
+    if (!idle) {
+        platform_.messageBox.show(kIdleTimeUnavailableMessage, platform::MessageStyle::Ok);
+        settings_.Record.ClipboardClearMinutes = 0;
+        if (services_.SaveSettings) services_.SaveSettings();
+        return;
+    }
+    if (*idle > qint64(minutes) * kMsPerMinute) {
+        platform::Clipboard& clipboard = platform_.clipboard;
+        const auto formats = clipboard.formats();
+        // While the user stays away every tick clears again; an empty clipboard is left alone.
+        if (!formats.ok() || !formats.value.isEmpty()) {
+            platform_.clock.pauseMs(0);
+            if (clipboard.setContents({}) != platform::ClipboardError::None) {
+                platform_.clock.pauseMs(0);
+                clipboard.setContents({});
+            }
+        }
+    }
+    Enable(IconsTimer::TimerClipClear);
+}
+
+void Icons::TimerShutdown_Timer() {
+    if (services_.FinalShutdown) services_.FinalShutdown();
+}
+
+void Icons::TimerHotKeys_Timer() {
+    if (services_.FinishHotKeyPaste) services_.FinishHotKeyPaste();
+}
+
+void Icons::restoreAfterFailedRebuild() {
+    rebuilding_ = false;
+    if (ports_.mainWindow) {
+        ports_.mainWindow->SetVisible(GridWindow::Main, true);
+        ports_.mainWindow->SetTimerEnabled(MainWindowTimer::Timer1, true);
+    }
+    if (tray_) tray_->Add();
+    if (services_.SetTaskbarWindowVisible && settings_.Record.ShowOnTaskbar == -1)
+        services_.SetTaskbarWindowVisible(true);
+}
+
+void Icons::Timer1_Timer() {
+    MainWindowPort* main = ports_.mainWindow;
+    rebuilding_ = true;
+    if (services_.SetTaskbarWindowVisible) services_.SetTaskbarWindowVisible(false);
+    if (tray_) tray_->Delete();
+    if (main) main->SetVisible(GridWindow::Main, false);
+
+    if (services_.UnloadTips) services_.UnloadTips();
+    if (main) {
+        main->UnloadMarkerForm();
+        main->CloseFloatingColumn();
+        main->UnloadPreview();
+    }
+    if (ports_.yearPlanner) {
+        ports_.yearPlanner->UnloadPreview();
+        ports_.yearPlanner->Unload();
+    }
+    if (main) main->UnloadEdgeForm();
+    if (ports_.pictureBrowser) {
+        ports_.pictureBrowser->Unload(PictureBrowser::SlideShow2);
+        ports_.pictureBrowser->Unload(PictureBrowser::SlideShow3);
+    }
+    if (ports_.textEditor && ports_.textEditor->IsEditorOpen()) {
+        if (main) main->SetTimerEnabled(MainWindowTimer::Timer1, false);
+        // An editor that stays open stops the rebuild; the program must not be left without
+        // its window, its tray icon and its capture.
+        if (!ports_.textEditor->UnloadEditor() || ports_.textEditor->IsEditorOpen()) {
+            restoreAfterFailedRebuild();
+            return;
+        }
+    }
+    if (ports_.graphicsEditor) ports_.graphicsEditor->ShowResizingForm();
+    if (services_.UnloadMainWindow) services_.UnloadMainWindow();
+    // The rebuild shows the main window again; the tray icon and the taskbar placeholder come
+    // back when the notice closes.
+    if (main) main->RebuildWindows();
+    rebuilding_ = false;
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,19 @@
+#include "core/session/moving_steps.h"
+
+#include <QDebug>
+
+#include "core/store/app_state.h"
+#include "core/store/cell_sort.h"
+#include "core/session/start_up.h"
+
+namespace ovanta::core {
+
+void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles) {
+    services.FinishInterruptedSort = [&state, &dataFiles] {
+        if (!FinishInterruptedSortIn(dataFiles, state.DataFolder, state.ClipDataFolder)) {
+            qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";
+        }
+    };
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,65 @@
+#include "core/session/record_steps.h"
+
+#include "core/store/app_state.h"
+#include "core/session/monitor_watch.h"
+#include "core/session/start_up.h"
+
+namespace ovanta::core {
+
+namespace {
+
+// The locale of English (United Kingdom), taken when the user's own is not wanted.
+constexpr qint32 kBritishLocaleId = 2057;
+
+}  // namespace
+
+void AddRecordSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles,
+                    platform::Screens& screens) {
+    services.BuildMonitorTable = [&state, &screens] { RebuildFromScreens(state.Monitors, screens); };
+    services.LoadMonitorScales = [&state, &dataFiles] {
+        LoadMonitorScales(state.Monitors, dataFiles, state.DataFolder);
+    };
+    services.LoadSettings = [&state, &dataFiles] {
+        LoadSettings(dataFiles, state.DataFolder, state.Settings);
+    };
+    services.LoadPictureCounter = [&state, &dataFiles] {
+        LoadPictureCounter(dataFiles, state.DataFolder, state.ClipDataFolder, state.Settings);
+    };
+    // Linux has no locale numbers; 0 stands for the desktop's own locale.
+    services.FixTextLocale = [&state] {
+        state.TextLocaleId = state.Settings.Record.UseRealLocale == 0 ? kBritishLocaleId : 0;
+    };
+    services.LoadViews = [&state, &dataFiles] {
+        ViewLoadContext context;
+        context.View = state.Settings.Record.CurrentView;
+        context.AtStartUp = state.DialogResult == 2;
+        context.CaptionHeight = kCaptionHeightTwips;
+        LoadViews(dataFiles, state.DataFolder, state.Views, state.Monitors, context);
+        state.DialogResult = 0;
+    };
+    services.LoadAutoCleanOptions = [&state, &dataFiles] {
+        LoadAutoCleanOptions(dataFiles, state.DataFolder, state.Views);
+    };
+    services.Settings = [&state] {
+        const SettingsRecord& record = state.Settings.Record;
+        StartUpSettings settings;
+        settings.SlotNumberColor = record.SlotNumberColor;
+        settings.StartMinimized = record.StartMinimized == 1;
+        settings.PlannerAtStart = record.PlannerAtStart;
+        settings.SettingsExisted = record.SettingsExisted != 0;
+        return settings;
+    };
+    services.CurrentSheet = [&state] { return int(state.Views.CurrentView.Sheet); };
+    services.ResetWindowPlacement = [&state, &dataFiles] {
+        ResetWindowPlacement(dataFiles, state.DataFolder, state.Views, state.Monitors,
+                             state.Settings.Record.CurrentView, 2);
+    };
+    // Later starts begin minimised until the user changes the option.
+    services.FinishFirstRun = [&state, &dataFiles] {
+        state.Settings.Record.SettingsExisted = 1;
+        state.Settings.Record.StartMinimized = 1;
+        SaveSettings(dataFiles, state.DataFolder, state.ClipDataFolder, state.Settings);
+    };
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,108 @@
+#include "core/session/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <QTimer>
+
+#include "core/formats/ansi_codec.h"
+#include "core/formats/instance_command.h"
+
+namespace ovanta::core {
+
+const QString LocalInstanceChannel::kLockFileName = QStringLiteral("Instance.lock");
+
+namespace {
+
+// A sender that neither finishes nor goes away is dropped after this.
+constexpr int kReceiveTimeoutMs = 5000;
+
+}  // namespace
+
+LocalInstanceChannel::LocalInstanceChannel(const QString& runtimeFolder, QObject* parent)
+    : QObject(parent), runtimeFolder_(runtimeFolder) {
+    while (runtimeFolder_.size() > 1 && runtimeFolder_.endsWith(QLatin1Char('/'))) runtimeFolder_.chop(1);
+}
+
+LocalInstanceChannel::~LocalInstanceChannel() {
+    if (server_) server_->close();
+}
+
+QString LocalInstanceChannel::serverName() const {
+    const QByteArray hash = QCryptographicHash::hash(dataFolder_.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return runtimeFolder_ + QStringLiteral("/Ovanta-") + QString::fromLatin1(hash.left(16)) +
+           QStringLiteral(".socket");
+}
+
+bool LocalInstanceChannel::TryBecomeOnlyInstance(const QString& dataFolder) {
+    dataFolder_ = dataFolder;
+    lock_ = std::make_unique<QLockFile>(dataFolder + kLockFileName);
+    // Age never makes the lock stale; a holder that died does.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) return true;
+    lock_.reset();
+    return false;
+}
+
+bool LocalInstanceChannel::HandOver(const QByteArray& command) {
+    // The running instance may still be on its way to serving; keep trying for a while.
+    const QDeadlineTimer deadline(handOverTimeoutMs_);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(serverName(), QIODevice::WriteOnly);
+        if (socket.waitForConnected(qMax<qint64>(1, deadline.remainingTime()))) {
+            socket.write(command);
+            const bool written = socket.waitForBytesWritten(qMax<qint64>(1, deadline.remainingTime())) ||
+                                 socket.bytesToWrite() == 0;
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
+            if (written) return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool LocalInstanceChannel::ServeCommands(CommandInbox& inbox) {
+    inbox_ = &inbox;
+    if (!server_) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(server_, &QLocalServer::newConnection, this, &LocalInstanceChannel::acceptConnections);
+    }
+    if (server_->isListening()) return true;
+    // We hold the lock, so a socket left there belongs to an instance that died.
+    QLocalServer::removeServer(serverName());
+    return server_->listen(serverName());
+}
+
+void LocalInstanceChannel::acceptConnections() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        auto dropped = std::make_shared<bool>(false);
+        auto collect = [socket, buffer, dropped] {
+            if (*dropped) return;
+            buffer->append(socket->readAll());
+            if (buffer->size() > kMaxCommandBytes) {
+                *dropped = true;
+                socket->abort();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, socket, collect);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, dropped, collect] {
+            collect();
+            if (!*dropped && !buffer->isEmpty() && inbox_) inbox_->Post(fromAnsi(*buffer));
+            socket->deleteLater();
+        });
+        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket, dropped] {
+            *dropped = true;
+            socket->abort();
+        });
+        collect();
+    }
+}
+
+}  // namespace ovanta::core

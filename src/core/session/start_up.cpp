@@ -1,0 +1,207 @@
+#include "core/session/start_up.h"
+
+#include <QDebug>
+
+#include "core/store/app_state.h"
+#include "core/store/data_folders.h"
+#include "core/store/file_layer.h"
+#include "core/formats/instance_command.h"
+#include "core/ports/main_window_port.h"
+#include "core/ports/year_planner_port.h"
+#include "core/session/single_instance.h"
+#include "core/formats/utf16_codec.h"
+#include "platform/platform.h"
+
+namespace ovanta::core {
+
+namespace {
+
+constexpr int kSheetNameChars = 20;
+constexpr int kGroupsFileBytes = kSheetCount * kSheetNameChars * 2;
+constexpr int kSlotNumberCount = 558;
+
+}  // namespace
+
+QStringList MaskLabelCaptions() {
+    QStringList captions;
+    for (char c = 'A'; c <= 'Z'; ++c) captions.append(QStringLiteral(" ") + QLatin1Char(c));
+    for (char c = '1'; c <= '9'; ++c) captions.append(QStringLiteral(" ") + QLatin1Char(c));
+    return captions;
+}
+
+QStringList SlotNumberCaptions() {
+    QStringList captions;
+    captions.reserve(kSlotNumberCount);
+    for (int n = 1; n <= kSlotNumberCount; ++n)
+        captions.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    return captions;
+}
+
+SlotNumberLook slotNumberLook(int setting) {
+    switch (setting) {
+        case 0:
+            return {0x808080, false};
+        case 1:
+            return {0xFF0000, false};  // blue, as 0x00BBGGRR
+        case 3:
+            return {0, true};
+        default:
+            return {0, false};
+    }
+}
+
+QString SheetNameFromGroups(QByteArrayView groups, int sheet) {
+    if (groups.size() != kGroupsFileBytes) return QStringLiteral("Sheet 1");
+    const QString numbered = QStringLiteral("Sheet %1").arg(sheet + 1);
+    if (sheet < 0 || sheet >= kSheetCount) return numbered;
+    const QString name =
+        trimTrailingBlanks(fromUtf16Le(groups.sliced(sheet * kSheetNameChars * 2, kSheetNameChars * 2)));
+    for (QChar c : name) {
+        if (c.unicode() > 0xFF) return numbered;
+    }
+    return name;
+}
+
+QString MainCaptionText(const QString& viewName, const QString& sheetName, const QString& title,
+                        const QString& timeDateText) {
+    return viewName + QStringLiteral(" (") + sheetName + QStringLiteral(")  -  ") + title +
+           QStringLiteral("  -  ") + timeDateText;
+}
+
+StartUp::StartUp(platform::Platform& platform, AppState& state, FileLayer& fileLayer,
+                 InstanceChannel& instances, CommandInbox& inbox, MainWindowPort& mainWindow,
+                 YearPlannerPort* yearPlanner, StartUpServices services)
+    : platform_(platform),
+      state_(state),
+      fileLayer_(fileLayer),
+      instances_(instances),
+      inbox_(inbox),
+      mainWindow_(mainWindow),
+      yearPlanner_(yearPlanner),
+      services_(std::move(services)),
+      dataFolders_(std::make_unique<DataFolders>(platform, fileLayer, state)) {}
+
+StartUp::~StartUp() = default;
+
+bool StartUp::ended() const {
+    return state_.EmergencyExit;
+}
+
+StartUpSettings StartUp::settings() const {
+    return services_.Settings ? services_.Settings() : StartUpSettings{};
+}
+
+void StartUp::run(const std::function<void()>& step) const {
+    if (step && !ended()) step();
+}
+
+QString StartUp::ComposeFirstCaption() {
+    const int sheet = services_.CurrentSheet ? services_.CurrentSheet() : 0;
+    QString sheetName;
+    if (sheet == kHistorySheet) {
+        sheetName = QStringLiteral("Windows Clipboard History");
+    } else {
+        DataFile groups =
+            fileLayer_.OpenDataFile(state_.ClipDataFolder + QStringLiteral("Groups.dat"), OpenMode::Read);
+        sheetName = SheetNameFromGroups(groups.bytes(), sheet);
+        fileLayer_.CloseDataFile(groups);
+    }
+    const QString view = services_.CurrentViewName ? services_.CurrentViewName() : QString();
+    const QString time = services_.TimeDateText ? services_.TimeDateText() : QString();
+    return MainCaptionText(view, sheetName, state_.ProgramTitle, time);
+}
+
+StartResult StartUp::Main(const StartUpEnvironment& environment) {
+    const StartResult endedResult{StartOutcome::Ended, 1};
+    DataFolders& folders = *dataFolders_;
+    folders.setShowRefusal(fileLayer_.hooks().showRefusal);
+    folders.setTempRoot(environment.RuntimeFolder);
+
+    state_.CopyIntoIndex = -1;
+    state_.ProgramFolder = environment.ProgramFolder;
+    if (!state_.ProgramFolder.endsWith(QLatin1Char('/'))) state_.ProgramFolder += QLatin1Char('/');
+    state_.ProgramTitle = QStringLiteral("Ovanta");
+    run(services_.BuildMonitorTable);
+    state_.MarkedGrid = -1;
+    state_.DragStartPos = -1;
+    state_.DragStartCell = -1;
+    state_.AltPasteFlag = 0;
+    state_.UserProfileFolder = environment.HomeFolder;
+
+    if (!folders.ResolveDataFolder(environment.AppDataFolder)) return endedResult;
+
+    // The one-instance test comes before anything is written into the data folders, so that
+    // a second instance never touches them.
+    if (!instances_.TryBecomeOnlyInstance(state_.DataFolder)) {
+        if (instances_.HandOver(InstanceCommandText(environment.Arguments)))
+            return {StartOutcome::HandedOver, 0};
+        qWarning("Another instance of the program holds the data folder but does not answer.");
+        return {StartOutcome::HandedOver, 1};
+    }
+    if (!instances_.ServeCommands(inbox_)) qWarning("Commands of later instances cannot be received.");
+
+    if (!folders.CheckTempFolder(state_.DataFolder)) return endedResult;
+    state_.StartupFolderPhase = true;
+    if (!folders.FinishDataFolderMove()) return endedResult;
+    if (!folders.ResolveClipDataFolder()) return endedResult;
+    run(services_.LoadMonitorScales);
+    if (!ended()) folders.MigrateDataLayout();
+    run(services_.LoadSettings);
+    run(services_.LoadPictureCounter);
+    run(services_.FixTextLocale);
+    if (ended() || !folders.CheckTempFolder(state_.ClipDataFolder)) return endedResult;
+    state_.StartupFolderPhase = false;
+
+    if (!folders.ClearDataFileAttributes()) return endedResult;
+    run(services_.FinishInterruptedSort);
+    run(services_.LoadViewNames);
+    if (ended()) return endedResult;
+
+    state_.DialogResult = 2;
+    run(services_.LoadViews);
+    if (ended()) return endedResult;
+    // Composed once the view is known, so the first caption names the view's sheet.
+    const QString caption = ComposeFirstCaption();
+    if (ended()) return endedResult;
+
+    mainWindow_.FormLoad(caption);
+    state_.StartupDone = true;
+    if (services_.PrepareButtonSize && !ended() && services_.PrepareButtonSize()) mainWindow_.SizeButtons();
+    run(services_.LoadAutoCleanOptions);
+    run(services_.FillTrayIconData);
+    if (ended()) return endedResult;
+
+    const StartUpSettings look = settings();
+    mainWindow_.CreatePasteLetterLabels(MaskLabelCaptions());
+    const SlotNumberLook numbers = slotNumberLook(look.SlotNumberColor);
+    mainWindow_.CreateSlotNumberLabels(SlotNumberCaptions(), numbers.color, numbers.bold);
+    run(services_.LoadSheet);
+    run(services_.LoadMoveList);
+    run(services_.RegisterClipFormats);
+    run(services_.PutOwnClipboardMarker);
+    if (ended()) return endedResult;
+    mainWindow_.LoadPreview(PreviewMonitor::MainWindow);
+    run(services_.FindMainWindowMonitor);
+    run(services_.RearmHotKeys);
+    run(services_.ShowCurrentView);
+    if (ended()) return endedResult;
+
+    const StartUpSettings current = settings();
+    if (current.StartMinimized) mainWindow_.SetState(GridWindow::Main, WindowState::Minimized);
+    run(services_.AddTrayIcon);
+    if (!current.SettingsExisted) run(services_.ResetWindowPlacement);
+    if (ended()) return endedResult;
+
+    mainWindow_.SetTimerEnabled(MainWindowTimer::Timer1, true);
+    mainWindow_.SetVisible(GridWindow::Main, true);
+    if (yearPlanner_ && current.PlannerAtStart == 0) yearPlanner_->Load(WindowState::Minimized);
+    if (yearPlanner_ && current.PlannerAtStart == 1) yearPlanner_->Load(WindowState::Normal);
+    if (!current.SettingsExisted) {
+        run(services_.FinishFirstRun);
+        run(services_.ShowWelcome);
+    }
+    if (ended()) return endedResult;
+    return {StartOutcome::Running, 0};
+}
+
+}  // namespace ovanta::core

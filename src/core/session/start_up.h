@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "core/store/clip_store_paths.h"  // kHistorySheet
+#include "core/ports/port_types.h"
+
+namespace ovanta::platform {
+struct Platform;
+}
+
+namespace ovanta::core {
+
+struct AppState;
+class CommandInbox;
+class DataFolders;
+class FileLayer;
+class InstanceChannel;
+class MainWindowPort;
+class YearPlannerPort;
+
+// The settings values that start-up reads, taken from the settings record once it is loaded.
+struct StartUpSettings {
+    int SlotNumberColor = 0;      // 0 grey, 1 blue, 2 black, 3 black and bold
+    bool StartMinimized = false;  // minimise the main window at start
+    int PlannerAtStart = 2;       // year planner: 0 minimised, 1 shown, 2 not loaded
+    bool SettingsExisted = true;  // false on the first run
+};
+
+// The steps that belong to subsystems of their own; each is skipped while it is empty.
+struct StartUpServices {
+    std::function<void()> BuildMonitorTable;  // monitor table and display scaling
+    std::function<void()> LoadMonitorScales;
+    std::function<void()> LoadSettings;  // defaults on the first run, ranges checked
+    std::function<void()> LoadPictureCounter;
+    std::function<void()> FixTextLocale;  // TextLocaleId from the settings
+    std::function<void()> FinishInterruptedSort;
+    std::function<void()> LoadViewNames;
+    std::function<void()> LoadViews;
+    // Turns the current view's button size over, so that SizeButtons turns it back and
+    // applies it; false when there is no view record to turn.
+    std::function<bool()> PrepareButtonSize;
+    std::function<void()> LoadAutoCleanOptions;
+    std::function<void()> FillTrayIconData;
+    std::function<void()> LoadSheet;
+    std::function<void()> LoadMoveList;
+    std::function<void()> RegisterClipFormats;
+    std::function<void()> PutOwnClipboardMarker;
+    std::function<void()> FindMainWindowMonitor;  // CurrentMonitor from the main window
+    std::function<void()> RearmHotKeys;
+    std::function<void()> ShowCurrentView;
+    std::function<void()> AddTrayIcon;
+    std::function<void()> ResetWindowPlacement;  // the default placement into all ten views
+    std::function<void()> FinishFirstRun;        // SettingsExisted and StartMinimized := 1, saved
+    std::function<void()> ShowWelcome;           // the first-run welcome window
+
+    std::function<StartUpSettings()> Settings;
+    // Parts of the main window's first caption.
+    std::function<QString()> CurrentViewName;
+    std::function<int()> CurrentSheet;  // the view's sheet: 0..19, 99 the clipboard history
+    std::function<QString()> TimeDateText;
+};
+
+// Where the program finds itself and its user's folders.
+struct StartUpEnvironment {
+    QString ProgramFolder;  // the folder of the program file
+    QString HomeFolder;
+    QString AppDataFolder;  // see appDataFolder()
+    QString RuntimeFolder;  // the user's private runtime folder: temp folder and instance socket
+    QStringList Arguments;  // the command line after the program path
+};
+
+enum class StartOutcome {
+    Running,     // the main window is shown; the program lives in its events now
+    HandedOver,  // another instance runs and has the command line
+    Ended,       // a refusal or an unreachable data file ended the start
+};
+
+struct StartResult {
+    StartOutcome outcome = StartOutcome::Ended;
+    int exitCode = 1;
+};
+
+// The program's start: folders, single instance, settings and views, the main window and
+// its companions, in the order each step relies on.
+class StartUp {
+public:
+    StartUp(platform::Platform& platform, AppState& state, FileLayer& fileLayer, InstanceChannel& instances,
+            CommandInbox& inbox, MainWindowPort& mainWindow, YearPlannerPort* yearPlanner,
+            StartUpServices services = {});
+    ~StartUp();
+
+    StartResult Main(const StartUpEnvironment& environment);
+
+    DataFolders& dataFolders() { return *dataFolders_; }
+    StartUpServices& services() { return services_; }
+
+    // The main window's caption as it is first shown: the view's name, the sheet's name from
+    // "Groups.dat", the title and the time.
+    QString ComposeFirstCaption();
+
+private:
+    bool ended() const;
+    StartUpSettings settings() const;
+    void run(const std::function<void()>& step) const;
+
+    platform::Platform& platform_;
+    AppState& state_;
+    FileLayer& fileLayer_;
+    InstanceChannel& instances_;
+    CommandInbox& inbox_;
+    MainWindowPort& mainWindow_;
+    YearPlannerPort* yearPlanner_;
+    StartUpServices services_;
+    std::unique_ptr<DataFolders> dataFolders_;
+};
+
+// The paste letters of the keyboard pasting methods: " A" .. " Z", then " 1" .. " 9".
+QStringList MaskLabelCaptions();
+// The cell numbers "001" .. "558".
+QStringList SlotNumberCaptions();
+
+struct SlotNumberLook {
+    ColorRef color = 0;
+    bool bold = false;
+};
+// The cell numbers' look for SettingsRecord.SlotNumberColor.
+SlotNumberLook slotNumberLook(int setting);
+
+// A sheet's name in "Groups.dat" (twenty names of 20 UTF-16LE characters); "Sheet 1" for a file
+// of another length, "Sheet <n>" for a name that holds a character above U+00FF.
+QString SheetNameFromGroups(QByteArrayView groups, int sheet);
+
+// The main window's caption: "<view> (<sheet>)  -  <title>  -  <time and date>".
+QString MainCaptionText(const QString& viewName, const QString& sheetName, const QString& title,
+                        const QString& timeDateText);
+
+}  // namespace ovanta::core

@@ -1,0 +1,315 @@
+#include "core/store/clip_saver.h"
+
+#include <array>
+
+#include "core/formats/clip_data_file.h"
+#include "core/store/clip_files.h"
+#include "core/formats/clip_text.h"
+#include "core/store/numbered_names.h"
+#include "core/store/picture_encoding.h"
+#include "core/ports/menus_options_port.h"
+#include "core/store/thumbnails.h"
+#include "platform/file_dialogs.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+namespace ovanta::core {
+
+namespace {
+
+constexpr qint32 kFormatDibV5 = 17;
+const QString kUntitledName = QStringLiteral("Untitled.jpg");
+constexpr int kMaxUniqueTries = 999;
+
+// The picture of a format list: its bitmap, else a PNG block.
+QImage formatListPicture(const ClipDataFile& data) {
+    for (const qint32 format : {kFormatDib, kFormatDibV5}) {
+        if (const ClipFormatBlock* block = data.findBlock(format)) {
+            const QImage image = imageFromDib(block->data);
+            if (!image.isNull()) return image;
+        }
+    }
+    for (const ClipFormatBlock& block : data.blocks) {
+        if (block.name.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0 ||
+            block.name.compare(QLatin1String("image/png"), Qt::CaseInsensitive) == 0) {
+            const QImage image = readPicture(block.data);
+            if (!image.isNull()) return image;
+        }
+    }
+    return QImage();
+}
+
+// The last "/"-separated part of a path.
+QString fileNameOf(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool hasExtension(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && dot < fileName.size() - 1;
+}
+
+}  // namespace
+
+const SaveFileTypeInfo& saveFileTypeInfo(SaveFileType type) {
+    static const SaveFileTypeInfo kBitmap{"Save as Bitmap", "Bitmaps", "*.bmp", "bmp", 0};
+    static const SaveFileTypeInfo kGif{"Save as GIF", "GIFs", "*.gif", "gif", 0};
+    static const SaveFileTypeInfo kJpeg100{"Save as JPEG", "JPEGs", "*.jpg", "jpg", 100};
+    static const SaveFileTypeInfo kJpeg70{"Save as JPEG", "JPEGs", "*.jpg", "jpg", 70};
+    static const SaveFileTypeInfo kJpeg40{"Save as JPEG", "JPEGs", "*.jpg", "jpg", 40};
+    static const SaveFileTypeInfo kText{"Save as text", "Text", "*.txt", "txt", 0};
+    switch (type) {
+        case SaveFileType::Bitmap:
+            return kBitmap;
+        case SaveFileType::Gif:
+            return kGif;
+        case SaveFileType::JpegHighQuality:
+            return kJpeg100;
+        case SaveFileType::Jpeg:
+            return kJpeg70;
+        case SaveFileType::JpegHighCompression:
+            return kJpeg40;
+        case SaveFileType::Text:
+            break;
+    }
+    return kText;
+}
+
+SaveFileType bulkSaveFileType(int bulkSaveFormat) {
+    switch (bulkSaveFormat) {
+        case 0:
+            return SaveFileType::JpegHighQuality;
+        case 2:
+            return SaveFileType::Gif;
+        default:
+            return SaveFileType::Bitmap;
+    }
+}
+
+bool isEncryptedText(const QString& text) {
+    return text.startsWith(QLatin1String(kEncryptedPrefix.data(), kEncryptedPrefix.size()));
+}
+
+bool isDateStampText(const QString& text) {
+    return text.startsWith(QLatin1String(kDateStampPrefix.data(), kDateStampPrefix.size()));
+}
+
+ClipContent clipContent(const QByteArray& dataFile, bool unicodeDescription, int mixedClipPaste) {
+    ClipContent content;
+    if (hasPictureSignature(dataFile)) {
+        content.picture = readPicture(dataFile);
+        content.pictureFirst = !content.picture.isNull();
+        return content;
+    }
+    const ClipDataFile data = parseClipDataFile(dataFile);
+    switch (data.layout) {
+        case ClipDataLayout::Unreadable:
+            return content;
+        case ClipDataLayout::Text:
+            content.text = clipDisplayText(data, unicodeDescription);
+            return content;
+        case ClipDataLayout::FormatList:
+        case ClipDataLayout::OldFormatList:
+            if (data.findBlock(kFormatUnicodeText) || data.findBlock(kFormatText)) {
+                content.text = clipDisplayText(data, unicodeDescription);
+            }
+            content.picture = formatListPicture(data);
+            break;
+    }
+    content.pictureFirst =
+        !content.picture.isNull() && (!content.text || mixedClipPaste == 0 || mixedClipPaste == 1);
+    return content;
+}
+
+ClipSaver::ClipSaver(platform::FileSystem& files, platform::FileDialogs& dialogs,
+                     platform::MessageBox& messages, MenusOptionsPort& menus)
+    : files_(files), dialogs_(dialogs), messages_(messages), menus_(menus) {}
+
+std::optional<ClipContent> ClipSaver::readClip(const ClipToSave& clip) {
+    const platform::FileResult<qint64> size = files_.fileSize(clip.dataFile);
+    if (!size.ok() || size.value > kMaxClipDataReadBytes) return std::nullopt;
+    const platform::FileResult<QByteArray> data = files_.readFile(clip.dataFile);
+    if (!data.ok()) return std::nullopt;
+    const bool unicode = ClipFiles(files_).IsUnicodeClipFile(clip.descriptionFile);
+    return clipContent(data.value, unicode, settings_.mixedClipPaste);
+}
+
+ClipSaver::Rendered ClipSaver::render(const ClipContent& content, SaveFileType type, bool keepEncrypted) {
+    Rendered rendered;
+    if (type == SaveFileType::Text) {
+        if (!content.text) return {SaveStatus::NothingToSave, {}};
+        QString text = *content.text;
+        const bool special = isDateStampText(text) || (isEncryptedText(text) && !keepEncrypted);
+        if (special && specialText_) {
+            const std::optional<QString> shown = specialText_(text);
+            if (!shown) return {SaveStatus::Cancelled, {}};
+            text = *shown;
+        }
+        if (cleanUp_) text = cleanUp_(text);
+        rendered.bytes = text.toUtf8();
+        return rendered;
+    }
+    if (content.picture.isNull()) return {SaveStatus::NothingToSave, {}};
+    switch (type) {
+        case SaveFileType::Bitmap:
+            rendered.bytes = encodeBmp(content.picture);
+            break;
+        case SaveFileType::Gif:
+            rendered.bytes = encodeGif(content.picture, false);
+            break;
+        default:
+            rendered.bytes = encodeJpeg(content.picture, saveFileTypeInfo(type).jpegQuality);
+            break;
+    }
+    if (rendered.bytes.isEmpty()) rendered.status = SaveStatus::WriteFailed;
+    return rendered;
+}
+
+std::optional<QString> ClipSaver::choosePath(SaveFileType type, const QString& proposal, QWidget* owner) {
+    const SaveFileTypeInfo& info = saveFileTypeInfo(type);
+    platform::SaveFileRequest request;
+    request.owner = owner;
+    request.title = info.dialogTitle;
+    request.filterName = info.filterName;
+    request.pattern = info.pattern;
+    request.defaultExtension = info.extension;
+    request.proposedPath = proposal;
+    return dialogs_.saveFile(request);
+}
+
+QString ClipSaver::uniqueBulkPath(const QString& proposal, const QString& extension) {
+    QString name = fileNameOf(proposal).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("Untitled");
+    if (!hasExtension(name)) name += QLatin1Char('.') + extension;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = name.left(dot);
+    const QString suffix = name.mid(dot);
+    const QString folder =
+        bulkFolder_.endsWith(QLatin1Char('/')) ? bulkFolder_ : bulkFolder_ + QLatin1Char('/');
+    QString path = folder + name;
+    for (int n = 2; files_.exists(path); ++n) {
+        if (n > kMaxUniqueTries) return {};
+        path = folder + stem + QStringLiteral(" (%1)").arg(n) + suffix;
+    }
+    return path;
+}
+
+SaveOutcome ClipSaver::write(const QString& path, const QByteArray& bytes) {
+    // No path: the picture could not be encoded. A read-only file is the user's to keep.
+    platform::FileError error = platform::FileError::Other;
+    if (!path.isEmpty()) {
+        const platform::FileResult<bool> readOnly = files_.isReadOnly(path);
+        error = readOnly.ok() && readOnly.value ? platform::FileError::AccessDenied
+                                                : files_.writeFileAtomic(path, bytes);
+    }
+    if (error == platform::FileError::None) return {SaveStatus::Saved, path};
+    const char* message = error == platform::FileError::DiskFull       ? kDiskFullMessage
+                          : error == platform::FileError::AccessDenied ? kReadOnlyMessage
+                                                                       : kDiskErrorMessage;
+    messages_.show(QString::fromLatin1(message), platform::MessageStyle::Ok);
+    return {SaveStatus::WriteFailed, {}};
+}
+
+SaveOutcome ClipSaver::SaveClipAsFile(const ClipToSave& clip, bool askType,
+                                      const ProposeFileName& proposeName, QWidget* owner) {
+    const std::optional<ClipContent> content = readClip(clip);
+    if (!content) return {};
+    SaveFileType type = SaveFileType::Text;
+    if (askType && !content->picture.isNull()) {
+        const std::optional<PictureFileType> chosen = menus_.ShowFileTypeForm(false);
+        if (!chosen) return {SaveStatus::Cancelled, {}};
+        type = *chosen == PictureFileType::TransparentGif ? SaveFileType::Gif : SaveFileType(int(*chosen));
+    }
+    const Rendered rendered = render(*content, type, false);
+    if (rendered.status == SaveStatus::WriteFailed) return write({}, {});
+    if (rendered.status != SaveStatus::Saved) return {rendered.status, {}};
+    const QString proposal = proposeName ? proposeName(saveFileTypeInfo(type).extension) : QString();
+    const std::optional<QString> path = choosePath(type, proposal, owner);
+    if (!path) return {SaveStatus::Cancelled, {}};
+    return write(*path, rendered.bytes);
+}
+
+SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstFile,
+                                             const ProposeFileName& proposeName, QWidget* owner) {
+    const std::optional<ClipContent> content = readClip(clip);
+    if (!content) return {};
+    const SaveFileType type =
+        content->pictureFirst ? bulkSaveFileType(settings_.bulkSaveFormat) : SaveFileType::Text;
+    const Rendered rendered = render(*content, type, true);
+    if (rendered.status == SaveStatus::WriteFailed) return write({}, {});
+    if (rendered.status != SaveStatus::Saved) return {rendered.status, {}};
+    const QString extension = saveFileTypeInfo(type).extension;
+    const QString proposal = proposeName ? proposeName(extension) : QString();
+    QString path;
+    if (firstFile || bulkFolder_.isEmpty()) {
+        const std::optional<QString> chosen = choosePath(type, proposal, owner);
+        if (!chosen) return {SaveStatus::Cancelled, {}};
+        path = *chosen;
+    } else {
+        path = uniqueBulkPath(proposal, extension);
+    }
+    const SaveOutcome outcome = write(path, rendered.bytes);
+    if (outcome.status == SaveStatus::Saved) bulkFolder_ = folderOf(path);
+    return outcome;
+}
+
+namespace {
+
+// What a save leaves in the numbered names.
+void settleNames(NumberedNames& names, const NumberedNames::State& before, const SaveOutcome& outcome) {
+    switch (outcome.status) {
+        case SaveStatus::Saved:
+            names.setNumberedFileName(outcome.path);
+            names.LearnNumberedName();
+            break;
+        case SaveStatus::WriteFailed:
+            names.setNumberedFileName(kUntitledName);
+            break;
+        case SaveStatus::Cancelled:
+        case SaveStatus::NothingToSave:
+            names.restore(before);
+            break;
+    }
+}
+
+}  // namespace
+
+SaveOutcome ClipSaver::SaveClipAsFile(const ClipToSave& clip, bool askType, NumberedNames& names,
+                                      SaveAsSuggestion suggestion, QWidget* owner) {
+    const NumberedNames::State before = names.state();
+    const SaveOutcome outcome = SaveClipAsFile(
+        clip, askType,
+        [&](const QString& extension) {
+            names.NextNumberedFileName(extension, clip.name, suggestion);
+            return names.NumberedFileName();
+        },
+        owner);
+    settleNames(names, before, outcome);
+    return outcome;
+}
+
+SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstFile, NumberedNames& names,
+                                             SaveAsSuggestion suggestion, QWidget* owner) {
+    const NumberedNames::State before = names.state();
+    const SaveOutcome outcome = SaveClipAsDefaultType(
+        clip, firstFile,
+        [&](const QString& extension) {
+            if (suggestion == SaveAsSuggestion::ClipName) {
+                names.NextNumberedFileName(extension, clip.name, suggestion);
+            } else {
+                names.NewNumberedName(extension);
+            }
+            return names.NumberedFileName();
+        },
+        owner);
+    settleNames(names, before, outcome);
+    return outcome;
+}
+
+}  // namespace ovanta::core

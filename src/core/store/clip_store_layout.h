@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+#include "core/store/clip_store_paths.h"
+#include "platform/file_system.h"
+
+namespace ovanta::core {
+
+// Where the sheets, the clipboard slots, the floating columns and the holding areas of cut,
+// copy and drag live. Sheets 0..19 are the kept clips (letters A..T), 20 the hot-key clips,
+// 21 the macro clips, 97 the year planner's entries, 98 the deleted clips and 99 the
+// clipboard history (both rings).
+
+inline constexpr int kHotKeySheet = 20;
+inline constexpr int kMacroSheet = 21;
+inline constexpr int kPlannerSheet = 97;
+
+// A sheet the grid can show: 0..21, 98 and 99.
+bool isShownSheet(int sheet);
+
+struct StoreRoots {
+    QString DataFolder;      // the root data folder
+    QString ClipDataFolder;  // the clip store
+    // SettingsRecord.OneDriveSyncScope is 1 ("Sheets, Macros and Hot Key clips only") and the
+    // clip data folder lies in a cloud folder: the slots, the deleted clips and the history
+    // are kept under the root data folder instead, so that they are not synchronised.
+    bool cloudSheetsOnly = false;
+};
+
+// The folders of the store while a sheet is shown (no trailing "/").
+struct SheetFolders {
+    QString SheetFolder;       // the shown sheet
+    QString HotKeyFolder;      // "Group20"
+    QString MacroFolder;       // "Group21", also holds "Macros.dat"
+    QString PlannerFolder;     // "Group97"
+    QString DeletedFolder;     // "Group98"
+    QString HistoryFolder;     // "Group99"
+    QString ClipsFolder;       // "Clips": the 25 slots
+    QString ListsFolder;       // "Lists" of the clip data folder: one folder per floating column
+    QString ListIniFolder;     // "Lists" of the root data folder: the columns' window files
+    QString HoldFolder;        // "Group100": clips held by Cut or Copy
+    QString DragHoldFolder;    // "Group101": clips held while a drag moves them
+    QString CopySheetFolder;   // "CopySheet"
+    QString CopyColumnFolder;  // "CopyColumn"
+
+    // The same folders as the clip-file code takes them.
+    ClipFolders clipFolders(const StoreRoots& roots) const;
+
+    friend bool operator==(const SheetFolders&, const SheetFolders&) = default;
+};
+
+// The folders for a shown sheet. Any other number is taken as sheet 0.
+SheetFolders sheetFoldersFor(const StoreRoots& roots, int sheet);
+
+// A floating column's clip folder "<s>L<c>" in the lists folder, and its window file
+// "<s>L<c>.ini" in the window-file folder, named after the carrying cell c of sheet s.
+QString floatingColumnFolder(const SheetFolders& folders, int sheet, int cell);
+QString floatingColumnIniFile(const SheetFolders& folders, int sheet, int cell);
+
+struct FolderResult {
+    platform::FileError error{};
+    QString path;  // the folder that could not be made
+
+    bool ok() const { return error == platform::FileError::None; }
+};
+
+// StartUp.MakeSheetFolders: the folders for the sheet, each made when missing (a deleted one
+// comes back empty). Of the sheets 0..21 only the shown one is made; for 98 and 99 the
+// "Group98" or "Group99" of the clip data folder is made too, even where the cloud rule puts
+// the ring elsewhere. Goes on after a failure and reports the first.
+FolderResult MakeSheetFolders(platform::FileSystem& files, const StoreRoots& roots, int sheet,
+                              SheetFolders& folders);
+
+}  // namespace ovanta::core

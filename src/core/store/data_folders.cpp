@@ -1,0 +1,228 @@
+#include "core/store/data_folders.h"
+
+#include <QDebug>
+
+#include "core/formats/ansi_codec.h"
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "core/formats/utf16_codec.h"
+#include "platform/platform.h"
+
+namespace ovanta::core {
+
+using platform::FileError;
+
+const QString DataFolders::kRootFolders = QStringLiteral("Nimbal Software/Tolvane_Data/");
+const QString DataFolders::kDefaultClipFolder = QStringLiteral("Clip_Data/");
+const QString DataFolders::kDataDirFile = QStringLiteral("Data.dir");
+const QString DataFolders::kMovingMarker = QStringLiteral("Recovery/Moving.dat");
+const QString DataFolders::kLayoutMigratedMarker = QStringLiteral("LayoutMigrated.chk");
+
+namespace {
+
+QString withFinalSlash(QString path) {
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+
+QString withoutFinalSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+}  // namespace
+
+QString appDataFolder(const QString& xdgDataHome, const QString& home) {
+    if (xdgDataHome.startsWith(QLatin1Char('/'))) return withoutFinalSlash(xdgDataHome);
+    return withoutFinalSlash(home) + QStringLiteral("/.local/share");
+}
+
+QString decodeFolderMarker(QByteArrayView bytes) {
+    QString path = bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes);
+    const qsizetype nul = path.indexOf(QChar(0));
+    if (nul >= 0) path.truncate(nul);
+    return path;
+}
+
+DataFolders::DataFolders(platform::Platform& platform, FileLayer& fileLayer, AppState& state)
+    : files_(platform.files), messageBox_(platform.messageBox), fileLayer_(fileLayer), state_(state) {}
+
+QString DataFolders::notAccessibleMessage(const QString& folder) {
+    return QStringLiteral("The data folder \"") + folder + QStringLiteral("\" is not accessible !\r\n\r\n") +
+           QStringLiteral(
+               "Either it has been erased, your user permission has been rescinded or the file it was "
+               "recorded in "
+               "is corrupt.\r\n\r\n") +
+           QStringLiteral("Tolvane will now start, using the default data folder.");
+}
+
+QString DataFolders::moveNotFinishedMessage(const QString& folder) {
+    return QStringLiteral("The data folder \"") + folder +
+           QStringLiteral("\" of an unfinished data move is not accessible !\r\n\r\n") +
+           QStringLiteral("Tolvane will now start, using the data folder it used before the move.");
+}
+
+QStringList DataFolders::oldLayoutNames() {
+    QStringList names{QStringLiteral("Clips"), QStringLiteral("Lists")};
+    for (int n = 0; n <= 21; ++n) names.append(QStringLiteral("Group%1").arg(n));
+    for (int n = 97; n <= 101; ++n) names.append(QStringLiteral("Group%1").arg(n));
+    names.append({QStringLiteral("Groups.dat"), QStringLiteral("ChoiceColor.dat")});
+    for (int n = 0; n <= 4; ++n) names.append(QStringLiteral("Copies.%1").arg(n));
+    names.append({QStringLiteral("Copies.dat"), QStringLiteral("Correspondents.dat"),
+                  QStringLiteral("CPColor.dat"), QStringLiteral("CustColr.dat"), QStringLiteral("Dict25.u"),
+                  QStringLiteral("EEncryptOptions.dat"), QStringLiteral("Hkeys.dat"),
+                  QStringLiteral("Keys.dat"), QStringLiteral("LastFileName.tmp"), QStringLiteral("Moves.Bak"),
+                  QStringLiteral("Origin2.img"), QStringLiteral("Origin3.img"),
+                  QStringLiteral("Original.img"), QStringLiteral("Temp.htm")});
+    return names;
+}
+
+bool DataFolders::refuse(RefusalKind kind) {
+    if (showRefusal_) showRefusal_(kind);
+    fileLayer_.TakeEmergencyExit();
+    return false;
+}
+
+QString DataFolders::readMarker(const QString& path) {
+    DataFile file = fileLayer_.OpenDataFile(path, OpenMode::Read);
+    if (!file.isOpen()) return {};
+    const QByteArray bytes = file.bytes();
+    fileLayer_.CloseDataFile(file);
+    // More than a path can be is a damaged file.
+    if (bytes.size() > kMaxMarkerBytes) return QStringLiteral("?");
+    return decodeFolderMarker(bytes);
+}
+
+bool DataFolders::isUsableFolder(const QString& folder) {
+    return folder.startsWith(QLatin1Char('/')) && files_.isFolder(withoutFinalSlash(folder));
+}
+
+bool DataFolders::ResolveDataFolder(const QString& appData) {
+    const QString base = withoutFinalSlash(appData);
+    // The application-data folder itself may be missing on a new account; make every level of
+    // it (a failure shows in the write test below).
+    files_.makeFolderPath(base, platform::FolderAccess::OwnerOnly);
+    QString folder = withFinalSlash(base);
+    if (!fileLayer_.EnsureFolder(folder)) return false;
+    for (const QString& level : kRootFolders.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        folder += level + QLatin1Char('/');
+        if (!fileLayer_.EnsureFolder(folder)) return false;
+    }
+    state_.DataFolder = folder;
+    return true;
+}
+
+bool DataFolders::CheckTempFolder(const QString& path) {
+    const QString root = tempRoot_.isEmpty() ? state_.DataFolder : withFinalSlash(tempRoot_);
+    state_.TempFolder = root + state_.ProgramTitle + QStringLiteral("_Temp_Files/");
+    if (!HasNonAnsiChars(path)) return true;
+
+    const QString folder = withoutFinalSlash(state_.TempFolder);
+    if (!files_.isFolder(folder)) {
+        const FileError made = files_.makeFolder(folder, platform::FolderAccess::OwnerOnly);
+        if (made != FileError::None && made != FileError::AlreadyExists)
+            return refuse(RefusalKind::BadTempDir);
+    }
+    if (files_.testWrite(folder) != FileError::None) return refuse(RefusalKind::BadTempDir);
+    return true;
+}
+
+bool DataFolders::FinishDataFolderMove() {
+    const QString marker = state_.DataFolder + kMovingMarker;
+    if (!files_.exists(marker)) return true;
+    const QString target = withFinalSlash(readMarker(marker));
+    if (!isUsableFolder(target)) {
+        // The data still lie where they were; finishing now would point at nothing.
+        messageBox_.show(moveNotFinishedMessage(target), platform::MessageStyle::Ok);
+        return !state_.EmergencyExit;
+    }
+    // "Data.dir" first: should the program stop between the two, the next start does it again.
+    if (!fileLayer_.WriteDataFile(state_.DataFolder + kDataDirFile, toUtf16Le(target)))
+        return !state_.EmergencyExit;
+    fileLayer_.DeleteDataFile(marker);
+    return !state_.EmergencyExit;
+}
+
+bool DataFolders::ResolveClipDataFolder() {
+    state_.ClipDataFolder = state_.DataFolder;
+    if (!fileLayer_.EnsureFolder(state_.ClipDataFolder)) return false;
+    const QString defaultFolder = state_.DataFolder + kDefaultClipFolder;
+    state_.ClipDataFolder = defaultFolder;
+    if (!fileLayer_.EnsureFolder(state_.ClipDataFolder)) return false;
+
+    const QString chosen = readMarker(state_.DataFolder + kDataDirFile);
+    if (state_.EmergencyExit) return false;
+    if (chosen.isEmpty()) return true;
+    if (!isUsableFolder(chosen)) {
+        // A late network or removable drive: "Data.dir" stays for the next start.
+        messageBox_.show(notAccessibleMessage(chosen), platform::MessageStyle::Ok);
+        return !state_.EmergencyExit;
+    }
+    state_.ClipDataFolder = withFinalSlash(chosen);
+    return true;
+}
+
+void DataFolders::MigrateDataLayout() {
+    const QString marker = state_.DataFolder + kLayoutMigratedMarker;
+    if (files_.exists(marker) || state_.EmergencyExit) return;
+    const QString from = state_.DataFolder;
+    const QString to = state_.ClipDataFolder;
+    if (from == to) return;
+
+    // Year-planner entries of the old layout had "-" between day, month and year.
+    const QString planner = from + QStringLiteral("Group97/");
+    const auto entries =
+        files_.listFolder(withoutFinalSlash(planner), QStringLiteral("*"), platform::ListFilter::FilesOnly);
+    if (entries.ok()) {
+        for (const auto& entry : entries.value) {
+            if (!entry.name.contains(QLatin1Char('-'))) continue;
+            QString renamed = entry.name;
+            renamed.replace(QLatin1Char('-'), QLatin1Char('_'));
+            if (!files_.exists(planner + renamed))
+                fileLayer_.MoveFileNoReplaceU(planner + entry.name, planner + renamed);
+        }
+    }
+    for (const QString& name : oldLayoutNames()) {
+        if (!files_.exists(from + name)) continue;
+        // What the clip data folder holds already is newer than a stray old copy.
+        if (files_.exists(to + name)) {
+            qWarning().noquote() << "Old data" << (from + name) << "left in place:" << (to + name)
+                                 << "exists";
+            continue;
+        }
+        fileLayer_.MoveFileNoReplaceU(from + name, to + name);
+    }
+    fileLayer_.TouchFileU(marker);
+}
+
+bool DataFolders::ClearDataFileAttributes() {
+    const QString root = withoutFinalSlash(state_.ClipDataFolder);
+    QStringList folders{root};
+    const auto subFolders =
+        files_.listFolder(root, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    if (subFolders.ok()) {
+        for (const auto& entry : subFolders.value) {
+            if (entry.isFolder) folders.append(root + QLatin1Char('/') + entry.name);
+        }
+    }
+    for (const QString& folder : folders) {
+        const auto names = files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesOnly);
+        if (!names.ok()) continue;
+        for (const auto& entry : names.value) {
+            const QString path = folder + QLatin1Char('/') + entry.name;
+            const auto readOnly = files_.isReadOnly(path);
+            if (!readOnly.ok() || !readOnly.value) continue;
+            if (!fileLayer_.SetAttrU(path, 0)) return refuse(RefusalKind::BadPerms);
+        }
+    }
+    return true;
+}
+
+void MakeFolderNormal(platform::FileSystem& files, const QString& path) {
+    QString folder = path;
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    files.makeFolder(folder, platform::FolderAccess::Default);
+    files.setReadOnly(folder, false);
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,34 @@
+#include "core/session/moving_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/store/app_state.h"
+#include "core/session/start_up.h"
+#include "doubles/fake_file_system.h"
+#include "support/byte_fixture.h"
+
+namespace {
+
+using namespace ovanta::core;
+using ovanta::testing::bytes;
+using ovanta::testing::FakeFileSystem;
+
+TEST(MovingSteps, StartUpFinishesAStoppedSortInTheDataFolders) {
+    FakeFileSystem fs;
+    fs.addFile(QStringLiteral("/data/Clip_Data/Group3/Group.600"), "parked from cell 7");
+    const QString folder = QStringLiteral("/data/Clip_Data/Group3");
+    fs.addFile(QStringLiteral("/data/Clip_Data/Sort.dat"),
+               bytes().long32(static_cast<int>(folder.size())).ansi(folder).long32(7));
+    AppState state;
+    state.DataFolder = QStringLiteral("/data/");
+    state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+    StartUpServices services;
+    AddMovingSteps(services, state, fs);
+
+    services.FinishInterruptedSort();
+
+    EXPECT_EQ(fs.contents(QStringLiteral("/data/Clip_Data/Group3/Group.7")), "parked from cell 7");
+    EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Sort.dat")));
+}
+
+}  // namespace

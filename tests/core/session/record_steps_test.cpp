@@ -1,0 +1,115 @@
+#include "core/session/record_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/store/app_state.h"
+#include "core/store/data_file_system.h"
+#include "core/store/file_layer.h"
+#include "core/formats/instance_command.h"
+#include "core/store/settings_store.h"
+#include "core/session/start_up.h"
+#include "doubles/fake_instance_channel.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+namespace core = ovanta::core;
+namespace platform = ovanta::platform;
+namespace fakes = ovanta::testing;
+using platform::FileError;
+using fakes::FileOp;
+
+const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
+
+// The real start-up with the record steps wired as the program wires them, on fakes.
+struct Program {
+    explicit Program(fakes::FakePlatform& fake) : fake(fake) {
+        layer.hooks().emergencyExit = [this] { ++exits; };
+        core::AddRecordSteps(startUp.services(), state, dataFiles, fake.screens);
+    }
+
+    core::StartResult start() {
+        core::StartUpEnvironment environment;
+        environment.ProgramFolder = QStringLiteral("/opt/ovanta/bin");
+        environment.HomeFolder = QStringLiteral("/home/ann");
+        environment.AppDataFolder = QStringLiteral("/home/ann/.local/share");
+        environment.RuntimeFolder = QStringLiteral("/run/user/1000");
+        return startUp.Main(environment);
+    }
+
+    fakes::FakePlatform& fake;
+    core::AppState state;
+    core::FileLayer layer{fake.platform(), state};
+    core::DataFileSystem dataFiles{layer, fake.files, state};
+    fakes::FakeInstanceChannel instances;
+    core::CommandInbox inbox;
+    fakes::RecordingMainWindowPort mainWindow;
+    core::StartUp startUp{fake.platform(), state, layer, instances, inbox, mainWindow, nullptr};
+    int exits = 0;
+};
+
+class RecordStepsTest : public ::testing::Test {
+protected:
+    RecordStepsTest() {
+        fake.files.addFolder(QStringLiteral("/home/ann"));
+        fake.files.addFolder(QStringLiteral("/run/user/1000"));
+    }
+    qsizetype sizeOf(const char* name) const {
+        const auto bytes = fake.files.contents(kRoot + QLatin1String(name));
+        return bytes ? bytes->size() : -1;
+    }
+    fakes::FakePlatform fake;
+};
+
+TEST_F(RecordStepsTest, AFirstStartWritesTheDefaultRecordsAndTheNextStartBeginsMinimised) {
+    {
+        Program first(fake);
+        ASSERT_EQ(first.start().outcome, core::StartOutcome::Running);
+        EXPECT_EQ(first.state.Settings.Record.SettingsExisted, 1);
+    }
+    EXPECT_EQ(sizeOf("ClipNimbal.def"), 1004);
+    EXPECT_EQ(sizeOf("Views.dat"), 740);
+    EXPECT_EQ(sizeOf("Views3.dat"), 510);
+    EXPECT_EQ(sizeOf("Views2.dat"), 310);
+    EXPECT_GT(sizeOf("Monitors.dat"), 0);
+
+    Program second(fake);
+    ASSERT_EQ(second.start().outcome, core::StartOutcome::Running);
+    EXPECT_NE(second.state.Settings.Record.SettingsExisted, 0);
+    EXPECT_EQ(second.state.Settings.Record.StartMinimized, 1);
+    EXPECT_EQ(second.mainWindow.log.count("SetState"), 1);
+    EXPECT_EQ(second.exits, 0);
+}
+
+TEST_F(RecordStepsTest, ASettingsFileBusyForAWhileIsReadOnceItIsFree) {
+    {
+        Program first(fake);
+        first.start();
+    }
+    fake.files.failNext(FileOp::ReadFile, kRoot + QStringLiteral("ClipNimbal.def"), FileError::Busy, 4);
+    Program second(fake);
+    ASSERT_EQ(second.start().outcome, core::StartOutcome::Running);
+    EXPECT_EQ(second.state.Settings.Record.StartMinimized, 1);
+    EXPECT_EQ(second.exits, 0);
+}
+
+TEST_F(RecordStepsTest, AStoreWritesNothingAfterTheEmergencyExit) {
+    Program program(fake);
+    ASSERT_EQ(program.start().outcome, core::StartOutcome::Running);
+    program.layer.TakeEmergencyExit();
+    fake.files.clearCalls();
+
+    program.state.Settings.Record.CaptureMode = 2;
+    EXPECT_NE(core::SaveSettings(program.dataFiles, program.state.DataFolder, program.state.ClipDataFolder,
+                                 program.state.Settings),
+              FileError::None);
+    EXPECT_EQ(program.dataFiles.removeFile(kRoot + QStringLiteral("Views.dat")), FileError::Other);
+    for (const auto& call : fake.files.calls()) {
+        EXPECT_NE(call.op, FileOp::WriteAtomic);
+        EXPECT_NE(call.op, FileOp::Remove);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,399 @@
+#include "core/session/shutdown.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
+#include "core/store/file_layer.h"
+#include "core/session/icons.h"
+#include "core/store/settings_store.h"
+#include "core/session/tray_icon.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "doubles/recording_menus_options_port.h"
+#include "doubles/recording_picture_browser_port.h"
+#include "doubles/recording_protection_port.h"
+#include "doubles/recording_script_port.h"
+#include "doubles/recording_text_editor_port.h"
+#include "doubles/recording_year_planner_port.h"
+
+namespace ovanta::testing {
+namespace {
+
+using core::CloseOutcome;
+using core::CloseReason;
+using Timeline = std::vector<std::string>;
+
+Timeline concat(Timeline head, const Timeline& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The doubles below write the steps that matter for the order into one timeline.
+
+class TimelineMainWindow : public RecordingMainWindowPort {
+public:
+    explicit TimelineMainWindow(Timeline& t) : t_(t) {}
+    void UnloadMarkerForm() override { t_.push_back("MarkerForm"); }
+    void CloseFloatingColumn() override { t_.push_back("List"); }
+    void UnloadPreview() override { t_.push_back("Viewer"); }
+    void SetVisible(core::GridWindow which, bool visible) override {
+        t_.push_back(visible ? "Edit.Show" : "Edit.Hide");
+        RecordingMainWindowPort::SetVisible(which, visible);
+    }
+    void SetState(core::GridWindow which, core::WindowState state) override {
+        if (state == core::WindowState::Minimized) t_.push_back("Edit.Minimize");
+        RecordingMainWindowPort::SetState(which, state);
+    }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineYearPlanner : public RecordingYearPlannerPort {
+public:
+    explicit TimelineYearPlanner(Timeline& t) : t_(t) {}
+    void Unload() override { t_.push_back("YP"); }
+    void UnloadPreview() override { t_.push_back("ViewerYP"); }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineProtection : public RecordingProtectionPort {
+public:
+    explicit TimelineProtection(Timeline& t) : t_(t) {}
+    void UnloadLogon() override { t_.push_back("NewLogon"); }
+    void UnloadCloudOptions() override { t_.push_back("OD_settings"); }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineMenus : public RecordingMenusOptionsPort {
+public:
+    explicit TimelineMenus(Timeline& t) : t_(t) {}
+    void UnloadMenuWindow(core::MenuWindow window) override {
+        if (window == core::MenuWindow::DummyMenu) t_.push_back("DummyMenu");
+    }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineTray : public FakeTray {
+public:
+    explicit TimelineTray(Timeline& t) : t_(t) {}
+    void setVisible(bool visible) override {
+        if (!visible) t_.push_back("TrayIcon.Delete");
+        FakeTray::setVisible(visible);
+    }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineFiles : public FakeFileSystem {
+public:
+    explicit TimelineFiles(Timeline& t) : t_(t) {}
+    FileError removeFile(const QString& path) override {
+        const FileError e = FakeFileSystem::removeFile(path);
+        if (e == FileError::None)
+            t_.push_back(("Delete " + path.section(QLatin1Char('/'), -2)).toStdString());
+        return e;
+    }
+    FileError removeFolder(const QString& path) override {
+        const FileError e = FakeFileSystem::removeFolder(path);
+        if (e == FileError::None)
+            t_.push_back(("RemoveFolder " + path.section(QLatin1Char('/'), -1)).toStdString());
+        return e;
+    }
+
+private:
+    Timeline& t_;
+};
+
+class TimelineProcesses : public FakeProcessControl {
+public:
+    explicit TimelineProcesses(Timeline& t) : t_(t) {}
+    bool resume(platform::ProcessId pid) override {
+        t_.push_back("CloudClient.Resume");
+        return FakeProcessControl::resume(pid);
+    }
+
+private:
+    Timeline& t_;
+};
+
+const QString kData = QStringLiteral("/home/u/.local/share/Nimbal Software/Tolvane_Data/");
+const QString kClipData = QStringLiteral("/home/u/OneDrive/Clips Data/");
+const QString kTemp = QStringLiteral("/run/user/1000/Ovanta_Temp_Files/");
+
+class ShutdownTest : public ::testing::Test {
+protected:
+    ShutdownTest() {
+        state.DataFolder = kData;
+        state.ClipDataFolder = kClipData;
+        state.TempFolder = kTemp;
+        state.StartupDone = true;
+        settings.Record = core::defaultSettingsRecord();
+        files.addFile(kData + QStringLiteral("CopySheet/Group.3"), "a");
+        files.addFile(kData + QStringLiteral("CopyColumn/Group.0"), "b");
+        files.addFile(kTemp + QStringLiteral("temp.img"), "c");
+        files.addFile(kClipData + QStringLiteral("Groups.dat"), "keep");
+
+        layer.hooks().resumeCloudSync = [this] { cloud.LetRunWhileWaiting(); };
+        layer.hooks().pauseCloudSync = [this] { cloud.HoldAgainAfterWait(); };
+        layer.hooks().emergencyExit = [this] { road.RequestClose(CloseReason::Emergency); };
+        icons.services().FinalShutdown = [this] { road.TimerShutdown_Timer(); };
+        tray.Add();
+        road.setTrayIcon(&tray);
+
+        core::ShutdownServices& s = road.services();
+        s.AskShutdown = [this] {
+            t.push_back("ShutdownForm");
+            return answerShutDown;
+        };
+        s.ActivateTextEditor = [this] { t.push_back("EditClip.Activate"); };
+        s.ClearClipboardSlots = [this] { t.push_back("ClearClipboardSlots"); };
+        s.SaveViewIfUnsettled = [this] { t.push_back("SaveView"); };
+        s.CopyIntoSetupOpen = [] { return true; };
+        s.UnloadCopyIntoSetup = [this] { t.push_back("CopyIntoSetupForm"); };
+        s.UnhookWheel = [this] { t.push_back("UnhookEditWheel"); };
+        s.UnhookKeyboard = [this] { t.push_back("UnhookKeyboard"); };
+        s.UnloadTaskbarWindow = [this] { t.push_back("Dummy"); };
+        s.UnloadTips = [this] { t.push_back("Tips"); };
+        s.UnloadGatherWindow = [this] { t.push_back("Gather2Form"); };
+        s.UnloadMainWindow = [this] { t.push_back("Edit"); };
+        s.EndProcess = [this](int code) { t.push_back("End " + std::to_string(code)); };
+        protection.logonOpen = true;
+    }
+
+    // The client is stopped, as while the program writes into the cloud folder.
+    void stopClient() {
+        processes.addProcess(QStringLiteral("onedrive"));
+        cloud.PauseCloudSync();
+    }
+
+    Timeline t;
+    FakePlatform fake;
+    TimelineFiles files{t};
+    TimelineProcesses processes{t};
+    TimelineTray trayDouble{t};
+    platform::Platform platform{.files = files,
+                                .clock = fake.clock,
+                                .clipboard = fake.clipboard,
+                                .keyInjector = fake.keyInjector,
+                                .globalKeys = fake.globalKeys,
+                                .windows = fake.windows,
+                                .idleTime = fake.idleTime,
+                                .processes = processes,
+                                .screens = fake.screens,
+                                .tray = trayDouble,
+                                .sound = fake.sound,
+                                .shell = fake.shell,
+                                .messageBox = fake.messageBox,
+                                .textMeasure = fake.textMeasure};
+    core::AppState state;
+    core::SettingsState settings;
+    TimelineMainWindow mainWindow{t};
+    TimelineYearPlanner yearPlanner{t};
+    TimelineProtection protection{t};
+    TimelineMenus menus{t};
+    RecordingScriptPort script;
+    RecordingPictureBrowserPort browsers;
+    RecordingTextEditorPort editor;
+    core::FileLayer layer{platform, state};
+    core::CloudSync cloud{processes, state, settings};
+    core::Icons icons{platform, state, settings, core::IconsPorts{.mainWindow = &mainWindow}};
+    core::TrayIcon tray{trayDouble, fake.clock, mainWindow, QIcon(), QIcon()};
+    core::ShutdownRoad road{platform,
+                            state,
+                            settings,
+                            layer,
+                            icons,
+                            cloud,
+                            core::ShutdownPorts{.mainWindow = &mainWindow,
+                                                .yearPlanner = &yearPlanner,
+                                                .script = &script,
+                                                .pictureBrowser = &browsers,
+                                                .textEditor = &editor,
+                                                .protection = &protection,
+                                                .menusOptions = &menus}};
+    bool answerShutDown = true;
+};
+
+// The final shutdown, in its fixed order, after the main window's unload. After an emergency
+// exit nothing on disk changes any more, the temp files included.
+Timeline finalShutdown(int exitCode, bool emergency = false) {
+    Timeline files = {"Delete CopySheet/Group.3", "Delete CopyColumn/Group.0",
+                      "Delete Ovanta_Temp_Files/temp.img", "RemoveFolder Ovanta_Temp_Files"};
+    if (emergency) files.clear();
+    return concat(
+        files, {"CopyIntoSetupForm", "TrayIcon.Delete", "UnhookEditWheel", "UnhookKeyboard", "MarkerForm",
+                "Dummy", "DummyMenu", "Tips", "List", "YP", "Viewer", "ViewerYP", "Gather2Form", "NewLogon",
+                "OD_settings", "Edit", "CloudClient.Resume", "End " + std::to_string(exitCode)});
+}
+
+struct ExitCase {
+    const char* name;
+    CloseReason reason;
+    bool scriptRunning;  // refuses the exits a user asks for, never the others
+    Timeline before;     // what the close question and the main window's unload do
+    int exitCode;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EveryExit : public ShutdownTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(EveryExit, TakesTheOneRoadInItsFixedOrder) {
+    const ExitCase& c = GetParam();
+    settings.Record.ClearClipsOnShutdown = -1;
+    script.scriptRunning = c.scriptRunning;
+    stopClient();
+    if (c.reason == CloseReason::Emergency) state.EmergencyExit = true;
+
+    EXPECT_EQ(road.RequestClose(c.reason), CloseOutcome::Closing);
+    EXPECT_EQ(t, c.before);
+    fake.clock.advance(99);
+    EXPECT_EQ(t, c.before) << "the final shutdown waits for its timer";
+    fake.clock.advance(1);
+
+    const bool emergency = c.reason == CloseReason::Emergency;
+    EXPECT_EQ(t, concat(c.before, finalShutdown(c.exitCode, emergency)));
+    EXPECT_EQ(state.DialogResult, 14);
+    EXPECT_FALSE(trayDouble.visible());
+    EXPECT_FALSE(processes.isSuspended(processes.findProcesses(QStringLiteral("onedrive")).front()));
+    EXPECT_EQ(files.hasFolder(kTemp), emergency);
+    EXPECT_EQ(files.contents(kClipData + QStringLiteral("Groups.dat")), QByteArray("keep"));
+    EXPECT_TRUE(road.finished());
+    EXPECT_EQ(fake.clock.activeTimerCount(), 0);
+}
+
+const Timeline kSavingUnload = {"Dummy", "ClearClipboardSlots", "SaveView", "Edit.Hide"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, EveryExit,
+    ::testing::Values(ExitCase{"CaptionButton", CloseReason::CloseBox, false,
+                               concat({"Edit.Show", "ShutdownForm"}, kSavingUnload), 0},
+                      ExitCase{"TrayExit", CloseReason::Confirmed, false, kSavingUnload, 0},
+                      ExitCase{"SessionEnd", CloseReason::SessionEnd, true, kSavingUnload, 0},
+                      ExitCase{"Sigterm", CloseReason::Terminated, true, kSavingUnload, 0},
+                      // After a data file failed nothing is saved any more.
+                      ExitCase{"EmergencyExit", CloseReason::Emergency, true, {"Dummy", "Edit.Hide"}, 1}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+TEST_F(ShutdownTest, TheExitsAUserAsksForAreRefusedWhileSomethingIsOpen) {
+    script.scriptRunning = true;
+    EXPECT_EQ(road.RequestClose(CloseReason::Confirmed), CloseOutcome::Refused);
+    EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{core::kScriptRunningMessage});
+    script.scriptRunning = false;
+
+    browsers.open.insert(core::PictureBrowser::SlideShow2);
+    EXPECT_EQ(road.RequestClose(CloseReason::CloseBox), CloseOutcome::Refused);
+    EXPECT_EQ(browsers.log.calls(), (std::vector<std::string>{"Activate(0)"}));
+    browsers.open.clear();
+
+    editor.editorOpen = true;
+    EXPECT_EQ(road.RequestClose(CloseReason::Confirmed), CloseOutcome::Refused);
+    EXPECT_EQ(t, (Timeline{"EditClip.Activate"}));
+    editor.editorOpen = false;
+
+    fake.clock.advance(1000);
+    EXPECT_FALSE(road.closing());
+    EXPECT_TRUE(trayDouble.visible());
+    EXPECT_EQ(fake.sound.played(), (QStringList{"exclamation", "exclamation"}));
+}
+
+TEST_F(ShutdownTest, TheCloseBoxOnlyMinimisesWhenTheOptionSaysSoAndCancelKeepsTheProgram) {
+    settings.Record.CloseMinimizes = -1;
+    EXPECT_EQ(road.RequestClose(CloseReason::CloseBox), CloseOutcome::Minimized);
+    EXPECT_EQ(t, (Timeline{"Edit.Minimize"}));
+    // "Exit" of the menus is no close box.
+    answerShutDown = false;
+    settings.Record.CloseMinimizes = 0;
+    t.clear();
+    EXPECT_EQ(road.RequestClose(CloseReason::CloseBox), CloseOutcome::Cancelled);
+    EXPECT_EQ(t, (Timeline{"Edit.Show", "ShutdownForm"}));
+    fake.clock.advance(1000);
+    EXPECT_FALSE(road.closing());
+    EXPECT_TRUE(trayDouble.visible());
+
+    EXPECT_EQ(road.RequestClose(CloseReason::Code), CloseOutcome::Minimized);
+    icons.setRebuilding(true);
+    t.clear();
+    EXPECT_EQ(road.RequestClose(CloseReason::Code), CloseOutcome::Rebuilding);
+    EXPECT_TRUE(t.empty());
+    EXPECT_FALSE(road.closing());
+}
+
+TEST_F(ShutdownTest, ASecondExitOnTheWayChangesNothing) {
+    EXPECT_EQ(road.RequestClose(CloseReason::Confirmed), CloseOutcome::Closing);
+    const Timeline once = t;
+    EXPECT_EQ(road.RequestClose(CloseReason::Terminated), CloseOutcome::Closing);
+    EXPECT_EQ(t, once);
+    fake.clock.advance(100);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "End 0"), 1);
+}
+
+TEST_F(ShutdownTest, AFileThatCannotBeDeletedOnTheWayEndsWithTheErrorAndNoSecondRoad) {
+    files.failAlways(FileOp::Remove, kTemp + QStringLiteral("temp.img"), FileError::AccessDenied);
+    road.RequestClose(CloseReason::Confirmed);
+    fake.clock.advance(100);
+    EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{core::FileLayer::kDeleteFailedMessage});
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Edit"), 1);
+    EXPECT_EQ(t.back(), "End 1");
+}
+
+TEST_F(ShutdownTest, ARefreshUnderWayFinishesFirstAndTheWaitIsBounded) {
+    state.CloudRefreshRunning = true;
+    road.RequestClose(CloseReason::Confirmed);
+    fake.clock.advance(3000);
+    EXPECT_FALSE(road.finished()) << "the refresh's files are still being written";
+    state.CloudRefreshRunning = false;
+    fake.clock.advance(100);
+    EXPECT_TRUE(road.finished());
+}
+
+TEST_F(ShutdownTest, ARefreshThatNeverEndsHoldsTheEndOnlyUntilTheBound) {
+    state.CloudRefreshRunning = true;
+    const qint64 start = fake.clock.monotonicMs();
+    road.RequestClose(CloseReason::Confirmed);
+    fake.clock.advance(3 * core::ShutdownRoad::kCloudRefreshWaitMs);
+    EXPECT_TRUE(road.finished());
+    EXPECT_EQ(t.back(), "End 0");
+    EXPECT_LE(fake.clock.monotonicMs() - start, 3 * core::ShutdownRoad::kCloudRefreshWaitMs);
+}
+
+TEST_F(ShutdownTest, AnEventLoopThatEndsWithoutTheRoadStillRunsTheFinalShutdown) {
+    road.FinishNow();
+    EXPECT_EQ(t, concat({"Dummy", "SaveView", "Edit.Hide"}, [] {
+                  Timeline tail = finalShutdown(0);
+                  tail.pop_back();  // the program is ending already
+                  tail.erase(std::find(tail.begin(), tail.end(), "CloudClient.Resume"));
+                  return tail;
+              }()));
+    fake.clock.advance(1000);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Edit"), 1);
+}
+
+TEST_F(ShutdownTest, OnceTheRoadBeganNoOtherTimerRuns) {
+    icons.Enable(core::IconsTimer::TimerHotKeys);
+    int hotKeys = 0;
+    icons.services().FinishHotKeyPaste = [&hotKeys] { ++hotKeys; };
+    road.RequestClose(CloseReason::Confirmed);
+    fake.clock.advance(100);
+    icons.Enable(core::IconsTimer::TimerHotKeys);
+    fake.clock.advance(1000);
+    EXPECT_EQ(hotKeys, 1) << "only the tick that was due with the shutdown's";
+    EXPECT_FALSE(icons.IsEnabled(core::IconsTimer::TimerHotKeys));
+}
+
+}  // namespace
+}  // namespace ovanta::testing

@@ -1,0 +1,118 @@
+#include "core/session/single_instance.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "core/formats/instance_command.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using ovanta::core::CommandInbox;
+using ovanta::core::LocalInstanceChannel;
+
+// Lets the event loop run until the inbox holds a command or the time is up.
+std::optional<QString> waitForCommand(CommandInbox& inbox, int ms = 3000) {
+    const QDeadlineTimer deadline(ms);
+    while (!inbox.HasPendingCommand() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return inbox.TakePendingCommand();
+}
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    SingleInstanceTest() {
+        QDir(folders.path()).mkpath(QStringLiteral("data"));
+        QDir(folders.path()).mkpath(QStringLiteral("run"));
+        dataFolder = folders.path() + QStringLiteral("/data/");
+        runtime = folders.path() + QStringLiteral("/run");
+    }
+
+    QTemporaryDir folders;
+    QString dataFolder;
+    QString runtime;
+};
+
+TEST_F(SingleInstanceTest, OneHoldsTheDataFolderAndTheNextHandsItsCommandToIt) {
+    LocalInstanceChannel first(runtime);
+    CommandInbox inbox;
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    ASSERT_TRUE(first.ServeCommands(inbox));
+    EXPECT_TRUE(QFileInfo(first.serverName()).absolutePath() == QFileInfo(runtime).absoluteFilePath());
+    // Only the user may connect.
+    EXPECT_EQ(QFileInfo(first.serverName()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+
+    LocalInstanceChannel second(runtime);
+    EXPECT_FALSE(second.TryBecomeOnlyInstance(dataFolder));
+    EXPECT_TRUE(second.HandOver("A12"));
+    EXPECT_EQ(waitForCommand(inbox), QStringLiteral("A12"));
+    EXPECT_TRUE(second.HandOver("show"));
+    EXPECT_EQ(waitForCommand(inbox), QStringLiteral("show"));
+}
+
+TEST_F(SingleInstanceTest, TheDataFolderIsFreeAgainOnceItsHolderIsGone) {
+    CommandInbox inbox;
+    {
+        LocalInstanceChannel first(runtime);
+        ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+        ASSERT_TRUE(first.ServeCommands(inbox));
+    }
+    LocalInstanceChannel next(runtime);
+    ASSERT_TRUE(next.TryBecomeOnlyInstance(dataFolder));
+    ASSERT_TRUE(next.ServeCommands(inbox));
+    LocalInstanceChannel later(runtime);
+    EXPECT_FALSE(later.TryBecomeOnlyInstance(dataFolder));
+    EXPECT_TRUE(later.HandOver("B3X"));
+    EXPECT_EQ(waitForCommand(inbox), QStringLiteral("B3X"));
+}
+
+TEST_F(SingleInstanceTest, ASocketLeftByADeadInstanceIsReplaced) {
+    LocalInstanceChannel first(runtime);
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    QFile stale(first.serverName());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    CommandInbox inbox;
+    EXPECT_TRUE(first.ServeCommands(inbox));
+}
+
+TEST_F(SingleInstanceTest, AnOverlongCommandIsDropped) {
+    LocalInstanceChannel first(runtime);
+    CommandInbox inbox;
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    ASSERT_TRUE(first.ServeCommands(inbox));
+    LocalInstanceChannel second(runtime);
+    second.TryBecomeOnlyInstance(dataFolder);
+    second.HandOver(QByteArray(LocalInstanceChannel::kMaxCommandBytes + 1, 'A'));
+    EXPECT_TRUE(second.HandOver("C1"));
+    // The connections are served in their order, so the long one was refused before C1 came.
+    EXPECT_EQ(waitForCommand(inbox), QStringLiteral("C1"));
+    EXPECT_FALSE(inbox.HasPendingCommand());
+}
+
+TEST_F(SingleInstanceTest, AHandOverWithNobodyServingGivesUp) {
+    LocalInstanceChannel first(runtime);
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    LocalInstanceChannel second(runtime);
+    second.TryBecomeOnlyInstance(dataFolder);
+    second.setHandOverTimeoutMs(200);
+    EXPECT_FALSE(second.HandOver("show"));
+}
+
+TEST_F(SingleInstanceTest, EachDataFolderHasItsOwnChannel) {
+    QDir(folders.path()).mkpath(QStringLiteral("other"));
+    LocalInstanceChannel first(runtime);
+    LocalInstanceChannel other(runtime);
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    ASSERT_TRUE(other.TryBecomeOnlyInstance(folders.path() + QStringLiteral("/other/")));
+    EXPECT_NE(first.serverName(), other.serverName());
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include "core/session/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "core/formats/instance_command.h"
+#include "core/formats/utf16_codec.h"
+#include "doubles/fake_instance_channel.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "doubles/recording_year_planner_port.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using ovanta::core::AppState;
+using ovanta::core::CommandInbox;
+using ovanta::core::FileLayer;
+using ovanta::core::StartOutcome;
+using ovanta::core::StartUp;
+using ovanta::core::StartUpEnvironment;
+using ovanta::core::StartUpSettings;
+using ovanta::platform::FileError;
+using ovanta::testing::FakeInstanceChannel;
+using ovanta::testing::FakePlatform;
+using ovanta::testing::FileOp;
+using ovanta::testing::RecordingMainWindowPort;
+using ovanta::testing::RecordingYearPlannerPort;
+
+const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
+const QString kClips = kRoot + QStringLiteral("Clip_Data/");
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        fake.files.addFolder(QStringLiteral("/home/ann"));
+        fake.files.addFolder(QStringLiteral("/run/user/1000"));
+        environment.ProgramFolder = QStringLiteral("/opt/ovanta/bin");
+        environment.HomeFolder = QStringLiteral("/home/ann");
+        environment.AppDataFolder = QStringLiteral("/home/ann/.local/share");
+        environment.RuntimeFolder = QStringLiteral("/run/user/1000");
+        layer.hooks().emergencyExit = [this] { ++exits; };
+
+        auto& s = startUp.services();
+        // Every step of a later subsystem leaves its name in the main window's log, so the
+        // test sees one order across both.
+        auto step = [this](const char* name) { return [this, name] { mainWindow.log.add(name); }; };
+        s.BuildMonitorTable = step("svc:BuildMonitorTable");
+        s.LoadMonitorScales = step("svc:LoadMonitorScales");
+        s.LoadSettings = [this] {
+            mainWindow.log.add("svc:LoadSettings");
+            clipFolderAtSettings = state.ClipDataFolder;
+            folderPhaseAtSettings = state.StartupFolderPhase;
+        };
+        s.LoadPictureCounter = step("svc:LoadPictureCounter");
+        s.FixTextLocale = step("svc:FixTextLocale");
+        s.FinishInterruptedSort = step("svc:FinishInterruptedSort");
+        s.LoadViewNames = step("svc:LoadViewNames");
+        s.LoadViews = [this] {
+            mainWindow.log.add("svc:LoadViews");
+            dialogResultAtViews = state.DialogResult;
+            folderPhaseAtViews = state.StartupFolderPhase;
+        };
+        s.PrepareButtonSize = [this] {
+            mainWindow.log.add("svc:PrepareButtonSize");
+            startupDoneAfterLoad = state.StartupDone;
+            return true;
+        };
+        s.LoadAutoCleanOptions = step("svc:LoadAutoCleanOptions");
+        s.FillTrayIconData = step("svc:FillTrayIconData");
+        s.LoadSheet = step("svc:LoadSheet");
+        s.LoadMoveList = step("svc:LoadMoveList");
+        s.RegisterClipFormats = step("svc:RegisterClipFormats");
+        s.PutOwnClipboardMarker = step("svc:PutOwnClipboardMarker");
+        s.FindMainWindowMonitor = step("svc:FindMainWindowMonitor");
+        s.RearmHotKeys = step("svc:RearmHotKeys");
+        s.ShowCurrentView = step("svc:ShowCurrentView");
+        s.AddTrayIcon = step("svc:AddTrayIcon");
+        s.ResetWindowPlacement = step("svc:ResetWindowPlacement");
+        s.FinishFirstRun = step("svc:FinishFirstRun");
+        s.ShowWelcome = step("svc:ShowWelcome");
+        s.Settings = [this] { return settings; };
+    }
+
+    // The names of the calls, without their arguments.
+    std::vector<std::string> order() const {
+        std::vector<std::string> names;
+        for (const std::string& call : mainWindow.log.calls())
+            names.push_back(call.substr(0, call.find('(')));
+        return names;
+    }
+
+    FakePlatform fake;
+    AppState state;
+    FileLayer layer{fake.platform(), state};
+    FakeInstanceChannel instances;
+    CommandInbox inbox;
+    RecordingMainWindowPort mainWindow;
+    RecordingYearPlannerPort yearPlanner;
+    StartUp startUp{fake.platform(), state, layer, instances, inbox, mainWindow, &yearPlanner};
+    StartUpEnvironment environment;
+    StartUpSettings settings;
+    int exits = 0;
+
+    QString clipFolderAtSettings;
+    bool folderPhaseAtSettings = false;
+    bool folderPhaseAtViews = true;
+    int dialogResultAtViews = 0;
+    bool startupDoneAfterLoad = false;
+};
+
+TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
+    const auto result = startUp.Main(environment);
+    EXPECT_EQ(result.outcome, StartOutcome::Running);
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> expected = {
+        "svc:BuildMonitorTable",
+        "svc:LoadMonitorScales",
+        "svc:LoadSettings",
+        "svc:LoadPictureCounter",
+        "svc:FixTextLocale",
+        "svc:FinishInterruptedSort",
+        "svc:LoadViewNames",
+        "svc:LoadViews",
+        "FormLoad",
+        "svc:PrepareButtonSize",
+        "SizeButtons",
+        "svc:LoadAutoCleanOptions",
+        "svc:FillTrayIconData",
+        "CreatePasteLetterLabels",
+        "CreateSlotNumberLabels",
+        "svc:LoadSheet",
+        "svc:LoadMoveList",
+        "svc:RegisterClipFormats",
+        "svc:PutOwnClipboardMarker",
+        "LoadPreview",
+        "svc:FindMainWindowMonitor",
+        "svc:RearmHotKeys",
+        "svc:ShowCurrentView",
+        "svc:AddTrayIcon",
+        "SetTimerEnabled",
+        "SetVisible",
+    };
+    EXPECT_EQ(order(), expected);
+    EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(0, true)");
+    EXPECT_EQ(mainWindow.log.calls()[24], "SetTimerEnabled(0, true)");
+
+    EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
+    EXPECT_EQ(state.ProgramTitle, QStringLiteral("Ovanta"));
+    EXPECT_EQ(state.UserProfileFolder, QStringLiteral("/home/ann"));
+    EXPECT_EQ(state.DataFolder, kRoot);
+    EXPECT_EQ(state.ClipDataFolder, kClips);
+    EXPECT_EQ(state.TempFolder, QStringLiteral("/run/user/1000/Ovanta_Temp_Files/"));
+    EXPECT_EQ(state.CopyIntoIndex, -1);
+    EXPECT_EQ(state.MarkedGrid, -1);
+    EXPECT_EQ(clipFolderAtSettings, kClips);
+    EXPECT_TRUE(folderPhaseAtSettings);
+    EXPECT_FALSE(folderPhaseAtViews);
+    EXPECT_EQ(dialogResultAtViews, 2);
+    EXPECT_TRUE(startupDoneAfterLoad);
+    EXPECT_EQ(instances.lockedDataFolder, kRoot);
+    EXPECT_EQ(instances.servedInbox, &inbox);
+    EXPECT_EQ(yearPlanner.log.calls().size(), 0u);
+    EXPECT_TRUE(fake.messageBox.shown().isEmpty());
+}
+
+TEST_F(StartUpTest, ASecondInstanceHandsItsCommandLineOverAndTouchesNoDataFile) {
+    instances.anotherInstanceRuns = true;
+    environment.Arguments = {QStringLiteral("A"), QStringLiteral("12")};
+    fake.files.clearCalls();
+    const auto result = startUp.Main(environment);
+    EXPECT_EQ(result.outcome, StartOutcome::HandedOver);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(instances.handedOver, QList<QByteArray>{"A12"});
+    EXPECT_EQ(order(), std::vector<std::string>{"svc:BuildMonitorTable"});
+    EXPECT_EQ(fake.files.callCount(FileOp::WriteAtomic), 0);
+    EXPECT_EQ(fake.files.callCount(FileOp::Move), 0);
+    EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), 0);
+}
+
+TEST_F(StartUpTest, ASecondInstanceThatCannotHandOverEndsWithAnError) {
+    instances.anotherInstanceRuns = true;
+    instances.handOverWorks = false;
+    const auto result = startUp.Main(environment);
+    EXPECT_EQ(result.outcome, StartOutcome::HandedOver);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(instances.handedOver, QList<QByteArray>{"show"});
+}
+
+TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser) {
+    settings.SettingsExisted = false;
+    settings.StartMinimized = true;
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    const auto names = order();
+    const std::vector<std::string> tail(names.end() - 8, names.end());
+    const std::vector<std::string> expected = {
+        "svc:ShowCurrentView", "SetState",   "svc:AddTrayIcon",    "svc:ResetWindowPlacement",
+        "SetTimerEnabled",     "SetVisible", "svc:FinishFirstRun", "svc:ShowWelcome"};
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(mainWindow.log.calls()[names.size() - 7], "SetState(0, 1)");
+}
+
+TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
+    struct Case {
+        int plannerAtStart;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {{0, {"Load(1)"}}, {1, {"Load(0)"}}, {2, {}}};
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.files.addFolder(QStringLiteral("/home/ann"));
+        AppState appState;
+        FileLayer files{platform.platform(), appState};
+        FakeInstanceChannel channel;
+        RecordingMainWindowPort window;
+        RecordingYearPlannerPort planner;
+        StartUp run{platform.platform(), appState, files, channel, inbox, window, &planner};
+        run.services().Settings = [&] {
+            StartUpSettings values;
+            values.PlannerAtStart = c.plannerAtStart;
+            return values;
+        };
+        ASSERT_EQ(run.Main(environment).outcome, StartOutcome::Running);
+        EXPECT_EQ(planner.log.calls(), c.calls) << c.plannerAtStart;
+    }
+}
+
+TEST_F(StartUpTest, AnEmergencyExitDuringAStepEndsTheStartBeforeTheMainWindow) {
+    startUp.services().LoadSettings = [this] { layer.TakeEmergencyExit(); };
+    const auto result = startUp.Main(environment);
+    EXPECT_EQ(result.outcome, StartOutcome::Ended);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(mainWindow.log.count("FormLoad"), 0);
+    EXPECT_EQ(mainWindow.log.count("svc:LoadPictureCounter"), 0);
+}
+
+TEST_F(StartUpTest, ADataFolderThatCannotBeMadeEndsTheStartBeforeTheInstanceTest) {
+    fake.files.failAlways(FileOp::TestWrite, kRoot.chopped(1), FileError::AccessDenied);
+    const auto result = startUp.Main(environment);
+    EXPECT_EQ(result.outcome, StartOutcome::Ended);
+    EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{FileLayer::kFolderFailedMessage});
+    EXPECT_TRUE(instances.lockedDataFolder.isEmpty());
+    EXPECT_EQ(mainWindow.log.count("FormLoad"), 0);
+}
+
+TEST_F(StartUpTest, AMissingDataDirFolderIsReportedAndTheStartGoesOnWithTheDefault) {
+    fake.files.addFile(kRoot + QStringLiteral("Data.dir"), ovanta::core::toUtf16Le(u"/media/usb/Clips/"));
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_EQ(state.ClipDataFolder, kClips);
+    EXPECT_EQ(fake.messageBox.shown().size(), 1);
+    EXPECT_TRUE(fake.files.exists(kRoot + QStringLiteral("Data.dir")));
+}
+
+TEST_F(StartUpTest, TheFirstCaptionNamesTheViewAndItsSheet) {
+    QByteArray groups(800, '\0');
+    for (int sheet = 0; sheet < 20; ++sheet) {
+        const QString name = sheet == 2   ? QStringLiteral("Letters")
+                             : sheet == 3 ? QStringLiteral(u"\u6587\u5b57")
+                                          : QStringLiteral("Sheet %1").arg(sheet + 1);
+        groups.replace(sheet * 40, 40, ovanta::core::toUtf16Le(ovanta::core::fitText(name, 20)));
+    }
+    fake.files.addFile(kClips + QStringLiteral("Groups.dat"), groups);
+    int sheet = 2;
+    startUp.services().CurrentSheet = [&] { return sheet; };
+    startUp.services().CurrentViewName = [] { return QStringLiteral("Work"); };
+    startUp.services().TimeDateText = [] { return QStringLiteral("10:00  Fri 1 Mar"); };
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_EQ(mainWindow.log.calls()[8], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
+
+    sheet = 3;
+    EXPECT_EQ(startUp.ComposeFirstCaption(),
+              QStringLiteral("Work (Sheet 4)  -  Ovanta  -  10:00  Fri 1 Mar"));
+    sheet = ovanta::core::kHistorySheet;
+    EXPECT_EQ(startUp.ComposeFirstCaption(),
+              QStringLiteral("Work (Windows Clipboard History)  -  Ovanta  -  10:00  Fri 1 Mar"));
+    fake.files.addFile(kClips + QStringLiteral("Groups.dat"), groups.left(799));
+    sheet = 2;
+    EXPECT_EQ(startUp.ComposeFirstCaption(),
+              QStringLiteral("Work (Sheet 1)  -  Ovanta  -  10:00  Fri 1 Mar"));
+}
+
+TEST(SheetNameFromGroups, OutOfRangeSheetsGetTheirNumber) {
+    const QByteArray groups(800, ' ');
+    EXPECT_EQ(ovanta::core::SheetNameFromGroups(groups, 20), QStringLiteral("Sheet 21"));
+    EXPECT_EQ(ovanta::core::SheetNameFromGroups(groups, -1), QStringLiteral("Sheet 0"));
+    EXPECT_EQ(ovanta::core::SheetNameFromGroups(QByteArray(), 5), QStringLiteral("Sheet 1"));
+}
+
+TEST(StartUpLabels, PasteLettersAndCellNumbers) {
+    const QStringList letters = ovanta::core::MaskLabelCaptions();
+    ASSERT_EQ(letters.size(), 35);
+    EXPECT_EQ(letters.first(), QStringLiteral(" A"));
+    EXPECT_EQ(letters[25], QStringLiteral(" Z"));
+    EXPECT_EQ(letters[26], QStringLiteral(" 1"));
+    EXPECT_EQ(letters.last(), QStringLiteral(" 9"));
+
+    const QStringList numbers = ovanta::core::SlotNumberCaptions();
+    ASSERT_EQ(numbers.size(), 558);
+    EXPECT_EQ(numbers.first(), QStringLiteral("001"));
+    EXPECT_EQ(numbers[98], QStringLiteral("099"));
+    EXPECT_EQ(numbers.last(), QStringLiteral("558"));
+
+    struct Case {
+        int setting;
+        ovanta::core::ColorRef color;
+        bool bold;
+    };
+    const Case cases[] = {
+        {0, 0x808080, false}, {1, 0xFF0000, false}, {2, 0, false}, {3, 0, true}, {7, 0, false}};
+    for (const Case& c : cases) {
+        const auto look = ovanta::core::slotNumberLook(c.setting);
+        EXPECT_EQ(look.color, c.color) << c.setting;
+        EXPECT_EQ(look.bold, c.bold) << c.setting;
+    }
+}
+
+TEST(InstanceCommandText, RemovesEveryBlankOrSaysShow) {
+    struct Case {
+        QStringList arguments;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {{}, "show"},
+        {{QStringLiteral(" ")}, "show"},
+        {{QStringLiteral("A"), QStringLiteral("12")}, "A12"},
+        {{QStringLiteral("C7 u")}, "C7u"},
+        {{QStringLiteral("a12x")}, "a12x"},
+        {{QStringLiteral(u"\u01411")}, "?1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ovanta::core::InstanceCommandText(c.arguments), c.expected)
+            << c.arguments.join('|').toStdString();
+    }
+}
+
+TEST(CommandInbox, KeepsCommandsInTheirOrderUpToItsBound) {
+    CommandInbox inbox;
+    QStringList told;
+    inbox.onPosted = [&](const QString& command) { told.append(command); };
+    EXPECT_EQ(inbox.TakePendingCommand(), std::nullopt);
+    inbox.Post(QStringLiteral("show"));
+    inbox.Post(QStringLiteral("A12"));
+    EXPECT_EQ(told, QStringList({"show", "A12"}));
+    EXPECT_EQ(inbox.TakePendingCommand(), QStringLiteral("show"));
+    EXPECT_EQ(inbox.TakePendingCommand(), QStringLiteral("A12"));
+    EXPECT_FALSE(inbox.HasPendingCommand());
+
+    for (int n = 0; n < CommandInbox::kMaxPending + 3; ++n) inbox.Post(QStringLiteral("A%1").arg(n));
+    EXPECT_EQ(inbox.TakePendingCommand(), QStringLiteral("A3"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "core/store/clip_rings.h"
+
+#include <gtest/gtest.h>
+
+#include "doubles/fake_file_system.h"
+#include "support/byte_fixture.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using namespace ovanta::core;
+using ovanta::platform::FileError;
+using ovanta::testing::bytes;
+using ovanta::testing::FakeFileSystem;
+using ovanta::testing::FileOp;
+
+class ClipRingsTest : public ::testing::Test {
+protected:
+    static ClipFolders testFolders() {
+        ClipFolders folders = ClipFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
+        folders.floatingColumnFolder = QStringLiteral("/data/Clip_Data/Lists/0L5");
+        return folders;
+    }
+
+    ClipRingsTest() {
+        for (const QString& folder : {folders.clipsFolder, folders.historyFolder, folders.deletedFolder,
+                                      folders.floatingColumnFolder, folders.sheetFolder(2)}) {
+            fs.addFolder(folder);
+        }
+    }
+
+    void putSlot(int slot, const QByteArray& content) {
+        const ClipFileSet files = slotFiles(folders.clipsFolder, slot);
+        fs.addFile(files.data, "data:" + content);
+        fs.addFile(files.description, "desc:" + content);
+    }
+
+    std::optional<QByteArray> history(int cell, ClipPart part = ClipPart::Data) {
+        return fs.contents(cellFiles(folders.historyFolder, cell).path(part));
+    }
+    std::optional<QByteArray> deleted(int cell, ClipPart part = ClipPart::Data) {
+        return fs.contents(cellFiles(folders.deletedFolder, cell).path(part));
+    }
+
+    FakeFileSystem fs;
+    ClipFolders folders = testFolders();
+    ClipRings rings{fs, folders};
+};
+
+TEST(RingStep, WrapsAfterCell531AndTreatsLowValuesAsEmpty) {
+    EXPECT_EQ(ringStep(-1), 0);
+    EXPECT_EQ(ringStep(-5), 0);
+    EXPECT_EQ(ringStep(0), 1);
+    EXPECT_EQ(ringStep(531), 532);
+    EXPECT_EQ(ringStep(532), 0);
+    EXPECT_EQ(ringStep(900), 0);
+}
+
+TEST_F(ClipRingsTest, HistoryFillsAllCellsThenWrapsLeavingTheGap) {
+    for (int capture = 0; capture < 533; ++capture) {
+        putSlot(0, QByteArray::number(capture));
+        const RingResult result = rings.AddToHistory(0);
+        ASSERT_TRUE(result.ok()) << capture;
+        EXPECT_EQ(result.cell, capture);
+    }
+    EXPECT_EQ(rings.historyIndex(), 532);
+    EXPECT_EQ(history(0), QByteArray("data:0"));
+    EXPECT_EQ(history(532), QByteArray("data:532"));
+    EXPECT_EQ(history(532, ClipPart::Description), QByteArray("desc:532"));
+
+    putSlot(0, "533");
+    ASSERT_TRUE(rings.AddToHistory(0).ok());
+    EXPECT_EQ(rings.historyIndex(), 0);
+    EXPECT_EQ(history(0), QByteArray("data:533"));
+    EXPECT_FALSE(history(1));
+    EXPECT_FALSE(history(1, ClipPart::Description));
+    EXPECT_EQ(history(2), QByteArray("data:2"));
+    // The slot keeps its clip.
+    EXPECT_EQ(fs.contents(slotFiles(folders.clipsFolder, 0).data), QByteArray("data:533"));
+
+    ClipRings reopened(fs, folders);
+    reopened.FindRingPositions();
+    EXPECT_EQ(reopened.historyIndex(), 0);
+}
+
+TEST_F(ClipRingsTest, FindRingPositionsStopsAtTheFirstGap) {
+    for (int i = 0; i <= 11; ++i) {
+        if (i != 10) fs.addFile(cellFiles(folders.historyFolder, i).data, "x");
+    }
+    rings.FindRingPositions();
+    EXPECT_EQ(rings.historyIndex(), 9);
+    EXPECT_EQ(rings.deletedIndex(), -1);
+}
+
+TEST_F(ClipRingsTest, AFailedHistoryCopyLeavesTheRingAsItWas) {
+    putSlot(3, "first");
+    ASSERT_TRUE(rings.AddToHistory(3).ok());
+    putSlot(3, "second");
+    fs.failNext(FileOp::Copy, slotFiles(folders.clipsFolder, 3).description, FileError::Busy);
+    const RingResult result = rings.AddToHistory(3);
+    EXPECT_EQ(result.error, FileError::Busy);
+    EXPECT_EQ(rings.historyIndex(), 0);
+    EXPECT_FALSE(history(1));  // the data copy was taken back: cell 1 is still the gap
+    EXPECT_EQ(fs.contents(slotFiles(folders.clipsFolder, 3).data), QByteArray("data:second"));
+
+    ASSERT_TRUE(rings.AddToHistory(3).ok());
+    EXPECT_EQ(history(1), QByteArray("data:second"));
+}
+
+TEST_F(ClipRingsTest, AStaleLayerFileDoesNotStayWithANewHistoryClip) {
+    fs.addFile(cellFiles(folders.historyFolder, 0).layer, "old layers");
+    putSlot(0, "new");
+    ASSERT_TRUE(rings.AddToHistory(0).ok());
+    EXPECT_FALSE(history(0, ClipPart::Layer));
+}
+
+TEST_F(ClipRingsTest, RecyclingAFolderCopiesClipsAndMovesLayers) {
+    const QString column = QStringLiteral("/data/Clip_Data/Lists/0L9");
+    for (const int k : {12, 3, 0}) {
+        fs.addFile(cellFiles(column, k).data, "data:" + QByteArray::number(k));
+        fs.addFile(cellFiles(column, k).description, "desc:" + QByteArray::number(k));
+    }
+    fs.addFile(cellFiles(column, 3).layer, "layers:3");
+    fs.addFile(column + QStringLiteral("/Group.notes"), "not a cell");
+    rings.setDeletedIndex(530);
+    const RingResult result = rings.RecycleSheetFolder(column);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(rings.deletedIndex(), 0);
+    EXPECT_EQ(deleted(531), QByteArray("data:0"));
+    EXPECT_EQ(deleted(532), QByteArray("data:3"));
+    EXPECT_EQ(deleted(532, ClipPart::Layer), QByteArray("layers:3"));
+    EXPECT_EQ(deleted(0), QByteArray("data:12"));
+    EXPECT_FALSE(deleted(1));
+    EXPECT_FALSE(fs.contents(cellFiles(column, 3).layer));  // moved
+    EXPECT_TRUE(fs.contents(cellFiles(column, 12).data));   // copied
+}
+
+TEST_F(ClipRingsTest, RecyclingMovedClipsSkipsClipCollections) {
+    const ClipFileSet slot = slotFiles(folders.clipsFolder, 4);
+    fs.addFile(slot.data, "data:slot4");
+    fs.addFile(slot.description, "desc:slot4");
+    fs.addFile(folders.clipsFolder + QStringLiteral("/Clip4.Mix"), "layers:slot4");
+    const ClipFileSet collection = cellFiles(folders.sheetFolder(2), 8);
+    fs.addFile(collection.data,
+               bytes().long32(-1).long32(-1).long32(26).utf16(QStringLiteral("$$Clip Coll$$")));
+    fs.addFile(collection.description, "desc:collection");
+    ASSERT_TRUE(rings.RecycleMovedClips({slot, collection}).ok());
+    EXPECT_EQ(rings.deletedIndex(), 0);
+    EXPECT_EQ(deleted(0), QByteArray("data:slot4"));
+    EXPECT_EQ(deleted(0, ClipPart::Layer), QByteArray("layers:slot4"));
+    EXPECT_FALSE(fs.contents(slot.data));
+    EXPECT_TRUE(fs.contents(collection.data));
+    EXPECT_FALSE(deleted(1));
+}
+
+TEST_F(ClipRingsTest, AFailedRecycleMoveGivesTheClipBack) {
+    const ClipFileSet cell = cellFiles(folders.sheetFolder(2), 1);
+    fs.addFile(cell.data, "data:c");
+    fs.addFile(cell.description, "desc:c");
+    fs.failNext(FileOp::Move, cell.description, FileError::AccessDenied);
+    EXPECT_EQ(rings.RecycleMovedClips({cell}).error, FileError::AccessDenied);
+    EXPECT_EQ(fs.contents(cell.data), QByteArray("data:c"));
+    EXPECT_EQ(fs.contents(cell.description), QByteArray("desc:c"));
+    EXPECT_FALSE(deleted(0));
+    EXPECT_EQ(rings.deletedIndex(), -1);
+}
+
+TEST_F(ClipRingsTest, DropCopiesSlotClipsIntoFreeColumnCells) {
+    putSlot(1, "one");
+    putSlot(2, "two");
+    fs.addFile(cellFiles(folders.floatingColumnFolder, 11).layer, "stale layers");
+    QList<DraggedClip> drag{{kSourceSlots, 1, 0xC0FFFF, QStringLiteral("One")},
+                            {kSourceSlots, 2, 0x80FF80, QStringLiteral("Two")}};
+    QStringList captions(62);
+    captions[12] = QStringLiteral("occupied later on");
+    const DropResult result = rings.DropClipsToColumn(10, drag, captions);
+    EXPECT_FALSE(result.tooFewFreeCells);
+    EXPECT_TRUE(result.error == FileError::None);
+    EXPECT_EQ(result.changes, (QList<ColumnCellChange>{{10, QStringLiteral("One"), 0xC0FFFF},
+                                                       {11, QStringLiteral("Two"), 0x80FF80}}));
+    EXPECT_EQ(fs.contents(cellFiles(folders.floatingColumnFolder, 11).data), QByteArray("data:two"));
+    EXPECT_FALSE(fs.contents(cellFiles(folders.floatingColumnFolder, 11).layer));
+    EXPECT_EQ(drag[1], (DraggedClip{kSourceFloatingColumn, 11, 0x80FF80, QStringLiteral("Two")}));
+    EXPECT_TRUE(fs.contents(slotFiles(folders.clipsFolder, 2).data));
+}
+
+TEST_F(ClipRingsTest, DropNeedsAFreeCellForEveryClip) {
+    QList<DraggedClip> five;
+    for (int i = 0; i < 5; ++i) five.append({2, i, 0xFFFFFF, QStringLiteral("c")});
+    const DropResult atTheEnd = rings.DropClipsToColumn(58, five, QStringList(62));
+    EXPECT_TRUE(atTheEnd.tooFewFreeCells);
+    EXPECT_EQ(atTheEnd.draggedCount, 5);
+    EXPECT_TRUE(atTheEnd.changes.isEmpty());
+
+    QStringList captions(62);
+    captions[20] = QStringLiteral("taken");
+    EXPECT_TRUE(rings.DropClipsToColumn(20, five, captions).tooFewFreeCells);  // not onto a used cell
+    EXPECT_TRUE(rings.DropClipsToColumn(17, five, captions).tooFewFreeCells);
+    EXPECT_EQ(fs.callCount(FileOp::Copy), 0);
+}
+
+}  // namespace
