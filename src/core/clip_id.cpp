@@ -1,5 +1,6 @@
 #include "core/clip_id.h"
 
+#include "core/shared_codes.h"
 #include "core/utf16_codec.h"
 #include "platform/file_system.h"
 
@@ -111,13 +112,13 @@ QString ClipIdPaster::PasteClipByIdTimed(QStringView id) {
 }
 
 int ClipIdPaster::PasteClipById(QStringView id) {
-    if (trimTrailingBlanks(id).isEmpty()) return 10;
+    if (trimTrailingBlanks(id).isEmpty()) return dialog_result::kEmptyClipId;
     const std::optional<ClipId> parsed = parseClipId(id);
-    if (!parsed) return 8;
+    if (!parsed) return dialog_result::kBadClipId;
     const ResolvedClip clip = resolveClipId(*parsed, folders_);
     ensureSheetFolder(clip);
-    if (!files_.exists(clip.files.data)) return 8;
-    if (!files_.exists(clip.files.description)) return 9;
+    if (!files_.exists(clip.files.data)) return dialog_result::kBadClipId;
+    if (!files_.exists(clip.files.description)) return dialog_result::kMissingClipDescription;
     if (paste_) paste_(clip, pasteOptionFromText(parsed->option));
     return 0;
 }

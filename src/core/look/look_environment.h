@@ -11,6 +11,7 @@
 #include "core/monitors.h"
 #include "core/reshow_placement.h"
 #include "core/settings_record.h"
+#include "core/shared_codes.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
