@@ -445,7 +445,7 @@ void Application::State::startKeyboardWatcher() {
     hooks.paste = [this](const QString& dataFile, const QString& descriptionFile) {
         if (!paste) return;
         app.PasteIntoTarget = 1;
-        app.RequestCode = 14;
+        app.RequestCode = core::request_code::kLoadClipText;
         paste->activation.UseClip(dataFile, descriptionFile);
     };
     hooks.enableClipboardWatcher = [this] {

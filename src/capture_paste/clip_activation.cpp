@@ -21,7 +21,6 @@ namespace {
 constexpr QStringView kScriptMarker = u"[[SCRIPT]]";
 constexpr QStringView kKeyMarker = u"[KEY]";
 constexpr QStringView kSplitMarker = u"%SPLIT";
-constexpr qint32 kLoadClipTextRequest = 14;
 
 bool startsWithIgnoringCase(const QString& text, QStringView marker) {
     return text.left(marker.size()).toUpper() == marker;
@@ -127,10 +126,10 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
     // A hot key or timer that comes in during a paste is dropped here, before it could run a
     // script or open a link that the paste's own guard would not stop.
     if (state_.PasteBusy) return ClipUse::Nothing;
-    if (state_.RequestCode == kLoadClipTextRequest) {
+    if (state_.RequestCode == core::request_code::kLoadClipText) {
         state_.RequestCode = 0;
         LoadClipText(clipFile, thumbFile);
-        if (state_.DialogResult == 1) {
+        if (state_.DialogResult == core::dialog_result::kCancelled) {
             state_.DialogResult = 0;
             return ClipUse::Nothing;
         }
@@ -209,7 +208,7 @@ void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbF
     if (content.startsWith(core::kEncryptedPrefix)) {
         content.remove(0, core::kEncryptedPrefix.size());
         if (!EnsureClipKey(state_, files_, sound_, protection_)) {
-            state_.DialogResult = 1;
+            state_.DialogResult = core::dialog_result::kCancelled;
             return;
         }
         content = core::DecryptClipText(content, state_.Keys.clipKey(),

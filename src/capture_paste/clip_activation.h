@@ -62,16 +62,16 @@ public:
                    KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
                    core::ClipFolders folders, ActivationHooks hooks = {});
 
-    // Decides on ClipText (loaded here first when RequestCode is 14) what the clip is, and
-    // runs, types, opens or pastes it. A clip of the clipboard slots or the history, which
-    // came from another program, acts as a script, split, keystroke or program-starting link
-    // clip only after the user agreed in a message box; otherwise it is pasted as text. Does
-    // nothing while PasteBusy is set.
+    // Decides on ClipText (loaded here first when RequestCode is request_code::kLoadClipText)
+    // what the clip is, and runs, types, opens or pastes it. A clip of the clipboard slots or
+    // the history, which came from another program, acts as a script, split, keystroke or
+    // program-starting link clip only after the user agreed in a message box; otherwise it is
+    // pasted as text. Does nothing while PasteBusy is set.
     ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
 
     // Leaves a text clip's text in ResultText (decrypted), nothing for a format clip or a
-    // picture; DialogResult 1 when the user cancelled the password. Does nothing while
-    // PasteBusy is set, and holds it while it reads.
+    // picture; DialogResult kCancelled when the user cancelled the password. Does nothing
+    // while PasteBusy is set, and holds it while it reads.
     void LoadClipText(const QString& clipFile, const QString& thumbFile);
 
     // Whether the clip lies among the clipboard slots or in the history.

@@ -455,7 +455,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
 
     if (capture.caption.isEmpty()) {
         // Nothing readable was stored: the slot's clip goes again.
-        c_.state.DialogResult = 11;
+        c_.state.DialogResult = core::dialog_result::kQuietSlotDeletion;
         c_.mainWindow.DeleteSlotsQuietly(capture.slot);
         return;
     }

@@ -81,7 +81,7 @@ TickEnd ClipboardWatcher::Timer1_Timer() {
     state.SwallowKeyPress = false;
     if (state.EmergencyExit) {
         if (services.ResumeCloudSync) services.ResumeCloudSync();
-        state.DialogResult = 1;
+        state.DialogResult = core::dialog_result::kCloseConfirmed;
         c_.mainWindow.FormQueryUnload(core::CloseRequest::Forced);
         return TickEnd::EmergencyExit;
     }
@@ -129,7 +129,7 @@ TickEnd ClipboardWatcher::Timer1_Timer() {
         return stop(TickEnd::CommandDone);
     }
     if (services.DuplicateInstanceRunning && services.DuplicateInstanceRunning()) {
-        state.DialogResult = 1;
+        state.DialogResult = core::dialog_result::kCloseConfirmed;
         c_.mainWindow.FormQueryUnload(core::CloseRequest::Forced);
         return TickEnd::DuplicateEnded;
     }
@@ -181,9 +181,11 @@ void ClipboardWatcher::carryOutCommand(const QString& command) {
     c_.platform.clock.pauseMs(c_.settings.PasteDelay);
     if (c_.services.PasteClipById) {
         state.DialogResult = c_.services.PasteClipById(clipText);
+    } else if (clipText.isEmpty()) {
+        state.DialogResult = core::dialog_result::kEmptyClipId;
     } else {
         // No paste engine: only the identifier is checked.
-        state.DialogResult = clipText.isEmpty() ? 10 : (core::IsValidClipId(clipText) ? 0 : 8);
+        state.DialogResult = core::IsValidClipId(clipText) ? 0 : core::dialog_result::kBadClipId;
     }
     if (state.DialogResult != 0) {
         state.DialogResult = 0;

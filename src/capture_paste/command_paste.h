@@ -35,8 +35,8 @@ public:
     void PasteResolvedClip(const core::ResolvedClip& clip, core::PasteOption option);
 
     // V21.PasteClipById, what the clipboard watcher's tick calls with a second instance's
-    // identifier (the target already in front): the DialogResult code, 0 after a paste, 10 an
-    // empty identifier, 8 a bad letter or a missing data file, 9 a missing description.
+    // identifier (the target already in front): the DialogResult code, 0 after a paste
+    // (ClipIdPaster::PasteClipById).
     int PasteClipById(const QString& clipText);
 
     // Icons.TimerPasteClip: the next clip of a form-filling chain, SettingsRecord.FFFollowUpClip,

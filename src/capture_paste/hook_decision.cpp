@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/formats/shared_codes.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::capture_paste {
@@ -106,13 +107,13 @@ HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKey
         decision.printScreen = !event.keyUp;
     }
     if (key == vk::Escape && event.keyUp && (conditions.MouseFormActive || conditions.ColorPickerOpen))
-        decision.dialogResult = kDialogResultEscape;
+        decision.dialogResult = core::dialog_result::kEscapePressed;
 
     if (event.shift || event.leftWin) return decision;
 
     if (conditions.ScriptHookBlock && event.keyUp && event.ctrl) {
-        if (key == vk::F1) decision.dialogResult = kDialogResultCtrlF1;
-        if (key == vk::F1 + 1) decision.dialogResult = kDialogResultCtrlF2;
+        if (key == vk::F1) decision.dialogResult = core::dialog_result::kCtrlF1Pressed;
+        if (key == vk::F1 + 1) decision.dialogResult = core::dialog_result::kCtrlF2Pressed;
     }
 
     if (event.keyUp) appendTyped(state, event);

@@ -16,11 +16,6 @@ namespace ovanta::capture_paste {
 
 inline constexpr int kTypedKeysLength = 20;
 
-// DialogResult answers the watcher gives to waiting windows.
-inline constexpr int kDialogResultEscape = 7;
-inline constexpr int kDialogResultCtrlF1 = 20;
-inline constexpr int kDialogResultCtrlF2 = 21;
-
 // One key event. A press of a mouse button comes as its virtual key (1, 2 or 4), down.
 struct HookKeyEvent {
     int virtualKey = 0;

@@ -129,7 +129,7 @@ void KeyClipSender::SendKeyClip(const QString& clipText, core::AppState& state) 
     if (state.PasteBusy) return;
     const BusyGuard busy(state.PasteBusy);
 
-    const bool fromScript = state.DialogResult == dialogResultFromScript;
+    const bool fromScript = state.DialogResult == core::dialog_result::kFromScriptType;
     if (fromScript) state.DialogResult = 0;
     const KeyClipKeys keys = translateKeyClip(clipText, fromScript, [this](const QString& text) {
         QString unquoted = text;
@@ -144,7 +144,7 @@ void KeyClipSender::SendKeyClip(const QString& clipText, core::AppState& state) 
     for (const QString& text : keys.keystrokes) {
         if (sender_.SendKeystrokes(text, true) == SendResult::StoppedByEsc) break;
     }
-    if (keys.noCapture) state.DialogResult = dialogResultNoCapture;
+    if (keys.noCapture) state.DialogResult = core::dialog_result::kNoCapture;
     if (state.Settings.Record.SoundOnPaste != 0 && state.PasteIntoTarget == 1 && keys.typing)
         sound_.play(popSoundPath_);
 }

@@ -14,10 +14,6 @@
 
 namespace ovanta::capture_paste {
 
-// DialogResult codes a keystroke clip reads and leaves.
-inline constexpr int dialogResultFromScript = 26;  // on entry: called by the script's Type command
-inline constexpr int dialogResultNoCapture = 99;   // on exit: do not capture the copy it made
-
 // What a keystroke clip ("[KEY]" and a readable description such as
 // "Ctrl + Shift + End * 5") comes to.
 struct KeyClipKeys {
@@ -55,8 +51,9 @@ public:
 
     // Brings TargetWindow forward, waits the paste delay and types the clip's keys into it.
     // Does nothing while another paste runs (PasteBusy), or when the target cannot be
-    // brought forward (except for Windows-key combinations). Leaves DialogResult at 99 for
-    // the copy and cut forms; reads 26 there as a call from the script's Type command.
+    // brought forward (except for Windows-key combinations). Leaves DialogResult at
+    // dialog_result::kNoCapture for the copy and cut forms; reads dialog_result::kFromScriptType
+    // there as a call from the script's Type command.
     void SendKeyClip(const QString& clipText, core::AppState& state);
 
 private:

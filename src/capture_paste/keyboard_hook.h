@@ -24,7 +24,7 @@ struct AppState;
 namespace ovanta::capture_paste {
 
 // Pastes the clip a hot key or macro chose: DateTime.UseClip with its two files, into the
-// target window, its text loaded and deciphered first (PasteIntoTarget 1, RequestCode 14).
+// target window, its text loaded and deciphered first (PasteIntoTarget 1, request_code::kLoadClipText).
 using HotKeyPasteFunction = std::function<void(const QString& dataFile, const QString& descriptionFile)>;
 
 // What the watcher hands on; each may be left empty.

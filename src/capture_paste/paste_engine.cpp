@@ -266,7 +266,7 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
         text = QString::fromLatin1(content);
     } else {
         if (!EnsureClipKey(state_, services_.files, services_.sound, services_.protection)) {
-            state_.DialogResult = 1;
+            state_.DialogResult = core::dialog_result::kCancelled;
             return Outcome::Done;
         }
         const QByteArray plain = core::DecryptClipText(

@@ -16,7 +16,6 @@ namespace ovanta::capture_paste {
 
 namespace {
 
-constexpr qint32 kLoadClipTextRequest = 14;
 const QString kBlankLines = QStringLiteral("\r\n\r\n");
 
 // Switches the clipboard watcher off for a scope and on again on every way out, and shows
@@ -107,7 +106,7 @@ ClipUse PasteVariants::useClip(const QString& clipFile, const QString& thumbFile
 
 ClipUse PasteVariants::useWithoutPasting(const QString& clipFile, const QString& thumbFile) {
     state_.PasteIntoTarget = 0;
-    state_.RequestCode = kLoadClipTextRequest;
+    state_.RequestCode = core::request_code::kLoadClipText;
     return useClip(clipFile, thumbFile);
 }
 

@@ -41,7 +41,7 @@ platform::FileError moveCellClip(platform::FileSystem& files, const SheetPlace& 
 // Edit.InsertBlank and Edit.RemoveBlank on the cells' captions and colours and on the files.
 struct BlankResult {
     bool changed = false;
-    bool sheetFull = false;  // InsertBlank found no empty cell (DialogResult 18)
+    bool sheetFull = false;  // InsertBlank found no empty cell (dialog_result::kSheetFull)
     platform::FileError error{};
 };
 

@@ -26,8 +26,8 @@ class CellPaste {
 public:
     virtual ~CellPaste() = default;
 
-    // DateTime.LoadClipText: a text clip's text (deciphered) into ResultText; DialogResult 1
-    // when the user cancelled the log-on an encrypted clip asked for.
+    // DateTime.LoadClipText: a text clip's text (deciphered) into ResultText; DialogResult
+    // dialog_result::kCancelled when the user cancelled the log-on an encrypted clip asked for.
     virtual void LoadClipText(const QString& clipFile, const QString& thumbFile) = 0;
     // DateTime.UseClip: runs, types, opens or pastes the clip by the text in ClipText.
     virtual void UseClip(const QString& clipFile, const QString& thumbFile) = 0;

@@ -5,6 +5,7 @@
 #include "core/store/clip_store_paths.h"
 #include "core/store/settings_store.h"
 #include "core/formats/view_records.h"
+#include "core/formats/shared_codes.h"
 #include "main_window/cell_paste.h"
 
 namespace ovanta::main_window {
@@ -110,7 +111,7 @@ void ClickRoad::LibFrame_MouseUp(int index, int button, int shift, QPointF /*poi
 }
 
 void ClickRoad::ClipFrame_MouseUp(int index, int button, int shift, QPointF /*point*/) {
-    if (s_.DialogResult == kQuietSlotDeletion) {
+    if (s_.DialogResult == core::dialog_result::kQuietSlotDeletion) {
         s_.DialogResult = 0;
         window_.DeleteSlotsQuietly(index);
         return;
@@ -184,7 +185,7 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
     if (sheet) {
         s_.ResultText.clear();
         paste_.LoadClipText(clip, thumb);
-        if (s_.DialogResult == 1) {
+        if (s_.DialogResult == core::dialog_result::kCancelled) {
             s_.DialogResult = 0;
             putModesBack();
             window_.SetWatcherEnabled(true);

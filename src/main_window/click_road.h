@@ -29,8 +29,6 @@ inline constexpr int Alt = 4;
 
 // PickedClipFile while the graphics editor waits for the user to pick a picture clip.
 inline constexpr auto kPickingClip = "1";
-// DialogResult before a slot click that deletes the marked slots instead of pasting.
-inline constexpr int kQuietSlotDeletion = 11;
 
 // The program-wide values that a click reads and writes; they belong to the program's state
 // and are shared with the paste engine, the menus and the keyboard.

@@ -280,7 +280,7 @@ void EditWindow::FormLoad(const QString& firstCaption) {
     SetCaption(firstCaption);
     CaptureOffLabel->setVisible(state.Settings.Record.CaptureMode == 0);
 
-    state.DialogResult = 1;
+    state.DialogResult = core::dialog_result::kIgnoreResize;
     if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
     state.DialogResult = 0;
     editLoading_ = false;
@@ -413,7 +413,7 @@ void EditWindow::LoadSheet() {
                              lower.contains(QLatin1String("sharepoint")) ||
                              lower.contains(QLatin1String("skydrive"));
     request.roots.cloudSheetsOnly = record.OneDriveSyncScope == 1 && cloudFolder;
-    request.cloudReload = state.DialogResult == 16;
+    request.cloudReload = state.DialogResult == core::dialog_result::kCloudReload;
     request.pickingClipForEditor = c_.shared.PickedClipFile == QLatin1String(kPickingClip);
     request.historyOff = record.HistoryOff != 0;
     request.captureOff = record.CaptureMode == 0;
@@ -683,7 +683,7 @@ void EditWindow::InsertBlank(int index) {
                                  cells_.cellLooks[std::size_t(k)].backColor};
     const BlankResult result = main_window::InsertBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
                                                         index, layout_.columnRun(index));
-    if (result.sheetFull) c_.state.DialogResult = 18;
+    if (result.sheetFull) c_.state.DialogResult = core::dialog_result::kSheetFull;
     for (int k = 0; k < core::kSheetCellCount; ++k) {
         cells_.setCaption({CellGrid::Sheet, k}, cells[std::size_t(k)].caption);
         cells_.cellLooks[std::size_t(k)].backColor = cells[std::size_t(k)].backColor;
@@ -759,7 +759,7 @@ void EditWindow::Form_Resize() {
         if (c_.shared.PickedClipFile == QLatin1String(kPickingClip)) c_.shared.PickedClipFile.clear();
         return;
     }
-    if (state.DialogResult == 1) {
+    if (state.DialogResult == core::dialog_result::kIgnoreResize) {
         state.DialogResult = 0;
         return;
     }

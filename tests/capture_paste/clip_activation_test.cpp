@@ -47,7 +47,7 @@ protected:
         return activation.UseClip(files.data, files.description);
     }
     ClipUse useLoaded(const core::ClipFileSet& files) {
-        state.RequestCode = 14;
+        state.RequestCode = core::request_code::kLoadClipText;
         return activation.UseClip(files.data, files.description);
     }
 };
@@ -153,7 +153,7 @@ TEST_F(Activation, RequestCodesLoadTheTextAndStopScripts) {
     EXPECT_EQ(state.RequestCode, 0);
 
     // Any other request code keeps a script from running: it is pasted.
-    state.RequestCode = 1;
+    state.RequestCode = core::request_code::kSkipScripts;
     EXPECT_EQ(use(clip, QStringLiteral("[[SCRIPT]]loaded")), ClipUse::Pasted);
     EXPECT_EQ(state.RequestCode, 0);
     EXPECT_EQ(script.log.calls().size(), 1u);

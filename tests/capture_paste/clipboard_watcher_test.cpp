@@ -201,7 +201,7 @@ TEST(ClipboardWatcher, AnEmergencyExitEndsTheProgramAtTheFirstStep) {
     rig.copyText("never");
     EXPECT_EQ(rig.tick(), TickEnd::EmergencyExit);
     EXPECT_TRUE(resumed);
-    EXPECT_EQ(rig.state.DialogResult, 1);
+    EXPECT_EQ(rig.state.DialogResult, core::dialog_result::kCloseConfirmed);
     EXPECT_EQ(rig.mainWindow.log.count("FormQueryUnload"), 1);
     EXPECT_FALSE(rig.hasSlot(0));
 }
@@ -214,7 +214,7 @@ TEST(ClipboardWatcher, SecondInstanceCommandsAreCarriedOutOnePerTick) {
     rig.watcherServices.PasteClipById = [&](const QString& id) {
         pasted.append(id);
         targets.append(rig.state.TargetWindow);
-        return core::IsValidClipId(id) && !id.isEmpty() ? 0 : 8;
+        return core::IsValidClipId(id) && !id.isEmpty() ? 0 : core::dialog_result::kBadClipId;
     };
     rig.build();
     rig.state.TargetWindow = 300;

@@ -5,12 +5,14 @@
 #include "capture_paste/hook_decision.h"
 #include "capture_paste/hot_key_tables.h"
 #include "core/formats/record_writer.h"
+#include "core/formats/shared_codes.h"
 #include "platform/virtual_keys.h"
 
 namespace {
 
 using namespace ovanta::capture_paste;
 namespace vk = ovanta::platform::vk;
+namespace dialog_result = ovanta::core::dialog_result;
 using ovanta::platform::FolderEntry;
 using ovanta::platform::KeyCombination;
 
@@ -320,17 +322,17 @@ TEST_F(HookDecisions, AnswersForWaitingWindows) {
     EXPECT_EQ(key(vk::Escape, true).dialogResult, std::nullopt);
     conditions.ColorPickerOpen = true;
     EXPECT_EQ(key(vk::Escape, false).dialogResult, std::nullopt);
-    EXPECT_EQ(key(vk::Escape, true).dialogResult, kDialogResultEscape);
+    EXPECT_EQ(key(vk::Escape, true).dialogResult, dialog_result::kEscapePressed);
     conditions = {};
     conditions.MouseFormActive = true;
-    EXPECT_EQ(key(vk::Escape, true, {}, false, false, true).dialogResult, kDialogResultEscape);
+    EXPECT_EQ(key(vk::Escape, true, {}, false, false, true).dialogResult, dialog_result::kEscapePressed);
 
     conditions = {};
     EXPECT_EQ(key(vk::F1, true, {}, true).dialogResult, std::nullopt);
     conditions.ScriptHookBlock = true;
     EXPECT_EQ(key(vk::F1, false, {}, true).dialogResult, std::nullopt);
-    EXPECT_EQ(key(vk::F1, true, {}, true).dialogResult, kDialogResultCtrlF1);
-    EXPECT_EQ(key(vk::F1 + 1, true, {}, true).dialogResult, kDialogResultCtrlF2);
+    EXPECT_EQ(key(vk::F1, true, {}, true).dialogResult, dialog_result::kCtrlF1Pressed);
+    EXPECT_EQ(key(vk::F1 + 1, true, {}, true).dialogResult, dialog_result::kCtrlF2Pressed);
     EXPECT_EQ(key(vk::F1 + 1, true).dialogResult, std::nullopt);
 }
 

@@ -164,7 +164,7 @@ TEST_F(KeyboardHookFixture, AnswersGoToDialogResult) {
     hook.waits().ColorPickerOpen = true;
     userKey(vk::Escape, true);
     userKey(vk::Escape, false);
-    EXPECT_EQ(state.DialogResult, kDialogResultEscape);
+    EXPECT_EQ(state.DialogResult, core::dialog_result::kEscapePressed);
 }
 
 TEST_F(KeyboardHookFixture, CombinationHeldElsewhereIsReportedOnce) {

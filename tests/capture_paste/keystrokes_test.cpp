@@ -14,6 +14,7 @@ namespace {
 
 using namespace ovanta::capture_paste;
 namespace vk = ovanta::platform::vk;
+namespace dialog_result = ovanta::core::dialog_result;
 using ovanta::testing::FakeKeyInjector;
 using ovanta::testing::FakePlatform;
 using ovanta::testing::FakeWindowSystem;
@@ -178,11 +179,11 @@ TEST_F(Keystrokes, TypesWhatTheTextSays) {
         {"[KEY]SPACE * 3", Via::Clip, "'   '"},
         {"[KEY]space", Via::Clip, "' '"},
         {"[KEY]Ctrl + Space", Via::Clip, "+Ctrl ' ' -Ctrl"},
-        {"[KEY]ctrl + c-", Via::Clip, "+Ctrl 'c' -Ctrl", SendResult::Sent, 99},
-        {"[KEY]Ctrl + X-", Via::Clip, "+Ctrl 'x' -Ctrl", SendResult::Sent, 99},
+        {"[KEY]ctrl + c-", Via::Clip, "+Ctrl 'c' -Ctrl", SendResult::Sent, dialog_result::kNoCapture},
+        {"[KEY]Ctrl + X-", Via::Clip, "+Ctrl 'x' -Ctrl", SendResult::Sent, dialog_result::kNoCapture},
         {"[KEY]Ctrl + C", Via::Clip, "+Ctrl 'c' -Ctrl"},
         {"[KEY]Shift + Ctrl + C", Via::Clip, "+Shift +Ctrl 'C' -Ctrl -Shift"},
-        {"[KEY]PRTSCR-", Via::Clip, "PrtScr", SendResult::Sent, 99},
+        {"[KEY]PRTSCR-", Via::Clip, "PrtScr", SendResult::Sent, dialog_result::kNoCapture},
         {"[KEY]PrtScr", Via::Clip, "PrtScr"},
         {"[KEY]Enter", Via::Clip, "Enter"},
         {"[KEY] Enter", Via::Clip, "' Enter'"},
@@ -206,7 +207,7 @@ TEST_F(Keystrokes, TypesWhatTheTextSays) {
         {"Type \"Hello\"", Via::ScriptType, "'Hello'"},
         {"Type \"Some sample text.\"", Via::ScriptType, "'Some sample text.'"},
         {"Type \"say \x02hi\x02\"", Via::ScriptType, "'say \"hi\"'"},
-        {"Type Ctrl + c-", Via::ScriptType, "+Ctrl 'c' -Ctrl", SendResult::Sent, 99},
+        {"Type Ctrl + c-", Via::ScriptType, "+Ctrl 'c' -Ctrl", SendResult::Sent, dialog_result::kNoCapture},
     };
     for (const Case& c : cases) {
         const QString input = QString::fromUtf8(c.input);
@@ -224,7 +225,7 @@ TEST_F(Keystrokes, TypesWhatTheTextSays) {
                 break;
             case Via::ScriptType:
                 // The script turns "Type ..." into "[Key] ..." and marks the call as its own.
-                state.DialogResult = dialogResultFromScript;
+                state.DialogResult = dialog_result::kFromScriptType;
                 clips.SendKeyClip(QStringLiteral("[Key]") + input.mid(4), state);
                 break;
         }

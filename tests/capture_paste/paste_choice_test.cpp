@@ -68,11 +68,13 @@ TEST_F(PasteChoiceWindows, ADoubleClickedLabelChoosesAndCloses) {
 }
 
 TEST_F(PasteChoiceWindows, WarningSoundsAndClosesOnEnter) {
-    env.DialogResult() = 7;
-    PasteWarn warn(env, 12, env.monitor(0));
+    // The caller hands over the count in DialogResult too; the warning clears it.
+    constexpr int kClipsToPlace = 12;
+    env.DialogResult() = kClipsToPlace;
+    PasteWarn warn(env, kClipsToPlace, env.monitor(0));
     EXPECT_EQ(env.DialogResult(), 0);
     EXPECT_EQ(sound.played(), QStringList{"exclamation"});
-    EXPECT_EQ(warn.Label2->text(), pasteWarnText(12));
+    EXPECT_EQ(warn.Label2->text(), pasteWarnText(kClipsToPlace));
     EXPECT_EQ(warn.Heading->text(), QStringLiteral("Too few clear slots!"));
     EXPECT_TRUE(warn.windowFlags() & Qt::WindowStaysOnTopHint);
     warn.show();

@@ -193,7 +193,7 @@ TEST_F(PasteEngineTest, APasteThatComesDuringAPasteIsDropped) {
         EXPECT_FALSE(engine.PasteClip(second.data, second.description));
         state.ClipText = QStringLiteral("[KEY]Tab");
         uses.push_back(activation.UseClip(keyClip.data, keyClip.description));
-        state.RequestCode = 14;
+        state.RequestCode = core::request_code::kLoadClipText;
         uses.push_back(activation.UseClip(second.data, second.description));
     });
     hotKey->start(30);
@@ -204,7 +204,8 @@ TEST_F(PasteEngineTest, APasteThatComesDuringAPasteIsDropped) {
     EXPECT_EQ(clipboardText(), QStringLiteral("first"));
     EXPECT_EQ(fake.clipboard.calls().size(), 1) << "the dropped pastes never touched the clipboard";
     EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl") << "one paste, no Tab";
-    EXPECT_EQ(state.RequestCode, 14) << "the dropped hot key's request was not taken";
+    EXPECT_EQ(state.RequestCode, core::request_code::kLoadClipText)
+        << "the dropped hot key's request was not taken";
 
     state.RequestCode = 0;
     fake.keyInjector.clear();
@@ -254,7 +255,7 @@ TEST_F(EncryptedClips, CancellingThePasswordPastesNothing) {
     fake.clipboard.otherProgramSets({{13, platform::toUnicodeTextFormat(QStringLiteral("before"))}});
     EXPECT_FALSE(paste(addEncrypted(cell(0), QStringLiteral("secret"))));
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
-    EXPECT_EQ(state.DialogResult, 1);
+    EXPECT_EQ(state.DialogResult, core::dialog_result::kCancelled);
     EXPECT_EQ(keys(), "");
     EXPECT_FALSE(state.PasteBusy);
 }

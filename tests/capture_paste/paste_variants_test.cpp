@@ -220,11 +220,11 @@ TEST_F(CommandLine, TheClipTextIsTheClipsForThePasteOnly) {
 }
 
 TEST_F(CommandLine, BadIdentifiersPasteNothing) {
-    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Q1")), 8);
-    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z9")), 8);
-    EXPECT_EQ(commands.PasteClipById(QStringLiteral(" ")), 10);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Q1")), core::dialog_result::kBadClipId);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z9")), core::dialog_result::kBadClipId);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral(" ")), core::dialog_result::kEmptyClipId);
     fake.files.addFile(slot(4).data, core::textClipData(core::unicodeTextContent(u"x")));
-    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z5")), 9);
+    EXPECT_EQ(commands.PasteClipById(QStringLiteral("Z5")), core::dialog_result::kMissingClipDescription);
     EXPECT_EQ(keys(), "");
     EXPECT_TRUE(fake.clipboard.calls().isEmpty());
 }

@@ -12,6 +12,7 @@
 
 #include "core/store/settings_store.h"
 #include "core/formats/view_records.h"
+#include "core/formats/shared_codes.h"
 #include "doubles/call_log.h"
 #include "doubles/recording_cell_paste.h"
 
@@ -317,7 +318,7 @@ TEST_F(ClickRoadTest, TheLoadedTextBecomesClipText) {
 TEST_F(ClickRoadTest, ACancelledLogOnPastesNothingAndLeavesTheWindowUp) {
     specialMode = 6;
     paste.onLoadClipText = [&](const QString&, const QString&) {
-        dialogResult = 1;
+        dialogResult = core::dialog_result::kCancelled;
         specialMode = 0;
     };
     clickSheet();
@@ -329,14 +330,14 @@ TEST_F(ClickRoadTest, ACancelledLogOnPastesNothingAndLeavesTheWindowUp) {
 }
 
 TEST_F(ClickRoadTest, AnAnswerLeftByThePasteKeepsTheWindowUpOnSheetsOnly) {
-    paste.onUseClip = [&] { dialogResult = 7; };
+    paste.onUseClip = [&] { dialogResult = core::dialog_result::kCancelled; };
     clickSheet();
     EXPECT_FALSE(window.minimized);
     EXPECT_EQ(dialogResult, 0);
 
     clickSlot();
     EXPECT_TRUE(window.minimized);
-    EXPECT_EQ(dialogResult, 7);
+    EXPECT_EQ(dialogResult, core::dialog_result::kCancelled);
 }
 
 TEST_F(ClickRoadTest, AnEmptyCellOnlyMovesTheMarkerAndItsDoubleClickMinimises) {
@@ -434,8 +435,8 @@ TEST_F(ClickRoadTest, AFloatingColumnCellOpensItsColumnAndTheOpenOnesCellClosesI
     EXPECT_EQ(window.log.count("OpenFloatingColumn"), 1);
 }
 
-TEST_F(ClickRoadTest, DialogResultElevenDeletesTheSlotsQuietlyInsteadOfPasting) {
-    dialogResult = kQuietSlotDeletion;
+TEST_F(ClickRoadTest, QuietSlotDeletionDeletesTheSlotsInsteadOfPasting) {
+    dialogResult = core::dialog_result::kQuietSlotDeletion;
     road.ClipFrame_MouseUp(4, mouse::Left, 0);
     EXPECT_EQ(window.log.calls(), (Calls{call("DeleteSlotsQuietly", 4)}));
     EXPECT_EQ(dialogResult, 0);

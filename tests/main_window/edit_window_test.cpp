@@ -181,7 +181,7 @@ TEST_F(EditWindowTest, InsertingABlankCellMovesTheClipsAndAFullSheetAnswers18) {
     for (int k = 0; k < core::kSheetCellCount; ++k)
         window->SetCellCaption({CellGrid::Sheet, k}, QStringLiteral("x"));
     window->InsertBlank(100);
-    EXPECT_EQ(state.DialogResult, 18);
+    EXPECT_EQ(state.DialogResult, core::dialog_result::kSheetFull);
     EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 100}), QStringLiteral("x"));
 }
 

@@ -210,8 +210,8 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     }
     memory_.MainMonitorIndex = env.MainMonitorIndex;
     if (services_.globalKeys) {
-        grab_ =
-            services_.globalKeys->grab({kVirtualKeyEscape}, [this] { this->env().DialogResult() = 7; }).value;
+        const auto onEscape = [this] { this->env().DialogResult() = dialog_result::kEscapePressed; };
+        grab_ = services_.globalKeys->grab({kVirtualKeyEscape}, onEscape).value;
     }
     QHelp(QStringLiteral("use"));
     setUpdatesEnabled(true);
@@ -243,11 +243,11 @@ void ColorPickerWindow::Timer1_Timer() {
         palette.setColor(QPalette::Window, *pixel);
         Label1[1]->setPalette(palette);
     }
-    if (env().DialogResult() == 7) copyAndClose();
+    if (env().DialogResult() == dialog_result::kEscapePressed) copyAndClose();
 }
 
 void ColorPickerWindow::cancel() {
-    env().DialogResult() = 7;
+    env().DialogResult() = dialog_result::kEscapePressed;
     Timer1_Timer();
 }
 

@@ -11,6 +11,7 @@
 #include "core/formats/monitors.h"
 #include "core/formats/reshow_placement.h"
 #include "core/formats/settings_record.h"
+#include "core/formats/shared_codes.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"

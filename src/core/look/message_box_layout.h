@@ -6,13 +6,12 @@
 
 namespace ovanta::core {
 
-// The message box's styles and answers, with the window system's numbers.
+// The message box's styles, with the window system's numbers. Its answers are
+// dialog_result::kAnswerOk, kAnswerYes and kAnswerNo, and from the standard box shown before a
+// monitor is known, kAnswerStandardOk for OK.
 inline constexpr qint32 kStyleExclamationOk = 48;
 inline constexpr qint32 kStyleExclamationYesNo = 52;
-inline constexpr qint32 kAnswerOk = 0;          // the program's own box; also closed without a button
-inline constexpr qint32 kAnswerStandardOk = 1;  // the standard box shown before a monitor is known
-inline constexpr qint32 kAnswerYes = 6;
-inline constexpr qint32 kAnswerNo = 7;
+inline constexpr qint32 kAnswerStandardOk = 1;
 
 // The places of the message box's parts after the form look scaled them, before the message
 // is fitted in; and the result of fitting it. Twips; control places are inside the window.

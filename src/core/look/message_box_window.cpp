@@ -76,9 +76,9 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     }
     setTabOrder(yes_, no_);
     setTabOrder(no_, ok_);
-    connect(yes_, &QPushButton::clicked, this, [this] { Sbtn_Click(kAnswerYes); });
-    connect(no_, &QPushButton::clicked, this, [this] { Sbtn_Click(kAnswerNo); });
-    connect(ok_, &QPushButton::clicked, this, [this] { Sbtn_Click(kAnswerOk); });
+    connect(yes_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerYes); });
+    connect(no_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerNo); });
+    connect(ok_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerOk); });
 
     // MBox.Form_Load.
     chrome().applyColors();
@@ -119,11 +119,11 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
 
 QPushButton* MessageBoxWindow::Sbtn(int index) const {
     switch (index) {
-        case kAnswerOk:
+        case dialog_result::kAnswerOk:
             return ok_;
-        case kAnswerYes:
+        case dialog_result::kAnswerYes:
             return yes_;
-        case kAnswerNo:
+        case dialog_result::kAnswerNo:
             return no_;
         default:
             return nullptr;
@@ -151,14 +151,14 @@ MessageBoxService::Shown MessageBoxService::show(const QString& text, qint32 sty
     box.exec();
     env_.DialogResult() = 0;
     const std::optional<qint32> pressed = box.answer();
-    if (!pressed) return {kAnswerOk, platform::MessageAnswer::None};
+    if (!pressed) return {dialog_result::kAnswerOk, platform::MessageAnswer::None};
     switch (*pressed) {
-        case kAnswerYes:
-            return {kAnswerYes, platform::MessageAnswer::Yes};
-        case kAnswerNo:
-            return {kAnswerNo, platform::MessageAnswer::No};
+        case dialog_result::kAnswerYes:
+            return {dialog_result::kAnswerYes, platform::MessageAnswer::Yes};
+        case dialog_result::kAnswerNo:
+            return {dialog_result::kAnswerNo, platform::MessageAnswer::No};
         default:
-            return {kAnswerOk, platform::MessageAnswer::Ok};
+            return {dialog_result::kAnswerOk, platform::MessageAnswer::Ok};
     }
 }
 

@@ -51,9 +51,10 @@ class MessageBoxService {
 public:
     MessageBoxService(LookEnvironment& env, platform::MessageBox& standardBox);
 
-    // Returns 0 for OK (1 from the standard box), 6 for Yes, 7 for No, 0 when the box was
-    // closed without a button. The answer is DialogResult while the box closes; DialogResult is
-    // 0 again when this returns (the standard box leaves it alone).
+    // Returns dialog_result::kAnswerOk, kAnswerYes or kAnswerNo (kAnswerStandardOk for OK from
+    // the standard box), kAnswerOk when the box was closed without a button. The answer is
+    // DialogResult while the box closes; DialogResult is 0 again when this returns (the standard
+    // box leaves it alone).
     qint32 ShowMessageBox(const QString& text, qint32 style);
 
     struct Shown {

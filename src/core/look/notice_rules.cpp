@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "core/formats/shared_codes.h"
+
 namespace ovanta::core {
 
 namespace {
@@ -23,17 +25,17 @@ ScriptMessageText prepareScriptMessage(const QString& message, double scale) {
 
 ScriptMessageTimer::Action ScriptMessageTimer::tick(qint32& dialogResult) {
     if (keyboardMode_) {
-        if (dialogResult == 20) {
+        if (dialogResult == dialog_result::kCtrlF1Pressed) {
             dialogResult = 0;
             return Action::PressContinue;
         }
-        if (dialogResult == 21) {
+        if (dialogResult == dialog_result::kCtrlF2Pressed) {
             dialogResult = 0;
             return Action::PressSecond;
         }
         return Action::None;
     }
-    if (dialogResult == 5) {
+    if (dialogResult == dialog_result::kAnswerByKeyboard) {
         dialogResult = 0;
         keyboardMode_ = true;
         return Action::EnterKeyboardMode;

@@ -25,13 +25,14 @@ ScriptMessageText prepareScriptMessage(const QString& message, double scale);
 // ScriptButton, DialogResult and ScriptStop.
 enum class ScriptMessageAnswer {
     Continue,  // ScriptButton 1
-    Second,    // ScriptButton 2 and DialogResult 99
+    Second,    // ScriptButton 2 and dialog_result::kAbortScript
     Abort,     // ScriptStop
     Closed,
 };
 
 // The message window's 500-ms timer and its keyboard-answer protocol through DialogResult:
-// 5 asks for an answer by keyboard, 20 and 21 are the answers (Ctrl+F1, Ctrl+F2).
+// dialog_result::kAnswerByKeyboard asks for an answer by keyboard, kCtrlF1Pressed and
+// kCtrlF2Pressed are the answers.
 class ScriptMessageTimer {
 public:
     enum class Action {

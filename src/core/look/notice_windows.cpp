@@ -169,7 +169,7 @@ void ScriptMessageWindow::Timer1_Timer() {
 
 void ScriptMessageWindow::answerWith(ScriptMessageAnswer answer) {
     answer_ = answer;
-    if (answer == ScriptMessageAnswer::Second) env().DialogResult() = 99;
+    if (answer == ScriptMessageAnswer::Second) env().DialogResult() = dialog_result::kAbortScript;
     accept();
 }
 
@@ -214,7 +214,7 @@ DebugWindow::DebugWindow(LookEnvironment& env, const ScriptDebugData& data, cons
     connect(ContinueBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, [this] {
         aborted_ = true;
-        this->env().DialogResult() = 99;
+        this->env().DialogResult() = dialog_result::kAbortScript;
         accept();
     });
 

@@ -55,7 +55,8 @@ struct ScriptMessageRequest {
 
 // The script's message window (MessageForm). Modal; its answer goes to the script language,
 // which sets ScriptButton and ScriptStop from it. DialogResult carries the keyboard answers
-// (5, 20, 21) and 99 for the second button.
+// (dialog_result::kAnswerByKeyboard, kCtrlF1Pressed, kCtrlF2Pressed) and kAbortScript for the
+// second button.
 class ScriptMessageWindow : public FramedDialog {
     Q_OBJECT
 public:
@@ -97,7 +98,8 @@ struct DebugWindowPlace {
 };
 
 // The script's variables window (DebugForm): the variables, a panel of the clip store's state
-// and the script's named windows. Continue goes on; Abort Script answers 99 in DialogResult.
+// and the script's named windows. Continue goes on; Abort Script answers
+// dialog_result::kAbortScript in DialogResult.
 class DebugWindow : public FramedDialog {
     Q_OBJECT
 public:

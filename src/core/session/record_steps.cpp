@@ -32,7 +32,7 @@ void AddRecordSteps(StartUpServices& services, AppState& state, platform::FileSy
     services.LoadViews = [&state, &dataFiles] {
         ViewLoadContext context;
         context.View = state.Settings.Record.CurrentView;
-        context.AtStartUp = state.DialogResult == 2;
+        context.AtStartUp = state.DialogResult == dialog_result::kLoadingAtStartUp;
         context.CaptionHeight = kCaptionHeightTwips;
         LoadViews(dataFiles, state.DataFolder, state.Views, state.Monitors, context);
         state.DialogResult = 0;

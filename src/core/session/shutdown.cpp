@@ -20,7 +20,6 @@ namespace ovanta::core {
 namespace {
 
 constexpr int kUserClosePauseMs = 100;
-constexpr int kShutdownDialogResult = 14;
 
 bool neverRefused(CloseReason reason) {
     return reason == CloseReason::SessionEnd || reason == CloseReason::Terminated ||
@@ -168,7 +167,7 @@ void ShutdownRoad::finalShutdown() {
     if (services_.UnhookWheel) services_.UnhookWheel();
     if (services_.UnhookKeyboard) services_.UnhookKeyboard();
     // 6.
-    state_.DialogResult = kShutdownDialogResult;
+    state_.DialogResult = dialog_result::kFinalShutdown;
     // 7. The remaining windows, in this order.
     if (main) main->UnloadMarkerForm();
     if (services_.UnloadTaskbarWindow) services_.UnloadTaskbarWindow();

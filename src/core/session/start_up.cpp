@@ -157,7 +157,7 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     run(services_.LoadViewNames);
     if (ended()) return endedResult;
 
-    state_.DialogResult = 2;
+    state_.DialogResult = dialog_result::kLoadingAtStartUp;
     run(services_.LoadViews);
     if (ended()) return endedResult;
     // Composed once the view is known, so the first caption names the view's sheet.

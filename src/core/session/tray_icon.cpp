@@ -90,7 +90,7 @@ void RunTrayCommand(const TrayMenuItem& item, TrayCommandTargets& targets) {
         case TrayCommand::ResetYearPlannerPosition:
             if (!targets.yearPlanner) return;
             targets.yearPlanner->Unload();
-            targets.state.DialogResult = 1;  // the planner's load places it anew
+            targets.state.DialogResult = dialog_result::kPlannerPositionReset;
             targets.yearPlanner->Load(WindowState::Normal);
             return;
         case TrayCommand::TurnCapturing:

@@ -7,6 +7,7 @@
 #include "core/formats/monitors.h"
 #include "core/store/settings_store.h"
 #include "core/store/view_store.h"
+#include "core/formats/shared_codes.h"
 #include "platform/window_system.h"
 
 namespace ovanta::core {
@@ -33,7 +34,7 @@ struct AppState {
     // A cloud-folder refresh is running; the file layer lets the cloud client run while it waits.
     bool CloudRefreshRunning = false;
 
-    // The shared answer of dialogs and request code of routines (6 Yes, 7 No, 1 confirm, ...).
+    // The shared answer of dialogs and routines; its codes are in core/shared_codes.h.
     qint32 DialogResult = 0;
     qint32 TextLocaleId = 0;
 
@@ -71,7 +72,7 @@ struct AppState {
     bool InvertMinimize = false;  // invert the view's minimise-after-paste once
 
     // The text of the clip being used, the text answer of a routine, and the request code
-    // that a caller sets before it runs one (14: load the clip's text first).
+    // that a caller sets before it runs one (request_code in core/shared_codes.h).
     QString ClipText;
     QString ResultText;
     qint32 RequestCode = 0;

@@ -1,6 +1,7 @@
 #include "core/store/clip_id.h"
 
 #include "core/formats/utf16_codec.h"
+#include "core/formats/shared_codes.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {
@@ -111,13 +112,13 @@ QString ClipIdPaster::PasteClipByIdTimed(QStringView id) {
 }
 
 int ClipIdPaster::PasteClipById(QStringView id) {
-    if (trimTrailingBlanks(id).isEmpty()) return 10;
+    if (trimTrailingBlanks(id).isEmpty()) return dialog_result::kEmptyClipId;
     const std::optional<ClipId> parsed = parseClipId(id);
-    if (!parsed) return 8;
+    if (!parsed) return dialog_result::kBadClipId;
     const ResolvedClip clip = resolveClipId(*parsed, folders_);
     ensureSheetFolder(clip);
-    if (!files_.exists(clip.files.data)) return 8;
-    if (!files_.exists(clip.files.description)) return 9;
+    if (!files_.exists(clip.files.data)) return dialog_result::kBadClipId;
+    if (!files_.exists(clip.files.description)) return dialog_result::kMissingClipDescription;
     if (paste_) paste_(clip, pasteOptionFromText(parsed->option));
     return 0;
 }

@@ -89,8 +89,8 @@ public:
     QString PasteClipByIdTimed(QStringView id);
 
     // V21.PasteClipById, for the command line: returns the DialogResult code, 0 after a
-    // paste, 10 an empty identifier, 8 a bad letter or a missing data file, 9 a missing
-    // description.
+    // paste, dialog_result::kEmptyClipId for an empty identifier, kBadClipId for a bad letter
+    // or a missing data file, kMissingClipDescription for a missing description.
     int PasteClipById(QStringView id);
 
 private:

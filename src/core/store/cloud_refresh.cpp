@@ -332,7 +332,7 @@ void CloudRefresh::OD_CleanEmpties() {
 }
 
 void CloudRefresh::UpdateFromOneDrive() {
-    state_.DialogResult = 16;  // tells the sheet loader that this is a cloud reload
+    state_.DialogResult = dialog_result::kCloudReload;
     if (mainWindow_) mainWindow_->SetRedrawFrozen(GridWindow::Main, true);
     if (services_.LoadSheet) services_.LoadSheet();
     if (mainWindow_) mainWindow_->SetRedrawFrozen(GridWindow::Main, false);

@@ -206,7 +206,7 @@ bool FileLayer::DeleteDataFile(const QString& path) {
         // Busy past the retries, or an error that waiting does not mend.
         if (hooks_.pictureOpening && hooks_.pictureOpening()) {
             messageBox_.show(kPictureDeleteFailedMessage, platform::MessageStyle::Ok);
-            state_.DialogResult = 1;
+            state_.DialogResult = dialog_result::kDeleteFailed;
             return false;
         }
         if (!state_.EmergencyExit) {

@@ -45,8 +45,9 @@ private:
 struct SheetLoadRequest {
     int sheet = 0;  // ViewRecord.Sheet; a number the grid cannot show loads sheet 0
     StoreRoots roots;
-    // DialogResult was 16: a reload after the cloud client replaced files. The grid keeps its
-    // paste letters and marks, and the caller reads again what the cloud client may have replaced.
+    // DialogResult was dialog_result::kCloudReload: a reload after the cloud client replaced
+    // files. The grid keeps its paste letters and marks, and the caller reads again what the
+    // cloud client may have replaced.
     bool cloudReload = false;
     bool pickingClipForEditor = false;  // PickedClipFile is "1": the graphics editor waits for a clip
     bool historyOff = false;            // SettingsRecord.HistoryOff is not 0

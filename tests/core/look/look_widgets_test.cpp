@@ -174,26 +174,28 @@ protected:
             }
         };
     }
+    // A code some other window left in DialogResult: none of the box's answers.
+    static constexpr qint32 kLeftByAnotherWindow = 42;
     MessageBoxService service{env, messages};
     int press = 0;
     std::vector<int> heights;
     std::vector<int> widths;
 };
 
-TEST_F(MessageBoxes, QuestionAnswersSixForYesAndSevenForNo) {
-    env.DialogResult() = 42;
-    press = kAnswerYes;
-    EXPECT_EQ(service.ShowMessageBox("Delete it?", 52), 6);
+TEST_F(MessageBoxes, QuestionAnswersYesOrNo) {
+    env.DialogResult() = kLeftByAnotherWindow;
+    press = dialog_result::kAnswerYes;
+    EXPECT_EQ(service.ShowMessageBox("Delete it?", 52), dialog_result::kAnswerYes);
     EXPECT_EQ(env.DialogResult(), 0);
-    press = kAnswerNo;
-    EXPECT_EQ(service.ShowMessageBox("Delete it?", 52), 7);
-    press = kAnswerOk;
-    EXPECT_EQ(service.ShowMessageBox("Done.", 48), 0);
+    press = dialog_result::kAnswerNo;
+    EXPECT_EQ(service.ShowMessageBox("Delete it?", 52), dialog_result::kAnswerNo);
+    press = dialog_result::kAnswerOk;
+    EXPECT_EQ(service.ShowMessageBox("Done.", 48), dialog_result::kAnswerOk);
     EXPECT_EQ(sound.played(), (QStringList{"exclamation", "exclamation", "exclamation"}));
 }
 
 TEST_F(MessageBoxes, ClosedWithoutAButtonAnswersZero) {
-    env.DialogResult() = 42;
+    env.DialogResult() = kLeftByAnotherWindow;
     press = -1;
     EXPECT_EQ(service.show("Delete it?", 52).Answer, platform::MessageAnswer::None);
     EXPECT_EQ(env.DialogResult(), 0);
@@ -223,7 +225,7 @@ TEST_F(MessageBoxes, QuestionShowsYesAndNoWithYesFocusedAndEnterAnswersYes) {
     sendKey(box, QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_TRUE(box.isVisible());  // Esc does nothing
     sendKey(box, QEvent::KeyPress, Qt::Key_Return);
-    EXPECT_EQ(box.answer(), kAnswerYes);
+    EXPECT_EQ(box.answer(), dialog_result::kAnswerYes);
 }
 
 TEST_F(MessageBoxes, OnASecondMonitorItIsCentredThereAtThatScale) {
@@ -236,21 +238,21 @@ TEST_F(MessageBoxes, OnASecondMonitorItIsCentredThereAtThatScale) {
 
 TEST_F(MessageBoxes, BeforeTheMonitorIsKnownTheStandardBoxStandsIn) {
     env.MessageBoxMonitor = {};
-    env.DialogResult() = 42;
-    EXPECT_EQ(service.ShowMessageBox("Starting.", 48), 1);
-    EXPECT_EQ(env.DialogResult(), 42);
+    env.DialogResult() = kLeftByAnotherWindow;
+    EXPECT_EQ(service.ShowMessageBox("Starting.", 48), kAnswerStandardOk);
+    EXPECT_EQ(env.DialogResult(), kLeftByAnotherWindow);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, "Starting.");
     messages.scriptAnswers({platform::MessageAnswer::Yes});
-    EXPECT_EQ(service.ShowMessageBox("Go on?", 52), 6);
+    EXPECT_EQ(service.ShowMessageBox("Go on?", 52), dialog_result::kAnswerYes);
     EXPECT_EQ(messages.shown()[1].style, platform::MessageStyle::YesNo);
 }
 
 TEST_F(MessageBoxes, ProgramBoxBehindThePlatformSeam) {
     ProgramMessageBox box(service);
-    press = kAnswerNo;
+    press = dialog_result::kAnswerNo;
     EXPECT_EQ(box.show("Delete it?", platform::MessageStyle::YesNo), platform::MessageAnswer::No);
-    press = kAnswerOk;
+    press = dialog_result::kAnswerOk;
     EXPECT_EQ(box.show("Done.", platform::MessageStyle::Ok), platform::MessageAnswer::Ok);
 }
 

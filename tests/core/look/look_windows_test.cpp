@@ -81,17 +81,17 @@ TEST_F(LookWindows, ScriptMessageAnswersByKeyboard) {
     int broughtToFront = 0;
     ScriptMessageWindow message(env, {"Go?"}, place, {[&] { ++broughtToFront; }, {}});
     message.show();
-    env.DialogResult() = 5;
+    env.DialogResult() = dialog_result::kAnswerByKeyboard;
     message.Timer1_Timer();
     EXPECT_EQ(broughtToFront, 1);
     EXPECT_TRUE(message.isVisible());
-    env.DialogResult() = 21;
+    env.DialogResult() = dialog_result::kCtrlF2Pressed;
     message.Timer1_Timer();
     EXPECT_EQ(message.answer(), ScriptMessageAnswer::Second);
-    EXPECT_EQ(env.DialogResult(), 99);
+    EXPECT_EQ(env.DialogResult(), dialog_result::kAbortScript);
 }
 
-TEST_F(LookWindows, DebugWindowListsVariablesAndAbortAnswers99) {
+TEST_F(LookWindows, DebugWindowListsVariablesAndAbortStopsTheScript) {
     ScriptDebugData data;
     data.texts = {{"Name", "\"Line1\r\nLine2\""}, {"Unset", ""}};
     data.counters = {{"Count", 0}};
@@ -103,7 +103,7 @@ TEST_F(LookWindows, DebugWindowListsVariablesAndAbortAnswers99) {
     debug.show();
     debug.CancelBtn->click();
     EXPECT_TRUE(debug.aborted());
-    EXPECT_EQ(env.DialogResult(), 99);
+    EXPECT_EQ(env.DialogResult(), dialog_result::kAbortScript);
     EXPECT_TRUE(place.TopLeft.has_value());
 }
 

@@ -267,7 +267,7 @@ TEST_P(EveryExit, TakesTheOneRoadInItsFixedOrder) {
 
     const bool emergency = c.reason == CloseReason::Emergency;
     EXPECT_EQ(t, concat(c.before, finalShutdown(c.exitCode, emergency)));
-    EXPECT_EQ(state.DialogResult, 14);
+    EXPECT_EQ(state.DialogResult, core::dialog_result::kFinalShutdown);
     EXPECT_FALSE(trayDouble.visible());
     EXPECT_FALSE(processes.isSuspended(processes.findProcesses(QStringLiteral("onedrive")).front()));
     EXPECT_EQ(files.hasFolder(kTemp), emergency);

@@ -157,7 +157,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
     EXPECT_EQ(clipFolderAtSettings, kClips);
     EXPECT_TRUE(folderPhaseAtSettings);
     EXPECT_FALSE(folderPhaseAtViews);
-    EXPECT_EQ(dialogResultAtViews, 2);
+    EXPECT_EQ(dialogResultAtViews, ovanta::core::dialog_result::kLoadingAtStartUp);
     EXPECT_TRUE(startupDoneAfterLoad);
     EXPECT_EQ(instances.lockedDataFolder, kRoot);
     EXPECT_EQ(instances.servedInbox, &inbox);

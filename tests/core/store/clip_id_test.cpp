@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/shared_codes.h"
 #include "doubles/fake_file_system.h"
 #include "support/qt_printers.h"
 
@@ -97,7 +98,7 @@ TEST_F(ClipIdTest, ValidatorAndPastersNameTheSameClip) {
         const int code = paster.PasteClipById(c.id);
         if (c.data.isEmpty()) {
             EXPECT_EQ(message, QStringLiteral("Missing or corrupt file for clip ") + c.id) << name;
-            EXPECT_EQ(code, 8) << name;
+            EXPECT_EQ(code, dialog_result::kBadClipId) << name;
             EXPECT_TRUE(pasted.isEmpty()) << name;
             continue;
         }
@@ -116,27 +117,27 @@ TEST_F(ClipIdTest, BadLettersAndEmptyIdentifiers) {
                               QStringLiteral(" A1"), QStringLiteral("14")}) {
         EXPECT_FALSE(IsValidClipId(id)) << id.toStdString();
         EXPECT_EQ(paster.PasteClipByIdTimed(id), QStringLiteral("Bad clip identifier (") + id + u')');
-        EXPECT_EQ(paster.PasteClipById(id), 8);
+        EXPECT_EQ(paster.PasteClipById(id), dialog_result::kBadClipId);
     }
     EXPECT_TRUE(IsValidClipId(u""));
-    EXPECT_EQ(paster.PasteClipById(u"   "), 10);
+    EXPECT_EQ(paster.PasteClipById(u"   "), dialog_result::kEmptyClipId);
     EXPECT_EQ(paster.PasteClipByIdTimed(u""), QStringLiteral("Bad clip identifier ()"));
     EXPECT_TRUE(pasted.isEmpty());
 }
 
-TEST_F(ClipIdTest, AMissingDescriptionIsCode9) {
+TEST_F(ClipIdTest, AMissingDescriptionHasItsOwnCode) {
     fs.removeFile(cellFiles(kFolders.sheetFolder(0), 6).description);
-    EXPECT_EQ(paster.PasteClipById(u"A7"), 9);
+    EXPECT_EQ(paster.PasteClipById(u"A7"), dialog_result::kMissingClipDescription);
     EXPECT_EQ(paster.PasteClipByIdTimed(u"A7"), QStringLiteral("Missing or corrupt file for clip A7"));
 }
 
 TEST_F(ClipIdTest, AMissingSheetFolderIsCreated) {
-    EXPECT_EQ(paster.PasteClipById(u"A3"), 8);
+    EXPECT_EQ(paster.PasteClipById(u"A3"), dialog_result::kBadClipId);
     ovanta::testing::FakeFileSystem empty;
     ClipIdPaster onEmpty(empty, kFolders, {});
-    EXPECT_EQ(onEmpty.PasteClipById(u"K2"), 8);
+    EXPECT_EQ(onEmpty.PasteClipById(u"K2"), dialog_result::kBadClipId);
     EXPECT_TRUE(empty.hasFolder(kFolders.sheetFolder(10)));
-    EXPECT_EQ(onEmpty.PasteClipById(u"Z2"), 8);
+    EXPECT_EQ(onEmpty.PasteClipById(u"Z2"), dialog_result::kBadClipId);
     EXPECT_FALSE(empty.hasFolder(kFolders.clipsFolder));
 }
 

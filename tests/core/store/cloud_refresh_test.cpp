@@ -388,7 +388,7 @@ TEST_F(CloudRefreshTest, HoldsTheClientAndTheWindowForItsLengthAndReloadsWhatIsS
         reloads.append(state.DialogResult);
     };
     EXPECT_TRUE(refresh.Run());
-    EXPECT_EQ(reloads, QList<int>{16});
+    EXPECT_EQ(reloads, QList<int>{core::dialog_result::kCloudReload});
     EXPECT_FALSE(fake.processes.isSuspended(client));
     EXPECT_FALSE(state.CloudRefreshRunning);
     EXPECT_EQ(mainWindow.log.calls(),

@@ -273,7 +273,7 @@ TEST_F(FileLayerTest, AFileThePictureBrowserOpensIsReportedNotFatalWhenItCannotB
     fake.files.failAlways(FileOp::Remove, kFile, FileError::Busy);
     EXPECT_FALSE(layer.DeleteDataFile(kFile));
     EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{FileLayer::kPictureDeleteFailedMessage});
-    EXPECT_EQ(state.DialogResult, 1);
+    EXPECT_EQ(state.DialogResult, ovanta::core::dialog_result::kDeleteFailed);
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(state.EmergencyExit);
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+// The codes carried in AppState::DialogResult and AppState::RequestCode. Their numbers are read
+// and written by other subsystems and by scripts, so they keep their values exactly. One number
+// can mean different things to different readers; each meaning has its own name. 0 is no code.
+
+namespace ovanta::core {
+
+// AppState::DialogResult: the answer a dialog or routine leaves for its caller, or a code the
+// caller leaves for the window or routine it runs next.
+namespace dialog_result {
+
+// The message box's answers: its button numbers.
+inline constexpr int kAnswerOk = 0;  // OK, or the box closed without a button
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// The user cancelled a dialog (the log-on for an encrypted clip): the caller drops its work.
+inline constexpr int kCancelled = 1;
+// The main window closes without asking (emergency exit, a second instance of the program).
+inline constexpr int kCloseConfirmed = 1;
+// A data file could not be deleted while a picture opened: the caller goes on.
+inline constexpr int kDeleteFailed = 1;
+// The year planner's next load puts it at its reset place.
+inline constexpr int kPlannerPositionReset = 1;
+// The main window's next resize does nothing: its scroll bars are being set while it loads.
+inline constexpr int kIgnoreResize = 1;
+
+// The views are being read at start-up.
+inline constexpr int kLoadingAtStartUp = 2;
+
+// The script message waits for its answer by keyboard (Ctrl+F1 or Ctrl+F2).
+inline constexpr int kAnswerByKeyboard = 5;
+// Esc was released while the mouse recorder or the colour picker waits for it.
+inline constexpr int kEscapePressed = 7;
+// Ctrl+F1 and Ctrl+F2 were released while a script message waits for its keyboard answer.
+inline constexpr int kCtrlF1Pressed = 20;
+inline constexpr int kCtrlF2Pressed = 21;
+
+// PasteClipById: a bad clip identifier, or a missing data file.
+inline constexpr int kBadClipId = 8;
+// PasteClipById: the clip's description file is missing.
+inline constexpr int kMissingClipDescription = 9;
+// PasteClipById: the identifier is empty.
+inline constexpr int kEmptyClipId = 10;
+
+// A slot click deletes the marked slots without a question instead of pasting.
+inline constexpr int kQuietSlotDeletion = 11;
+// The final shutdown unloads the remaining windows.
+inline constexpr int kFinalShutdown = 14;
+// The sheet is reloaded because the cloud client replaced files.
+inline constexpr int kCloudReload = 16;
+// InsertBlank found no empty cell on the sheet.
+inline constexpr int kSheetFull = 18;
+// A keystroke clip is typed by the script's Type command.
+inline constexpr int kFromScriptType = 26;
+// A keystroke clip copied or cut: the copy it made is not captured.
+inline constexpr int kNoCapture = 99;
+// The script message's second button or the debug window's Abort Script: the script stops.
+inline constexpr int kAbortScript = 99;
+
+}  // namespace dialog_result
+
+// AppState::RequestCode: set by a caller before it runs a routine, to choose the routine's mode.
+namespace request_code {
+
+// Any code but kLoadClipText: UseClip pastes a script clip as text instead of running it.
+inline constexpr int kSkipScripts = 1;
+// UseClip loads (and deciphers) the clip's text itself first.
+inline constexpr int kLoadClipText = 14;
+
+}  // namespace request_code
+
+}  // namespace ovanta::core
