@@ -27,10 +27,10 @@
 #include "core/instance_command.h"
 #include "core/numbered_names.h"
 #include "core/own_clipboard_marker.h"
-#include "core/ports/null_main_window_port.h"
 #include "core/settings_record.h"
 #include "core/settings_store.h"
 #include "core/view_store.h"
+#include "null_main_window.h"
 #include "platform/linux/linux_platform.h"
 
 namespace {
@@ -104,7 +104,7 @@ struct Rig {
     core::ClipFolders folders;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
-    core::NullMainWindowPort mainWindow;
+    bench::NullMainWindow mainWindow;
     core::SettingsState settings;
     core::ViewState views;
     core::AutoClipNames autoNames;
@@ -133,6 +133,9 @@ struct Rig {
                                                                                              *clipSlots,
                                                                                              *rings,
                                                                                              mainWindow,
+                                                                                             mainWindow,
+                                                                                             mainWindow,
+                                                                                             mainWindow,
                                                                                              settings,
                                                                                              views,
                                                                                              autoNames,
@@ -144,6 +147,7 @@ struct Rig {
                                                                                                   state,
                                                                                                   files,
                                                                                                   inbox,
+                                                                                                  mainWindow,
                                                                                                   mainWindow,
                                                                                                   guard,
                                                                                                   marker,
