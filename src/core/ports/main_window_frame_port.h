@@ -7,8 +7,7 @@
 
 namespace ovanta::core {
 
-// The main window's timers that other code switches on and off. Each stops itself at its tick;
-// whoever needs the work again switches it on again.
+// The main window's timers that other code switches on and off, named for the work they run.
 enum class MainWindowTimer {
     ClipboardWatch,  // the one-second tick of the clipboard watcher, the program's heartbeat
     EdgeWatch,       // looks for the pointer pushed against an enabled screen edge
