@@ -27,10 +27,10 @@
 #include "core/formats/instance_command.h"
 #include "core/store/numbered_names.h"
 #include "core/clipboard/own_clipboard_marker.h"
-#include "core/ports/null_main_window_port.h"
 #include "core/formats/settings_record.h"
 #include "core/store/settings_store.h"
 #include "core/store/view_store.h"
+#include "null_main_window.h"
 #include "platform/linux/linux_platform.h"
 
 namespace {
@@ -104,7 +104,7 @@ struct Rig {
     core::ClipFolders folders;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
-    core::NullMainWindowPort mainWindow;
+    bench::NullMainWindow mainWindow;
     core::SettingsState settings;
     core::ViewState views;
     core::AutoClipNames autoNames;
@@ -133,6 +133,9 @@ struct Rig {
                                                                                              *clipSlots,
                                                                                              *rings,
                                                                                              mainWindow,
+                                                                                             mainWindow,
+                                                                                             mainWindow,
+                                                                                             mainWindow,
                                                                                              settings,
                                                                                              views,
                                                                                              autoNames,
@@ -144,6 +147,7 @@ struct Rig {
                                                                                                   state,
                                                                                                   files,
                                                                                                   inbox,
+                                                                                                  mainWindow,
                                                                                                   mainWindow,
                                                                                                   guard,
                                                                                                   marker,

@@ -119,13 +119,29 @@ struct Application::State {
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }}};
+    // The main window's companions and work that are not built yet.
+    StandInMainWindow mainWindowStandIn;
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
-    core::CloudRefresh cloudRefresh{services.files, files, app, cloud, &mainWindow, nullptr};
-    core::Icons icons{services, app, app.Settings, core::IconsPorts{.mainWindow = &mainWindow}};
+    core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, nullptr};
+    core::Icons icons{services, app, app.Settings,
+                      core::IconsPorts{.mainWindow = mainWindow,
+                                       .floatingColumn = mainWindowStandIn,
+                                       .preview = mainWindowStandIn,
+                                       .edgeTab = mainWindowStandIn,
+                                       .screenMarker = mainWindowStandIn,
+                                       .rebuild = mainWindowStandIn}};
     core::TrayIcon tray{services.tray, services.clock, mainWindow, programIcon(), greyProgramIcon()};
-    core::ShutdownRoad road{
-        services, app, app.Settings, files, icons, cloud, core::ShutdownPorts{.mainWindow = &mainWindow}};
+    core::ShutdownRoad road{services,
+                            app,
+                            app.Settings,
+                            files,
+                            icons,
+                            cloud,
+                            core::ShutdownPorts{.mainWindow = mainWindow,
+                                                .floatingColumn = mainWindowStandIn,
+                                                .preview = mainWindowStandIn,
+                                                .screenMarker = mainWindowStandIn}};
     std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
 
     // The clipboard, the watcher and the capture.
@@ -203,8 +219,8 @@ void Application::State::startWatcher() {
                                    baseName);
     };
     capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
-        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, app.Settings, app.Views,
-        autoNames, nullptr, nullptr, nullptr, captureServices});
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn,
+        mainWindowStandIn, app.Settings, app.Views, autoNames, nullptr, nullptr, nullptr, captureServices});
     capture_paste::WatcherServices watcherServices;
     watcherServices.TakeRelayoutPending = [this] {
         main_window::EditWindow* window = mainWindow.window();
@@ -217,8 +233,9 @@ void Application::State::startWatcher() {
     watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, guard, marker, *clipSlots,
-                                      app.Settings, app.Views, nullptr, nullptr, watcherServices},
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard,
+                                      marker, *clipSlots, app.Settings, app.Views, nullptr, nullptr,
+                                      watcherServices},
         *capture);
     watcher->LoadExcludeList();
 }
@@ -230,21 +247,18 @@ void Application::State::startPasteRoad() {
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
-    paste->engine.hooks().setBusyPointer = [this](bool busy) {
-        mainWindow.SetBusyPointer(core::GridWindow::Main, busy);
-    };
+    paste->engine.hooks().setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); };
     platform::Platform& p = platform->platform();
     splitPlayer = std::make_unique<capture_paste::SplitClipPlayer>(
         app, paste->sender, paste->keyClips, p.clipboard, p.windows, p.clock, p.messageBox, p.sound,
         core::joinPath(app.ProgramFolder, QStringLiteral("pop.wav")),
         capture_paste::SplitPlayerHooks{
             .properCase = [this](const QString& text) { return script.ProperCase(text); },
-            .minimiseMainWindow =
-                [this] { mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+            .minimiseMainWindow = [this] { mainWindow.SetState(core::WindowState::Minimized); },
             .putOwnClipboardMarker = [this] { marker.PutOwnClipboardMarker(); },
             .switchClipboardTimerOn =
-                [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true); },
-            .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
+                [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
+            .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
         });
     const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
     paste->engine.hooks().playSplitClip = playSplitClip;
@@ -254,10 +268,9 @@ void Application::State::startPasteRoad() {
     };
     paste->variants.hooks() = capture_paste::VariantHooks{
         .setWatcherEnabled =
-            [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, on); },
-        .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(core::GridWindow::Main, busy); },
-        .minimizeMainWindow =
-            [this] { mainWindow.SetState(core::GridWindow::Main, core::WindowState::Minimized); },
+            [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); },
+        .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
+        .minimizeMainWindow = [this] { mainWindow.SetState(core::WindowState::Minimized); },
     };
 }
 
@@ -329,7 +342,7 @@ void Application::State::wireTimersAndTray() {
     icons.setTrayIcon(&tray);
     icons.setCloudRefresh(&cloudRefresh);
     icons.services().SaveSettings = [this] { saveSettings(); };
-    icons.services().UnloadMainWindow = [this] { mainWindow.SetVisible(core::GridWindow::Main, false); };
+    icons.services().UnloadMainWindow = [this] { mainWindow.SetVisible(false); };
     icons.services().FinalShutdown = [this] { road.TimerShutdown_Timer(); };
 
     cloudRefresh.services().Folders = [this] { return cloudFolders(); };
@@ -362,6 +375,7 @@ void Application::State::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>
 
 void Application::State::runTrayCommand(const core::TrayMenuItem& item) {
     core::TrayCommandTargets targets{.mainWindow = mainWindow,
+                                     .menuCommands = mainWindowStandIn,
                                      .settings = app.Settings,
                                      .state = app,
                                      .SaveSettings = [this] { saveSettings(); },
@@ -418,8 +432,7 @@ void Application::State::wireStartUp() {
         warnOnError(placement.error, "The default window placement");
         if (!placement.ok()) return;
         const core::WindowGeometry& g = placement.value;
-        mainWindow.SetGeometry(core::GridWindow::Main,
-                               QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
+        mainWindow.SetGeometry(QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
                                      core::roundToLong(g.Width), core::roundToLong(g.Height)));
     };
     steps.ShowWelcome = [this] { showWelcome(); };
@@ -427,12 +440,14 @@ void Application::State::wireStartUp() {
 
 void Application::State::startKeyboardWatcher() {
     platform::Platform& services = platform->platform();
-    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, services.windows, services.clock,
-                                                           keyboardHook);
+    toggle =
+        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn,
+                                                      services.windows, services.clock, keyboardHook);
     toggle->callbacks().mainWindowId = [this] {
         return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
     };
-    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, services.windows, services.clock);
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows,
+                                                         services.clock);
     autoSaver = std::make_unique<capture_paste::PictureAutoSaver>(
         app, services.files, fileDialogs, services.messageBox, services.clock, numberedNames);
     autoSaver->picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -449,12 +464,12 @@ void Application::State::startKeyboardWatcher() {
         paste->activation.UseClip(dataFile, descriptionFile);
     };
     hooks.enableClipboardWatcher = [this] {
-        mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
+        mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     };
     // The windows the main hot key serves first belong to subsystems still to come.
     hooks.mainHotKeyReleased = [this] {
         if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
-            mainWindow.SetTimerEnabled(core::MainWindowTimer::TimerHook, true);
+            mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
     };
     hooks.printScreen = [this] {
         if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
@@ -474,7 +489,7 @@ void Application::State::copyScreenshot() {
     if (desktop.isNull()) return;
     guard.setContents({{platform::clipboard_format::Dib, core::imageToDib(desktop)}});
     app.ScreenshotPending = true;
-    mainWindow.SetTimerEnabled(core::MainWindowTimer::Timer1, true);
+    mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
 }
 
 Application::Application() : state_(std::make_unique<State>()) {
@@ -507,13 +522,13 @@ Application::Application() : state_(std::make_unique<State>()) {
         if (s.watcher) s.watcher->Timer1_Timer();
     };
     constexpr int kHookAndEdgeTimersMs = 100;
-    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerHook, kHookAndEdgeTimersMs, [&s] {
+    s.mainWindow.setTimerAction(core::MainWindowTimer::HotKeyToggle, kHookAndEdgeTimersMs, [&s] {
         if (s.toggle) s.toggle->TimerHook_Timer();
     });
-    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdge, kHookAndEdgeTimersMs, [&s] {
+    s.mainWindow.setTimerAction(core::MainWindowTimer::EdgeWatch, kHookAndEdgeTimersMs, [&s] {
         if (s.edges) s.edges->TimerEdge_Timer();
     });
-    s.mainWindow.setTimerAction(core::MainWindowTimer::TimerEdgeOff, kHookAndEdgeTimersMs, [&s] {
+    s.mainWindow.setTimerAction(core::MainWindowTimer::EdgeTabLeave, kHookAndEdgeTimersMs, [&s] {
         if (s.edges) s.edges->TimerEdgeOff_Timer();
     });
 }
@@ -543,8 +558,11 @@ std::optional<int> Application::start(const QStringList& arguments) {
     environment.Arguments = arguments;
 
     s.instances = std::make_unique<core::LocalInstanceChannel>(environment.RuntimeFolder);
-    s.startUp = std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
-                                                s.mainWindow, nullptr);
+    s.startUp =
+        std::make_unique<core::StartUp>(s.platform->platform(), s.app, s.files, *s.instances, s.inbox,
+                                        core::StartUpWindows{s.mainWindow, s.mainWindow, s.mainWindowStandIn,
+                                                             s.mainWindowStandIn, s.mainWindowStandIn},
+                                        nullptr);
     core::StartUpServices& services = s.startUp->services();
     core::AddRecordSteps(services, s.app, s.dataFiles, s.platform->platform().screens);
     core::AddMovingSteps(services, s.app, s.dataFiles);

@@ -61,4 +61,135 @@ QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {
     return result;
 }
 
+void StandInMainWindow::LoadPreview() {
+    StandIn("the main window: LoadPreview");
+}
+
+void StandInMainWindow::UnloadPreview() {
+    StandIn("the main window: UnloadPreview");
+}
+
+void StandInMainWindow::HidePreview() {
+    StandIn("the main window: HidePreview");
+}
+
+void StandInMainWindow::SetHoverTimerEnabled(core::GridWindow, bool) {
+    StandIn("the main window: SetHoverTimerEnabled");
+}
+
+QSize StandInMainWindow::ThumbnailBoxSize() {
+    StandIn("the main window: ThumbnailBoxSize");
+    return {};
+}
+
+bool StandInMainWindow::IsFloatingColumnOpen() {
+    StandIn("the main window: IsFloatingColumnOpen");
+    return false;
+}
+
+void StandInMainWindow::CloseFloatingColumn() {
+    StandIn("the main window: CloseFloatingColumn");
+}
+
+core::WindowState StandInMainWindow::FloatingColumnState() {
+    StandIn("the main window: FloatingColumnState");
+    return core::WindowState::Normal;
+}
+
+void StandInMainWindow::SetFloatingColumnState(core::WindowState) {
+    StandIn("the main window: SetFloatingColumnState");
+}
+
+void StandInMainWindow::ActivateFloatingColumn() {
+    StandIn("the main window: ActivateFloatingColumn");
+}
+
+bool StandInMainWindow::IsFloatingColumnActive() {
+    StandIn("the main window: IsFloatingColumnActive");
+    return false;
+}
+
+void StandInMainWindow::SetFloatingColumnRedrawFrozen(bool) {
+    StandIn("the main window: SetFloatingColumnRedrawFrozen");
+}
+
+QSize StandInMainWindow::EdgeFormSize(bool) {
+    StandIn("the main window: EdgeFormSize");
+    return {};
+}
+
+void StandInMainWindow::ShowEdgeForm(const QPoint&, core::EdgeSide, bool, bool) {
+    StandIn("the main window: ShowEdgeForm");
+}
+
+QRect StandInMainWindow::EdgeFormRect() {
+    StandIn("the main window: EdgeFormRect");
+    return {};
+}
+
+void StandInMainWindow::UnloadEdgeForm() {
+    StandIn("the main window: UnloadEdgeForm");
+}
+
+void StandInMainWindow::UnloadMarkerForm() {
+    StandIn("the main window: UnloadMarkerForm");
+}
+
+void StandInMainWindow::MenuCopyCopyWhat(int) {
+    StandIn("the main window: MenuCopyCopyWhat");
+}
+
+void StandInMainWindow::MenuViewChangeView(int) {
+    StandIn("the main window: MenuViewChangeView");
+}
+
+void StandInMainWindow::MenuOptionsOptionsGeneral() {
+    StandIn("the main window: MenuOptionsOptionsGeneral");
+}
+
+void StandInMainWindow::MenuOptionsThisView() {
+    StandIn("the main window: MenuOptionsThisView");
+}
+
+void StandInMainWindow::MnuShowClick(int) {
+    StandIn("the main window: MnuShowClick");
+}
+
+void StandInMainWindow::SizeButtons() {
+    StandIn("the main window: SizeButtons");
+}
+
+void StandInMainWindow::CreatePasteLetterLabels(const QStringList&) {
+    StandIn("the main window: CreatePasteLetterLabels");
+}
+
+void StandInMainWindow::ShowMarker() {
+    StandIn("the main window: ShowMarker");
+}
+
+bool StandInMainWindow::ShowConfDelForm(const QString&, const QPoint&) {
+    StandIn("the main window: ShowConfDelForm");
+    return false;
+}
+
+void StandInMainWindow::RebuildWindows() {
+    StandIn("the main window: RebuildWindows");
+}
+
+void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
+    StandIn("the main window: FixWordGraphic");
+}
+
+void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, const QString&) {
+    StandIn("the main window: Wordformat");
+}
+
+void StandInMainWindow::LoadMoves(int) {
+    StandIn("the main window: LoadMoves");
+}
+
+void StandInMainWindow::DeleteSlotsQuietly(int) {
+    StandIn("the main window: DeleteSlotsQuietly");
+}
+
 }  // namespace ovanta::app

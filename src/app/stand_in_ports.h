@@ -1,8 +1,18 @@
 #pragma once
 
+#include "core/ports/captured_clip_port.h"
+#include "core/ports/delete_confirmation_port.h"
+#include "core/ports/edge_tab_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/function_buttons_port.h"
+#include "core/ports/keyboard_pasting_port.h"
+#include "core/ports/menu_commands_port.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
+#include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
+#include "core/ports/window_rebuild_port.h"
 
 namespace ovanta::app {
 
@@ -79,6 +89,67 @@ public:
     void ActivateLogon() override {}
     core::CloudClientAnswer ShowHasODCrashed() override { return core::CloudClientAnswer::Closed; }
     void UnloadCloudOptions() override {}
+};
+
+// What the program has of the main window's companions and of the main window's work still to
+// come: the preview window, the floating column, the screen-edge tab, the screen marker, the
+// menu commands, the function buttons, the keyboard pasting aids, the delete question, the
+// rebuild of the windows and the follow-up of a captured clip. None of these windows is ever
+// open: a question gets the answer of a closed window, and the delete question is declined.
+class StandInMainWindow : public core::PreviewPort,
+                          public core::FloatingColumnPort,
+                          public core::EdgeTabPort,
+                          public core::ScreenMarkerPort,
+                          public core::MenuCommandsPort,
+                          public core::FunctionButtonsPort,
+                          public core::KeyboardPastingPort,
+                          public core::DeleteConfirmationPort,
+                          public core::WindowRebuildPort,
+                          public core::CapturedClipPort {
+public:
+    void LoadPreview() override;
+    void UnloadPreview() override;
+    void HidePreview() override;
+    void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
+    QSize ThumbnailBoxSize() override;
+
+    bool IsFloatingColumnOpen() override;
+    void CloseFloatingColumn() override;
+    core::WindowState FloatingColumnState() override;
+    void SetFloatingColumnState(core::WindowState state) override;
+    void ActivateFloatingColumn() override;
+    bool IsFloatingColumnActive() override;
+    void SetFloatingColumnRedrawFrozen(bool frozen) override;
+
+    QSize EdgeFormSize(bool picturesButton) override;
+    void ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
+                      bool optionButtons) override;
+    QRect EdgeFormRect() override;
+    void UnloadEdgeForm() override;
+
+    void UnloadMarkerForm() override;
+
+    void MenuCopyCopyWhat(int mode) override;
+    void MenuViewChangeView(int view) override;
+    void MenuOptionsOptionsGeneral() override;
+    void MenuOptionsThisView() override;
+    void MnuShowClick(int index) override;
+
+    void SizeButtons() override;
+
+    void CreatePasteLetterLabels(const QStringList& captions) override;
+    void ShowMarker() override;
+
+    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
+
+    void RebuildWindows() override;
+
+    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+                        const QString& descriptionFile) override;
+    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
+                    const QString& descriptionFile) override;
+    void LoadMoves(int slot) override;
+    void DeleteSlotsQuietly(int slot) override;
 };
 
 }  // namespace ovanta::app

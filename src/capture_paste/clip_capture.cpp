@@ -18,7 +18,10 @@
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
 #include "core/clipboard/own_clipboard_marker.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/captured_clip_port.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/store/settings_store.h"
@@ -155,7 +158,7 @@ void ClipCapture::appendFileListText(const Capture& capture, QList<ClipboardBloc
 
 QSize ClipCapture::thumbnailBox() const {
     // The preview box is kept in twips.
-    const QSize twips = c_.mainWindow.ThumbnailBoxSize();
+    const QSize twips = c_.preview.ThumbnailBoxSize();
     if (twips.width() >= 15 && twips.height() >= 15) return twips / 15;
     return QSize(200, 200);
 }
@@ -169,14 +172,14 @@ QString ClipCapture::sourceLine(const QString& sourceTitle) const {
 void ClipCapture::setSlotCaption(int slot, const QString& caption) {
     if (slot < 0 || slot >= core::kSlotCount) return;
     c_.clipSlots.row().cells[slot].caption = caption;
-    c_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, caption);
+    c_.cells.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, caption);
 }
 
 void ClipCapture::processTextBlock(Capture& capture, const QByteArray& data, bool unicode) {
     QString preview = core::capturePreviewText(data, unicode);
     if (!c_.autoNames.NextClipName.isEmpty()) preview = c_.autoNames.NextAutoClipName();
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
-        return c_.mainWindow.FitCellCaption(caption) == caption ? 0 : 1;
+        return c_.cells.FitCellCaption(caption) == caption ? 0 : 1;
     };
     capture.name = core::MakeClipDescription(core::toUtf16Le(preview), width, 1);
     capture.caption = capture.name;
@@ -358,8 +361,8 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     const bool latestFirst = c_.views.CurrentView.LatestFirst != 0;
     capture.slot = c_.clipSlots.takeSlotForNewClip(latestFirst);
     for (int slot = 0; slot < core::kSlotCount; ++slot)
-        c_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
-                                     c_.clipSlots.row().cells[slot].caption);
+        c_.cells.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                c_.clipSlots.row().cells[slot].caption);
     if (capture.slot < 0) return CaptureEnd::SlotsFailed;
     if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
         c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
@@ -393,13 +396,13 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
                                         : sourceTitle);
 
     // The blocks. The main window takes no clicks while the slot's files are written.
-    c_.mainWindow.SetEnabled(core::GridWindow::Main, false);
-    c_.mainWindow.SetBusyPointer(core::GridWindow::Main, true);
+    c_.mainWindow.SetEnabled(false);
+    c_.mainWindow.SetBusyPointer(true);
     bool ok = readFormats(capture);
     if (ok) processBlocks(capture);
     const bool written = ok && writeFiles(capture);
-    c_.mainWindow.SetBusyPointer(core::GridWindow::Main, false);
-    c_.mainWindow.SetEnabled(core::GridWindow::Main, true);
+    c_.mainWindow.SetBusyPointer(false);
+    c_.mainWindow.SetEnabled(true);
     if (!ok) return CaptureEnd::ClipboardFailed;
     if (!written) return CaptureEnd::FilesFailed;
 
@@ -427,10 +430,10 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (!capture.keptHtml.isEmpty()) {
         const QString html = QString::fromUtf8(capture.keptHtml);
         if (capture.hasPicture) {
-            c_.mainWindow.FixWordGraphic(files.data, html, files.description);
+            c_.capturedClip.FixWordGraphic(files.data, html, files.description);
         } else {
-            c_.mainWindow.Wordformat(files.data, html, capture.hasPicture, int(capture.blocks.size()),
-                                     files.description);
+            c_.capturedClip.Wordformat(files.data, html, capture.hasPicture, int(capture.blocks.size()),
+                                       files.description);
         }
     }
 
@@ -445,7 +448,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     }
 
     if (settings.HistoryOff == 0) c_.rings.AddToHistory(capture.slot);
-    c_.mainWindow.LoadMoves(capture.slot);
+    c_.capturedClip.LoadMoves(capture.slot);
 
     const bool textClip = capture.hasText && !capture.fileListSeen;
     if (textClip && c_.state.PastePlainMode == 2 && c_.textTools) {
@@ -456,7 +459,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (capture.caption.isEmpty()) {
         // Nothing readable was stored: the slot's clip goes again.
         c_.state.DialogResult = core::dialog_result::kQuietSlotDeletion;
-        c_.mainWindow.DeleteSlotsQuietly(capture.slot);
+        c_.capturedClip.DeleteSlotsQuietly(capture.slot);
         return;
     }
     if (settings.StoredLatestFirst != 0 && c_.services.NewestSlotOutOfSight &&
@@ -488,7 +491,7 @@ void ClipCapture::TrimLazyMouseClip(const QString& text, int slot, const QString
     if (!trimmed) return;
     const core::ClipFileSet files = c_.clipSlots.files(slot);
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
-        return c_.mainWindow.FitCellCaption(caption) == caption ? 0 : 1;
+        return c_.cells.FitCellCaption(caption) == caption ? 0 : 1;
     };
     const QByteArray utf16 = core::toUtf16Le(*trimmed);
     const QString name = core::MakeClipDescription(utf16, width, 1);

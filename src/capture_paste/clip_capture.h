@@ -18,12 +18,15 @@ struct Platform;
 namespace ovanta::core {
 struct AppState;
 struct AutoClipNames;
+class CapturedClipPort;
+class CellCaptionsPort;
 class ClipboardGuard;
 class ClipboardSlots;
 class ClipRings;
 class FileLayer;
-class MainWindowPort;
+class MainWindowFramePort;
 class OwnClipboardMarker;
+class PreviewPort;
 class ScriptPort;
 struct SettingsState;
 class TextEditorPort;
@@ -71,7 +74,10 @@ struct CaptureContext {
     core::OwnClipboardMarker& marker;
     core::ClipboardSlots& clipSlots;
     core::ClipRings& rings;
-    core::MainWindowPort& mainWindow;
+    core::MainWindowFramePort& mainWindow;
+    core::CellCaptionsPort& cells;
+    core::PreviewPort& preview;
+    core::CapturedClipPort& capturedClip;
     core::SettingsState& settings;
     core::ViewState& views;
     core::AutoClipNames& autoNames;

@@ -10,7 +10,8 @@
 #include "core/store/file_layer.h"
 #include "core/formats/instance_command.h"
 #include "core/clipboard/own_clipboard_marker.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/menu_commands_port.h"
 #include "core/ports/menus_options_port.h"
 #include "core/ports/script_port.h"
 #include "core/store/settings_store.h"
@@ -22,7 +23,6 @@
 
 namespace ovanta::capture_paste {
 
-using core::GridWindow;
 using core::MainWindowTimer;
 namespace clipboard_format = platform::clipboard_format;
 
@@ -69,7 +69,7 @@ void ClipboardWatcher::LoadExcludeList() {
 }
 
 TickEnd ClipboardWatcher::stop(TickEnd end) {
-    c_.mainWindow.SetTimerEnabled(MainWindowTimer::Timer1, true);
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
     return end;
 }
 
@@ -87,10 +87,10 @@ TickEnd ClipboardWatcher::Timer1_Timer() {
     }
     if (state.OpenOptionsRequest == 1) {
         state.OpenOptionsRequest = 0;
-        c_.mainWindow.MenuOptionsOptionsGeneral();
+        c_.menuCommands.MenuOptionsOptionsGeneral();
     } else if (state.OpenOptionsRequest == 2) {
         state.OpenOptionsRequest = 0;
-        c_.mainWindow.MenuOptionsThisView();
+        c_.menuCommands.MenuOptionsThisView();
     }
     if (c_.clipSlots.row().lastSlotIndex < core::kSlotCount - 1) state.FullReminderShown = false;
 
@@ -105,7 +105,7 @@ TickEnd ClipboardWatcher::Timer1_Timer() {
     if (services.FollowPendingViewChange && services.FollowPendingViewChange()) return TickEnd::ViewShown;
 
     // From here the tick must not run again inside its own waits.
-    c_.mainWindow.SetTimerEnabled(MainWindowTimer::Timer1, false);
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, false);
     if (services.SaveViewWhenMoved) services.SaveViewWhenMoved();
     if (services.FollowMonitors && services.FollowMonitors()) return stop(TickEnd::MonitorsFollowed);
     if (services.FollowPreviewPlacement) services.FollowPreviewPlacement();
@@ -164,9 +164,9 @@ TickEnd ClipboardWatcher::Timer1_Timer() {
 void ClipboardWatcher::carryOutCommand(const QString& command) {
     core::AppState& state = c_.state;
     if (command == QLatin1String("SHOW")) {
-        c_.mainWindow.SetState(GridWindow::Main, core::WindowState::Normal);
-        c_.mainWindow.SetVisible(GridWindow::Main, true);
-        c_.mainWindow.Activate(GridWindow::Main);
+        c_.mainWindow.SetState(core::WindowState::Normal);
+        c_.mainWindow.SetVisible(true);
+        c_.mainWindow.Activate();
         return;
     }
     QString clipText = command;
@@ -203,7 +203,7 @@ void ClipboardWatcher::followTargetWindow() {
     const platform::WindowId foreground = windows.foregroundWindow();
     if (foreground != state.MenuShownWindow) state.ReturnWindow = foreground;
 
-    c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, false);
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, false);
     state.OwnWindowInFront = false;
     bool ownForeground = false;
     if (state.ReturnWindow != 0 && windows.isOwnWindow(state.ReturnWindow)) {
@@ -216,8 +216,8 @@ void ClipboardWatcher::followTargetWindow() {
         }
     }
     c_.mainWindow.SetCaptionBold(state.OwnWindowInFront);
-    if (!ownForeground || c_.mainWindow.State(GridWindow::Main) == core::WindowState::Minimized)
-        c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, true);
+    if (!ownForeground || c_.mainWindow.State() == core::WindowState::Minimized)
+        c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, true);
 
     if (!ownForeground && state.ReturnWindow != 0 && state.ReturnWindow != state.MenuShownWindow &&
         state.ReturnWindow != state.TargetWindow) {
@@ -230,7 +230,7 @@ void ClipboardWatcher::followTargetWindow() {
             (state.TargetWindowTitle.contains(QLatin1String("MICROSOFT EDGE")) ? kEdgePasteDelayExtraMs : 0));
     }
     if (c_.services.PictureBrowserOpen && c_.services.PictureBrowserOpen())
-        c_.mainWindow.SetTimerEnabled(MainWindowTimer::TimerEdge, true);
+        c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, true);
 }
 
 TickEnd ClipboardWatcher::lookAtClipboard() {

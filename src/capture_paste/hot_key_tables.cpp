@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/store/clip_store_paths.h"
-#include "core/ports/main_window_port.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/ports/cell_captions_port.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::capture_paste {
@@ -139,15 +139,15 @@ void HotKeyTables::LoadMacroKeys(platform::FileSystem& files, const QString& mac
 }
 
 platform::FileError HotKeyTables::SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
-                                                core::MainWindowPort& mainWindow) {
+                                                core::CellCaptionsPort& cells) {
     std::vector<MacroEntry> entries;
     for (int label = 1; label < kHotKeyLabelCount; ++label) {
         if (!isMacroLabel(label)) continue;
-        const QString caption = mainWindow.HotKeyLabelCaption(label);
+        const QString caption = cells.HotKeyLabelCaption(label);
         if (caption.isEmpty()) continue;
         const core::CellRef beside{core::CellGrid::Sheet, cellOfHotKeyLabel(label)};
-        if (mainWindow.CellCaption(beside).isEmpty()) continue;
-        const int cell = mainWindow.HotKeyLabelCell(label);
+        if (cells.CellCaption(beside).isEmpty()) continue;
+        const int cell = cells.HotKeyLabelCell(label);
         if (cell < 0 || cell >= core::kSheetCellCount) continue;
         entries.push_back({caption.left(kMacroAbbreviationWidth), cell, label});
     }

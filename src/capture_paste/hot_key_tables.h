@@ -9,7 +9,7 @@
 #include "platform/file_system.h"
 
 namespace ovanta::core {
-class MainWindowPort;
+class CellCaptionsPort;
 }
 
 namespace ovanta::capture_paste {
@@ -97,7 +97,7 @@ public:
     // FileIO.SaveMacroKeys: the macro view's labels become "Macros.dat" and the table. A label
     // counts when it has a caption, may hold a macro, and the cell beside it holds a clip.
     platform::FileError SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
-                                      core::MainWindowPort& mainWindow);
+                                      core::CellCaptionsPort& cells);
 
 private:
     std::vector<HotKeyClip> hotKeys_;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/store/app_state.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/delete_confirmation_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/main_window_frame_port.h"
 
 namespace ovanta::capture_paste {
 
@@ -40,29 +43,29 @@ core::ClipFileSet gridCellFiles(const GridFolders& folders, int grid, int cell) 
     }
 }
 
-void RestoreMarkedCell(CellMarks& marks, core::MainWindowPort& cells, const HighlightColours& highlight) {
+void RestoreMarkedCell(CellMarks& marks, MarkedGrids grids, const HighlightColours& highlight) {
     ShownCell& shown = marks.LastShownCell;
     if (shown.SavedBackColor == highlight.back) return;
     const bool gridThere = shown.Grid == kGridSlots || shown.Grid == kGridSheet ||
-                           (shown.Grid == kGridFloatingColumn && cells.IsFloatingColumnOpen());
+                           (shown.Grid == kGridFloatingColumn && grids.floatingColumn.IsFloatingColumnOpen());
     if (gridThere && shown.Cell >= 0 && shown.Cell < gridCellCount(shown.Grid)) {
         const core::CellRef ref{cellGridOf(shown.Grid), shown.Cell};
-        cells.SetCellBackColor(ref, shown.SavedBackColor);
-        cells.SetCellForeColor(ref, 0);
+        grids.cells.SetCellBackColor(ref, shown.SavedBackColor);
+        grids.cells.SetCellForeColor(ref, 0);
     }
     shown.Grid = 0;
 }
 
-void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, core::MainWindowPort& cells) {
+void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, MarkedGrids grids) {
     const int grid = state.MarkedGrid;
     if (grid == kGridSlots || grid == kGridSheet || grid == kGridFloatingColumn) {
-        const bool gridThere = grid != kGridFloatingColumn || cells.IsFloatingColumnOpen();
+        const bool gridThere = grid != kGridFloatingColumn || grids.floatingColumn.IsFloatingColumnOpen();
         for (int cell = 0; gridThere && cell < gridCellCount(grid); ++cell) {
             const CellMark& mark = marks.Mark[std::size_t(cell)];
             if (!mark.Marked) continue;
             const core::CellRef ref{cellGridOf(grid), cell};
-            cells.SetCellBackColor(ref, mark.SavedBackColor);
-            cells.SetCellForeColor(ref, 0);
+            grids.cells.SetCellBackColor(ref, mark.SavedBackColor);
+            grids.cells.SetCellForeColor(ref, 0);
         }
     }
     marks.Mark.fill({});
@@ -72,20 +75,20 @@ void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, core::Main
     state.DragStartPos = -1;
 }
 
-void markCell(CellMarks& marks, core::AppState& state, core::MainWindowPort& cells, int grid, int cell,
+void markCell(CellMarks& marks, core::AppState& state, MarkedGrids grids, int grid, int cell,
               const HighlightColours& highlight) {
     if (cell < 0 || cell >= gridCellCount(grid)) return;
     if (state.MarkedGrid != grid) {
-        RestoreHighlightedCells(marks, state, cells);
+        RestoreHighlightedCells(marks, state, grids);
         state.MarkedGrid = grid;
     }
     CellMark& mark = marks.Mark[std::size_t(cell)];
     if (mark.Marked) return;
     const core::CellRef ref{cellGridOf(grid), cell};
     mark.Marked = true;
-    mark.SavedBackColor = cells.CellBackColor(ref);
-    cells.SetCellBackColor(ref, highlight.back);
-    cells.SetCellForeColor(ref, highlight.text);
+    mark.SavedBackColor = grids.cells.CellBackColor(ref);
+    grids.cells.SetCellBackColor(ref, highlight.back);
+    grids.cells.SetCellForeColor(ref, highlight.text);
     ++marks.MarkedCount;
 }
 
@@ -95,21 +98,22 @@ QString clearSlotsQuestion(int markedCount) {
 }
 
 bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings, CellMarks& marks,
-                         core::AppState& state, core::MainWindowPort& cells,
-                         const HighlightColours& highlight, const ClearSlotsHooks& hooks) {
+                         core::AppState& state, MarkedGrids grids, core::MainWindowFramePort& mainWindow,
+                         core::DeleteConfirmationPort& question, const HighlightColours& highlight,
+                         const ClearSlotsHooks& hooks) {
     if (hooks.clearLastCapturedText) hooks.clearLastCapturedText();
-    RestoreMarkedCell(marks, cells, highlight);
-    RestoreHighlightedCells(marks, state, cells);
+    RestoreMarkedCell(marks, grids, highlight);
+    RestoreHighlightedCells(marks, state, grids);
     const int used = std::min(settings.lastSlotIndex, core::kSlotCount - 1);
-    for (int s = 0; s <= used; ++s) markCell(marks, state, cells, kGridSlots, s, highlight);
+    for (int s = 0; s <= used; ++s) markCell(marks, state, grids, kGridSlots, s, highlight);
     state.MarkedGrid = kGridSlots;
 
     if (ask && settings.noRecycle && !settings.skipDeleteConfirm) {
-        const QRect window = cells.Geometry(core::GridWindow::Main);
-        const QRect cell = cells.CellRect({core::CellGrid::ClipboardSlots, slot});
+        const QRect window = mainWindow.Geometry();
+        const QRect cell = grids.cells.CellRect({core::CellGrid::ClipboardSlots, slot});
         const QPoint place(window.left() + cell.left() + 180, window.top() + cell.top() + 1000);
         if (hooks.playExclamation) hooks.playExclamation();
-        if (!cells.ShowConfDelForm(clearSlotsQuestion(marks.MarkedCount), place)) return false;
+        if (!question.ShowConfDelForm(clearSlotsQuestion(marks.MarkedCount), place)) return false;
     }
 
     if (hooks.setBusyPointer) hooks.setBusyPointer(true);
@@ -117,7 +121,7 @@ bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings,
     for (int s = 0; s < core::kSlotCount; ++s)
         if (marks.marked(s)) slotList << s;
     if (slotList.isEmpty()) slotList << slot;
-    RestoreHighlightedCells(marks, state, cells);
+    RestoreHighlightedCells(marks, state, grids);
     if (hooks.deleteSlots) hooks.deleteSlots(slotList);
     if (hooks.setBusyPointer) hooks.setBusyPointer(false);
     if (hooks.putOwnClipboardMarker) hooks.putOwnClipboardMarker();

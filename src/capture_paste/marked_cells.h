@@ -10,8 +10,11 @@
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {
-class MainWindowPort;
 struct AppState;
+class CellCaptionsPort;
+class DeleteConfirmationPort;
+class FloatingColumnPort;
+class MainWindowFramePort;
 }  // namespace ovanta::core
 
 namespace ovanta::capture_paste {
@@ -65,15 +68,22 @@ struct HighlightColours {
     core::ColorRef text = 0xFFFFFF;
 };
 
+// The grids that marks are painted on: their cells, and the floating column, whose cells count
+// only while it is open.
+struct MarkedGrids {
+    core::CellCaptionsPort& cells;
+    core::FloatingColumnPort& floatingColumn;
+};
+
 // Graphix.RestoreMarkedCell: the cell left in the preview colour gets its own colour back,
 // unless its saved colour is the selection's (the selection gives it back).
-void RestoreMarkedCell(CellMarks& marks, core::MainWindowPort& cells, const HighlightColours& highlight);
+void RestoreMarkedCell(CellMarks& marks, MarkedGrids grids, const HighlightColours& highlight);
 
 // Graphix.RestoreHighlightedCells: ends the selection; every marked cell gets its colour back.
-void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, core::MainWindowPort& cells);
+void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, MarkedGrids grids);
 
 // Marks one cell of the grid and paints it as marked (a selection of another grid ends first).
-void markCell(CellMarks& marks, core::AppState& state, core::MainWindowPort& cells, int grid, int cell,
+void markCell(CellMarks& marks, core::AppState& state, MarkedGrids grids, int grid, int cell,
               const HighlightColours& highlight);
 
 // The question asked before the used slots are deleted for good.
@@ -99,7 +109,8 @@ struct ClearSlotsHooks {
 // `slot`) when asked to and the clips would be removed for good. False when the question was
 // answered "Cancel": the slots stay marked.
 bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings, CellMarks& marks,
-                         core::AppState& state, core::MainWindowPort& cells,
-                         const HighlightColours& highlight, const ClearSlotsHooks& hooks);
+                         core::AppState& state, MarkedGrids grids, core::MainWindowFramePort& mainWindow,
+                         core::DeleteConfirmationPort& question, const HighlightColours& highlight,
+                         const ClearSlotsHooks& hooks);
 
 }  // namespace ovanta::capture_paste

@@ -56,9 +56,9 @@ std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& scree
     return tab;
 }
 
-EdgeWatcher::EdgeWatcher(core::AppState& state, core::MainWindowPort& mainWindow,
-                         platform::WindowSystem& windows, platform::Clock& clock)
-    : state_(state), mainWindow_(mainWindow), windows_(windows), clock_(clock) {}
+EdgeWatcher::EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow,
+                         core::EdgeTabPort& edgeTab, platform::WindowSystem& windows, platform::Clock& clock)
+    : state_(state), mainWindow_(mainWindow), edgeTab_(edgeTab), windows_(windows), clock_(clock) {}
 
 std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     const core::MonitorTable& monitors = state_.Monitors;
@@ -77,14 +77,14 @@ std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     }
     // The tab is made again on another monitor, so that it takes that monitor's scale.
     if (edgeMonitor_ != handle) {
-        mainWindow_.UnloadEdgeForm();
+        edgeTab_.UnloadEdgeForm();
         edgeMonitor_ = handle;
     }
-    mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerEdge, false);
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, false);
 
     const double twipsX = monitors.TwipsPerPixelX();
     const double twipsY = monitors.TwipsPerPixelY();
-    const QSize tabTwips = mainWindow_.EdgeFormSize(picturesButton);
+    const QSize tabTwips = edgeTab_.EdgeFormSize(picturesButton);
     const QSize tabPixels(int(std::lround(tabTwips.width() / twipsX)),
                           int(std::lround(tabTwips.height() / twipsY)));
     std::vector<QRect> screens;
@@ -110,7 +110,7 @@ void EdgeWatcher::TimerEdge_Timer() {
         tab = measure(pictures);
     }
     if (!tab) {
-        mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerEdge, true);
+        mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, true);
         return;
     }
     const double twipsX = state_.Monitors.TwipsPerPixelX();
@@ -118,8 +118,8 @@ void EdgeWatcher::TimerEdge_Timer() {
     const QPoint topLeft(int(std::lround(tab->topLeft.x() * twipsX)),
                          int(std::lround(tab->topLeft.y() * twipsY)));
     const bool optionButtons = state_.Settings.Record.CurrentView < 8;
-    mainWindow_.ShowEdgeForm(topLeft, tab->side, pictures, optionButtons);
-    mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerEdgeOff, true);
+    edgeTab_.ShowEdgeForm(topLeft, tab->side, pictures, optionButtons);
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeTabLeave, true);
     edgeShowPending_ = true;
 }
 
@@ -127,16 +127,16 @@ void EdgeWatcher::TimerEdgeOff_Timer() {
     const QPoint pixels = windows_.cursorPosition();
     const double x = pixels.x() * state_.Monitors.TwipsPerPixelX();
     const double y = pixels.y() * state_.Monitors.TwipsPerPixelY();
-    const QRect tab = mainWindow_.EdgeFormRect();
+    const QRect tab = edgeTab_.EdgeFormRect();
     const bool away = x < tab.left() - kLeaveTwips || x > tab.left() + tab.width() + kLeaveTwips ||
                       y < tab.top() - kLeaveTwips || y > tab.top() + tab.height() + kLeaveTwips;
     if (!away) return;
-    mainWindow_.UnloadEdgeForm();
+    edgeTab_.UnloadEdgeForm();
     EdgeFormUnloaded();
 }
 
 void EdgeWatcher::EdgeFormUnloaded() {
-    mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerEdgeOff, false);
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeTabLeave, false);
     edgeShowPending_ = false;
 }
 

@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/ports/main_window_port.h"
+#include "core/ports/edge_tab_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
 
@@ -47,8 +48,8 @@ std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& scree
 // owns the timers and calls these from them.
 class EdgeWatcher {
 public:
-    EdgeWatcher(core::AppState& state, core::MainWindowPort& mainWindow, platform::WindowSystem& windows,
-                platform::Clock& clock);
+    EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow, core::EdgeTabPort& edgeTab,
+                platform::WindowSystem& windows, platform::Clock& clock);
 
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;
@@ -70,7 +71,8 @@ private:
     std::optional<EdgeTab> measure(bool picturesButton);
 
     core::AppState& state_;
-    core::MainWindowPort& mainWindow_;
+    core::MainWindowFramePort& mainWindow_;
+    core::EdgeTabPort& edgeTab_;
     platform::WindowSystem& windows_;
     platform::Clock& clock_;
     bool edgeShowPending_ = false;

@@ -4,7 +4,6 @@
 
 namespace ovanta::capture_paste {
 
-using core::GridWindow;
 using core::WindowState;
 
 ToggleDecision decideToggle(const ToggleSituation& situation) {
@@ -38,37 +37,44 @@ ToggleDecision decideToggle(const ToggleSituation& situation) {
     return decision;
 }
 
-WindowToggle::WindowToggle(core::AppState& state, core::MainWindowPort& mainWindow,
-                           platform::WindowSystem& windows, platform::Clock& clock, KeyboardHookControl& hook)
-    : state_(state), mainWindow_(mainWindow), windows_(windows), clock_(clock), hook_(hook) {}
+WindowToggle::WindowToggle(core::AppState& state, core::MainWindowFramePort& mainWindow,
+                           core::FloatingColumnPort& floatingColumn,
+                           core::KeyboardPastingPort& keyboardPasting, platform::WindowSystem& windows,
+                           platform::Clock& clock, KeyboardHookControl& hook)
+    : state_(state),
+      mainWindow_(mainWindow),
+      floatingColumn_(floatingColumn),
+      keyboardPasting_(keyboardPasting),
+      windows_(windows),
+      clock_(clock),
+      hook_(hook) {}
 
 bool WindowToggle::ownWindowInFront() {
-    return mainWindow_.IsActive(GridWindow::Main) || windows_.isOwnWindow(windows_.foregroundWindow());
+    return mainWindow_.IsActive() || windows_.isOwnWindow(windows_.foregroundWindow());
 }
 
 void WindowToggle::bringMainForward() {
-    if (mainWindow_.State(GridWindow::Main) == WindowState::Minimized) {
-        mainWindow_.SetState(GridWindow::Main, WindowState::Normal);
+    if (mainWindow_.State() == WindowState::Minimized) {
+        mainWindow_.SetState(WindowState::Normal);
         if (ShownMenuIndex > 0) {
             if (callbacks_.resetWindowPlacement) callbacks_.resetWindowPlacement(ShownMenuIndex);
             ShownMenuIndex = 0;
         }
     }
-    mainWindow_.SetTopMost(GridWindow::Main, true);
-    mainWindow_.Activate(GridWindow::Main);
-    if (state_.Views.CurrentView.OnTop == 0) mainWindow_.SetTopMost(GridWindow::Main, false);
+    mainWindow_.SetTopMost(true);
+    mainWindow_.Activate();
+    if (state_.Views.CurrentView.OnTop == 0) mainWindow_.SetTopMost(false);
 
     // The window manager activates in its own time: look again a few times, asking again.
     for (int check = 0; check < kActivationChecks && !ownWindowInFront(); ++check) {
         clock_.pauseMs(kActivationCheckMs);
-        if (!ownWindowInFront()) mainWindow_.Activate(GridWindow::Main);
+        if (!ownWindowInFront()) mainWindow_.Activate();
     }
-    if (mainWindow_.IsActive(GridWindow::Main) && callbacks_.mainWindowId)
-        state_.ReturnWindow = callbacks_.mainWindowId();
+    if (mainWindow_.IsActive() && callbacks_.mainWindowId) state_.ReturnWindow = callbacks_.mainWindowId();
 }
 
 void WindowToggle::TimerHook_Timer() {
-    mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerHook, false);
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, false);
     if (callbacks_.reminderShowing && callbacks_.reminderShowing()) {
         if (callbacks_.bringReminderForward) callbacks_.bringReminderForward();
         return;
@@ -77,15 +83,15 @@ void WindowToggle::TimerHook_Timer() {
     hook_.UnhookKeyboard();
 
     ToggleSituation situation;
-    situation.floatingColumnOpen = mainWindow_.IsFloatingColumnOpen();
-    if (situation.floatingColumnOpen) situation.columnState = mainWindow_.State(GridWindow::FloatingColumn);
-    situation.mainState = mainWindow_.State(GridWindow::Main);
+    situation.floatingColumnOpen = floatingColumn_.IsFloatingColumnOpen();
+    if (situation.floatingColumnOpen) situation.columnState = floatingColumn_.FloatingColumnState();
+    situation.mainState = mainWindow_.State();
     const platform::WindowId mainId = callbacks_.mainWindowId ? callbacks_.mainWindowId() : 0;
     situation.returnWindowIsMain = mainId != 0 && state_.ReturnWindow == mainId;
     const platform::WindowId foreground = windows_.foregroundWindow();
-    if (mainWindow_.IsActive(GridWindow::Main))
+    if (mainWindow_.IsActive())
         situation.inFront = InFront::Main;
-    else if (situation.floatingColumnOpen && mainWindow_.IsActive(GridWindow::FloatingColumn))
+    else if (situation.floatingColumnOpen && floatingColumn_.IsFloatingColumnActive())
         situation.inFront = InFront::FloatingColumn;
     else if (callbacks_.logonInFront && callbacks_.logonInFront())
         situation.inFront = InFront::Logon;
@@ -97,14 +103,14 @@ void WindowToggle::TimerHook_Timer() {
     const ToggleDecision decision = decideToggle(situation);
     switch (decision.column) {
         case ColumnAction::RestoreAndFront:
-            mainWindow_.SetState(GridWindow::FloatingColumn, WindowState::Normal);
-            mainWindow_.Activate(GridWindow::FloatingColumn);
+            floatingColumn_.SetFloatingColumnState(WindowState::Normal);
+            floatingColumn_.ActivateFloatingColumn();
             break;
         case ColumnAction::Minimise:
-            mainWindow_.SetState(GridWindow::FloatingColumn, WindowState::Minimized);
+            floatingColumn_.SetFloatingColumnState(WindowState::Minimized);
             break;
         case ColumnAction::Front:
-            mainWindow_.Activate(GridWindow::FloatingColumn);
+            floatingColumn_.ActivateFloatingColumn();
             break;
         case ColumnAction::None:
             break;
@@ -114,10 +120,10 @@ void WindowToggle::TimerHook_Timer() {
         return;
     }
     if (decision.main == MainAction::BringForward) bringMainForward();
-    if (decision.main == MainAction::Minimise) mainWindow_.SetState(GridWindow::Main, WindowState::Minimized);
+    if (decision.main == MainAction::Minimise) mainWindow_.SetState(WindowState::Minimized);
 
-    if (mainWindow_.State(GridWindow::Main) == WindowState::Normal && state_.Views.CurrentView.Keyboard == 1)
-        mainWindow_.ShowMarker();
+    if (mainWindow_.State() == WindowState::Normal && state_.Views.CurrentView.Keyboard == 1)
+        keyboardPasting_.ShowMarker();
     // A second press within this second is not seen.
     clock_.pauseMs(kHookPauseMs);
     if (hookWasOn) hook_.HookKeyboard();

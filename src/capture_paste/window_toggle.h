@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "capture_paste/keyboard_hook_control.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/keyboard_pasting_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
 
@@ -61,8 +63,9 @@ struct ToggleCallbacks {
 // (EWMH); the hot key itself is never sent to another program.
 class WindowToggle {
 public:
-    WindowToggle(core::AppState& state, core::MainWindowPort& mainWindow, platform::WindowSystem& windows,
-                 platform::Clock& clock, KeyboardHookControl& hook);
+    WindowToggle(core::AppState& state, core::MainWindowFramePort& mainWindow,
+                 core::FloatingColumnPort& floatingColumn, core::KeyboardPastingPort& keyboardPasting,
+                 platform::WindowSystem& windows, platform::Clock& clock, KeyboardHookControl& hook);
 
     ToggleCallbacks& callbacks() { return callbacks_; }
 
@@ -80,7 +83,9 @@ private:
     bool ownWindowInFront();
 
     core::AppState& state_;
-    core::MainWindowPort& mainWindow_;
+    core::MainWindowFramePort& mainWindow_;
+    core::FloatingColumnPort& floatingColumn_;
+    core::KeyboardPastingPort& keyboardPasting_;
     platform::WindowSystem& windows_;
     platform::Clock& clock_;
     KeyboardHookControl& hook_;

@@ -98,7 +98,7 @@ QSizeF snappedSize(const EditFrameParts& parts, QSizeF size, const EditFrame& fr
     return {size.width() - frame.SnapExcessWidth + parts.BorderSide, size.height() - frame.SnapExcessHeight};
 }
 
-QPointF backgroundOffset(const EditFrameParts& parts, core::GridScroll scroll, double monitorScale) {
+QPointF backgroundOffset(const EditFrameParts& parts, GridScroll scroll, double monitorScale) {
     const double scale = monitorScale > 0 ? monitorScale : 1.0;
     const double left = core::roundToLong(kBorderSideWidth * scale) - scroll.column * parts.CellWidth;
     const double top = parts.BorderTop + parts.Mover + parts.NewMenu - scroll.row * parts.CellHeight;

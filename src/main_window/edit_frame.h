@@ -2,9 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointF>
 #include <QSizeF>
 
-#include "core/ports/main_window_port.h"
 #include "core/ports/menus_options_port.h"
 
 namespace ovanta::main_window {
@@ -79,9 +79,17 @@ QSizeF limitSize(const SizeLimits& limits, QSizeF size);
 // TimerResize: the size that takes the excess off, the width keeping the left border.
 QSizeF snappedSize(const EditFrameParts& parts, QSizeF size, const EditFrame& frame);
 
+// The grid's scroll bars: the left visible column and the top visible row.
+struct GridScroll {
+    int column = 0;
+    int row = 0;
+
+    friend bool operator==(const GridScroll&, const GridScroll&) = default;
+};
+
 // Where the background (the grid) lies in the window for the scroll values: the bars' values
 // are the columns and rows scrolled away. `monitorScale` is CurrentMonitor.Scale.
-QPointF backgroundOffset(const EditFrameParts& parts, core::GridScroll scroll, double monitorScale);
+QPointF backgroundOffset(const EditFrameParts& parts, GridScroll scroll, double monitorScale);
 
 // Edit.MouseWheelRolledE: three rows per notch, towards the user (negative delta) down to the
 // bar's maximum, else up to 0. A delta of 0 scrolls up, as a positive one does.

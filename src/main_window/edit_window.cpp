@@ -598,11 +598,11 @@ QPoint EditWindow::cellCentre(CellRef cell) const {
                   core::twipsToPixel(offset.y() + box.Top + box.Height / 2));
 }
 
-core::GridScroll EditWindow::ScrollValues() const {
+GridScroll EditWindow::ScrollValues() const {
     return {HScroll->value(), VScroll->value()};
 }
 
-bool EditWindow::SetScrollValues(core::GridScroll scroll) {
+bool EditWindow::SetScrollValues(GridScroll scroll) {
     if (scroll.column < HScroll->minimum() || scroll.column > std::max(HScroll->maximum(), kGridColumns) ||
         scroll.row < VScroll->minimum() || scroll.row > std::max(VScroll->maximum(), kGridRows))
         return false;

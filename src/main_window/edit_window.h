@@ -134,8 +134,8 @@ public:
     int CellPosition(core::CellRef cell) override;
 
     // Scrolling.
-    core::GridScroll ScrollValues() const;
-    bool SetScrollValues(core::GridScroll scroll);
+    GridScroll ScrollValues() const;
+    bool SetScrollValues(GridScroll scroll);
     QPoint BackgroundOffset() const;  // twips within the window
     void MouseWheelRolledE(int delta);
     void ShowScrolledNotice();

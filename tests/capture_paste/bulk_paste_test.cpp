@@ -212,6 +212,7 @@ TEST(BulkPasteOptionsKeys, EachKeyChoosesOrTurnsBack) {
 class Marks : public ::testing::Test {
 protected:
     testing::RecordingMainWindowPort cells;
+    MarkedGrids grids{cells, cells};
     core::AppState state;
     CellMarks marks;
     HighlightColours highlight;
@@ -229,7 +230,8 @@ protected:
 };
 
 TEST_F(Marks, ClearingTheUsedSlotsAsksOnlyWhenTheyAreGoneForGood) {
-    EXPECT_TRUE(ClearClipboardSlots(0, true, {2, false, false}, marks, state, cells, highlight, hooks));
+    EXPECT_TRUE(
+        ClearClipboardSlots(0, true, {2, false, false}, marks, state, grids, cells, cells, highlight, hooks));
     EXPECT_EQ(deleted, (QList<int>{0, 1, 2}));
     EXPECT_EQ(cells.log.count("ShowConfDelForm"), 0);
     EXPECT_EQ(state.MarkedGrid, -1);
@@ -239,7 +241,8 @@ TEST_F(Marks, ClearingTheUsedSlotsAsksOnlyWhenTheyAreGoneForGood) {
 
     cells.confDelFormAnswers.push(false);
     deleted.clear();
-    EXPECT_FALSE(ClearClipboardSlots(0, true, {2, true, false}, marks, state, cells, highlight, hooks));
+    EXPECT_FALSE(
+        ClearClipboardSlots(0, true, {2, true, false}, marks, state, grids, cells, cells, highlight, hooks));
     EXPECT_EQ(cells.log.calls().back(),
               "ShowConfDelForm(\"Permanently delete these 3 clips?\", (1780,4200))");
     EXPECT_TRUE(deleted.isEmpty());
@@ -248,32 +251,34 @@ TEST_F(Marks, ClearingTheUsedSlotsAsksOnlyWhenTheyAreGoneForGood) {
     EXPECT_EQ(cells.cell({core::CellGrid::ClipboardSlots, 2}).backColor, highlight.back);
 
     cells.confDelFormAnswers.push(true);
-    EXPECT_TRUE(ClearClipboardSlots(0, true, {0, true, false}, marks, state, cells, highlight, hooks));
+    EXPECT_TRUE(
+        ClearClipboardSlots(0, true, {0, true, false}, marks, state, grids, cells, cells, highlight, hooks));
     EXPECT_NE(std::find(cells.log.calls().begin(), cells.log.calls().end(),
                         "ShowConfDelForm(\"Permanently delete this clip?\", (1780,4200))"),
               cells.log.calls().end());
     EXPECT_EQ(deleted, QList<int>{0});
 
     // At shutdown and from scripts nothing is asked; with no slot used, the given slot goes.
-    EXPECT_TRUE(ClearClipboardSlots(1, false, {-1, true, false}, marks, state, cells, highlight, hooks));
+    EXPECT_TRUE(ClearClipboardSlots(1, false, {-1, true, false}, marks, state, grids, cells, cells, highlight,
+                                    hooks));
     EXPECT_EQ(deleted, QList<int>{1});
     EXPECT_EQ(cells.log.count("ShowConfDelForm"), 2);
 }
 
 TEST_F(Marks, ThePreviewColourGoesUnlessTheCellBelongsToTheSelection) {
     marks.LastShownCell = {4, kGridSheet, 0x80FF80};
-    RestoreMarkedCell(marks, cells, highlight);
+    RestoreMarkedCell(marks, grids, highlight);
     EXPECT_EQ(cells.cell({core::CellGrid::Sheet, 4}).backColor, 0x80FF80);
     EXPECT_EQ(marks.LastShownCell.Grid, 0);
 
     cells.cell({core::CellGrid::Sheet, 5}).backColor = 0xFEECDD;
     marks.LastShownCell = {5, kGridSheet, highlight.back};
-    RestoreMarkedCell(marks, cells, highlight);
+    RestoreMarkedCell(marks, grids, highlight);
     EXPECT_EQ(cells.cell({core::CellGrid::Sheet, 5}).backColor, 0xFEECDD);
 
     // A floating column that is closed is left alone.
     marks.LastShownCell = {6, kGridFloatingColumn, 0x123456};
-    RestoreMarkedCell(marks, cells, highlight);
+    RestoreMarkedCell(marks, grids, highlight);
     EXPECT_EQ(cells.log.count("SetCellBackColor"), 1);
 }
 

@@ -84,11 +84,13 @@ struct CaptureRig {
     // Builds (again) the capture and the watcher, taking the services set meanwhile.
     void build() {
         capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
-            fake.platform(), state, files, guard, marker, clipSlots, rings, mainWindow, settings, views,
-            autoNames, &planner, &script, &textTools, captureServices, maxBlockBytes});
+            fake.platform(), state, files, guard, marker, clipSlots, rings, mainWindow, mainWindow,
+            mainWindow, mainWindow, settings, views, autoNames, &planner, &script, &textTools,
+            captureServices, maxBlockBytes});
         watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-            capture_paste::WatcherContext{fake.platform(), state, files, inbox, mainWindow, guard, marker,
-                                          clipSlots, settings, views, &script, nullptr, watcherServices},
+            capture_paste::WatcherContext{fake.platform(), state, files, inbox, mainWindow, mainWindow, guard,
+                                          marker, clipSlots, settings, views, &script, nullptr,
+                                          watcherServices},
             *capture);
     }
 

@@ -182,14 +182,16 @@ TEST(ClipboardWatcher, TheTimerIsOffDuringTheTickAndOnAfterIt) {
     rig.tick();
     std::vector<std::string> timer1;
     for (const std::string& call : callsOf(rig.mainWindow.log, "SetTimerEnabled")) {
-        if (call.rfind(ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, true).substr(0, 18), 0) ==
-                0 &&
-            call.find("(" + ovanta::testing::callArg(MainWindowTimer::Timer1) + ",") != std::string::npos)
+        if (call.rfind(
+                ovanta::testing::call("SetTimerEnabled", MainWindowTimer::ClipboardWatch, true).substr(0, 18),
+                0) == 0 &&
+            call.find("(" + ovanta::testing::callArg(MainWindowTimer::ClipboardWatch) + ",") !=
+                std::string::npos)
             timer1.push_back(call);
     }
-    EXPECT_EQ(timer1,
-              (std::vector<std::string>{ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, false),
-                                        ovanta::testing::call("SetTimerEnabled", MainWindowTimer::Timer1, true)}));
+    EXPECT_EQ(timer1, (std::vector<std::string>{
+                          ovanta::testing::call("SetTimerEnabled", MainWindowTimer::ClipboardWatch, false),
+                          ovanta::testing::call("SetTimerEnabled", MainWindowTimer::ClipboardWatch, true)}));
 }
 
 TEST(ClipboardWatcher, AnEmergencyExitEndsTheProgramAtTheFirstStep) {

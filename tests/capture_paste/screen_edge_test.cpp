@@ -14,7 +14,6 @@ namespace {
 using namespace ovanta;
 using namespace ovanta::capture_paste;
 using core::EdgeSide;
-using core::GridWindow;
 using core::MainWindowTimer;
 using core::WindowState;
 using ovanta::testing::call;
@@ -105,7 +104,7 @@ protected:
     core::AppState state;
     ovanta::testing::FakePlatform fake;
     ovanta::testing::RecordingMainWindowPort mainWindow;
-    EdgeWatcher watcher{state, mainWindow, fake.windows, fake.clock};
+    EdgeWatcher watcher{state, mainWindow, mainWindow, fake.windows, fake.clock};
 };
 
 TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
@@ -114,8 +113,8 @@ TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
               call("ShowEdgeForm", QPoint(2520 * 15, 0), EdgeSide::Top, false, true));
     EXPECT_TRUE(watcher.EdgeShowPending());
-    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::TimerEdgeOff));
-    EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::TimerEdge));
+    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeTabLeave));
+    EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
     EXPECT_EQ(state.Views.CurrentMonitor.Handle, 102);
 
     // While the tab is shown the watcher rests.
@@ -131,14 +130,14 @@ TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
     watcher.TimerEdgeOff_Timer();
     EXPECT_FALSE(watcher.EdgeShowPending());
     EXPECT_EQ(mainWindow.log.count("UnloadEdgeForm"), 1);
-    EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::TimerEdgeOff));
+    EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeTabLeave));
 }
 
 TEST_F(EdgeWatcherFixture, NoEdgeSwitchesTheWatcherOnAgain) {
     fake.windows.setCursorPosition({960, 500});
     watcher.TimerEdge_Timer();
     EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 0);
-    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::TimerEdge));
+    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
     EXPECT_FALSE(watcher.EdgeShowPending());
 }
 
@@ -169,7 +168,7 @@ TEST_F(EdgeWatcherFixture, WithTheDelayTheEdgeMustStillBeTouchedASecondLater) {
     watcher.TimerEdge_Timer();
     EXPECT_EQ(fake.clock.pauses(), QList<int>{EdgeWatcher::kDelayMs});
     EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 0);
-    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::TimerEdge));
+    EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
 
     // Still there after the second: shown.
     fake.windows.setCursorPosition({960, 0});
@@ -257,7 +256,7 @@ struct CountingHook : KeyboardHookControl {
 
 // A main window the window manager does not bring forward.
 struct StubbornMainWindow : ovanta::testing::RecordingMainWindowPort {
-    void Activate(GridWindow which) override { log.add("Activate", which); }
+    void Activate() override { log.add("Activate"); }
 };
 
 class WindowToggleFixture : public ::testing::Test {
@@ -272,12 +271,12 @@ protected:
     ovanta::testing::FakePlatform fake;
     StubbornMainWindow mainWindow;
     CountingHook hook;
-    WindowToggle toggle{state, mainWindow, fake.windows, fake.clock, hook};
+    WindowToggle toggle{state, mainWindow, mainWindow, mainWindow, fake.windows, fake.clock, hook};
 
     // What the toggle did, after switching its timer off.
     std::vector<std::string> actions() {
         std::vector<std::string> calls = mainWindow.log.calls();
-        const std::string off = call("SetTimerEnabled", MainWindowTimer::TimerHook, false);
+        const std::string off = call("SetTimerEnabled", MainWindowTimer::HotKeyToggle, false);
         EXPECT_FALSE(calls.empty() || calls.front() != off) << "the timer did not switch itself off first";
         if (!calls.empty() && calls.front() == off) calls.erase(calls.begin());
         return calls;
@@ -291,9 +290,8 @@ TEST_F(WindowToggleFixture, MinimisedMainWindowIsRestoredAndBroughtForward) {
     int placementReset = 0;
     toggle.callbacks().resetWindowPlacement = [&](int index) { placementReset = index; };
     toggle.TimerHook_Timer();
-    const std::vector<std::string> expected{
-        call("SetState", GridWindow::Main, WindowState::Normal), call("SetTopMost", GridWindow::Main, true),
-        call("Activate", GridWindow::Main), call("SetTopMost", GridWindow::Main, false)};
+    const std::vector<std::string> expected{call("SetState", WindowState::Normal), call("SetTopMost", true),
+                                            call("Activate"), call("SetTopMost", false)};
     EXPECT_EQ(actions(), expected);
     EXPECT_EQ(placementReset, 2);
     EXPECT_EQ(toggle.ShownMenuIndex, 0);
@@ -308,8 +306,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     mainWindow.mainWindow.active = true;
     state.Views.CurrentView.Keyboard = 1;
     toggle.TimerHook_Timer();
-    EXPECT_EQ(actions(),
-              std::vector<std::string>{call("SetState", GridWindow::Main, WindowState::Minimized)});
+    EXPECT_EQ(actions(), std::vector<std::string>{call("SetState", WindowState::Minimized)});
 
     mainWindow.log.clear();
     mainWindow.mainWindow.active = false;
@@ -323,8 +320,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
     });
     activated->start(WindowToggle::kActivationCheckMs);
     toggle.TimerHook_Timer();
-    const std::vector<std::string> expected{call("SetTopMost", GridWindow::Main, true),
-                                            call("Activate", GridWindow::Main), call("ShowMarker")};
+    const std::vector<std::string> expected{call("SetTopMost", true), call("Activate"), call("ShowMarker")};
     EXPECT_EQ(state.ReturnWindow, 1u);
     EXPECT_EQ(actions(), expected);
 }
@@ -341,8 +337,8 @@ TEST_F(WindowToggleFixture, FloatingColumnComesFirst) {
     mainWindow.floatingColumnOpen = true;
     mainWindow.floatingColumn.state = WindowState::Maximized;
     toggle.TimerHook_Timer();
-    const std::vector<std::string> expected{call("SetState", GridWindow::FloatingColumn, WindowState::Normal),
-                                            call("Activate", GridWindow::FloatingColumn)};
+    const std::vector<std::string> expected{call("SetFloatingColumnState", WindowState::Normal),
+                                            call("ActivateFloatingColumn")};
     EXPECT_EQ(actions(), expected);
     EXPECT_TRUE(fake.clock.pauses().isEmpty());
     EXPECT_EQ(hook.hooks, 1);

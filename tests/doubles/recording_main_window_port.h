@@ -5,22 +5,43 @@
 #include <set>
 #include <utility>
 
-#include "core/ports/main_window_port.h"
+#include "core/ports/captured_clip_port.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/delete_confirmation_port.h"
+#include "core/ports/edge_tab_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/function_buttons_port.h"
+#include "core/ports/keyboard_pasting_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/menu_commands_port.h"
+#include "core/ports/preview_port.h"
+#include "core/ports/screen_marker_port.h"
+#include "core/ports/window_rebuild_port.h"
 #include "doubles/call_log.h"
 
 namespace ovanta::testing {
 
-// A main window without widgets. Every operation that acts is logged; queries are
-// not logged and answer from the state below, which the setters keep up to date
-// and a test may fill beforehand.
-class RecordingMainWindowPort : public core::MainWindowPort {
+// The main window and its companions without widgets, behind every port they serve, with one
+// log, so that a test sees the order of calls across ports. Every operation that acts is
+// logged; queries are not logged and answer from the state below, which the setters keep up
+// to date and a test may fill beforehand.
+class RecordingMainWindowPort : public core::MainWindowFramePort,
+                                public core::CellCaptionsPort,
+                                public core::PreviewPort,
+                                public core::FloatingColumnPort,
+                                public core::EdgeTabPort,
+                                public core::ScreenMarkerPort,
+                                public core::MenuCommandsPort,
+                                public core::FunctionButtonsPort,
+                                public core::KeyboardPastingPort,
+                                public core::DeleteConfirmationPort,
+                                public core::WindowRebuildPort,
+                                public core::CapturedClipPort {
 public:
     struct Cell {
         QString caption;
         core::ColorRef backColor = 0xFFFFFF;
         core::ColorRef foreColor = 0;
-        bool enabled = true;
-        int gridPosition = 0;
         QRect rect;
     };
     struct Window {
@@ -29,10 +50,6 @@ public:
         bool enabled = true;
         bool active = false;
         QRect geometry;
-        QSize innerSize;
-        core::GridScroll scroll;
-        QPoint backgroundOffset;
-        QPoint markerPosition;
     };
     struct HotKeyLabel {
         QString caption;
@@ -43,7 +60,6 @@ public:
 
     // Made on first use with the defaults above.
     Cell& cell(core::CellRef ref);
-    Window& window(core::GridWindow which);
 
     std::map<std::pair<core::CellGrid, int>, Cell> cells;
     Window mainWindow;
@@ -51,142 +67,90 @@ public:
     std::map<int, HotKeyLabel> hotKeyLabels;
     std::set<core::MainWindowTimer> enabledTimers;
     bool floatingColumnOpen = false;
-    bool largeButtonsShown = false;
-    bool scrollValuesFit = true;
-    bool pasteLettersFit = true;
-    int textWidthPerCharacter = 100;
-    QSize pointerSize{240, 240};
-    QRect previewGeometry;
     QSize thumbnailBoxSize{3000, 3000};
     QSize edgeFormSize{1200, 400};
     QRect edgeFormRect;
-    QString stripFormat15Result;
     std::function<QString(const QString&)> fitCellCaption = [](const QString& caption) { return caption; };
     Answers<bool> formQueryUnloadAnswers{true};
-    Answers<bool> saveChangesAnswers{false};
     Answers<bool> confDelFormAnswers{false};
 
+    // The frame.
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(core::CloseRequest request) override;
-    void TrayIconEvent(core::TrayMessage message) override;
-    void SizeButtons() override;
-    void ShowMarker() override;
-    void SetCaptureChecks() override;
-    QString StripFormat15(const QByteArray& block) override;
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
-                        const QString& descriptionFile) override;
-    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
-                    const QString& descriptionFile) override;
-    void LoadMoves(int slot) override;
-
     void SetTimerEnabled(core::MainWindowTimer timer, bool enabled) override;
-    bool IsTimerEnabled(core::MainWindowTimer timer) override;
-
-    core::WindowState State(core::GridWindow which) override;
-    void SetState(core::GridWindow which, core::WindowState state) override;
-    bool IsVisible(core::GridWindow which) override;
-    void SetVisible(core::GridWindow which, bool visible) override;
-    void SetEnabled(core::GridWindow which, bool enabled) override;
-    QRect Geometry(core::GridWindow which) override;
-    void SetGeometry(core::GridWindow which, const QRect& geometry) override;
-    QSize InnerSize(core::GridWindow which) override;
-    void SetBusyPointer(core::GridWindow which, bool busy) override;
-    void SetRedrawFrozen(core::GridWindow which, bool frozen) override;
-    void SetTopMost(core::GridWindow which, bool topMost) override;
-    void Activate(core::GridWindow which) override;
-    bool IsActive(core::GridWindow which) override;
+    core::WindowState State() override;
+    void SetState(core::WindowState state) override;
+    bool IsVisible() override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    QRect Geometry() override;
+    void SetGeometry(const QRect& geometry) override;
+    void SetTopMost(bool topMost) override;
+    void Activate() override;
+    bool IsActive() override;
     void SetControlsEnabled(bool enabled) override;
-
+    void SetBusyPointer(bool busy) override;
+    void SetRedrawFrozen(bool frozen) override;
     void SetCaption(const QString& caption) override;
     void SetCaptionBold(bool bold) override;
-    void SetMenuBarLabelEnabled(int index, bool enabled) override;
-    void SetMinimiseBoxEnabled(bool enabled) override;
-    void SetHistoryOffLabelVisible(bool visible) override;
-    int TextWidth(const QString& text) override;
-    void CreatePasteLetterLabels(const QStringList& captions) override;
-    void CreateSlotNumberLabels(const QStringList& captions, core::ColorRef color, bool bold) override;
+    void ShowScrolledNotice() override;
 
+    // The cells.
     QString CellCaption(core::CellRef ref) override;
     void SetCellCaption(core::CellRef ref, const QString& caption) override;
+    QString FitCellCaption(const QString& caption) override;
     core::ColorRef CellBackColor(core::CellRef ref) override;
     void SetCellBackColor(core::CellRef ref, core::ColorRef color) override;
-    core::ColorRef CellForeColor(core::CellRef ref) override;
     void SetCellForeColor(core::CellRef ref, core::ColorRef color) override;
-    void SetCellEnabled(core::CellRef ref, bool enabled) override;
-    int CellGridPosition(core::CellRef ref) override;
     QRect CellRect(core::CellRef ref) override;
     QString HotKeyLabelCaption(int index) override;
     int HotKeyLabelCell(int index) override;
     void SetHotKeyLabel(int index, const QString& caption, int cellIndex) override;
+    void CreateSlotNumberLabels(const QStringList& captions, core::ColorRef color, bool bold) override;
 
-    core::GridScroll ScrollValues(core::GridWindow which) override;
-    bool SetScrollValues(core::GridWindow which, core::GridScroll scroll) override;
-    QPoint BackgroundOffset(core::GridWindow which) override;
-    QPoint MarkerPosition(core::GridWindow which) override;
-    void PlaceListMarker(int cellIndex) override;
-    QSize PointerSize() override;
-    void ShowPointerAt(const QPoint& topLeft) override;
-    void HidePointer() override;
-
-    bool LargeButtonsShown() override;
-    void SetDialButtonCaption(const QString& caption) override;
-    void ShowScrolledNotice() override;
-    void ShowCloudRefreshNotice(const QString& text, const QPoint& topLeft) override;
-    void HideCloudRefreshNotice() override;
-
-    void MenuCopyCopyWhat(int mode) override;
-    void MenuCopyExcludeDups() override;
-    void MenuViewChangeView(int view) override;
-    void MenuOptionsOptionsGeneral() override;
-    void MenuOptionsThisView() override;
-    void MenuToolsClearHist() override;
-    void MenuToolsClearDel() override;
-    void MenuEditFind() override;
-    void MenuEditFindNext() override;
-    void MenuEditBulk1() override;
-    void MenuEditBulk2() override;
-    void MenuCopyCopyInto(int index) override;
-    void ClearCopyInto() override;
-    void MenuCopyCopyIntoSetup() override;
-    void MenuCopyMultiCells() override;
-    void MnuShowClick(int index) override;
-
-    void DeleteSlotsQuietly(int slot) override;
-
-    QString FitCellCaption(const QString& caption) override;
-    void HidePasteLetters() override;
-    bool RedrawPasteLettersVertically() override;
-    bool RedrawPasteLettersHorizontally() override;
-    void PlaceMarker(bool moveMouse) override;
-    void LayoutClipboardVertical() override;
-    void LayoutClipboardBlock() override;
-    void LayoutHotKeyMacroViews() override;
-    void ShowSlotNumberLabels() override;
-    void RebuildWindows() override;
-
-    void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
-    void CloseFloatingColumn() override;
-    bool IsFloatingColumnOpen() override;
-    void ReloadList() override;
-    void MaskMoveList() override;
-
-    void LoadPreview(core::PreviewMonitor monitor) override;
+    // The preview window.
+    void LoadPreview() override;
     void UnloadPreview() override;
     void HidePreview() override;
-    QRect PreviewGeometry() override;
-    void MovePreview(const QPoint& topLeft) override;
-    void SetPreviewText(const QString& text) override;
-    void SetPreviewPicture(const QImage& picture) override;
+    void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
     QSize ThumbnailBoxSize() override;
 
-    bool ShowSaveChanges() override;
-    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
+    // The floating column.
+    bool IsFloatingColumnOpen() override;
+    void CloseFloatingColumn() override;
+    core::WindowState FloatingColumnState() override;
+    void SetFloatingColumnState(core::WindowState state) override;
+    void ActivateFloatingColumn() override;
+    bool IsFloatingColumnActive() override;
+    void SetFloatingColumnRedrawFrozen(bool frozen) override;
+
+    // The screen-edge tab and the screen marker.
     QSize EdgeFormSize(bool picturesButton) override;
     void ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
                       bool optionButtons) override;
     QRect EdgeFormRect() override;
     void UnloadEdgeForm() override;
     void UnloadMarkerForm() override;
+
+    // The menu commands.
+    void MenuCopyCopyWhat(int mode) override;
+    void MenuViewChangeView(int view) override;
+    void MenuOptionsOptionsGeneral() override;
+    void MenuOptionsThisView() override;
+    void MnuShowClick(int index) override;
+
+    // The rest of the main window's work.
+    void SizeButtons() override;
+    void CreatePasteLetterLabels(const QStringList& captions) override;
+    void ShowMarker() override;
+    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
+    void RebuildWindows() override;
+    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+                        const QString& descriptionFile) override;
+    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
+                    const QString& descriptionFile) override;
+    void LoadMoves(int slot) override;
+    void DeleteSlotsQuietly(int slot) override;
 };
 
 }  // namespace ovanta::testing

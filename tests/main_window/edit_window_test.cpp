@@ -164,7 +164,7 @@ TEST_F(EditWindowTest, ScrollingMovesTheGridByWholeCellsAndTheWheelStopsAtTheEnd
     EXPECT_TRUE(window->scrolledNoticeVisible());
     window->ScrolledFrame_Click();
     EXPECT_FALSE(window->scrolledNoticeVisible());
-    EXPECT_EQ(window->ScrollValues(), (core::GridScroll{0, 0}));
+    EXPECT_EQ(window->ScrollValues(), (GridScroll{0, 0}));
 }
 
 TEST_F(EditWindowTest, InsertingABlankCellMovesTheClipsAndAFullSheetAnswers18) {

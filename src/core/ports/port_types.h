@@ -18,4 +18,7 @@ struct CellRef {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
+// The two windows that hold clip grids.
+enum class GridWindow { Main, FloatingColumn };
+
 }  // namespace ovanta::core

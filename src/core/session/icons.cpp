@@ -5,11 +5,16 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_refresh.h"
 #include "core/store/cloud_sync.h"
+#include "core/ports/edge_tab_port.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/graphics_editor_port.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "core/ports/picture_browser_port.h"
+#include "core/ports/preview_port.h"
+#include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
+#include "core/ports/window_rebuild_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/store/settings_store.h"
 #include "core/session/tray_icon.h"
@@ -252,39 +257,34 @@ void Icons::TimerHotKeys_Timer() {
 
 void Icons::restoreAfterFailedRebuild() {
     rebuilding_ = false;
-    if (ports_.mainWindow) {
-        ports_.mainWindow->SetVisible(GridWindow::Main, true);
-        ports_.mainWindow->SetTimerEnabled(MainWindowTimer::Timer1, true);
-    }
+    ports_.mainWindow.SetVisible(true);
+    ports_.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
     if (tray_) tray_->Add();
     if (services_.SetTaskbarWindowVisible && settings_.Record.ShowOnTaskbar == -1)
         services_.SetTaskbarWindowVisible(true);
 }
 
 void Icons::Timer1_Timer() {
-    MainWindowPort* main = ports_.mainWindow;
     rebuilding_ = true;
     if (services_.SetTaskbarWindowVisible) services_.SetTaskbarWindowVisible(false);
     if (tray_) tray_->Delete();
-    if (main) main->SetVisible(GridWindow::Main, false);
+    ports_.mainWindow.SetVisible(false);
 
     if (services_.UnloadTips) services_.UnloadTips();
-    if (main) {
-        main->UnloadMarkerForm();
-        main->CloseFloatingColumn();
-        main->UnloadPreview();
-    }
+    ports_.screenMarker.UnloadMarkerForm();
+    ports_.floatingColumn.CloseFloatingColumn();
+    ports_.preview.UnloadPreview();
     if (ports_.yearPlanner) {
         ports_.yearPlanner->UnloadPreview();
         ports_.yearPlanner->Unload();
     }
-    if (main) main->UnloadEdgeForm();
+    ports_.edgeTab.UnloadEdgeForm();
     if (ports_.pictureBrowser) {
         ports_.pictureBrowser->Unload(PictureBrowser::SlideShow2);
         ports_.pictureBrowser->Unload(PictureBrowser::SlideShow3);
     }
     if (ports_.textEditor && ports_.textEditor->IsEditorOpen()) {
-        if (main) main->SetTimerEnabled(MainWindowTimer::Timer1, false);
+        ports_.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, false);
         // An editor that stays open stops the rebuild; the program must not be left without
         // its window, its tray icon and its capture.
         if (!ports_.textEditor->UnloadEditor() || ports_.textEditor->IsEditorOpen()) {
@@ -296,7 +296,7 @@ void Icons::Timer1_Timer() {
     if (services_.UnloadMainWindow) services_.UnloadMainWindow();
     // The rebuild shows the main window again; the tray icon and the taskbar placeholder come
     // back when the notice closes.
-    if (main) main->RebuildWindows();
+    ports_.rebuild.RebuildWindows();
     rebuilding_ = false;
 }
 

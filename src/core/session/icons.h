@@ -18,13 +18,18 @@ namespace ovanta::core {
 
 struct AppState;
 class CloudRefresh;
+class EdgeTabPort;
+class FloatingColumnPort;
 class GraphicsEditorPort;
-class MainWindowPort;
+class MainWindowFramePort;
 class PictureBrowserPort;
+class PreviewPort;
+class ScreenMarkerPort;
 class ScriptPort;
 struct SettingsState;
 class TextEditorPort;
 class TrayIcon;
+class WindowRebuildPort;
 class YearPlannerPort;
 
 // The timers of the hidden window `Icons`, each doing deferred work once it is switched on.
@@ -75,9 +80,15 @@ struct IconsServices {
     std::function<void()> FinalShutdown;
 };
 
-// The neighbours the timers reach; any may be missing while its subsystem is not there.
+// The neighbours the timers reach: the main window and its companions, and the subsystems,
+// any of which may be missing while it is not there.
 struct IconsPorts {
-    MainWindowPort* mainWindow = nullptr;
+    MainWindowFramePort& mainWindow;
+    FloatingColumnPort& floatingColumn;
+    PreviewPort& preview;
+    EdgeTabPort& edgeTab;
+    ScreenMarkerPort& screenMarker;
+    WindowRebuildPort& rebuild;
     YearPlannerPort* yearPlanner = nullptr;
     ScriptPort* script = nullptr;
     PictureBrowserPort* pictureBrowser = nullptr;

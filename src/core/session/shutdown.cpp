@@ -4,10 +4,13 @@
 #include "core/store/cloud_sync.h"
 #include "core/store/file_layer.h"
 #include "core/session/icons.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "core/ports/menus_options_port.h"
 #include "core/ports/picture_browser_port.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
+#include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
@@ -63,11 +66,11 @@ bool ShutdownRoad::refused(CloseReason reason) {
 
 CloseOutcome ShutdownRoad::RequestClose(CloseReason reason) {
     if (closing_) return CloseOutcome::Closing;
-    MainWindowPort* main = ports_.mainWindow;
+    MainWindowFramePort& main = ports_.mainWindow;
     if (!neverRefused(reason)) {
         if (refused(reason)) return CloseOutcome::Refused;
         if (reason == CloseReason::CloseBox && settings_.Record.CloseMinimizes == -1) {
-            if (main) main->SetState(GridWindow::Main, WindowState::Minimized);
+            main.SetState(WindowState::Minimized);
             return CloseOutcome::Minimized;
         }
         if (ports_.textEditor && ports_.textEditor->IsEditorOpen()) {
@@ -77,15 +80,12 @@ CloseOutcome ShutdownRoad::RequestClose(CloseReason reason) {
         if (reason == CloseReason::Code) {
             // The rebuild of all windows takes the window down itself; the program goes on.
             if (icons_.Rebuilding()) return CloseOutcome::Rebuilding;
-            if (main) main->SetState(GridWindow::Main, WindowState::Minimized);
+            main.SetState(WindowState::Minimized);
             return CloseOutcome::Minimized;
         }
         if (reason == CloseReason::CloseBox) {
-            if (main) {
-                if (main->State(GridWindow::Main) == WindowState::Minimized)
-                    main->SetState(GridWindow::Main, WindowState::Normal);
-                main->SetVisible(GridWindow::Main, true);
-            }
+            if (main.State() == WindowState::Minimized) main.SetState(WindowState::Normal);
+            main.SetVisible(true);
             platform_.clock.pauseMs(kUserClosePauseMs);
             state_.DialogResult = 0;
             const bool shutDown = services_.AskShutdown ? services_.AskShutdown() : true;
@@ -105,7 +105,7 @@ void ShutdownRoad::unload() {
         services_.ClearClipboardSlots();
     platform_.clock.pauseMs(0);
     if (!state_.EmergencyExit && services_.SaveViewIfUnsettled) services_.SaveViewIfUnsettled();
-    if (ports_.mainWindow) ports_.mainWindow->SetVisible(GridWindow::Main, false);
+    ports_.mainWindow.SetVisible(false);
     icons_.Enable(IconsTimer::TimerShutdown);
 }
 
@@ -149,7 +149,6 @@ void ShutdownRoad::clearFolderFiles(const QString& folder, bool removeFolder) {
 void ShutdownRoad::finalShutdown() {
     finalStarted_ = true;
     icons_.StopForShutdown();
-    MainWindowPort* main = ports_.mainWindow;
 
     // 1. The sheet and column copy buffers.
     if (!state_.DataFolder.isEmpty()) {
@@ -169,13 +168,13 @@ void ShutdownRoad::finalShutdown() {
     // 6.
     state_.DialogResult = dialog_result::kFinalShutdown;
     // 7. The remaining windows, in this order.
-    if (main) main->UnloadMarkerForm();
+    ports_.screenMarker.UnloadMarkerForm();
     if (services_.UnloadTaskbarWindow) services_.UnloadTaskbarWindow();
     if (ports_.menusOptions) ports_.menusOptions->UnloadMenuWindow(MenuWindow::DummyMenu);
     if (services_.UnloadTips) services_.UnloadTips();
-    if (main) main->CloseFloatingColumn();
+    ports_.floatingColumn.CloseFloatingColumn();
     if (ports_.yearPlanner) ports_.yearPlanner->Unload();
-    if (main) main->UnloadPreview();
+    ports_.preview.UnloadPreview();
     if (ports_.yearPlanner) ports_.yearPlanner->UnloadPreview();
     if (services_.UnloadGatherWindow) services_.UnloadGatherWindow();
     if (ports_.protection) {

@@ -13,11 +13,14 @@ namespace ovanta::core {
 struct AppState;
 class CloudSync;
 class FileLayer;
+class FloatingColumnPort;
 class Icons;
-class MainWindowPort;
+class MainWindowFramePort;
 class MenusOptionsPort;
 class PictureBrowserPort;
+class PreviewPort;
 class ProtectionPort;
+class ScreenMarkerPort;
 class ScriptPort;
 struct SettingsState;
 class TextEditorPort;
@@ -45,9 +48,13 @@ enum class CloseOutcome {
 inline const QString kScriptRunningMessage =
     QStringLiteral("Tolvane cannot be shutdown while a script is running");
 
-// The neighbours the shutdown reaches; any may be missing while its subsystem is not there.
+// The neighbours the shutdown reaches: the main window and its companions, and the subsystems,
+// any of which may be missing while it is not there.
 struct ShutdownPorts {
-    MainWindowPort* mainWindow = nullptr;
+    MainWindowFramePort& mainWindow;
+    FloatingColumnPort& floatingColumn;
+    PreviewPort& preview;
+    ScreenMarkerPort& screenMarker;
     YearPlannerPort* yearPlanner = nullptr;
     ScriptPort* script = nullptr;
     PictureBrowserPort* pictureBrowser = nullptr;

@@ -6,7 +6,11 @@
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
 #include "core/formats/instance_command.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/function_buttons_port.h"
+#include "core/ports/keyboard_pasting_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/session/single_instance.h"
 #include "core/formats/utf16_codec.h"
@@ -69,14 +73,14 @@ QString MainCaptionText(const QString& viewName, const QString& sheetName, const
 }
 
 StartUp::StartUp(platform::Platform& platform, AppState& state, FileLayer& fileLayer,
-                 InstanceChannel& instances, CommandInbox& inbox, MainWindowPort& mainWindow,
+                 InstanceChannel& instances, CommandInbox& inbox, StartUpWindows windows,
                  YearPlannerPort* yearPlanner, StartUpServices services)
     : platform_(platform),
       state_(state),
       fileLayer_(fileLayer),
       instances_(instances),
       inbox_(inbox),
-      mainWindow_(mainWindow),
+      windows_(windows),
       yearPlanner_(yearPlanner),
       services_(std::move(services)),
       dataFolders_(std::make_unique<DataFolders>(platform, fileLayer, state)) {}
@@ -164,36 +168,37 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     const QString caption = ComposeFirstCaption();
     if (ended()) return endedResult;
 
-    mainWindow_.FormLoad(caption);
+    windows_.frame.FormLoad(caption);
     state_.StartupDone = true;
-    if (services_.PrepareButtonSize && !ended() && services_.PrepareButtonSize()) mainWindow_.SizeButtons();
+    if (services_.PrepareButtonSize && !ended() && services_.PrepareButtonSize())
+        windows_.functionButtons.SizeButtons();
     run(services_.LoadAutoCleanOptions);
     run(services_.FillTrayIconData);
     if (ended()) return endedResult;
 
     const StartUpSettings look = settings();
-    mainWindow_.CreatePasteLetterLabels(MaskLabelCaptions());
+    windows_.keyboardPasting.CreatePasteLetterLabels(MaskLabelCaptions());
     const SlotNumberLook numbers = slotNumberLook(look.SlotNumberColor);
-    mainWindow_.CreateSlotNumberLabels(SlotNumberCaptions(), numbers.color, numbers.bold);
+    windows_.cells.CreateSlotNumberLabels(SlotNumberCaptions(), numbers.color, numbers.bold);
     run(services_.LoadSheet);
     run(services_.LoadMoveList);
     run(services_.RegisterClipFormats);
     run(services_.PutOwnClipboardMarker);
     if (ended()) return endedResult;
-    mainWindow_.LoadPreview(PreviewMonitor::MainWindow);
+    windows_.preview.LoadPreview();
     run(services_.FindMainWindowMonitor);
     run(services_.RearmHotKeys);
     run(services_.ShowCurrentView);
     if (ended()) return endedResult;
 
     const StartUpSettings current = settings();
-    if (current.StartMinimized) mainWindow_.SetState(GridWindow::Main, WindowState::Minimized);
+    if (current.StartMinimized) windows_.frame.SetState(WindowState::Minimized);
     run(services_.AddTrayIcon);
     if (!current.SettingsExisted) run(services_.ResetWindowPlacement);
     if (ended()) return endedResult;
 
-    mainWindow_.SetTimerEnabled(MainWindowTimer::Timer1, true);
-    mainWindow_.SetVisible(GridWindow::Main, true);
+    windows_.frame.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
+    windows_.frame.SetVisible(true);
     if (yearPlanner_ && current.PlannerAtStart == 0) yearPlanner_->Load(WindowState::Minimized);
     if (yearPlanner_ && current.PlannerAtStart == 1) yearPlanner_->Load(WindowState::Normal);
     if (!current.SettingsExisted) {

@@ -20,8 +20,12 @@ struct AppState;
 class CommandInbox;
 class DataFolders;
 class FileLayer;
+class CellCaptionsPort;
+class FunctionButtonsPort;
 class InstanceChannel;
-class MainWindowPort;
+class KeyboardPastingPort;
+class MainWindowFramePort;
+class PreviewPort;
 class YearPlannerPort;
 
 // The settings values that start-up reads, taken from the settings record once it is loaded.
@@ -86,12 +90,21 @@ struct StartResult {
     int exitCode = 1;
 };
 
+// The main window and the companions that start-up loads and lays out.
+struct StartUpWindows {
+    MainWindowFramePort& frame;
+    CellCaptionsPort& cells;
+    PreviewPort& preview;
+    KeyboardPastingPort& keyboardPasting;
+    FunctionButtonsPort& functionButtons;
+};
+
 // The program's start: folders, single instance, settings and views, the main window and
 // its companions, in the order each step relies on.
 class StartUp {
 public:
     StartUp(platform::Platform& platform, AppState& state, FileLayer& fileLayer, InstanceChannel& instances,
-            CommandInbox& inbox, MainWindowPort& mainWindow, YearPlannerPort* yearPlanner,
+            CommandInbox& inbox, StartUpWindows windows, YearPlannerPort* yearPlanner,
             StartUpServices services = {});
     ~StartUp();
 
@@ -114,7 +127,7 @@ private:
     FileLayer& fileLayer_;
     InstanceChannel& instances_;
     CommandInbox& inbox_;
-    MainWindowPort& mainWindow_;
+    StartUpWindows windows_;
     YearPlannerPort* yearPlanner_;
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;

@@ -1,7 +1,8 @@
 #include "core/session/tray_icon.h"
 
 #include "core/store/app_state.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/menu_commands_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/store/settings_store.h"
@@ -55,30 +56,30 @@ QList<TrayMenuItem> trayMenuItems(const QStringList& viewNames, bool captureOn) 
     return items;
 }
 
-void ToggleMainWindow(MainWindowPort& mainWindow) {
-    if (mainWindow.IsVisible(GridWindow::Main) &&
-        mainWindow.State(GridWindow::Main) != WindowState::Minimized) {
-        mainWindow.SetState(GridWindow::Main, WindowState::Minimized);
+void ToggleMainWindow(MainWindowFramePort& mainWindow) {
+    if (mainWindow.IsVisible() && mainWindow.State() != WindowState::Minimized) {
+        mainWindow.SetState(WindowState::Minimized);
         return;
     }
-    mainWindow.SetVisible(GridWindow::Main, true);
-    mainWindow.SetState(GridWindow::Main, WindowState::Normal);
-    mainWindow.Activate(GridWindow::Main);
+    mainWindow.SetVisible(true);
+    mainWindow.SetState(WindowState::Normal);
+    mainWindow.Activate();
 }
 
 void RunTrayCommand(const TrayMenuItem& item, TrayCommandTargets& targets) {
-    MainWindowPort& window = targets.mainWindow;
+    MainWindowFramePort& window = targets.mainWindow;
+    MenuCommandsPort& commands = targets.menuCommands;
     switch (item.command) {
         case TrayCommand::View:
-            window.SetVisible(GridWindow::Main, true);
-            window.SetState(GridWindow::Main, WindowState::Normal);
-            window.MenuViewChangeView(item.view);
+            window.SetVisible(true);
+            window.SetState(WindowState::Normal);
+            commands.MenuViewChangeView(item.view);
             return;
         case TrayCommand::ResetCurrentViewPosition:
-            window.MnuShowClick(0);
+            commands.MnuShowClick(0);
             return;
         case TrayCommand::ResetAllViewPositions:
-            window.MnuShowClick(1);
+            commands.MnuShowClick(1);
             return;
         case TrayCommand::ResetTextEditorPosition:
             if (targets.textEditor && targets.textEditor->IsEditorOpen()) targets.textEditor->UnloadEditor();
@@ -94,7 +95,7 @@ void RunTrayCommand(const TrayMenuItem& item, TrayCommandTargets& targets) {
             targets.yearPlanner->Load(WindowState::Normal);
             return;
         case TrayCommand::TurnCapturing:
-            window.MenuCopyCopyWhat(targets.settings.Record.CaptureMode == 0 ? 5 : 0);
+            commands.MenuCopyCopyWhat(targets.settings.Record.CaptureMode == 0 ? 5 : 0);
             return;
         case TrayCommand::Exit:
             if (targets.Exit) targets.Exit();
@@ -102,7 +103,7 @@ void RunTrayCommand(const TrayMenuItem& item, TrayCommandTargets& targets) {
     }
 }
 
-TrayIcon::TrayIcon(platform::Tray& tray, platform::Clock& clock, MainWindowPort& mainWindow,
+TrayIcon::TrayIcon(platform::Tray& tray, platform::Clock& clock, MainWindowFramePort& mainWindow,
                    QIcon programIcon, QIcon greyIcon)
     : tray_(tray),
       clock_(clock),

@@ -16,7 +16,8 @@ class Tray;
 namespace ovanta::core {
 
 struct AppState;
-class MainWindowPort;
+class MainWindowFramePort;
+class MenuCommandsPort;
 struct SettingsState;
 class TextEditorPort;
 class YearPlannerPort;
@@ -79,7 +80,7 @@ public:
     // Clicks closer together than this are one click.
     static constexpr int kClickGuardMs = 500;
 
-    TrayIcon(platform::Tray& tray, platform::Clock& clock, MainWindowPort& mainWindow, QIcon programIcon,
+    TrayIcon(platform::Tray& tray, platform::Clock& clock, MainWindowFramePort& mainWindow, QIcon programIcon,
              QIcon greyIcon);
 
     TrayHandlers& handlers() { return handlers_; }
@@ -103,7 +104,7 @@ private:
 
     platform::Tray& tray_;
     platform::Clock& clock_;
-    MainWindowPort& mainWindow_;
+    MainWindowFramePort& mainWindow_;
     QIcon programIcon_;
     QIcon greyIcon_;
     TrayIconData data_;
@@ -114,11 +115,12 @@ private:
 
 // The left click: a main window in front is minimised, else it is restored and brought to the
 // front.
-void ToggleMainWindow(MainWindowPort& mainWindow);
+void ToggleMainWindow(MainWindowFramePort& mainWindow);
 
 // What the popup menu's commands act on.
 struct TrayCommandTargets {
-    MainWindowPort& mainWindow;
+    MainWindowFramePort& mainWindow;
+    MenuCommandsPort& menuCommands;
     TextEditorPort* textEditor = nullptr;
     YearPlannerPort* yearPlanner = nullptr;
     SettingsState& settings;

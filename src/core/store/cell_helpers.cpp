@@ -1,6 +1,10 @@
 #include "core/store/cell_helpers.h"
 
 #include "core/formats/clip_cipher.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
 #include "core/ports/year_planner_port.h"
 
@@ -36,30 +40,29 @@ int HotKeyLabelCell(int label) {
     return -1;
 }
 
-bool HotKeyLabelHasClip(MainWindowPort& mainWindow, int label) {
+bool HotKeyLabelHasClip(CellCaptionsPort& cells, int label) {
     const int cell = HotKeyLabelCell(label);
     if (cell < 0) return false;
-    return !mainWindow.CellCaption({CellGrid::Sheet, cell}).isEmpty();
+    return !cells.CellCaption({CellGrid::Sheet, cell}).isEmpty();
 }
 
 bool PointOutsideControl(double width, double height, double x, double y) {
     return x < 0 || y < 0 || x > width || y > height;
 }
 
-void StartViewerTimer(MainWindowPort& mainWindow) {
-    if (mainWindow.IsFloatingColumnOpen())
-        mainWindow.SetTimerEnabled(MainWindowTimer::ListTimerViewer, false);
-    mainWindow.SetTimerEnabled(MainWindowTimer::TimerViewer, true);
+void StartViewerTimer(FloatingColumnPort& column, PreviewPort& preview) {
+    if (column.IsFloatingColumnOpen()) preview.SetHoverTimerEnabled(GridWindow::FloatingColumn, false);
+    preview.SetHoverTimerEnabled(GridWindow::Main, true);
 }
 
-void HideViewer(MainWindowPort& mainWindow) {
-    mainWindow.SetTimerEnabled(MainWindowTimer::TimerViewer, false);
-    mainWindow.HidePreview();
+void HideViewer(PreviewPort& preview) {
+    preview.SetHoverTimerEnabled(GridWindow::Main, false);
+    preview.HidePreview();
 }
 
-void HideListViewer(MainWindowPort& mainWindow) {
-    mainWindow.SetTimerEnabled(MainWindowTimer::ListTimerViewer, false);
-    mainWindow.HidePreview();
+void HideListViewer(PreviewPort& preview) {
+    preview.SetHoverTimerEnabled(GridWindow::FloatingColumn, false);
+    preview.HidePreview();
 }
 
 void HideViewerYP(YearPlannerPort& yearPlanner) {
@@ -69,16 +72,24 @@ void HideViewerYP(YearPlannerPort& yearPlanner) {
 
 bool WindowUpdateLock::LockWindowUpdates(GridWindow window) {
     if (frozen_) return false;
-    mainWindow_.SetRedrawFrozen(window, true);
+    setFrozen(window, true);
     frozen_ = window;
     return true;
 }
 
 bool WindowUpdateLock::UnlockWindowUpdate() {
     if (!frozen_) return false;
-    mainWindow_.SetRedrawFrozen(*frozen_, false);
+    setFrozen(*frozen_, false);
     frozen_.reset();
     return true;
+}
+
+void WindowUpdateLock::setFrozen(GridWindow window, bool frozen) {
+    if (window == GridWindow::Main) {
+        mainWindow_.SetRedrawFrozen(frozen);
+    } else {
+        column_.SetFloatingColumnRedrawFrozen(frozen);
+    }
 }
 
 void ForgetClipKeys(ClipKeys& keys, ProtectionPort& protection) {

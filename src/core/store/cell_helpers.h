@@ -2,11 +2,15 @@
 
 #include <optional>
 
-#include "core/ports/main_window_port.h"
+#include "core/ports/port_types.h"
 
 namespace ovanta::core {
 
+class CellCaptionsPort;
 class ClipKeys;
+class FloatingColumnPort;
+class MainWindowFramePort;
+class PreviewPort;
 class ProtectionPort;
 class YearPlannerPort;
 
@@ -22,17 +26,17 @@ int HotKeyLabelIndex(int cell);
 // The cell beside a label, -1 for the labels 0, 36, 72, 108 and indexes outside 0..143.
 int HotKeyLabelCell(int label);
 // FileIO.HotKeyLabelHasClip: the cell beside the label shows a caption in the main window.
-bool HotKeyLabelHasClip(MainWindowPort& mainWindow, int label);
+bool HotKeyLabelHasClip(CellCaptionsPort& cells, int label);
 
 // FileIO.PointOutsideControl: a mouse release at (x, y), relative to a control of this size,
 // happened outside it. The right and bottom edges still count as inside.
 bool PointOutsideControl(double width, double height, double x, double y);
 
 // FileIO.StartViewerTimer: the hover preview follows the main window, not the floating column.
-void StartViewerTimer(MainWindowPort& mainWindow);
+void StartViewerTimer(FloatingColumnPort& column, PreviewPort& preview);
 // FileIO.HideViewer and FileIO.HideListViewer: stop the window's hover timer, hide the preview.
-void HideViewer(MainWindowPort& mainWindow);
-void HideListViewer(MainWindowPort& mainWindow);
+void HideViewer(PreviewPort& preview);
+void HideListViewer(PreviewPort& preview);
 // FileIO.HideViewerYP: the same for the year planner's preview.
 void HideViewerYP(YearPlannerPort& yearPlanner);
 
@@ -40,7 +44,8 @@ void HideViewerYP(YearPlannerPort& yearPlanner);
 // frozen while many of its cells change, so that it repaints once.
 class WindowUpdateLock {
 public:
-    explicit WindowUpdateLock(MainWindowPort& mainWindow) : mainWindow_(mainWindow) {}
+    WindowUpdateLock(MainWindowFramePort& mainWindow, FloatingColumnPort& column)
+        : mainWindow_(mainWindow), column_(column) {}
 
     // False, and nothing changes, while another window is frozen.
     bool LockWindowUpdates(GridWindow window);
@@ -49,7 +54,10 @@ public:
     std::optional<GridWindow> frozen() const { return frozen_; }
 
 private:
-    MainWindowPort& mainWindow_;
+    void setFrozen(GridWindow window, bool frozen);
+
+    MainWindowFramePort& mainWindow_;
+    FloatingColumnPort& column_;
     std::optional<GridWindow> frozen_;
 };
 

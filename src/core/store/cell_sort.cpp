@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ports/main_window_port.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/session/moving_steps.h"
+#include "core/ports/floating_column_port.h"
 
 namespace ovanta::core {
 
@@ -60,8 +61,8 @@ std::optional<SortJournal> parseSortJournal(const QByteArray& bytes) {
     return journal;
 }
 
-CellSort::CellSort(platform::FileSystem& files, StoreFolders folders, MainWindowPort* window)
-    : files_(files), folders_(std::move(folders)), window_(window) {}
+CellSort::CellSort(platform::FileSystem& files, StoreFolders folders, FloatingColumnPort* column)
+    : files_(files), folders_(std::move(folders)), column_(column) {}
 
 QString CellSort::journalPath() const {
     return joinPath(folders_.clips.clipDataFolder, QStringLiteral("Sort.dat"));
@@ -99,9 +100,9 @@ FileFault CellSort::moveColumn(int sheet, int from, int to) {
     const QString source = folders_.columnFolder(sheet, from);
     const QString target = folders_.columnFolder(sheet, to);
     if (files_.isFolder(source)) {
-        if (window_ && window_->IsFloatingColumnOpen() &&
+        if (column_ && column_->IsFloatingColumnOpen() &&
             sameFolder(folders_.clips.floatingColumnFolder, source)) {
-            window_->CloseFloatingColumn();
+            column_->CloseFloatingColumn();
         }
         if (files_.isFolder(target)) {
             // An empty folder left where a column used to be; one that holds clips is never

@@ -12,7 +12,7 @@
 
 namespace ovanta::core {
 
-class MainWindowPort;
+class FloatingColumnPort;
 
 // While a sort runs, the i-th clip of the sorted order is parked under cell number 600 + i
 // of the same folder; no real cell has such a number.
@@ -82,8 +82,8 @@ struct SortRecoveryResult {
 // while parking) or in its new one (stopped while placing).
 class CellSort {
 public:
-    // `window` closes the floating column before its folder moves; may be null.
-    CellSort(platform::FileSystem& files, StoreFolders folders, MainWindowPort* window = nullptr);
+    // `column` is closed before its folder moves; may be null.
+    CellSort(platform::FileSystem& files, StoreFolders folders, FloatingColumnPort* column = nullptr);
 
     StoreFolders& folders() { return folders_; }
     QString journalPath() const;
@@ -105,7 +105,7 @@ private:
 
     platform::FileSystem& files_;
     StoreFolders folders_;
-    MainWindowPort* window_;
+    FloatingColumnPort* column_;
 };
 
 // FinishInterruptedSort over the usual folders of these data folders; false when a journal is

@@ -10,9 +10,10 @@
 #include "core/store/clip_files.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clipboard_slots.h"
-#include "core/ports/main_window_port.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/ports/cell_captions_port.h"
+#include "core/ports/floating_column_port.h"
 
 namespace ovanta::core {
 
@@ -105,17 +106,17 @@ QString MoveResult::message() const {
 }
 
 ClipMoves::ClipMoves(platform::FileSystem& files, StoreFolders folders, ClipRings& rings,
-                     ClipboardSlots& topRow, MainWindowPort* window)
-    : files_(files), folders_(std::move(folders)), rings_(rings), slots_(topRow), window_(window) {}
+                     ClipboardSlots& topRow, FloatingColumnPort* column)
+    : files_(files), folders_(std::move(folders)), rings_(rings), slots_(topRow), column_(column) {}
 
 QString ClipMoves::moveListPath() const {
     return joinPath(folders_.clips.clipDataFolder, QStringLiteral("Moves.bak"));
 }
 
 void ClipMoves::closeColumnShowing(const QString& folder) {
-    if (window_ && window_->IsFloatingColumnOpen() &&
+    if (column_ && column_->IsFloatingColumnOpen() &&
         sameFolder(folders_.clips.floatingColumnFolder, folder)) {
-        window_->CloseFloatingColumn();
+        column_->CloseFloatingColumn();
     }
 }
 
@@ -620,18 +621,19 @@ MoveResult ClipMoves::DropClipsToColumn(int cell, const QStringList& columnCapti
     return result;
 }
 
-void showCellChanges(MainWindowPort& window, const QList<CellChange>& changes, int shownSheet) {
-    const bool columnOpen = window.IsFloatingColumnOpen();
+void showCellChanges(CellCaptionsPort& cells, FloatingColumnPort& column, const QList<CellChange>& changes,
+                     int shownSheet) {
+    const bool columnOpen = column.IsFloatingColumnOpen();
     for (const CellChange& change : changes) {
         if (change.grid == CellGrid::Sheet && change.sheet != shownSheet) continue;
         if (change.grid == CellGrid::FloatingColumn && !columnOpen) continue;
         const CellRef cell{change.grid, change.cell};
-        window.SetCellCaption(cell, change.caption);
-        window.SetCellBackColor(cell, change.backColor);
+        cells.SetCellCaption(cell, change.caption);
+        cells.SetCellBackColor(cell, change.backColor);
         if (change.grid != CellGrid::Sheet || !change.hotKey) continue;
         for (int label = 0; label < kHotKeyLabelCount; ++label) {
-            if (window.HotKeyLabelCell(label) == change.cell)
-                window.SetHotKeyLabel(label, *change.hotKey, change.cell);
+            if (cells.HotKeyLabelCell(label) == change.cell)
+                cells.SetHotKeyLabel(label, *change.hotKey, change.cell);
         }
     }
 }

@@ -16,7 +16,8 @@ namespace ovanta::core {
 
 class ClipRings;
 class ClipboardSlots;
-class MainWindowPort;
+class CellCaptionsPort;
+class FloatingColumnPort;
 
 // One selected clip of a transfer list (MoveList, DragList). The caption and the macro
 // label travel with the entry (MoveNames, DragNames, DragHotKeys).
@@ -96,9 +97,9 @@ struct MoveContext {
 // (same files, same sizes), and a step that fails stops the operation where it is.
 class ClipMoves {
 public:
-    // `window` closes the floating column before its folder is copied, moved or deleted; may be null.
+    // `column` is closed before its folder is copied, moved or deleted; may be null.
     ClipMoves(platform::FileSystem& files, StoreFolders folders, ClipRings& rings, ClipboardSlots& topRow,
-              MainWindowPort* window = nullptr);
+              FloatingColumnPort* column = nullptr);
 
     StoreFolders& folders() { return folders_; }
     // What Cut and Copy hold (Source 100, Cell 0..N-1) and the current drag.
@@ -169,7 +170,7 @@ private:
     StoreFolders folders_;
     ClipRings& rings_;
     ClipboardSlots& slots_;
-    MainWindowPort* window_;
+    FloatingColumnPort* column_;
     QList<MoveEntry> moveList_;
     QList<MoveEntry> dragList_;
     bool cutPending_ = false;
@@ -178,6 +179,7 @@ private:
 
 // Paints the changed cells: sheet cells only while their sheet is shown, column cells only
 // while the floating column is open.
-void showCellChanges(MainWindowPort& window, const QList<CellChange>& changes, int shownSheet);
+void showCellChanges(CellCaptionsPort& cells, FloatingColumnPort& column, const QList<CellChange>& changes,
+                     int shownSheet);
 
 }  // namespace ovanta::core

@@ -11,7 +11,7 @@
 #include "core/store/cloud_sync.h"
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
-#include "core/ports/main_window_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "core/ports/year_planner_port.h"
 #include "platform/file_system.h"
 
@@ -173,7 +173,7 @@ QStringList planEmptyRemovals(CloudFolderKind kind, const QList<CloudFileInfo>& 
 }
 
 CloudRefresh::CloudRefresh(platform::FileSystem& files, FileLayer& fileLayer, AppState& state,
-                           CloudSync& sync, MainWindowPort* mainWindow, YearPlannerPort* yearPlanner,
+                           CloudSync& sync, MainWindowFramePort& mainWindow, YearPlannerPort* yearPlanner,
                            CloudRefreshServices services)
     : files_(files),
       fileLayer_(fileLayer),
@@ -189,10 +189,8 @@ bool CloudRefresh::Run() {
     const auto running = qScopeGuard([this] { state_.CloudRefreshRunning = false; });
     CloudSync::Pause pause(sync_);
     // No user action may start another file operation while the files are examined.
-    if (mainWindow_) mainWindow_->SetEnabled(GridWindow::Main, false);
-    const auto enable = qScopeGuard([this] {
-        if (mainWindow_) mainWindow_->SetEnabled(GridWindow::Main, true);
-    });
+    mainWindow_.SetEnabled(false);
+    const auto enable = qScopeGuard([this] { mainWindow_.SetEnabled(true); });
 
     OD_Cleanup();
     if (!state_.EmergencyExit) OD_CleanEmpties();
@@ -333,9 +331,9 @@ void CloudRefresh::OD_CleanEmpties() {
 
 void CloudRefresh::UpdateFromOneDrive() {
     state_.DialogResult = dialog_result::kCloudReload;
-    if (mainWindow_) mainWindow_->SetRedrawFrozen(GridWindow::Main, true);
+    mainWindow_.SetRedrawFrozen(true);
     if (services_.LoadSheet) services_.LoadSheet();
-    if (mainWindow_) mainWindow_->SetRedrawFrozen(GridWindow::Main, false);
+    mainWindow_.SetRedrawFrozen(false);
     if (yearPlanner_ && yearPlanner_->IsOpen()) yearPlanner_->ReDrawYear();
     if (services_.MacroViewShown && services_.MacroViewShown() && services_.RefreshMacroLabels)
         services_.RefreshMacroLabels();

@@ -19,7 +19,7 @@ namespace ovanta::core {
 struct AppState;
 class CloudSync;
 class FileLayer;
-class MainWindowPort;
+class MainWindowFramePort;
 class YearPlannerPort;
 
 // The kinds of folder a cloud refresh cleans; each holds its own kind of store files.
@@ -114,7 +114,7 @@ struct CloudRefreshServices {
 class CloudRefresh {
 public:
     CloudRefresh(platform::FileSystem& files, FileLayer& fileLayer, AppState& state, CloudSync& sync,
-                 MainWindowPort* mainWindow, YearPlannerPort* yearPlanner,
+                 MainWindowFramePort& mainWindow, YearPlannerPort* yearPlanner,
                  CloudRefreshServices services = {});
 
     CloudRefreshServices& services() { return services_; }
@@ -143,7 +143,7 @@ private:
     FileLayer& fileLayer_;
     AppState& state_;
     CloudSync& sync_;
-    MainWindowPort* mainWindow_;
+    MainWindowFramePort& mainWindow_;
     YearPlannerPort* yearPlanner_;
     CloudRefreshServices services_;
 };

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/ports/main_window_port.h"
+#include "core/ports/main_window_frame_port.h"
 
 namespace ovanta::core {
 
@@ -89,7 +89,7 @@ QList<ImportFile> importableFiles(const QStringList& names) {
 }
 
 SheetExchange::SheetExchange(platform::FileSystem& store, platform::FileSystem& outside,
-                             MainWindowPort& window, SheetExchangeDialogs& dialogs, QString programTitle)
+                             MainWindowFramePort& window, SheetExchangeDialogs& dialogs, QString programTitle)
     : store_(store),
       outside_(outside),
       window_(window),
@@ -103,13 +103,13 @@ QString SheetExchange::cannotWriteMessage() const {
 void SheetExchange::setBusy(bool busy) {
     if (busy) {
         window_.SetControlsEnabled(false);
-        window_.SetBusyPointer(GridWindow::Main, true);
+        window_.SetBusyPointer(true);
         dialogs_.ShowPleaseWait(true);
         return;
     }
     window_.SetControlsEnabled(true);
-    window_.SetTimerEnabled(MainWindowTimer::Timer1, true);
-    window_.SetBusyPointer(GridWindow::Main, false);
+    window_.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
+    window_.SetBusyPointer(false);
     dialogs_.ShowPleaseWait(false);
 }
 

@@ -10,7 +10,7 @@
 
 namespace ovanta::core {
 
-class MainWindowPort;
+class MainWindowFramePort;
 
 // What export and import ask of the user; the main window answers.
 class SheetExchangeDialogs {
@@ -63,7 +63,7 @@ inline constexpr qint64 kMaxImportFileBytes = qint64(512) * 1024 * 1024;
 class SheetExchange {
 public:
     // `store` reaches the clip store (through the file layer), `outside` the user's folders.
-    SheetExchange(platform::FileSystem& store, platform::FileSystem& outside, MainWindowPort& window,
+    SheetExchange(platform::FileSystem& store, platform::FileSystem& outside, MainWindowFramePort& window,
                   SheetExchangeDialogs& dialogs, QString programTitle);
 
     // V21.ExportSheet: the shown sheet, or its marked cells when any is marked.
@@ -77,7 +77,7 @@ private:
 
     platform::FileSystem& store_;
     platform::FileSystem& outside_;
-    MainWindowPort& window_;
+    MainWindowFramePort& window_;
     SheetExchangeDialogs& dialogs_;
     QString programTitle_;
 };

@@ -41,7 +41,7 @@ TEST(RecordingMainWindowPort, RecordsActionsAndAnswersFromWhatWasSet) {
     port.confDelFormAnswers.push(true);
     port.formQueryUnloadAnswers.push(false);
 
-    port.SetTimerEnabled(core::MainWindowTimer::Timer1, false);
+    port.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, false);
     port.SetCellCaption(slot, QStringLiteral("Hello"));
     port.SetCellBackColor(slot, 0xC0FFFF);
     const bool deleteChosen = port.ShowConfDelForm(QStringLiteral("Permanently delete this clip?"), {10, 20});
@@ -49,14 +49,14 @@ TEST(RecordingMainWindowPort, RecordsActionsAndAnswersFromWhatWasSet) {
 
     EXPECT_THAT(
         port.log.calls(),
-        ElementsAre(call("SetTimerEnabled", core::MainWindowTimer::Timer1, false),
+        ElementsAre(call("SetTimerEnabled", core::MainWindowTimer::ClipboardWatch, false),
                     call("SetCellCaption", slot, QStringLiteral("Hello")),
                     call("SetCellBackColor", slot, 0xC0FFFF),
                     call("ShowConfDelForm", QStringLiteral("Permanently delete this clip?"), QPoint(10, 20)),
                     call("FormQueryUnload", core::CloseRequest::ByUser)));
     EXPECT_TRUE(deleteChosen);
     EXPECT_FALSE(closed);
-    EXPECT_FALSE(port.IsTimerEnabled(core::MainWindowTimer::Timer1));
+    EXPECT_FALSE(port.enabledTimers.contains(core::MainWindowTimer::ClipboardWatch));
     EXPECT_EQ(port.CellCaption(slot), QStringLiteral("Hello"));
     EXPECT_EQ(port.CellBackColor(slot), 0xC0FFFF);
     EXPECT_EQ(port.CellCaption({core::CellGrid::Sheet, 3}), QString());

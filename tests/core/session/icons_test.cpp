@@ -64,7 +64,12 @@ protected:
     RecordingTextEditorPort editor;
     RecordingGraphicsEditorPort graphics;
     core::Icons icons{fake.platform(), state, settings,
-                      core::IconsPorts{.mainWindow = &mainWindow,
+                      core::IconsPorts{.mainWindow = mainWindow,
+                                       .floatingColumn = mainWindow,
+                                       .preview = mainWindow,
+                                       .edgeTab = mainWindow,
+                                       .screenMarker = mainWindow,
+                                       .rebuild = mainWindow,
                                        .yearPlanner = &planner,
                                        .script = &script,
                                        .pictureBrowser = &browsers,
@@ -314,7 +319,7 @@ TEST_F(IconsTest, TheRebuildTakesTheWindowsDownInOrderAndBuildsThemAgain) {
     EXPECT_FALSE(fake.tray.visible()) << "the tray icon comes back when the rebuild notice closes";
     EXPECT_EQ(order, (std::vector<std::string>{"Tips", "Edit"}));
     EXPECT_EQ(mainWindow.log.calls(),
-              (std::vector<std::string>{"SetVisible(0, false)", "UnloadMarkerForm()", "CloseFloatingColumn()",
+              (std::vector<std::string>{"SetVisible(false)", "UnloadMarkerForm()", "CloseFloatingColumn()",
                                         "UnloadPreview()", "UnloadEdgeForm()", "RebuildWindows()"}));
     EXPECT_EQ(planner.log.calls(), (std::vector<std::string>{"UnloadPreview()", "Unload()"}));
     EXPECT_EQ(browsers.log.calls(), (std::vector<std::string>{"Unload(0)", "Unload(1)"}));
@@ -324,14 +329,14 @@ TEST_F(IconsTest, TheRebuildTakesTheWindowsDownInOrderAndBuildsThemAgain) {
 
 TEST_F(IconsTest, ARebuildThatAnEditorStopsGivesBackTheWindowTheTrayIconAndCapture) {
     tray.Add();
-    mainWindow.enabledTimers.insert(core::MainWindowTimer::Timer1);
+    mainWindow.enabledTimers.insert(core::MainWindowTimer::ClipboardWatch);
     editor.editorOpen = true;
     editor.editorClosesOnUnload = false;
     icons.Enable(IconsTimer::Timer1);
     fake.clock.advance(100);
     EXPECT_TRUE(mainWindow.mainWindow.visible);
     EXPECT_TRUE(fake.tray.visible());
-    EXPECT_TRUE(mainWindow.enabledTimers.contains(core::MainWindowTimer::Timer1));
+    EXPECT_TRUE(mainWindow.enabledTimers.contains(core::MainWindowTimer::ClipboardWatch));
     EXPECT_FALSE(icons.Rebuilding());
     EXPECT_EQ(mainWindow.log.count("RebuildWindows"), 0);
     EXPECT_TRUE(graphics.log.calls().empty());
@@ -342,7 +347,7 @@ TEST_F(IconsTest, ARebuildThatAnEditorStopsGivesBackTheWindowTheTrayIconAndCaptu
 TEST_F(IconsTest, TheCloudRefreshRunsASecondAfterItIsSwitchedOnThenEveryFiveSeconds) {
     core::FileLayer layer(fake.platform(), state);
     core::CloudSync sync(fake.processes, state, settings);
-    core::CloudRefresh refresh(fake.files, layer, state, sync, &mainWindow, nullptr);
+    core::CloudRefresh refresh(fake.files, layer, state, sync, mainWindow, nullptr);
     int reloads = 0;
     refresh.services().LoadSheet = [&reloads] { ++reloads; };
     icons.setCloudRefresh(&refresh);
@@ -482,6 +487,7 @@ TEST_F(IconsTest, AModalWindowTakesTheTrayClickItself) {
 TEST_F(IconsTest, TheMenuCommandsReachTheirWindows) {
     int exits = 0, saved = 0;
     core::TrayCommandTargets targets{.mainWindow = mainWindow,
+                                     .menuCommands = mainWindow,
                                      .textEditor = &editor,
                                      .yearPlanner = &planner,
                                      .settings = settings,

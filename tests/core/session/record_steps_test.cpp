@@ -46,7 +46,11 @@ struct Program {
     fakes::FakeInstanceChannel instances;
     core::CommandInbox inbox;
     fakes::RecordingMainWindowPort mainWindow;
-    core::StartUp startUp{fake.platform(), state, layer, instances, inbox, mainWindow, nullptr};
+    core::StartUp startUp{
+        fake.platform(), state,
+        layer,           instances,
+        inbox,           core::StartUpWindows{mainWindow, mainWindow, mainWindow, mainWindow, mainWindow},
+        nullptr};
     int exits = 0;
 };
 

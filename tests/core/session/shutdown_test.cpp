@@ -40,13 +40,13 @@ public:
     void UnloadMarkerForm() override { t_.push_back("MarkerForm"); }
     void CloseFloatingColumn() override { t_.push_back("List"); }
     void UnloadPreview() override { t_.push_back("Viewer"); }
-    void SetVisible(core::GridWindow which, bool visible) override {
+    void SetVisible(bool visible) override {
         t_.push_back(visible ? "Edit.Show" : "Edit.Hide");
-        RecordingMainWindowPort::SetVisible(which, visible);
+        RecordingMainWindowPort::SetVisible(visible);
     }
-    void SetState(core::GridWindow which, core::WindowState state) override {
+    void SetState(core::WindowState state) override {
         if (state == core::WindowState::Minimized) t_.push_back("Edit.Minimize");
-        RecordingMainWindowPort::SetState(which, state);
+        RecordingMainWindowPort::SetState(state);
     }
 
 private:
@@ -208,7 +208,13 @@ protected:
     RecordingTextEditorPort editor;
     core::FileLayer layer{platform, state};
     core::CloudSync cloud{processes, state, settings};
-    core::Icons icons{platform, state, settings, core::IconsPorts{.mainWindow = &mainWindow}};
+    core::Icons icons{platform, state, settings,
+                      core::IconsPorts{.mainWindow = mainWindow,
+                                       .floatingColumn = mainWindow,
+                                       .preview = mainWindow,
+                                       .edgeTab = mainWindow,
+                                       .screenMarker = mainWindow,
+                                       .rebuild = mainWindow}};
     core::TrayIcon tray{trayDouble, fake.clock, mainWindow, QIcon(), QIcon()};
     core::ShutdownRoad road{platform,
                             state,
@@ -216,7 +222,10 @@ protected:
                             layer,
                             icons,
                             cloud,
-                            core::ShutdownPorts{.mainWindow = &mainWindow,
+                            core::ShutdownPorts{.mainWindow = mainWindow,
+                                                .floatingColumn = mainWindow,
+                                                .preview = mainWindow,
+                                                .screenMarker = mainWindow,
                                                 .yearPlanner = &yearPlanner,
                                                 .script = &script,
                                                 .pictureBrowser = &browsers,

@@ -21,6 +21,7 @@ using ovanta::core::StartOutcome;
 using ovanta::core::StartUp;
 using ovanta::core::StartUpEnvironment;
 using ovanta::core::StartUpSettings;
+using ovanta::core::StartUpWindows;
 using ovanta::platform::FileError;
 using ovanta::testing::FakeInstanceChannel;
 using ovanta::testing::FakePlatform;
@@ -98,7 +99,10 @@ protected:
     CommandInbox inbox;
     RecordingMainWindowPort mainWindow;
     RecordingYearPlannerPort yearPlanner;
-    StartUp startUp{fake.platform(), state, layer, instances, inbox, mainWindow, &yearPlanner};
+    StartUp startUp{
+        fake.platform(), state, layer,
+        instances,       inbox, StartUpWindows{mainWindow, mainWindow, mainWindow, mainWindow, mainWindow},
+        &yearPlanner};
     StartUpEnvironment environment;
     StartUpSettings settings;
     int exits = 0;
@@ -143,7 +147,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "SetVisible",
     };
     EXPECT_EQ(order(), expected);
-    EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(0, true)");
+    EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
     EXPECT_EQ(mainWindow.log.calls()[24], "SetTimerEnabled(0, true)");
 
     EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
@@ -198,7 +202,7 @@ TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser)
         "svc:ShowCurrentView", "SetState",   "svc:AddTrayIcon",    "svc:ResetWindowPlacement",
         "SetTimerEnabled",     "SetVisible", "svc:FinishFirstRun", "svc:ShowWelcome"};
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(mainWindow.log.calls()[names.size() - 7], "SetState(0, 1)");
+    EXPECT_EQ(mainWindow.log.calls()[names.size() - 7], "SetState(1)");
 }
 
 TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
@@ -215,7 +219,13 @@ TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
         FakeInstanceChannel channel;
         RecordingMainWindowPort window;
         RecordingYearPlannerPort planner;
-        StartUp run{platform.platform(), appState, files, channel, inbox, window, &planner};
+        StartUp run{platform.platform(),
+                    appState,
+                    files,
+                    channel,
+                    inbox,
+                    StartUpWindows{window, window, window, window, window},
+                    &planner};
         run.services().Settings = [&] {
             StartUpSettings values;
             values.PlannerAtStart = c.plannerAtStart;

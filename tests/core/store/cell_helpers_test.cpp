@@ -14,7 +14,6 @@ namespace {
 
 using ovanta::core::CellGrid;
 using ovanta::core::GridWindow;
-using ovanta::core::MainWindowTimer;
 using ovanta::testing::call;
 using Calls = std::vector<std::string>;
 
@@ -59,18 +58,18 @@ TEST(CellHelpers, PointOutsideControl) {
 
 TEST(CellHelpers, PreviewTimers) {
     ovanta::testing::RecordingMainWindowPort window;
-    ovanta::core::StartViewerTimer(window);
+    ovanta::core::StartViewerTimer(window, window);
     window.floatingColumnOpen = true;
-    ovanta::core::StartViewerTimer(window);
+    ovanta::core::StartViewerTimer(window, window);
     ovanta::core::HideViewer(window);
     ovanta::core::HideListViewer(window);
     EXPECT_EQ(window.log.calls(), (Calls{
-                                      call("SetTimerEnabled", MainWindowTimer::TimerViewer, true),
-                                      call("SetTimerEnabled", MainWindowTimer::ListTimerViewer, false),
-                                      call("SetTimerEnabled", MainWindowTimer::TimerViewer, true),
-                                      call("SetTimerEnabled", MainWindowTimer::TimerViewer, false),
+                                      call("SetHoverTimerEnabled", GridWindow::Main, true),
+                                      call("SetHoverTimerEnabled", GridWindow::FloatingColumn, false),
+                                      call("SetHoverTimerEnabled", GridWindow::Main, true),
+                                      call("SetHoverTimerEnabled", GridWindow::Main, false),
                                       call("HidePreview"),
-                                      call("SetTimerEnabled", MainWindowTimer::ListTimerViewer, false),
+                                      call("SetHoverTimerEnabled", GridWindow::FloatingColumn, false),
                                       call("HidePreview"),
                                   }));
 
@@ -83,7 +82,7 @@ TEST(CellHelpers, PreviewTimers) {
 
 TEST(CellHelpers, OneWindowFrozenAtATime) {
     ovanta::testing::RecordingMainWindowPort window;
-    ovanta::core::WindowUpdateLock lock(window);
+    ovanta::core::WindowUpdateLock lock(window, window);
     EXPECT_FALSE(lock.UnlockWindowUpdate());
     {
         ovanta::core::ScopedWindowFreeze outer(lock, GridWindow::Main);
@@ -96,8 +95,12 @@ TEST(CellHelpers, OneWindowFrozenAtATime) {
         EXPECT_EQ(lock.frozen(), GridWindow::Main);
     }
     EXPECT_FALSE(lock.frozen().has_value());
-    EXPECT_EQ(window.log.calls(), (Calls{call("SetRedrawFrozen", GridWindow::Main, true),
-                                         call("SetRedrawFrozen", GridWindow::Main, false)}));
+    EXPECT_EQ(window.log.calls(), (Calls{call("SetRedrawFrozen", true), call("SetRedrawFrozen", false)}));
+
+    // The floating column freezes through its own port.
+    ASSERT_TRUE(lock.LockWindowUpdates(GridWindow::FloatingColumn));
+    ASSERT_TRUE(lock.UnlockWindowUpdate());
+    EXPECT_EQ(window.log.calls().back(), call("SetFloatingColumnRedrawFrozen", false));
 }
 
 TEST(CellHelpers, ForgetClipKeys) {

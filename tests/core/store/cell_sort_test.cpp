@@ -5,7 +5,6 @@
 #include <QMap>
 
 #include "core/store/clip_files.h"
-#include "core/ports/main_window_port.h"
 #include "core/store/store_folders.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/recording_main_window_port.h"

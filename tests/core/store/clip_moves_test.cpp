@@ -58,11 +58,11 @@ QMap<QString, QByteArray> snapshot(FakeFileSystem& fs) {
 
 // The program's objects over one clip store, made again for a "restart".
 struct Store {
-    explicit Store(FakeFileSystem& fs, ovanta::core::MainWindowPort* window = nullptr)
+    explicit Store(FakeFileSystem& fs, ovanta::core::FloatingColumnPort* column = nullptr)
         : files(fs),
           rings(fs, kFolders.clips),
           topRow(fs, kFolders.clips.clipsFolder),
-          moves(fs, kFolders, rings, topRow, window) {
+          moves(fs, kFolders, rings, topRow, column) {
         rings.FindRingPositions();
         topRow.ReloadClipboardSlots();
         moves.LoadMoveList();
@@ -445,7 +445,7 @@ TEST_F(ClipMovesTest, ClipsGoIntoTheOpenFloatingColumn) {
 TEST_F(ClipMovesTest, CellChangesPaintOnlyWhatIsShown) {
     ovanta::testing::RecordingMainWindowPort window;
     window.hotKeyLabels[4] = {QStringLiteral("old"), 9};
-    showCellChanges(window,
+    showCellChanges(window, window,
                     {{CellGrid::Sheet, 0, 9, QStringLiteral("new"), 0x80FFFF, QStringLiteral("abbr")},
                      {CellGrid::Sheet, 1, 3, QStringLiteral("elsewhere"), 0, {}},
                      {CellGrid::FloatingColumn, -1, 2, QStringLiteral("closed"), 0, {}}},

@@ -315,7 +315,7 @@ protected:
     RecordingYearPlannerPort planner;
     core::FileLayer layer{fake.platform(), state};
     core::CloudSync sync{fake.processes, state, settings};
-    core::CloudRefresh refresh{fake.files, layer, state, sync, &mainWindow, &planner};
+    core::CloudRefresh refresh{fake.files, layer, state, sync, mainWindow, &planner};
     QList<int> reloads;
     platform::ProcessId client = 0;
 };
@@ -392,8 +392,8 @@ TEST_F(CloudRefreshTest, HoldsTheClientAndTheWindowForItsLengthAndReloadsWhatIsS
     EXPECT_FALSE(fake.processes.isSuspended(client));
     EXPECT_FALSE(state.CloudRefreshRunning);
     EXPECT_EQ(mainWindow.log.calls(),
-              (std::vector<std::string>{"SetEnabled(0, false)", "SetRedrawFrozen(0, true)",
-                                        "SetRedrawFrozen(0, false)", "SetEnabled(0, true)"}));
+              (std::vector<std::string>{"SetEnabled(false)", "SetRedrawFrozen(true)",
+                                        "SetRedrawFrozen(false)", "SetEnabled(true)"}));
     EXPECT_EQ(planner.log.calls(), std::vector<std::string>{"ReDrawYear()"});
     EXPECT_EQ(macroLabels, 1);
 }
@@ -478,7 +478,8 @@ TEST(CloudRefreshFixture, PromotesTheNewerCopyRecyclesTheOldClipAndLeavesOtherFi
     core::SettingsState settings;
     core::FileLayer layer(platform, state);
     core::CloudSync sync(fake.processes, state, settings);
-    core::CloudRefresh refresh(files, layer, state, sync, nullptr, nullptr);
+    RecordingMainWindowPort mainWindow;
+    core::CloudRefresh refresh(files, layer, state, sync, mainWindow, nullptr);
     refresh.services().Folders = [&clipData] {
         return core::CloudRefreshFolders{clipData + QStringLiteral("Clips/"),
                                          clipData + QStringLiteral("Group0/"),

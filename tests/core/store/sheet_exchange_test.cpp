@@ -102,7 +102,7 @@ TEST_F(SheetExchangeTest, ExportsTheSheetIntoAFolderNamedForIt) {
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Export Complete")});
     EXPECT_EQ(dialogs.pleaseWait, (QList<bool>{true, false}));
     EXPECT_TRUE(window.mainWindow.enabled);
-    EXPECT_TRUE(window.enabledTimers.contains(MainWindowTimer::Timer1));
+    EXPECT_TRUE(window.enabledTimers.contains(MainWindowTimer::ClipboardWatch));
 
     // Again into that folder itself: asked first; No leaves it alone.
     dialogs.picked = exported;

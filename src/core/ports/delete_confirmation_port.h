@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+namespace ovanta::core {
+
+// The question asked before clips are deleted for good.
+class DeleteConfirmationPort {
+public:
+    virtual ~DeleteConfirmationPort() = default;
+
+    // Asks the question at this place (twips); true: "Delete".
+    virtual bool ShowConfDelForm(const QString& question, const QPoint& topLeft) = 0;
+};
+
+}  // namespace ovanta::core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace ovanta::core {
+
+// The edge of the monitor that the screen-edge tab stands on.
+enum class EdgeSide { Left, Top, Right, Bottom };
+
+// The small tab that the edge watcher shows where the pointer pushes against a screen edge,
+// with buttons that bring the program's windows forward. Places and sizes are in twips.
+class EdgeTabPort {
+public:
+    virtual ~EdgeTabPort() = default;
+
+    // Loads the tab on the current monitor and gives its size.
+    virtual QSize EdgeFormSize(bool picturesButton) = 0;
+    // Shows the tab without activating the program, topmost.
+    virtual void ShowEdgeForm(const QPoint& topLeft, EdgeSide side, bool picturesButton,
+                              bool optionButtons) = 0;
+    virtual QRect EdgeFormRect() = 0;
+    virtual void UnloadEdgeForm() = 0;
+};
+
+}  // namespace ovanta::core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ports/port_types.h"
+
+namespace ovanta::core {
+
+// The floating column: the window of 62 cells that a sheet cell's folder opens beside the main
+// window.
+class FloatingColumnPort {
+public:
+    virtual ~FloatingColumnPort() = default;
+
+    virtual bool IsFloatingColumnOpen() = 0;
+    virtual void CloseFloatingColumn() = 0;
+
+    virtual WindowState FloatingColumnState() = 0;
+    virtual void SetFloatingColumnState(WindowState state) = 0;
+    // Brings the column to the front and gives it the focus.
+    virtual void ActivateFloatingColumn() = 0;
+    // True while the column is the foreground window.
+    virtual bool IsFloatingColumnActive() = 0;
+    // Freezes the column's drawing while many of its cells change.
+    virtual void SetFloatingColumnRedrawFrozen(bool frozen) = 0;
+};
+
+}  // namespace ovanta::core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+namespace ovanta::core {
+
+// What pasting from the keyboard shows on the main grid: the paste letters beside the cells
+// and the marker that the arrow keys move.
+class KeyboardPastingPort {
+public:
+    virtual ~KeyboardPastingPort() = default;
+
+    // Creates the paste-letter labels with these captions (" A" .. " 9").
+    virtual void CreatePasteLetterLabels(const QStringList& captions) = 0;
+    // Scrolls the keyboard marker into view and places it.
+    virtual void ShowMarker() = 0;
+};
+
+}  // namespace ovanta::core
