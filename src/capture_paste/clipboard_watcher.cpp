@@ -1,4 +1,6 @@
 #include "capture_paste/clipboard_watcher.h"
+#include "core/ports/protection_port.h"
+#include "core/formats/clip_cipher.h"
 
 #include "capture_paste/clip_capture.h"
 #include "core/formats/ansi_codec.h"
@@ -290,6 +292,12 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
     }
     capture_.StoreNewClip(text, sourceTitle_);
     return TickEnd::Captured;
+}
+
+void ForgetClipKeys(core::ClipKeys& keys, core::ProtectionPort& protection) {
+    keys.forget();
+    if (protection.IsLogonOpen()) protection.UnloadLogon();
+    protection.CloseEncryptionWindows();
 }
 
 }  // namespace ovanta::capture_paste

@@ -15,6 +15,7 @@ struct Platform;
 
 namespace ovanta::core {
 struct AppState;
+class ClipKeys;
 class ClipboardGuard;
 class ClipboardSlots;
 class CommandInbox;
@@ -23,6 +24,7 @@ class MainWindowFramePort;
 class MenuCommandsPort;
 class MenusOptionsPort;
 class OwnClipboardMarker;
+class ProtectionPort;
 class ScriptPort;
 struct SettingsState;
 struct ViewState;
@@ -137,5 +139,9 @@ private:
     QStringList excludedPrograms_;
     std::optional<quint32> secretSequence_;
 };
+
+// Logs off: wipes both clip keys, unloads the log-on clip window and closes the e-mail
+// encryption windows.
+void ForgetClipKeys(core::ClipKeys& keys, core::ProtectionPort& protection);
 
 }  // namespace ovanta::capture_paste

@@ -1,4 +1,5 @@
 #include "capture_paste/hot_key_tables.h"
+#include "core/store/clip_store_layout.h"
 
 #include <algorithm>
 
@@ -154,6 +155,12 @@ platform::FileError HotKeyTables::SaveMacroKeys(platform::FileSystem& files, con
     const QByteArray bytes = writeMacroRecords(entries);
     macros_ = readMacroTable(bytes);
     return files.writeFileAtomic(core::joinPath(macroFolder, QString::fromLatin1(kMacrosFileName)), bytes);
+}
+
+bool HotKeyLabelHasClip(core::CellCaptionsPort& cells, int label) {
+    const int cell = core::HotKeyLabelCell(label);
+    if (cell < 0) return false;
+    return !cells.CellCaption({core::CellGrid::Sheet, cell}).isEmpty();
 }
 
 }  // namespace ovanta::capture_paste

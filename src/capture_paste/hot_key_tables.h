@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/store/clip_store_layout.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {
@@ -22,7 +23,7 @@ inline constexpr int kHotKeyView = 8;
 inline constexpr int kMacroView = 9;
 inline constexpr char kMacrosFileName[] = "Macros.dat";
 
-inline constexpr int kHotKeyLabelCount = 144;
+using core::kHotKeyLabelCount;
 inline constexpr int kMacroRecordSize = 24;
 inline constexpr int kMacroAbbreviationWidth = 20;
 
@@ -103,5 +104,8 @@ private:
     std::vector<HotKeyClip> hotKeys_;
     std::vector<MacroEntry> macros_;
 };
+
+// The cell beside the label shows a caption in the main window.
+bool HotKeyLabelHasClip(core::CellCaptionsPort& cells, int label);
 
 }  // namespace ovanta::capture_paste

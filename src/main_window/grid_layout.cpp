@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/store/cell_helpers.h"
+#include "core/store/clip_store_layout.h"
 #include "core/formats/display_scale.h"
 
 namespace ovanta::main_window {

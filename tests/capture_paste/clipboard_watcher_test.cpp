@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "capture_paste/capture_rig.h"
+#include "core/formats/clip_cipher.h"
 #include "core/formats/clip_data_file.h"
+#include "doubles/recording_protection_port.h"
 #include "core/store/clip_id.h"
 #include "core/formats/unicode_marker.h"
 #include "support/qt_printers.h"
@@ -289,6 +294,23 @@ TEST(ClipboardWatcher, AnUnansweringOwnerGivesTheReportAndTheTickGoesOn) {
     rig.fake.clipboard.setBusyFor(0);
     rig.copyText("free again");
     EXPECT_EQ(rig.tick(), TickEnd::Captured);
+}
+
+TEST(ClipboardWatcher, ForgetClipKeys) {
+    ovanta::core::ClipKeys keys;
+    ASSERT_TRUE(keys.MakeClipKey(u"password"));
+    keys.setCorrespondentKey(*ovanta::core::GetClipKey(u"pass phrase"));
+    ovanta::testing::RecordingProtectionPort protection;
+    protection.logonOpen = true;
+
+    ovanta::capture_paste::ForgetClipKeys(keys, protection);
+    EXPECT_FALSE(keys.loggedOn());
+    EXPECT_TRUE(keys.correspondentKey().isEmpty());
+    EXPECT_EQ(protection.log.calls(), (std::vector<std::string>{ovanta::testing::call("UnloadLogon"), ovanta::testing::call("CloseEncryptionWindows")}));
+
+    protection.log.clear();
+    ovanta::capture_paste::ForgetClipKeys(keys, protection);
+    EXPECT_EQ(protection.log.calls(), (std::vector<std::string>{ovanta::testing::call("CloseEncryptionWindows")}));
 }
 
 }  // namespace

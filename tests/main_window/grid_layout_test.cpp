@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/cell_helpers.h"
+#include "core/store/clip_store_layout.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::main_window {

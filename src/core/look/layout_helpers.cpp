@@ -76,4 +76,8 @@ void FillFontComboBox(QComboBox& combo) {
     combo.addItems(EnumerateFonts());
 }
 
+bool PointOutsideControl(double width, double height, double x, double y) {
+    return x < 0 || y < 0 || x > width || y > height;
+}
+
 }  // namespace ovanta::core

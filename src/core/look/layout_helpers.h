@@ -65,4 +65,8 @@ QStringList EnumerateFonts();
 void FillFontListBox(QListWidget& list);
 void FillFontComboBox(QComboBox& combo);
 
+// A mouse release at (x, y), relative to a control of this size, happened outside it. The right
+// and bottom edges still count as inside.
+bool PointOutsideControl(double width, double height, double x, double y);
+
 }  // namespace ovanta::core

@@ -1,4 +1,5 @@
 #include "core/store/clip_moves.h"
+#include "core/store/clip_store_layout.h"
 
 #include <QSet>
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr ClipPart kParts[] = {ClipPart::Data, ClipPart::Description, ClipPart::Layer};
 constexpr qint32 kCutPendingMark = -1;
-constexpr int kHotKeyLabelCount = 144;
 
 MoveResult failed(FileFault fault, QList<CellChange> changes = {}) {
     MoveResult result;

@@ -106,4 +106,34 @@ FolderResult MakeSheetFolders(platform::FileSystem& files, const StoreRoots& roo
     return result;
 }
 
+namespace {
+
+// The four label runs: their first cell and first label, each 35 long.
+struct LabelRun {
+    int firstCell;
+    int firstLabel;
+};
+constexpr LabelRun kLabelRuns[] = {{100, 1}, {224, 37}, {348, 73}, {472, 109}};
+constexpr int kLabelRunLength = 35;
+
+}  // namespace
+
+int HotKeyLabelIndex(int cell) {
+    for (const LabelRun& run : kLabelRuns) {
+        if (cell >= run.firstCell && cell < run.firstCell + kLabelRunLength) {
+            return cell - run.firstCell + run.firstLabel;
+        }
+    }
+    return 0;
+}
+
+int HotKeyLabelCell(int label) {
+    for (const LabelRun& run : kLabelRuns) {
+        if (label >= run.firstLabel && label < run.firstLabel + kLabelRunLength) {
+            return label - run.firstLabel + run.firstCell;
+        }
+    }
+    return -1;
+}
+
 }  // namespace ovanta::core

@@ -72,4 +72,13 @@ struct FolderResult {
 FolderResult MakeSheetFolders(platform::FileSystem& files, const StoreRoots& roots, int sheet,
                               SheetFolders& folders);
 
+// The labels beside the cells of the hot-key and macro-clips sheets: labels 1..35, 37..71,
+// 73..107 and 109..143 stand beside cells 100..134, 224..258, 348..382 and 472..506.
+inline constexpr int kHotKeyLabelCount = 144;
+
+// The label beside a sheet cell, 0 for a cell without one.
+int HotKeyLabelIndex(int cell);
+// The cell beside a label, -1 for the labels 0, 36, 72, 108 and indexes outside 0..143.
+int HotKeyLabelCell(int label);
+
 }  // namespace ovanta::core

@@ -63,4 +63,13 @@ TEST(PrintUnicodeText, NextTextStartsBelowAtTheLeftMargin) {
 }
 
 }  // namespace
+TEST(LayoutHelpers, PointOutsideControl) {
+    EXPECT_FALSE(ovanta::core::PointOutsideControl(1200, 300, 1200, 300));
+    EXPECT_TRUE(ovanta::core::PointOutsideControl(1200, 300, 1201, 10));
+    EXPECT_TRUE(ovanta::core::PointOutsideControl(1200, 300, 10, 301));
+    EXPECT_FALSE(ovanta::core::PointOutsideControl(1200, 300, 0, 0));
+    EXPECT_TRUE(ovanta::core::PointOutsideControl(1200, 300, -1, 10));
+    EXPECT_TRUE(ovanta::core::PointOutsideControl(1200, 300, 10, -0.5));
+}
+
 }  // namespace ovanta::core
