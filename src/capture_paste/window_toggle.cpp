@@ -67,7 +67,7 @@ void WindowToggle::bringMainForward() {
         state_.ReturnWindow = callbacks_.mainWindowId();
 }
 
-void WindowToggle::TimerHook_Timer() {
+void WindowToggle::toggleWindows() {
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::TimerHook, false);
     if (callbacks_.reminderShowing && callbacks_.reminderShowing()) {
         if (callbacks_.bringReminderForward) callbacks_.bringReminderForward();

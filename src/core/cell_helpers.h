@@ -17,27 +17,26 @@ class YearPlannerPort;
 // 73..107 and 109..143 stand beside cells 100..134, 224..258, 348..382 and 472..506.
 inline constexpr int kHotKeyLabelCount = 144;
 
-// FileIO.HotKeyLabelIndex: the label beside a sheet cell, 0 for a cell without one.
+// The label beside a sheet cell, 0 for a cell without one.
 int HotKeyLabelIndex(int cell);
 // The cell beside a label, -1 for the labels 0, 36, 72, 108 and indexes outside 0..143.
 int HotKeyLabelCell(int label);
-// FileIO.HotKeyLabelHasClip: the cell beside the label shows a caption in the main window.
+// The cell beside the label shows a caption in the main window.
 bool HotKeyLabelHasClip(MainWindowPort& mainWindow, int label);
 
-// FileIO.PointOutsideControl: a mouse release at (x, y), relative to a control of this size,
-// happened outside it. The right and bottom edges still count as inside.
+// A mouse release at (x, y), relative to a control of this size, happened outside it. The
+// right and bottom edges still count as inside.
 bool PointOutsideControl(double width, double height, double x, double y);
 
-// FileIO.StartViewerTimer: the hover preview follows the main window, not the floating column.
+// The hover preview follows the main window, not the floating column.
 void StartViewerTimer(MainWindowPort& mainWindow);
-// FileIO.HideViewer and FileIO.HideListViewer: stop the window's hover timer, hide the preview.
+// Stop the window's hover timer and hide the preview.
 void HideViewer(MainWindowPort& mainWindow);
 void HideListViewer(MainWindowPort& mainWindow);
-// FileIO.HideViewerYP: the same for the year planner's preview.
+// The same for the year planner's preview.
 void HideViewerYP(YearPlannerPort& yearPlanner);
 
-// FileIO.LockWindowUpdates and FileIO.UnlockWindowUpdate: one window at a time has its drawing
-// frozen while many of its cells change, so that it repaints once.
+// One window at a time has its drawing frozen while many of its cells change, so that it repaints once.
 class WindowUpdateLock {
 public:
     explicit WindowUpdateLock(MainWindowPort& mainWindow) : mainWindow_(mainWindow) {}
@@ -69,8 +68,7 @@ private:
     bool held_;
 };
 
-// FileIO.ForgetClipKeys: logs off. Wipes both clip keys, unloads the log-on clip window and
-// closes the e-mail encryption windows.
+// Logs off. Wipes both clip keys, unloads the log-on clip window and closes the e-mail encryption windows.
 void ForgetClipKeys(ClipKeys& keys, ProtectionPort& protection);
 
 }  // namespace ovanta::core

@@ -63,7 +63,7 @@ struct SearchEvent {
     QString message() const;
 };
 
-// FileIO.SearchClips and FileIO.SearchFloatingColumns as an iterator that the main window
+// The search of the sheets and their floating columns as an iterator that the main window
 // drives: each next() is one step. The window acts on the event (paints the cell being
 // examined, shows a sheet, opens a column, shows the hit or the closing message) and calls
 // next() again until a Hit, Complete or Cancelled ends this Find or Find Next.

@@ -15,8 +15,8 @@ struct StartUpServices;
 // reads the clip store. `dataFiles` is the file system the stores write through.
 void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles);
 
-// FileIO2.FinishInterruptedSort over the usual folders of these data folders; false when a
-// journal is left that could not be finished (it stays for a later start).
+// CellSort::FinishInterruptedSort over the usual folders of these data folders; false when
+// a journal is left that could not be finished (it stays for a later start).
 bool FinishInterruptedSortIn(platform::FileSystem& files, const QString& dataFolder,
                              const QString& clipDataFolder);
 

@@ -68,8 +68,8 @@ QString BrowseForFolder(platform::FileDialogs& dialogs, QWidget* owner);
 // Whether a process of the cloud client runs: the first of its program names that is found.
 bool CloudClientRunning(platform::ProcessControl& processes, const QStringList& clientNames);
 
-// V21.UnloadMenuForms, when the main window is minimised: the drop-down menus load again on
-// their next use. The View and Sheet menus stay.
+// When the main window is minimised: the drop-down menus load again on their next use. The
+// View and Sheet menus stay.
 void UnloadMenuForms(MenusOptionsPort& menus);
 
 // The paste target's title, as scripts read it after choosing a window.
@@ -78,8 +78,8 @@ struct TargetCaption {
     int pasteDelayMs = 0;  // the wait before a paste into it
 };
 
-// FileIO2.ReadTargetCaption: the title in upper case; the paste delay is the setting's, and
-// 800 ms more for a browser that needs longer to take the focus ("MICROSOFT EDGE").
+// The title in upper case; the paste delay is the setting's, and 800 ms more for a browser
+// that needs longer to take the focus ("MICROSOFT EDGE").
 TargetCaption ReadTargetCaption(platform::WindowSystem& windows, platform::WindowId target,
                                 int pasteDelaySetting);
 

@@ -16,11 +16,11 @@ class MainWindowPort;
 class SheetExchangeDialogs {
 public:
     virtual ~SheetExchangeDialogs() = default;
-    // Folders.BrowseForFolder over the main window: the picked folder, "" when none.
+    // A folder chooser over the main window: the picked folder, "" when none.
     virtual QString BrowseForFolder() = 0;
-    // V21.ShowMessageBox, style 48.
+    // The program's message box with OK (style 48).
     virtual void ShowMessage(const QString& text) = 0;
-    // V21.ShowMessageBox, style 52: true for Yes.
+    // The program's message box with Yes and No (style 52): true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
     // The "Please wait." notice (topmost while the view keeps the main window on top).
     virtual void ShowPleaseWait(bool shown) = 0;
@@ -66,9 +66,9 @@ public:
     SheetExchange(platform::FileSystem& store, platform::FileSystem& outside, MainWindowPort& window,
                   SheetExchangeDialogs& dialogs, QString programTitle);
 
-    // V21.ExportSheet: the shown sheet, or its marked cells when any is marked.
+    // The shown sheet, or its marked cells when any is marked.
     ExchangeResult ExportSheet(int sheet, const QString& sheetFolder, const QList<int>& markedCells);
-    // V21.ImportSheet: into the shown sheet, which must show no clip (`captions`: its cells).
+    // Into the shown sheet, which must show no clip (`captions`: its cells).
     ExchangeResult ImportSheet(const QString& sheetFolder, const QStringList& captions);
 
 private:

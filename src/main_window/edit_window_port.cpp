@@ -36,7 +36,7 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
     if (auto found = timers_.find(timer); found != timers_.end())
         enabled ? found->second->start() : found->second->stop();
     if (timer == MainWindowTimer::Timer1 && window_) {
-        enabled ? window_->Timer1->start() : window_->Timer1->stop();
+        enabled ? window_->ClipboardTimer->start() : window_->ClipboardTimer->stop();
         return;
     }
     if (timer == MainWindowTimer::TimerReport && window_) {
@@ -51,7 +51,7 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
 }
 
 bool EditWindowPort::IsTimerEnabled(MainWindowTimer timer) {
-    if (timer == MainWindowTimer::Timer1) return window_ && window_->Timer1->isActive();
+    if (timer == MainWindowTimer::Timer1) return window_ && window_->ClipboardTimer->isActive();
     if (timer == MainWindowTimer::TimerReport) return window_ && window_->TimerReport->isActive();
     return enabledTimers_.count(timer) != 0;
 }
@@ -69,7 +69,7 @@ void EditWindowPort::SetState(GridWindow which, WindowState state) {
             window_->showMinimized();
             break;
         case WindowState::Maximized:
-            if (!window_->MainMaximized()) window_->xMax_Click();
+            if (!window_->MainMaximized()) window_->toggleMaximised();
             break;
         case WindowState::Normal:
             if (window_->windowState() & Qt::WindowMinimized) window_->showNormal();

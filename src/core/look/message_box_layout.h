@@ -19,7 +19,7 @@ inline constexpr qint32 kAnswerNo = 7;
 struct MessageBoxPlaces {
     double Width = 0;  // the window
     double Height = 0;
-    TwipsBox Image;  // Image1, the warning picture
+    TwipsBox Image;  // the warning picture
     TwipsBox Msg;    // the message label
     TwipsBox Yes;    // Sbtn(6)
     TwipsBox No;     // Sbtn(7)
