@@ -45,7 +45,7 @@ struct HookWaits {
     bool ScriptHookBlock = false;
 };
 
-// The keyboard watcher (KeyHook): the main hot key, hot-key clips, typed macros, Print Screen
+// The keyboard watcher: the main hot key, hot-key clips, typed macros, Print Screen
 // and the answers for waiting windows. Installed, it takes the combinations of the main hot
 // key and the hot-key clips from every program and observes what is typed; lifted, it does
 // neither. Its own keys (the erase of an abbreviation) are sent while it is lifted.

@@ -18,8 +18,8 @@ namespace ovanta::core {
 // Data files larger than this are not read for display or search.
 inline constexpr qint64 kMaxClipDataReadBytes = qint64(512) * 1024 * 1024;
 
-// The clip-file procedures that touch files: the trailer readers and writers (UnicodeStuff)
-// and the display and search readers (FileIO). Every write replaces the file atomically.
+// The clip-file procedures that touch files: the trailer readers and writers and the display
+// and search readers. Every write replaces the file atomically.
 class ClipFiles {
 public:
     explicit ClipFiles(platform::FileSystem& files);

@@ -87,7 +87,7 @@ struct MoveContext {
     bool noRecycle = false;  // SettingsRecord.NoRecycle: deleted clips are removed for good
 };
 
-// The file side of cut, copy, paste, delete and drag and drop (FileIO2, FileIO). The
+// The file side of cut, copy, paste, delete and drag and drop. The
 // operations copy, move and delete clip files and carried floating columns, and answer with
 // the cells to repaint; the caller freezes the window's redrawing around them, shows the
 // hourglass and the messages, and applies the changes (showCellChanges).

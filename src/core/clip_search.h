@@ -32,8 +32,8 @@ void startFind(FindState& state, int shownSheet, int vScrollPos, int hScrollPos)
 // The sheets a search visits depend on the view.
 enum class SearchView { Normal, HotKeyClips, MacroClips };
 
-// What matched in a hit: the preview selects the text for Source (CellSearchText2) and Text
-// (CellSearchText).
+// What matched in a hit: the preview selects the found text in the clip's source (Source) or
+// in its text (Text).
 enum class SearchMatch { Caption, Source, Text };
 
 enum class SearchEventKind {

@@ -42,7 +42,7 @@ GridColumn copiedGridColumn(int cell, const QList<int>& cellLefts);
 // As a paste finds it: up from the clicked cell while the edge stays, then down as above.
 GridColumn pastedGridColumn(int cell, const QList<int>& cellLefts);
 
-// Copy Sheet, Paste Sheet, Copy Column and Paste Column (V20): the clip files of a sheet or
+// Copy Sheet, Paste Sheet, Copy Column and Paste Column: the clip files of a sheet or
 // of one column go into the holding folders "CopySheet" and "CopyColumn", which keep them
 // (across restarts) until the next copy of the same kind or shutdown; pasting copies them
 // into an empty sheet or column, any number of times.

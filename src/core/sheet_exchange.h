@@ -57,7 +57,7 @@ QList<ImportFile> importableFiles(const QStringList& names);
 // Imported files larger than this are left out.
 inline constexpr qint64 kMaxImportFileBytes = qint64(512) * 1024 * 1024;
 
-// The Tools menu's Export Sheet and Import Sheet (V21). Exported folders hold plain copies
+// The Tools menu's Export Sheet and Import Sheet. Exported folders hold plain copies
 // of the sheet's clip files; an import takes only clip files named for a sheet cell.
 // Failures in the user's folder are reported and end the command, never the program.
 class SheetExchange {
