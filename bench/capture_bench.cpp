@@ -184,8 +184,7 @@ void captureThroughTheWatcher(benchmark::State& bench, const QList<ClipboardBloc
     Rig rig;
     for (auto _ : bench) {
         rig.clipboard.otherProgramSets(blocks);
-        if (rig.watcher->Timer1_Timer() != capture_paste::TickEnd::Captured)
-            bench.SkipWithError("not captured");
+        if (rig.watcher->tick() != capture_paste::TickEnd::Captured) bench.SkipWithError("not captured");
     }
     bench.counters["data_bytes"] = double(QFile(rig.clip0()).size());
 }
@@ -226,9 +225,9 @@ void BM_PlainWritePicture20MB(benchmark::State& bench) {
 void BM_IdleTick(benchmark::State& bench) {
     Rig rig;
     rig.clipboard.otherProgramSets(textBlocks());
-    rig.watcher->Timer1_Timer();
+    rig.watcher->tick();
     for (auto _ : bench) {
-        if (rig.watcher->Timer1_Timer() != capture_paste::TickEnd::Seen) bench.SkipWithError("not idle");
+        if (rig.watcher->tick() != capture_paste::TickEnd::Seen) bench.SkipWithError("not idle");
     }
 }
 

@@ -343,7 +343,7 @@ void Application::State::wireTimersAndTray() {
     icons.setCloudRefresh(&cloudRefresh);
     icons.services().SaveSettings = [this] { saveSettings(); };
     icons.services().UnloadMainWindow = [this] { mainWindow.SetVisible(false); };
-    icons.services().FinalShutdown = [this] { road.TimerShutdown_Timer(); };
+    icons.services().FinalShutdown = [this] { road.endProgram(); };
 
     cloudRefresh.services().Folders = [this] { return cloudFolders(); };
 
@@ -391,7 +391,7 @@ void Application::State::wireShutdown() {
         core::ShutdownForm form(look, window ? window->frameGeometry() : QRect());
         return form.exec() == QDialog::Accepted;
     };
-    // ScalerCode.ClearClipboardSlots without asking: every slot's files go.
+    // The clipboard slots cleared without asking: every slot's files go.
     steps.ClearClipboardSlots = [this] {
         const QString clipsFolder = clipFolders().clipsFolder;
         for (int slot = 0; slot < core::kSlotCount; ++slot) {
@@ -518,18 +518,18 @@ Application::Application() : state_(std::make_unique<State>()) {
         return core::ReporterForm::Show(content, freed);
     };
     s.guard.endThisProgram = [&s] { s.road.RequestClose(core::CloseReason::Confirmed); };
-    s.mainWindow.hooks().Timer1_Timer = [&s] {
-        if (s.watcher) s.watcher->Timer1_Timer();
+    s.mainWindow.hooks().clipboardTick = [&s] {
+        if (s.watcher) s.watcher->tick();
     };
     constexpr int kHookAndEdgeTimersMs = 100;
     s.mainWindow.setTimerAction(core::MainWindowTimer::HotKeyToggle, kHookAndEdgeTimersMs, [&s] {
-        if (s.toggle) s.toggle->TimerHook_Timer();
+        if (s.toggle) s.toggle->toggleWindows();
     });
     s.mainWindow.setTimerAction(core::MainWindowTimer::EdgeWatch, kHookAndEdgeTimersMs, [&s] {
-        if (s.edges) s.edges->TimerEdge_Timer();
+        if (s.edges) s.edges->checkEdges();
     });
     s.mainWindow.setTimerAction(core::MainWindowTimer::EdgeTabLeave, kHookAndEdgeTimersMs, [&s] {
-        if (s.edges) s.edges->TimerEdgeOff_Timer();
+        if (s.edges) s.edges->checkTabLeft();
     });
 }
 

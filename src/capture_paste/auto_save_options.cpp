@@ -103,28 +103,28 @@ ScreenShotsForm::ScreenShotsForm(core::LookEnvironment& env, AutoSaveOptions& op
         return option;
     };
 
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Automatically save..."), {240, 480, 2160, 255});
+    addLabel(QStringLiteral("WhatLabel"), QStringLiteral("Automatically save..."), {240, 480, 2160, 255});
     auto* whatGroup = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         SSWhat[std::size_t(i)] =
             addOption(QStringLiteral("SSWhat(%1)").arg(i), kWhatLabels[std::size_t(i)], 360, 780 + i * 300);
         whatGroup->addButton(SSWhat[std::size_t(i)]);
     }
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Save as..."), {2760, 480, 1920, 255});
+    addLabel(QStringLiteral("TypeLabel"), QStringLiteral("Save as..."), {2760, 480, 1920, 255});
     auto* typeGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         SSType[std::size_t(i)] =
             addOption(QStringLiteral("SSType(%1)").arg(i), kTypeLabels[std::size_t(i)], 2880, 780 + i * 300);
         typeGroup->addButton(SSType[std::size_t(i)]);
     }
-    addLabel(QStringLiteral("Label4"), QStringLiteral("Name files..."), {2760, 1500, 1920, 255});
+    addLabel(QStringLiteral("NamingLabel"), QStringLiteral("Name files..."), {2760, 1500, 1920, 255});
     auto* namingGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         SSNameing[std::size_t(i)] = addOption(QStringLiteral("SSNameing(%1)").arg(i),
                                               kNamingLabels[std::size_t(i)], 2880, 1800 + i * 300);
         namingGroup->addButton(SSNameing[std::size_t(i)]);
     }
-    addLabel(QStringLiteral("Label3"), QStringLiteral("Save to..."), {240, 2400, 2160, 255});
+    addLabel(QStringLiteral("FolderLabel"), QStringLiteral("Save to..."), {240, 2400, 2160, 255});
     SSFolder = addLabel(QStringLiteral("SSFolder"), QString(), {240, 2700, 4440, 510});
     SSFolder->setWordWrap(true);
 

@@ -44,7 +44,7 @@ public:
     AutoSaveOptions(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
                     QString picturesFolder);
 
-    // Writes the settings (Utils.SaveSettings) when the dialog closes.
+    // Writes the settings (SaveSettings) when the dialog closes.
     std::function<void()> saveSettings;
     // The keyboard watcher, installed or removed as the choice needs it.
     KeyboardHook* keyboardHook = nullptr;

@@ -70,7 +70,7 @@ struct ClipPasteRequest {
 
 // What the bulk paste uses of the paste engine.
 struct PasteEngineSeam {
-    // DateTime.UseClip with PasteIntoTarget 1: pastes one clip into the target window.
+    // ClipActivation::UseClip with PasteIntoTarget 1: pastes one clip into the target window.
     std::function<void(const ClipPasteRequest&)> UseClip;
     // The case and HTML variants (PasteSpecialMode 1, 2, 3, 5) of the current clip.
     std::function<void(int pasteSpecialMode, const ClipPasteRequest&)> PasteVariant;
@@ -82,7 +82,7 @@ struct BulkPasteHooks {
     // PasteAs 4: BulkPasteChoice for the clip with this caption.
     std::function<BulkPasteChoiceAnswer(const QString& caption, int grid)> choose;
     std::function<QString(int grid, int cell)> cellCaption;
-    std::function<void(bool)> setClipboardTimer;  // Edit.Timer1
+    std::function<void(bool)> setClipboardTimer;  // the clipboard watcher on or off
     std::function<void()> minimiseMainWindow;
     std::function<void()> hideMainWindow;
     std::function<void()> showMainWindow;
@@ -93,15 +93,15 @@ struct BulkPasteHooks {
 class ClipActivation;
 class PasteVariants;
 
-// The seam on the program's paste engine: a regular paste is DateTime.UseClip with the clip's
-// text loaded and PasteIntoTarget 1; the variants are the Paste menu's.
+// The seam on the program's paste engine: a regular paste is ClipActivation::UseClip with the
+// clip's text loaded and PasteIntoTarget 1; the variants are the Paste menu's.
 PasteEngineSeam pasteEngineSeam(core::AppState& state, platform::FileSystem& files,
                                 ClipActivation& activation, PasteVariants& variants);
 
-// FileIO.PasteToTarget: pastes every marked clip of the grid into the target window with the
-// separating keys after each. It reads the paste engine's values in the program state:
-// TargetWindow (forgotten when it is gone), PasteSpecialMode, PastePlainMode (put back after),
-// the paste delays, the paste key and sound of the settings, the view's minimising.
+// Pastes every marked clip of the grid into the target window with the separating keys after
+// each. It reads the paste engine's values in the program state: TargetWindow (forgotten when
+// it is gone), PasteSpecialMode, PastePlainMode (put back after), the paste delays, the paste
+// key and sound of the settings, the view's minimising.
 class BulkPaster {
 public:
     BulkPaster(core::AppState& state, KeystrokeSender& sender, platform::Clipboard& clipboard,

@@ -50,11 +50,11 @@ enum class ClipUse {
 };
 
 struct ActivationHooks {
-    // Graphix.PlaySplitClip with the clip's whole text.
+    // SplitClipPlayer::PlaySplitClip with the clip's whole text.
     std::function<void(const QString&)> playSplitClip;
 };
 
-// DateTime.UseClip and DateTime.LoadClipText: every way of using a clip ends here.
+// UseClip and LoadClipText: every way of using a clip ends here.
 class ClipActivation {
 public:
     ClipActivation(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,

@@ -53,15 +53,15 @@ struct CaptureServices {
     // The gathering window (collects texts instead of slots).
     std::function<bool()> GatherRunning;
     std::function<void(const QString& sourceTitle)> GatherAdd;
-    // Utils.FillTemplateFromClipboard: the copy-into text takes the clipboard's text.
+    // The copy-into text takes the clipboard's text (GatheringEnd::FillTemplateFromClipboard).
     std::function<void()> FillTemplateFromClipboard;
     // Empties the cut-and-copy list when it starts with a clipboard slot.
     std::function<void()> ForgetSlotMoves;
-    // Graphix.RestoreHighlightedCells, when cells are marked.
+    // Ends the selection (RestoreHighlightedCells) when cells are marked.
     std::function<void()> RestoreHighlightedCells;
     // The grid is scrolled so that the newest slot is out of sight.
     std::function<bool()> NewestSlotOutOfSight;
-    // NewMenu.AutoSaveGraphic(slot, kind 1, name).
+    // PictureAutoSaver::AutoSaveGraphic for the screenshot captured into `slot`.
     std::function<void(int slot, const QString& name)> AutoSaveGraphic;
 };
 
@@ -105,8 +105,8 @@ QString captureSourceLine(const QString& sourceTitle, const QString& programTitl
 bool isSkippedFormat(quint32 format, const QString& name, int captureMode, bool scriptCapture,
                      bool excelSource);
 
-// V22.TrimLazyMouseClip's text rule: stray letters and blanks at the ends removed, then the
-// set extras added. Nothing when the text would be left empty (the clip is kept as captured).
+// TrimLazyMouseClip's text rule: stray letters and blanks at the ends removed, then the set
+// extras added. Nothing when the text would be left empty (the clip is kept as captured).
 std::optional<QString> trimLazyMouseText(const QString& text, int lead, int trail);
 
 // The capture of a new clip (the last step of the clipboard watcher's tick).
@@ -119,7 +119,7 @@ public:
     // file copy) gives two clips: the file list, and then, newest, its picture.
     CaptureEnd StoreNewClip(const QString& text, const QString& sourceTitle);
 
-    // V22.TrimLazyMouseClip: rewrites the slot's clip as the trimmed text.
+    // Rewrites the slot's clip as the trimmed text.
     void TrimLazyMouseClip(const QString& text, int slot, const QString& sourceLine);
 
 private:

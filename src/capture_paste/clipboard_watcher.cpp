@@ -75,7 +75,7 @@ TickEnd ClipboardWatcher::stop(TickEnd end) {
     return end;
 }
 
-TickEnd ClipboardWatcher::Timer1_Timer() {
+TickEnd ClipboardWatcher::tick() {
     core::AppState& state = c_.state;
     const WatcherServices& services = c_.services;
     const core::SettingsRecord& settings = c_.settings.Record;

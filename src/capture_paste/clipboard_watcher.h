@@ -38,37 +38,37 @@ inline constexpr char kExcludeFileName[] = "Exclude.dat";
 inline constexpr char kInvalidCommandMessage[] = "Invalid Clip ID on Command Line.";
 // Password managers mark what they copy with this target holding "secret".
 inline constexpr char kPasswordHintFormat[] = "x-kde-passwordManagerHint";
-inline constexpr int kTimer1IntervalMs = 1000;
+inline constexpr int kTickIntervalMs = 1000;
 
-// FileIO.LoadExcludeList's reading of "Exclude.dat": CR LF lines, ANSI or "$$Unicode$$" and
+// LoadExcludeList's reading of "Exclude.dat": CR LF lines, ANSI or "$$Unicode$$" and
 // UTF-16LE; the lines that are not empty, in upper case.
 QStringList parseExcludeList(QByteArrayView file);
 
 // The duties of the tick that belong to other subsystems; each is skipped while empty.
 struct WatcherServices {
-    std::function<void()> ResumeCloudSync;                    // FileIO2.ResumeCloudSync
+    std::function<void()> ResumeCloudSync;                    // the cloud client runs again
     std::function<void(qint64 idleMs)> ScheduleCloudRefresh;  // the cloud-folder refresh
     std::function<bool()> ClipKeySet;                         // a clip key is set (logged on)
-    std::function<void()> ForgetClipKeys;                     // FileIO.ForgetClipKeys
+    std::function<void()> ForgetClipKeys;                     // logs off
     std::function<bool()> TakeRelayoutPending;                // RelayoutPending, cleared
-    std::function<void()> FollowScroll;                       // Utils.FollowScroll
+    std::function<void()> FollowScroll;                       // the paste letters kept in sight
     // The view switch in progress; true when it showed the window and the tick ends there.
     std::function<bool()> FollowPendingViewChange;
     std::function<void()> SaveViewWhenMoved;
     // Monitors and scaling; true when the tick ends there (the window came back).
     std::function<bool()> FollowMonitors;
     std::function<void()> FollowPreviewPlacement;
-    std::function<void()> RefreshWindowMetrics;  // StartUp.GetWindowMetrics
-    std::function<void()> RefreshKeyboardHook;   // KeyHook.RefreshKeyboardHook
-    std::function<QString()> MainCaptionText;    // Utils.MainCaptionText
+    std::function<void()> RefreshWindowMetrics;  // the frame's caption and border sizes (FrameMetrics)
+    std::function<void()> RefreshKeyboardHook;   // KeyboardHook::RefreshKeyboardHook
+    std::function<QString()> MainCaptionText;    // EditWindow::MainCaptionText
     std::function<void()> KeepTitleBarOnMonitor;
-    // V21.PasteClipById: the DialogResult it leaves (0 after a paste).
+    // CommandPaste::PasteClipById: the DialogResult it leaves (0 after a paste).
     std::function<int(const QString& clipText)> PasteClipById;
     std::function<bool()> DuplicateInstanceRunning;
     // The text clip editor or the copy-into setup window is open and is this window: it
     // counts as another program's.
     std::function<bool(platform::WindowId)> CountsAsForeign;
-    std::function<void(platform::WindowId)> SetMessageMonitor;  // Monitors.SetMessageMonitor
+    std::function<void(platform::WindowId)> SetMessageMonitor;  // MonitorTable::SetMessageMonitor
     std::function<bool()> PictureBrowserOpen;
 };
 
@@ -110,14 +110,14 @@ enum class TickEnd {
     Captured,   // the capture ran (see ClipCapture for how it ended)
 };
 
-// The main window's one-second tick, Edit.Timer1_Timer: the program's heartbeat, and the
-// clipboard watcher that decides whether the clipboard holds something new to capture.
+// The main window's one-second tick: the program's heartbeat, and the clipboard watcher
+// that decides whether the clipboard holds something new to capture.
 class ClipboardWatcher {
 public:
     ClipboardWatcher(WatcherContext context, ClipCapture& capture);
 
-    TickEnd Timer1_Timer();
-    // FileIO.LoadExcludeList: "Exclude.dat" of the data folder.
+    TickEnd tick();
+    // "Exclude.dat" of the data folder.
     void LoadExcludeList();
 
     const QStringList& ExcludedPrograms() const { return excludedPrograms_; }

@@ -34,15 +34,14 @@ public:
     // option.
     void PasteResolvedClip(const core::ResolvedClip& clip, core::PasteOption option);
 
-    // V21.PasteClipById, what the clipboard watcher's tick calls with a second instance's
-    // identifier (the target already in front): the DialogResult code, 0 after a paste
-    // (ClipIdPaster::PasteClipById).
+    // What the clipboard watcher's tick calls with a second instance's identifier (the target
+    // already in front): the DialogResult code, 0 after a paste (ClipIdPaster::PasteClipById).
     int PasteClipById(const QString& clipText);
 
-    // Icons.TimerPasteClip: the next clip of a form-filling chain, SettingsRecord.FFFollowUpClip,
-    // half a second from now.
+    // The next clip of a form-filling chain, SettingsRecord.FFFollowUpClip, half a second from
+    // now (IconsTimer::TimerPasteClip).
     void StartFormFillChain();
-    // FileIO2.PasteClipByIdTimed with the chain's clip; a fault is said in a message box.
+    // PasteClipByIdTimed with the chain's clip; a fault is said in a message box.
     void PasteFormFillNext();
 
     core::ClipIdPaster& paster() { return paster_; }

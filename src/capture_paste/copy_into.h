@@ -75,11 +75,11 @@ struct CopyIntoState {
     QString CopyIntoRemainder;  // the active text, the template each copy fills
 };
 
-// Edit.MenuCopyCopyInto: chooses text n, or ends it when it is the active one. A text without
-// "%%" cannot be chosen: the message says so. `setCaptureChecks` refreshes the capture display.
+// Chooses text n, or ends it when it is the active one. A text without "%%" cannot be chosen:
+// the message says so. `setCaptureChecks` refreshes the capture display.
 void MenuCopyCopyInto(int index, core::AppState& app, CopyIntoState& state, CopyIntoStore& store,
                       platform::MessageBox& messages, const std::function<void()>& setCaptureChecks);
-// Edit.ClearCopyInto.
+// Ends the copy into existing text.
 void ClearCopyInto(core::AppState& app, CopyIntoState& state);
 
 }  // namespace ovanta::capture_paste

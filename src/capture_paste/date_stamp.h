@@ -24,8 +24,8 @@ namespace ovanta::capture_paste {
 // compared exactly: "[M1]" is the month, "[m1]" the minute.
 QString dateStampCodeValue(QStringView code, const QDateTime& now, const QLocale& locale);
 
-// DateTime.ExpandDateStamp: every code from a "[" to the next "]" replaced by its value; a "["
-// without a later "]" ends the expansion and leaves the rest as it is.
+// Every code from a "[" to the next "]" replaced by its value; a "[" without a later "]" ends
+// the expansion and leaves the rest as it is.
 QString ExpandDateStamp(const QString& text, const QDateTime& now, const QLocale& locale);
 QString ExpandDateStamp(const QString& text, const platform::Clock& clock,
                         const QLocale& locale = QLocale::system());
@@ -52,9 +52,9 @@ QByteArray dateStampClipData(const QString& text);
 QByteArray dateStampClipDescription(const QString& text, const QString& note, const QString& name,
                                     qint32 colour);
 
-// DateStamp.Loadclip on the file's bytes: the text layout without its first 17 characters
-// (UTF-16LE for a Unicode description, else ANSI), a format list's Unicode or ANSI text, the
-// old layout's ANSI text; "Cannot Read This File" for any other file.
+// The date-stamp window's reading of a clip file's bytes: the text layout without its first
+// 17 characters (UTF-16LE for a Unicode description, else ANSI), a format list's Unicode or
+// ANSI text, the old layout's ANSI text; "Cannot Read This File" for any other file.
 QString dateStampTextOf(const QByteArray& data, bool unicodeDescription);
 
 // What the window shows of a stored clip, and keeps for saving it again.

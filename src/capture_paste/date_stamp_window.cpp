@@ -61,20 +61,22 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
     chrome().setTitle(QStringLiteral("Date / Time Clip"));
     help_ = new HelpTopics(this, [this](const QString& key) { QHelp(key); });
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(services_.editorFont);
-    Text1->setTabChangesFocus(false);
-    f.add(Text1, QStringLiteral("Text1"), {240, 540, 5460, 2160}, 0, core::ControlKind::UnicodeText);
-    help_->add(Text1, QStringLiteral("text"));
-    Text3 =
-        addLabel(f, this, QStringLiteral("Text3"), QStringLiteral("Preview Pane"), {240, 2760, 5460, 270});
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    f.add(Text2, QStringLiteral("Text2"), {240, 3060, 5460, 1500}, 9.75, core::ControlKind::UnicodeText);
-    help_->add(Text2, QStringLiteral("prev"));
-    help_->add(Text3, QStringLiteral("prev"));
+    ClipTextBox = new QPlainTextEdit(this);
+    ClipTextBox->setObjectName(QStringLiteral("ClipTextBox"));
+    ClipTextBox->setFont(services_.editorFont);
+    ClipTextBox->setTabChangesFocus(false);
+    f.add(ClipTextBox, QStringLiteral("ClipTextBox"), {240, 540, 5460, 2160}, 0,
+          core::ControlKind::UnicodeText);
+    help_->add(ClipTextBox, QStringLiteral("text"));
+    PreviewLabel = addLabel(f, this, QStringLiteral("PreviewLabel"), QStringLiteral("Preview Pane"),
+                            {240, 2760, 5460, 270});
+    PreviewBox = new QPlainTextEdit(this);
+    PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
+    PreviewBox->setReadOnly(true);
+    f.add(PreviewBox, QStringLiteral("PreviewBox"), {240, 3060, 5460, 1500}, 9.75,
+          core::ControlKind::UnicodeText);
+    help_->add(PreviewBox, QStringLiteral("prev"));
+    help_->add(PreviewLabel, QStringLiteral("prev"));
 
     addLabel(f, this, QStringLiteral("NameLabel"), QStringLiteral("Name"), {240, 4680, 900, 300});
     ClipName = new QLineEdit(this);
@@ -123,10 +125,10 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
     f.add(TabBar, QStringLiteral("TabBar"), {0, 0, 1800, 240});
     for (int i = 0; i < kDateStampCodeCount; ++i) {
         const CodePlace place = codePlace(i);
-        QLabel* label = addLabel(f, this, QStringLiteral("Label2(%1)").arg(i), dateStampCodeCaption(i),
+        QLabel* label = addLabel(f, this, QStringLiteral("CodeLabel(%1)").arg(i), dateStampCodeCaption(i),
                                  {place.left, place.top, 1860, 255});
         label->setCursor(Qt::PointingHandCursor);
-        Label2[std::size_t(i)] = label;
+        CodeLabel[std::size_t(i)] = label;
         help_->add(label, QStringLiteral("vars"));
         label->installEventFilter(this);
     }
@@ -158,17 +160,17 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
     // Tab is the window's own; every control gives up its tab stop.
     for (QWidget* w : findChildren<QWidget*>()) {
         w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
-        if (w == Text1 || w == ClipName || w == SaveBtn || w == ExitBtn || w == Holdfocus_ ||
-            w == ColorOption[0] || w == Text2)
+        if (w == ClipTextBox || w == ClipName || w == SaveBtn || w == ExitBtn || w == Holdfocus_ ||
+            w == ColorOption[0] || w == PreviewBox)
             w->installEventFilter(this);
     }
-    Text1->setFocusPolicy(Qt::ClickFocus);
-    Text2->setFocusPolicy(Qt::NoFocus);
+    ClipTextBox->setFocusPolicy(Qt::ClickFocus);
+    PreviewBox->setFocusPolicy(Qt::NoFocus);
 
     samples_ = dateStampSamples();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(300);
-    connect(Timer1, &QTimer::timeout, this, &DateStampWindow::Timer1_Timer);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setInterval(300);
+    connect(previewTimer_, &QTimer::timeout, this, &DateStampWindow::refreshPreview);
 
     chrome().load(opener);
     if (kind_ == CellKind::ClipboardSlot && services_.setClipboardTimer) services_.setClipboardTimer(false);
@@ -176,7 +178,7 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
     newClip_ = !loaded.exists;
     note_ = loaded.note;
     ClipName->setText(loaded.name);
-    Text1->setPlainText(forDisplay(loaded.text));
+    ClipTextBox->setPlainText(forDisplay(loaded.text));
     loadedText_ = loaded.text;
     int colour = 0;
     if (loaded.exists && core::IsLightColor(loaded.colour)) {
@@ -184,19 +186,19 @@ DateStampWindow::DateStampWindow(core::LookEnvironment& env, DateStampClipStore&
             if (colours_[std::size_t(i)] == loaded.colour) colour = i;
     }
     selectColour(colour);
-    Timer1->start();
-    Timer1_Timer();
+    previewTimer_->start();
+    refreshPreview();
     ShowTabbing();
 }
 
-void DateStampWindow::Timer1_Timer() {
+void DateStampWindow::refreshPreview() {
     if (!services_.clock) return;
     const QString expanded = ExpandDateStamp(clipText(), *services_.clock, services_.locale);
-    if (fromDisplay(Text2->toPlainText()) != expanded) Text2->setPlainText(forDisplay(expanded));
+    if (fromDisplay(PreviewBox->toPlainText()) != expanded) PreviewBox->setPlainText(forDisplay(expanded));
 }
 
 QString DateStampWindow::clipText() const {
-    return fromDisplay(Text1->toPlainText());
+    return fromDisplay(ClipTextBox->toPlainText());
 }
 
 void DateStampWindow::selectColour(int index) {
@@ -206,7 +208,7 @@ void DateStampWindow::selectColour(int index) {
         ColorOption[std::size_t(i)]->setStyleSheet(colourStyle(colours_[std::size_t(i)], i == index));
 }
 
-void DateStampWindow::ColorOption_RightClick(int index) {
+void DateStampWindow::recolourOption(int index) {
     if (!services_.colours) return;
     for (;;) {
         if (!services_.colours->PickAColor(colours_[std::size_t(index)], this)) return;
@@ -233,7 +235,8 @@ void DateStampWindow::ShowTabbing() {
     QLabel* framed = nullptr;
     if (TabPos == tab_pos::BackToMyClip) framed = BackToMyClip;
     if (TabPos == tab_pos::Example) framed = ExampleButton;
-    if (TabPos >= tab_pos::FirstCode && TabPos <= tab_pos::LastCode) framed = Label2[std::size_t(TabPos - 1)];
+    if (TabPos >= tab_pos::FirstCode && TabPos <= tab_pos::LastCode)
+        framed = CodeLabel[std::size_t(TabPos - 1)];
     if (framed) {
         const int lift = std::max(1, framed->height() / 8);
         TabBar->setGeometry(framed->x() - lift, framed->y() - lift, framed->width(), framed->height());
@@ -247,7 +250,7 @@ void DateStampWindow::ShowTabbing() {
     }
     switch (TabPos) {
         case tab_pos::Text:
-            Text1->setFocus();
+            ClipTextBox->setFocus();
             QHelp(QStringLiteral("text"));
             break;
         case tab_pos::Save:
@@ -273,21 +276,21 @@ void DateStampWindow::ShowTabbing() {
 }
 
 void DateStampWindow::insertCode(int label) {
-    Text1->setFocus();
-    Text1->insertPlainText(dateStampCode(label));
+    ClipTextBox->setFocus();
+    ClipTextBox->insertPlainText(dateStampCode(label));
     TabPos = tab_pos::Text;
 }
 
-void DateStampWindow::ExampleButton_Click() {
+void DateStampWindow::showNextExample() {
     if (!BackToMyClip->isVisible()) usersText_ = clipText();
     ExampleButton->setText(QStringLiteral("Show me another example."));
     BackToMyClip->show();
     example_ = (example_ + 1) % int(samples_.size());
-    Text1->setPlainText(forDisplay(samples_[example_]));
+    ClipTextBox->setPlainText(forDisplay(samples_[example_]));
 }
 
-void DateStampWindow::BackToMyClip_Click() {
-    Text1->setPlainText(forDisplay(usersText_));
+void DateStampWindow::restoreUsersText() {
+    ClipTextBox->setPlainText(forDisplay(usersText_));
     BackToMyClip->hide();
     ExampleButton->setText(QStringLiteral("* Show me an example of how to use this."));
 }
@@ -321,7 +324,7 @@ bool DateStampWindow::mayClose() {
 void DateStampWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Timer1->stop();
+    previewTimer_->stop();
     if (services_.emergencyExit && *services_.emergencyExit) return;
     if (kind_ != CellKind::FloatingColumnCell && services_.setClipboardTimer)
         services_.setClipboardTimer(true);
@@ -394,7 +397,7 @@ bool DateStampWindow::handleKey(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (TabPos == tab_pos::BackToMyClip) {
-                BackToMyClip_Click();
+                restoreUsersText();
                 TabPos = tab_pos::Text;
                 ShowTabbing();
                 return true;
@@ -408,7 +411,7 @@ bool DateStampWindow::handleKey(QKeyEvent* event) {
                 return true;
             }
             if (TabPos == tab_pos::Example) {
-                ExampleButton_Click();
+                showNextExample();
                 return true;
             }
             if (TabPos == tab_pos::Save) {
@@ -442,23 +445,23 @@ bool DateStampWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape && handleKey(key)) return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == Text1) TabPos = tab_pos::Text;
+    if (event->type() == QEvent::MouseButtonPress && watched == ClipTextBox) TabPos = tab_pos::Text;
     if (event->type() == QEvent::MouseButtonPress && watched == ClipName) TabPos = tab_pos::Name;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         for (int i = 0; i < kDateStampCodeCount; ++i) {
-            if (watched == Label2[std::size_t(i)]) {
+            if (watched == CodeLabel[std::size_t(i)]) {
                 insertCode(i);
                 return true;
             }
         }
         if (watched == ExampleButton) {
-            ExampleButton_Click();
+            showNextExample();
             TabPos = tab_pos::Text;
             return true;
         }
         if (watched == BackToMyClip) {
-            BackToMyClip_Click();
+            restoreUsersText();
             TabPos = tab_pos::Text;
             return true;
         }
@@ -468,7 +471,7 @@ bool DateStampWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         for (int i = 0; i < 15; ++i) {
             if (watched == ColorOption[std::size_t(i)] && mouse->button() == Qt::RightButton) {
-                ColorOption_RightClick(i);
+                recolourOption(i);
                 return true;
             }
         }

@@ -33,7 +33,7 @@ struct DateStampServices {
     std::function<bool()> askSaveChanges;
     // After a save: the cell shows the clip again (the sheet or the floating column reloaded).
     std::function<void(CellKind)> reloadCells;
-    std::function<void(bool)> setClipboardTimer;  // Edit.Timer1: off while a slot is edited
+    std::function<void(bool)> setClipboardTimer;  // the clipboard watcher, off while a slot is edited
     // After closing: the clip's cell is the selected cell again.
     std::function<void(CellKind, int cell)> selectCell;
     bool* emergencyExit = nullptr;
@@ -47,35 +47,37 @@ public:
                     CellKind kind, int cell, DateStampServices services, const core::MonitorInfo& opener,
                     QWidget* parent = nullptr);
 
-    QPlainTextEdit* Text1 = nullptr;  // the clip text
-    QPlainTextEdit* Text2 = nullptr;  // the preview
-    QLabel* Text3 = nullptr;          // "Preview Pane"
+    QPlainTextEdit* ClipTextBox = nullptr;  // the clip text
+    QPlainTextEdit* PreviewBox = nullptr;
+    QLabel* PreviewLabel = nullptr;  // "Preview Pane"
     QLineEdit* ClipName = nullptr;
     std::array<QPushButton*, 15> ColorOption{};
     QPushButton* SaveBtn = nullptr;
     QPushButton* ExitBtn = nullptr;
-    std::array<QLabel*, kDateStampCodeCount> Label2{};
+    std::array<QLabel*, kDateStampCodeCount> CodeLabel{};
     QLabel* ExampleButton = nullptr;
     QLabel* BackToMyClip = nullptr;
     std::array<QLabel*, 2> HelpLabel{};  // title, text
     QWidget* TabBar = nullptr;
-    QTimer* Timer1 = nullptr;
 
     int TabPos = tab_pos::Text;
 
-    // DateStamp.ShowTabbing: frames the item of TabPos and gives the focus where it belongs.
+    // Frames the item of TabPos and gives the focus where it belongs.
     void ShowTabbing();
     // The preview, every 300 ms.
-    void Timer1_Timer();
+    void refreshPreview();
     void QHelp(const QString& key);
     // Inserts the code of label n at the caret of the clip text.
     void insertCode(int label);
-    void ExampleButton_Click();
-    void BackToMyClip_Click();
+    // "Show me an example": the next sample in the box, the user's text kept aside.
+    void showNextExample();
+    // "Back to my clip.": the user's text again.
+    void restoreUsersText();
     // Saving; `thenClose` for the right click on "Save".
     bool Save(bool thenClose = false);
     void selectColour(int index);
-    void ColorOption_RightClick(int index);
+    // A right click on a colour: the colour dialog chooses another light colour for it.
+    void recolourOption(int index);
 
     QString clipText() const;
     bool isNewClip() const { return newClip_; }
@@ -108,6 +110,7 @@ private:
     int example_ = -1;
     QStringList samples_;
     QWidget* Holdfocus_ = nullptr;
+    QTimer* previewTimer_ = nullptr;
     HelpTopics* help_ = nullptr;
     QString helpKey_ = QStringLiteral("\x01");
     bool closeWithoutQuestion_ = false;

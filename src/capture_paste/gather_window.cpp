@@ -35,10 +35,11 @@ GatherWindow::GatherWindow(core::LookEnvironment& env, Gathering& gathering, Gat
     chrome().MinHeight = kMinHeight;
     help_ = new HelpTopics(this, [this](const QString& key) { OQHelp(key); });
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    f.add(Text1, QStringLiteral("Text1"), {60, 435, 5160, 3540}, 9.75, core::ControlKind::UnicodeText);
-    Text1->installEventFilter(this);
+    GatheredText = new QPlainTextEdit(this);
+    GatheredText->setObjectName(QStringLiteral("GatheredText"));
+    f.add(GatheredText, QStringLiteral("GatheredText"), {60, 435, 5160, 3540}, 9.75,
+          core::ControlKind::UnicodeText);
+    GatheredText->installEventFilter(this);
     HelpLabel = addHelpArea(f, this, QStringLiteral("HelpLabel"), {5340, 435, 2400, 3540}, &HelpFrame);
     help_->add(HelpFrame, QStringLiteral("help"));
     help_->add(HelpLabel, QStringLiteral("help"));
@@ -61,24 +62,24 @@ GatherWindow::GatherWindow(core::LookEnvironment& env, Gathering& gathering, Gat
                               {b.left, 4080, 1200, 375});
         help_->add(*b.button, QString::fromLatin1(b.key));
     }
-    connect(Savebtn[0], &QPushButton::clicked, this, [this] { Savebtn_Click(0); });
-    connect(Savebtn[1], &QPushButton::clicked, this, [this] { Savebtn_Click(1); });
-    connect(SepBtn, &QPushButton::clicked, this, &GatherWindow::SepBtn_Click);
-    connect(ClrBtn, &QPushButton::clicked, this, &GatherWindow::ClrBtn_Click);
+    connect(Savebtn[0], &QPushButton::clicked, this, [this] { saveGathered(false); });
+    connect(Savebtn[1], &QPushButton::clicked, this, [this] { saveGathered(true); });
+    connect(SepBtn, &QPushButton::clicked, this, &GatherWindow::addSeparator);
+    connect(ClrBtn, &QPushButton::clicked, this, &GatherWindow::clearFormatting);
     connect(WrapBtn, &QPushButton::clicked, this, [this] {
         SetWordWrap(!wordWrap_);
         helpKey_.clear();
         OQHelp(QStringLiteral("wrap"));
     });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { SetHelp(!helpShown_); });
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!refreshing_ && !showingSaved_) gathering_.setBoxText(fromDisplay(Text1->toPlainText()));
+    connect(GatheredText, &QPlainTextEdit::textChanged, this, [this] {
+        if (!refreshing_ && !showingSaved_) gathering_.setBoxText(fromDisplay(GatheredText->toPlainText()));
     });
 
-    SavedTimer = new QTimer(this);
-    SavedTimer->setSingleShot(true);
-    SavedTimer->setInterval(500);
-    connect(SavedTimer, &QTimer::timeout, this, &GatherWindow::SavedTimer_Timer);
+    savedTimer_ = new QTimer(this);
+    savedTimer_->setSingleShot(true);
+    savedTimer_->setInterval(500);
+    connect(savedTimer_, &QTimer::timeout, this, &GatherWindow::endSavedNotice);
     // The window stays in front while the user copies in other programs.
     topTimer_ = new QTimer(this);
     topTimer_->setInterval(500);
@@ -104,34 +105,35 @@ GatherWindow::~GatherWindow() {
 void GatherWindow::refresh() {
     if (showingSaved_) return;
     const QString shown = forDisplay(gathering_.state().GatherBuffer);
-    if (Text1->toPlainText() != shown) {
+    if (GatheredText->toPlainText() != shown) {
         refreshing_ = true;
-        Text1->setPlainText(shown);
+        GatheredText->setPlainText(shown);
         refreshing_ = false;
         if (!gathering_.patternActive()) {
-            Text1->moveCursor(QTextCursor::End);
-            Text1->ensureCursorVisible();
+            GatheredText->moveCursor(QTextCursor::End);
+            GatheredText->ensureCursorVisible();
         }
     }
     CheckForPat();
 }
 
-void GatherWindow::SavedTimer_Timer() {
+void GatherWindow::endSavedNotice() {
     showingSaved_ = false;
     refresh();
 }
 
 void GatherWindow::CheckForPat() {
     const bool pattern = gathering_.patternActive();
-    Text1->setStyleSheet(pattern ? QStringLiteral("QPlainTextEdit { color: #FF0000; background: #FFFF00; }")
-                                 : QStringLiteral("QPlainTextEdit { color: #000000; background: #FFFFFF; }"));
+    GatheredText->setStyleSheet(
+        pattern ? QStringLiteral("QPlainTextEdit { color: #FF0000; background: #FFFF00; }")
+                : QStringLiteral("QPlainTextEdit { color: #000000; background: #FFFFFF; }"));
     ClrBtn->setEnabled(pattern);
 }
 
-void GatherWindow::Savebtn_Click(int index) {
+void GatherWindow::saveGathered(bool thenExit) {
     const GatherSettings settings = hooks_.settings ? hooks_.settings() : GatherSettings{};
     gathering_.Save(settings);
-    if (index == 1) {
+    if (thenExit) {
         if (hooks_.showMainWindow) hooks_.showMainWindow();
         closingByProgram_ = true;
         accept();
@@ -139,31 +141,31 @@ void GatherWindow::Savebtn_Click(int index) {
     }
     showingSaved_ = true;
     refreshing_ = true;
-    Text1->setPlainText(QStringLiteral("Saved"));
+    GatheredText->setPlainText(QStringLiteral("Saved"));
     refreshing_ = false;
-    SavedTimer->start();
+    savedTimer_->start();
     CheckForPat();
 }
 
-void GatherWindow::SepBtn_Click() {
+void GatherWindow::addSeparator() {
     if (gathering_.patternActive()) return;
-    Text1->setFocus();
-    Text1->insertPlainText(forDisplay(gathering_.separatorInsertText()));
-    gathering_.setBoxText(fromDisplay(Text1->toPlainText()));
+    GatheredText->setFocus();
+    GatheredText->insertPlainText(forDisplay(gathering_.separatorInsertText()));
+    gathering_.setBoxText(fromDisplay(GatheredText->toPlainText()));
     const GatherSettings settings = hooks_.settings ? hooks_.settings() : GatherSettings{};
     if (settings.soundOnCapture && hooks_.playPop) hooks_.playPop();
     if (hooks_.activateTarget) hooks_.activateTarget();
 }
 
-void GatherWindow::ClrBtn_Click() {
+void GatherWindow::clearFormatting() {
     gathering_.ClearFormatting();
     refresh();
 }
 
 void GatherWindow::SetWordWrap(bool on) {
     wordWrap_ = on;
-    Text1->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    GatheredText->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    GatheredText->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     WrapBtn->setText(on ? QStringLiteral("Wordwrap Off") : QStringLiteral("Wordwrap On"));
 }
 
@@ -183,7 +185,7 @@ void GatherWindow::OQHelp(const QString& key) {
 }
 
 void GatherWindow::layOut() {
-    if (!Text1 || !HelpFrame) return;
+    if (!GatheredText || !HelpFrame) return;
     const double f = env().monitor(chrome().LayoutMonitorIndex).Scale;
     const auto px = [f](double twips) { return int(twips * f / core::kTwipsPerPixel + 0.5); };
     const int top = chrome().Mover ? chrome().Mover->height() + px(60) : px(435);
@@ -196,7 +198,7 @@ void GatherWindow::layOut() {
         HelpLabel->setGeometry(px(90), px(90), panelWidth - px(180), height - px(180));
         boxWidth = width() - panelWidth - px(180);
     }
-    Text1->setGeometry(px(60), top, boxWidth, height);
+    GatheredText->setGeometry(px(60), top, boxWidth, height);
     const int buttonTop = top + height + px(60);
     int left = px(60);
     for (QPushButton* button : {Savebtn[0], Savebtn[1], SepBtn, ClrBtn, WrapBtn, HelpBtn}) {
@@ -227,7 +229,7 @@ void GatherWindow::done(int result) {
 }
 
 bool GatherWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1) {
+    if (watched == GatheredText) {
         const QEvent::Type type = event->type();
         // While a pattern is recorded the text cannot be edited.
         if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && gathering_.patternActive())

@@ -32,7 +32,7 @@ public:
                  const core::MonitorInfo& opener, QWidget* parent = nullptr);
     ~GatherWindow() override;
 
-    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* GatheredText = nullptr;
     QLabel* HelpLabel = nullptr;
     QWidget* HelpFrame = nullptr;
     std::array<QPushButton*, 2> Savebtn{};  // Save, Exit
@@ -40,12 +40,13 @@ public:
     QPushButton* ClrBtn = nullptr;
     QPushButton* WrapBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
-    QTimer* SavedTimer = nullptr;  // how long "Saved" shows
-    void SavedTimer_Timer();
+    // "Saved" has shown long enough: the gathered text again.
+    void endSavedNotice();
 
-    void Savebtn_Click(int index);
-    void SepBtn_Click();
-    void ClrBtn_Click();
+    // "Save" and "Exit": the gathered text saved; "Exit" then closes the window.
+    void saveGathered(bool thenExit);
+    void addSeparator();
+    void clearFormatting();
     void SetWordWrap(bool on);
     void SetHelp(bool shown);
     void OQHelp(const QString& key);
@@ -70,6 +71,7 @@ private:
     GatherWindowHooks hooks_;
     HelpTopics* help_ = nullptr;
     QTimer* topTimer_ = nullptr;
+    QTimer* savedTimer_ = nullptr;  // how long "Saved" shows
     QString helpKey_;
     bool wordWrap_ = false;
     bool helpShown_ = true;

@@ -32,9 +32,9 @@ struct GatherState {
     QString CopyIntoText;
 };
 
-// Graphix.BuildSplitMarker: the header and the separator for a new gathering from the saved
-// options; the gathered text starts empty. The separator is the join separator, which also
-// knows the blank line and nothing.
+// The header and the separator for a new gathering from the saved options; the gathered
+// text starts empty. The separator is the join separator, which also knows the blank line
+// and nothing.
 void BuildSplitMarker(GatherState& state, const core::JoinSplitOptions& options);
 
 // The text that follows each gathered copy: the separator character (CR LF for a new line),
@@ -56,9 +56,9 @@ struct GatheringHooks {
     std::function<void()> changed;  // the text or the pattern changed: the window shows it again
 };
 
-// The rules of the gathering window (Gather2Form) and of Graphix.AddToGather. The program state
-// holds what the watcher reads: GatherSkipNext (set by Save and Exit, so that the text they put
-// on the clipboard becomes a clip instead of a new copy) and LastCapturedText.
+// The rules of the gathering window (Gather2Form) and of AddToGather. The program state holds
+// what the watcher reads: GatherSkipNext (set by Save and Exit, so that the text they put on
+// the clipboard becomes a clip instead of a new copy) and LastCapturedText.
 class Gathering {
 public:
     Gathering(GatherState& state, core::AppState& app, platform::Clipboard& clipboard, platform::Clock& clock,
@@ -73,10 +73,10 @@ public:
     // The window closed.
     void Close() { state_.GatherRunning = false; }
 
-    // Graphix.AddToGather: the clipboard's new text (it is read until it is not empty, for a
-    // bounded time) is added, followed by the separator, with the source title before or after
-    // it when asked; with a pattern, it fills the first "%%" instead, and the gathering is saved
-    // by itself when no "%%" is left. False when no text came.
+    // The clipboard's new text (it is read until it is not empty, for a bounded time) is added,
+    // followed by the separator, with the source title before or after it when asked; with a
+    // pattern, it fills the first "%%" instead, and the gathering is saved by itself when no
+    // "%%" is left. False when no text came.
     bool AddToGather(const QString& sourceTitle, const GatherSettings& settings,
                      platform::WindowId targetWindow);
 

@@ -60,7 +60,7 @@ struct ChosenClip {
 struct HookDecision {
     // The key must not reach the program in front (see combinationsToTake).
     bool swallow = false;
-    // Paste this clip once the keys are let go (Icons.TimerHotKeys).
+    // Paste this clip once the keys are let go (KeyboardHook::pasteWhenKeysUp).
     std::optional<ChosenClip> clip;
     // The main hot key was released: bring the program's windows forward or away.
     bool mainHotKeyReleased = false;
@@ -69,9 +69,9 @@ struct HookDecision {
     bool printScreen = false;
 };
 
-// KeyHook.OnHookKey. Beyond the original: a press of a mouse button or typing in another
-// window than before empties TypedKeys, and an abbreviation counts only where TypedKeys
-// ends with it, so the erase never reaches text that is not the abbreviation.
+// What one key event does. Beyond the original: a press of a mouse button or typing in
+// another window than before empties TypedKeys, and an abbreviation counts only where
+// TypedKeys ends with it, so the erase never reaches text that is not the abbreviation.
 HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKeyTables& tables,
                        const HookConditions& conditions);
 
@@ -105,10 +105,10 @@ enum class MainHotKeyAction {
     BringLogonForward,
     FocusWaitingWindow,  // with the exclamation sound
     BringFolderBrowserForward,
-    ToggleWindows,  // Edit.TimerHook
+    ToggleWindows,  // WindowToggle::toggleWindows
 };
 
-// What the released main hot key does (KeyHook.OnHookKey, step 8).
+// What the released main hot key does (the last step of OnHookKey).
 MainHotKeyAction chooseMainHotKeyAction(const MainHotKeyWindows& windows);
 
 }  // namespace ovanta::capture_paste

@@ -58,15 +58,15 @@ HotKeyClip hotKeyOfCell(int cell);
 // The virtual key a table key means: F1..F12 for 1..12, else the key itself.
 int virtualKeyOfHotKey(int key);
 
-// The 144 labels beside the hot-key cells: "Ctrl + A" .. "Alt + F12" (FileIO.FillHotKeyNames).
+// The 144 labels beside the hot-key cells: "Ctrl + A" .. "Alt + F12" (as hotKeyNames lists them).
 QString hotKeyLabelCaption(int labelIndex);
 // The cell a label stands beside; -1 outside 0..143.
 int cellOfHotKeyLabel(int labelIndex);
 // Labels that may hold a macro abbreviation: all but the first of each column.
 bool isMacroLabel(int labelIndex);
 
-// StartUp.LoadHotKeyTable over the names of the hot-key sheet's files: every "Group.<cell>"
-// whose cell stands for a key, in the listing's order.
+// LoadHotKeyTable over the names of the hot-key sheet's files: every "Group.<cell>" whose
+// cell stands for a key, in the listing's order.
 std::vector<HotKeyClip> hotKeyTableFromNames(const QList<platform::FolderEntry>& entries);
 
 // The records of "Macros.dat" that hold a macro (cell 0..532, label 1..143, an abbreviation
@@ -86,17 +86,16 @@ public:
     void setHotKeyTable(std::vector<HotKeyClip> table) { hotKeys_ = std::move(table); }
     void setMacroTable(std::vector<MacroEntry> table) { macros_ = std::move(table); }
 
-    // StartUp.LoadHotKeyTable: empty while the hot-key view is shown, as its clips act only
-    // from another view.
+    // Empty while the hot-key view is shown, as its clips act only from another view.
     void LoadHotKeyTable(platform::FileSystem& files, const QString& hotKeyFolder, int currentView);
 
-    // StartUp.LoadMacroKeys. viewSwitch: called where the view may be switching; then the
-    // macro view being current leaves the table empty. A missing file gives an empty table.
+    // viewSwitch: called where the view may be switching; then the macro view being current
+    // leaves the table empty. A missing file gives an empty table.
     void LoadMacroKeys(platform::FileSystem& files, const QString& macroFolder, bool viewSwitch,
                        int currentView);
 
-    // FileIO.SaveMacroKeys: the macro view's labels become "Macros.dat" and the table. A label
-    // counts when it has a caption, may hold a macro, and the cell beside it holds a clip.
+    // The macro view's labels become "Macros.dat" and the table. A label counts when it has a
+    // caption, may hold a macro, and the cell beside it holds a clip.
     platform::FileError SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
                                       core::CellCaptionsPort& cells);
 

@@ -16,7 +16,7 @@ namespace ovanta::capture_paste {
 
 inline constexpr char kHtmlFormatName[] = "HTML Format";
 
-// Graphix.ZeroPad9: the value in decimal, padded on the left with "0" to nine digits.
+// The value in decimal, padded on the left with "0" to nine digits.
 QString ZeroPad9(qint64 value);
 
 // What a picture paste adds for HTML editors and mail programs: an entry whose only content

@@ -60,12 +60,12 @@ struct JoinHooks {
     std::function<JoinSettings()> settings;
     std::function<void()> restoreMainWindow;
     std::function<void()> clearLastCapturedText;
-    std::function<void(bool)> setClipboardTimer;  // Edit.Timer1
+    std::function<void(bool)> setClipboardTimer;  // the clipboard watcher on or off
     std::function<void(bool)> setBusyPointer;
 };
 
-// Graphix.JoinClips: the marked clips' texts, read from their own files (never through the
-// clipboard, and never activated), joined and handed to the watcher as a new clip.
+// The marked clips' texts, read from their own files (never through the clipboard, and
+// never activated), joined and handed to the watcher as a new clip.
 class ClipJoiner {
 public:
     ClipJoiner(ClipTextReader& reader, core::ClipFiles& clipFiles, platform::Clipboard& clipboard,
@@ -103,8 +103,8 @@ struct JoinAndGatherHooks {
     std::function<void()> openGatheringWindow;
 };
 
-// Graphix.JoinAndGather: the join options, then the gathering window. Another separator than
-// last time drops the recorded pattern. False when cancelled.
+// The join options, then the gathering window. Another separator than last time drops the
+// recorded pattern. False when cancelled.
 bool JoinAndGather(QString& copyIntoText, bool& gatherSkipNext, const JoinAndGatherHooks& hooks);
 
 }  // namespace ovanta::capture_paste

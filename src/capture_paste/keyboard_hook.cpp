@@ -21,7 +21,7 @@ KeyboardHook::KeyboardHook(core::AppState& state, platform::GlobalKeys& keys, pl
       windows_(windows),
       files_(files),
       sender_(injector, keys, clock, *this),
-      timerHotKeys_(clock.makeTimer(platform::TimerMode::SingleShot, [this] { TimerHotKeys_Timer(); })) {}
+      timerHotKeys_(clock.makeTimer(platform::TimerMode::SingleShot, [this] { pasteWhenKeysUp(); })) {}
 
 KeyboardHook::~KeyboardHook() {
     UnhookKeyboard();
@@ -179,7 +179,7 @@ bool KeyboardHook::hotKeyPastePending() const {
     return timerHotKeys_->isActive();
 }
 
-void KeyboardHook::TimerHotKeys_Timer() {
+void KeyboardHook::pasteWhenKeysUp() {
     timerHotKeys_->stop();
     if (modifiersHeld()) {
         if (!modifierWaitStart_) modifierWaitStart_ = clock_.monotonicMs();

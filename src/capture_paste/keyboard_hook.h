@@ -23,8 +23,9 @@ struct AppState;
 
 namespace ovanta::capture_paste {
 
-// Pastes the clip a hot key or macro chose: DateTime.UseClip with its two files, into the
-// target window, its text loaded and deciphered first (PasteIntoTarget 1, request_code::kLoadClipText).
+// Pastes the clip a hot key or macro chose: ClipActivation::UseClip with its two files,
+// into the target window, its text loaded and deciphered first (PasteIntoTarget 1,
+// request_code::kLoadClipText).
 using HotKeyPasteFunction = std::function<void(const QString& dataFile, const QString& descriptionFile)>;
 
 // What the watcher hands on; each may be left empty.
@@ -32,7 +33,7 @@ struct KeyboardHookCallbacks {
     HotKeyPasteFunction paste;
     std::function<void()> mainHotKeyReleased;  // see chooseMainHotKeyAction
     std::function<void()> printScreen;
-    std::function<void()> enableClipboardWatcher;  // Edit.Timer1 on again after a paste
+    std::function<void()> enableClipboardWatcher;  // on again after a paste
     // A message for the user: combinations another program holds.
     std::function<void(const QString& message)> tellUser;
 };
@@ -44,7 +45,7 @@ struct HookWaits {
     bool ScriptHookBlock = false;
 };
 
-// The keyboard watcher (KeyHook): the main hot key, hot-key clips, typed macros, Print Screen
+// The keyboard watcher: the main hot key, hot-key clips, typed macros, Print Screen
 // and the answers for waiting windows. Installed, it takes the combinations of the main hot
 // key and the hot-key clips from every program and observes what is typed; lifted, it does
 // neither. Its own keys (the erase of an abbreviation) are sent while it is lifted.
@@ -62,19 +63,18 @@ public:
     HotKeyTables& tables() { return tables_; }
     HookState& hookState() { return hookState_; }
 
-    // KeyHook.HookKeyboard and KeyHook.UnhookKeyboard. On: the grabs and the observation are
-    // in place (at least one of them when the other is impossible).
+    // On: the grabs and the observation are in place (at least one of them when the other is impossible).
     bool KeyboardHookOn() const override { return on_; }
     void HookKeyboard() override;
     void UnhookKeyboard() override;
 
-    // KeyHook.RefreshKeyboardHook: installed when something needs it, removed otherwise.
-    // A hook that is in place with the combinations it needs is left as it is.
+    // Installed when something needs it, removed otherwise. A hook that is in place with
+    // the combinations it needs is left as it is.
     void RefreshKeyboardHook();
-    // StartUp.RearmHotKeys: both tables loaded again, then the hook as they need it.
+    // Both tables loaded again, then the hook as they need it.
     void RearmHotKeys();
-    // StartUp.LoadHotKeyTable and StartUp.LoadMacroKeys from the two sheets' folders. What
-    // was typed so far is forgotten, so a new abbreviation cannot end it.
+    // The two tables from the two sheets' folders. What was typed so far is forgotten, so
+    // a new abbreviation cannot end it.
     void LoadHotKeyTable();
     void LoadMacroKeys(bool viewSwitch);
     QString HotKeyFolder() const;
@@ -83,9 +83,9 @@ public:
     // One key event, as the observation reports it.
     void onTypedKey(const platform::TypedKey& key);
 
-    // Icons.TimerHotKeys_Timer: pastes the chosen clip once Shift, Ctrl and Alt are up (or
-    // after 3 seconds of waiting for them, so a stuck key cannot block the paste for good).
-    void TimerHotKeys_Timer();
+    // Pastes the chosen clip once Shift, Ctrl and Alt are up (or after 3 seconds of waiting for
+    // them, so a stuck key cannot block the paste for good).
+    void pasteWhenKeysUp();
     bool hotKeyPastePending() const;
 
     QString HotKeyClipFile;

@@ -33,7 +33,7 @@ enum class LinkKind {
 
 // A path is an absolute path ("/..." or "~/..."), a drive or network path as Windows wrote
 // them, or a text beginning with an environment name in "%" signs; then an e-mail address
-// (an "@" and no blank), then a web address (FileIO.IsWebAddress).
+// (an "@" and no blank), then a web address (IsWebAddress).
 LinkKind classifyLinkTarget(QStringView target);
 
 // The value of an environment variable; "" when it is not set.
@@ -61,10 +61,10 @@ struct LinkLaunch {
     QString target;         // Open
 };
 
-// Graphix.RunCommandLine's decision after the expansion. A program named by the Windows
-// extensions (".exe ", ".com ", ".bat ", found in any case) takes the rest as its arguments;
-// otherwise a target that names a program (or whose first word does) is run, and any other
-// is opened. The text keeps its case.
+// RunCommandLine's decision after the expansion. A program named by the Windows extensions
+// (".exe ", ".com ", ".bat ", found in any case) takes the rest as its arguments; otherwise
+// a target that names a program (or whose first word does) is run, and any other is opened.
+// The text keeps its case.
 LinkLaunch planCommandLine(const QString& expanded, const std::function<bool(const QString&)>& isProgram);
 
 // The launchers of link targets.
@@ -74,17 +74,16 @@ public:
     // own when empty).
     LinkLauncher(platform::Shell& shell, QString homeFolder, EnvironmentLookup lookup = {});
 
-    // A path or command link: Graphix.RunCommandLine or Graphix.OpenWithEnvVars.
+    // A path or command link: RunCommandLine or OpenWithEnvVars.
     void OpenPathLink(const QString& target);
-    // Graphix.RunCommandLine: runs a program or opens a target after expanding environment
-    // names.
+    // Runs a program or opens a target after expanding environment names.
     void RunCommandLine(const QString& text);
-    // Graphix.OpenWithEnvVars: opens a target after removing quotes and expanding environment
-    // names up to the first one that is not set.
+    // Opens a target after removing quotes and expanding environment names up to the first
+    // one that is not set.
     void OpenWithEnvVars(const QString& text);
-    // Graphix.OpenMailTo: "mailto:" is put in front unless the address has it.
+    // "mailto:" is put in front unless the address has it.
     void OpenMailTo(const QString& address);
-    // Graphix.OpenDocOrUrl: a document, folder or web address.
+    // A document, folder or web address.
     void OpenDocOrUrl(const QString& target);
     // A web link: "http://" in front unless it begins "http://" or "https://".
     void OpenWebAddress(const QString& target);

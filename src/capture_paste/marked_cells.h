@@ -75,11 +75,11 @@ struct MarkedGrids {
     core::FloatingColumnPort& floatingColumn;
 };
 
-// Graphix.RestoreMarkedCell: the cell left in the preview colour gets its own colour back,
-// unless its saved colour is the selection's (the selection gives it back).
+// The cell left in the preview colour gets its own colour back, unless its saved colour is
+// the selection's (the selection gives it back).
 void RestoreMarkedCell(CellMarks& marks, MarkedGrids grids, const HighlightColours& highlight);
 
-// Graphix.RestoreHighlightedCells: ends the selection; every marked cell gets its colour back.
+// Ends the selection; every marked cell gets its colour back.
 void RestoreHighlightedCells(CellMarks& marks, core::AppState& state, MarkedGrids grids);
 
 // Marks one cell of the grid and paints it as marked (a selection of another grid ends first).
@@ -105,9 +105,9 @@ struct ClearSlotsHooks {
     std::function<void()> putOwnClipboardMarker;
 };
 
-// ScalerCode.ClearClipboardSlots: marks every used slot and deletes them, asking first (under
-// `slot`) when asked to and the clips would be removed for good. False when the question was
-// answered "Cancel": the slots stay marked.
+// Marks every used slot and deletes them, asking first (under `slot`) when asked to and the
+// clips would be removed for good. False when the question was answered "Cancel": the slots
+// stay marked.
 bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings, CellMarks& marks,
                          core::AppState& state, MarkedGrids grids, core::MainWindowFramePort& mainWindow,
                          core::DeleteConfirmationPort& question, const HighlightColours& highlight,

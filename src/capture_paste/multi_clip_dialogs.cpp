@@ -69,16 +69,16 @@ SplitOptionsDialog::SplitOptionsDialog(core::LookEnvironment& env, int splitSepa
     : FramedDialog(env, QStringLiteral("SplitOptions"), 5400, 4380, dialogParts(false, onTop), parent) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Choose Delimiter"));
-    addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Please select the separator to use."),
+    addLabel(f, this, QStringLiteral("PromptLabel"), QStringLiteral("Please select the separator to use."),
              {300, 480, 4800, 300}, 9.75);
     for (int i = 0; i < kSplitSeparatorCount; ++i) {
         const double left = i < 7 ? 300 : 2760;
         const double top = 900 + (i % 7) * 330;
-        Option1[std::size_t(i)] = addOption(f, this, QStringLiteral("Option1(%1)").arg(i), separatorLabel(i),
-                                            {left, top, 2340, 300});
+        SeparatorOption[std::size_t(i)] = addOption(f, this, QStringLiteral("SeparatorOption(%1)").arg(i),
+                                                    separatorLabel(i), {left, top, 2340, 300});
     }
-    Check1 =
-        addCheck(f, this, QStringLiteral("Check1"),
+    StripCheck =
+        addCheck(f, this, QStringLiteral("StripCheck"),
                  QStringLiteral("Strip &quotation marks from individual elements."), {300, 3300, 4800, 300});
     OKBtn = addButton(f, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {1260, 3780, 1215, 375});
     CancelBtn =
@@ -87,24 +87,24 @@ SplitOptionsDialog::SplitOptionsDialog(core::LookEnvironment& env, int splitSepa
     connect(CancelBtn, &QPushButton::clicked, this, [this] { cancel(); });
 
     const SplitSeparatorSetting setting = decodeSplitSeparator(splitSeparator);
-    Check1->setChecked(setting.strip);
-    choose(Option1, setting.index, false);
+    StripCheck->setChecked(setting.strip);
+    choose(SeparatorOption, setting.index, false);
     chrome().load(opener);
 }
 
 int SplitOptionsDialog::SplitSeparator() const {
-    return encodeSplitSeparator({std::max(0, checkedIndex(Option1)), Check1->isChecked()});
+    return encodeSplitSeparator({std::max(0, checkedIndex(SeparatorOption)), StripCheck->isChecked()});
 }
 
 void SplitOptionsDialog::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<QChar> c = typedChar(event)) {
         if (c->toLower() == u'q') {
-            Check1->toggle();
+            StripCheck->toggle();
             return;
         }
         const int separator = splitOptionsKey(*c);
         if (separator >= 0) {
-            choose(Option1, separator);
+            choose(SeparatorOption, separator);
             return;
         }
     }
@@ -140,11 +140,11 @@ JoinOptionsDialog::JoinOptionsDialog(core::LookEnvironment& env, const JoinOptio
                  {180, 480, 3300, 5220});
     help->add(separatorFrame, QStringLiteral("delimit"));
     for (int i = 0; i < separators; ++i) {
-        QRadioButton* option = addOption(f, separatorFrame, QStringLiteral("Option1(%1)").arg(i),
+        QRadioButton* option = addOption(f, separatorFrame, QStringLiteral("SeparatorOption(%1)").arg(i),
                                          separatorLabel(i), {180, 300.0 + i * 300, 2940, 285});
-        Option1[std::size_t(i)] = option;
+        SeparatorOption[std::size_t(i)] = option;
         help->add(option, QStringLiteral("delimit"));
-        connect(option, &QRadioButton::toggled, this, [this] { Timer1_Timer(); });
+        connect(option, &QRadioButton::toggled, this, [this] { refreshVisibility(); });
     }
 
     AutoCheck = addCheck(f, this, QStringLiteral("AutoCheck"),
@@ -152,17 +152,17 @@ JoinOptionsDialog::JoinOptionsDialog(core::LookEnvironment& env, const JoinOptio
                                     : QStringLiteral("&Create self splitting clip."),
                          {3660, 540, 3420, 300});
     help->add(AutoCheck, QStringLiteral("split"));
-    connect(AutoCheck, &QCheckBox::toggled, this, [this] { Timer1_Timer(); });
+    connect(AutoCheck, &QCheckBox::toggled, this, [this] { refreshVisibility(); });
 
-    Frame1 = addFrame(f, this, QStringLiteral("Frame1"), QStringLiteral("Clip splits to....."),
-                      {3660, 900, 3420, 2280});
+    SplitTypeFrame = addFrame(f, this, QStringLiteral("SplitTypeFrame"),
+                              QStringLiteral("Clip splits to....."), {3660, 900, 3420, 2280});
     for (int i = 0; i < 5; ++i) {
         SplitTypeOption[std::size_t(i)] =
-            addOption(f, Frame1, QStringLiteral("SplitTypeOption(%1)").arg(i),
+            addOption(f, SplitTypeFrame, QStringLiteral("SplitTypeOption(%1)").arg(i),
                       QString::fromLatin1(kSplitTypeCaptions[i]), {180, 300.0 + i * 330, 3060, 300});
         help->add(SplitTypeOption[std::size_t(i)], QStringLiteral("type"));
     }
-    StripCheck = addCheck(f, Frame1, QStringLiteral("StripCheck"),
+    StripCheck = addCheck(f, SplitTypeFrame, QStringLiteral("StripCheck"),
                           QStringLiteral("Strip &quote marks on pasting."), {180, 1920, 3060, 300});
     help->add(StripCheck, QStringLiteral("strip2"));
 
@@ -198,12 +198,13 @@ JoinOptionsDialog::JoinOptionsDialog(core::LookEnvironment& env, const JoinOptio
 
     // Clicking a heading toggles the self-splitting box (the text editor's stays checked).
     if (!textEditor) {
-        for (QWidget* heading : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(SourceFrame),
+        for (QWidget* heading : {static_cast<QWidget*>(SplitTypeFrame), static_cast<QWidget*>(SourceFrame),
                                  static_cast<QWidget*>(separatorFrame)})
             onClick(heading, [this] { AutoCheck->toggle(); });
     }
 
-    choose(Option1, textEditor && shown.separator >= kSplitSeparatorCount ? 0 : shown.separator, false);
+    choose(SeparatorOption, textEditor && shown.separator >= kSplitSeparatorCount ? 0 : shown.separator,
+           false);
     AutoCheck->setChecked(textEditor || shown.selfSplitting);
     AutoCheck->setEnabled(!textEditor);
     choose(SplitTypeOption, shown.splitType, false);
@@ -212,24 +213,24 @@ JoinOptionsDialog::JoinOptionsDialog(core::LookEnvironment& env, const JoinOptio
     if (SpacesCheck) SpacesCheck->setChecked(shown.stripSpaces);
     choose(SourceOption, shown.source, false);
     chrome().load(opener);
-    Timer1_Timer();
+    refreshVisibility();
     help->showTopic(QString());
 }
 
-void JoinOptionsDialog::Timer1_Timer() {
-    const int separator = checkedIndex(Option1);
+void JoinOptionsDialog::refreshVisibility() {
+    const int separator = checkedIndex(SeparatorOption);
     const bool offered = textEditor_ || selfSplittingOffered(separator);
     if (!offered) AutoCheck->setChecked(false);
     AutoCheck->setVisible(offered);
     const bool splitting = AutoCheck->isChecked();
-    Frame1->setVisible(splitting);
-    if (splitting) Frame1->raise();
+    SplitTypeFrame->setVisible(splitting);
+    if (splitting) SplitTypeFrame->raise();
     SourceFrame->setVisible(!textEditor_ && !splitting && separator == kBlankLineSeparator);
 }
 
 JoinOptionsChoice JoinOptionsDialog::choice() const {
     JoinOptionsChoice c;
-    c.separator = std::max(0, checkedIndex(Option1));
+    c.separator = std::max(0, checkedIndex(SeparatorOption));
     c.selfSplitting = AutoCheck->isChecked();
     c.splitType = checkedIndex(SplitTypeOption);
     c.stripQuotesOnPaste = StripCheck->isChecked();
@@ -248,7 +249,7 @@ void JoinOptionsDialog::keyPressEvent(QKeyEvent* event) {
                 choose(SourceOption, key.value);
                 return;
             case JoinKey::Action::Separator:
-                choose(Option1, key.value);
+                choose(SeparatorOption, key.value);
                 return;
             case JoinKey::Action::SplitType:
                 choose(SplitTypeOption, key.value);
@@ -291,13 +292,15 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
     help_ = new HelpTopics(
         this, [this](const QString& topic) { HelpLabel->setText(forDisplay(multiCopyHelp(topic))); });
 
-    addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Copy sequence:"), {240, 480, 4320, 270});
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(kMaxSequenceLength);
-    f.add(Text1, QStringLiteral("Text1"), {240, 780, 4320, 360}, 9.75, core::ControlKind::UnicodeText);
-    Text1->installEventFilter(this);
-    help_->add(Text1, QStringLiteral("seq"));
+    addLabel(f, this, QStringLiteral("SequenceLabel"), QStringLiteral("Copy sequence:"),
+             {240, 480, 4320, 270});
+    SequenceText = new QLineEdit(this);
+    SequenceText->setObjectName(QStringLiteral("SequenceText"));
+    SequenceText->setMaxLength(kMaxSequenceLength);
+    f.add(SequenceText, QStringLiteral("SequenceText"), {240, 780, 4320, 360}, 9.75,
+          core::ControlKind::UnicodeText);
+    SequenceText->installEventFilter(this);
+    help_->add(SequenceText, QStringLiteral("seq"));
 
     const char* const codeCaptions[] = {"Copy", "Move Right", "Move Left", "Move Up", "Move Down", "Clear"};
     const char* const codes[] = {"c", ">", "<", "-", "+", ""};
@@ -309,8 +312,8 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
         const QString code = QString::fromLatin1(codes[i]);
         connect(Codes[std::size_t(i)], &QPushButton::clicked, this, [this, code] {
             if (code.isEmpty()) {
-                Text1->clear();
-                Text1->setFocus();
+                SequenceText->clear();
+                SequenceText->setFocus();
             } else {
                 insertCode(code);
             }
@@ -321,26 +324,26 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
                                       {240, 2160, 4320, 2520});
     help_->add(optionFrame, QStringLiteral("sep"));
     for (int i = 0; i < kSplitSeparatorCount; ++i) {
-        Option1[std::size_t(i)] =
-            addOption(f, optionFrame, QStringLiteral("Option1(%1)").arg(i), separatorLabel(i),
+        SeparatorOption[std::size_t(i)] =
+            addOption(f, optionFrame, QStringLiteral("SeparatorOption(%1)").arg(i), separatorLabel(i),
                       {180.0 + (i / 7) * 2100, 300.0 + (i % 7) * 300, 2040, 285});
-        help_->add(Option1[std::size_t(i)], QStringLiteral("sep"));
+        help_->add(SeparatorOption[std::size_t(i)], QStringLiteral("sep"));
     }
     AutoCheck = addCheck(f, this, QStringLiteral("AutoCheck"), QStringLiteral("&Create self splitting clip."),
                          {240, 4800, 4320, 300});
     help_->add(AutoCheck, QStringLiteral("split"));
     connect(AutoCheck, &QCheckBox::toggled, this, [this] { ResizeIt(); });
-    Frame1 = addFrame(f, this, QStringLiteral("Frame1"), QStringLiteral("Clip splits to....."),
-                      {240, 5130, 4320, 1320});
+    SplitTypeFrame = addFrame(f, this, QStringLiteral("SplitTypeFrame"),
+                              QStringLiteral("Clip splits to....."), {240, 5130, 4320, 1320});
     const char* const types[] = {"Cells &across", "Cells &down", "&Form fields", "D&ocument Paragraphs"};
     for (int i = 0; i < 4; ++i) {
-        SplitTypeOption[std::size_t(i)] =
-            addOption(f, Frame1, QStringLiteral("SplitTypeOption(%1)").arg(i), QString::fromLatin1(types[i]),
-                      {180.0 + (i % 2) * 2100, 300.0 + (i / 2) * 330, 2040, 300});
+        SplitTypeOption[std::size_t(i)] = addOption(
+            f, SplitTypeFrame, QStringLiteral("SplitTypeOption(%1)").arg(i), QString::fromLatin1(types[i]),
+            {180.0 + (i % 2) * 2100, 300.0 + (i / 2) * 330, 2040, 300});
         help_->add(SplitTypeOption[std::size_t(i)], QStringLiteral("styp"));
     }
-    StripCheck = addCheck(f, Frame1, QStringLiteral("StripCheck"), QStringLiteral("Strip &quotation marks"),
-                          {180, 960, 3960, 300});
+    StripCheck = addCheck(f, SplitTypeFrame, QStringLiteral("StripCheck"),
+                          QStringLiteral("Strip &quotation marks"), {180, 960, 3960, 300});
     help_->add(StripCheck, QStringLiteral("quots"));
 
     for (int i = 0; i < kMaxSequences; ++i) {
@@ -353,8 +356,8 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
         help_->add(PrevBtn[std::size_t(i)], QStringLiteral("prevs"));
         help_->add(Prevs[std::size_t(i)], QStringLiteral("prevs"));
         const auto usePrevious = [this, i] {
-            Text1->setText(Prevs[std::size_t(i)]->text());
-            Text1->setFocus();
+            SequenceText->setText(Prevs[std::size_t(i)]->text());
+            SequenceText->setFocus();
         };
         connect(PrevBtn[std::size_t(i)], &QPushButton::clicked, this, usePrevious);
         onClick(Prevs[std::size_t(i)], usePrevious);
@@ -376,29 +379,29 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
         addButton(f, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {6900, 6120, 1500, 375});
     help_->add(OKBtn, QStringLiteral("ok"));
     help_->add(CancelBtn, QStringLiteral("cancel"));
-    connect(OKBtn, &QPushButton::clicked, this, &MultiCopyOptionsDialog::OKBtn_Click);
+    connect(OKBtn, &QPushButton::clicked, this, &MultiCopyOptionsDialog::acceptSequence);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { cancel(); });
 
     StripCheck->setChecked(shown.stripQuotesOnPaste);
     choose(SplitTypeOption, shown.splitType, false);
     AutoCheck->setChecked(shown.selfSplitting);
-    choose(Option1, shown.separator, false);
+    choose(SeparatorOption, shown.separator, false);
     chrome().load(opener);
     ResizeIt();
 }
 
 void MultiCopyOptionsDialog::ResizeIt() {
-    Frame1->setVisible(AutoCheck->isChecked());
+    SplitTypeFrame->setVisible(AutoCheck->isChecked());
 }
 
 void MultiCopyOptionsDialog::insertCode(const QString& code) {
-    Text1->setFocus();
-    Text1->insert(code);
+    SequenceText->setFocus();
+    SequenceText->insert(code);
 }
 
 MultiCopyChoice MultiCopyOptionsDialog::choice() const {
     MultiCopyChoice c;
-    c.separator = std::max(0, checkedIndex(Option1));
+    c.separator = std::max(0, checkedIndex(SeparatorOption));
     c.stripFlag = stripFlag_;
     c.selfSplitting = AutoCheck->isChecked();
     c.splitType = checkedIndex(SplitTypeOption);
@@ -406,11 +409,11 @@ MultiCopyChoice MultiCopyOptionsDialog::choice() const {
     return c;
 }
 
-void MultiCopyOptionsDialog::OKBtn_Click() {
-    const QString sequence = Text1->text();
+void MultiCopyOptionsDialog::acceptSequence() {
+    const QString sequence = SequenceText->text();
     if (sequence.isEmpty()) {
         env().messages().show(QStringLiteral("You must enter a copy sequence"), platform::MessageStyle::Ok);
-        Text1->setFocus();
+        SequenceText->setFocus();
         return;
     }
     if (services_.targetExists && !services_.targetExists()) {
@@ -418,7 +421,7 @@ void MultiCopyOptionsDialog::OKBtn_Click() {
             QStringLiteral(
                 "There is no target application!\r\n\r\nDisplay the application to copy from and try again."),
             platform::MessageStyle::Ok);
-        Text1->setFocus();
+        SequenceText->setFocus();
         return;
     }
     QStringList shown;
@@ -432,11 +435,11 @@ bool MultiCopyOptionsDialog::dialogKey(QChar key) {
     const MultiCopyKey action = multiCopyKey(key);
     switch (action.action) {
         case MultiCopyKey::Action::Separator:
-            choose(Option1, action.value, false);
+            choose(SeparatorOption, action.value, false);
             return true;
         case MultiCopyKey::Action::Previous:
-            Text1->setText(Prevs[std::size_t(action.value)]->text());
-            Text1->setFocus();
+            SequenceText->setText(Prevs[std::size_t(action.value)]->text());
+            SequenceText->setFocus();
             return true;
         case MultiCopyKey::Action::SplitType:
             choose(SplitTypeOption, action.value, false);
@@ -454,7 +457,7 @@ bool MultiCopyOptionsDialog::dialogKey(QChar key) {
 }
 
 bool MultiCopyOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == SequenceText && event->type() == QEvent::KeyPress) {
         // The box takes the sequence's codes only; other characters act on the dialog.
         auto* key = static_cast<QKeyEvent*>(event);
         if (const std::optional<QChar> c = typedChar(key); c && !isSequenceCharacter(*c)) {
@@ -489,29 +492,28 @@ MultiCopyGoWindow::MultiCopyGoWindow(core::LookEnvironment& env, std::optional<Q
       place_(place) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Multi-Copy"));
-    addLabel(f, this, QStringLiteral("Label1"),
+    addLabel(f, this, QStringLiteral("PromptLabel"),
              QStringLiteral("Select the first cell to copy from and click go"), {180, 540, 3960, 480}, 8.25,
              Qt::AlignCenter);
-    Command1[0] =
-        addButton(f, this, QStringLiteral("Command1(0)"), QStringLiteral("Cancel"), {2280, 1200, 1215, 375});
-    Command1[1] =
-        addButton(f, this, QStringLiteral("Command1(1)"), QStringLiteral("Go"), {825, 1200, 1215, 375});
-    Command1[1]->setDefault(true);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { cancel(); });
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::accept);
+    CancelBtn =
+        addButton(f, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {2280, 1200, 1215, 375});
+    GoBtn = addButton(f, this, QStringLiteral("GoBtn"), QStringLiteral("Go"), {825, 1200, 1215, 375});
+    GoBtn->setDefault(true);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(GoBtn, &QPushButton::clicked, this, &QDialog::accept);
     if (place_)
         chrome().loadAt(*place_);
     else
         chrome().load(opener);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &MultiCopyGoWindow::Timer1_Timer);
-    Timer1->start();
+    frontTimer_ = new QTimer(this);
+    frontTimer_->setInterval(500);
+    connect(frontTimer_, &QTimer::timeout, this, &MultiCopyGoWindow::keepInFront);
+    frontTimer_->start();
     const core::TwipsBox box = chrome().windowTwips();
     place_ = QPointF(box.Left, box.Top);
 }
 
-void MultiCopyGoWindow::Timer1_Timer() {
+void MultiCopyGoWindow::keepInFront() {
     const core::TwipsBox box = chrome().windowTwips();
     place_ = QPointF(box.Left, box.Top);
     raise();
@@ -530,26 +532,27 @@ CopyIntoSetupDialog::CopyIntoSetupDialog(core::LookEnvironment& env, CopyIntoSto
         this, [this](const QString& topic) { HelpLabel->setText(forDisplay(copyIntoHelp(topic))); });
     for (int i = 0; i < kCopyIntoTexts; ++i) {
         const double top = 600 + i * 420;
-        Option1[std::size_t(i)] = addOption(f, this, QStringLiteral("Option1(%1)").arg(i),
-                                            QString::number(i + 1), {180, top, 540, 330});
+        TextOption[std::size_t(i)] = addOption(f, this, QStringLiteral("TextOption(%1)").arg(i),
+                                               QString::number(i + 1), {180, top, 540, 330});
         TextName[std::size_t(i)] = new QLineEdit(this);
         TextName[std::size_t(i)]->setObjectName(QStringLiteral("TextName(%1)").arg(i));
         TextName[std::size_t(i)]->setMaxLength(kCopyTitleBytes);
         f.add(TextName[std::size_t(i)], QStringLiteral("TextName(%1)").arg(i), {780, top, 2520, 330}, 8.25);
         help_->add(TextName[std::size_t(i)], QStringLiteral("name"));
         TextName[std::size_t(i)]->installEventFilter(this);
-        Option1[std::size_t(i)]->installEventFilter(this);
-        connect(Option1[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
+        TextOption[std::size_t(i)]->installEventFilter(this);
+        connect(TextOption[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
             selectText(i);
-            Text1->setFocus();
+            TextBody->setFocus();
         });
     }
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setTabChangesFocus(false);
-    f.add(Text1, QStringLiteral("Text1"), {3480, 600, 5700, 2940}, 9.75, core::ControlKind::UnicodeText);
-    Text1->installEventFilter(this);
-    help_->add(Text1, QStringLiteral("txt"));
+    TextBody = new QPlainTextEdit(this);
+    TextBody->setObjectName(QStringLiteral("TextBody"));
+    TextBody->setTabChangesFocus(false);
+    f.add(TextBody, QStringLiteral("TextBody"), {3480, 600, 5700, 2940}, 9.75,
+          core::ControlKind::UnicodeText);
+    TextBody->installEventFilter(this);
+    help_->add(TextBody, QStringLiteral("txt"));
     QWidget* helpFrame = nullptr;
     HelpLabel = addHelpArea(f, this, QStringLiteral("HelpLabel"), {180, 3660, 9000, 1560}, &helpFrame);
     help_->add(helpFrame, QStringLiteral("help"));
@@ -562,23 +565,23 @@ CopyIntoSetupDialog::CopyIntoSetupDialog(core::LookEnvironment& env, CopyIntoSto
     set_ = store_.LoadForSetup();
     for (int i = 0; i < kCopyIntoTexts; ++i) TextName[std::size_t(i)]->setText(set_.titles[std::size_t(i)]);
     shown_ = selected_ >= 0 && selected_ < kCopyIntoTexts ? selected_ : 0;
-    Option1[std::size_t(shown_)]->setChecked(true);
-    Text1->setPlainText(forDisplay(set_.texts[std::size_t(shown_)]));
+    TextOption[std::size_t(shown_)]->setChecked(true);
+    TextBody->setPlainText(forDisplay(set_.texts[std::size_t(shown_)]));
     chrome().load(opener);
     help_->showTopic(QStringLiteral("txt"));
-    QTimer::singleShot(200, Text1, [this] { Text1->setFocus(); });
+    QTimer::singleShot(200, TextBody, [this] { TextBody->setFocus(); });
 }
 
 void CopyIntoSetupDialog::selectText(int index) {
     if (index < 0 || index >= kCopyIntoTexts) return;
-    set_.texts[std::size_t(shown_)] = fromDisplay(Text1->toPlainText());
+    set_.texts[std::size_t(shown_)] = fromDisplay(TextBody->toPlainText());
     shown_ = index;
-    Option1[std::size_t(index)]->setChecked(true);
-    Text1->setPlainText(forDisplay(set_.texts[std::size_t(index)]));
+    TextOption[std::size_t(index)]->setChecked(true);
+    TextBody->setPlainText(forDisplay(set_.texts[std::size_t(index)]));
 }
 
 void CopyIntoSetupDialog::saveTexts() {
-    set_.texts[std::size_t(shown_)] = fromDisplay(Text1->toPlainText());
+    set_.texts[std::size_t(shown_)] = fromDisplay(TextBody->toPlainText());
     for (int i = 0; i < kCopyIntoTexts; ++i) set_.titles[std::size_t(i)] = TextName[std::size_t(i)]->text();
     selected_ = shown_;
     store_.Save(set_);
@@ -592,20 +595,20 @@ void CopyIntoSetupDialog::done(int result) {
 
 bool CopyIntoSetupDialog::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < kCopyIntoTexts; ++i) {
-        if ((watched == TextName[std::size_t(i)] || watched == Option1[std::size_t(i)]) &&
+        if ((watched == TextName[std::size_t(i)] || watched == TextOption[std::size_t(i)]) &&
             event->type() == QEvent::FocusIn && i != shown_)
             selectText(i);
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            if (watched == Text1)
+            if (watched == TextBody)
                 TextName[std::size_t(shown_)]->setFocus();
             else
-                Text1->setFocus();
+                TextBody->setFocus();
             return true;
         }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && watched != Text1) return true;
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && watched != TextBody) return true;
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -634,25 +637,26 @@ BulkPasteOptionsDialog::BulkPasteOptionsDialog(core::LookEnvironment& env, const
                                    "Paste &even numbers as regular clips and odd numbers as plain text.",
                                    "&Let me choose as I paste."};
     for (int i = 0; i < 5; ++i)
-        Option1[std::size_t(i)] =
-            addOption(f, this, QStringLiteral("Option1(%1)").arg(i), QString::fromLatin1(pasteAs[i]),
+        PasteAsOption[std::size_t(i)] =
+            addOption(f, this, QStringLiteral("PasteAsOption(%1)").arg(i), QString::fromLatin1(pasteAs[i]),
                       {240, 540.0 + i * 330, 6120, 300});
     const char* const targets[] = {"&Bulk paste to document.", "Bulk paste to cells &across.",
                                    "Bulk paste to cells &down."};
     auto* targetBox = new QWidget(this);  // its own group of option buttons
-    f.add(targetBox, QStringLiteral("Picture1"), {0, 2280, 6600, 1020});
+    f.add(targetBox, QStringLiteral("TargetBox"), {0, 2280, 6600, 1020});
     for (int i = 0; i < 3; ++i)
-        Option2[std::size_t(i)] = addOption(f, targetBox, QStringLiteral("Option2(%1)").arg(i),
-                                            QString::fromLatin1(targets[i]), {240, i * 330.0, 6120, 300});
+        TargetOption[std::size_t(i)] =
+            addOption(f, targetBox, QStringLiteral("TargetOption(%1)").arg(i),
+                      QString::fromLatin1(targets[i]), {240, i * 330.0, 6120, 300});
     OrderOption = addCheck(f, this, QStringLiteral("OrderOption"), QStringLiteral("Paste in &reverse order."),
                            {240, 3330, 3000, 300});
-    Option3 = addCheck(f, this, QStringLiteral("Option3"),
-                       QStringLiteral("&Clear the yellow slots after pasting."), {3300, 3330, 3120, 300});
-    Option3->setVisible(showClearBox);
-    Command1 = addButton(f, this, QStringLiteral("Command1"), QStringLiteral("OK"), {1800, 3900, 1215, 375});
+    ClearCheck = addCheck(f, this, QStringLiteral("ClearCheck"),
+                          QStringLiteral("&Clear the yellow slots after pasting."), {3300, 3330, 3120, 300});
+    ClearCheck->setVisible(showClearBox);
+    OKBtn = addButton(f, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {1800, 3900, 1215, 375});
     CancelBtn =
         addButton(f, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {3540, 3900, 1215, 375});
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { cancel(); });
     BulkPasteSettings opening = settings;
     opening.Reverse = false;
@@ -661,18 +665,18 @@ BulkPasteOptionsDialog::BulkPasteOptionsDialog(core::LookEnvironment& env, const
 }
 
 void BulkPasteOptionsDialog::showChoices(const BulkPasteSettings& choices) {
-    choose(Option1, choices.PasteAs, false);
-    choose(Option2, choices.Target, false);
+    choose(PasteAsOption, choices.PasteAs, false);
+    choose(TargetOption, choices.Target, false);
     OrderOption->setChecked(choices.Reverse);
-    Option3->setChecked(choices.ClearSlots != 0);
+    ClearCheck->setChecked(choices.ClearSlots != 0);
 }
 
 BulkPasteSettings BulkPasteOptionsDialog::choices() const {
     BulkPasteSettings s = base_;
-    s.PasteAs = std::max(0, checkedIndex(Option1));
-    s.Target = std::max(0, checkedIndex(Option2));
+    s.PasteAs = std::max(0, checkedIndex(PasteAsOption));
+    s.Target = std::max(0, checkedIndex(TargetOption));
     s.Reverse = OrderOption->isChecked();
-    s.ClearSlots = Option3->isChecked() ? 1 : 0;
+    s.ClearSlots = ClearCheck->isChecked() ? 1 : 0;
     s.Chosen = true;
     return s;
 }
@@ -680,7 +684,7 @@ BulkPasteSettings BulkPasteOptionsDialog::choices() const {
 void BulkPasteOptionsDialog::keyReleaseEvent(QKeyEvent* event) {
     if (isEnter(event) && !event->isAutoRepeat()) {
         QWidget* focus = focusWidget();
-        if (focus == OrderOption || focus == Option3) {
+        if (focus == OrderOption || focus == ClearCheck) {
             enterOnFocus(focus);
         } else if (auto* button = qobject_cast<QPushButton*>(focus)) {
             button->click();
@@ -714,7 +718,7 @@ BulkPasteChoiceWindow::BulkPasteChoiceWindow(core::LookEnvironment& env, const Q
     const char* const captions[] = {"Regular", "Plain Text", "Cancel"};
     for (int i = 0; i < 3; ++i) {
         Buttons[std::size_t(i)] =
-            addButton(f, this, QStringLiteral("Command1(%1)").arg(i), QString::fromLatin1(captions[i]),
+            addButton(f, this, QStringLiteral("Buttons(%1)").arg(i), QString::fromLatin1(captions[i]),
                       {240.0 + i * 1440, 1380, 1200, 375});
         connect(Buttons[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { answer(BulkPasteChoiceAnswer(i)); });

@@ -34,8 +34,8 @@ public:
     SplitOptionsDialog(core::LookEnvironment& env, int splitSeparator, bool onTop,
                        const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, kSplitSeparatorCount> Option1{};
-    QCheckBox* Check1 = nullptr;
+    std::array<QRadioButton*, kSplitSeparatorCount> SeparatorOption{};
+    QCheckBox* StripCheck = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
@@ -55,9 +55,9 @@ public:
     JoinOptionsDialog(core::LookEnvironment& env, const JoinOptionsChoice& shown, bool textEditor,
                       const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, kSeparatorCount> Option1{};  // 14 and 15 are null for the text editor
+    std::array<QRadioButton*, kSeparatorCount> SeparatorOption{};  // 14 and 15 are null for the text editor
     QCheckBox* AutoCheck = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* SplitTypeFrame = nullptr;
     std::array<QRadioButton*, 5> SplitTypeOption{};
     QCheckBox* StripCheck = nullptr;
     QGroupBox* SourceFrame = nullptr;
@@ -70,9 +70,9 @@ public:
     HelpTopics* help = nullptr;
 
     JoinOptionsChoice choice() const;
-    // Timer1's rules, applied at once after every change: the self-splitting box only where it is
-    // offered, the split types while it is checked, the source while the blank line is chosen.
-    void Timer1_Timer();
+    // Applied at once after every change: the self-splitting box only where it is offered, the
+    // split types while it is checked, the source while the blank line is chosen.
+    void refreshVisibility();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,11 +98,11 @@ public:
                            const QStringList& previous, MultiCopyOptionsServices services,
                            const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    QLineEdit* Text1 = nullptr;
+    QLineEdit* SequenceText = nullptr;
     std::array<QPushButton*, 6> Codes{};  // Copy, Move Right, Move Left, Move Up, Move Down, Clear
-    std::array<QRadioButton*, kSplitSeparatorCount> Option1{};
+    std::array<QRadioButton*, kSplitSeparatorCount> SeparatorOption{};
     QCheckBox* AutoCheck = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* SplitTypeFrame = nullptr;
     std::array<QRadioButton*, 4> SplitTypeOption{};
     QCheckBox* StripCheck = nullptr;
     std::array<QPushButton*, kMaxSequences> PrevBtn{};
@@ -115,7 +115,7 @@ public:
     MultiCopyChoice choice() const;
     // The sequence to run; "" unless accepted.
     QString ResultText() const { return resultText_; }
-    void OKBtn_Click();
+    void acceptSequence();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -141,13 +141,14 @@ public:
     MultiCopyGoWindow(core::LookEnvironment& env, std::optional<QPointF>& place,
                       const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    std::array<QPushButton*, 2> Command1{};  // Cancel, Go
-    QTimer* Timer1 = nullptr;
+    QPushButton* GoBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
     // Every 500 ms: the place remembered, the window in front again.
-    void Timer1_Timer();
+    void keepInFront();
 
 private:
     std::optional<QPointF>& place_;
+    QTimer* frontTimer_ = nullptr;
 };
 
 // CopyIntoSetupForm ("Copy Into Existing Text (Setup)"): loads the texts when made, saves them
@@ -158,9 +159,9 @@ public:
     CopyIntoSetupDialog(core::LookEnvironment& env, CopyIntoStore& store, int& selected, bool onTop,
                         const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, kCopyIntoTexts> Option1{};
+    std::array<QRadioButton*, kCopyIntoTexts> TextOption{};
     std::array<QLineEdit*, kCopyIntoTexts> TextName{};
-    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* TextBody = nullptr;
     QLabel* HelpLabel = nullptr;
 
     int shownText() const { return shown_; }
@@ -189,11 +190,11 @@ public:
     BulkPasteOptionsDialog(core::LookEnvironment& env, const BulkPasteSettings& settings, bool showClearBox,
                            bool onTop, const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> Option1{};  // paste as
-    std::array<QRadioButton*, 3> Option2{};  // target
+    std::array<QRadioButton*, 5> PasteAsOption{};
+    std::array<QRadioButton*, 3> TargetOption{};
     QCheckBox* OrderOption = nullptr;
-    QCheckBox* Option3 = nullptr;  // clear the slots
-    QPushButton* Command1 = nullptr;
+    QCheckBox* ClearCheck = nullptr;  // clear the slots
+    QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
     // The choices shown; Reverse starts unchecked at every opening.

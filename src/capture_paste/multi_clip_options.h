@@ -36,7 +36,7 @@ JoinOptionsChoice joinOptionsChoiceOf(const core::SettingsRecord& record, bool t
 // Keeps the dialog consistent: no self-splitting where it is not offered.
 void normalise(JoinOptionsChoice& choice);
 
-// JoinOptions.SaveOptions and JoinOptions2.SaveOptions. The split separator follows the join
+// The join options dialogs' choice into the settings. The split separator follows the join
 // separator for 0..13; a blank line or nothing leaves it as it was (it knows no such values).
 void SaveJoinOptions(core::SettingsRecord& record, const JoinOptionsChoice& choice, bool textEditor);
 
@@ -72,7 +72,7 @@ struct MultiCopyChoice {
     bool stripQuotesOnPaste = false;
 };
 MultiCopyChoice multiCopyChoiceOf(const core::SettingsRecord& record);
-// MultiCopyOptions.SaveItMCO's settings part.
+// The multi-cell copy dialog's choice into the settings (the sequences are saved apart).
 void SaveMultiCopyOptions(core::SettingsRecord& record, const MultiCopyChoice& choice);
 
 struct MultiCopyKey {

@@ -67,12 +67,12 @@ struct MultiCopySettings {
 struct MultiCopyHooks {
     // MultiCopy2Form: true for "Go", false for "Cancel".
     std::function<bool()> showGoWindow;
-    std::function<void(bool)> setClipboardTimer;  // Edit.Timer1
+    std::function<void(bool)> setClipboardTimer;  // the clipboard watcher on or off
     std::function<void()> clearLastCapturedText;
     std::function<void()> showMainWindow;  // normal state, visible
 };
 
-// Graphix.RunMultiCopy.
+// Runs a multi-cell copy sequence.
 class MultiCopyRunner {
 public:
     MultiCopyRunner(KeystrokeSender& sender, platform::Clipboard& clipboard, platform::WindowSystem& windows,

@@ -51,25 +51,25 @@ PreviewTextOptions::PreviewTextOptions(core::LookEnvironment& env, int choice,
       save_(std::move(save)) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Clip Options"));
-    addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Clip contains text and graphic formats."),
-             {120, 480, 3660, 255}, 8.25);
-    addLabel(f, this, QStringLiteral("Label3"), QStringLiteral("I want to paste..."), {120, 780, 3660, 255},
-             8.25);
+    addLabel(f, this, QStringLiteral("FormatsLabel"),
+             QStringLiteral("Clip contains text and graphic formats."), {120, 480, 3660, 255}, 8.25);
+    addLabel(f, this, QStringLiteral("PromptLabel"), QStringLiteral("I want to paste..."),
+             {120, 780, 3660, 255}, 8.25);
     for (int i = 0; i < 4; ++i) {
         const double top = 1140 + i * 360;
         auto* option = new QRadioButton(this);
-        f.add(option, QStringLiteral("Option1(%1)").arg(i), {360, top, 255, 255}, 8.25,
+        f.add(option, QStringLiteral("ChoiceOption(%1)").arg(i), {360, top, 255, 255}, 8.25,
               core::ControlKind::CheckOrOption);
         option->installEventFilter(this);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) choice_ = i;
         });
-        Option1[std::size_t(i)] = option;
+        ChoiceOption[std::size_t(i)] = option;
         QLabel* label =
-            addLabel(f, this, QStringLiteral("Label2(%1)").arg(i),
+            addLabel(f, this, QStringLiteral("ChoiceLabel(%1)").arg(i),
                      QLatin1String(kMixedClipOptions[std::size_t(i)].label), {660, top, 3000, 255}, 8.25);
         label->installEventFilter(this);
-        Label2[std::size_t(i)] = label;
+        ChoiceLabel[std::size_t(i)] = label;
     }
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     f.add(OKBtn, QStringLiteral("OKBtn"), {1320, 2580, 1215, 330}, 8.25);
@@ -81,18 +81,18 @@ PreviewTextOptions::PreviewTextOptions(core::LookEnvironment& env, int choice,
 
 void PreviewTextOptions::select(int choice) {
     choice_ = choice;
-    Option1[std::size_t(choice)]->setChecked(true);
+    ChoiceOption[std::size_t(choice)]->setChecked(true);
 }
 
 bool PreviewTextOptions::eventFilter(QObject* watched, QEvent* event) {
     const auto labelIndex = [&]() -> int {
         for (int i = 0; i < 4; ++i)
-            if (watched == Label2[std::size_t(i)]) return i;
+            if (watched == ChoiceLabel[std::size_t(i)]) return i;
         return -1;
     };
     const auto optionIndex = [&]() -> int {
         for (int i = 0; i < 4; ++i)
-            if (watched == Option1[std::size_t(i)]) return i;
+            if (watched == ChoiceOption[std::size_t(i)]) return i;
         return -1;
     };
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -137,14 +137,14 @@ PasteWarn::PasteWarn(core::LookEnvironment& env, int count, const core::MonitorI
     : FramedDialog(env, QStringLiteral("PasteWarn"), 5400, 2160, dialogParts(false, true), parent) {
     core::FormLayout& f = form();
     chrome().setTitle(env.ProgramTitle);
-    Heading = addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Too few clear slots!"),
+    Heading = addLabel(f, this, QStringLiteral("Heading"), QStringLiteral("Too few clear slots!"),
                        {0, 480, 5400, 300}, 9.75, Qt::AlignCenter);
-    core::ControlDesign* heading = f.find(QStringLiteral("Label1"));
+    core::ControlDesign* heading = f.find(QStringLiteral("Heading"));
     heading->Bold = true;
     heading->Tag = QStringLiteral("B");
-    Label2 = addLabel(f, this, QStringLiteral("Label2"), pasteWarnText(count), {240, 870, 4920, 510}, 8.25,
-                      Qt::AlignCenter);
-    Label2->setWordWrap(true);
+    Message = addLabel(f, this, QStringLiteral("Message"), pasteWarnText(count), {240, 870, 4920, 510}, 8.25,
+                       Qt::AlignCenter);
+    Message->setWordWrap(true);
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     f.add(OKBtn, QStringLiteral("OKBtn"), {2100, 1560, 1200, 360}, 8.25);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -45,8 +45,8 @@ public:
     PreviewTextOptions(core::LookEnvironment& env, int choice, const core::MonitorInfo& monitor, bool onTop,
                        std::function<void(int choice)> save, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 4> Option1{};
-    std::array<QLabel*, 4> Label2{};
+    std::array<QRadioButton*, 4> ChoiceOption{};
+    std::array<QLabel*, 4> ChoiceLabel{};
     QPushButton* OKBtn = nullptr;
 
     int choice() const { return choice_; }
@@ -75,7 +75,7 @@ public:
               QWidget* parent = nullptr);
 
     QLabel* Heading = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Message = nullptr;
     QPushButton* OKBtn = nullptr;
 
 protected:

@@ -74,13 +74,13 @@ QSize reducedPictureSize(QSize pixels, double limitTwips);
 // What the paste engine asks of the rest of the program. Every hook may be empty.
 struct PasteHooks {
     std::function<void(bool busy)> setBusyPointer;  // the hourglass on the main window
-    // DateTime.ExpandDateStamp: the date and time codes of a date-stamp clip replaced.
+    // ExpandDateStamp: the date and time codes of a date-stamp clip replaced.
     std::function<QString(const QString&)> expandDateStamp;
-    // Graphix.PlaySplitClip: pastes a self-splitting clip part by part.
+    // SplitClipPlayer::PlaySplitClip: pastes a self-splitting clip part by part.
     std::function<void(const QString&)> playSplitClip;
     // The automatic clean-up of clipboard text, for the plain-text paste.
     std::function<QString(const QString&)> autoCleanText;
-    // Icons.TimerPasteClip: the next clip of a form-filling chain, 500 ms from now.
+    // CommandPaste::StartFormFillChain: the next clip of a form-filling chain, 500 ms from now.
     std::function<void()> startFormFillChain;
 };
 
@@ -108,8 +108,7 @@ bool SetOwnClipboardContents(core::ClipboardGuard& guard, core::OwnClipboardMark
 bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
                    core::ProtectionPort& protection);
 
-// DateTime.PasteClip: puts a clip on the clipboard with the program's own marker and pastes
-// it into TargetWindow.
+// Puts a clip on the clipboard with the program's own marker and pastes it into TargetWindow.
 class PasteEngine {
 public:
     PasteEngine(core::AppState& state, PasteServices services, core::ClipFolders folders,
@@ -123,7 +122,7 @@ public:
     // clip (a log-on, split or keystroke clip found by decryption).
     bool PasteClip(const QString& clipFile, const QString& thumbFile);
 
-    // NewMenu.IsPictureClip: whether a paste of the clip would leave a picture on the clipboard.
+    // Whether a paste of the clip would leave a picture on the clipboard.
     bool IsPictureClip(const QString& clipFile);
 
     // The temp folder's place for the pictures of one word-processor clip.

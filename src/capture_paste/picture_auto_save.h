@@ -47,18 +47,18 @@ struct AutoSaveOutcome {
     QString path;
 };
 
-// NewMenu.AutoSaveGraphic. The picture comes from the clip's own files, never through the
-// clipboard, and the clipboard is left as it is. With automatic names no dialog is shown: the
-// file is written straight into the folder and never over another file (" (2)", " (3)" ...
-// after the time stamp when two pictures come within one second). With manual names, or when
-// the folder is gone, the save dialog asks.
+// The picture comes from the clip's own files, never through the clipboard, and the clipboard
+// is left as it is. With automatic names no dialog is shown: the file is written straight
+// into the folder and never over another file (" (2)", " (3)" ... after the time stamp when
+// two pictures come within one second). With manual names, or when the folder is gone, the
+// save dialog asks.
 class PictureAutoSaver {
 public:
     // files: the plain file system (the folder is the user's, not the data folder).
     PictureAutoSaver(core::AppState& state, platform::FileSystem& files, platform::FileDialogs& dialogs,
                      platform::MessageBox& messages, platform::Clock& clock, core::NumberedNames& names);
 
-    // Writes the settings after the folder changed (Utils.SaveSettings).
+    // Writes the settings after the folder changed (SaveSettings).
     std::function<void()> saveSettings;
     // The window the save dialog belongs to.
     std::function<QWidget*()> dialogOwner;

@@ -99,7 +99,7 @@ std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     return edgeTabAt(pointer, screens, edges, tabPixels, int(std::lround(1440.0 / twipsX)));
 }
 
-void EdgeWatcher::TimerEdge_Timer() {
+void EdgeWatcher::checkEdges() {
     if (edgeShowPending_) return;
     const bool pictures = folderBrowserOpen && folderBrowserOpen();
     std::optional<EdgeTab> tab = measure(pictures);
@@ -123,7 +123,7 @@ void EdgeWatcher::TimerEdge_Timer() {
     edgeShowPending_ = true;
 }
 
-void EdgeWatcher::TimerEdgeOff_Timer() {
+void EdgeWatcher::checkTabLeft() {
     const QPoint pixels = windows_.cursorPosition();
     const double x = pixels.x() * state_.Monitors.TwipsPerPixelX();
     const double y = pixels.y() * state_.Monitors.TwipsPerPixelY();

@@ -44,8 +44,8 @@ struct EdgeTab {
 std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& screens,
                                  const EdgeSettings& settings, QSize tabSize, int inchPixels);
 
-// The edge watcher and the tab's timers (Edit.TimerEdge, Edit.TimerEdgeOff); the main window
-// owns the timers and calls these from them.
+// The edge watcher and the tab's timers (MainWindowTimer::TimerEdge and TimerEdgeOff); the
+// main window owns the timers and calls these from them.
 class EdgeWatcher {
 public:
     EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow, core::EdgeTabPort& edgeTab,
@@ -54,10 +54,10 @@ public:
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;
 
-    // Edit.TimerEdge_Timer.
-    void TimerEdge_Timer();
-    // Edit.TimerEdgeOff_Timer: the tab goes once the pointer is more than 100 twips from it.
-    void TimerEdgeOff_Timer();
+    // The edge timer's pass: shows the tab when the pointer rests at an edge.
+    void checkEdges();
+    // The tab goes once the pointer is more than 100 twips from it.
+    void checkTabLeft();
     // The tab's unload, by this watcher or by one of its buttons.
     void EdgeFormUnloaded();
 

@@ -42,15 +42,15 @@ struct SplitHeader {
 };
 std::optional<SplitHeader> findSplitHeader(const QString& text);
 
-// Graphix.StripQuotesBytes: one leading straight or opening curly double quote and one
-// trailing straight or closing curly double quote, each only where present.
+// One leading straight or opening curly double quote and one trailing straight or closing
+// curly double quote, each only where present.
 QString StripQuotesBytes(const QString& text);
 
-// DateTime.SplitClip's cut: the text (before a "%SPLIT", when it holds one) cut at the
-// separator wherever it stands outside a quoted stretch ("..." or curly quotes); the text after
-// the last separator is the last piece; a text without such a separator gives no pieces. A new
-// line (index 1) cuts at CR LF only. With `strip`, each piece loses its blanks at both ends and
-// then one pair of quotation marks.
+// SplitClipMaker's cut: the text (before a "%SPLIT", when it holds one) cut at the separator
+// wherever it stands outside a quoted stretch ("..." or curly quotes); the text after the last
+// separator is the last piece; a text without such a separator gives no pieces. A new line
+// (index 1) cuts at CR LF only. With `strip`, each piece loses its blanks at both ends and then
+// one pair of quotation marks.
 QStringList splitClipPieces(const QString& text, int separatorIndex, bool strip);
 
 // One step of playing a self-splitting clip.
@@ -68,11 +68,11 @@ struct SplitClipPlan {
     QList<SplitElement> elements;
 };
 
-// Graphix.PlaySplitClip's reading of the clip: the body cut at the header's separator outside
-// quoted stretches and at every line break (CR, with an LF after it; inside quotes too), each
-// line break followed by a LineBreak element. A "P" header separates at blank lines (CR LF CR
-// LF) and an "N" header has no separator: its lines are its pieces. Nothing to play when the
-// text has no header, or when a character separator does not occur outside quotes in the body.
+// PlaySplitClip's reading of the clip: the body cut at the header's separator outside quoted
+// stretches and at every line break (CR, with an LF after it; inside quotes too), each line
+// break followed by a LineBreak element. A "P" header separates at blank lines (CR LF CR LF)
+// and an "N" header has no separator: its lines are its pieces. Nothing to play when the text
+// has no header, or when a character separator does not occur outside quotes in the body.
 std::optional<SplitClipPlan> planSplitClip(const QString& text);
 
 // The keys typed between two pieces, by split type.
@@ -118,7 +118,6 @@ public:
                     platform::MessageBox& messages, platform::Sound& sound, QString popSoundPath,
                     SplitPlayerHooks hooks);
 
-    // Graphix.PlaySplitClip.
     SplitPlayResult PlaySplitClip(const QString& text);
 
     // How long a busy clipboard is tried again.
@@ -148,7 +147,7 @@ struct SplitClipHooks {
     // The settings' SplitSeparator as it stands after the dialog.
     std::function<int()> splitSeparator;
     std::function<bool()> storedLatestFirst;
-    std::function<void(bool)> setClipboardTimer;  // Edit.Timer1
+    std::function<void(bool)> setClipboardTimer;  // the clipboard watcher on or off
     std::function<void()> captureNow;             // one tick of the clipboard watcher
     std::function<void()> clearLastCapturedText;
     // Silences the capture sound for the run without changing the stored settings.
@@ -158,8 +157,8 @@ struct SplitClipHooks {
     std::function<void(bool)> setBusyPointer;
 };
 
-// DateTime.SplitClip: cuts a text clip into pieces and makes each piece a new clipboard-slot
-// clip, by putting it on the clipboard and letting the watcher capture it.
+// Cuts a text clip into pieces and makes each piece a new clipboard-slot clip, by putting it
+// on the clipboard and letting the watcher capture it.
 class SplitClipMaker {
 public:
     SplitClipMaker(ClipTextReader& reader, platform::Clipboard& clipboard, platform::Clock& clock,

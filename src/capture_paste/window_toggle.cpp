@@ -73,7 +73,7 @@ void WindowToggle::bringMainForward() {
     if (mainWindow_.IsActive() && callbacks_.mainWindowId) state_.ReturnWindow = callbacks_.mainWindowId();
 }
 
-void WindowToggle::TimerHook_Timer() {
+void WindowToggle::toggleWindows() {
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, false);
     if (callbacks_.reminderShowing && callbacks_.reminderShowing()) {
         if (callbacks_.bringReminderForward) callbacks_.bringReminderForward();

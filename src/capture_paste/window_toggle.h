@@ -47,7 +47,7 @@ struct ToggleDecision {
     bool operator==(const ToggleDecision&) const = default;
 };
 
-// Edit.TimerHook_Timer, steps 4 to 6, as a choice.
+// What WindowToggle::toggleWindows does with the floating column and the main window, as a choice.
 ToggleDecision decideToggle(const ToggleSituation& situation);
 
 // What the toggle needs of other subsystems; each may be left empty.
@@ -55,12 +55,13 @@ struct ToggleCallbacks {
     std::function<bool()> reminderShowing;                    // the daily alarm is shown
     std::function<void()> bringReminderForward;               // with the exclamation sound, topmost, focused
     std::function<bool()> logonInFront;                       // the log-on window is open and in front
-    std::function<void(int menuIndex)> resetWindowPlacement;  // StartUp.ResetWindowPlacement
+    std::function<void(int menuIndex)> resetWindowPlacement;  // ResetWindowPlacement
     std::function<platform::WindowId()> mainWindowId;
 };
 
-// Edit.TimerHook_Timer. The main window is brought forward by asking the window manager
-// (EWMH); the hot key itself is never sent to another program.
+// The main hot key's show or hide of the main window and the floating column. The main
+// window is brought forward by asking the window manager (EWMH); the hot key itself is
+// never sent to another program.
 class WindowToggle {
 public:
     WindowToggle(core::AppState& state, core::MainWindowFramePort& mainWindow,
@@ -69,7 +70,7 @@ public:
 
     ToggleCallbacks& callbacks() { return callbacks_; }
 
-    void TimerHook_Timer();
+    void toggleWindows();
 
     // Set by the tray menu's reset items while the main window is not in the normal state.
     int ShownMenuIndex = 0;

@@ -44,9 +44,9 @@ struct UnpackedWordFile {
     QString newPath;
 };
 
-// Graphix.UnpackWordClip: recreates the stored files of a clip data file in targetFolder
-// (made when missing, readable by the user alone), under their own names; nothing is ever
-// written outside that folder. Returns the files written.
+// Recreates the stored files of a clip data file in targetFolder (made when missing,
+// readable by the user alone), under their own names; nothing is ever written outside
+// that folder. Returns the files written.
 QList<UnpackedWordFile> UnpackWordClip(platform::FileSystem& files, QByteArrayView clipFile,
                                        const QString& targetFolder);
 

@@ -38,7 +38,7 @@ struct SheetPlace {
 // the move goes on with the other files.
 platform::FileError moveCellClip(platform::FileSystem& files, const SheetPlace& place, int from, int to);
 
-// Edit.InsertBlank and Edit.RemoveBlank on the cells' captions and colours and on the files.
+// InsertBlank and RemoveBlank on the cells' captions and colours and on the files.
 struct BlankResult {
     bool changed = false;
     bool sheetFull = false;  // InsertBlank found no empty cell (dialog_result::kSheetFull)

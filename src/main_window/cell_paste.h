@@ -26,25 +26,24 @@ class CellPaste {
 public:
     virtual ~CellPaste() = default;
 
-    // DateTime.LoadClipText: a text clip's text (deciphered) into ResultText; DialogResult
-    // dialog_result::kCancelled when the user cancelled the log-on an encrypted clip asked for.
+    // A text clip's text (deciphered) into ResultText; DialogResult dialog_result::kCancelled
+    // when the user cancelled the log-on an encrypted clip asked for.
     virtual void LoadClipText(const QString& clipFile, const QString& thumbFile) = 0;
-    // DateTime.UseClip: runs, types, opens or pastes the clip by the text in ClipText.
+    // Runs, types, opens or pastes the clip by the text in ClipText.
     virtual void UseClip(const QString& clipFile, const QString& thumbFile) = 0;
-    // The Paste menu's text variants, modes 1..5: NewMenu.PasteUpperCase, PasteLowerCase,
-    // PasteProperCase, PasteToDosWindow and PasteForHtmlEditor, on this clip.
+    // The Paste menu's text variants, modes 1..5 (upper case, lower case, proper case,
+    // for a terminal, for an HTML editor), on this clip.
     virtual void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) = 0;
-    // UnicodeStuff.CopyUnicodeText and Utils.PutOwnClipboardMarker.
+    // CopyUnicodeText, then OwnClipboardMarker::PutOwnClipboardMarker.
     virtual void CopyTextWithMarker(const QString& text) = 0;
     // Brings TargetWindow to the front.
     virtual void ActivateTarget() = 0;
-    // TopWindow.PauseMs: a wait that lets events through.
+    // A wait that lets events through.
     virtual void PauseMs(int ms) = 0;
-    // Keysend.SendKeystrokes with waiting.
+    // KeystrokeSender::SendKeystrokes with waiting.
     virtual void SendKeystrokes(const QString& keys) = 0;
-    // Utils.PlayPop.
     virtual void PlayPop() = 0;
-    // UnicodeStuff.ReadClipNote: the clip's source from its description.
+    // The clip's source from its description.
     virtual QString ReadClipNote(const QString& thumbFile) = 0;
 };
 

@@ -68,11 +68,11 @@ void ClickRoad::showClip(const ShownClip& shown) {
     s_.ClipText = shown.ClipText;
 }
 
-void ClickRoad::LibFrame_MouseDown(int index, int button, int /*shift*/, QPointF point) {
+void ClickRoad::sheetCellPressed(int index, int button, int /*shift*/, QPointF point) {
     press({CellGrid::Sheet, index}, button, point);
 }
 
-void ClickRoad::ClipFrame_MouseDown(int index, int button, int /*shift*/, QPointF point) {
+void ClickRoad::slotPressed(int index, int button, int /*shift*/, QPointF point) {
     press({CellGrid::ClipboardSlots, index}, button, point);
 }
 
@@ -93,11 +93,11 @@ void ClickRoad::press(CellRef cell, int /*button*/, QPointF point) {
     if (cell.grid == CellGrid::Sheet && settings_.Record.CurrentView == kMacroView) window_.HideMacroText();
 }
 
-void ClickRoad::LibFrame_DblClick(int index) {
+void ClickRoad::sheetCellDoubleClicked(int index) {
     doubleClick({CellGrid::Sheet, index});
 }
 
-void ClickRoad::ClipFrame_DblClick(int index) {
+void ClickRoad::slotDoubleClicked(int index) {
     doubleClick({CellGrid::ClipboardSlots, index});
 }
 
@@ -106,11 +106,11 @@ void ClickRoad::doubleClick(CellRef cell) {
     if (window_.CellCaption(cell).isEmpty() && s_.PickedClipFile.isEmpty()) window_.Minimize();
 }
 
-void ClickRoad::LibFrame_MouseUp(int index, int button, int shift, QPointF /*point*/) {
+void ClickRoad::sheetCellReleased(int index, int button, int shift, QPointF /*point*/) {
     release({CellGrid::Sheet, index}, button, shift);
 }
 
-void ClickRoad::ClipFrame_MouseUp(int index, int button, int shift, QPointF /*point*/) {
+void ClickRoad::slotReleased(int index, int button, int shift, QPointF /*point*/) {
     if (s_.DialogResult == core::dialog_result::kQuietSlotDeletion) {
         s_.DialogResult = 0;
         window_.DeleteSlotsQuietly(index);

@@ -62,7 +62,6 @@ public:
     virtual int CellPosition(core::CellRef cell) = 0;
     virtual bool FileExists(const QString& path) = 0;
     virtual bool BothMouseButtonsDown() = 0;
-    // Utils.SelectCell.
     virtual void SelectCell(core::CellRef cell) = 0;
     virtual void HideMacroText() = 0;
     // TimerTips off and the tip window closed.
@@ -73,17 +72,17 @@ public:
     virtual void PlaceMarker() = 0;
     // The clip context menu; true when its command goes on with the click as the paste road.
     virtual bool ContextMenu(core::CellRef cell, int button, int shift) = 0;
-    // Cell marks: Graphix.RestoreHighlightedCells and the count and state of the marks.
+    // Cell marks: ending the selection (RestoreHighlightedCells) and the count and state of the marks.
     virtual int MarkedCount() = 0;
     virtual bool IsMarked(core::CellRef cell) = 0;
     virtual void EndSelection() = 0;
     // Deletes the marked slots, or this one, without asking.
     virtual void DeleteSlotsQuietly(int slot) = 0;
-    // The main window's clipboard watcher, Timer1.
+    // The main window's clipboard timer (EditWindow::ClipboardTimer) on or off.
     virtual void SetWatcherEnabled(bool enabled) = 0;
     virtual void Minimize() = 0;
     virtual bool IsMinimized() = 0;
-    // FileIO.HideViewer, and whether the preview shows a picture (Viewer.Picture1).
+    // The preview hidden, and whether it shows a picture.
     virtual void HideViewer() = 0;
     virtual bool PreviewShowsPicture() = 0;
     // The floating column window.
@@ -121,12 +120,13 @@ public:
     bool ctrlClickInverted() const { return ctrlClickInverted_; }
     QPointF dragStart() const { return dragStart_; }
 
-    void LibFrame_MouseDown(int index, int button, int shift, QPointF point);
-    void ClipFrame_MouseDown(int index, int button, int shift, QPointF point);
-    void LibFrame_DblClick(int index);
-    void ClipFrame_DblClick(int index);
-    void LibFrame_MouseUp(int index, int button, int shift, QPointF point = {});
-    void ClipFrame_MouseUp(int index, int button, int shift, QPointF point = {});
+    // The mouse on a sheet cell or a clipboard slot.
+    void sheetCellPressed(int index, int button, int shift, QPointF point);
+    void slotPressed(int index, int button, int shift, QPointF point);
+    void sheetCellDoubleClicked(int index);
+    void slotDoubleClicked(int index);
+    void sheetCellReleased(int index, int button, int shift, QPointF point = {});
+    void slotReleased(int index, int button, int shift, QPointF point = {});
 
     // The content and description files of a cell's clip.
     QString clipFile(core::CellRef cell) const;

@@ -25,7 +25,7 @@ struct EditFrameParts {
     double Mover = kMoverHeight;
     double NewMenu = kNewMenuHeight;
     double ScrollBar = kScrollBarThickness;
-    double SystemBorder = 0;         // WindowFrameMetrics.BorderHeight: none on a frameless window
+    double SystemBorder = 0;         // the system border: none on a frameless window
     double Pixel = 15;               // one pixel times EditScale
     double CellWidth = 2280;         // LibFrame(0)'s width, the column pitch
     double CellControlHeight = 240;  // LibFrame(0)'s height
@@ -36,7 +36,7 @@ struct EditFrameParts {
                              double systemBorder = 0);
 };
 
-// What Edit.Form_Resize sets for a window size (twips).
+// What EditWindow::layOutForSize sets for a window size (twips).
 struct EditFrame {
     double BorderRightLeft = 0;
     double BorderBottomTop = 0;
@@ -91,8 +91,8 @@ struct GridScroll {
 // are the columns and rows scrolled away. `monitorScale` is CurrentMonitor.Scale.
 QPointF backgroundOffset(const EditFrameParts& parts, GridScroll scroll, double monitorScale);
 
-// Edit.MouseWheelRolledE: three rows per notch, towards the user (negative delta) down to the
-// bar's maximum, else up to 0. A delta of 0 scrolls up, as a positive one does.
+// EditWindow::MouseWheelRolledE: three rows per notch, towards the user (negative delta) down
+// to the bar's maximum, else up to 0. A delta of 0 scrolls up, as a positive one does.
 int wheelScroll(int value, int maximum, int delta);
 
 // The daily alarm armed at load from SettingsRecord.AlarmHour and AlarmMinute (two characters

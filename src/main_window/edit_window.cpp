@@ -101,7 +101,7 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose);
     // "+" is the main window's own maximise: the monitor's whole rectangle, not the desktop's.
     disconnect(&chrome(), &core::WindowChrome::maximiseClicked, this, nullptr);
-    connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::xMax_Click);
+    connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::toggleMaximised);
     disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::closeClicked, this, &EditWindow::closeBoxClicked);
     if (core::ControlDesign* icon = form().find(QStringLiteral("MoverIcon")))
@@ -114,14 +114,14 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
     for (CellLook& slot : cells_.slotLooks) slot.backColor = core::kSlotColor;
     for (CellLook& cell : cells_.cellLooks) cell.backColor = core::kSheetColor;
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (hooks_.Timer1_Timer) hooks_.Timer1_Timer();
+    ClipboardTimer = new QTimer(this);
+    ClipboardTimer->setInterval(1000);
+    connect(ClipboardTimer, &QTimer::timeout, this, [this] {
+        if (hooks_.clipboardTick) hooks_.clipboardTick();
     });
     TimerResize = new QTimer(this);
     TimerResize->setInterval(100);
-    connect(TimerResize, &QTimer::timeout, this, &EditWindow::TimerResize_Timer);
+    connect(TimerResize, &QTimer::timeout, this, &EditWindow::snapToWholeCells);
     TimerReport = new QTimer(this);
     TimerReport->setInterval(5000);
     TimerReport->setSingleShot(true);
@@ -173,8 +173,8 @@ void EditWindow::buildControls() {
     connect(grid_, &GridView::cellPressed, this, &EditWindow::cellPressed);
     connect(grid_, &GridView::cellReleased, this, &EditWindow::cellReleased);
     connect(grid_, &GridView::cellDoubleClicked, this, [this](CellRef cell) {
-        cell.grid == CellGrid::Sheet ? road_.LibFrame_DblClick(cell.index)
-                                     : road_.ClipFrame_DblClick(cell.index);
+        cell.grid == CellGrid::Sheet ? road_.sheetCellDoubleClicked(cell.index)
+                                     : road_.slotDoubleClicked(cell.index);
     });
     connect(grid_, &GridView::numberClicked, this, &EditWindow::numberClicked);
 
@@ -287,7 +287,7 @@ void EditWindow::FormLoad(const QString& firstCaption) {
 
     alarm_ = armDailyAlarm(QByteArray(state.Settings.Record.AlarmHour.data(), 2),
                            QByteArray(state.Settings.Record.AlarmMinute.data(), 2), c_.clock.now());
-    Form_Resize();
+    layOutForSize();
 }
 
 void EditWindow::relayoutCells() {
@@ -362,7 +362,7 @@ void EditWindow::ShowCurrentView() {
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
         if (shown) show();
     }
-    Form_Resize();
+    layOutForSize();
 }
 
 EditWindow::CaptionFit EditWindow::prepareCaptionFit() {
@@ -641,7 +641,7 @@ bool EditWindow::scrolledNoticeVisible() const {
     return !ScrolledFrame->isHidden();
 }
 
-void EditWindow::ScrolledFrame_Click() {
+void EditWindow::scrollHome() {
     ScrolledFrame->hide();
     SetScrollValues({0, 0});
 }
@@ -723,7 +723,7 @@ QRect EditWindow::monitorRect() const {
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
-void EditWindow::xMax_Click() {
+void EditWindow::toggleMaximised() {
     const core::ViewRecord& view = c_.state.Views.CurrentView;
     if (mainMaximized_) {
         mainMaximized_ = false;
@@ -737,7 +737,7 @@ void EditWindow::xMax_Click() {
 
 void EditWindow::resizeEvent(QResizeEvent* event) {
     core::FramedWindow::resizeEvent(event);
-    Form_Resize();
+    layOutForSize();
 }
 
 void EditWindow::changeEvent(QEvent* event) {
@@ -749,10 +749,10 @@ void EditWindow::changeEvent(QEvent* event) {
         setGeometry(monitorRect());
         return;
     }
-    Form_Resize();
+    layOutForSize();
 }
 
-void EditWindow::Form_Resize() {
+void EditWindow::layOutForSize() {
     if (resizing_) return;
     core::AppState& state = c_.state;
     if (windowState() & Qt::WindowMinimized) {
@@ -807,7 +807,7 @@ void EditWindow::placeFrame() {
     applyScroll();
 }
 
-void EditWindow::TimerResize_Timer() {
+void EditWindow::snapToWholeCells() {
     if (windowState() & Qt::WindowMinimized) {
         frame_.SnapExcessHeight = 0;
         frame_.SnapExcessWidth = 0;
@@ -848,15 +848,15 @@ bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::MouseButtonRelease) {
-        if (watched == HistoryOffLabel) HistoryOffLabel_MouseUp();
-        if (watched == CaptureOffLabel) CaptureOffLabel_MouseUp();
-        if (watched == ScrolledFrame) ScrolledFrame_Click();
-        if (watched == ODLabel) ODLabel_Click();
+        if (watched == HistoryOffLabel) turnHistoryOn();
+        if (watched == CaptureOffLabel) turnCaptureOn();
+        if (watched == ScrolledFrame) scrollHome();
+        if (watched == ODLabel) endCloudRefreshMode();
     }
     return core::FramedWindow::eventFilter(watched, event);
 }
 
-void EditWindow::HistoryOffLabel_MouseUp() {
+void EditWindow::turnHistoryOn() {
     core::SettingsRecord& record = c_.state.Settings.Record;
     if (record.CaptureMode != 0) {
         record.HistoryOff = 0;
@@ -867,11 +867,11 @@ void EditWindow::HistoryOffLabel_MouseUp() {
     }
 }
 
-void EditWindow::CaptureOffLabel_MouseUp() {
+void EditWindow::turnCaptureOn() {
     if (hooks_.MenuCopyCopyWhat) hooks_.MenuCopyCopyWhat(5);
 }
 
-void EditWindow::ODLabel_Click() {
+void EditWindow::endCloudRefreshMode() {
     c_.state.Settings.OneDriveMode = 0;
     c_.state.Settings.Record.OneDriveRefreshMode = 0;
     saveSettings();
@@ -886,25 +886,25 @@ void EditWindow::cellPressed(CellRef cell, int button, int shift, QPointF point)
     if (!CellCaption(cell).isEmpty())
         road_.showClip(readShownClip(c_.files, cell, road_.clipFile(cell), road_.thumbFile(cell)));
     if (cell.grid == CellGrid::Sheet) {
-        road_.LibFrame_MouseDown(cell.index, button, shift, point);
+        road_.sheetCellPressed(cell.index, button, shift, point);
     } else {
-        road_.ClipFrame_MouseDown(cell.index, button, shift, point);
+        road_.slotPressed(cell.index, button, shift, point);
     }
 }
 
 void EditWindow::cellReleased(CellRef cell, int button, int shift, QPointF point) {
     if (cell.grid == CellGrid::Sheet) {
-        road_.LibFrame_MouseUp(cell.index, button, shift, point);
+        road_.sheetCellReleased(cell.index, button, shift, point);
     } else {
-        road_.ClipFrame_MouseUp(cell.index, button, shift, point);
+        road_.slotReleased(cell.index, button, shift, point);
     }
 }
 
 void EditWindow::numberClicked(int position) {
     const std::optional<CellRef> cell = layout_.cellAt(position);
     if (!cell) return;
-    cell->grid == CellGrid::Sheet ? road_.LibFrame_MouseUp(cell->index, mouse::Left, 0)
-                                  : road_.ClipFrame_MouseUp(cell->index, mouse::Left, 0);
+    cell->grid == CellGrid::Sheet ? road_.sheetCellReleased(cell->index, mouse::Left, 0)
+                                  : road_.slotReleased(cell->index, mouse::Left, 0);
 }
 
 // The click's requests of the window.
@@ -968,7 +968,7 @@ void EditWindow::DeleteSlotsQuietly(int slot) {
 }
 
 void EditWindow::SetWatcherEnabled(bool enabled) {
-    enabled ? Timer1->start() : Timer1->stop();
+    enabled ? ClipboardTimer->start() : ClipboardTimer->stop();
 }
 
 void EditWindow::Minimize() {

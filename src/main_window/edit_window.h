@@ -50,10 +50,10 @@ struct EditContext {
 // Duties of other windows and subsystems that the main window starts; each is skipped while
 // empty.
 struct EditHooks {
-    std::function<void()> Timer1_Timer;                // the clipboard watcher's tick
-    std::function<void()> ReportClipboardLocked;       // Utils.ReportClipboardLocked
+    std::function<void()> clipboardTick;               // the clipboard watcher's tick
+    std::function<void()> ReportClipboardLocked;       // ClipboardGuard::ReportClipboardLocked
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
-    std::function<void(int slot)> DeleteSlotsQuietly;  // FileIO2.DeleteSelectedClips on slots
+    std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
 };
 
 // The main window Edit: the drawn frame with its title strip, caption boxes and menu-bar strip,
@@ -66,7 +66,7 @@ public:
     EditWindow(EditContext context, EditHooks hooks = {}, QWidget* parent = nullptr);
     ~EditWindow() override;
 
-    // Edit.Form_Load with the caption start-up composed.
+    // The window's load, with the caption start-up composed.
     void FormLoad(const QString& firstCaption);
 
     // Where a close of the window comes from.
@@ -82,26 +82,26 @@ public:
     // Closes the window for good: the close road has decided.
     void unload();
 
-    // The grid's layouts (StartUp.Layout...).
+    // The grid's layouts.
     void LayoutClipboardBlock();
     void LayoutClipboardVertical();
     void LayoutHotKeyMacroViews(const std::vector<MacroEntry>& macros = {});
     void ShowSlotNumberLabels();
     void HideSlotNumberLabels();
     void setSlotNumberCaptions(const QStringList& captions, core::ColorRef color, bool bold);
-    // FileIO.ShowCurrentView: the arrangement, the key views, the cell numbers, the scroll
-    // values and the topmost state of the current view.
+    // The arrangement, the key views, the cell numbers, the scroll values and the topmost
+    // state of the current view.
     void ShowCurrentView();
     QString FitCellCaption(const QString& caption);
 
-    // StartUp.LoadSheet: reads the view's sheet and shows it, with the caption.
+    // Reads the view's sheet and shows it, with the caption.
     void LoadSheet();
     // Shows a loaded sheet as it stands.
     void applySheet(const core::SheetModel& model);
     // Another sheet of the current view: the view's sheet changes and is loaded.
     void ChangeSheet(int sheet);
     const core::SheetModel& sheet() const { return sheet_; }
-    // Utils.MainCaptionText for the shown view and sheet, now.
+    // The main caption for the shown view and sheet, now.
     QString MainCaptionText() const;
 
     // The caption NewCaption.
@@ -116,7 +116,7 @@ public:
     bool captureOffLabelVisible() const;
     void ShowCloudRefreshNotice(const QString& text, const QPoint& topLeft);
     void HideCloudRefreshNotice();
-    // Repaints the chrome in the caption colours (Edit.PaintCap).
+    // Repaints the chrome in the caption colours.
     void PaintCap();
 
     // Cells.
@@ -139,23 +139,26 @@ public:
     QPoint BackgroundOffset() const;  // twips within the window
     void MouseWheelRolledE(int delta);
     void ShowScrolledNotice();
-    void ScrolledFrame_Click();
+    // The scrolled-away notice's click: the notice goes and the grid scrolls back to its start.
+    void scrollHome();
     bool scrolledNoticeVisible() const;
     // RelayoutPending: taken (and cleared) by the clipboard watcher's next tick.
     bool TakeRelayoutPending();
 
-    // Edit.InsertBlank and Edit.RemoveBlank on the shown sheet.
+    // A blank cell inserted or removed on the shown sheet.
     void InsertBlank(int index);
     void RemoveBlank(int index);
 
-    // Timers: Timer1 the clipboard watcher; TimerResize the snap to whole cells; TimerReport the
-    // guard of the clipboard-open waits.
-    QTimer* Timer1 = nullptr;
+    // Timers: ClipboardTimer the clipboard watcher; TimerResize the snap to whole cells;
+    // TimerReport the guard of the clipboard-open waits.
+    QTimer* ClipboardTimer = nullptr;
     QTimer* TimerResize = nullptr;
     QTimer* TimerReport = nullptr;
-    void TimerResize_Timer();
+    // Once the mouse is up, the window snaps to whole cells.
+    void snapToWholeCells();
 
-    void xMax_Click();
+    // "+": over the monitor's whole rectangle, or back to the view's place.
+    void toggleMaximised();
     bool MainMaximized() const { return mainMaximized_; }
 
     ClickRoad& road() { return road_; }
@@ -211,7 +214,7 @@ private:
 
     void buildControls();
     void layOutMenuBar();
-    void Form_Resize();
+    void layOutForSize();
     void placeFrame();
     void placeNotices();
     void applyScroll();
@@ -219,9 +222,9 @@ private:
     void cellPressed(core::CellRef cell, int button, int shift, QPointF point);
     void cellReleased(core::CellRef cell, int button, int shift, QPointF point);
     void numberClicked(int position);
-    void HistoryOffLabel_MouseUp();
-    void CaptureOffLabel_MouseUp();
-    void ODLabel_Click();
+    void turnHistoryOn();
+    void turnCaptureOn();
+    void endCloudRefreshMode();
     void saveSettings();
     void setViewGeometry();
     QRect monitorRect() const;

@@ -35,7 +35,7 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
     if (auto found = timers_.find(timer); found != timers_.end())
         enabled ? found->second->start() : found->second->stop();
     if (timer == MainWindowTimer::ClipboardWatch && window_) {
-        enabled ? window_->Timer1->start() : window_->Timer1->stop();
+        enabled ? window_->ClipboardTimer->start() : window_->ClipboardTimer->stop();
         return;
     }
     if (enabled) {
@@ -58,7 +58,7 @@ void EditWindowPort::SetState(WindowState state) {
             window_->showMinimized();
             break;
         case WindowState::Maximized:
-            if (!window_->MainMaximized()) window_->xMax_Click();
+            if (!window_->MainMaximized()) window_->toggleMaximised();
             break;
         case WindowState::Normal:
             if (window_->windowState() & Qt::WindowMinimized) window_->showNormal();

@@ -67,18 +67,18 @@ struct MacroEntry {
 // background, which scrolling moves.
 class GridLayout {
 public:
-    // StartUp.LayoutClipboardBlock: the slots in a 5 x 5 block at the top left. The cell size is
-    // the slot control's, scaled and on whole pixels; `pixel` is one pixel in twips.
+    // The slots in a 5 x 5 block at the top left. The cell size is the slot control's, scaled
+    // and on whole pixels; `pixel` is one pixel in twips.
     void LayoutClipboardBlock(double cellWidth, double cellHeight, double pixel = core::kTwipsPerPixel);
-    // StartUp.LayoutClipboardVertical: the slots in rows 1..25 of column 0.
+    // The slots in rows 1..25 of column 0.
     void LayoutClipboardVertical(double cellWidth, double cellHeight, double pixel = core::kTwipsPerPixel);
     // StartUp.LayoutHotKeyMacroViews for SettingsRecord.CurrentView (8 hot-key clips, 9 macro
     // clips, any other the plain grid). Expects the vertical arrangement for views 8 and 9.
     void LayoutHotKeyMacroViews(int currentView, const std::vector<MacroEntry>& macros = {});
 
-    // StartUp.ShowSlotNumberLabels and StartUp.HideSlotNumberLabels: the cell numbers stand at
-    // the left of every cell, which moves right and narrows by the label's width less one
-    // pixel. Showing twice or hiding twice changes nothing the second time.
+    // The cell numbers stand at the left of every cell, which moves right and narrows by the
+    // label's width less one pixel. Showing twice or hiding twice changes nothing the second
+    // time.
     void ShowSlotNumberLabels(double labelWidth);
     void HideSlotNumberLabels();
     bool slotNumbersShown() const { return numbersShown_; }
@@ -146,13 +146,12 @@ private:
     GridLabel keyNote_;
 };
 
-// FileIO.FillHotKeyNames: "Ctrl + A" .. "Ctrl + 9", "Alt + A" .., "Ctrl + Alt + A" .., "F1" ..
-// "F12", "Ctrl + F1" .., "Alt + F1" ...
+// "Ctrl + A" .. "Ctrl + 9", "Alt + A" .., "Ctrl + Alt + A" .., "F1" .. "F12", "Ctrl + F1" .., "Alt + F1" ...
 QStringList hotKeyNames();
 
-// StartUp.FitCellCaption: the text as it is when narrower than the cell; else cut from its end
-// until narrower than the cell less 60 twips, never below 10 characters and never inside a
-// surrogate pair. `textWidth` gives a text's width in twips in the cells' font.
+// The text as it is when narrower than the cell; else cut from its end until narrower than the
+// cell less 60 twips, never below 10 characters and never inside a surrogate pair. `textWidth`
+// gives a text's width in twips in the cells' font.
 QString FitCellCaption(const QString& text, double cellWidth,
                        const std::function<double(const QString&)>& textWidth);
 // How many UTF-16 units of the text the same fit keeps, where the width of its first k units

@@ -33,8 +33,7 @@ struct GridCells {
 
     CellLook* find(core::CellRef cell);
     const CellLook* find(core::CellRef cell) const;
-    // Edit.LibFrame_Change and Edit.ClipFrame_Change: a new caption that is not empty aligns the
-    // cell by the direction of its text.
+    // A new caption that is not empty aligns the cell by the direction of its text.
     void setCaption(core::CellRef cell, const QString& caption);
 };
 

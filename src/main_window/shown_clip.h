@@ -23,8 +23,8 @@ struct ShownClip {
     bool ShownClipHasText = false;
 };
 
-// Viewer.Label1_Change2's markers: a leading "$$DateStampClip$$" or " $$Encrypted$$ " is taken
-// off the text and gives "D" or "E"; "$$Clip Coll$$" stays and gives "L".
+// The preview's markers: a leading "$$DateStampClip$$" or " $$Encrypted$$ " is taken off the
+// text and gives "D" or "E"; "$$Clip Coll$$" stays and gives "L".
 QString takeClipMarker(QString& text);
 
 // A link clip (holds "<@>"), a script ("[[SCRIPT]]") or keystroke clip ("[KEY]") at the start in

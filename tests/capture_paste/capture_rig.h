@@ -94,7 +94,7 @@ struct CaptureRig {
             *capture);
     }
 
-    capture_paste::TickEnd tick() { return watcher->Timer1_Timer(); }
+    capture_paste::TickEnd tick() { return watcher->tick(); }
 
     quint32 htmlFormat() const { return marker.htmlFormat(); }
 

@@ -57,8 +57,8 @@ class Dialogs : public ::testing::Test, protected LookFixture {};
 TEST_F(Dialogs, SplitOptionsKeys) {
     SplitOptionsDialog dialog(env, 107, false, env.monitor(0));
     EXPECT_EQ(dialog.chrome().MoverLabel->text(), "Choose Delimiter");
-    EXPECT_EQ(checked(dialog.Option1), 7);
-    EXPECT_TRUE(dialog.Check1->isChecked());
+    EXPECT_EQ(checked(dialog.SeparatorOption), 7);
+    EXPECT_TRUE(dialog.StripCheck->isChecked());
     struct Case {
         int key;
         QString text;
@@ -72,10 +72,10 @@ TEST_F(Dialogs, SplitOptionsKeys) {
         {Qt::Key_AsciiTilde, "~", 12}, {Qt::Key_Period, ".", 13},    {Qt::Key_X, "x", 13}};
     for (const Case& c : cases) {
         type(&dialog, c.key, c.text);
-        EXPECT_EQ(checked(dialog.Option1), c.option) << c.text.toStdString();
+        EXPECT_EQ(checked(dialog.SeparatorOption), c.option) << c.text.toStdString();
     }
     type(&dialog, Qt::Key_Q, "q");
-    EXPECT_FALSE(dialog.Check1->isChecked());
+    EXPECT_FALSE(dialog.StripCheck->isChecked());
     EXPECT_EQ(dialog.SplitSeparator(), 13);
     type(&dialog, Qt::Key_Q, "Q");
     EXPECT_EQ(dialog.SplitSeparator(), 113);
@@ -93,18 +93,18 @@ TEST_F(Dialogs, JoinOptionsKeysAndTheirConsistency) {
     JoinOptionsDialog dialog(env, shown, false, env.monitor(0));
     dialog.show();
     EXPECT_EQ(dialog.chrome().MoverLabel->text(), "What would you like between Clips?");
-    EXPECT_TRUE(dialog.Frame1->isVisible());
+    EXPECT_TRUE(dialog.SplitTypeFrame->isVisible());
     EXPECT_FALSE(dialog.SourceFrame->isVisible());
 
     // A space separator can make no self-splitting clip.
     type(&dialog, Qt::Key_S, "s");
-    EXPECT_EQ(checked(dialog.Option1), kSpaceSeparator);
+    EXPECT_EQ(checked(dialog.SeparatorOption), kSpaceSeparator);
     EXPECT_FALSE(dialog.AutoCheck->isVisible());
     EXPECT_FALSE(dialog.AutoCheck->isChecked());
-    EXPECT_FALSE(dialog.Frame1->isVisible());
+    EXPECT_FALSE(dialog.SplitTypeFrame->isVisible());
 
     type(&dialog, Qt::Key_B, "b");
-    EXPECT_EQ(checked(dialog.Option1), kBlankLineSeparator);
+    EXPECT_EQ(checked(dialog.SeparatorOption), kBlankLineSeparator);
     EXPECT_TRUE(dialog.SourceFrame->isVisible());
     type(&dialog, Qt::Key_3, "3");
     EXPECT_EQ(checked(dialog.SourceOption), 2);
@@ -118,14 +118,14 @@ TEST_F(Dialogs, JoinOptionsKeysAndTheirConsistency) {
     EXPECT_TRUE(dialog.AutoCheck->isVisible());
     EXPECT_FALSE(dialog.SourceFrame->isVisible());
     type(&dialog, Qt::Key_C, "c");
-    EXPECT_TRUE(dialog.Frame1->isVisible());
+    EXPECT_TRUE(dialog.SplitTypeFrame->isVisible());
     type(&dialog, Qt::Key_U, "u");
     EXPECT_EQ(checked(dialog.SplitTypeOption), 4);
     type(&dialog, Qt::Key_O, "O");
     EXPECT_EQ(checked(dialog.SplitTypeOption), 3);
     type(&dialog, Qt::Key_Q, "q");
     type(&dialog, Qt::Key_G, "G");
-    EXPECT_EQ(checked(dialog.Option1), kNothingSeparator);
+    EXPECT_EQ(checked(dialog.SeparatorOption), kNothingSeparator);
     EXPECT_FALSE(dialog.AutoCheck->isChecked());
 
     type(&dialog, Qt::Key_Minus, "-");
@@ -161,8 +161,8 @@ TEST_F(Dialogs, TheTextEditorsJoinOptionsAlwaysSplit) {
     JoinOptionsDialog dialog(env, shown, true, env.monitor(0));
     dialog.show();
     EXPECT_EQ(dialog.chrome().MoverLabel->text(), "Creating self-splitting clip");
-    EXPECT_EQ(dialog.Option1[14], nullptr);
-    EXPECT_EQ(checked(dialog.Option1), 0);  // the blank line is no choice here: comma
+    EXPECT_EQ(dialog.SeparatorOption[14], nullptr);
+    EXPECT_EQ(checked(dialog.SeparatorOption), 0);  // the blank line is no choice here: comma
     EXPECT_TRUE(dialog.AutoCheck->isChecked());
     EXPECT_FALSE(dialog.AutoCheck->isEnabled());
     EXPECT_EQ(dialog.SpacesCheck, nullptr);
@@ -172,9 +172,9 @@ TEST_F(Dialogs, TheTextEditorsJoinOptionsAlwaysSplit) {
     type(&dialog, Qt::Key_H, "H");
     EXPECT_EQ(checked(dialog.SplitTypeOption), 3);
     type(&dialog, Qt::Key_Bar, "|");  // no key of its own
-    EXPECT_EQ(checked(dialog.Option1), 0);
+    EXPECT_EQ(checked(dialog.SeparatorOption), 0);
     type(&dialog, Qt::Key_P, "p");
-    EXPECT_EQ(checked(dialog.Option1), 8);
+    EXPECT_EQ(checked(dialog.SeparatorOption), 8);
     core::SettingsRecord record;
     record.JoinSplitOptions.StripSpaces = 1;
     record.IncludeClipSource = 2;
@@ -209,36 +209,36 @@ TEST_F(MultiCopyDialog, TheBoxTakesCodesAndOtherKeysActOnTheDialog) {
     MultiCopyOptionsDialog dialog(env, multiCopyChoiceOf(record), {"c>c", "c+c+c"}, services(),
                                   env.monitor(0));
     dialog.show();
-    EXPECT_EQ(checked(dialog.Option1), 3);
+    EXPECT_EQ(checked(dialog.SeparatorOption), 3);
     EXPECT_EQ(checked(dialog.SplitTypeOption), 1);
-    EXPECT_FALSE(dialog.Frame1->isVisible());
+    EXPECT_FALSE(dialog.SplitTypeFrame->isVisible());
 
-    typeText(dialog.Text1, "c>x,C<");
-    EXPECT_EQ(dialog.Text1->text(), "c>C<");
-    EXPECT_EQ(checked(dialog.Option1), 0);        // the comma chose its separator
-    EXPECT_FALSE(dialog.AutoCheck->isChecked());  // "c" went into the box only
+    typeText(dialog.SequenceText, "c>x,C<");
+    EXPECT_EQ(dialog.SequenceText->text(), "c>C<");
+    EXPECT_EQ(checked(dialog.SeparatorOption), 0);  // the comma chose its separator
+    EXPECT_FALSE(dialog.AutoCheck->isChecked());    // "c" went into the box only
 
     type(&dialog, Qt::Key_C, "c");
     EXPECT_TRUE(dialog.AutoCheck->isChecked());
-    EXPECT_TRUE(dialog.Frame1->isVisible());
+    EXPECT_TRUE(dialog.SplitTypeFrame->isVisible());
     type(&dialog, Qt::Key_O, "o");
     EXPECT_EQ(checked(dialog.SplitTypeOption), 3);
     type(&dialog, Qt::Key_Q, "q");
     EXPECT_TRUE(dialog.StripCheck->isChecked());
     type(&dialog, Qt::Key_N, "n");
-    EXPECT_EQ(checked(dialog.Option1), kNewLineSeparator);
-    type(dialog.Text1, Qt::Key_2, "2");
-    EXPECT_EQ(dialog.Text1->text(), "c+c+c");
+    EXPECT_EQ(checked(dialog.SeparatorOption), kNewLineSeparator);
+    type(dialog.SequenceText, Qt::Key_2, "2");
+    EXPECT_EQ(dialog.SequenceText->text(), "c+c+c");
 
     dialog.Codes[5]->click();
-    EXPECT_EQ(dialog.Text1->text(), "");
+    EXPECT_EQ(dialog.SequenceText->text(), "");
     dialog.Codes[0]->click();
     dialog.Codes[1]->click();
     dialog.Codes[4]->click();
     dialog.Codes[3]->click();
     dialog.Codes[2]->click();
-    EXPECT_EQ(dialog.Text1->text(), "c>+-<");
-    EXPECT_EQ(dialog.Text1->maxLength(), 500);
+    EXPECT_EQ(dialog.SequenceText->text(), "c>+-<");
+    EXPECT_EQ(dialog.SequenceText->maxLength(), 500);
 
     dialog.ClearSlots->click();
     EXPECT_EQ(cleared, 1);
@@ -248,16 +248,16 @@ TEST_F(MultiCopyDialog, TheBoxTakesCodesAndOtherKeysActOnTheDialog) {
 TEST_F(MultiCopyDialog, OkNeedsASequenceAndATarget) {
     MultiCopyOptionsDialog dialog(env, {}, {}, services(), env.monitor(0));
     dialog.show();
-    dialog.OKBtn_Click();
+    dialog.acceptSequence();
     EXPECT_EQ(messages.shownTexts().last(), "You must enter a copy sequence");
-    dialog.Text1->setText("c>c");
+    dialog.SequenceText->setText("c>c");
     target = false;
-    dialog.OKBtn_Click();
+    dialog.acceptSequence();
     EXPECT_EQ(messages.shownTexts().last(),
               "There is no target application!\r\n\r\nDisplay the application to copy from and try again.");
     EXPECT_TRUE(dialog.isVisible());
     target = true;
-    dialog.OKBtn_Click();
+    dialog.acceptSequence();
     EXPECT_EQ(saved, QList<QString>{"c>c"});
     EXPECT_EQ(dialog.ResultText(), "c>c");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -280,15 +280,15 @@ TEST_F(Dialogs, MultiCopyGoWindowRemembersItsPlace) {
         MultiCopyGoWindow go(env, place, env.monitor(0));
         go.show();
         go.move(300, 200);
-        go.Timer1_Timer();
-        go.Command1[1]->click();
+        go.keepInFront();
+        go.GoBtn->click();
         EXPECT_EQ(go.result(), QDialog::Accepted);
     }
     ASSERT_TRUE(place);
     EXPECT_EQ(*place, QPointF(4500, 3000));
     MultiCopyGoWindow again(env, place, env.monitor(0));
     EXPECT_EQ(again.pos(), QPoint(300, 200));
-    again.Command1[0]->click();
+    again.CancelBtn->click();
     EXPECT_EQ(again.result(), QDialog::Rejected);
 }
 
@@ -302,10 +302,10 @@ TEST_F(Dialogs, CopyIntoSetupMovesBetweenTextsAndSavesOnClose) {
     dialog->show();
     EXPECT_EQ(dialog->chrome().MoverLabel->text(), "Copy Into Existing Text (Setup)");
     EXPECT_TRUE(dialog->HelpLabel->text().startsWith("Type the text to copy into"));
-    dialog->Text1->setPlainText("First %%\nline");
+    dialog->TextBody->setPlainText("First %%\nline");
     type(dialog->TextName[0], Qt::Key_Down);
     EXPECT_EQ(dialog->shownText(), 1);
-    EXPECT_EQ(dialog->Text1->toPlainText(), "Second %%");
+    EXPECT_EQ(dialog->TextBody->toPlainText(), "Second %%");
     type(dialog->TextName[1], Qt::Key_Up);
     type(dialog->TextName[0], Qt::Key_Up);
     EXPECT_EQ(dialog->shownText(), 4);
@@ -331,11 +331,11 @@ TEST_F(Dialogs, BulkPasteOptionsKeys) {
     settings.PasteAs = 2;
     BulkPasteOptionsDialog hidden(env, settings, false, false, env.monitor(0));
     hidden.show();
-    EXPECT_FALSE(hidden.Option3->isVisible());
+    EXPECT_FALSE(hidden.ClearCheck->isVisible());
     EXPECT_FALSE(hidden.OrderOption->isChecked());
     BulkPasteOptionsDialog dialog(env, settings, true, false, env.monitor(0));
     dialog.show();
-    EXPECT_TRUE(dialog.Option3->isVisible());
+    EXPECT_TRUE(dialog.ClearCheck->isVisible());
     struct Case {
         int key;
         QString text;
@@ -404,15 +404,15 @@ TEST_F(GatherWindowTest, ShowsTheGatheringAndSavesIt) {
     EXPECT_TRUE(state.GatherRunning);
     copy("a");
     copy("b");
-    EXPECT_EQ(window->Text1->toPlainText(), "a,b,");
-    window->Text1->setPlainText("a,b,c,");
+    EXPECT_EQ(window->GatheredText->toPlainText(), "a,b,");
+    window->GatheredText->setPlainText("a,b,c,");
     EXPECT_EQ(state.GatherBuffer, "a,b,c,");
     window->Savebtn[0]->click();
-    EXPECT_EQ(window->Text1->toPlainText(), "Saved");
+    EXPECT_EQ(window->GatheredText->toPlainText(), "Saved");
     EXPECT_EQ(core::PasteUnicodeText(clipboard), "a,b,c");
     EXPECT_EQ(state.GatherBuffer, "");
-    window->SavedTimer_Timer();
-    EXPECT_EQ(window->Text1->toPlainText(), "");
+    window->endSavedNotice();
+    EXPECT_EQ(window->GatheredText->toPlainText(), "");
     EXPECT_FALSE(window->ClrBtn->isEnabled());
 
     window->SepBtn->click();
@@ -437,18 +437,18 @@ TEST_F(GatherWindowTest, ARecordedPatternCannotBeEdited) {
     window->SepBtn->click();
     copy("y");
     window->Savebtn[0]->click();
-    window->SavedTimer_Timer();
+    window->endSavedNotice();
     ASSERT_TRUE(gathering.patternActive());
-    EXPECT_EQ(window->Text1->toPlainText(), state.CopyIntoText);
+    EXPECT_EQ(window->GatheredText->toPlainText(), state.CopyIntoText);
     EXPECT_TRUE(window->ClrBtn->isEnabled());
-    type(window->Text1, Qt::Key_Z, "z");
-    EXPECT_EQ(window->Text1->toPlainText(), state.CopyIntoText);
+    type(window->GatheredText, Qt::Key_Z, "z");
+    EXPECT_EQ(window->GatheredText->toPlainText(), state.CopyIntoText);
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(window->Text1, &enter);
+    QApplication::sendEvent(window->GatheredText, &enter);
     EXPECT_TRUE(window->HelpLabel->text().startsWith("The pattern of separators"));
     window->ClrBtn->click();
     EXPECT_FALSE(gathering.patternActive());
-    EXPECT_EQ(window->Text1->toPlainText(), "");
+    EXPECT_EQ(window->GatheredText->toPlainText(), "");
 }
 
 class DateStampTest : public Dialogs {
@@ -489,7 +489,7 @@ TEST_F(DateStampTest, KeyboardPositionsCodesAndExamples) {
     EXPECT_EQ(window->ClipName->text(), "Date/Time Stamp Clip");
     EXPECT_EQ(window->TabPos, tab_pos::Text);
 
-    type(window->Text1, Qt::Key_Tab);
+    type(window->ClipTextBox, Qt::Key_Tab);
     EXPECT_EQ(window->TabPos, tab_pos::Save);
     EXPECT_EQ(window->currentHelpKey(), "save");
     type(window->SaveBtn, Qt::Key_F3);
@@ -504,15 +504,15 @@ TEST_F(DateStampTest, KeyboardPositionsCodesAndExamples) {
     EXPECT_EQ(window->clipText(), "[H5]");
     EXPECT_EQ(window->TabPos, tab_pos::Text);
     // Home belongs to the text box while it has the keyboard position: the caret goes first.
-    type(window->Text1, Qt::Key_Home);
+    type(window->ClipTextBox, Qt::Key_Home);
     EXPECT_EQ(window->TabPos, tab_pos::Text);
-    type(window->Text1, Qt::Key_F1);
+    type(window->ClipTextBox, Qt::Key_F1);
     EXPECT_EQ(window->TabPos, tab_pos::Name);
 
-    click(window->Label2[12]);
+    click(window->CodeLabel[12]);
     EXPECT_EQ(window->clipText(), "[H2][H5]");
-    window->Timer1_Timer();
-    EXPECT_EQ(window->Text2->toPlainText(), "09AM");
+    window->refreshPreview();
+    EXPECT_EQ(window->PreviewBox->toPlainText(), "09AM");
 
     click(window->ExampleButton);
     EXPECT_EQ(window->clipText(), "Your order was dispatched at [H2]:[m1] GMT on the [D3] of [M4]");
@@ -520,8 +520,8 @@ TEST_F(DateStampTest, KeyboardPositionsCodesAndExamples) {
     EXPECT_FALSE(window->BackToMyClip->isHidden());
     click(window->ExampleButton);
     EXPECT_EQ(window->clipText(), "[D1] [M3] [Y1]");
-    window->Timer1_Timer();
-    EXPECT_EQ(window->Text2->toPlainText(), "5 Mar 07");
+    window->refreshPreview();
+    EXPECT_EQ(window->PreviewBox->toPlainText(), "5 Mar 07");
     click(window->BackToMyClip);
     EXPECT_EQ(window->clipText(), "[H2][H5]");
     EXPECT_TRUE(window->BackToMyClip->isHidden());
@@ -531,9 +531,9 @@ TEST_F(DateStampTest, KeyboardPositionsCodesAndExamples) {
 TEST_F(DateStampTest, SavingAndTheQuestionOnClosing) {
     DateStampWindow* window = open(CellKind::ClipboardSlot);
     EXPECT_EQ(timer, QList<bool>{false});
-    window->Text1->setPlainText("Sent [D3]");
+    window->ClipTextBox->setPlainText("Sent [D3]");
     window->ClipName->setText("   ");
-    type(window->Text1, Qt::Key_S, "s", Qt::ControlModifier);
+    type(window->ClipTextBox, Qt::Key_S, "s", Qt::ControlModifier);
     EXPECT_EQ(reloads, 1);
     ASSERT_TRUE(files.contents(cell.data));
     EXPECT_EQ(store.Load(cell).text, "Sent [D3]");
@@ -548,7 +548,7 @@ TEST_F(DateStampTest, SavingAndTheQuestionOnClosing) {
 
     window = open();
     EXPECT_FALSE(window->isNewClip());
-    window->Text1->setPlainText("Changed [D1]");
+    window->ClipTextBox->setPlainText("Changed [D1]");
     answerSave = true;
     type(window, Qt::Key_Escape);
     EXPECT_EQ(asked, 1);
@@ -557,7 +557,7 @@ TEST_F(DateStampTest, SavingAndTheQuestionOnClosing) {
 
     // The right click on "Save" saves and closes.
     window = open();
-    window->Text1->setPlainText("Right [D2]");
+    window->ClipTextBox->setPlainText("Right [D2]");
     click(window->SaveBtn, Qt::RightButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(asked, 1);

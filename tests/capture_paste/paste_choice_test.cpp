@@ -45,11 +45,11 @@ TEST_F(PasteChoiceWindows, ULetterThenEscKeepsUnformattedText) {
     QList<int> saved;
     PreviewTextOptions options(env, 1, env.monitor(0), false, [&saved](int choice) { saved << choice; });
     EXPECT_EQ(options.chrome().MoverLabel->text(), QStringLiteral("Clip Options"));
-    EXPECT_TRUE(options.Option1[1]->isChecked());
-    EXPECT_EQ(options.Label2[3]->text(), QStringLiteral("Unformatted text only"));
+    EXPECT_TRUE(options.ChoiceOption[1]->isChecked());
+    EXPECT_EQ(options.ChoiceLabel[3]->text(), QStringLiteral("Unformatted text only"));
     options.show();
     sendKey(options, QEvent::KeyRelease, Qt::Key_U, QStringLiteral("u"));
-    EXPECT_TRUE(options.Option1[3]->isChecked());
+    EXPECT_TRUE(options.ChoiceOption[3]->isChecked());
     sendKey(options, QEvent::KeyPress, Qt::Key_Escape);
     sendKey(options, QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_FALSE(options.isVisible());
@@ -62,7 +62,7 @@ TEST_F(PasteChoiceWindows, ADoubleClickedLabelChoosesAndCloses) {
     PreviewTextOptions options(env, 0, env.monitor(1), true, [&saved](int choice) { saved << choice; });
     EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
     options.show();
-    doubleClick(*options.Label2[2]);
+    doubleClick(*options.ChoiceLabel[2]);
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(saved, QList<int>{2});
 }
@@ -74,7 +74,7 @@ TEST_F(PasteChoiceWindows, WarningSoundsAndClosesOnEnter) {
     PasteWarn warn(env, kClipsToPlace, env.monitor(0));
     EXPECT_EQ(env.DialogResult(), 0);
     EXPECT_EQ(sound.played(), QStringList{"exclamation"});
-    EXPECT_EQ(warn.Label2->text(), pasteWarnText(kClipsToPlace));
+    EXPECT_EQ(warn.Message->text(), pasteWarnText(kClipsToPlace));
     EXPECT_EQ(warn.Heading->text(), QStringLiteral("Too few clear slots!"));
     EXPECT_TRUE(warn.windowFlags() & Qt::WindowStaysOnTopHint);
     warn.show();

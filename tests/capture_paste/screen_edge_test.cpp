@@ -109,7 +109,7 @@ protected:
 
 TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
     fake.windows.setCursorPosition({2560, 0});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
               call("ShowEdgeForm", QPoint(2520 * 15, 0), EdgeSide::Top, false, true));
     EXPECT_TRUE(watcher.EdgeShowPending());
@@ -119,15 +119,15 @@ TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
 
     // While the tab is shown the watcher rests.
     mainWindow.log.clear();
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_TRUE(mainWindow.log.calls().empty());
 
     // Up to 100 twips beside the tab it stays; further away it goes.
     fake.windows.setCursorPosition({2520 + 80 + 6, 10});
-    watcher.TimerEdgeOff_Timer();
+    watcher.checkTabLeft();
     EXPECT_TRUE(watcher.EdgeShowPending());
     fake.windows.setCursorPosition({2520 + 80 + 8, 10});
-    watcher.TimerEdgeOff_Timer();
+    watcher.checkTabLeft();
     EXPECT_FALSE(watcher.EdgeShowPending());
     EXPECT_EQ(mainWindow.log.count("UnloadEdgeForm"), 1);
     EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeTabLeave));
@@ -135,7 +135,7 @@ TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
 
 TEST_F(EdgeWatcherFixture, NoEdgeSwitchesTheWatcherOnAgain) {
     fake.windows.setCursorPosition({960, 500});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 0);
     EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
     EXPECT_FALSE(watcher.EdgeShowPending());
@@ -144,16 +144,16 @@ TEST_F(EdgeWatcherFixture, NoEdgeSwitchesTheWatcherOnAgain) {
 TEST_F(EdgeWatcherFixture, MonitorChangeMakesTheTabAgainAndViewsPastTheEighthHaveNoOptionButtons) {
     state.Settings.Record.CurrentView = 8;
     fake.windows.setCursorPosition({960, 0});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
               call("ShowEdgeForm", QPoint(920 * 15, 0), EdgeSide::Top, false, false));
     watcher.EdgeFormUnloaded();
     const int unloads = mainWindow.log.count("UnloadEdgeForm");
-    watcher.TimerEdge_Timer();  // same monitor: kept
+    watcher.checkEdges();  // same monitor: kept
     EXPECT_EQ(mainWindow.log.count("UnloadEdgeForm"), unloads);
     watcher.EdgeFormUnloaded();
     fake.windows.setCursorPosition({2560, 0});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(mainWindow.log.count("UnloadEdgeForm"), unloads + 1);
 }
 
@@ -165,21 +165,21 @@ TEST_F(EdgeWatcherFixture, WithTheDelayTheEdgeMustStillBeTouchedASecondLater) {
         fake.windows.setCursorPosition({960, 40});
     });
     leave->start(500);
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(fake.clock.pauses(), QList<int>{EdgeWatcher::kDelayMs});
     EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 0);
     EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
 
     // Still there after the second: shown.
     fake.windows.setCursorPosition({960, 0});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 1);
 }
 
 TEST_F(EdgeWatcherFixture, PicturesButtonWhileTheFolderBrowserIsOpen) {
     watcher.folderBrowserOpen = [] { return true; };
     fake.windows.setCursorPosition({960, 0});
-    watcher.TimerEdge_Timer();
+    watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
               call("ShowEdgeForm", QPoint(920 * 15, 0), EdgeSide::Top, true, true));
 }
@@ -289,7 +289,7 @@ TEST_F(WindowToggleFixture, MinimisedMainWindowIsRestoredAndBroughtForward) {
     toggle.ShownMenuIndex = 2;
     int placementReset = 0;
     toggle.callbacks().resetWindowPlacement = [&](int index) { placementReset = index; };
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     const std::vector<std::string> expected{call("SetState", WindowState::Normal), call("SetTopMost", true),
                                             call("Activate"), call("SetTopMost", false)};
     EXPECT_EQ(actions(), expected);
@@ -305,7 +305,7 @@ TEST_F(WindowToggleFixture, MinimisedMainWindowIsRestoredAndBroughtForward) {
 TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhenNormal) {
     mainWindow.mainWindow.active = true;
     state.Views.CurrentView.Keyboard = 1;
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     EXPECT_EQ(actions(), std::vector<std::string>{call("SetState", WindowState::Minimized)});
 
     mainWindow.log.clear();
@@ -319,7 +319,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
         mainWindow.mainWindow.active = true;
     });
     activated->start(WindowToggle::kActivationCheckMs);
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     const std::vector<std::string> expected{call("SetTopMost", true), call("Activate"), call("ShowMarker")};
     EXPECT_EQ(state.ReturnWindow, 1u);
     EXPECT_EQ(actions(), expected);
@@ -327,7 +327,7 @@ TEST_F(WindowToggleFixture, MainWindowInFrontIsMinimisedAndTheMarkerShownOnlyWhe
 
 TEST_F(WindowToggleFixture, ActivationIsAskedAgainAFewTimesNeverByKeys) {
     fake.windows.setForeground(2);  // the window manager does not give way
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     EXPECT_EQ(mainWindow.log.count("Activate"), 1 + WindowToggle::kActivationChecks);
     EXPECT_TRUE(fake.keyInjector.sent().isEmpty());
     EXPECT_EQ(hook.hooks, 1);
@@ -336,7 +336,7 @@ TEST_F(WindowToggleFixture, ActivationIsAskedAgainAFewTimesNeverByKeys) {
 TEST_F(WindowToggleFixture, FloatingColumnComesFirst) {
     mainWindow.floatingColumnOpen = true;
     mainWindow.floatingColumn.state = WindowState::Maximized;
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     const std::vector<std::string> expected{call("SetFloatingColumnState", WindowState::Normal),
                                             call("ActivateFloatingColumn")};
     EXPECT_EQ(actions(), expected);
@@ -348,7 +348,7 @@ TEST_F(WindowToggleFixture, WhileTheAlarmIsShownOnlyTheAlarmComesForward) {
     int broughtForward = 0;
     toggle.callbacks().reminderShowing = [] { return true; };
     toggle.callbacks().bringReminderForward = [&] { ++broughtForward; };
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     EXPECT_EQ(broughtForward, 1);
     EXPECT_TRUE(actions().empty());
     EXPECT_EQ(hook.unhooks, 0);
@@ -357,7 +357,7 @@ TEST_F(WindowToggleFixture, WhileTheAlarmIsShownOnlyTheAlarmComesForward) {
 TEST_F(WindowToggleFixture, HookOffBeforeStaysOff) {
     hook.on = false;
     mainWindow.mainWindow.active = true;
-    toggle.TimerHook_Timer();
+    toggle.toggleWindows();
     EXPECT_EQ(hook.hooks, 0);
 }
 

@@ -115,12 +115,12 @@ struct Clicker {
     }
 
     void clickSheet(int shift = 0, int button = mouse::Left) {
-        road.LibFrame_MouseDown(kSheetCell.index, button, shift, {});
-        road.LibFrame_MouseUp(kSheetCell.index, button, shift);
+        road.sheetCellPressed(kSheetCell.index, button, shift, {});
+        road.sheetCellReleased(kSheetCell.index, button, shift);
     }
     void clickSlot(int shift = 0, int button = mouse::Left) {
-        road.ClipFrame_MouseDown(kSlot.index, button, shift, {});
-        road.ClipFrame_MouseUp(kSlot.index, button, shift);
+        road.slotPressed(kSlot.index, button, shift, {});
+        road.slotReleased(kSlot.index, button, shift);
     }
 
     qint32 dialogResult = 0;
@@ -350,15 +350,15 @@ TEST_F(ClickRoadTest, AnEmptyCellOnlyMovesTheMarkerAndItsDoubleClickMinimises) {
     EXPECT_EQ(window.log.count("PlaceMarker"), 1);
     EXPECT_FALSE(window.minimized);
 
-    road.LibFrame_DblClick(kSheetCell.index);
+    road.sheetCellDoubleClicked(kSheetCell.index);
     EXPECT_TRUE(window.minimized);
 }
 
 TEST_F(ClickRoadTest, ADoubleClickAfterAPressWithBothButtonsDoesNothing) {
     window.captions.remove(QStringLiteral("S5"));
     window.bothButtons = true;
-    road.LibFrame_MouseDown(5, mouse::Left, 0, {});
-    road.LibFrame_DblClick(5);
+    road.sheetCellPressed(5, mouse::Left, 0, {});
+    road.sheetCellDoubleClicked(5);
     EXPECT_FALSE(window.minimized);
     EXPECT_TRUE(road.bothButtonsPressed());
 }
@@ -437,7 +437,7 @@ TEST_F(ClickRoadTest, AFloatingColumnCellOpensItsColumnAndTheOpenOnesCellClosesI
 
 TEST_F(ClickRoadTest, QuietSlotDeletionDeletesTheSlotsInsteadOfPasting) {
     dialogResult = core::dialog_result::kQuietSlotDeletion;
-    road.ClipFrame_MouseUp(4, mouse::Left, 0);
+    road.slotReleased(4, mouse::Left, 0);
     EXPECT_EQ(window.log.calls(), (Calls{call("DeleteSlotsQuietly", 4)}));
     EXPECT_EQ(dialogResult, 0);
     EXPECT_TRUE(paste.log.calls().empty());
@@ -445,13 +445,13 @@ TEST_F(ClickRoadTest, QuietSlotDeletionDeletesTheSlotsInsteadOfPasting) {
 
 TEST_F(ClickRoadTest, APressOnAnotherGridEndsTheSelectionAndSelectsTheCell) {
     markedGrid = 1;
-    road.LibFrame_MouseDown(5, mouse::Left, 0, {});
+    road.sheetCellPressed(5, mouse::Left, 0, {});
     EXPECT_EQ(window.log.calls(), (Calls{call("EndSelection"), call("SelectCell", kSheetCell)}));
     EXPECT_EQ(markedGrid, 2);
 
     settings.Record.CurrentView = 9;
     window.log.clear();
-    road.LibFrame_MouseDown(5, mouse::Left, 0, {});
+    road.sheetCellPressed(5, mouse::Left, 0, {});
     EXPECT_EQ(window.log.calls(), (Calls{call("SelectCell", kSheetCell), call("HideMacroText")}));
 }
 

@@ -131,13 +131,13 @@ TEST_F(EditWindowTest, AResizeSnapsToWholeRowsOnceTheButtonIsUp) {
     window->resize(window->width(), core::twipsToPixel(1050 + 5.4 * 225));
     EXPECT_TRUE(window->TimerResize->isActive());
     look.leftButton = true;
-    window->TimerResize_Timer();
+    window->snapToWholeCells();
     EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5.4 * 225)) << "not while the user drags";
     look.leftButton = false;
-    window->TimerResize_Timer();
+    window->snapToWholeCells();
     EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5 * 225));
     // The snapped size asks for one more tick, which finds nothing to take off and stops.
-    window->TimerResize_Timer();
+    window->snapToWholeCells();
     EXPECT_FALSE(window->TimerResize->isActive());
     EXPECT_EQ(window->height(), core::twipsToPixel(1050 + 5 * 225));
     EXPECT_EQ(window->frame().VisibleRows, 5);
@@ -162,7 +162,7 @@ TEST_F(EditWindowTest, ScrollingMovesTheGridByWholeCellsAndTheWheelStopsAtTheEnd
 
     window->ShowScrolledNotice();
     EXPECT_TRUE(window->scrolledNoticeVisible());
-    window->ScrolledFrame_Click();
+    window->scrollHome();
     EXPECT_FALSE(window->scrolledNoticeVisible());
     EXPECT_EQ(window->ScrollValues(), (GridScroll{0, 0}));
 }
@@ -192,7 +192,7 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     EXPECT_EQ(paste.log.calls(),
               (std::vector<std::string>{call("UseClip", QStringLiteral("/data/Clip_Data/Clips/Clip0.img"),
                                              QStringLiteral("/data/Clip_Data/Clips/Clip0.tmb"))}));
-    EXPECT_TRUE(window->Timer1->isActive()) << "the watcher runs again after the paste";
+    EXPECT_TRUE(window->ClipboardTimer->isActive()) << "the watcher runs again after the paste";
 
     paste.log.clear();
     window->setSlotNumberCaptions(core::SlotNumberCaptions(), 0, false);
@@ -236,10 +236,10 @@ TEST_F(EditWindowTest, TheHistoryOffNoticeTurnsHistoryOnWhenCaptureIsOn) {
 
 TEST_F(EditWindowTest, PlusFillsTheMonitorAndRestoresTheView) {
     const QRect view = window->geometry();
-    window->xMax_Click();
+    window->toggleMaximised();
     EXPECT_TRUE(window->MainMaximized());
     EXPECT_EQ(window->geometry().topLeft(), QPoint(0, 0));
-    window->xMax_Click();
+    window->toggleMaximised();
     EXPECT_FALSE(window->MainMaximized());
     EXPECT_EQ(window->geometry(), view);
 }

@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
         core::ScriptBoxPlace place;
         core::ScriptMessageWindow message(
             env, {QStringLiteral("The report is ready.<br>Paste it into the open document now?")}, place, {});
-        message.Timer1->stop();
+        message.AnswerTimer->stop();
         save(message, folder, QStringLiteral("notice_script_message.png"));
     }
     {
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
         core::ColorPickerWindow::Services services{
             clipboard, nullptr, {}, [](QPoint) { return std::optional<QColor>(QColor(255, 128, 0)); }};
         core::ColorPickerWindow picker(env, services, memory, 1);
-        picker.Timer1->stop();
+        picker.PointerTimer->stop();
         save(picker, folder, QStringLiteral("colour_picker.png"));
     }
     {

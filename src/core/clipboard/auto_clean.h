@@ -30,11 +30,11 @@ struct AutoCleanServices {
     platform::Clock& clock;
 };
 
-// Utils.AutoCleanClipboardText (mode 1 the capture, 0 the paste engine; the work is the
-// same). The clipboard's text is replaced once, by its cleaned form with the own marker,
-// after the cleaning is done. Contents without text (a picture, a file list) are left as
-// they are, and so are contents whose text cleans away to nothing; both are marked as seen.
-// False when the clipboard could not be read or written.
+// Mode 1 for the capture, 0 for the paste engine; the work is the same. The clipboard's
+// text is replaced once, by its cleaned form with the own marker, after the cleaning is
+// done. Contents without text (a picture, a file list) are left as they are, and so are
+// contents whose text cleans away to nothing; both are marked as seen. False when the
+// clipboard could not be read or written.
 bool AutoCleanClipboardText(int mode, const TextCleanOptions& options, const AutoCleanServices& services);
 
 }  // namespace ovanta::core

@@ -65,7 +65,7 @@ public:
 private:
     // Runs `attempt` until it is not Busy or the guard gives up; returns its last error.
     platform::ClipboardError run(const std::function<platform::ClipboardError()>& attempt);
-    // Utils.ReportClipboardLocked: false when the guard must give up.
+    // False when the guard must give up.
     bool ReportClipboardLocked();
 
     platform::Clipboard& clipboard_;

@@ -62,16 +62,15 @@ public:
     GatheringEnd(platform::Clipboard& clipboard, platform::Clock& clock,
                  std::function<void()> switchClipboardTimerOn);
 
-    // Utils.FinishGather: the gathered text, without its last separator and with the
-    // self-splitting marker when that is on, goes onto the clipboard; CopyIntoText takes the
-    // pattern of its empty fields. The clipboard timer is switched on again in every case.
-    // False when the clipboard stayed busy for the whole bounded wait (the text is not there).
+    // The gathered text, without its last separator and with the self-splitting marker when
+    // that is on, goes onto the clipboard; CopyIntoText takes the pattern of its empty fields.
+    // The clipboard timer is switched on again in every case. False when the clipboard stayed
+    // busy for the whole bounded wait (the text is not there).
     bool FinishGather(GatherValues values, const GatherOptions& options);
 
-    // Utils.FillTemplateFromClipboard: fills the copy-into text with the clipboard's text and
-    // puts the result on the clipboard; copyIntoFinished is set so that the watcher stores it
-    // as an ordinary clip. False (and copyIntoFinished untouched) when the clipboard could
-    // not be read or written.
+    // Fills the copy-into text with the clipboard's text and puts the result on the
+    // clipboard; copyIntoFinished is set so that the watcher stores it as an ordinary clip.
+    // False (and copyIntoFinished untouched) when the clipboard could not be read or written.
     bool FillTemplateFromClipboard(const QString& copyIntoRemainder, bool& copyIntoFinished);
 
     // How long FinishGather keeps trying a busy clipboard.

@@ -23,17 +23,17 @@ class OwnClipboardMarker {
 public:
     explicit OwnClipboardMarker(ClipboardGuard& guard);
 
-    // Utils.RegisterClipFormats: OwnClipFormats[0] the marker, [1] "HTML Format".
+    // OwnClipFormats[0] the marker, [1] "HTML Format".
     void RegisterClipFormats();
     const std::array<quint32, 2>& OwnClipFormats() const { return formats_; }
     quint32 markerFormat() const { return formats_[0]; }
     quint32 htmlFormat() const { return formats_[1]; }
     platform::ClipboardBlock markerBlock() const;
 
-    // Utils.PutOwnClipboardMarker. Contents this program holds get the marker as one more
-    // format. Another program's contents are not taken over (that would copy whatever it
-    // offers, secrets included); they are remembered as seen until the clipboard changes.
-    // False when the clipboard could not be read.
+    // Contents this program holds get the marker as one more format. Another program's
+    // contents are not taken over (that would copy whatever it offers, secrets included);
+    // they are remembered as seen until the clipboard changes. False when the clipboard
+    // could not be read.
     bool PutOwnClipboardMarker();
 
     // The watcher's test: the formats (of the present contents) include the marker, or the

@@ -52,38 +52,38 @@ ReporterForm::ReporterForm(const LockedReportContent& content, std::function<boo
                                     content.endThisProgram};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(optionTexts[i], this);
-        connect(options_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(options_[i], &QRadioButton::clicked, this, [this, i] { choose(i); });
         layout->addWidget(options_[i]);
     }
     // Without the holder's process, closing it cannot be done.
     options_[0]->setEnabled(content.canEndFaultyProgram);
-    Option1_Click(content.canEndFaultyProgram ? 0 : 1);
+    choose(content.canEndFaultyProgram ? 0 : 1);
     layout->addWidget(
         text(QStringLiteral("You might have to restart your computer to clear the fault."), this));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &ReporterForm::OKBtn_Click);
+    connect(ok, &QPushButton::clicked, this, &ReporterForm::answer);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(kFreedCheckMs);
-    connect(timer1_, &QTimer::timeout, this, [this] {
+    freedTimer_ = new QTimer(this);
+    freedTimer_->setInterval(kFreedCheckMs);
+    connect(freedTimer_, &QTimer::timeout, this, [this] {
         if (freed_ && freed_()) {
-            Option1_Click(int(LockedChoice::AllowMoreTime));
-            OKBtn_Click();
+            choose(int(LockedChoice::AllowMoreTime));
+            answer();
         }
     });
-    timer1_->start();
+    freedTimer_->start();
 }
 
-void ReporterForm::Option1_Click(int index) {
+void ReporterForm::choose(int index) {
     if (index < 0 || index > 2 || !options_[index]->isEnabled()) return;
     options_[index]->setChecked(true);
     choice_ = LockedChoice(index);
 }
 
-void ReporterForm::OKBtn_Click() {
-    timer1_->stop();
+void ReporterForm::answer() {
+    freedTimer_->stop();
     accept();
 }
 

@@ -21,9 +21,10 @@ public:
     ReporterForm(const LockedReportContent& content, std::function<bool()> freed, QWidget* parent = nullptr);
 
     LockedChoice choice() const { return choice_; }
-    // OKBtn_Click: the selected option is the answer.
-    void OKBtn_Click();
-    void Option1_Click(int index);
+    // OK: the selected option is the answer.
+    void answer();
+    // Selects option `index` (a disabled one is not taken).
+    void choose(int index);
 
     // Shows the form modally and gives the answer.
     static LockedChoice Show(const LockedReportContent& content, const std::function<bool()>& freed);
@@ -31,7 +32,7 @@ public:
 private:
     std::function<bool()> freed_;
     QRadioButton* options_[3] = {};
-    QTimer* timer1_ = nullptr;
+    QTimer* freedTimer_ = nullptr;
     LockedChoice choice_ = LockedChoice::EndFaultyProgram;
 };
 

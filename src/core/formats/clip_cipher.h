@@ -47,14 +47,13 @@ private:
     bool set_ = false;
 };
 
-// NewMenu.GetClipKey: the key of a password or pass phrase. Each character counts by its
-// Windows-1252 code ("?" when it has none). None for fewer than two characters: the password
-// dialogs never allow them, and the derivation would not end for an empty one.
+// The key of a password or pass phrase. Each character counts by its Windows-1252 code ("?"
+// when it has none). None for fewer than two characters: the password dialogs never allow
+// them, and the derivation would not end for an empty one.
 std::optional<ClipKey> GetClipKey(QStringView password);
 
-// NewMenu.EncryptClipText: a text shorter than 32 bytes is first padded with 0x01 bytes to 32;
-// then every byte is XOR-ed with the key byte at its position modulo 32. An empty key leaves
-// the text as it is.
+// A text shorter than 32 bytes is first padded with 0x01 bytes to 32; then every byte is
+// XOR-ed with the key byte at its position modulo 32. An empty key leaves the text as it is.
 QByteArray EncryptClipText(QByteArrayView text, const ClipKey& key);
 
 // How the deciphered bytes are to be read, which decides how much padding comes off.
@@ -63,8 +62,7 @@ enum class ClipTextForm {
     Utf16Le,  // the same, but never an odd number of bytes: a last character U+01xx keeps its 0x01
 };
 
-// NewMenu.DecryptClipText: the same XOR; when the result is exactly 32 bytes long, the padding
-// is removed from its end.
+// The same XOR; when the result is exactly 32 bytes long, the padding is removed from its end.
 QByteArray DecryptClipText(QByteArrayView text, const ClipKey& key, ClipTextForm form = ClipTextForm::Bytes);
 
 // What enciphers clip texts, so that a stronger stored form can take its place where it is made
@@ -92,8 +90,7 @@ private:
 // (the chosen e-mail correspondent's pass phrase).
 class ClipKeys {
 public:
-    // NewMenu.MakeClipKey: makes `ClipKey` from the master password. False, and nothing
-    // changes, for a password that makes no key.
+    // Makes `ClipKey` from the master password. False, and nothing changes, for a password that makes no key.
     bool MakeClipKey(QStringView password);
     void setCorrespondentKey(ClipKey key) { correspondentKey_ = std::move(key); }
 

@@ -10,15 +10,15 @@ namespace ovanta::core {
 // What the text tests find in a clip, for the cell buttons beside a hovered cell and for link
 // clips. Lines are separated by CR (an LF right after it is dropped).
 
-// FileIO.IsWebAddress: begins with "http://", "https://" or "www." in any case; or has no
-// blank and no "@", has a ".", and only ASCII letters, digits and "-" before its first ".".
+// Begins with "http://", "https://" or "www." in any case; or has no blank and no "@", has
+// a ".", and only ASCII letters, digits and "-" before its first ".".
 bool IsWebAddress(QStringView text);
 
 // Appended to `FoundWebAddress` when the whole clip is that one line.
 inline constexpr QChar kWholeClipMark = QChar(0x00FF);
 
-// FileIO.FindClipLinks: the last line of each kind among the first 11 lines (the 11th holds
-// the rest of the text), each trimmed of blanks; empty when none.
+// FindClipLinks: the last line of each kind among the first 11 lines (the 11th holds the
+// rest of the text), each trimmed of blanks; empty when none.
 struct ClipLinks {
     QString FoundWebAddress;    // with kWholeClipMark when the text is a single line
     QString FoundEmailAddress;  // a line with "@" and no blank
@@ -31,7 +31,7 @@ ClipLinks FindClipLinks(QStringView text);
 // The first line of an e-mail text enciphered for a correspondent.
 inline constexpr QStringView kEncryptionStartMarker = u"%%Start-Encryption%%...";
 
-// FileIO.HasEncryptionMarker: the text holds the start of an enciphered e-mail block.
+// The text holds the start of an enciphered e-mail block.
 bool HasEncryptionMarker(QStringView text);
 
 // The token that stands for the user's home folder in stored clip texts, so that a clip made
@@ -40,10 +40,10 @@ inline constexpr QStringView kRootDirToken = u"%ROOTDIR%";
 
 enum class RootDir { Collapse, Expand };
 
-// FileIO.RootDirTokens. Expand: every "%ROOTDIR%" becomes the home folder. Collapse: the home
-// folder becomes "%ROOTDIR%" where it is a whole path step (followed by a path separator, a
-// quote or the end), so "/home/al" inside "/home/alice" stays. Case-sensitive. An empty home
-// folder changes nothing.
+// Expand: every "%ROOTDIR%" becomes the home folder. Collapse: the home folder becomes
+// "%ROOTDIR%" where it is a whole path step (followed by a path separator, a quote or the
+// end), so "/home/al" inside "/home/alice" stays. Case-sensitive. An empty home folder
+// changes nothing.
 QString RootDirTokens(QStringView text, RootDir direction, QStringView homeFolder);
 
 // The function buttons that the main window and the floating column show beside a hovered cell.
@@ -84,8 +84,8 @@ struct CellButtons {
     friend bool operator==(const CellButtons&, const CellButtons&) = default;
 };
 
-// FileIO.HideCellButtons: every button hidden and unpressed, the "?" timer stopped, the
-// picture-paste frame hidden; the floating column's too when its window is open (not null).
+// Every button hidden and unpressed, the "?" timer stopped, the picture-paste frame hidden;
+// the floating column's too when its window is open (not null).
 void HideCellButtons(CellButtons& mainWindow, CellButtons* floatingColumn);
 
 }  // namespace ovanta::core

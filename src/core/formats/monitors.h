@@ -65,21 +65,21 @@ public:
 
     explicit MonitorTable(double twipsPerPixelX = kTwipsPerPixel, double twipsPerPixelY = kTwipsPerPixel);
 
-    // Monitors.RebuildMonitorTable: takes the screens again. Rectangles, handles, indexes and
-    // the primary flag are refreshed in place; the scales stay as they were until
-    // SetupDpiScaling and LoadMonitorScales run.
+    // Takes the screens again. Rectangles, handles, indexes and the primary flag are
+    // refreshed in place; the scales stay as they were until SetupDpiScaling and
+    // LoadMonitorScales run.
     void RebuildMonitorTable(const std::vector<ScreenGeometry>& screens);
 
-    // Monitors.SetupDpiScaling: ScreenScale from the primary screen's DPI, and every
-    // monitor's DpiScale (ScreenScale for all when per-monitor scaling is off).
+    // ScreenScale from the primary screen's DPI, and every monitor's DpiScale
+    // (ScreenScale for all when per-monitor scaling is off).
     void SetupDpiScaling();
 
-    // Monitors.LoadMonitorScales over the bytes of "Monitors.dat". Bad or missing records
-    // count as automatic. Returns the bytes to write when the file was empty (one automatic
-    // record per monitor); otherwise nothing is written, even for repaired records.
+    // The bytes of "Monitors.dat" read into the table. Bad or missing records count as
+    // automatic. Returns the bytes to write when the file was empty (one automatic record
+    // per monitor); otherwise nothing is written, even for repaired records.
     std::optional<QByteArray> LoadMonitorScales(const QByteArray& file);
 
-    // Monitors.SaveMonitorScales: the whole "Monitors.dat" from the table.
+    // The whole "Monitors.dat" from the table.
     QByteArray SaveMonitorScales() const;
 
     // The user's choice for one monitor (the display-scale dialog); no effect on a missing
@@ -107,23 +107,21 @@ public:
     // Entry `index`, or entry 0 when the index no longer exists (an empty table as primary()).
     MonitorInfo entryOrFirst(int index) const;
 
-    // Monitors.MonitorIndexOfForm: the monitor nearest to the window's top-left corner.
+    // The monitor nearest to the window's top-left corner.
     int MonitorIndexOfForm(const TwipsRect& window) const;
-    // Monitors.FindFormMonitor: the monitor touched by the 50 x 50-pixel square at the
-    // window's top-left corner; currentMonitor is left alone when there is none.
+    // The monitor touched by the 50 x 50-pixel square at the window's top-left corner;
+    // currentMonitor is left alone when there is none.
     void FindFormMonitor(const TwipsRect& window, MonitorInfo& currentMonitor) const;
-    // Monitors.MonitorIndexOfRect: the monitor nearest to the rectangle; 0 when not recorded.
+    // The monitor nearest to the rectangle; 0 when not recorded.
     int MonitorIndexOfRect(double top, double left, double height, double width) const;
-    // Monitors.RectOnMonitor: the rectangle touches a monitor and so does the point 100
-    // pixels inside its top-left corner.
+    // The rectangle touches a monitor and so does the point 100 pixels inside its top-left corner.
     bool RectOnMonitor(double top, double left, double height, double width) const;
-    // Monitors.TitleBarOnMonitor: the strip of captionHeight twips along the rectangle's top
-    // touches a monitor.
+    // The strip of captionHeight twips along the rectangle's top touches a monitor.
     bool TitleBarOnMonitor(double top, double left, double height, double width, double captionHeight) const;
-    // Monitors.SetMessageMonitor: the window's monitor (the primary when it is on none).
+    // The window's monitor (the primary when it is on none).
     void SetMessageMonitor(const TwipsRect& window, MonitorInfo& messageBoxMonitor) const;
-    // Monitors.ScaleOfWindow and Monitors.DpiScaleOfWindow: of the window's monitor (the
-    // primary when it is on none); 1 when that monitor is not recorded.
+    // The scale of the window's monitor (the primary when it is on none); 1 when that
+    // monitor is not recorded.
     double ScaleOfWindow(const TwipsRect& window) const;
     double DpiScaleOfWindow(const TwipsRect& window) const;
 

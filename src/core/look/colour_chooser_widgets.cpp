@@ -104,7 +104,7 @@ ColorDialogWindow::ColorDialogWindow(LookEnvironment& env, ColorRef initial,
     f.design().Width = (hint.width() + 12) * double(kTwipsPerPixel);
     f.design().Height = strip + (hint.height() + 12) * double(kTwipsPerPixel);
     if (ControlDesign* mover = f.find(QStringLiteral("Mover"))) mover->Place.Width = f.design().Width;
-    f.add(dialog_, QStringLiteral("ColorDialog1"),
+    f.add(dialog_, QStringLiteral("ColorDialog"),
           {90, strip + 90, hint.width() * double(kTwipsPerPixel), hint.height() * double(kTwipsPerPixel)});
     chrome().setTitle(QStringLiteral("Color"));
     connect(dialog_, &QColorDialog::accepted, this, &QDialog::accept);
@@ -154,13 +154,13 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Color Picker - Hit Esc to copy color"));
 
-    Label1[1] = new QLabel(this);
-    Label1[1]->setAutoFillBackground(true);
-    Label1[1]->setFrameShape(QFrame::Box);
-    f.add(Label1[1], QStringLiteral("Label1(1)"), {180, 570, 1260, 810});
-    Label1[0] = new QLabel(this);
-    Label1[0]->setTextInteractionFlags(Qt::NoTextInteraction);
-    ControlDesign& text = f.add(Label1[0], QStringLiteral("Label1(0)"), {1620, 780, 3600, 390}, 12);
+    Swatch = new QLabel(this);
+    Swatch->setAutoFillBackground(true);
+    Swatch->setFrameShape(QFrame::Box);
+    f.add(Swatch, QStringLiteral("Swatch"), {180, 570, 1260, 810});
+    CodeLabel = new QLabel(this);
+    CodeLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    ControlDesign& text = f.add(CodeLabel, QStringLiteral("CodeLabel"), {1620, 780, 3600, 390}, 12);
     text.Bold = true;
     text.Tag = QStringLiteral("B");
     static const char* kFormats[] = {" Hex (&H)", " Hex (#)", " Decimal", " Red, Green, Blue"};
@@ -179,7 +179,7 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
             if (!on) return;
             format_ = i;
             if (services_.saveFormat) services_.saveFormat(i);
-            Label1[0]->setText(colorCodeText(color_, format_));
+            CodeLabel->setText(colorCodeText(color_, format_));
         });
     }
     HelpFrame_ = new QWidget(this);
@@ -192,7 +192,7 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     HelpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.add(HelpLabel, QStringLiteral("HelpLabel"), {90, 90, 2400, 1320}, 8.25);
     for (QWidget* w : {static_cast<QWidget*>(this), HelpFrame_, static_cast<QWidget*>(HelpLabel),
-                       static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[1])}) {
+                       static_cast<QWidget*>(CodeLabel), static_cast<QWidget*>(Swatch)}) {
         w->setMouseTracking(true);
         if (w != this) w->installEventFilter(this);
     }
@@ -216,11 +216,11 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     QHelp(QStringLiteral("use"));
     setUpdatesEnabled(true);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &ColorPickerWindow::Timer1_Timer);
-    Timer1->start();
-    Timer1_Timer();
+    PointerTimer = new QTimer(this);
+    PointerTimer->setInterval(100);
+    connect(PointerTimer, &QTimer::timeout, this, &ColorPickerWindow::followPointer);
+    PointerTimer->start();
+    followPointer();
 }
 
 ColorPickerWindow::~ColorPickerWindow() {
@@ -234,27 +234,27 @@ void ColorPickerWindow::QHelp(const QString& topic) {
     HelpLabel->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void ColorPickerWindow::Timer1_Timer() {
+void ColorPickerWindow::followPointer() {
     const QPoint pointer = env().pointerPosition ? env().pointerPosition() : QPoint();
     if (const std::optional<QColor> pixel = services_.readPixel(pointer)) {
         color_ = refFromColor(*pixel);
-        Label1[0]->setText(colorCodeText(color_, format_));
-        QPalette palette = Label1[1]->palette();
+        CodeLabel->setText(colorCodeText(color_, format_));
+        QPalette palette = Swatch->palette();
         palette.setColor(QPalette::Window, *pixel);
-        Label1[1]->setPalette(palette);
+        Swatch->setPalette(palette);
     }
     if (env().DialogResult() == dialog_result::kEscapePressed) copyAndClose();
 }
 
 void ColorPickerWindow::cancel() {
     env().DialogResult() = dialog_result::kEscapePressed;
-    Timer1_Timer();
+    followPointer();
 }
 
 void ColorPickerWindow::copyAndClose() {
     env().DialogResult() = 0;
     const QList<platform::ClipboardBlock> text{
-        {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(Label1[0]->text())}};
+        {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(CodeLabel->text())}};
     for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
         if (services_.clipboard.setContents(text) == platform::ClipboardError::None) {
             copied_ = true;
@@ -290,7 +290,7 @@ bool ColorPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ColorPickerWindow::done(int result) {
     memory_.TopLeft = QPointF(x() * double(kTwipsPerPixel), y() * double(kTwipsPerPixel));
-    if (Timer1) Timer1->stop();
+    if (PointerTimer) PointerTimer->stop();
     FramedDialog::done(result);
 }
 

@@ -101,11 +101,12 @@ public:
                       QWidget* parent = nullptr);
     ~ColorPickerWindow() override;
 
-    std::array<QLabel*, 2> Label1{};  // the text and the swatch
+    QLabel* CodeLabel = nullptr;  // the colour's code in the chosen format
+    QLabel* Swatch = nullptr;
     std::array<QRadioButton*, 4> TypeOpt{};
     std::array<QLabel*, 4> TypeLabel{};
     QLabel* HelpLabel = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* PointerTimer = nullptr;
 
     int format() const { return format_; }
     ColorRef shownColor() const { return color_; }
@@ -113,7 +114,8 @@ public:
     void QHelp(const QString& topic);
 
 public slots:
-    void Timer1_Timer();
+    // Every 100 ms: the colour under the pointer; Esc (taken from any program) copies it.
+    void followPointer();
 
 protected:
     void cancel() override;  // Esc: copy and close

@@ -63,15 +63,14 @@ class ColorChoosers {
 public:
     ColorChoosers(platform::FileSystem& files, QString clipDataFolder, ColorDialogRunner& dialog);
 
-    // FileIO2.LoadCustomColors: an empty or missing file becomes sixteen white colours.
+    // An empty or missing file becomes sixteen white colours.
     platform::FileError LoadCustomColors();
-    // PickAColorNew.PickAColor: true when the user chose a colour (then in ChosenColor). Custom
-    // colours defined in the dialog are reordered and saved even when it was cancelled.
+    // True when the user chose a colour (then in ChosenColor). Custom colours defined in the
+    // dialog are reordered and saved even when it was cancelled.
     bool PickAColor(ColorRef initial, QWidget* owner);
-    // PickAColorNew.LoadChoiceColors: the stored highlight colours; an empty or missing file
-    // receives `current` (the buttons' own colours) and they stay.
+    // The stored highlight colours; an empty or missing file receives `current` (the
+    // buttons' own colours) and they stay.
     ChoiceColorSet LoadChoiceColors(const ChoiceColorSet& current);
-    // PickAColorNew.SaveChoiceColors.
     platform::FileError SaveChoiceColors(const ChoiceColorSet& colors);
 
     const CustomColorSet& CustomColors() const { return customColors_; }

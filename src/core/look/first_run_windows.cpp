@@ -76,68 +76,68 @@ NewUser::NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWind
     const double full = kNewUserWidth - 2 * kMargin;
     const double indented = full - kIndent;
     const double left = kMargin, inner = kMargin + kIndent;
-    addText(f, this, QStringLiteral("Label1"), QStringLiteral("Welcome to your new clipboard."),
+    addText(f, this, QStringLiteral("WelcomeLabel"), QStringLiteral("Welcome to your new clipboard."),
             {left, 540, full, 240}, true);
-    addText(f, this, QStringLiteral("Label2"), QStringLiteral("When minimized it can be displayed..."),
+    addText(f, this, QStringLiteral("DisplayLabel"), QStringLiteral("When minimized it can be displayed..."),
             {left, 900, full, 240}, true);
-    addText(f, this, QStringLiteral("Label3"), QStringLiteral("By typing Ctrl + Alt + V"),
+    addText(f, this, QStringLiteral("HotKeyLabel"), QStringLiteral("By typing Ctrl + Alt + V"),
             {inner, 1170, indented, 240});
-    addText(f, this, QStringLiteral("Label4"),
+    addText(f, this, QStringLiteral("ScreenEdgeLabel"),
             QStringLiteral(
                 "By pushing the mouse pointer against the top of the screen and clicking the Clipboard "
                 "button that appears there."),
             {inner, 1440, indented, 660});
-    addText(f, this, QStringLiteral("Label5"),
+    addText(f, this, QStringLiteral("TrayIconLabel"),
             QStringLiteral("By clicking the icon in the Task Bar or Notification Area."),
             {inner, 2130, indented, 240});
-    addText(f, this, QStringLiteral("Label6"),
+    addText(f, this, QStringLiteral("DefaultsLabel"),
             QStringLiteral(
                 "To change any of these default settings, go to Options(General) on the Options menu."),
             {left, 2490, full, 480});
-    addText(f, this, QStringLiteral("Label7"), QStringLiteral("To paste back clips with the mouse.."),
+    addText(f, this, QStringLiteral("MouseLabel"), QStringLiteral("To paste back clips with the mouse.."),
             {left, 3060, full, 240}, true);
-    addText(f, this, QStringLiteral("Label8"),
+    addText(f, this, QStringLiteral("MouseHowLabel"),
             QStringLiteral("Display the clipboard and click on the clip you want to paste."),
             {inner, 3330, indented, 480});
-    addText(f, this, QStringLiteral("Label9"), QStringLiteral("To paste back clips with the keyboard..."),
-            {left, 3900, full, 240}, true);
-    addText(f, this, QStringLiteral("Label10"),
+    addText(f, this, QStringLiteral("KeyboardLabel"),
+            QStringLiteral("To paste back clips with the keyboard..."), {left, 3900, full, 240}, true);
+    addText(f, this, QStringLiteral("KeyboardHowLabel"),
             QStringLiteral("Display the clipboard and type the character to the left of the clip."),
             {inner, 4170, indented, 480});
     addText(
-        f, this, QStringLiteral("Label11"),
+        f, this, QStringLiteral("KeyboardMethodLabel"),
         QStringLiteral("To change the keyboard pasting method, go to Options(This View) on the Options menu"),
         {left, 4740, full, 480});
-    addText(f, this, QStringLiteral("Label12"),
+    addText(f, this, QStringLiteral("VideoLabel"),
             QStringLiteral("There is a very short \"Getting Started\" video on our web site."),
             {left, 5310, full, 480}, true);
-    addText(f, this, QStringLiteral("Label13"),
+    addText(f, this, QStringLiteral("VideoPleaseLabel"),
             QStringLiteral("Please watch it. It will save you lots of learning time."),
             {left, 5850, full, 240});
 
-    Command1_0 = new QPushButton(QStringLiteral("Watch Video Now"), this);
-    f.add(Command1_0, QStringLiteral("Command1(0)"), {left, 6270, full, 360}, 8.25);
-    Command1_1 = new QPushButton(QStringLiteral("Watch it later (Video Tutorials on the help menu)"), this);
-    f.add(Command1_1, QStringLiteral("Command1(1)"), {left, 6720, full, 360}, 8.25);
-    connect(Command1_0, &QPushButton::clicked, this, [this] {
+    WatchNowBtn = new QPushButton(QStringLiteral("Watch Video Now"), this);
+    f.add(WatchNowBtn, QStringLiteral("WatchNowBtn"), {left, 6270, full, 360}, 8.25);
+    LaterBtn = new QPushButton(QStringLiteral("Watch it later (Video Tutorials on the help menu)"), this);
+    f.add(LaterBtn, QStringLiteral("LaterBtn"), {left, 6720, full, 360}, 8.25);
+    connect(WatchNowBtn, &QPushButton::clicked, this, [this] {
         shell_.open(QUrl(kGettingStartedAddress));
         close();
     });
-    connect(Command1_1, &QPushButton::clicked, this, &QWidget::close);
+    connect(LaterBtn, &QPushButton::clicked, this, &QWidget::close);
 
     monitor_ = env.monitor(env.MainMonitorIndex);
     chrome().load(monitor_);
     env.sound().playExclamation();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kStartupWaitMs);
-    connect(Timer1, &QTimer::timeout, this, &NewUser::Timer1_Timer);
-    Timer1->start();
+    besideTimer_ = new QTimer(this);
+    besideTimer_->setInterval(kStartupWaitMs);
+    connect(besideTimer_, &QTimer::timeout, this, &NewUser::standBesideMain);
+    besideTimer_->start();
 }
 
-void NewUser::Timer1_Timer() {
+void NewUser::standBesideMain() {
     if (startupDone_ && !startupDone_()) return;  // the main window is still loading
-    Timer1->stop();
+    besideTimer_->stop();
     if (!mainWindow_) return;
     const QRect monitor(twipsToPixel(monitor_.Left), twipsToPixel(monitor_.Top), twipsToPixel(monitor_.Width),
                         twipsToPixel(monitor_.Height));
@@ -153,7 +153,7 @@ ShutdownForm::ShutdownForm(LookEnvironment& env, const QRect& mainWindow, QWidge
     FormLayout& f = form();
     auto* question = new QLabel(QStringLiteral("Shutdown ?"), this);
     question->setAlignment(Qt::AlignCenter);
-    ControlDesign& text = f.add(question, QStringLiteral("Label1"), {0, 480, 2850, 285}, 9.75);
+    ControlDesign& text = f.add(question, QStringLiteral("Question"), {0, 480, 2850, 285}, 9.75);
     text.Bold = true;
     text.Tag = QStringLiteral("B");
     ShutDownBtn = new QPushButton(QStringLiteral("Shut Down"), this);

@@ -44,14 +44,15 @@ public:
     NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWindow,
             std::function<bool()> startupDone, QWidget* parent = nullptr);
 
-    QPushButton* Command1_0 = nullptr;  // "Watch Video Now"
-    QPushButton* Command1_1 = nullptr;  // "Watch it later (Video Tutorials on the help menu)"
-    QTimer* Timer1 = nullptr;
+    QPushButton* WatchNowBtn = nullptr;  // "Watch Video Now"
+    QPushButton* LaterBtn = nullptr;     // "Watch it later (Video Tutorials on the help menu)"
 
 public slots:
-    void Timer1_Timer();
+    // Once the main window has finished loading, the two windows stand side by side.
+    void standBesideMain();
 
 private:
+    QTimer* besideTimer_ = nullptr;
     platform::Shell& shell_;
     QPointer<QWidget> mainWindow_;
     std::function<bool()> startupDone_;

@@ -95,8 +95,8 @@ double snapToPixel(double value, double twipsPerPixel = kTwipsPerPixel);
 QString ApplyFormFontName(const QString& formName, const QString& mainFontName);
 QString ApplyControlFontName(const QString& controlName, const QString& mainFontName);
 
-// FileIO.ApplyFormLook as a computation: the scale, places, fonts and size of every control
-// and of the window for the monitor in `input`, always from the designed values.
+// ApplyFormLook as a computation: the scale, places, fonts and size of every control and of
+// the window for the monitor in `input`, always from the designed values.
 FormLook ComputeFormLook(const FormDesign& form, const FormLookInput& input);
 
 }  // namespace ovanta::core

@@ -41,10 +41,10 @@ private:
     FormLook look_;
 };
 
-// FileIO.ApplyFormLook: lays the window and its registered controls out for the monitor
-// (scale, fonts, pressed pictures, whole pixels, the window's size); the window's place is
-// left to the caller, and so is finding its monitor (the main window and the preview window
-// pass what Monitors.FindFormMonitor gives for them). The scale is kept in the window's "Tag"
+// Lays the window and its registered controls out for the monitor (scale, fonts, pressed
+// pictures, whole pixels, the window's size); the window's place is left to the caller, and
+// so is finding its monitor (the main window and the preview window pass what
+// MonitorTable::FindFormMonitor gives for them). The scale is kept in the window's "Tag"
 // property as text.
 FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env,
                        const MonitorInfo& currentMonitor, bool hasCaption = false);

@@ -24,8 +24,9 @@ struct DialButtonCaption {
 };
 DialButtonCaption dialButtonCaption(int keyboardMethod, bool wideCaptions);
 
-// FileIO.PlaceViewerOnListMonitor's decision: the preview is reloaded on the floating column's
-// monitor, 60 twips inside its top-left corner, unless it is placed by hand or already there.
+// Where the preview goes when the floating column opens: it is reloaded on the floating
+// column's monitor, 60 twips inside its top-left corner, unless it is placed by hand or
+// already there.
 struct ViewerPlacement {
     bool Reload = false;
     double ViewerTop = 0;
@@ -35,9 +36,9 @@ struct ViewerPlacement {
 ViewerPlacement PlaceViewerOnListMonitor(int viewerMonitorIndex, int listMonitorIndex, int viewerMode,
                                          const MonitorInfo& listMonitor);
 
-// Utils.SelectCell's pointer picture: its right edge on the cell's right edge, centred on
-// the cell's height by sheet cell 0; none when there is no cell, the pointer option is off or
-// the cell has no caption.
+// The pointer picture beside the selected cell: its right edge on the cell's right edge,
+// centred on the cell's height by sheet cell 0; none when there is no cell, the pointer
+// option is off or the cell has no caption.
 struct PointerCell {
     TwipsBox Cell;
     QString Caption;
@@ -45,22 +46,22 @@ struct PointerCell {
 std::optional<QPointF> pointerPlace(const std::optional<PointerCell>& cell, bool pointerOption,
                                     QSizeF pointerSize, double cell0Height);
 
-// Utils.FitPictureToBox: the picture covers the box, keeping its proportions, with the overflow
-// centred (negative Left and Top). A picture or box without area stays as it is at 0, 0.
+// The picture covers the box, keeping its proportions, with the overflow centred (negative Left
+// and Top). A picture or box without area stays as it is at 0, 0.
 TwipsBox FitPictureToBox(QSizeF picture, QSizeF box);
 
-// Where the next text of UnicodeStuff.PrintUnicodeText starts, in pixels of the surface.
+// Where the next text of PrintUnicodeText starts, in pixels of the surface.
 struct PrintPosition {
     double CurrentX = 0;
     double CurrentY = 0;
     double ScaleLeft = 0;
 };
 
-// UnicodeStuff.PrintUnicodeText: draws the text at the current position without clipping,
-// tabs expanded, lines at CR LF, LF or CR; the next text starts at the left margin below it.
+// Draws the text at the current position without clipping, tabs expanded, lines at CR LF, LF
+// or CR; the next text starts at the left margin below it.
 void PrintUnicodeText(QPainter& painter, PrintPosition& position, const QString& text);
 
-// FontEnum.EnumerateFonts: every installed font family, none left out.
+// Every installed font family, none left out.
 QStringList EnumerateFonts();
 void FillFontListBox(QListWidget& list);
 void FillFontComboBox(QComboBox& combo);

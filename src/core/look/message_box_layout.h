@@ -18,7 +18,7 @@ inline constexpr qint32 kAnswerStandardOk = 1;
 struct MessageBoxPlaces {
     double Width = 0;  // the window
     double Height = 0;
-    TwipsBox Image;  // Image1, the warning picture
+    TwipsBox Image;  // the warning picture
     TwipsBox Msg;    // the message label
     TwipsBox Yes;    // Sbtn(6)
     TwipsBox No;     // Sbtn(7)

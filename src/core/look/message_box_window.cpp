@@ -59,7 +59,7 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     image_ = new QLabel(this);
     image_->setPixmap(warningPicture());
     image_->setScaledContents(true);
-    f.add(image_, QStringLiteral("Image1"), {30, 420, 795, 735});
+    f.add(image_, QStringLiteral("WarningImage"), {30, 420, 795, 735});
     msg_ = new QLabel(this);
     msg_->setTextFormat(Qt::PlainText);
     msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,11 +76,10 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     }
     setTabOrder(yes_, no_);
     setTabOrder(no_, ok_);
-    connect(yes_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerYes); });
-    connect(no_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerNo); });
-    connect(ok_, &QPushButton::clicked, this, [this] { Sbtn_Click(dialog_result::kAnswerOk); });
+    connect(yes_, &QPushButton::clicked, this, [this] { answerWith(dialog_result::kAnswerYes); });
+    connect(no_, &QPushButton::clicked, this, [this] { answerWith(dialog_result::kAnswerNo); });
+    connect(ok_, &QPushButton::clicked, this, [this] { answerWith(dialog_result::kAnswerOk); });
 
-    // MBox.Form_Load.
     chrome().applyColors();
     const FormLook look = ApplyFormLook(*this, f, env, monitor);
     chrome().placeStripParts();
@@ -93,7 +92,7 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     MessageBoxPlaces places;
     places.Width = look.Width;
     places.Height = look.Height;
-    places.Image = f.lookPlace(QStringLiteral("Image1"));
+    places.Image = f.lookPlace(QStringLiteral("WarningImage"));
     places.Msg = f.lookPlace(QStringLiteral("Msg"));
     places.Yes = f.lookPlace(QStringLiteral("Sbtn(6)"));
     places.No = f.lookPlace(QStringLiteral("Sbtn(7)"));
@@ -130,7 +129,7 @@ QPushButton* MessageBoxWindow::Sbtn(int index) const {
     }
 }
 
-void MessageBoxWindow::Sbtn_Click(int index) {
+void MessageBoxWindow::answerWith(int index) {
     answer_ = index;
     env().DialogResult() = index;
     accept();

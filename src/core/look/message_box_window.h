@@ -34,7 +34,7 @@ public:
     void cancel() override {}
 
 private:
-    void Sbtn_Click(int index);
+    void answerWith(int index);
 
     QLabel* image_ = nullptr;
     QLabel* msg_ = nullptr;
@@ -45,8 +45,8 @@ private:
     MessageBoxFit fit_;
 };
 
-// V21.ShowMessageBox: the program's one way of telling the user something or asking yes or no.
-// Until the program knows on which monitor the user works, the standard box stands in.
+// The program's one way of telling the user something or asking yes or no. Until the program
+// knows on which monitor the user works, the standard box stands in.
 class MessageBoxService {
 public:
     MessageBoxService(LookEnvironment& env, platform::MessageBox& standardBox);

@@ -52,11 +52,10 @@ private:
 // Width of a text in the main window's font, in twips.
 using TextWidth = std::function<double(const QString&)>;
 
-// DebugForm.SetLen: the name cut or padded with blanks so that names form a column as wide as
-// "12345678912345".
+// The name cut or padded with blanks so that names form a column as wide as "12345678912345".
 QString SetLen(const QString& name, const TextWidth& width);
-// DebugForm.DeQuote: one leading quote, leading blanks and one trailing quote removed, hidden
-// quotes (character 2) restored, line breaks shown as "Cr$", cut to `maxWidth` less 30 twips.
+// One leading quote, leading blanks and one trailing quote removed, hidden quotes (character
+// 2) restored, line breaks shown as "Cr$", cut to `maxWidth` less 30 twips.
 QString DeQuote(const QString& value, double maxWidth, const TextWidth& width);
 
 // The values of the variables window's panel that come from the settings and the clip store.
@@ -74,7 +73,7 @@ struct DebugRow {
     QString Value;
 };
 
-// DebugForm.LoadValues: the list lines, the panel rows and the named windows.
+// What the variables window shows: the list lines, the panel rows and the named windows.
 struct DebugContent {
     QStringList VarList;
     std::vector<DebugRow> Panel;

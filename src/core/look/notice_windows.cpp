@@ -53,7 +53,7 @@ PleaseWaitWindow::PleaseWaitWindow(LookEnvironment& env, Kind kind, const Monito
     chrome().setTitle(kind == Kind::Saving ? QStringLiteral("Saving") : env.ProgramTitle);
     auto* label = new QLabel(QStringLiteral("Please wait."), this);
     label->setAlignment(Qt::AlignCenter);
-    ControlDesign& text = form().add(label, QStringLiteral("Label1"), {0, 600, 3600, 360}, 12);
+    ControlDesign& text = form().add(label, QStringLiteral("PleaseWaitLabel"), {0, 600, 3600, 360}, 12);
     text.Bold = true;
     text.Tag = QStringLiteral("B");
     Holdfocus_ = focusHolder(this);
@@ -71,7 +71,7 @@ JustLoadingWindow::JustLoadingWindow(LookEnvironment& env, const QString& fileNa
     : FramedDialog(env, QStringLiteral("Justloading"), 4800, 1440, stripOnly(), parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     chrome().setTitle(env.ProgramTitle);
-    addLabel(form(), this, QStringLiteral("Label1"), QStringLiteral("Just loading the sheet with"),
+    addLabel(form(), this, QStringLiteral("LoadingLabel"), QStringLiteral("Just loading the sheet with"),
              {0, 540, 4800, 300}, 9.75);
     QLabel* name = addLabel(form(), this, QStringLiteral("Filename"), fileName, {120, 900, 4560, 300}, 9.75);
     name->setTextFormat(Qt::PlainText);
@@ -124,10 +124,10 @@ ScriptMessageWindow::ScriptMessageWindow(LookEnvironment& env, ScriptMessageRequ
         place_.Left = x() * double(kTwipsPerPixel);
         place_.Top = y() * double(kTwipsPerPixel);
     });
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &ScriptMessageWindow::Timer1_Timer);
-    Timer1->start();
+    AnswerTimer = new QTimer(this);
+    AnswerTimer->setInterval(500);
+    connect(AnswerTimer, &QTimer::timeout, this, &ScriptMessageWindow::pollKeyboardAnswer);
+    AnswerTimer->start();
 }
 
 void ScriptMessageWindow::fitMessage() {
@@ -145,7 +145,7 @@ void ScriptMessageWindow::fitMessage() {
         button->move(button->x(), button->y() + extra);
 }
 
-void ScriptMessageWindow::Timer1_Timer() {
+void ScriptMessageWindow::pollKeyboardAnswer() {
     switch (timer_.tick(env().DialogResult())) {
         case ScriptMessageTimer::Action::PressContinue:
             ContinueBtn->click();
@@ -157,7 +157,7 @@ void ScriptMessageWindow::Timer1_Timer() {
             if (hooks_.bringTargetToFront) hooks_.bringTargetToFront();
             break;
         case ScriptMessageTimer::Action::BringToFront:
-            Timer1->stop();
+            AnswerTimer->stop();
             raise();
             activateWindow();
             ContinueBtn->setFocus();
@@ -180,7 +180,7 @@ void ScriptMessageWindow::done(int result) {
         place_.Top = y() * double(kTwipsPerPixel);
         if (hooks_.moveCancelWindow) hooks_.moveCancelWindow(pos());
     }
-    Timer1->stop();
+    AnswerTimer->stop();
     FramedDialog::done(result);
 }
 
@@ -204,7 +204,7 @@ DebugWindow::DebugWindow(LookEnvironment& env, const ScriptDebugData& data, cons
              8.25, Qt::AlignLeft | Qt::AlignVCenter);
     NamedWindows = addLabel(f, this, QStringLiteral("NamedWindows"), {}, {10800, 750, 1500, 2490}, 8.25,
                             Qt::AlignLeft | Qt::AlignTop);
-    addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Line Feeds in text are shown as Cr$"),
+    addLabel(f, this, QStringLiteral("LineFeedNote"), QStringLiteral("Line Feeds in text are shown as Cr$"),
              {5550, 3480, 4500, 255}, 8.25, Qt::AlignLeft | Qt::AlignVCenter);
     ContinueBtn = new QPushButton(QStringLiteral("Continue"), this);
     f.add(ContinueBtn, QStringLiteral("ContinueBtn"), {60, 3480, 2325, 360}, 8.25);
@@ -263,23 +263,24 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
       hooks_(std::move(hooks)) {
     FormLayout& f = form();
     chrome().setTitle(QStringLiteral("About ") + env.ProgramTitle);
-    QLabel* name = addLabel(f, this, QStringLiteral("Label1"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75);
-    name->setObjectName(QStringLiteral("Label1"));
-    f.find(QStringLiteral("Label1"))->Bold = true;
-    f.find(QStringLiteral("Label1"))->Tag = QStringLiteral("B");
-    addLabel(f, this, QStringLiteral("label2(0)"),
+    QLabel* name =
+        addLabel(f, this, QStringLiteral("ProgramName"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75);
+    name->setObjectName(QStringLiteral("ProgramName"));
+    f.find(QStringLiteral("ProgramName"))->Bold = true;
+    f.find(QStringLiteral("ProgramName"))->Tag = QStringLiteral("B");
+    addLabel(f, this, QStringLiteral("VersionLabel"),
              QStringLiteral("Version ") + aboutVersionText(kProgramVersion), {0, 1110, 5400, 300}, 9.75);
     TabBar = new QWidget(this);
     TabBar->setObjectName(QStringLiteral("TabBar"));
     TabBar->setStyleSheet(QStringLiteral("#TabBar { border: 2px solid #3070d0; border-radius: 3px; }"));
     TabBar->hide();
     f.add(TabBar, QStringLiteral("TabBar"), {300, 1560, 4800, 390});
-    Label3 = addLabel(f, this, QStringLiteral("Label3"),
-                      QStringLiteral("Click here to check if you have the latest version."),
-                      {300, 1620, 4800, 270}, 8.25);
-    Label3->setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->installEventFilter(this);
+    LatestVersionLink = addLabel(f, this, QStringLiteral("LatestVersionLink"),
+                                 QStringLiteral("Click here to check if you have the latest version."),
+                                 {300, 1620, 4800, 270}, 8.25);
+    LatestVersionLink->setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
+    LatestVersionLink->setCursor(Qt::PointingHandCursor);
+    LatestVersionLink->installEventFilter(this);
     OKBtn = new QPushButton(QStringLiteral("Close"), this);
     f.add(OKBtn, QStringLiteral("OKBtn"), {2092, 2220, 1215, 375}, 8.25);
     OKBtn->setDefault(true);
@@ -290,7 +291,7 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
     chrome().load(env.monitor(env.MainMonitorIndex));
 }
 
-void AboutWindow::Label3_MouseUp() {
+void AboutWindow::followLatestVersionLink() {
     if (hooks_.openLatestVersionPage) hooks_.openLatestVersionPage();
     accept();
     if (hooks_.minimiseMainWindow) hooks_.minimiseMainWindow();
@@ -304,7 +305,7 @@ bool AboutWindow::focusNextPrevChild(bool) {
     } else {
         TabBar->show();
         TabBar->raise();
-        Label3->raise();
+        LatestVersionLink->raise();
         Holdfocus_->setFocus();
     }
     return true;
@@ -313,7 +314,7 @@ bool AboutWindow::focusNextPrevChild(bool) {
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && TabBar->isVisible()) {
         event->accept();
-        Label3_MouseUp();
+        followLatestVersionLink();
         return;
     }
     if (event->key() == Qt::Key_F1) {
@@ -324,8 +325,8 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
-        Label3_MouseUp();
+    if (watched == LatestVersionLink && event->type() == QEvent::MouseButtonRelease) {
+        followLatestVersionLink();
         return true;
     }
     return FramedDialog::eventFilter(watched, event);

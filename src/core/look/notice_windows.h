@@ -71,12 +71,14 @@ public:
     QPushButton* ContinueBtn = nullptr;
     QPushButton* AbortBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* AnswerTimer = nullptr;
 
     std::optional<ScriptMessageAnswer> answer() const { return answer_; }
 
 public slots:
-    void Timer1_Timer();
+    // Every 500 ms: the keyboard answers that DialogResult carries, and the window to the front
+    // once the keyboard mode ends.
+    void pollKeyboardAnswer();
 
 protected:
     void done(int result) override;
@@ -135,10 +137,11 @@ public:
     };
     AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget* parent = nullptr);
 
-    QLabel* Label3 = nullptr;  // the link
+    QLabel* LatestVersionLink = nullptr;
     QPushButton* OKBtn = nullptr;
     QWidget* TabBar = nullptr;
-    void Label3_MouseUp();
+    // The link: the page about new versions, then the box closes and the main window is minimised.
+    void followLatestVersionLink();
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -43,8 +43,8 @@ struct TipLayout {
 // The margin factor of a tip's label width at the monitor's scale.
 double tipWidthFactor(double scale, double windowFontSize);
 
-// Tips.Form_Load: sizes the tip to its text, centres it under the target below the pointer
-// and keeps it on the monitor (above the target when there is no room below).
+// Sizes the tip to its text, centres it under the target below the pointer and keeps it on
+// the monitor (above the target when there is no room below).
 TipLayout LayoutTip(const TipLayoutInput& input);
 
 // Counts the tip's extra lines: its carriage returns.

@@ -68,9 +68,9 @@ WindowChrome::WindowChrome(QWidget& window, FormLayout& layout, LookEnvironment&
     if (parts_.CloseBox)
         makeBox(CaptionBox::Close, QStringLiteral("xClose"), QStringLiteral("X"), xCloseo, xClose,
                 TimerxClose);
-    if (TimerxClose) connect(TimerxClose, &QTimer::timeout, this, &WindowChrome::TimerxClose_Timer);
-    if (TimerxMin) connect(TimerxMin, &QTimer::timeout, this, &WindowChrome::TimerxMin_Timer);
-    if (TimerxMax) connect(TimerxMax, &QTimer::timeout, this, &WindowChrome::TimerxMax_Timer);
+    if (TimerxClose) connect(TimerxClose, &QTimer::timeout, this, &WindowChrome::followCloseHover);
+    if (TimerxMin) connect(TimerxMin, &QTimer::timeout, this, &WindowChrome::followMinimiseHover);
+    if (TimerxMax) connect(TimerxMax, &QTimer::timeout, this, &WindowChrome::followMaximiseHover);
 
     for (QWidget* part : {Mover, static_cast<QWidget*>(MoverIcon), static_cast<QWidget*>(MoverLabel)}) {
         if (part) part->installEventFilter(this);
@@ -79,7 +79,7 @@ WindowChrome::WindowChrome(QWidget& window, FormLayout& layout, LookEnvironment&
 
     TimerMonitor = new QTimer(this);
     TimerMonitor->setInterval(500);
-    connect(TimerMonitor, &QTimer::timeout, this, &WindowChrome::TimerMonitor_Timer);
+    connect(TimerMonitor, &QTimer::timeout, this, &WindowChrome::followMonitor);
     applyColors();
 }
 
@@ -238,19 +238,19 @@ void WindowChrome::tickBox(Box& box) {
     }
 }
 
-void WindowChrome::TimerxClose_Timer() {
+void WindowChrome::followCloseHover() {
     if (Box* box = boxOf(xCloseo)) tickBox(*box);
 }
 
-void WindowChrome::TimerxMin_Timer() {
+void WindowChrome::followMinimiseHover() {
     if (Box* box = boxOf(xMino)) tickBox(*box);
 }
 
-void WindowChrome::TimerxMax_Timer() {
+void WindowChrome::followMaximiseHover() {
     if (Box* box = boxOf(xMaxo)) tickBox(*box);
 }
 
-void WindowChrome::TimerMonitor_Timer() {
+void WindowChrome::followMonitor() {
     MonitorWatchInput input;
     input.MinimisedOrMaximised = window_.isMinimized() || window_.isMaximized();
     if (input.MinimisedOrMaximised) return;

@@ -80,13 +80,15 @@ public:
     void placeStripParts();
 
 public slots:
-    void TimerxClose_Timer();
-    void TimerxMin_Timer();
-    void TimerxMax_Timer();
-    void TimerMonitor_Timer();
+    // The boxes' hover timers: a box is painted unpressed once the pointer has left it.
+    void followCloseHover();
+    void followMinimiseHover();
+    void followMaximiseHover();
+    // Every 500 ms: a window moved onto a monitor of another scale is laid out for it.
+    void followMonitor();
 
 signals:
-    void closeClicked();  // xClose_Click
+    void closeClicked();
     void minimiseClicked();
     void maximiseClicked();
     // The form look ran (at load and after a re-layout for another monitor): windows fit their

@@ -4,9 +4,9 @@
 
 namespace ovanta::core {
 
-// The timers of the year planner that other code switches: Timer1 runs its monitor
-// check, TimerViewer its hover preview.
-enum class YearPlannerTimer { Timer1, TimerViewer };
+// The timers of the year planner that other code switches: TimerMonitor runs its monitor check,
+// TimerViewer its hover preview.
+enum class YearPlannerTimer { TimerMonitor, TimerViewer };
 
 // What the clip store, the shared services and the capture and paste engine use
 // of the year planner, its preview and the alarm and full-slots notices.

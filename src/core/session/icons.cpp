@@ -50,7 +50,7 @@ int IconsTimerInterval(IconsTimer timer) {
         case IconsTimer::TimerYP:
         case IconsTimer::TimerShutdown:
         case IconsTimer::TimerHotKeys:
-        case IconsTimer::Timer1:
+        case IconsTimer::TimerRebuild:
             return 100;
     }
     return 1000;
@@ -127,31 +127,31 @@ void Icons::tick(IconsTimer timer) {
     const auto done = qScopeGuard([&s] { s.busy = false; });
     switch (timer) {
         case IconsTimer::TimerPasteClip:
-            return TimerPasteClip_Timer();
+            return pasteNextChainClip();
         case IconsTimer::TimerAlarm:
-            return TimerAlarm_Timer();
+            return checkAlarm();
         case IconsTimer::TimerBulkSaveAs:
-            return TimerBulkSaveAs_Timer();
+            return acceptBulkSaveDialog();
         case IconsTimer::TimerScript:
-            return TimerScript_Timer();
+            return showScriptCancelWindow();
         case IconsTimer::TimerEndShow:
-            return TimerEndShow_Timer();
+            return endTemporaryPreview();
         case IconsTimer::TimerOneDrive:
-            return TimerOneDrive_Timer();
+            return refreshCloudFolder();
         case IconsTimer::TimerSL2:
-            return TimerSL2_Timer();
+            return showPictureBrowser();
         case IconsTimer::TimerYP:
-            return TimerYP_Timer();
+            return showYearPlanner();
         case IconsTimer::TimerSpellPointer:
-            return TimerSpellPointer_Timer();
+            return restoreSpellPointer();
         case IconsTimer::TimerClipClear:
-            return TimerClipClear_Timer();
+            return clearIdleClipboard();
         case IconsTimer::TimerShutdown:
-            return TimerShutdown_Timer();
+            return finalShutdown();
         case IconsTimer::TimerHotKeys:
-            return TimerHotKeys_Timer();
-        case IconsTimer::Timer1:
-            return Timer1_Timer();
+            return finishHotKeyPaste();
+        case IconsTimer::TimerRebuild:
+            return rebuildWindows();
     }
 }
 
@@ -169,14 +169,14 @@ void Icons::SetAlarm(std::optional<DailyAlarm> alarm) {
     }
 }
 
-void Icons::TimerPasteClip_Timer() {
+void Icons::pasteNextChainClip() {
     QString id =
         QString::fromLatin1(settings_.Record.FFFollowUpClip.data(), settings_.Record.FFFollowUpClip.size());
     while (id.endsWith(QLatin1Char(' ')) || id.endsWith(QChar(u'\0'))) id.chop(1);
     if (services_.PasteClipByIdTimed) services_.PasteClipByIdTimed(id);
 }
 
-void Icons::TimerAlarm_Timer() {
+void Icons::checkAlarm() {
     if (!alarm_) return;
     if (services_.ViewSwitchInProgress && services_.ViewSwitchInProgress()) return;
     if (!alarmDue(*alarm_, platform_.clock.now())) return;
@@ -184,21 +184,21 @@ void Icons::TimerAlarm_Timer() {
     if (ports_.yearPlanner) ports_.yearPlanner->ShowReminderShow();
 }
 
-void Icons::TimerBulkSaveAs_Timer() {
+void Icons::acceptBulkSaveDialog() {
     // The save dialog is the program's own: it is answered directly, never by a keystroke that
     // could reach another window.
     if (services_.AcceptBulkSaveDialog) services_.AcceptBulkSaveDialog();
 }
 
-void Icons::TimerScript_Timer() {
+void Icons::showScriptCancelWindow() {
     if (ports_.script) ports_.script->ShowCancelScriptForm();
 }
 
-void Icons::TimerEndShow_Timer() {
+void Icons::endTemporaryPreview() {
     if (services_.EndTemporaryPreview) services_.EndTemporaryPreview();
 }
 
-void Icons::TimerOneDrive_Timer() {
+void Icons::refreshCloudFolder() {
     Slot& s = slot(IconsTimer::TimerOneDrive);
     if (!cloudRefresh_ || state_.EmergencyExit) return;
     if (!IsCloudDataFolder(state_.ClipDataFolder)) {
@@ -210,19 +210,19 @@ void Icons::TimerOneDrive_Timer() {
     if (!state_.EmergencyExit && !ending_) s.timer->start(s.interval);
 }
 
-void Icons::TimerSL2_Timer() {
+void Icons::showPictureBrowser() {
     if (ports_.pictureBrowser) ports_.pictureBrowser->Show(PictureBrowser::SlideShow2);
 }
 
-void Icons::TimerYP_Timer() {
+void Icons::showYearPlanner() {
     if (ports_.yearPlanner) ports_.yearPlanner->Show();
 }
 
-void Icons::TimerSpellPointer_Timer() {
+void Icons::restoreSpellPointer() {
     if (services_.RestoreSpellPointer) services_.RestoreSpellPointer();
 }
 
-void Icons::TimerClipClear_Timer() {
+void Icons::clearIdleClipboard() {
     const int minutes = settings_.Record.ClipboardClearMinutes;
     if (minutes <= 0) return;
     const std::optional<qint64> idle = platform_.idleTime.idleMs();
@@ -247,11 +247,11 @@ void Icons::TimerClipClear_Timer() {
     Enable(IconsTimer::TimerClipClear);
 }
 
-void Icons::TimerShutdown_Timer() {
+void Icons::finalShutdown() {
     if (services_.FinalShutdown) services_.FinalShutdown();
 }
 
-void Icons::TimerHotKeys_Timer() {
+void Icons::finishHotKeyPaste() {
     if (services_.FinishHotKeyPaste) services_.FinishHotKeyPaste();
 }
 
@@ -264,7 +264,7 @@ void Icons::restoreAfterFailedRebuild() {
         services_.SetTaskbarWindowVisible(true);
 }
 
-void Icons::Timer1_Timer() {
+void Icons::rebuildWindows() {
     rebuilding_ = true;
     if (services_.SetTaskbarWindowVisible) services_.SetTaskbarWindowVisible(false);
     if (tray_) tray_->Delete();

@@ -46,7 +46,7 @@ enum class IconsTimer {
     TimerClipClear,     // clears the clipboard after idle minutes; stays on
     TimerShutdown,      // the final shutdown
     TimerHotKeys,       // finishes a hot-key or macro paste
-    Timer1,             // rebuilds all windows after a scale or font change
+    TimerRebuild,       // rebuilds all windows after a scale or font change
 };
 inline constexpr int kIconsTimerCount = 13;
 
@@ -59,7 +59,7 @@ extern const QString kIdleTimeUnavailableMessage;
 
 // The work of the timers that belongs to other parts of the program. Every member may be empty.
 struct IconsServices {
-    // FileIO2.PasteClipByIdTimed with the form-filling chain's next clip identifier.
+    // ClipIdPaster::PasteClipByIdTimed with the form-filling chain's next clip identifier.
     std::function<void(const QString& clipId)> PasteClipByIdTimed;
     // Accepts the bulk save's own save dialog with the name it proposes.
     std::function<void()> AcceptBulkSaveDialog;
@@ -68,7 +68,7 @@ struct IconsServices {
     // Moves the pointer back to where the spelling check found it and shows it again.
     std::function<void()> RestoreSpellPointer;
     std::function<void()> FinishHotKeyPaste;
-    // A view switch or rebuild is going on (PendingViewChange.Phase is not 0).
+    // A view switch or rebuild is going on.
     std::function<bool()> ViewSwitchInProgress;
     std::function<void()> SaveSettings;
     // Windows the rebuild takes down and that have no port: the taskbar placeholder, the tips
@@ -76,7 +76,7 @@ struct IconsServices {
     std::function<void(bool visible)> SetTaskbarWindowVisible;
     std::function<void()> UnloadTips;
     std::function<void()> UnloadMainWindow;
-    // The final shutdown's work (ShutdownRoad::TimerShutdown_Timer).
+    // The final shutdown's work (ShutdownRoad::endProgram).
     std::function<void()> FinalShutdown;
 };
 
@@ -134,19 +134,19 @@ public:
     void setRebuilding(bool rebuilding) { rebuilding_ = rebuilding; }
 
     // The work of each timer, as its tick runs it after switching the timer off.
-    void TimerPasteClip_Timer();
-    void TimerAlarm_Timer();
-    void TimerBulkSaveAs_Timer();
-    void TimerScript_Timer();
-    void TimerEndShow_Timer();
-    void TimerOneDrive_Timer();
-    void TimerSL2_Timer();
-    void TimerYP_Timer();
-    void TimerSpellPointer_Timer();
-    void TimerClipClear_Timer();
-    void TimerShutdown_Timer();
-    void TimerHotKeys_Timer();
-    void Timer1_Timer();
+    void pasteNextChainClip();
+    void checkAlarm();
+    void acceptBulkSaveDialog();
+    void showScriptCancelWindow();
+    void endTemporaryPreview();
+    void refreshCloudFolder();
+    void showPictureBrowser();
+    void showYearPlanner();
+    void restoreSpellPointer();
+    void clearIdleClipboard();
+    void finalShutdown();
+    void finishHotKeyPaste();
+    void rebuildWindows();
 
 private:
     struct Slot;

@@ -17,11 +17,11 @@ inline constexpr char kMonitorsFileName[] = "Monitors.dat";
 // list plus one, as the stored scales are matched by place too.
 std::vector<ScreenGeometry> screenGeometries(const QList<platform::ScreenInfo>& screens);
 
-// Monitors.RebuildMonitorTable and Monitors.SetupDpiScaling from the desktop's screens.
+// MonitorTable::RebuildMonitorTable and SetupDpiScaling from the desktop's screens.
 void RebuildFromScreens(MonitorTable& table, platform::Screens& screens);
 
-// Monitors.LoadMonitorScales and Monitors.SaveMonitorScales over "Monitors.dat" in
-// `dataFolder` (an empty file gets one automatic record per monitor; writes are atomic).
+// The monitors' scales read from and written to "Monitors.dat" in `dataFolder` (an empty
+// file gets one automatic record per monitor; writes are atomic).
 platform::FileError LoadMonitorScales(MonitorTable& table, platform::FileSystem& fs,
                                       const QString& dataFolder);
 platform::FileError SaveMonitorScales(const MonitorTable& table, platform::FileSystem& fs,

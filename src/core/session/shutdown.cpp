@@ -109,7 +109,7 @@ void ShutdownRoad::unload() {
     icons_.Enable(IconsTimer::TimerShutdown);
 }
 
-void ShutdownRoad::TimerShutdown_Timer() {
+void ShutdownRoad::endProgram() {
     if (finalStarted_) return;
     // This tick may have come inside a wait of a cloud refresh: let the refresh finish first
     // (within the bound), as the final shutdown cannot wait for what runs below it.

@@ -69,9 +69,9 @@ struct ShutdownServices {
     std::function<bool()> AskShutdown;
     // Brings the open text clip editor forward (a close is refused while it is open).
     std::function<void()> ActivateTextEditor;
-    // ScalerCode.ClearClipboardSlots without asking ("Clear Clips on Shutdown").
+    // ClearClipboardSlots without asking ("Clear Clips on Shutdown").
     std::function<void()> ClearClipboardSlots;
-    // Utils.SaveView when a resize of the main window has not settled yet.
+    // SaveView when a resize of the main window has not settled yet.
     std::function<void()> SaveViewIfUnsettled;
     std::function<bool()> CopyIntoSetupOpen;
     std::function<void()> UnloadCopyIntoSetup;
@@ -100,13 +100,14 @@ public:
     ShutdownServices& services() { return services_; }
     void setTrayIcon(TrayIcon* tray) { tray_ = tray; }
 
-    // Edit.Form_QueryUnload, then, when the close goes on, Edit.Form_Unload. Reasons of the
+    // Asks whether the program may close, then, when the close goes on, unloads. Reasons of the
     // session's end, a signal and the emergency exit are neither asked nor refused: nothing can
     // hold them, and the program ends in order rather than being killed midway.
     CloseOutcome RequestClose(CloseReason reason);
 
-    // Icons.TimerShutdown_Timer: the final shutdown, then the end of the program.
-    void TimerShutdown_Timer();
+    // The shutdown timer's tick: the final shutdown (once a cloud refresh has finished, within its
+    // bound), then the end of the program.
+    void endProgram();
 
     // The event loop ends without the road (the application quits): whatever is left of the
     // unload and the final shutdown runs now; the program then ends by itself.

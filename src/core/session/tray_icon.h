@@ -34,8 +34,8 @@ struct TrayIconData {
     bool operator==(const TrayIconData&) const = default;
 };
 
-// StartUp.FillTrayIconData for a capture mode: 0 off, 1 all, 2 text only, 3 graphics only; any
-// other mode leaves the record as it is.
+// The tray icon's picture and tip for a capture mode: 0 off, 1 all, 2 text only, 3 graphics
+// only; any other mode leaves the record as it is.
 void FillTrayIconData(TrayIconData& data, int mode, const QString& title);
 
 // The tray popup menu's commands.

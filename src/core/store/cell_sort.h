@@ -74,12 +74,12 @@ struct SortRecoveryResult {
     FileFault fault;
 };
 
-// FileIO.SortSelectedClips and FileIO2.FinishInterruptedSort: the marked cells of a sheet or
+// SortSelectedClips and, after a stop, FinishInterruptedSort: the marked cells of a sheet or
 // of the floating column in alphabetical order of their captions, within the cells they
-// occupy. Every clip is moved twice (to its parked number, then to its new cell) and
-// never copied. The journal entry for a clip is written before the clip is touched, so
-// after a stop at any point the recovery finds every clip either in its old cell (stopped
-// while parking) or in its new one (stopped while placing).
+// occupy. Every clip is moved twice (to its parked number, then to its new cell) and never
+// copied. The journal entry for a clip is written before the clip is touched, so after a
+// stop at any point the recovery finds every clip either in its old cell (stopped while
+// parking) or in its new one (stopped while placing).
 class CellSort {
 public:
     // `column` is closed before its folder moves; may be null.

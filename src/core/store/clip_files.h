@@ -18,45 +18,45 @@ namespace ovanta::core {
 // Data files larger than this are not read for display or search.
 inline constexpr qint64 kMaxClipDataReadBytes = qint64(512) * 1024 * 1024;
 
-// The clip-file procedures that touch files: the trailer readers and writers (UnicodeStuff)
-// and the display and search readers (FileIO). Every write replaces the file atomically.
+// The clip-file procedures that touch files: the trailer readers and writers and the display
+// and search readers. Every write replaces the file atomically.
 class ClipFiles {
 public:
     explicit ClipFiles(platform::FileSystem& files);
 
-    // UnicodeStuff.WriteClipDescription: name, colour and "$$Unicode$$"; with Append at the
-    // end of the file (creating it), else in place of the trailer the file has.
+    // Name, colour and "$$Unicode$$"; with Append at the end of the file (creating it),
+    // else in place of the trailer the file has.
     platform::FileError WriteClipDescription(const QString& path, QStringView name, qint32 colour,
                                              TrailerWrite write);
 
-    // UnicodeStuff.ReadClipDescription: the right-trimmed name of any trailer form and its
-    // colour; "" (colour untouched) when the file cannot be read or has no readable trailer.
+    // The right-trimmed name of any trailer form and its colour; "" (colour untouched) when
+    // the file cannot be read or has no readable trailer.
     QString ReadClipDescription(const QString& path, qint32& colour);
 
     // The whole trailer of a description in one read of its end.
     ClipTrailer readTrailer(const QString& path);
 
-    // UnicodeStuff.WriteClipNote: the long trailer, appended or in place.
+    // The long trailer, appended or in place.
     platform::FileError WriteClipNote(const QString& path, QStringView source, QStringView name,
                                       qint32 colour, TrailerWrite write);
 
-    // UnicodeStuff.ReadClipNote: the source of a long trailer, right-trimmed; "" otherwise.
+    // The source of a long trailer, right-trimmed; "" otherwise.
     QString ReadClipNote(const QString& path);
 
-    // UnicodeStuff.WriteClipColor: only the colour field.
+    // Only the colour field.
     platform::FileError WriteClipColor(const QString& path, qint32 colour);
 
-    // UnicodeStuff.IsUnicodeClipFile: exists, longer than 10 bytes, ends with "$$Unicode$$".
+    // Exists, longer than 10 bytes, ends with "$$Unicode$$".
     bool IsUnicodeClipFile(const QString& path);
 
-    // FileIO.ReadClipFileText: the clip's text for the preview (what goes into ClipText),
-    // at most 20,000 characters and the note that says so. "" when the data file is missing
-    // or the description has no trailer; "Cannot Read This File" for a damaged layout;
-    // "Insufficient Memory to show this clip." when reading fails.
+    // The clip's text for the preview (what goes into ClipText), at most 20,000 characters
+    // and the note that says so. "" when the data file is missing or the description has no
+    // trailer; "Cannot Read This File" for a damaged layout; "Insufficient Memory to show this
+    // clip." when reading fails.
     QString ReadClipFileText(const QString& dataPath, const QString& descriptionPath);
 
-    // FileIO.ClipContainsText: whether a text clip holds the lower-case search text.
-    // A clip whose description is a picture never matches.
+    // Whether a text clip holds the lower-case search text. A clip whose description is a
+    // picture never matches.
     ClipSearchResult ClipContainsText(const QString& dataPath, const QString& descriptionPath,
                                       QStringView searchLower);
 
@@ -78,11 +78,11 @@ private:
 // made elsewhere spell some names differently, such as "Clip3.Mix"); "" when there is none.
 QString existingPathIgnoringCase(platform::FileSystem& files, const QString& path);
 
-// UnicodeStuff.CopyUnicodeText: the text as the clipboard's only content, Unicode text
-// without the own marker, so the watcher takes it as a new clip. Nothing for "".
+// The text as the clipboard's only content, Unicode text without the own marker, so the
+// watcher takes it as a new clip. Nothing for "".
 platform::ClipboardError CopyUnicodeText(platform::Clipboard& clipboard, const QString& text);
 
-// UnicodeStuff.PasteUnicodeText: the clipboard's text ("" when it has none).
+// The clipboard's text ("" when it has none).
 QString PasteUnicodeText(platform::Clipboard& clipboard);
 
 }  // namespace ovanta::core

@@ -39,8 +39,7 @@ struct ClipId {
 // nullopt when the first character is not one of the letters (in either case).
 std::optional<ClipId> parseClipId(QStringView text);
 
-// FileIO2.IsValidClipId: empty, or an upper-case letter and a number in 1..533 (1..25
-// for Z).
+// Empty, or an upper-case letter and a number in 1..533 (1..25 for Z).
 bool IsValidClipId(QStringView text);
 
 enum class PasteOption {
@@ -83,14 +82,14 @@ public:
 
     ClipIdPaster(platform::FileSystem& files, ClipFolders folders, PasteFunction paste);
 
-    // FileIO2.PasteClipByIdTimed, the next step of a form-filling chain: always the
-    // ordinary activation. Returns the message to show in an OK box, or "" after a paste:
-    // "Bad clip identifier (<id>)" or "Missing or corrupt file for clip <id>".
+    // The next step of a form-filling chain: always the ordinary activation. Returns the
+    // message to show in an OK box, or "" after a paste: "Bad clip identifier (<id>)" or
+    // "Missing or corrupt file for clip <id>".
     QString PasteClipByIdTimed(QStringView id);
 
-    // V21.PasteClipById, for the command line: returns the DialogResult code, 0 after a
-    // paste, dialog_result::kEmptyClipId for an empty identifier, kBadClipId for a bad letter
-    // or a missing data file, kMissingClipDescription for a missing description.
+    // For the command line: returns the DialogResult code, 0 after a paste,
+    // dialog_result::kEmptyClipId for an empty identifier, kBadClipId for a bad letter or a
+    // missing data file, kMissingClipDescription for a missing description.
     int PasteClipById(QStringView id);
 
 private:

@@ -88,7 +88,7 @@ struct MoveContext {
     bool noRecycle = false;  // SettingsRecord.NoRecycle: deleted clips are removed for good
 };
 
-// The file side of cut, copy, paste, delete and drag and drop (FileIO2, FileIO). The
+// The file side of cut, copy, paste, delete and drag and drop. The
 // operations copy, move and delete clip files and carried floating columns, and answer with
 // the cells to repaint; the caller freezes the window's redrawing around them, shows the
 // hourglass and the messages, and applies the changes (showCellChanges).
@@ -109,35 +109,34 @@ public:
     bool cutPending() const { return cutPending_; }
     QString moveListPath() const;
 
-    // FileIO2.HoldSelection: Cut (cut) or Copy of `selection` into the holding sheet. The
-    // holding sheet is emptied first; clips that were cut and never pasted go to the
-    // deleted-clips sheet then, unless the context says not to keep deleted clips. A cut
-    // deletes the sources (for good) only after every copy was checked.
+    // Cut (cut) or Copy of `selection` into the holding sheet. The holding sheet is
+    // emptied first; clips that were cut and never pasted go to the deleted-clips sheet
+    // then, unless the context says not to keep deleted clips. A cut deletes the sources
+    // (for good) only after every copy was checked.
     MoveResult HoldSelection(const QList<MoveEntry>& selection, bool cut, const MoveContext& context);
-    // FileIO2.SaveMoveList and FileIO2.LoadMoveList ("Moves.bak").
+    // The move list kept in "Moves.bak".
     platform::FileError SaveMoveList();
     void LoadMoveList();
 
-    // FileIO2.PasteSelectionToSheet: the held clips into the shown sheet, from `cell` on. The
-    // cells must all be empty (`captions`: the shown sheet's 533 captions).
+    // The held clips into the shown sheet, from `cell` on. The cells must all be empty
+    // (`captions`: the shown sheet's 533 captions).
     MoveResult PasteSelectionToSheet(int cell, const QStringList& captions, const MoveContext& context);
-    // FileIO2.PasteSelectionToColumn: the same into the open floating column.
+    // The same into the open floating column.
     MoveResult PasteSelectionToColumn(int cell, const QStringList& columnCaptions);
-    // FileIO2.InsertSelectionIntoHistory: the held clips into the shown history sheet at
-    // `cell`, the entries from there on moving down. The caller reloads the sheet.
+    // The held clips into the shown history sheet at `cell`, the entries from there on
+    // moving down. The caller reloads the sheet.
     MoveResult InsertSelectionIntoHistory(int cell, const QStringList& historyCaptions);
 
-    // FileIO2.DeleteSelectedClips: deletes the clips of the list (all of one Source), into
-    // the deleted-clips sheet unless the context says not to keep them.
+    // Deletes the clips of the list (all of one Source), into the deleted-clips sheet
+    // unless the context says not to keep them.
     MoveResult DeleteSelectedClips(const QList<MoveEntry>& clips, const MoveContext& context);
 
-    // FileIO.HoldDraggedClips: copies the dragged clips into the drag holding sheet and
-    // deletes them at their source (FileIO.RemoveDraggedOriginals); DragList then names
-    // them there.
+    // Copies the dragged clips into the drag holding sheet and deletes them at their
+    // source; DragList then names them there.
     MoveResult HoldDraggedClips(const MoveContext& context);
-    // FileIO.DropClipsToSheet and FileIO.DropClipsToColumn: the dragged clips into the shown
-    // sheet or the open floating column, from `cell` on. `move` (left button) holds them
-    // first, taking them from their source; the cells the drag itself empties count as free.
+    // The dragged clips into the shown sheet or the open floating column, from `cell` on.
+    // `move` (left button) holds them first, taking them from their source; the cells the
+    // drag itself empties count as free.
     MoveResult DropClipsToSheet(int cell, const QStringList& captions, bool move, const MoveContext& context);
     MoveResult DropClipsToColumn(int cell, const QStringList& columnCaptions, bool move,
                                  const MoveContext& context);

@@ -75,25 +75,24 @@ public:
     void setHistoryIndex(int index) { historyIndex_ = index; }
     void setDeletedIndex(int index) { deletedIndex_ = index; }
 
-    // FileIO2.FindRingPositions: each index is the first missing "Group.<i>" less one.
+    // Each index is the first missing "Group.<i>" less one.
     void FindRingPositions();
 
-    // FileIO.AddToHistory: copies slot `slot`'s clip into the history ring.
+    // Copies slot `slot`'s clip into the history ring.
     RingResult AddToHistory(int slot);
 
-    // FileIO.RecycleSheetFolder: copies every clip of a folder (its "Group.<k>" files, in the
-    // order of k) into the deleted-clips ring; layer files are moved.
+    // Copies every clip of a folder (its "Group.<k>" files, in the order of k) into the
+    // deleted-clips ring; layer files are moved.
     RingResult RecycleSheetFolder(const QString& folder);
 
-    // FileIO2.RecycleMovedClips: moves the clips into the deleted-clips ring, except clips
-    // that stand for a floating column's clips. The caller resolves MoveList's entries with
-    // clipFilesFor().
+    // Moves the clips into the deleted-clips ring, except clips that stand for a floating
+    // column's clips. The caller resolves MoveList's entries with clipFilesFor().
     RingResult RecycleMovedClips(const QList<ClipFileSet>& clips);
 
-    // FileIO.DropClipsToColumn: copies the dragged clips into the open floating column, to
-    // `dropCell` (0..61) and the cells after it. They must all be free (an empty caption in
-    // `columnCaptions`), the drop cell included. Dragged slot clips are re-pointed at their
-    // new cells in `dragList`.
+    // Copies the dragged clips into the open floating column, to `dropCell` (0..61) and the
+    // cells after it. They must all be free (an empty caption in `columnCaptions`), the
+    // drop cell included. Dragged slot clips are re-pointed at their new cells in
+    // `dragList`.
     DropResult DropClipsToColumn(int dropCell, QList<DraggedClip>& dragList,
                                  const QStringList& columnCaptions);
 

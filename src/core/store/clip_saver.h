@@ -115,17 +115,17 @@ public:
     void setTextCleanUp(TextCleanUp cleanUp) { cleanUp_ = std::move(cleanUp); }
     void setSpecialTextRenderer(SpecialTextRenderer renderer) { specialText_ = std::move(renderer); }
 
-    // NewMenu.SaveClipAsFile: askType asks the picture file type (for a picture clip);
-    // otherwise the clip is saved as text. The save dialog belongs to `owner` and proposes
+    // `askType` asks the picture file type (for a picture clip); otherwise the clip is
+    // saved as text. The save dialog belongs to `owner` and proposes
     // proposeName(extension).
     SaveOutcome SaveClipAsFile(const ClipToSave& clip, bool askType, const ProposeFileName& proposeName,
                                QWidget* owner);
 
-    // NewMenu.SaveClipAsDefaultType: one clip of a bulk save, asking nothing: a picture in
-    // the settings' bulk format, else text; an encrypted text is saved as stored. The first
-    // file's dialog waits for the user; the following files are written into the same folder
-    // under their proposed names without a dialog, never over an existing file. The caller's
-    // run stops at Cancelled and WriteFailed.
+    // One clip of a bulk save, asking nothing: a picture in the settings' bulk format, else
+    // text; an encrypted text is saved as stored. The first file's dialog waits for the
+    // user; the following files are written into the same folder under their proposed names
+    // without a dialog, never over an existing file. The caller's run stops at Cancelled and
+    // WriteFailed.
     SaveOutcome SaveClipAsDefaultType(const ClipToSave& clip, bool firstFile,
                                       const ProposeFileName& proposeName, QWidget* owner);
 

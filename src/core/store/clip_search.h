@@ -32,8 +32,8 @@ void startFind(FindState& state, int shownSheet, int vScrollPos, int hScrollPos)
 // The sheets a search visits depend on the view.
 enum class SearchView { Normal, HotKeyClips, MacroClips };
 
-// What matched in a hit: the preview selects the text for Source (CellSearchText2) and Text
-// (CellSearchText).
+// What matched in a hit: the preview selects the found text in the clip's source (Source) or
+// in its text (Text).
 enum class SearchMatch { Caption, Source, Text };
 
 enum class SearchEventKind {
@@ -63,7 +63,7 @@ struct SearchEvent {
     QString message() const;
 };
 
-// FileIO.SearchClips and FileIO.SearchFloatingColumns as an iterator that the main window
+// The search of the sheets and their floating columns as an iterator that the main window
 // drives: each next() is one step. The window acts on the event (paints the cell being
 // examined, shows a sheet, opens a column, shows the hit or the closing message) and calls
 // next() again until a Hit, Complete or Cancelled ends this Find or Find Next.

@@ -65,10 +65,10 @@ struct FolderResult {
     bool ok() const { return error == platform::FileError::None; }
 };
 
-// StartUp.MakeSheetFolders: the folders for the sheet, each made when missing (a deleted one
-// comes back empty). Of the sheets 0..21 only the shown one is made; for 98 and 99 the
-// "Group98" or "Group99" of the clip data folder is made too, even where the cloud rule puts
-// the ring elsewhere. Goes on after a failure and reports the first.
+// The folders for the sheet, each made when missing (a deleted one comes back empty). Of the
+// sheets 0..21 only the shown one is made; for 98 and 99 the "Group98" or "Group99" of the
+// clip data folder is made too, even where the cloud rule puts the ring elsewhere. Goes on
+// after a failure and reports the first.
 FolderResult MakeSheetFolders(platform::FileSystem& files, const StoreRoots& roots, int sheet,
                               SheetFolders& folders);
 

@@ -58,12 +58,11 @@ public:
     const QString& folder() const { return folder_; }
     ClipFileSet files(int slot) const;
 
-    // Graphix.ShiftClipsDown: every used slot moves one place down (slot 24 is dropped when
-    // the row is full), so slot 0 is free for a new clip. Slot 0's caption stays.
+    // Every used slot moves one place down (slot 24 is dropped when the row is full), so
+    // slot 0 is free for a new clip. Slot 0's caption stays.
     SlotResult ShiftClipsDown();
 
-    // Graphix.ShiftClipsUp: slots 1..24 move one place up; slot 0's clip is dropped and
-    // slot 24 is free.
+    // Slots 1..24 move one place up; slot 0's clip is dropped and slot 24 is free.
     SlotResult ShiftClipsUp();
 
     // Where a new clip goes: latest first, slot 0 after a shift down; latest last, the next
@@ -71,9 +70,9 @@ public:
     // Returns -1 when the shift failed (then `result` says why and nothing may be written).
     int takeSlotForNewClip(bool latestFirst, SlotResult* result = nullptr);
 
-    // FileIO.RefreshTopRowCells: reverses the order of the used slots, their files,
-    // captions and colours (for a change between latest first and latest last). On a failed
-    // move the moves made so far are undone and the row is left as it was.
+    // Reverses the order of the used slots, their files, captions and colours (for a change
+    // between latest first and latest last). On a failed move the moves made so far are
+    // undone and the row is left as it was.
     SlotResult RefreshTopRowCells();
 
     enum class Reversal { NoneLeft, Finished, Failed };
@@ -82,9 +81,9 @@ public:
     // Run at start, before ReloadClipboardSlots.
     Reversal finishSlotReversal();
 
-    // Utils.ReloadClipboardSlots: rebuilds the captions, colours and LastSlotIndex from the
-    // files. LastSlotIndex is the count of content files less one, raised to the highest
-    // slot number found. `fitCaption` fits a name to the cell (none: the name as it is).
+    // Rebuilds the captions, colours and LastSlotIndex from the files. LastSlotIndex is the
+    // count of content files less one, raised to the highest slot number found.
+    // `fitCaption` fits a name to the cell (none: the name as it is).
     void ReloadClipboardSlots(const std::function<QString(const QString&)>& fitCaption = {});
 
 private:

@@ -91,18 +91,18 @@ struct ConflictStep {
     bool operator==(const ConflictStep&) const = default;
 };
 
-// Icons.OD_Cleanup's decisions for one folder. Only conflict copies of the store's own names
-// are touched; every other file is left as it is, and so is a copy or home file whose size
-// cannot be read. The newer of a copy and its home file is kept.
+// The conflict-copy cleanup's decisions for one folder. Only conflict copies of the store's
+// own names are touched; every other file is left as it is, and so is a copy or home file
+// whose size cannot be read. The newer of a copy and its home file is kept.
 QList<ConflictStep> planConflictCleanup(CloudFolderKind kind, const QList<CloudFileInfo>& files);
 
-// Icons.OD_CleanEmpties' decisions for one folder: the store's own files that are empty.
+// The empty-file cleanup's decisions for one folder: the store's own files that are empty.
 QStringList planEmptyRemovals(CloudFolderKind kind, const QList<CloudFileInfo>& files);
 
 // What the refresh asks of the rest of the program.
 struct CloudRefreshServices {
     std::function<CloudRefreshFolders()> Folders;
-    // StartUp.LoadSheet for a cloud reload; it also finds the rings' positions again.
+    // LoadSheet for a cloud reload; it also finds the rings' positions again.
     std::function<void()> LoadSheet;
     // The macro view is shown: reload the macro table and the hot-key labels from it.
     std::function<bool()> MacroViewShown;
@@ -119,9 +119,10 @@ public:
 
     CloudRefreshServices& services() { return services_; }
 
-    // Icons.TimerOneDrive_Timer's work. False when the clip data folder is no cloud folder or
-    // the program is ending: then nothing is done. The client is paused, the main window
-    // disabled and CloudRefreshRunning set for the length of the work, undone on every way out.
+    // The cloud timer's work (Icons::refreshCloudFolder). False when the clip data folder is no
+    // cloud folder or the program is ending: then nothing is done. The client is paused, the
+    // main window disabled and CloudRefreshRunning set for the length of the work, undone on
+    // every way out.
     bool Run();
 
     void OD_Cleanup();

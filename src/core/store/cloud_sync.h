@@ -21,8 +21,8 @@ struct CloudClientProgram {
 // The clients looked for, in this order.
 const QList<CloudClientProgram>& cloudClientPrograms();
 
-// Utils.IsCloudDataFolder: the clip data folder lies in a folder a cloud client mirrors (its
-// path holds "onedrive", "sharepoint" or "skydrive" in any case).
+// The clip data folder lies in a folder a cloud client mirrors (its path holds "onedrive",
+// "sharepoint" or "skydrive" in any case).
 bool IsCloudDataFolder(const QString& clipDataFolder);
 
 // OneDriveStoppedByUs.
@@ -64,7 +64,7 @@ public:
     // its program's path in OneDriveExePath.
     platform::ProcessId FindCloudClient();
 
-    // FileIO2.PauseCloudSync and FileIO2.ResumeCloudSync, depth-counted.
+    // Depth-counted: the client runs again when the last pause ends.
     void PauseCloudSync();
     void ResumeCloudSync();
     // Lets go of every pause at once: the final shutdown and the emergency exit.
@@ -75,7 +75,7 @@ public:
     void LetRunWhileWaiting();
     void HoldAgainAfterWait();
 
-    // FileIO2.StartCloudClient: starts the recorded client program with its argument list.
+    // Starts the recorded client program with its argument list.
     void StartCloudClient();
 
     int pauseDepth() const { return depth_; }

@@ -8,8 +8,8 @@ namespace ovanta::core {
 // Running numbers in proposed file names and automatic clip names: a blank and three digits,
 // " 001" to " 999".
 
-// V14Stuff.StepNumberSuffix: the next ('+') or previous (any other direction) number text.
-// 999 steps up to 1 and 1 down to 999; the number is read from the text's leading digits.
+// The next ('+') or previous (any other direction) number text. 999 steps up to 1 and 1
+// down to 999; the number is read from the text's leading digits.
 QString StepNumberSuffix(QStringView numberText, QChar direction);
 
 // What the save dialogs propose (SettingsRecord.SaveAsSuggestion).
@@ -46,14 +46,13 @@ public:
     const QString& NumberedFileName() const { return state_.fileName; }
     void setNumberedFileName(const QString& path) { state_.fileName = path; }
 
-    // V14Stuff.NextNumberedFileName: the proposal for a file of this extension (three lower-case
-    // letters, as "jpg") by the setting.
+    // The proposal for a file of this extension (three lower-case letters, as "jpg") by the setting.
     void NextNumberedFileName(QStringView extension, QStringView clipName, SaveAsSuggestion suggestion);
 
-    // V14Stuff.NewNumberedName: the next numbered name whatever the setting, with the extension.
+    // The next numbered name whatever the setting, with the extension.
     void NewNumberedName(QStringView extension);
 
-    // V14Stuff.LearnNumberedName: the base and the next number from the name just saved.
+    // The base and the next number from the name just saved.
     void LearnNumberedName();
 
 private:
@@ -70,8 +69,8 @@ struct AutoClipNames {
     QString NextClipName;
     int AutoNameCounter = 0;
 
-    // V14Stuff.NextAutoClipName: steps the counter (999, or any value out of 0..998, goes to 1)
-    // and gives the name, a blank and the counter as three digits.
+    // Steps the counter (999, or any value out of 0..998, goes to 1) and gives the name, a
+    // blank and the counter as three digits.
     QString NextAutoClipName();
 };
 

@@ -50,16 +50,16 @@ QString setAutoSaveFolder(SettingsState& state, const QString& folder);
 // File access through the platform seam; paths are `folder` + "/" + the file name. Every
 // write replaces the file atomically. A missing file reads as empty.
 
-// StartUp.LoadSettings. A first run writes the default record. The caller reads
-// state.Record.SettingsExisted == 0 as the first run (start-with-login entry, welcome window).
+// A first run writes the default record. The caller reads state.Record.SettingsExisted == 0 as
+// the first run (start-with-login entry, welcome window).
 platform::FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, SettingsState& state);
 
-// StartUp.LoadPictureCounter: reads "Common.def" (creating it with 0), moves a counter still
-// held in the settings record out of it once (and saves), keeps the counter within 0..100.
+// Reads "Common.def" (creating it with 0), moves a counter still held in the settings record
+// out of it once (and saves), keeps the counter within 0..100.
 platform::FileError LoadPictureCounter(platform::FileSystem& fs, const QString& dataFolder,
                                        const QString& clipDataFolder, SettingsState& state);
 
-// Utils.SaveSettings: the whole record, then the picture counter.
+// The whole record, then the picture counter.
 platform::FileError SaveSettings(platform::FileSystem& fs, const QString& dataFolder,
                                  const QString& clipDataFolder, SettingsState& state);
 

@@ -42,7 +42,7 @@ GridColumn copiedGridColumn(int cell, const QList<int>& cellLefts);
 // As a paste finds it: up from the clicked cell while the edge stays, then down as above.
 GridColumn pastedGridColumn(int cell, const QList<int>& cellLefts);
 
-// Copy Sheet, Paste Sheet, Copy Column and Paste Column (V20): the clip files of a sheet or
+// Copy Sheet, Paste Sheet, Copy Column and Paste Column: the clip files of a sheet or
 // of one column go into the holding folders "CopySheet" and "CopyColumn", which keep them
 // (across restarts) until the next copy of the same kind or shutdown; pasting copies them
 // into an empty sheet or column, any number of times.
@@ -56,22 +56,20 @@ public:
 
     StoreFolders& folders() { return folders_; }
 
-    // V20.CopySheetClips: the marked cells' files, or (none marked) every file of the sheet.
+    // The marked cells' files, or (none marked) every file of the sheet.
     SheetCopyResult CopySheetClips(int sheet, const QList<int>& markedCells);
-    // V20.PasteSheetClips: into the sheet when none of its cells shows a caption; clip files
-    // left in its folder are deleted first.
+    // Into the sheet when none of its cells shows a caption; clip files left in its folder are deleted first.
     SheetCopyResult PasteSheetClips(int sheet, const QStringList& captions);
-    // V20.CopyColumnClips: the grid column of `cell`, renumbered from 0 at its top.
+    // The grid column of `cell`, renumbered from 0 at its top.
     SheetCopyResult CopyColumnClips(int sheet, int cell, const QList<int>& cellLefts,
                                     const QList<int>& markedCells);
-    // V20.PasteColumnClips: into the grid column of `cell` when it is empty; held cells past
-    // its end are not pasted.
+    // Into the grid column of `cell` when it is empty; held cells past its end are not pasted.
     SheetCopyResult PasteColumnClips(int sheet, int cell, const QList<int>& cellLefts,
                                      const QStringList& captions);
-    // V20.CopyListColumn and V20.PasteListColumn: the open floating column.
+    // The open floating column.
     SheetCopyResult CopyListColumn(const QList<int>& markedCells);
     SheetCopyResult PasteListColumn(const QStringList& columnCaptions);
-    // V20.ClearCopySheetFolder and V20.ClearCopyColumnFolder (at shutdown).
+    // Both copy buffers emptied (at shutdown).
     FileFault ClearCopySheetFolder();
     FileFault ClearCopyColumnFolder();
 

@@ -16,11 +16,11 @@ class MainWindowFramePort;
 class SheetExchangeDialogs {
 public:
     virtual ~SheetExchangeDialogs() = default;
-    // Folders.BrowseForFolder over the main window: the picked folder, "" when none.
+    // A folder chooser over the main window: the picked folder, "" when none.
     virtual QString BrowseForFolder() = 0;
-    // V21.ShowMessageBox, style 48.
+    // The program's message box with OK (style 48).
     virtual void ShowMessage(const QString& text) = 0;
-    // V21.ShowMessageBox, style 52: true for Yes.
+    // The program's message box with Yes and No (style 52): true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
     // The "Please wait." notice (topmost while the view keeps the main window on top).
     virtual void ShowPleaseWait(bool shown) = 0;
@@ -57,7 +57,7 @@ QList<ImportFile> importableFiles(const QStringList& names);
 // Imported files larger than this are left out.
 inline constexpr qint64 kMaxImportFileBytes = qint64(512) * 1024 * 1024;
 
-// The Tools menu's Export Sheet and Import Sheet (V21). Exported folders hold plain copies
+// The Tools menu's Export Sheet and Import Sheet. Exported folders hold plain copies
 // of the sheet's clip files; an import takes only clip files named for a sheet cell.
 // Failures in the user's folder are reported and end the command, never the program.
 class SheetExchange {
@@ -66,9 +66,9 @@ public:
     SheetExchange(platform::FileSystem& store, platform::FileSystem& outside, MainWindowFramePort& window,
                   SheetExchangeDialogs& dialogs, QString programTitle);
 
-    // V21.ExportSheet: the shown sheet, or its marked cells when any is marked.
+    // The shown sheet, or its marked cells when any is marked.
     ExchangeResult ExportSheet(int sheet, const QString& sheetFolder, const QList<int>& markedCells);
-    // V21.ImportSheet: into the shown sheet, which must show no clip (`captions`: its cells).
+    // Into the shown sheet, which must show no clip (`captions`: its cells).
     ExchangeResult ImportSheet(const QString& sheetFolder, const QStringList& captions);
 
 private:

@@ -119,8 +119,8 @@ const std::array<QString, kSheetCellCount>& cellFileNames(ClipPart part) {
     return made[part == ClipPart::Data ? 0 : 1];
 }
 
-// FileIO2.FindRingPositions: the ring's last written cell, the first cell without content less
-// one. Cells are tested by their exact names; a ring is only ever written by the program.
+// The ring's last written cell, the first cell without content less one. Cells are tested by
+// their exact names; a ring is only ever written by the program.
 int ringPosition(platform::FileSystem& files, const QString& folder) {
     const std::unique_ptr<platform::FolderReader> reader = files.openFolder(folder);
     const std::array<QString, kSheetCellCount>& names = cellFileNames(ClipPart::Data);

@@ -55,7 +55,7 @@ struct SheetLoadRequest {
     // Where the rings' positions are remembered between loads; none: found afresh each time.
     // A cloud reload always finds them afresh.
     RingPositionMemory* ringMemory = nullptr;
-    // StartUp.FitCellCaption: cuts a caption to the cell width once, here. None: kept whole.
+    // FitCellCaption: cuts a caption to the cell width once, here. None: kept whole.
     std::function<QString(QString)> fitCaption;
 };
 
@@ -91,10 +91,10 @@ struct SheetModel {
     QString errorPath;
 };
 
-// StartUp.LoadSheet: makes the sheet's folders, finds the rings' positions, reads
-// "Groups.dat" and the descriptions of the slots and the sheet's cells. Each description is
-// opened once, its end only; content files are never opened (their presence is looked up by
-// name in the open folder, ignoring case through one listing when a name is not there exactly).
+// Makes the sheet's folders, finds the rings' positions, reads "Groups.dat" and the
+// descriptions of the slots and the sheet's cells. Each description is opened once, its end
+// only; content files are never opened (their presence is looked up by name in the open folder,
+// ignoring case through one listing when a name is not there exactly).
 SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& request);
 
 }  // namespace ovanta::core

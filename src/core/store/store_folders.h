@@ -21,7 +21,7 @@ struct StoreFolders {
     QString copySheetFolder;   // "CopySheet"
     QString copyColumnFolder;  // "CopyColumn"
 
-    // The folders as StartUp.MakeSheetFolders set them.
+    // The folders as MakeSheetFolders sets them.
     static StoreFolders from(const StoreRoots& roots, const SheetFolders& folders);
     // The usual layout under a root data folder and a clip data folder.
     static StoreFolders under(const QString& dataFolder, const QString& clipDataFolder);

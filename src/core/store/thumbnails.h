@@ -64,14 +64,14 @@ struct Thumbnail {
 // thumbnail, which its readers survive.
 Thumbnail makeThumbnail(const QImage& picture, QSize previewBox);
 
-// Graphix.MakeThumbnail: writes the thumbnail (the head of a description, without trailer)
-// to `descriptionPath`, replacing the file. Callers that write the whole description at
-// once use makeThumbnail() and add the trailer before writing.
+// Writes the thumbnail (the head of a description, without trailer) to `descriptionPath`,
+// replacing the file. Callers that write the whole description at once use makeThumbnail()
+// and add the trailer before writing.
 platform::FileError MakeThumbnail(platform::FileSystem& files, const QString& descriptionPath,
                                   const QImage& picture, QSize previewBox, QString* message = nullptr);
 
-// ScalerCode.ScaleImageToScreen: the stretched size (in twips) of an image control whose
-// picture has the natural size `naturalTwips`, so that it covers whole pixels at the scale.
+// The stretched size (in twips) of an image control whose picture has the natural size
+// `naturalTwips`, so that it covers whole pixels at the scale.
 QSize ScaleImageToScreen(QSize naturalTwips, double screenScale, int twipsPerPixelX, int twipsPerPixelY);
 
 }  // namespace ovanta::core

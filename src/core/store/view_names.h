@@ -30,9 +30,9 @@ QByteArray defaultViewNamesFile();
 // hold whole takes its default.
 QStringList viewNamesFromFile(const QByteArray& file);
 
-// FileIO2.LoadViewNames: the ten labels of "ViewNames.dat" in dataFolder (which ends in
-// "/"). A missing or empty file is first filled with the defaults. When the file cannot be
-// read or written the defaults are returned and `error` tells why.
+// The ten labels of "ViewNames.dat" in dataFolder (which ends in "/"). A missing or empty
+// file is first filled with the defaults. When the file cannot be read or written the
+// defaults are returned and `error` tells why.
 QStringList LoadViewNames(platform::FileSystem& files, const QString& dataFolder,
                           platform::FileError* error = nullptr);
 

@@ -33,14 +33,14 @@ struct ViewState {
     MonitorInfo CurrentMonitor;
 };
 
-// What StartUp.LoadViews needs from outside the view files.
+// What LoadViews needs from outside the view files.
 struct ViewLoadContext {
     int View = 0;                       // SettingsRecord.CurrentView
     bool AtStartUp = false;             // take MainMonitorIndex from the stored rectangle
-    bool ViewSwitchInProgress = false;  // PendingViewChange.Phase is not 0
+    bool ViewSwitchInProgress = false;  // a view switch or rebuild is going on
     double ViewerHeight = 0;            // the preview window's present size, twips (with 0 the
     double ViewerWidth = 0;             // stored preview place is never on a monitor)
-    // WindowFrameMetrics.CaptionHeight, twips. Must be set: with 0 no title bar lies on a
+    // FrameMetrics::CaptionHeight, twips. Must be set: with 0 no title bar lies on a
     // monitor, so every view would be put back on the primary.
     double CaptionHeight = 0;
 };
@@ -63,20 +63,20 @@ QByteArray defaultViewsFile(const MonitorInfo& primary);
 QByteArray defaultViews2File();
 // "Views3.dat" built from the ten records of "Views.dat".
 QByteArray views3FromViewsFile(const QByteArray& views);
-// V20.WidenViewsFile for a file of ten records of a known older size: each record gets zero
-// bytes at its end up to 74. Nothing for any other length.
+// For a file of ten records of a known older size: each record gets zero bytes at its end
+// up to 74. Nothing for any other length.
 std::optional<QByteArray> widenViewsFile(const QByteArray& views);
 
-// StartUp.LoadViews over the files' bytes: rebuilds, widens and repairs as needed, loads the
-// records of context.View into `state`, and leaves in `files` what must be written back.
+// LoadViews over the files' bytes: rebuilds, widens and repairs as needed, loads the records
+// of context.View into `state`, and leaves in `files` what must be written back.
 void LoadViewsFromFiles(ViewFiles& files, ViewState& state, const MonitorTable& monitors,
                         const ViewLoadContext& context);
 
-// StartUp.PlaceViewOnPrimary: the current view at 4975 x 6700 twips (times the primary
-// monitor's scale) centred on the primary monitor, stored at its slot of `views`.
+// The current view at 4975 x 6700 twips (times the primary monitor's scale) centred on
+// the primary monitor, stored at its slot of `views`.
 void PlaceViewOnPrimary(QByteArray& views, ViewState& state, const MonitorTable& monitors, int view);
 
-// The main window as Utils.SaveView takes it into the view record.
+// The main window as SaveView takes it into the view record.
 struct MainWindowPlacement {
     double Top = 0;
     double Left = 0;
@@ -90,7 +90,7 @@ struct MainWindowPlacement {
     qint16 HLetterColumn = 0;
 };
 
-// Where StartUp.ResetWindowPlacement puts the main window, in twips.
+// Where ResetWindowPlacement puts the main window, in twips.
 struct WindowGeometry {
     double Top = 0;
     double Left = 0;
@@ -104,12 +104,12 @@ QByteArray applySaveView(const QByteArray& views, ViewState& state, const MainWi
                          int view);
 // Returns "Views3.dat" with CurrentViewToggles at its slot.
 QByteArray applySaveView3(const QByteArray& views3, ViewState& state, int view);
-// The placement StartUp.ResetWindowPlacement computes; mode 2 resets all ten records of
-// `views`, any other mode the current one.
+// The placement ResetWindowPlacement computes; mode 2 resets all ten records of `views`,
+// any other mode the current one.
 WindowGeometry applyResetWindowPlacement(QByteArray& views, ViewState& state, const MonitorTable& monitors,
                                          int view, int mode);
-// StartUp.LoadAutoCleanOptions over "AutoClean.dat"'s bytes; returns the bytes to write when
-// the file has the wrong length.
+// LoadAutoCleanOptions over "AutoClean.dat"'s bytes; returns the bytes to write when the
+// file has the wrong length.
 std::optional<QByteArray> loadAutoCleanBytes(const QByteArray& file, ViewState& state);
 
 // The same through the platform seam; files lie in `dataFolder`, writes are atomic.

@@ -124,8 +124,8 @@ TEST(ReporterForm, OkAnswersTheSelectedChoiceAndAFreedClipboardClosesIt) {
     {
         ReporterForm form(content, [] { return false; });
         EXPECT_EQ(form.choice(), LockedChoice::EndFaultyProgram);
-        form.Option1_Click(2);
-        form.OKBtn_Click();
+        form.choose(2);
+        form.answer();
         EXPECT_EQ(form.choice(), LockedChoice::EndThisProgram);
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
@@ -140,7 +140,7 @@ TEST(ReporterForm, OkAnswersTheSelectedChoiceAndAFreedClipboardClosesIt) {
     {
         // Without the holder's process, ending it is not offered.
         ReporterForm form(lockedReportContent({}, "Ovanta"), {});
-        form.Option1_Click(0);
+        form.choose(0);
         EXPECT_EQ(form.choice(), LockedChoice::AllowMoreTime);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(NewUserTest, WaitsForTheMainWindowThenStandsBesideItOnItsMonitor) {
 TEST_F(NewUserTest, WatchVideoNowOpensTheVideoAndLaterOnlyCloses) {
     QPointer<core::NewUser> welcome = make();
     welcome->show();
-    welcome->Command1_0->click();
+    welcome->WatchNowBtn->click();
     QApplication::processEvents();
     EXPECT_TRUE(welcome.isNull()) << "closed and gone";
     ASSERT_EQ(shell.opened().size(), 1);
@@ -98,7 +98,7 @@ TEST_F(NewUserTest, WatchVideoNowOpensTheVideoAndLaterOnlyCloses) {
 
     welcome = make();
     welcome->show();
-    welcome->Command1_1->click();
+    welcome->LaterBtn->click();
     QApplication::processEvents();
     EXPECT_TRUE(welcome.isNull());
     EXPECT_EQ(shell.opened().size(), 1);

@@ -99,7 +99,7 @@ TEST(SnapToPixel, BetweenPixelsMovesToTheNearest) {
 
 TEST(ComputeFormLook, ScalesAndSnapsEveryControl) {
     FormDesign form = formOf("Rename", 3000, 2000);
-    form.Controls = {control("Label1", {100, 200, 1010, 300}, 8)};
+    form.Controls = {control("NameLabel", {100, 200, 1010, 300}, 8)};
     FormLookInput input;
     input.Monitor = monitorOf(28800, 16200, 1.5);
     const FormLook look = ComputeFormLook(form, input);
@@ -114,7 +114,7 @@ TEST(ComputeFormLook, ScalesAndSnapsEveryControl) {
 
 TEST(ComputeFormLook, UnicodeTextFontsFollowTheSizeStepAndScreenScale) {
     FormDesign form = formOf("Rename", 3000, 2000);
-    form.Controls = {control("Text1", {0, 0, 100, 100}, 10, ControlKind::UnicodeText),
+    form.Controls = {control("NameText", {0, 0, 100, 100}, 10, ControlKind::UnicodeText),
                      control("OKBtn", {0, 0, 100, 100}, 10)};
     FormLookInput input;
     input.Monitor = monitorOf(28800, 16200, 1);
@@ -136,16 +136,16 @@ TEST(ComputeFormLook, FontNamesAndBoldByWindow) {
         const char* fontName;
         std::optional<bool> bold;
     } cases[] = {
-        {"NewMenuView", "Item1", "", "Verdana", std::nullopt},
+        {"NewMenuView", "MenuItem", "", "Verdana", std::nullopt},
         {"YP", "MoverLabel", "", "Verdana", std::nullopt},
-        {"EditClip", "Text1", "", "Tahoma", std::nullopt},
+        {"EditClip", "NameText", "", "Tahoma", std::nullopt},
         {"Edit", "xClose", "", "Verdana", true},
         {"Edit", "WebButton", "", "Verdana", std::nullopt},
         {"Edit", "NewCaption", "B", "Verdana", std::nullopt},
         {"Edit", "LibFrame", "", "Tahoma", true},
-        {"EditPic", "Label1", "", "Tahoma", std::nullopt},
-        {"Rename", "Label1", "", "Tahoma", true},
-        {"Rename", "Label1", "B", "Tahoma", std::nullopt},
+        {"EditPic", "NameLabel", "", "Tahoma", std::nullopt},
+        {"Rename", "NameLabel", "", "Tahoma", true},
+        {"Rename", "NameLabel", "B", "Tahoma", std::nullopt},
         {"Tips", "Tip", "", "Verdana", true},
     };
     for (const auto& c : cases) {
@@ -163,7 +163,7 @@ TEST(ComputeFormLook, FontNamesAndBoldByWindow) {
 }
 
 TEST(ComputeFormLook, AnUnusableFontNameFallsBack) {
-    EXPECT_EQ(ApplyControlFontName("Label1", "   "), "MS Sans Serif");
+    EXPECT_EQ(ApplyControlFontName("NameLabel", "   "), "MS Sans Serif");
     EXPECT_EQ(ApplyFormFontName("MBox", ""), "Ms Sans Serif");
     EXPECT_EQ(ApplyFormFontName("Tips", "Tahoma"), "Verdana");
     EXPECT_EQ(ApplyControlFontName("Tip", "Tahoma"), "Verdana");
@@ -185,8 +185,8 @@ TEST(ComputeFormLook, OwnFontOfTheFewWindowsTakesTheMonitorScaleBeforeStepping) 
 
 TEST(ComputeFormLook, ChecksAndOptionsAskForThePressedPictureAndTimersAreSkipped) {
     FormDesign form = formOf("Rename", 3000, 2000);
-    form.Controls = {control("Check1", {0, 0, 100, 100}, 8, ControlKind::CheckOrOption),
-                     control("Timer1", {}, 0, ControlKind::NoPlace)};
+    form.Controls = {control("KeepCheck", {0, 0, 100, 100}, 8, ControlKind::CheckOrOption),
+                     control("TickTimer", {}, 0, ControlKind::NoPlace)};
     FormLookInput input;
     input.Monitor = monitorOf(28800, 16200, 2);
     const FormLook look = ComputeFormLook(form, input);

@@ -27,7 +27,7 @@ public:
         chrome().setTitle(QStringLiteral("Rename"));
         if (withCheckBox) {
             auto* check = new QCheckBox(QStringLiteral("Keep"), this);
-            form().add(check, QStringLiteral("Check1"), {300, 900, 1500, 300}, 8.25,
+            form().add(check, QStringLiteral("KeepCheck"), {300, 900, 1500, 300}, 8.25,
                        ControlKind::CheckOrOption);
         }
         chrome().load(env.monitor(0));
@@ -75,12 +75,12 @@ TEST_F(LookWidgets, CloseBoxLightsUpUnderThePointerAndGoesBackAfterItLeft) {
 
     // Still over the box (its corner counts): nothing changes.
     pointer = chrome.xCloseo->mapToGlobal(QPoint(0, 0));
-    chrome.TimerxClose_Timer();
+    chrome.followCloseHover();
     EXPECT_EQ(chrome.xClose->palette().color(QPalette::Window), QColor(Qt::white));
 
     // Left through the title strip.
     pointer = chrome.Mover->mapToGlobal(QPoint(10, 5));
-    chrome.TimerxClose_Timer();
+    chrome.followCloseHover();
     EXPECT_EQ(chrome.xClose->palette().color(QPalette::Window), header);
     EXPECT_EQ(chrome.xClose->palette().color(QPalette::WindowText), colorFromRef(record.HeaderTextColor));
     EXPECT_FALSE(chrome.TimerxClose->isActive());
@@ -107,10 +107,10 @@ TEST_F(LookWidgets, DroppedOnAMonitorOfAnotherScaleItIsLaidOutAgainInPlace) {
     dialog.show();
     dialog.move(2000, 100);
     leftButton = true;
-    dialog.chrome().TimerMonitor_Timer();
+    dialog.chrome().followMonitor();
     EXPECT_EQ(dialog.size(), QSize(300, 160));  // not while the user still drags
     leftButton = false;
-    dialog.chrome().TimerMonitor_Timer();
+    dialog.chrome().followMonitor();
     EXPECT_EQ(dialog.size(), QSize(450, 240));
     EXPECT_EQ(dialog.pos(), QPoint(2000, 100));
     EXPECT_EQ(dialog.chrome().LayoutMonitorIndex, 1);
@@ -120,10 +120,10 @@ TEST_F(LookWidgets, DroppedOnAMonitorOfAnotherScaleItIsLaidOutAgainInPlace) {
     // Back on a monitor of scale 1, except while a password dialog is open.
     dialog.move(100, 100);
     env.PasswordOpen = true;
-    dialog.chrome().TimerMonitor_Timer();
+    dialog.chrome().followMonitor();
     EXPECT_EQ(dialog.size(), QSize(450, 240));
     env.PasswordOpen = false;
-    dialog.chrome().TimerMonitor_Timer();
+    dialog.chrome().followMonitor();
     EXPECT_EQ(dialog.size(), QSize(300, 160));
 }
 
@@ -292,7 +292,7 @@ public:
               return parts;
           }()) {
         content = new QWidget(this);
-        form().add(content, QStringLiteral("Frame1"), {300, 600, 3000, 1500});
+        form().add(content, QStringLiteral("Content"), {300, 600, 3000, 1500});
         chrome().MinWidth = 3000;
         chrome().MinHeight = 2000;
         chrome().load(env.monitor(0));

@@ -82,11 +82,11 @@ TEST_F(LookWindows, ScriptMessageAnswersByKeyboard) {
     ScriptMessageWindow message(env, {"Go?"}, place, {[&] { ++broughtToFront; }, {}});
     message.show();
     env.DialogResult() = dialog_result::kAnswerByKeyboard;
-    message.Timer1_Timer();
+    message.pollKeyboardAnswer();
     EXPECT_EQ(broughtToFront, 1);
     EXPECT_TRUE(message.isVisible());
     env.DialogResult() = dialog_result::kCtrlF2Pressed;
-    message.Timer1_Timer();
+    message.pollKeyboardAnswer();
     EXPECT_EQ(message.answer(), ScriptMessageAnswer::Second);
     EXPECT_EQ(env.DialogResult(), dialog_result::kAbortScript);
 }
@@ -203,11 +203,11 @@ protected:
 TEST_F(ColorPicker, ShowsThePixelAndEscCopiesTheText) {
     ColorPickerWindow picker(env, services(), memory, 3);
     picker.show();
-    EXPECT_EQ(picker.Label1[0]->text(), "255, 128, 0");
+    EXPECT_EQ(picker.CodeLabel->text(), "255, 128, 0");
     EXPECT_EQ(picker.chrome().MoverLabel->text(), "Color Picker - Hit Esc to copy color");
     picker.TypeOpt[1]->setChecked(true);
     EXPECT_EQ(savedFormat, 1);
-    EXPECT_EQ(picker.Label1[0]->text(), "FF8000");
+    EXPECT_EQ(picker.CodeLabel->text(), "FF8000");
     sendKey(picker, QEvent::KeyPress, Qt::Key_Escape);
     sendKey(picker, QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_TRUE(picker.copied());

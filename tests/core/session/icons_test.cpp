@@ -314,7 +314,7 @@ TEST_F(IconsTest, TheRebuildTakesTheWindowsDownInOrderAndBuildsThemAgain) {
     icons.services().UnloadMainWindow = [&order, this] {
         order.push_back(icons.Rebuilding() ? "Edit" : "Edit outside the rebuild");
     };
-    icons.Enable(IconsTimer::Timer1);
+    icons.Enable(IconsTimer::TimerRebuild);
     fake.clock.advance(100);
     EXPECT_FALSE(fake.tray.visible()) << "the tray icon comes back when the rebuild notice closes";
     EXPECT_EQ(order, (std::vector<std::string>{"Tips", "Edit"}));
@@ -332,7 +332,7 @@ TEST_F(IconsTest, ARebuildThatAnEditorStopsGivesBackTheWindowTheTrayIconAndCaptu
     mainWindow.enabledTimers.insert(core::MainWindowTimer::ClipboardWatch);
     editor.editorOpen = true;
     editor.editorClosesOnUnload = false;
-    icons.Enable(IconsTimer::Timer1);
+    icons.Enable(IconsTimer::TimerRebuild);
     fake.clock.advance(100);
     EXPECT_TRUE(mainWindow.mainWindow.visible);
     EXPECT_TRUE(fake.tray.visible());

@@ -148,7 +148,7 @@ protected:
         layer.hooks().resumeCloudSync = [this] { cloud.LetRunWhileWaiting(); };
         layer.hooks().pauseCloudSync = [this] { cloud.HoldAgainAfterWait(); };
         layer.hooks().emergencyExit = [this] { road.RequestClose(CloseReason::Emergency); };
-        icons.services().FinalShutdown = [this] { road.TimerShutdown_Timer(); };
+        icons.services().FinalShutdown = [this] { road.endProgram(); };
         tray.Add();
         road.setTrayIcon(&tray);
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(ClipIdTest, ValidatorAndPastersNameTheSameClip) {
     struct Case {
         QString id;
-        bool valid;          // FileIO2.IsValidClipId
+        bool valid;          // IsValidClipId
         QString data;        // the data file both pasters use, "" when they report a fault
         PasteOption option;  // the command line's paste option
     };
