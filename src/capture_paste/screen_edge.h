@@ -53,6 +53,12 @@ public:
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;
 
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("folderBrowserOpen", folderBrowserOpen);
+    }
+
     // Edit.TimerEdge_Timer.
     void TimerEdge_Timer();
     // Edit.TimerEdgeOff_Timer: the tab goes once the pointer is more than 100 twips from it.

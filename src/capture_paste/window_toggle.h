@@ -55,6 +55,16 @@ struct ToggleCallbacks {
     std::function<bool()> logonInFront;                       // the log-on window is open and in front
     std::function<void(int menuIndex)> resetWindowPlacement;  // StartUp.ResetWindowPlacement
     std::function<platform::WindowId()> mainWindowId;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("reminderShowing", reminderShowing);
+        visit("bringReminderForward", bringReminderForward);
+        visit("logonInFront", logonInFront);
+        visit("resetWindowPlacement", resetWindowPlacement);
+        visit("mainWindowId", mainWindowId);
+    }
 };
 
 // Edit.TimerHook_Timer. The main window is brought forward by asking the window manager
