@@ -446,8 +446,9 @@ void Program::Graph::wireTimersAndTray() {
     };
     handlers.ViewNames = [this] { return unconnected.ViewNames(); };
     collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
-    collaborators.add(QStringLiteral("TrayCommandTargets"), trayTargets,
-                      {{"yearPlanner", "the year planner: ResetYearPlannerPosition"}});
+    collaborators.add(
+        QStringLiteral("TrayCommandTargets"), trayTargets,
+        {Collaborators::StandInByAbsence{"yearPlanner", "the year planner: ResetYearPlannerPosition"}});
 }
 
 void Program::Graph::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items) {

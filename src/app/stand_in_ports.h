@@ -266,6 +266,8 @@ public:
     void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
 };
 
+// The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
+// planner's load to take, and a stand-in would leave it set (see TrayCommandTargets in program.cpp).
 class StandInYearPlannerPort : public core::YearPlannerPort {
 public:
     void Load(core::WindowState) override { StandIn("the year planner: Load"); }
