@@ -12,7 +12,6 @@ namespace ovanta::core {
 struct AppState;
 class CommandInbox;
 class FileLayer;
-struct StartUpServices;
 class Icons;
 struct SettingsState;
 class ShutdownRoad;
@@ -34,7 +33,8 @@ namespace ovanta::app {
 // made: the program's own per-monitor scale is the only scale, so Qt's is off.
 void prepareQtEnvironment();
 
-// The program from its QApplication to the end of its event loop.
+// The program from its QApplication to the end of its event loop: the Linux platform and the
+// program's object graph over it.
 class Application {
 public:
     Application();
@@ -69,8 +69,6 @@ public:
     void endSession();
 
 private:
-    void addMainWindowSteps(core::StartUpServices& services);
-
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -17,7 +17,7 @@ void StandIn(const char* what) {
     const QString text = QString::fromUtf8(what);
     if (said.contains(text)) return;
     said.insert(text);
-    qInfo("Not built yet: %s", what);
+    qInfo("Stand-in: %s", what);
 }
 
 QString StandInScriptPort::HideQuotes(const QString& text) {
@@ -190,6 +190,194 @@ void StandInMainWindow::LoadMoves(int) {
 
 void StandInMainWindow::DeleteSlotsQuietly(int) {
     StandIn("the main window: DeleteSlotsQuietly");
+}
+
+void StandInUnconnected::ReportClipboardLocked() {
+    StandIn("not connected yet: ReportClipboardLocked");
+}
+
+void StandInUnconnected::DeleteSlotsQuietly(int) {
+    StandIn("not connected yet: DeleteSlotsQuietly");
+}
+
+bool StandInUnconnected::PrepareButtonSize() {
+    StandIn("not connected yet: PrepareButtonSize");
+    return false;
+}
+
+void StandInUnconnected::LoadMoveList() {
+    StandIn("not connected yet: LoadMoveList");
+}
+
+void StandInUnconnected::FindMainWindowMonitor() {
+    StandIn("not connected yet: FindMainWindowMonitor");
+}
+
+void StandInUnconnected::LoadSheetAfterCloudRefresh() {
+    StandIn("not connected yet: LoadSheet after a cloud refresh");
+}
+
+bool StandInUnconnected::MacroViewShown() {
+    StandIn("not connected yet: MacroViewShown");
+    return false;
+}
+
+void StandInUnconnected::RefreshMacroLabels() {
+    StandIn("not connected yet: RefreshMacroLabels");
+}
+
+void StandInUnconnected::PasteClipByIdTimed(const QString&) {
+    StandIn("not connected yet: PasteClipByIdTimed");
+}
+
+void StandInUnconnected::AcceptBulkSaveDialog() {
+    StandIn("not connected yet: AcceptBulkSaveDialog");
+}
+
+void StandInUnconnected::EndTemporaryPreview() {
+    StandIn("not connected yet: EndTemporaryPreview");
+}
+
+void StandInUnconnected::FinishHotKeyPaste() {
+    StandIn("not connected yet: FinishHotKeyPaste");
+}
+
+bool StandInUnconnected::ViewSwitchInProgress() {
+    StandIn("not connected yet: ViewSwitchInProgress");
+    return false;
+}
+
+void StandInUnconnected::SetTaskbarWindowVisible(bool) {
+    StandIn("not connected yet: SetTaskbarWindowVisible");
+}
+
+void StandInUnconnected::UnloadTips() {
+    StandIn("not connected yet: UnloadTips");
+}
+
+QStringList StandInUnconnected::ViewNames() {
+    StandIn("not connected yet: ViewNames");
+    return {};
+}
+
+void StandInUnconnected::SaveViewIfUnsettled() {
+    StandIn("not connected yet: SaveViewIfUnsettled");
+}
+
+bool StandInUnconnected::CopyIntoSetupOpen() {
+    StandIn("not connected yet: CopyIntoSetupOpen");
+    return false;
+}
+
+void StandInUnconnected::UnloadCopyIntoSetup() {
+    StandIn("not connected yet: UnloadCopyIntoSetup");
+}
+
+void StandInUnconnected::UnhookWheel() {
+    StandIn("not connected yet: UnhookWheel");
+}
+
+void StandInUnconnected::UnhookKeyboard() {
+    StandIn("not connected yet: UnhookKeyboard");
+}
+
+void StandInUnconnected::UnloadTaskbarWindow() {
+    StandIn("not connected yet: UnloadTaskbarWindow");
+}
+
+void StandInUnconnected::UnloadGatherWindow() {
+    StandIn("not connected yet: UnloadGatherWindow");
+}
+
+bool StandInUnconnected::GatherRunning() {
+    StandIn("not connected yet: GatherRunning");
+    return false;
+}
+
+void StandInUnconnected::GatherAdd(const QString&) {
+    StandIn("not connected yet: GatherAdd");
+}
+
+void StandInUnconnected::FillTemplateFromClipboard() {
+    StandIn("not connected yet: FillTemplateFromClipboard");
+}
+
+void StandInUnconnected::ForgetSlotMoves() {
+    StandIn("not connected yet: ForgetSlotMoves");
+}
+
+void StandInUnconnected::RestoreHighlightedCells() {
+    StandIn("not connected yet: RestoreHighlightedCells");
+}
+
+bool StandInUnconnected::NewestSlotOutOfSight() {
+    StandIn("not connected yet: NewestSlotOutOfSight");
+    return false;
+}
+
+void StandInUnconnected::ResumeCloudSync() {
+    StandIn("not connected yet: ResumeCloudSync");
+}
+
+void StandInUnconnected::ScheduleCloudRefresh(qint64) {
+    StandIn("not connected yet: ScheduleCloudRefresh");
+}
+
+bool StandInUnconnected::ClipKeySet() {
+    StandIn("not connected yet: ClipKeySet");
+    return false;
+}
+
+void StandInUnconnected::ForgetClipKeys() {
+    StandIn("not connected yet: ForgetClipKeys");
+}
+
+void StandInUnconnected::FollowScroll() {
+    StandIn("not connected yet: FollowScroll");
+}
+
+bool StandInUnconnected::FollowPendingViewChange() {
+    StandIn("not connected yet: FollowPendingViewChange");
+    return false;
+}
+
+void StandInUnconnected::SaveViewWhenMoved() {
+    StandIn("not connected yet: SaveViewWhenMoved");
+}
+
+bool StandInUnconnected::FollowMonitors() {
+    StandIn("not connected yet: FollowMonitors");
+    return false;
+}
+
+void StandInUnconnected::FollowPreviewPlacement() {
+    StandIn("not connected yet: FollowPreviewPlacement");
+}
+
+void StandInUnconnected::RefreshWindowMetrics() {
+    StandIn("not connected yet: RefreshWindowMetrics");
+}
+
+void StandInUnconnected::KeepTitleBarOnMonitor() {
+    StandIn("not connected yet: KeepTitleBarOnMonitor");
+}
+
+bool StandInUnconnected::DuplicateInstanceRunning() {
+    StandIn("not connected yet: DuplicateInstanceRunning");
+    return false;
+}
+
+bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
+    StandIn("not connected yet: CountsAsForeign");
+    return false;
+}
+
+void StandInUnconnected::SetMessageMonitor(platform::WindowId) {
+    StandIn("not connected yet: SetMessageMonitor");
+}
+
+void StandInUnconnected::ResetWindowPlacementForMenu(int) {
+    StandIn("not connected yet: ResetWindowPlacement of a tray menu reset");
 }
 
 }  // namespace ovanta::app

@@ -8,17 +8,24 @@
 #include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/ports/preview_port.h"
+#include <QStringList>
+
+#include "core/ports/graphics_editor_port.h"
+#include "core/ports/menus_options_port.h"
+#include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/window_rebuild_port.h"
+#include "core/ports/year_planner_port.h"
+#include "platform/window_system.h"
 
 namespace ovanta::app {
 
 // Every operation of a stand-in calls this with what it stands in for ("the script language:
-// RunScript"): the first call of each is logged, so a user's report shows what was asked of a
-// subsystem that is not built yet.
+// RunScript", "not connected yet: SaveViewWhenMoved"): the first call of each is logged, so a
+// user's report shows what was asked of a subsystem that is not built or not connected yet.
 void StandIn(const char* what);
 
 // What the program has of the script language, the text tools and the data protection until
@@ -27,68 +34,342 @@ void StandIn(const char* what);
 
 class StandInScriptPort : public core::ScriptPort {
 public:
-    void RunScript(const QString&) override {}
-    bool IsScriptRunning() override { return false; }
-    bool IsScriptStopRequested() override { return false; }
-    void StopScript() override {}
-    void ShowCancelScriptForm() override {}
-    void MoveCancelScriptForm(const QPoint&) override {}
-    core::ScriptDebugData DebugData() override { return {}; }
-    bool IsAwaitingOwnCapture() override { return false; }
-    void OwnCaptureDone() override {}
-    bool TakeSkipNextCopy() override { return false; }
-    void SetLastCopy(const QString&) override {}
+    void RunScript(const QString&) override { StandIn("the script language: RunScript"); }
+    bool IsScriptRunning() override {
+        StandIn("the script language: IsScriptRunning");
+        return false;
+    }
+    bool IsScriptStopRequested() override {
+        StandIn("the script language: IsScriptStopRequested");
+        return false;
+    }
+    void StopScript() override { StandIn("the script language: StopScript"); }
+    void ShowCancelScriptForm() override { StandIn("the script language: ShowCancelScriptForm"); }
+    void MoveCancelScriptForm(const QPoint&) override {
+        StandIn("the script language: MoveCancelScriptForm");
+    }
+    core::ScriptDebugData DebugData() override {
+        StandIn("the script language: DebugData");
+        return {};
+    }
+    bool IsAwaitingOwnCapture() override {
+        StandIn("the script language: IsAwaitingOwnCapture");
+        return false;
+    }
+    void OwnCaptureDone() override { StandIn("the script language: OwnCaptureDone"); }
+    bool TakeSkipNextCopy() override {
+        StandIn("the script language: TakeSkipNextCopy");
+        return false;
+    }
+    void SetLastCopy(const QString&) override { StandIn("the script language: SetLastCopy"); }
     QString HideQuotes(const QString& text) override;
     QString RestoreQuotes(const QString& text) override;
     QString StripQuotes(QString& text) override;
     // Every word begins with a capital, the rest in lower case.
     QString ProperCase(const QString& text) override;
-    QString ReadClipText(const QString&, const QString&) override { return {}; }
-    void PasteUpperCase(const QString&, const QString&) override {}
-    void PasteLowerCase(const QString&, const QString&) override {}
-    void PasteProperCase(const QString&, const QString&) override {}
-    void PasteToDosWindow(const QString&, const QString&) override {}
-    void PasteForHtmlEditor(const QString&, const QString&) override {}
+    QString ReadClipText(const QString&, const QString&) override {
+        StandIn("the script language: ReadClipText");
+        return {};
+    }
+    void PasteUpperCase(const QString&, const QString&) override {
+        StandIn("the script language: PasteUpperCase");
+    }
+    void PasteLowerCase(const QString&, const QString&) override {
+        StandIn("the script language: PasteLowerCase");
+    }
+    void PasteProperCase(const QString&, const QString&) override {
+        StandIn("the script language: PasteProperCase");
+    }
+    void PasteToDosWindow(const QString&, const QString&) override {
+        StandIn("the script language: PasteToDosWindow");
+    }
+    void PasteForHtmlEditor(const QString&, const QString&) override {
+        StandIn("the script language: PasteForHtmlEditor");
+    }
 };
 
 class StandInTextEditorPort : public core::TextEditorPort {
 public:
-    QString StripEmailChevrons(const QString& text) override { return text; }
-    QString StripHTML(const QString& text) override { return text; }
-    QString ReplaceNbsp(const QString& text) override { return text; }
-    QString StripHighAscii(const QString& text) override { return text; }
-    QString FixSingleReturns(const QString& text) override { return text; }
-    QString WordWrapText(const QString& text, core::WordWrapMode) override { return text; }
-    QString StripSpaces(const QString& text) override { return text; }
-    QString StripBlankLines(const QString& text) override { return text; }
-    QString AddLineFeeds(const QString& text) override { return text; }
-    QString CombineParagraphs(const QString& text) override { return text; }
+    QString StripEmailChevrons(const QString& text) override {
+        StandIn("the text tools: StripEmailChevrons");
+        return text;
+    }
+    QString StripHTML(const QString& text) override {
+        StandIn("the text tools: StripHTML");
+        return text;
+    }
+    QString ReplaceNbsp(const QString& text) override {
+        StandIn("the text tools: ReplaceNbsp");
+        return text;
+    }
+    QString StripHighAscii(const QString& text) override {
+        StandIn("the text tools: StripHighAscii");
+        return text;
+    }
+    QString FixSingleReturns(const QString& text) override {
+        StandIn("the text tools: FixSingleReturns");
+        return text;
+    }
+    QString WordWrapText(const QString& text, core::WordWrapMode) override {
+        StandIn("the text tools: WordWrapText");
+        return text;
+    }
+    QString StripSpaces(const QString& text) override {
+        StandIn("the text tools: StripSpaces");
+        return text;
+    }
+    QString StripBlankLines(const QString& text) override {
+        StandIn("the text tools: StripBlankLines");
+        return text;
+    }
+    QString AddLineFeeds(const QString& text) override {
+        StandIn("the text tools: AddLineFeeds");
+        return text;
+    }
+    QString CombineParagraphs(const QString& text) override {
+        StandIn("the text tools: CombineParagraphs");
+        return text;
+    }
     // Each CR becomes "<br>", each LF is dropped.
     QString CrToHtmlBreaks(const QString& text) override;
-    QString CapitaliseWords(const QString& text) override { return text; }
-    bool IsEditorOpen() override { return false; }
-    bool UnloadEditor() override { return true; }
-    void SetEditorSelection(core::TextSelection) override {}
-    core::TextSelection EditorSelection() override { return {}; }
-    void SetControlsEnabled(bool) override {}
-    void SetTimerEnabled(core::TextEditorTimer, bool) override {}
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-    QPoint SpellCursorPos() override { return {}; }
+    QString CapitaliseWords(const QString& text) override {
+        StandIn("the text tools: CapitaliseWords");
+        return text;
+    }
+    bool IsEditorOpen() override {
+        StandIn("the text tools: IsEditorOpen");
+        return false;
+    }
+    bool UnloadEditor() override {
+        StandIn("the text tools: UnloadEditor");
+        return true;
+    }
+    void SetEditorSelection(core::TextSelection) override { StandIn("the text tools: SetEditorSelection"); }
+    core::TextSelection EditorSelection() override {
+        StandIn("the text tools: EditorSelection");
+        return {};
+    }
+    void SetControlsEnabled(bool) override { StandIn("the text tools: SetControlsEnabled"); }
+    void SetTimerEnabled(core::TextEditorTimer, bool) override { StandIn("the text tools: SetTimerEnabled"); }
+    std::optional<QString> ShowFinderForm() override {
+        StandIn("the text tools: ShowFinderForm");
+        return std::nullopt;
+    }
+    QPoint SpellCursorPos() override {
+        StandIn("the text tools: SpellCursorPos");
+        return {};
+    }
+
+    // What the program's bags ask of the editor beyond its port.
+    // ShutdownServices::ActivateTextEditor: brings the open editor forward.
+    void ActivateTextEditor() { StandIn("the text tools: ActivateTextEditor"); }
+    // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
+    void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
 };
 
 class StandInProtectionPort : public core::ProtectionPort {
 public:
-    bool ShowGetPassword() override { return false; }
-    bool ShowMainPasswordForm() override { return false; }
-    bool IsPasswordDialogOpen() override { return false; }
-    void CloseEncryptionWindows() override {}
-    void ShowLogon(const QString&, const QString&) override {}
-    bool IsLogonOpen() override { return false; }
-    void UnloadLogon() override {}
-    bool IsLogonActive() override { return false; }
-    void ActivateLogon() override {}
-    core::CloudClientAnswer ShowHasODCrashed() override { return core::CloudClientAnswer::Closed; }
-    void UnloadCloudOptions() override {}
+    bool ShowGetPassword() override {
+        StandIn("the data protection: ShowGetPassword");
+        return false;
+    }
+    bool ShowMainPasswordForm() override {
+        StandIn("the data protection: ShowMainPasswordForm");
+        return false;
+    }
+    bool IsPasswordDialogOpen() override {
+        StandIn("the data protection: IsPasswordDialogOpen");
+        return false;
+    }
+    void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
+    void ShowLogon(const QString&, const QString&) override { StandIn("the data protection: ShowLogon"); }
+    bool IsLogonOpen() override {
+        StandIn("the data protection: IsLogonOpen");
+        return false;
+    }
+    void UnloadLogon() override { StandIn("the data protection: UnloadLogon"); }
+    bool IsLogonActive() override {
+        StandIn("the data protection: IsLogonActive");
+        return false;
+    }
+    void ActivateLogon() override { StandIn("the data protection: ActivateLogon"); }
+    core::CloudClientAnswer ShowHasODCrashed() override {
+        StandIn("the data protection: ShowHasODCrashed");
+        return core::CloudClientAnswer::Closed;
+    }
+    void UnloadCloudOptions() override { StandIn("the data protection: UnloadCloudOptions"); }
+};
+
+// What the program has of the menus and options dialogs, the graphics editor, the picture
+// browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
+// and a picture conversion fails.
+
+class StandInMenusOptionsPort : public core::MenusOptionsPort {
+public:
+    bool WidenViewsFile(const QString&, qint64, qint64) override {
+        StandIn("the menus and options: WidenViewsFile");
+        return false;
+    }
+    std::optional<core::PictureFileType> ShowFileTypeForm(bool) override {
+        StandIn("the menus and options: ShowFileTypeForm");
+        return std::nullopt;
+    }
+    void UnloadMenuWindow(core::MenuWindow) override { StandIn("the menus and options: UnloadMenuWindow"); }
+    bool IsViewSettingsOpen() override {
+        StandIn("the menus and options: IsViewSettingsOpen");
+        return false;
+    }
+
+    // What the main window asks of the Copy menu beyond the port.
+    // EditHooks::MenuCopyCopyWhat: the capture mode the menu chooses.
+    void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
+};
+
+class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
+public:
+    static constexpr int kConversionFailed = -1;
+
+    int SaveBmpAsJpeg(const QString&, const QString&, int, bool) override {
+        StandIn("the graphics editor: SaveBmpAsJpeg");
+        return kConversionFailed;
+    }
+    int SaveBmpAsGif(const QString&, const QString&, bool) override {
+        StandIn("the graphics editor: SaveBmpAsGif");
+        return kConversionFailed;
+    }
+    bool IsBadPictureFile(const QString&, const QString&) override {
+        StandIn("the graphics editor: IsBadPictureFile");
+        return false;
+    }
+    QRect EditorGeometry() override {
+        StandIn("the graphics editor: EditorGeometry");
+        return {};
+    }
+    QRect SavePanelGeometry() override {
+        StandIn("the graphics editor: SavePanelGeometry");
+        return {};
+    }
+    QSize LayoutFitSize() override {
+        StandIn("the graphics editor: LayoutFitSize");
+        return {};
+    }
+    void ShowResizingForm() override { StandIn("the graphics editor: ShowResizingForm"); }
+    void UnloadResizingForm() override { StandIn("the graphics editor: UnloadResizingForm"); }
+};
+
+class StandInPictureBrowserPort : public core::PictureBrowserPort {
+public:
+    bool IsPictureOpening() override {
+        StandIn("the picture browser: IsPictureOpening");
+        return false;
+    }
+    bool IsOpen(core::PictureBrowser) override {
+        StandIn("the picture browser: IsOpen");
+        return false;
+    }
+    void Show(core::PictureBrowser) override { StandIn("the picture browser: Show"); }
+    void Unload(core::PictureBrowser) override { StandIn("the picture browser: Unload"); }
+    bool IsActive(core::PictureBrowser) override {
+        StandIn("the picture browser: IsActive");
+        return false;
+    }
+    void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
+};
+
+// The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
+// planner's load to take, and a stand-in would leave it set (see TrayCommandTargets in program.cpp).
+class StandInYearPlannerPort : public core::YearPlannerPort {
+public:
+    void Load(core::WindowState) override { StandIn("the year planner: Load"); }
+    bool IsOpen() override {
+        StandIn("the year planner: IsOpen");
+        return false;
+    }
+    void Show() override { StandIn("the year planner: Show"); }
+    void Unload() override { StandIn("the year planner: Unload"); }
+    void ReDrawYear() override { StandIn("the year planner: ReDrawYear"); }
+    void SetControlsEnabled(bool) override { StandIn("the year planner: SetControlsEnabled"); }
+    void SetTimerEnabled(core::YearPlannerTimer, bool) override {
+        StandIn("the year planner: SetTimerEnabled");
+    }
+    void HidePreview() override { StandIn("the year planner: HidePreview"); }
+    void UnloadPreview() override { StandIn("the year planner: UnloadPreview"); }
+    void ShowReminderShow() override { StandIn("the year planner: ShowReminderShow"); }
+    void ShowRemindForm() override { StandIn("the year planner: ShowRemindForm"); }
+    bool IsRemindFormShowing() override {
+        StandIn("the year planner: IsRemindFormShowing");
+        return false;
+    }
+    void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
+
+    // What the main hot key's toggle asks of the daily alarm beyond the port.
+    // ToggleCallbacks::reminderShowing: the alarm window is shown.
+    bool ReminderShowing() {
+        StandIn("the year planner: ReminderShowing");
+        return false;
+    }
+    // ToggleCallbacks::bringReminderForward.
+    void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
+};
+
+// The duties of the subsystems that stand (start-up and the store, capture and paste, the main
+// window) which the program's bags name but the program does not connect yet. Each answers as
+// the bag's empty member was taken: nothing done, false, nothing.
+class StandInUnconnected {
+public:
+    // The main window's duties (EditHooks).
+    void ReportClipboardLocked();
+    void DeleteSlotsQuietly(int slot);
+    // Start-up (StartUpServices).
+    bool PrepareButtonSize();
+    void LoadMoveList();
+    void FindMainWindowMonitor();
+    // The cloud-folder refresh (CloudRefreshServices).
+    void LoadSheetAfterCloudRefresh();
+    bool MacroViewShown();
+    void RefreshMacroLabels();
+    // The hidden window's timers (IconsServices).
+    void PasteClipByIdTimed(const QString& clipId);
+    void AcceptBulkSaveDialog();
+    void EndTemporaryPreview();
+    void FinishHotKeyPaste();
+    bool ViewSwitchInProgress();
+    void SetTaskbarWindowVisible(bool visible);
+    void UnloadTips();
+    // The tray icon (TrayHandlers).
+    QStringList ViewNames();
+    // The shutdown (ShutdownServices).
+    void SaveViewIfUnsettled();
+    bool CopyIntoSetupOpen();
+    void UnloadCopyIntoSetup();
+    void UnhookWheel();
+    void UnhookKeyboard();
+    void UnloadTaskbarWindow();
+    void UnloadGatherWindow();
+    // The capture (CaptureServices).
+    bool GatherRunning();
+    void GatherAdd(const QString& sourceTitle);
+    void FillTemplateFromClipboard();
+    void ForgetSlotMoves();
+    void RestoreHighlightedCells();
+    bool NewestSlotOutOfSight();
+    // The clipboard watcher's tick (WatcherServices).
+    void ResumeCloudSync();
+    void ScheduleCloudRefresh(qint64 idleMs);
+    bool ClipKeySet();
+    void ForgetClipKeys();
+    void FollowScroll();
+    bool FollowPendingViewChange();
+    void SaveViewWhenMoved();
+    bool FollowMonitors();
+    void FollowPreviewPlacement();
+    void RefreshWindowMetrics();
+    void KeepTitleBarOnMonitor();
+    bool DuplicateInstanceRunning();
+    bool CountsAsForeign(platform::WindowId window);
+    void SetMessageMonitor(platform::WindowId window);
+    // The main hot key's window toggle (ToggleCallbacks).
+    void ResetWindowPlacementForMenu(int menuIndex);
 };
 
 // What the program has of the main window's companions and of the main window's work still to

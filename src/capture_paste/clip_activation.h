@@ -52,6 +52,12 @@ enum class ClipUse {
 struct ActivationHooks {
     // SplitClipPlayer::PlaySplitClip with the clip's whole text.
     std::function<void(const QString&)> playSplitClip;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("playSplitClip", playSplitClip);
+    }
 };
 
 // UseClip and LoadClipText: every way of using a clip ends here.

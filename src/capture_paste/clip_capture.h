@@ -63,6 +63,18 @@ struct CaptureServices {
     std::function<bool()> NewestSlotOutOfSight;
     // PictureAutoSaver::AutoSaveGraphic for the screenshot captured into `slot`.
     std::function<void(int slot, const QString& name)> AutoSaveGraphic;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("GatherRunning", GatherRunning);
+        visit("GatherAdd", GatherAdd);
+        visit("FillTemplateFromClipboard", FillTemplateFromClipboard);
+        visit("ForgetSlotMoves", ForgetSlotMoves);
+        visit("RestoreHighlightedCells", RestoreHighlightedCells);
+        visit("NewestSlotOutOfSight", NewestSlotOutOfSight);
+        visit("AutoSaveGraphic", AutoSaveGraphic);
+    }
 };
 
 // Everything a capture reads and writes. The references outlive the capture.
@@ -86,6 +98,14 @@ struct CaptureContext {
     core::TextEditorPort* textTools = nullptr;  // the automatic clean-up
     CaptureServices services;
     qsizetype maxBlockBytes = kMaxFormatBlockBytes;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("yearPlanner", yearPlanner);
+        visit("script", script);
+        visit("textTools", textTools);
+    }
 };
 
 // How a capture ended.
@@ -113,6 +133,8 @@ std::optional<QString> trimLazyMouseText(const QString& text, int lead, int trai
 class ClipCapture {
 public:
     explicit ClipCapture(CaptureContext context);
+
+    const CaptureContext& context() const { return c_; }
 
     // Stores what the clipboard holds as a new clip. `text` is the clipboard text the watcher
     // read; `sourceTitle` is the watcher's SourceTitle. A copied picture file (with pictures on

@@ -70,6 +70,30 @@ struct WatcherServices {
     std::function<bool(platform::WindowId)> CountsAsForeign;
     std::function<void(platform::WindowId)> SetMessageMonitor;  // MonitorTable::SetMessageMonitor
     std::function<bool()> PictureBrowserOpen;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("ResumeCloudSync", ResumeCloudSync);
+        visit("ScheduleCloudRefresh", ScheduleCloudRefresh);
+        visit("ClipKeySet", ClipKeySet);
+        visit("ForgetClipKeys", ForgetClipKeys);
+        visit("TakeRelayoutPending", TakeRelayoutPending);
+        visit("FollowScroll", FollowScroll);
+        visit("FollowPendingViewChange", FollowPendingViewChange);
+        visit("SaveViewWhenMoved", SaveViewWhenMoved);
+        visit("FollowMonitors", FollowMonitors);
+        visit("FollowPreviewPlacement", FollowPreviewPlacement);
+        visit("RefreshWindowMetrics", RefreshWindowMetrics);
+        visit("RefreshKeyboardHook", RefreshKeyboardHook);
+        visit("MainCaptionText", MainCaptionText);
+        visit("KeepTitleBarOnMonitor", KeepTitleBarOnMonitor);
+        visit("PasteClipById", PasteClipById);
+        visit("DuplicateInstanceRunning", DuplicateInstanceRunning);
+        visit("CountsAsForeign", CountsAsForeign);
+        visit("SetMessageMonitor", SetMessageMonitor);
+        visit("PictureBrowserOpen", PictureBrowserOpen);
+    }
 };
 
 struct WatcherContext {
@@ -87,6 +111,13 @@ struct WatcherContext {
     core::ScriptPort* script = nullptr;
     core::MenusOptionsPort* menus = nullptr;
     WatcherServices services;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("script", script);
+        visit("menus", menus);
+    }
 };
 
 // How a tick ended, for whoever watches it.
@@ -115,6 +146,8 @@ enum class TickEnd {
 class ClipboardWatcher {
 public:
     ClipboardWatcher(WatcherContext context, ClipCapture& capture);
+
+    const WatcherContext& context() const { return c_; }
 
     TickEnd tick();
     // "Exclude.dat" of the data folder.

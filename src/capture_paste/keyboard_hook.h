@@ -36,6 +36,16 @@ struct KeyboardHookCallbacks {
     std::function<void()> enableClipboardWatcher;  // on again after a paste
     // A message for the user: combinations another program holds.
     std::function<void(const QString& message)> tellUser;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("paste", paste);
+        visit("mainHotKeyReleased", mainHotKeyReleased);
+        visit("printScreen", printScreen);
+        visit("enableClipboardWatcher", enableClipboardWatcher);
+        visit("tellUser", tellUser);
+    }
 };
 
 // Windows of other subsystems that wait for keys the watcher answers.

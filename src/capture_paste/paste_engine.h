@@ -82,6 +82,16 @@ struct PasteHooks {
     std::function<QString(const QString&)> autoCleanText;
     // CommandPaste::StartFormFillChain: the next clip of a form-filling chain, 500 ms from now.
     std::function<void()> startFormFillChain;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("setBusyPointer", setBusyPointer);
+        visit("expandDateStamp", expandDateStamp);
+        visit("playSplitClip", playSplitClip);
+        visit("autoCleanText", autoCleanText);
+        visit("startFormFillChain", startFormFillChain);
+    }
 };
 
 // The services the paste engine works with.

@@ -59,6 +59,14 @@ struct VariantHooks {
     std::function<void(bool on)> setWatcherEnabled;  // the clipboard watcher's timer
     std::function<void(bool busy)> setBusyPointer;
     std::function<void()> minimizeMainWindow;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("setWatcherEnabled", setWatcherEnabled);
+        visit("setBusyPointer", setBusyPointer);
+        visit("minimizeMainWindow", minimizeMainWindow);
+    }
 };
 
 // The text after the change of a variant; the clean-up takes the view's options in their

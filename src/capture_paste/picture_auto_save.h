@@ -62,6 +62,13 @@ public:
     std::function<void()> saveSettings;
     // The window the save dialog belongs to.
     std::function<QWidget*()> dialogOwner;
+
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("saveSettings", saveSettings);
+        visit("dialogOwner", dialogOwner);
+    }
     // The folder used while none is chosen (the user's pictures folder).
     QString picturesFolder;
 

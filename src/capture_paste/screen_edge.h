@@ -54,6 +54,12 @@ public:
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;
 
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("folderBrowserOpen", folderBrowserOpen);
+    }
+
     // The edge timer's pass: shows the tab when the pointer rests at an edge.
     void checkEdges();
     // The tab goes once the pointer is more than 100 twips from it.

@@ -95,6 +95,16 @@ struct SplitPlayerHooks {
     std::function<void()> putOwnClipboardMarker;
     std::function<void()> switchClipboardTimerOn;
     std::function<void(bool)> setBusyPointer;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("properCase", properCase);
+        visit("minimiseMainWindow", minimiseMainWindow);
+        visit("putOwnClipboardMarker", putOwnClipboardMarker);
+        visit("switchClipboardTimerOn", switchClipboardTimerOn);
+        visit("setBusyPointer", setBusyPointer);
+    }
 };
 
 enum class SplitPlayResult {
@@ -119,6 +129,8 @@ public:
                     SplitPlayerHooks hooks);
 
     SplitPlayResult PlaySplitClip(const QString& text);
+
+    const SplitPlayerHooks& hooks() const { return hooks_; }
 
     // How long a busy clipboard is tried again.
     static constexpr int kClipboardTries = 50;

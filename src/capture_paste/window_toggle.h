@@ -57,6 +57,16 @@ struct ToggleCallbacks {
     std::function<bool()> logonInFront;                       // the log-on window is open and in front
     std::function<void(int menuIndex)> resetWindowPlacement;  // ResetWindowPlacement
     std::function<platform::WindowId()> mainWindowId;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("reminderShowing", reminderShowing);
+        visit("bringReminderForward", bringReminderForward);
+        visit("logonInFront", logonInFront);
+        visit("resetWindowPlacement", resetWindowPlacement);
+        visit("mainWindowId", mainWindowId);
+    }
 };
 
 // The main hot key's show or hide of the main window and the floating column. The main

@@ -59,6 +59,15 @@ public:
         std::function<void(int, const QString&, const QString&)> PasteVariant;
         // The text alone on the clipboard, with the program's own marker.
         std::function<void(const QString&)> SetOwnText;
+
+        // Every member by name, for the check that none is left unset.
+        template <class Visit>
+        void forEach(Visit&& visit) const {
+            visit("LoadClipText", LoadClipText);
+            visit("UseClip", UseClip);
+            visit("PasteVariant", PasteVariant);
+            visit("SetOwnText", SetOwnText);
+        }
     };
 
     EngineCellPaste(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,

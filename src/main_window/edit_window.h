@@ -45,6 +45,12 @@ struct EditContext {
     ClickShared shared;
     // The current view's label for the caption ("View 1: Unnamed").
     std::function<QString()> currentViewName;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("currentViewName", currentViewName);
+    }
 };
 
 // Duties of other windows and subsystems that the main window starts; each is skipped while
@@ -54,6 +60,15 @@ struct EditHooks {
     std::function<void()> ReportClipboardLocked;       // ClipboardGuard::ReportClipboardLocked
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("clipboardTick", clipboardTick);
+        visit("ReportClipboardLocked", ReportClipboardLocked);
+        visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
+        visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
+    }
 };
 
 // The main window Edit: the drawn frame with its title strip, caption boxes and menu-bar strip,

@@ -52,6 +52,13 @@ public:
     // Starts the orderly end of this program (choice 2).
     std::function<void()> endThisProgram;
 
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("showReport", showReport);
+        visit("endThisProgram", endThisProgram);
+    }
+
     platform::Clipboard& clipboard() { return clipboard_; }
 
     platform::ClipboardResult<QList<quint32>> formats();

@@ -28,6 +28,12 @@ public:
     // Told of every command as it arrives.
     std::function<void(const QString&)> onPosted;
 
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("onPosted", onPosted);
+    }
+
 private:
     std::deque<QString> pending_;
 };

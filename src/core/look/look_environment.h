@@ -79,6 +79,13 @@ public:
     std::function<QPoint()> pointerPosition;
     std::function<bool()> leftButtonDown;
 
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("pointerPosition", pointerPosition);
+        visit("leftButtonDown", leftButtonDown);
+    }
+
     // The pressed picture of check boxes and option buttons ("Green.jpg" in the program
     // folder): its path, or nothing when it is missing or unreadable; that is said once per run.
     std::optional<QString> pressedPicture();

@@ -78,6 +78,22 @@ struct IconsServices {
     std::function<void()> UnloadMainWindow;
     // The final shutdown's work (ShutdownRoad::endProgram).
     std::function<void()> FinalShutdown;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("PasteClipByIdTimed", PasteClipByIdTimed);
+        visit("AcceptBulkSaveDialog", AcceptBulkSaveDialog);
+        visit("EndTemporaryPreview", EndTemporaryPreview);
+        visit("RestoreSpellPointer", RestoreSpellPointer);
+        visit("FinishHotKeyPaste", FinishHotKeyPaste);
+        visit("ViewSwitchInProgress", ViewSwitchInProgress);
+        visit("SaveSettings", SaveSettings);
+        visit("SetTaskbarWindowVisible", SetTaskbarWindowVisible);
+        visit("UnloadTips", UnloadTips);
+        visit("UnloadMainWindow", UnloadMainWindow);
+        visit("FinalShutdown", FinalShutdown);
+    }
 };
 
 // The neighbours the timers reach: the main window and its companions, and the subsystems,
@@ -94,6 +110,17 @@ struct IconsPorts {
     PictureBrowserPort* pictureBrowser = nullptr;
     TextEditorPort* textEditor = nullptr;
     GraphicsEditorPort* graphicsEditor = nullptr;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("mainWindow", mainWindow);
+        visit("yearPlanner", yearPlanner);
+        visit("script", script);
+        visit("pictureBrowser", pictureBrowser);
+        visit("textEditor", textEditor);
+        visit("graphicsEditor", graphicsEditor);
+    }
 };
 
 // The hidden window `Icons`: deferred work on timers. A timer is switched on by whoever needs
@@ -110,6 +137,14 @@ public:
     IconsServices& services() { return services_; }
     void setTrayIcon(TrayIcon* tray) { tray_ = tray; }
     void setCloudRefresh(CloudRefresh* refresh) { cloudRefresh_ = refresh; }
+    const IconsPorts& ports() const { return ports_; }
+
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("tray", tray_);
+        visit("cloudRefresh", cloudRefresh_);
+    }
 
     void Enable(IconsTimer timer);
     void Disable(IconsTimer timer);

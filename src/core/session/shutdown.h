@@ -61,6 +61,18 @@ struct ShutdownPorts {
     TextEditorPort* textEditor = nullptr;
     ProtectionPort* protection = nullptr;
     MenusOptionsPort* menusOptions = nullptr;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("mainWindow", mainWindow);
+        visit("yearPlanner", yearPlanner);
+        visit("script", script);
+        visit("pictureBrowser", pictureBrowser);
+        visit("textEditor", textEditor);
+        visit("protection", protection);
+        visit("menusOptions", menusOptions);
+    }
 };
 
 // The steps that belong to windows and services without a port. Every member may be empty.
@@ -84,6 +96,24 @@ struct ShutdownServices {
     std::function<void()> UnloadMainWindow;
     // Ends the program with this exit code (the event loop's end).
     std::function<void(int exitCode)> EndProcess;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("AskShutdown", AskShutdown);
+        visit("ActivateTextEditor", ActivateTextEditor);
+        visit("ClearClipboardSlots", ClearClipboardSlots);
+        visit("SaveViewIfUnsettled", SaveViewIfUnsettled);
+        visit("CopyIntoSetupOpen", CopyIntoSetupOpen);
+        visit("UnloadCopyIntoSetup", UnloadCopyIntoSetup);
+        visit("UnhookWheel", UnhookWheel);
+        visit("UnhookKeyboard", UnhookKeyboard);
+        visit("UnloadTaskbarWindow", UnloadTaskbarWindow);
+        visit("UnloadTips", UnloadTips);
+        visit("UnloadGatherWindow", UnloadGatherWindow);
+        visit("UnloadMainWindow", UnloadMainWindow);
+        visit("EndProcess", EndProcess);
+    }
 };
 
 // The shutdown road: the close question every exit passes, the main window's unload, and the
@@ -99,6 +129,13 @@ public:
 
     ShutdownServices& services() { return services_; }
     void setTrayIcon(TrayIcon* tray) { tray_ = tray; }
+    const ShutdownPorts& ports() const { return ports_; }
+
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("tray", tray_);
+    }
 
     // Asks whether the program may close, then, when the close goes on, unloads. Reasons of the
     // session's end, a signal and the emergency exit are neither asked nor refused: nothing can

@@ -68,6 +68,37 @@ struct StartUpServices {
     std::function<QString()> CurrentViewName;
     std::function<int()> CurrentSheet;  // the view's sheet: 0..19, 99 the clipboard history
     std::function<QString()> TimeDateText;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("BuildMonitorTable", BuildMonitorTable);
+        visit("LoadMonitorScales", LoadMonitorScales);
+        visit("LoadSettings", LoadSettings);
+        visit("LoadPictureCounter", LoadPictureCounter);
+        visit("FixTextLocale", FixTextLocale);
+        visit("FinishInterruptedSort", FinishInterruptedSort);
+        visit("LoadViewNames", LoadViewNames);
+        visit("LoadViews", LoadViews);
+        visit("PrepareButtonSize", PrepareButtonSize);
+        visit("LoadAutoCleanOptions", LoadAutoCleanOptions);
+        visit("FillTrayIconData", FillTrayIconData);
+        visit("LoadSheet", LoadSheet);
+        visit("LoadMoveList", LoadMoveList);
+        visit("RegisterClipFormats", RegisterClipFormats);
+        visit("PutOwnClipboardMarker", PutOwnClipboardMarker);
+        visit("FindMainWindowMonitor", FindMainWindowMonitor);
+        visit("RearmHotKeys", RearmHotKeys);
+        visit("ShowCurrentView", ShowCurrentView);
+        visit("AddTrayIcon", AddTrayIcon);
+        visit("ResetWindowPlacement", ResetWindowPlacement);
+        visit("FinishFirstRun", FinishFirstRun);
+        visit("ShowWelcome", ShowWelcome);
+        visit("Settings", Settings);
+        visit("CurrentViewName", CurrentViewName);
+        visit("CurrentSheet", CurrentSheet);
+        visit("TimeDateText", TimeDateText);
+    }
 };
 
 // Where the program finds itself and its user's folders.
@@ -112,6 +143,12 @@ public:
 
     DataFolders& dataFolders() { return *dataFolders_; }
     StartUpServices& services() { return services_; }
+
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("yearPlanner", yearPlanner_);
+    }
 
     // The main window's caption as it is first shown: the view's name, the sheet's name from
     // "Groups.dat", the title and the time.

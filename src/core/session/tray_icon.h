@@ -71,6 +71,15 @@ struct TrayHandlers {
     std::function<bool()> CaptureOn;
     // Shows the popup menu at a screen position; the chosen item goes to RunTrayCommand.
     std::function<void(QPoint, const QList<TrayMenuItem>&)> ShowMenu;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("BringModalWindowForward", BringModalWindowForward);
+        visit("ViewNames", ViewNames);
+        visit("CaptureOn", CaptureOn);
+        visit("ShowMenu", ShowMenu);
+    }
 };
 
 // The program's notification-area icon. Where the desktop has no tray, nothing is shown and
@@ -128,6 +137,15 @@ struct TrayCommandTargets {
     std::function<void()> SaveSettings;
     // The close of the main window by "Exit": no question, but the refusals still apply.
     std::function<void()> Exit;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("textEditor", textEditor);
+        visit("yearPlanner", yearPlanner);
+        visit("SaveSettings", SaveSettings);
+        visit("Exit", Exit);
+    }
 };
 
 // Carries out the chosen popup menu item.

@@ -107,6 +107,15 @@ struct CloudRefreshServices {
     // The macro view is shown: reload the macro table and the hot-key labels from it.
     std::function<bool()> MacroViewShown;
     std::function<void()> RefreshMacroLabels;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("Folders", Folders);
+        visit("LoadSheet", LoadSheet);
+        visit("MacroViewShown", MacroViewShown);
+        visit("RefreshMacroLabels", RefreshMacroLabels);
+    }
 };
 
 // The cloud-folder refresh: resolves the cloud client's conflict copies of the clip store's
@@ -118,6 +127,12 @@ public:
                  CloudRefreshServices services = {});
 
     CloudRefreshServices& services() { return services_; }
+
+    // Every collaborator by name, for the check that none is left unset.
+    template <class Visit>
+    void forEachCollaborator(Visit&& visit) const {
+        visit("yearPlanner", yearPlanner_);
+    }
 
     // The cloud timer's work (Icons::refreshCloudFolder). False when the clip data folder is no
     // cloud folder or the program is ending: then nothing is done. The client is paused, the

@@ -85,6 +85,16 @@ struct FileLayerHooks {
     // The one top-level handler of the emergency exit; EmergencyExit is already set when it
     // runs. It must not call back into the layer to write.
     std::function<void()> emergencyExit;
+
+    // Every member by name, for the check that none is left unset.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("resumeCloudSync", resumeCloudSync);
+        visit("pauseCloudSync", pauseCloudSync);
+        visit("showRefusal", showRefusal);
+        visit("pictureOpening", pictureOpening);
+        visit("emergencyExit", emergencyExit);
+    }
 };
 
 // Every file of the data folders is opened, closed, deleted, copied, moved, listed and tested

@@ -1,0 +1,798 @@
+#include "app/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/collaborators.h"
+#include "app/program_icons.h"
+#include "app/stand_in_ports.h"
+#include "capture_paste/clip_capture.h"
+#include "capture_paste/clipboard_watcher.h"
+#include "capture_paste/date_stamp.h"
+#include "capture_paste/keyboard_hook.h"
+#include "capture_paste/keyboard_hook_control.h"
+#include "capture_paste/keystroke_sender.h"
+#include "capture_paste/paste_road.h"
+#include "capture_paste/picture_auto_save.h"
+#include "capture_paste/screen_edge.h"
+#include "capture_paste/split_clips.h"
+#include "capture_paste/window_toggle.h"
+#include "core/store/app_state.h"
+#include "core/clipboard/auto_clean.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clip_store_paths.h"
+#include "core/formats/clipboard_conversions.h"
+#include "core/clipboard/clipboard_guard.h"
+#include "core/store/clipboard_slots.h"
+#include "core/store/cloud_refresh.h"
+#include "core/store/cloud_sync.h"
+#include "core/store/data_file_system.h"
+#include "core/store/data_folders.h"
+#include "core/store/file_layer.h"
+#include "core/look/first_run_windows.h"
+#include "core/session/icons.h"
+#include "core/formats/instance_command.h"
+#include "core/look/look_environment.h"
+#include "core/session/monitor_watch.h"
+#include "core/session/moving_steps.h"
+#include "core/store/numbered_names.h"
+#include "core/clipboard/own_clipboard_marker.h"
+#include "core/session/record_steps.h"
+#include "core/look/refusal_window.h"
+#include "core/clipboard/reporter_form.h"
+#include "core/formats/settings_record.h"
+#include "core/store/settings_store.h"
+#include "core/session/shutdown.h"
+#include "core/session/sounds.h"
+#include "core/session/single_instance.h"
+#include "core/session/start_up.h"
+#include "core/session/time_texts.h"
+#include "core/session/tray_icon.h"
+#include "core/store/view_names.h"
+#include "core/store/view_store.h"
+#include "main_window/cell_paste.h"
+#include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+#include "platform/file_dialogs.h"
+#include "platform/platform.h"
+#include "platform/session_end.h"
+
+namespace ovanta::app {
+
+namespace {
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void warnOnError(platform::FileError error, const char* what) {
+    if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
+}
+
+}  // namespace
+
+// The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
+struct PickedClip {
+    QString PickedClipFile;
+    QString PickedClipThumb;
+};
+
+struct Program::Graph {
+    Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
+        : services(platform), fileDialogs(dialogs) {}
+
+    platform::Platform& services;
+    core::AppState app;
+    // Every bag of collaborators, recorded where it is filled.
+    Collaborators collaborators;
+    // What stands in for the subsystems that are not built yet, and for the duties of the
+    // built ones that are not connected yet.
+    StandInScriptPort script;
+    StandInTextEditorPort editor;
+    StandInProtectionPort protection;
+    StandInMenusOptionsPort menus;
+    StandInGraphicsEditorPort graphicsEditor;
+    StandInPictureBrowserPort pictureBrowser;
+    StandInYearPlannerPort yearPlanner;
+    StandInUnconnected unconnected;
+
+    core::FileLayer files{services, app};
+    core::DataFileSystem dataFiles{files, services.files, app};
+    core::CommandInbox inbox;
+    std::unique_ptr<core::InstanceChannel> instances;
+    core::LookEnvironment look{{services.messageBox, services.sound, services.textMeasure},
+                               app.Settings.Record,
+                               app.Monitors,
+                               programFolder()};
+    core::Sounds sounds{services.sound, programFolder()};
+    // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
+    capture_paste::KeyboardHook keyboardHook{
+        app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
+    capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
+                                              keyboardHook};
+    main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
+    PickedClip picked;
+    QStringList viewNames;
+    main_window::EditContext editContext{
+        look,
+        app,
+        dataFiles,
+        services.clock,
+        cellPaste,
+        main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
+                                 app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
+                                 picked.PickedClipFile, picked.PickedClipThumb},
+        [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
+    main_window::EditWindowPort mainWindow{editContext};
+    // The main window's companions and work that are not built yet.
+    StandInMainWindow mainWindowStandIn;
+    std::unique_ptr<core::StartUp> startUp;
+    core::CloudSync cloud{services.processes, app, app.Settings};
+    core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
+    core::Icons icons{services, app, app.Settings,
+                      core::IconsPorts{.mainWindow = mainWindow,
+                                       .floatingColumn = mainWindowStandIn,
+                                       .preview = mainWindowStandIn,
+                                       .edgeTab = mainWindowStandIn,
+                                       .screenMarker = mainWindowStandIn,
+                                       .rebuild = mainWindowStandIn,
+                                       .yearPlanner = &yearPlanner,
+                                       .script = &script,
+                                       .pictureBrowser = &pictureBrowser,
+                                       .textEditor = &editor,
+                                       .graphicsEditor = &graphicsEditor}};
+    core::TrayIcon tray{services.tray, services.clock, mainWindow, programIcon(), greyProgramIcon()};
+    core::ShutdownRoad road{services,
+                            app,
+                            app.Settings,
+                            files,
+                            icons,
+                            cloud,
+                            core::ShutdownPorts{.mainWindow = mainWindow,
+                                                .floatingColumn = mainWindowStandIn,
+                                                .preview = mainWindowStandIn,
+                                                .screenMarker = mainWindowStandIn,
+                                                .yearPlanner = &yearPlanner,
+                                                .script = &script,
+                                                .pictureBrowser = &pictureBrowser,
+                                                .textEditor = &editor,
+                                                .protection = &protection,
+                                                .menusOptions = &menus}};
+    // What the tray's popup menu acts on. The year planner's reset sets DialogResult for the
+    // planner's load to take; with a stand-in planner nothing would take it, so the command
+    // finds no planner until there is one.
+    core::TrayCommandTargets trayTargets{.mainWindow = mainWindow,
+                                         .menuCommands = mainWindowStandIn,
+                                         .textEditor = &editor,
+                                         .yearPlanner = nullptr,
+                                         .settings = app.Settings,
+                                         .state = app,
+                                         .SaveSettings = [this] { saveSettings(); },
+                                         .Exit = [this] { road.RequestClose(core::CloseReason::Confirmed); }};
+    std::unique_ptr<platform::SessionEndWatcher> sessionEnd;
+
+    // The clipboard, the watcher and the capture.
+    core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
+    core::OwnClipboardMarker marker{guard};
+    core::AutoClipNames autoNames;
+    std::unique_ptr<core::ClipboardSlots> clipSlots;
+    std::unique_ptr<core::ClipRings> rings;
+    std::unique_ptr<capture_paste::ClipCapture> capture;
+    std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
+
+    // The way back from a clip into the user's window.
+    std::unique_ptr<capture_paste::PasteRoad> paste;
+    std::unique_ptr<capture_paste::SplitClipPlayer> splitPlayer;
+    void startPasteRoad();
+    // The paste engine behind a cell click, once the paste road is made.
+    void connectCellPaste();
+
+    QPointer<QWidget> welcome;
+
+    ~Graph() { delete welcome.data(); }
+
+    void connectParts();
+    std::optional<int> start(const core::StartUpEnvironment& environment,
+                             std::unique_ptr<core::InstanceChannel> channel);
+    void addMainWindowSteps(core::StartUpServices& steps);
+
+    void saveSettings() {
+        warnOnError(core::SaveSettings(dataFiles, app.DataFolder, app.ClipDataFolder, app.Settings),
+                    "The settings cannot be saved");
+    }
+    core::ClipFolders clipFolders() const;
+    core::CloudRefreshFolders cloudFolders() const;
+    void wireStartUp();
+    void wireTimersAndTray();
+    void wireShutdown();
+    void showWelcome();
+    void showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items);
+    void runTrayCommand(const core::TrayMenuItem& item);
+
+    // The main hot key's window toggle, the screen-edge tab and the automatic picture saving.
+    std::unique_ptr<capture_paste::WindowToggle> toggle;
+    std::unique_ptr<capture_paste::EdgeWatcher> edges;
+    platform::FileDialogs& fileDialogs;
+    core::NumberedNames numberedNames;
+    std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
+    void startKeyboardWatcher();
+    // Print Screen copies the desktop, as the clipboard's picture; the capture that follows
+    // saves it.
+    void copyScreenshot();
+
+    // Builds the watcher and the capture over the folders that start-up settled.
+    void startWatcher();
+};
+
+void Program::Graph::startWatcher() {
+    const core::ClipFolders folders = core::ClipFolders::under(app.DataFolder, app.ClipDataFolder);
+    files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
+    files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
+    if (app.EmergencyExit) return;
+    clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
+    clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                  clipSlots->row().cells[slot].caption);
+    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
+    rings->FindRingPositions();
+    capture_paste::CaptureServices captureServices;
+    captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
+        if (!autoSaver || !clipSlots) return;
+        const core::ClipFileSet slotFiles = core::slotFiles(clipSlots->folder(), slot);
+        QString baseName = name;
+        autoSaver->AutoSaveGraphic({slotFiles.data, slotFiles.description,
+                                    mainWindow.CellCaption({core::CellGrid::ClipboardSlots, slot})},
+                                   baseName);
+    };
+    captureServices.GatherRunning = [this] { return unconnected.GatherRunning(); };
+    captureServices.GatherAdd = [this](const QString& title) { unconnected.GatherAdd(title); };
+    captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
+    captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
+    captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
+    captureServices.NewestSlotOutOfSight = [this] { return unconnected.NewestSlotOutOfSight(); };
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings, app.Views,
+        autoNames, &yearPlanner, &script, &editor, captureServices});
+    collaborators.add(QStringLiteral("CaptureContext"), capture->context());
+    collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
+
+    capture_paste::WatcherServices watcherServices;
+    watcherServices.TakeRelayoutPending = [this] {
+        main_window::EditWindow* window = mainWindow.window();
+        return window && window->TakeRelayoutPending();
+    };
+    watcherServices.MainCaptionText = [this] {
+        main_window::EditWindow* window = mainWindow.window();
+        return window ? window->MainCaptionText() : QString();
+    };
+    watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
+    watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
+    watcherServices.ResumeCloudSync = [this] { unconnected.ResumeCloudSync(); };
+    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) {
+        unconnected.ScheduleCloudRefresh(idleMs);
+    };
+    watcherServices.ClipKeySet = [this] { return unconnected.ClipKeySet(); };
+    watcherServices.ForgetClipKeys = [this] { unconnected.ForgetClipKeys(); };
+    watcherServices.FollowScroll = [this] { unconnected.FollowScroll(); };
+    watcherServices.FollowPendingViewChange = [this] { return unconnected.FollowPendingViewChange(); };
+    watcherServices.SaveViewWhenMoved = [this] { unconnected.SaveViewWhenMoved(); };
+    watcherServices.FollowMonitors = [this] { return unconnected.FollowMonitors(); };
+    watcherServices.FollowPreviewPlacement = [this] { unconnected.FollowPreviewPlacement(); };
+    watcherServices.RefreshWindowMetrics = [this] { unconnected.RefreshWindowMetrics(); };
+    watcherServices.KeepTitleBarOnMonitor = [this] { unconnected.KeepTitleBarOnMonitor(); };
+    watcherServices.DuplicateInstanceRunning = [this] { return unconnected.DuplicateInstanceRunning(); };
+    watcherServices.CountsAsForeign = [this](platform::WindowId window) {
+        return unconnected.CountsAsForeign(window);
+    };
+    watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
+        unconnected.SetMessageMonitor(window);
+    };
+    watcherServices.PictureBrowserOpen = [this] {
+        return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
+    };
+    watcher = std::make_unique<capture_paste::ClipboardWatcher>(
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard, marker, *clipSlots,
+                                      app.Settings, app.Views, &script, &menus, watcherServices},
+        *capture);
+    collaborators.add(QStringLiteral("WatcherContext"), watcher->context());
+    collaborators.add(QStringLiteral("WatcherServices"), watcher->context().services);
+    watcher->LoadExcludeList();
+}
+
+void Program::Graph::startPasteRoad() {
+    paste = std::make_unique<capture_paste::PasteRoad>(
+        app, services, dataFiles, guard, marker,
+        capture_paste::PastePorts{script, editor, protection, keyboardHook});
+    paste->engine.hooks().autoCleanText = [this](const QString& text) {
+        return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
+    };
+    paste->engine.hooks().setBusyPointer = [this](bool busy) {
+        mainWindow.SetBusyPointer(busy);
+    };
+    platform::Platform& p = services;
+    splitPlayer = std::make_unique<capture_paste::SplitClipPlayer>(
+        app, paste->sender, paste->keyClips, p.clipboard, p.windows, p.clock, p.messageBox, p.sound,
+        core::joinPath(app.ProgramFolder, QStringLiteral("pop.wav")),
+        capture_paste::SplitPlayerHooks{
+            .properCase = [this](const QString& text) { return script.ProperCase(text); },
+            .minimiseMainWindow =
+                [this] { mainWindow.SetState(core::WindowState::Minimized); },
+            .putOwnClipboardMarker = [this] { marker.PutOwnClipboardMarker(); },
+            .switchClipboardTimerOn =
+                [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
+            .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
+        });
+    const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
+    paste->engine.hooks().playSplitClip = playSplitClip;
+    paste->activation.hooks().playSplitClip = playSplitClip;
+    paste->engine.hooks().expandDateStamp = [this](const QString& text) {
+        return capture_paste::ExpandDateStamp(text, services.clock);
+    };
+    paste->variants.hooks() = capture_paste::VariantHooks{
+        .setWatcherEnabled =
+            [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); },
+        .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
+        .minimizeMainWindow =
+            [this] { mainWindow.SetState(core::WindowState::Minimized); },
+    };
+    collaborators.add(QStringLiteral("PasteHooks"), paste->engine.hooks());
+    collaborators.add(QStringLiteral("ActivationHooks"), paste->activation.hooks());
+    collaborators.add(QStringLiteral("VariantHooks"), paste->variants.hooks());
+    collaborators.add(QStringLiteral("SplitPlayerHooks"), splitPlayer->hooks());
+}
+
+void Program::Graph::connectCellPaste() {
+    main_window::EngineCellPaste::Engine& engine = cellPaste.engine();
+    engine.LoadClipText = [this](const QString& clip, const QString& thumb) {
+        paste->activation.LoadClipText(clip, thumb);
+    };
+    engine.UseClip = [this](const QString& clip, const QString& thumb) {
+        paste->activation.UseClip(clip, thumb);
+    };
+    engine.SetOwnText = [this](const QString& text) {
+        capture_paste::SetOwnClipboardContents(
+            guard, marker, {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}});
+    };
+    engine.PasteVariant = [this](int mode, const QString& clip, const QString& thumb) {
+        capture_paste::PasteVariants& variants = paste->variants;
+        switch (mode) {
+            case 1:
+                variants.PasteUpperCase(clip, thumb);
+                break;
+            case 2:
+                variants.PasteLowerCase(clip, thumb);
+                break;
+            case 3:
+                variants.PasteProperCase(clip, thumb);
+                break;
+            case 4:
+                variants.PasteToDosWindow(clip, thumb);
+                break;
+            case 5:
+                variants.PasteForHtmlEditor(clip, thumb);
+                break;
+            default:
+                break;
+        }
+    };
+    collaborators.add(QStringLiteral("EngineCellPaste::Engine"), engine);
+}
+
+core::ClipFolders Program::Graph::clipFolders() const {
+    // With only the sheets synchronised, the slots, the history and the deleted clips stay
+    // beside the settings.
+    const bool localRings =
+        app.Settings.Record.OneDriveSyncScope == 1 && core::IsCloudDataFolder(app.ClipDataFolder);
+    return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
+}
+
+core::CloudRefreshFolders Program::Graph::cloudFolders() const {
+    const core::ClipFolders folders = clipFolders();
+    core::CloudRefreshFolders cloud;
+    cloud.ClipsFolder = folders.clipsFolder;
+    cloud.SheetFolder = folders.sheetFolder(app.Views.CurrentView.Sheet);
+    cloud.ClipDataFolder = app.ClipDataFolder;
+    cloud.PlannerFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group97"));
+    cloud.MacroFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group21"));
+    cloud.DeletedFolder = folders.deletedFolder;
+    return cloud;
+}
+
+void Program::Graph::showWelcome() {
+    look.MainMonitorIndex = app.Views.MainMonitorIndex;
+    auto* window =
+        new core::NewUser(look, services.shell, mainWindow.window(), [this] { return app.StartupDone; });
+    welcome = window;
+    window->show();
+}
+
+void Program::Graph::wireTimersAndTray() {
+    icons.setTrayIcon(&tray);
+    icons.setCloudRefresh(&cloudRefresh);
+    core::IconsServices& timers = icons.services();
+    timers.SaveSettings = [this] { saveSettings(); };
+    timers.UnloadMainWindow = [this] { mainWindow.SetVisible(false); };
+    timers.FinalShutdown = [this] { road.endProgram(); };
+    timers.PasteClipByIdTimed = [this](const QString& clipId) { unconnected.PasteClipByIdTimed(clipId); };
+    timers.AcceptBulkSaveDialog = [this] { unconnected.AcceptBulkSaveDialog(); };
+    timers.EndTemporaryPreview = [this] { unconnected.EndTemporaryPreview(); };
+    timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };
+    timers.FinishHotKeyPaste = [this] { unconnected.FinishHotKeyPaste(); };
+    timers.ViewSwitchInProgress = [this] { return unconnected.ViewSwitchInProgress(); };
+    timers.SetTaskbarWindowVisible = [this](bool visible) { unconnected.SetTaskbarWindowVisible(visible); };
+    timers.UnloadTips = [this] { unconnected.UnloadTips(); };
+    collaborators.add(QStringLiteral("Icons"), icons);
+    collaborators.add(QStringLiteral("IconsPorts"), icons.ports());
+    collaborators.add(QStringLiteral("IconsServices"), icons.services());
+
+    core::CloudRefreshServices& refresh = cloudRefresh.services();
+    refresh.Folders = [this] { return cloudFolders(); };
+    refresh.LoadSheet = [this] { unconnected.LoadSheetAfterCloudRefresh(); };
+    refresh.MacroViewShown = [this] { return unconnected.MacroViewShown(); };
+    refresh.RefreshMacroLabels = [this] { unconnected.RefreshMacroLabels(); };
+    collaborators.add(QStringLiteral("CloudRefresh"), cloudRefresh);
+    collaborators.add(QStringLiteral("CloudRefreshServices"), cloudRefresh.services());
+
+    core::TrayHandlers& handlers = tray.handlers();
+    handlers.BringModalWindowForward = [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        services.sound.playExclamation();
+        modal->raise();
+        modal->activateWindow();
+        return true;
+    };
+    handlers.CaptureOn = [this] { return app.Settings.Record.CaptureMode != 0; };
+    handlers.ShowMenu = [this](QPoint at, const QList<core::TrayMenuItem>& items) {
+        showTrayMenu(at, items);
+    };
+    handlers.ViewNames = [this] { return unconnected.ViewNames(); };
+    collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
+    collaborators.add(
+        QStringLiteral("TrayCommandTargets"), trayTargets,
+        {Collaborators::StandInByAbsence{"yearPlanner", "the year planner: ResetYearPlannerPosition"}});
+}
+
+void Program::Graph::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items) {
+    QMenu menu;
+    for (const core::TrayMenuItem& item : items) {
+        if (item.separatorBefore) menu.addSeparator();
+        QAction* action = menu.addAction(item.text);
+        QObject::connect(action, &QAction::triggered, &menu, [this, item] { runTrayCommand(item); });
+    }
+    if (QWidget* window = mainWindow.window()) window->activateWindow();
+    menu.exec(at);
+}
+
+void Program::Graph::runTrayCommand(const core::TrayMenuItem& item) {
+    core::RunTrayCommand(item, trayTargets);
+}
+
+void Program::Graph::wireShutdown() {
+    road.setTrayIcon(&tray);
+    core::ShutdownServices& steps = road.services();
+    steps.AskShutdown = [this] {
+        QWidget* window = mainWindow.window();
+        core::ShutdownForm form(look, window ? window->frameGeometry() : QRect());
+        return form.exec() == QDialog::Accepted;
+    };
+    // The clipboard slots cleared without asking: every slot's files go.
+    steps.ClearClipboardSlots = [this] {
+        const QString clipsFolder = clipFolders().clipsFolder;
+        for (int slot = 0; slot < core::kSlotCount; ++slot) {
+            const core::ClipFileSet clip = core::slotFiles(clipsFolder, slot);
+            for (const QString& path : {clip.data, clip.description, clip.layer}) files.DeleteDataFile(path);
+        }
+    };
+    steps.UnloadMainWindow = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->unload();
+    };
+    steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    steps.ActivateTextEditor = [this] { editor.ActivateTextEditor(); };
+    steps.SaveViewIfUnsettled = [this] { unconnected.SaveViewIfUnsettled(); };
+    steps.CopyIntoSetupOpen = [this] { return unconnected.CopyIntoSetupOpen(); };
+    steps.UnloadCopyIntoSetup = [this] { unconnected.UnloadCopyIntoSetup(); };
+    steps.UnhookWheel = [this] { unconnected.UnhookWheel(); };
+    steps.UnhookKeyboard = [this] { unconnected.UnhookKeyboard(); };
+    steps.UnloadTaskbarWindow = [this] { unconnected.UnloadTaskbarWindow(); };
+    steps.UnloadTips = [this] { unconnected.UnloadTips(); };
+    steps.UnloadGatherWindow = [this] { unconnected.UnloadGatherWindow(); };
+    collaborators.add(QStringLiteral("ShutdownRoad"), road);
+    collaborators.add(QStringLiteral("ShutdownPorts"), road.ports());
+    collaborators.add(QStringLiteral("ShutdownServices"), road.services());
+
+    // The program's own close (the application quitting) is an "Exit": no question.
+    if (main_window::EditWindow* window = mainWindow.window()) {
+        window->setCloseHandler([this](main_window::EditWindow::CloseSource source) {
+            road.RequestClose(source == main_window::EditWindow::CloseSource::CloseBox
+                                  ? core::CloseReason::CloseBox
+                                  : core::CloseReason::Confirmed);
+        });
+    }
+    mainWindow.setQueryUnload([this](core::CloseRequest request) {
+        const auto reason = request == core::CloseRequest::Forced ? core::CloseReason::Confirmed
+                                                                  : core::CloseReason::CloseBox;
+        return road.RequestClose(reason) == core::CloseOutcome::Closing;
+    });
+}
+
+void Program::Graph::wireStartUp() {
+    core::StartUpServices& steps = startUp->services();
+    steps.FillTrayIconData = [this] {
+        tray.FillTrayIconData(app.Settings.Record.CaptureMode, app.ProgramTitle);
+    };
+    steps.AddTrayIcon = [this] { tray.Add(); };
+    // The default placement goes into all ten views and the window takes it.
+    steps.ResetWindowPlacement = [this] {
+        const auto placement = core::ResetWindowPlacement(dataFiles, app.DataFolder, app.Views, app.Monitors,
+                                                          app.Settings.Record.CurrentView, 2);
+        warnOnError(placement.error, "The default window placement");
+        if (!placement.ok()) return;
+        const core::WindowGeometry& g = placement.value;
+        mainWindow.SetGeometry(
+                               QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
+                                     core::roundToLong(g.Width), core::roundToLong(g.Height)));
+    };
+    steps.ShowWelcome = [this] { showWelcome(); };
+    steps.PrepareButtonSize = [this] { return unconnected.PrepareButtonSize(); };
+    steps.LoadMoveList = [this] { unconnected.LoadMoveList(); };
+    steps.FindMainWindowMonitor = [this] { unconnected.FindMainWindowMonitor(); };
+}
+
+void Program::Graph::startKeyboardWatcher() {
+    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn, services.windows, services.clock,
+                                                           keyboardHook);
+    capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
+    toggleCalls.mainWindowId = [this] {
+        return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
+    };
+    toggleCalls.reminderShowing = [this] { return yearPlanner.ReminderShowing(); };
+    toggleCalls.bringReminderForward = [this] { yearPlanner.BringReminderForward(); };
+    toggleCalls.logonInFront = [this] { return protection.IsLogonOpen() && protection.IsLogonActive(); };
+    toggleCalls.resetWindowPlacement = [this](int menuIndex) {
+        unconnected.ResetWindowPlacementForMenu(menuIndex);
+    };
+    collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
+
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows, services.clock);
+    edges->folderBrowserOpen = [this] { return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2); };
+    collaborators.add(QStringLiteral("EdgeWatcher"), *edges);
+
+    autoSaver = std::make_unique<capture_paste::PictureAutoSaver>(
+        app, services.files, fileDialogs, services.messageBox, services.clock, numberedNames);
+    autoSaver->picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    autoSaver->saveSettings = [this] {
+        core::SaveSettings(dataFiles, app.DataFolder, app.ClipDataFolder, app.Settings);
+    };
+    autoSaver->dialogOwner = [this]() -> QWidget* { return mainWindow.window(); };
+    collaborators.add(QStringLiteral("PictureAutoSaver"), *autoSaver);
+
+    capture_paste::KeyboardHookCallbacks& hooks = keyboardHook.callbacks();
+    hooks.paste = [this](const QString& dataFile, const QString& descriptionFile) {
+        if (!paste) return;
+        app.PasteIntoTarget = 1;
+        app.RequestCode = core::request_code::kLoadClipText;
+        paste->activation.UseClip(dataFile, descriptionFile);
+    };
+    hooks.enableClipboardWatcher = [this] {
+        mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
+    };
+    // The windows the main hot key serves first belong to subsystems still to come.
+    hooks.mainHotKeyReleased = [this] {
+        if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
+            mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
+    };
+    hooks.printScreen = [this] {
+        if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
+        // After the key has gone up, as the desktop's own screenshot would be.
+        QTimer::singleShot(capture_paste::KeyboardHook::kTimerHotKeysMs, [this] { copyScreenshot(); });
+    };
+    // Not inside the watcher's own call: the message box waits for the user.
+    hooks.tellUser = [this](const QString& message) {
+        QTimer::singleShot(
+            0, [this, message] { services.messageBox.show(message, platform::MessageStyle::Ok); });
+    };
+    collaborators.add(QStringLiteral("KeyboardHookCallbacks"), keyboardHook.callbacks());
+}
+
+void Program::Graph::copyScreenshot() {
+    const QImage desktop = capture_paste::grabDesktop();
+    if (desktop.isNull()) return;
+    guard.setContents({{platform::clipboard_format::Dib, core::imageToDib(desktop)}});
+    app.ScreenshotPending = true;
+    mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
+}
+
+void Program::Graph::connectParts() {
+    look.bindDialogResult(app.DialogResult);
+    look.ProgramIcon = programIcon();
+    look.pointerPosition = [] { return QCursor::pos(); };
+    look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
+    collaborators.add(QStringLiteral("LookEnvironment"), look);
+
+    core::FileLayerHooks& fileHooks = files.hooks();
+    fileHooks.showRefusal = [this](core::RefusalKind kind) {
+        core::RefusalWindow window(core::refusalContent(kind, app), services);
+        window.exec();
+    };
+    // The one road out after a data file stayed unreachable. During start-up, StartUp::Main
+    // sees the flag and returns; afterwards the program ends by the shutdown road.
+    fileHooks.emergencyExit = [this] {
+        if (app.StartupDone) road.RequestClose(core::CloseReason::Emergency);
+    };
+    // The cloud client may be the one holding a busy file: it runs while the layer waits.
+    fileHooks.resumeCloudSync = [this] { cloud.LetRunWhileWaiting(); };
+    fileHooks.pauseCloudSync = [this] { cloud.HoldAgainAfterWait(); };
+    fileHooks.pictureOpening = [this] { return pictureBrowser.IsPictureOpening(); };
+    collaborators.add(QStringLiteral("FileLayerHooks"), files.hooks());
+
+    // Kept for the clipboard tick, which carries the commands out.
+    inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
+    collaborators.add(QStringLiteral("CommandInbox"), inbox);
+
+    guard.showReport = [this](const core::LockedReportContent& content, const std::function<bool()>& freed) {
+        services.sound.playExclamation();
+        return core::ReporterForm::Show(content, freed);
+    };
+    guard.endThisProgram = [this] { road.RequestClose(core::CloseReason::Confirmed); };
+    collaborators.add(QStringLiteral("ClipboardGuard"), guard);
+
+    main_window::EditHooks& windowHooks = mainWindow.hooks();
+    windowHooks.clipboardTick = [this] {
+        if (watcher) watcher->tick();
+    };
+    windowHooks.ReportClipboardLocked = [this] { unconnected.ReportClipboardLocked(); };
+    windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
+    windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
+    collaborators.add(QStringLiteral("EditContext"), editContext);
+    collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
+
+    constexpr int kHookAndEdgeTimersMs = 100;
+    mainWindow.setTimerAction(core::MainWindowTimer::HotKeyToggle, kHookAndEdgeTimersMs, [this] {
+        if (toggle) toggle->toggleWindows();
+    });
+    mainWindow.setTimerAction(core::MainWindowTimer::EdgeWatch, kHookAndEdgeTimersMs, [this] {
+        if (edges) edges->checkEdges();
+    });
+    mainWindow.setTimerAction(core::MainWindowTimer::EdgeTabLeave, kHookAndEdgeTimersMs, [this] {
+        if (edges) edges->checkTabLeft();
+    });
+}
+
+void Program::Graph::addMainWindowSteps(core::StartUpServices& steps) {
+    steps.LoadViewNames = [this] { viewNames = core::LoadViewNames(dataFiles, app.DataFolder); };
+    steps.CurrentViewName = [this] { return viewNames.value(app.Settings.Record.CurrentView); };
+    steps.TimeDateText = [this] { return core::TimeDateText(core::TimeDateUse::Caption, services.clock); };
+    steps.LoadSheet = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    };
+    steps.ShowCurrentView = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->ShowCurrentView();
+    };
+}
+
+std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environment,
+                                         std::unique_ptr<core::InstanceChannel> channel) {
+    instances = std::move(channel);
+    startUp =
+        std::make_unique<core::StartUp>(services, app, files, *instances, inbox,
+                                      core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn,
+                                                           mainWindowStandIn, mainWindowStandIn},
+                                      &yearPlanner);
+    core::StartUpServices& steps = startUp->services();
+    core::AddRecordSteps(steps, app, dataFiles, services.screens);
+    core::AddMovingSteps(steps, app, dataFiles);
+    addMainWindowSteps(steps);
+    steps.RegisterClipFormats = [this] { marker.RegisterClipFormats(); };
+    // What is on the clipboard at start was copied before: it is never captured.
+    steps.PutOwnClipboardMarker = [this] { marker.PutOwnClipboardMarker(); };
+    wireStartUp();
+    wireTimersAndTray();
+
+    // A signal during the start is kept until the program runs; it then ends by the road.
+    bool terminated = false;
+    sessionEnd = std::make_unique<platform::SessionEndWatcher>();
+    QObject::connect(sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, sessionEnd.get(),
+                     [&terminated] { terminated = true; });
+    startKeyboardWatcher();
+    steps.RearmHotKeys = [this] { keyboardHook.RearmHotKeys(); };
+    collaborators.add(QStringLiteral("StartUp"), *startUp);
+    collaborators.add(QStringLiteral("StartUpServices"), startUp->services());
+    const core::StartResult result = startUp->Main(environment);
+    QObject::disconnect(sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, nullptr, nullptr);
+    if (result.outcome != core::StartOutcome::Running) return result.exitCode;
+    // The pastes and the watcher need the folders that start-up settled; the watcher's tick
+    // pastes a second instance's clips through the paste road.
+    startPasteRoad();
+    connectCellPaste();
+    startWatcher();
+
+    // The program lives in the notification area: no closed window ends it, only the road.
+    QApplication::setQuitOnLastWindowClosed(false);
+    wireShutdown();
+    icons.MainWindowLoaded();
+
+    QObject::connect(sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, sessionEnd.get(),
+                     [this] { road.RequestClose(core::CloseReason::Terminated); });
+    if (terminated) road.RequestClose(core::CloseReason::Terminated);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, sessionEnd.get(),
+                     [this](QSessionManager&) { road.RequestClose(core::CloseReason::SessionEnd); });
+    // Whatever ends the event loop, the final shutdown has run when it returns.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, sessionEnd.get(), [this] { road.FinishNow(); });
+    return std::nullopt;
+}
+
+Program::Program(platform::Platform& platform, platform::FileDialogs& fileDialogs)
+    : graph_(std::make_unique<Graph>(platform, fileDialogs)) {
+    graph_->connectParts();
+}
+
+Program::~Program() = default;
+
+std::optional<int> Program::start(const core::StartUpEnvironment& environment,
+                                  std::unique_ptr<core::InstanceChannel> instances) {
+    return graph_->start(environment, std::move(instances));
+}
+
+QStringList Program::unsetCollaborators() const {
+    return graph_->collaborators.unset();
+}
+
+QStringList Program::standInsByAbsence() const {
+    return graph_->collaborators.standInsByAbsence();
+}
+
+main_window::EditWindow* Program::editWindow() const {
+    return graph_->mainWindow.window();
+}
+
+QWidget* Program::welcomeWindow() const {
+    return graph_->welcome.data();
+}
+
+core::CommandInbox& Program::inbox() {
+    return graph_->inbox;
+}
+
+core::AppState& Program::state() {
+    return graph_->app;
+}
+
+core::FileLayer& Program::fileLayer() {
+    return graph_->files;
+}
+
+core::StartUp* Program::startUp() {
+    return graph_->startUp.get();
+}
+
+capture_paste::PasteRoad* Program::paste() {
+    return graph_->paste.get();
+}
+
+core::Icons& Program::icons() {
+    return graph_->icons;
+}
+
+core::TrayIcon& Program::trayIcon() {
+    return graph_->tray;
+}
+
+core::ShutdownRoad& Program::shutdownRoad() {
+    return graph_->road;
+}
+
+void Program::runTrayCommand(const core::TrayMenuItem& item) {
+    graph_->runTrayCommand(item);
+}
+
+}  // namespace ovanta::app

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace ovanta::platform {
+class FileDialogs;
+struct Platform;
+}  // namespace ovanta::platform
+
+namespace ovanta::core {
+struct AppState;
+class CommandInbox;
+class FileLayer;
+class Icons;
+class InstanceChannel;
+struct SettingsState;
+class ShutdownRoad;
+class StartUp;
+struct StartUpEnvironment;
+class TrayIcon;
+struct TrayMenuItem;
+}  // namespace ovanta::core
+
+namespace ovanta::main_window {
+class EditWindow;
+}
+
+namespace ovanta::capture_paste {
+class PasteRoad;
+}
+
+namespace ovanta::app {
+
+// The program's object graph: every subsystem made and connected over the platform services
+// it is given. The program hands it the Linux platform; the composition test hands it the
+// platform doubles. Nothing else assembles the subsystems.
+class Program {
+public:
+    // fileDialogs: the save and folder dialogs, the one platform service outside Platform.
+    // Both outlive the program.
+    Program(platform::Platform& platform, platform::FileDialogs& fileDialogs);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the start-up in this environment, the instances told apart by `instances`. Gives the
+    // exit code when the program ends at once (another instance took the command line, or the
+    // data folders cannot be used); nothing when it goes on in the event loop, with the pastes
+    // and the clipboard watcher made over the folders start-up settled.
+    std::optional<int> start(const core::StartUpEnvironment& environment,
+                             std::unique_ptr<core::InstanceChannel> instances);
+
+    // "<bag>.<member>" of every collaborator the assembly left unset without naming a stand-in;
+    // the bags made at start are there once start() has run.
+    QStringList unsetCollaborators() const;
+    // The members named a stand-in by their absence, with what each stands for.
+    QStringList standInsByAbsence() const;
+
+    // The main window once start-up has loaded it.
+    main_window::EditWindow* editWindow() const;
+    // The welcome window of a first run while it is open.
+    QWidget* welcomeWindow() const;
+    core::CommandInbox& inbox();
+    core::AppState& state();
+    core::FileLayer& fileLayer();
+    // Null until start() has made them.
+    core::StartUp* startUp();
+    capture_paste::PasteRoad* paste();
+    core::Icons& icons();
+    core::TrayIcon& trayIcon();
+    core::ShutdownRoad& shutdownRoad();
+
+    // A command of the tray's popup menu, as a click on it runs it.
+    void runTrayCommand(const core::TrayMenuItem& item);
+
+private:
+    struct Graph;
+    std::unique_ptr<Graph> graph_;
+};
+
+}  // namespace ovanta::app

@@ -1,0 +1,126 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/collaborators.h"
+#include "capture_paste/paste_road.h"
+#include "core/store/file_layer.h"
+#include "core/session/icons.h"
+#include "core/formats/instance_command.h"
+#include "core/session/shutdown.h"
+#include "core/session/start_up.h"
+#include "doubles/fake_file_dialogs.h"
+#include "doubles/fake_instance_channel.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using ovanta::app::Collaborators;
+using ovanta::app::Program;
+using ovanta::app::unsetMembers;
+using ovanta::testing::FakeFileDialogs;
+using ovanta::testing::FakeInstanceChannel;
+using ovanta::testing::FakePlatform;
+
+// The program's object graph as the program builds it, over the platform doubles.
+class CompositionTest : public ::testing::Test {
+protected:
+    CompositionTest() {
+        fake.files.addFolder(QStringLiteral("/home/ann"));
+        fake.files.addFolder(QStringLiteral("/run/user/1000"));
+        environment.ProgramFolder = QStringLiteral("/opt/ovanta/bin");
+        environment.HomeFolder = QStringLiteral("/home/ann");
+        environment.AppDataFolder = QStringLiteral("/home/ann/.local/share");
+        environment.RuntimeFolder = QStringLiteral("/run/user/1000");
+    }
+
+    void start() {
+        ASSERT_EQ(program.start(environment, std::make_unique<FakeInstanceChannel>()), std::nullopt);
+    }
+
+    FakePlatform fake;
+    FakeFileDialogs dialogs;
+    Program program{fake.platform(), dialogs};
+    ovanta::core::StartUpEnvironment environment;
+};
+
+TEST_F(CompositionTest, EveryCollaboratorOfTheStartedProgramIsSet) {
+    start();
+    EXPECT_EQ(program.unsetCollaborators(), QStringList());
+    // The one member left out on purpose, with what stands for it.
+    EXPECT_EQ(program.standInsByAbsence(),
+              QStringList{QStringLiteral(
+                  "TrayCommandTargets.yearPlanner: the year planner: ResetYearPlannerPosition")});
+}
+
+// A collaborator cleared in the started graph is found and named.
+struct Unset {
+    const char* name;
+    std::function<void(Program&)> clear;
+    const char* reported;
+};
+
+void PrintTo(const Unset& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AnUnsetCollaborator : public CompositionTest, public ::testing::WithParamInterface<Unset> {};
+
+TEST_P(AnUnsetCollaborator, IsNamedByTheCheck) {
+    start();
+    GetParam().clear(program);
+    EXPECT_EQ(program.unsetCollaborators(), QStringList{QString::fromLatin1(GetParam().reported)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnUnsetCollaborator,
+    ::testing::Values(
+        Unset{"a start-up step", [](Program& p) { p.startUp()->services().LoadMoveList = {}; },
+              "StartUpServices.LoadMoveList"},
+        Unset{"a shutdown step", [](Program& p) { p.shutdownRoad().services().SaveViewIfUnsettled = {}; },
+              "ShutdownServices.SaveViewIfUnsettled"},
+        Unset{"a timer's work", [](Program& p) { p.icons().services().FinalShutdown = {}; },
+              "IconsServices.FinalShutdown"},
+        Unset{"the timers' tray icon", [](Program& p) { p.icons().setTrayIcon(nullptr); }, "Icons.tray"},
+        Unset{"the shutdown's tray icon", [](Program& p) { p.shutdownRoad().setTrayIcon(nullptr); },
+              "ShutdownRoad.tray"},
+        Unset{"a file-layer hook", [](Program& p) { p.fileLayer().hooks().pictureOpening = {}; },
+              "FileLayerHooks.pictureOpening"},
+        Unset{"a paste hook made after start-up",
+              [](Program& p) { p.paste()->engine.hooks().autoCleanText = {}; }, "PasteHooks.autoCleanText"},
+        Unset{"the inbox's listener", [](Program& p) { p.inbox().onPosted = {}; }, "CommandInbox.onPosted"}));
+
+// The check itself, on bags made here.
+TEST(CollaboratorCheck, NamesEachEmptyProcedureAndNullPointer) {
+    ovanta::capture_paste::VariantHooks hooks{
+        .setWatcherEnabled = [](bool) {}, .setBusyPointer = {}, .minimizeMainWindow = [] {}};
+    EXPECT_EQ(unsetMembers(hooks), QStringList{QStringLiteral("setBusyPointer")});
+
+    ovanta::testing::RecordingMainWindowPort mainWindow;
+    const ovanta::core::ShutdownPorts ports{.mainWindow = &mainWindow};
+    EXPECT_EQ(unsetMembers(ports),
+              (QStringList{QStringLiteral("yearPlanner"), QStringLiteral("script"),
+                           QStringLiteral("pictureBrowser"), QStringLiteral("textEditor"),
+                           QStringLiteral("protection"), QStringLiteral("menusOptions")}));
+}
+
+TEST(CollaboratorCheck, AMemberNamedAStandInByItsAbsenceStaysNamedOnlyWhileItIsUnset) {
+    ovanta::core::IconsPorts ports;
+    ovanta::testing::RecordingMainWindowPort mainWindow;
+    Collaborators bags;
+    bags.add(QStringLiteral("IconsPorts"), ports, {{"mainWindow", "the main window"}});
+    EXPECT_EQ(
+        bags.unset(),
+        (QStringList{QStringLiteral("IconsPorts.yearPlanner"), QStringLiteral("IconsPorts.script"),
+                     QStringLiteral("IconsPorts.pictureBrowser"), QStringLiteral("IconsPorts.textEditor"),
+                     QStringLiteral("IconsPorts.graphicsEditor")}));
+
+    ports = {.mainWindow = &mainWindow};
+    EXPECT_TRUE(bags.unset().contains(QStringLiteral("IconsPorts.mainWindow (set, but named absent)")));
+}
+
+}  // namespace
