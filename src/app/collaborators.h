@@ -14,8 +14,11 @@ namespace ovanta::app {
 template <class Bag>
 QStringList unsetMembers(const Bag& bag) {
     QStringList unset;
+    // A reference is always set; a procedure or pointer may be empty.
     const auto visit = [&unset](const char* name, const auto& member) {
-        if (!member) unset.append(QString::fromLatin1(name));
+        if constexpr (requires { !member; }) {
+            if (!member) unset.append(QString::fromLatin1(name));
+        }
     };
     if constexpr (requires { bag.forEach(visit); })
         bag.forEach(visit);

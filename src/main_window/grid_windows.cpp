@@ -7,7 +7,7 @@
 
 namespace ovanta::main_window {
 
-void StartViewerTimer(core::FloatingColumnPort& column, PreviewPort& preview) {
+void StartViewerTimer(core::FloatingColumnPort& column, core::PreviewPort& preview) {
     if (column.IsFloatingColumnOpen()) preview.SetHoverTimerEnabled(GridWindow::FloatingColumn, false);
     preview.SetHoverTimerEnabled(GridWindow::Main, true);
 }

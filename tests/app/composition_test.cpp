@@ -15,6 +15,7 @@
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_year_planner_port.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -101,26 +102,35 @@ TEST(CollaboratorCheck, NamesEachEmptyProcedureAndNullPointer) {
     EXPECT_EQ(unsetMembers(hooks), QStringList{QStringLiteral("setBusyPointer")});
 
     ovanta::testing::RecordingMainWindowPort mainWindow;
-    const ovanta::core::ShutdownPorts ports{.mainWindow = &mainWindow};
+    const ovanta::core::ShutdownPorts ports{
+        .mainWindow = mainWindow, .floatingColumn = mainWindow, .preview = mainWindow, .screenMarker = mainWindow};
     EXPECT_EQ(unsetMembers(ports),
               (QStringList{QStringLiteral("yearPlanner"), QStringLiteral("script"),
                            QStringLiteral("pictureBrowser"), QStringLiteral("textEditor"),
                            QStringLiteral("protection"), QStringLiteral("menusOptions")}));
 }
 
-TEST(CollaboratorCheck, AMemberNamedAStandInByItsAbsenceStaysNamedOnlyWhileItIsUnset) {
-    ovanta::core::IconsPorts ports;
-    ovanta::testing::RecordingMainWindowPort mainWindow;
-    Collaborators bags;
-    bags.add(QStringLiteral("IconsPorts"), ports, {{"mainWindow", "the main window"}});
-    EXPECT_EQ(
-        bags.unset(),
-        (QStringList{QStringLiteral("IconsPorts.yearPlanner"), QStringLiteral("IconsPorts.script"),
-                     QStringLiteral("IconsPorts.pictureBrowser"), QStringLiteral("IconsPorts.textEditor"),
-                     QStringLiteral("IconsPorts.graphicsEditor")}));
+// A bag of optional collaborators, as the ports bags keep them beside their references.
+struct OptionalPorts {
+    ovanta::core::YearPlannerPort* yearPlanner = nullptr;
+    ovanta::core::ScriptPort* script = nullptr;
 
-    ports = {.mainWindow = &mainWindow};
-    EXPECT_TRUE(bags.unset().contains(QStringLiteral("IconsPorts.mainWindow (set, but named absent)")));
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        visit("yearPlanner", yearPlanner);
+        visit("script", script);
+    }
+};
+
+TEST(CollaboratorCheck, AMemberNamedAStandInByItsAbsenceStaysNamedOnlyWhileItIsUnset) {
+    OptionalPorts ports;
+    Collaborators bags;
+    bags.add(QStringLiteral("OptionalPorts"), ports, {{"yearPlanner", "the year planner"}});
+    EXPECT_EQ(bags.unset(), QStringList{QStringLiteral("OptionalPorts.script")});
+
+    ovanta::testing::RecordingYearPlannerPort planner;
+    ports.yearPlanner = &planner;
+    EXPECT_TRUE(bags.unset().contains(QStringLiteral("OptionalPorts.yearPlanner (set, but named absent)")));
 }
 
 }  // namespace

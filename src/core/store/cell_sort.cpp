@@ -8,7 +8,6 @@
 
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
-#include "core/session/moving_steps.h"
 #include "core/ports/floating_column_port.h"
 
 namespace ovanta::core {
