@@ -22,6 +22,7 @@
 #include "core/ports/script_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/settings_store.h"
+#include "core/text_helpers.h"
 #include "core/thumbnails.h"
 #include "core/time_texts.h"
 #include "core/utf16_codec.h"
@@ -47,11 +48,6 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
         if (upper == QLatin1String(name)) return true;
     }
     return false;
-}
-
-// Character 2 in place of every double quote, as the script language keeps its texts.
-QString hideQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), QChar(2));
 }
 
 }  // namespace
@@ -224,7 +220,7 @@ bool ClipCapture::readFormats(Capture& capture) {
             capture.fileListSeen = true;
             if (const auto paths = core::pathsFromDropFiles(data))
                 capture.fileList = paths->join(QStringLiteral("\r\n"));
-            c_.state.ScriptLastCopy = hideQuotes(capture.fileList);
+            c_.state.ScriptLastCopy = core::hideQuotes(capture.fileList);
         }
     }
     return true;

@@ -14,6 +14,7 @@
 #include "core/ports/menus_options_port.h"
 #include "core/ports/script_port.h"
 #include "core/settings_store.h"
+#include "core/text_helpers.h"
 #include "core/time_texts.h"
 #include "core/unicode_marker.h"
 #include "core/utf16_codec.h"
@@ -34,10 +35,6 @@ constexpr int kSlowDutiesEvery = 3;
 constexpr int kMaxTitleChars = 1023;
 constexpr int kEdgePasteDelayExtraMs = 800;
 constexpr qint64 kMaxExcludeFileBytes = 1024 * 1024;
-
-QString hideQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), QChar(2));
-}
 
 }  // namespace
 
@@ -261,7 +258,7 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
         if (data.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
         text = unicode ? platform::fromUnicodeTextFormat(data.value) : core::fromAnsiTextFormat(data.value);
     }
-    state.ScriptLastCopy = hideQuotes(text);
+    state.ScriptLastCopy = core::hideQuotes(text);
     if (c_.script) c_.script->SetLastCopy(state.ScriptLastCopy);
 
     if (state.ScriptCaptureState != 1) {

@@ -121,10 +121,6 @@ public:
     // Graphix.PlaySplitClip.
     SplitPlayResult PlaySplitClip(const QString& text);
 
-    // How long a busy clipboard is tried again.
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
-
 private:
     bool placeOnClipboard(const QString& text);
     bool send(const QString& keys, bool splitPlaying = false);

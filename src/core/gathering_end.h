@@ -74,10 +74,6 @@ public:
     // not be read or written.
     bool FillTemplateFromClipboard(const QString& copyIntoRemainder, bool& copyIntoFinished);
 
-    // How long FinishGather keeps trying a busy clipboard.
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
-
 private:
     platform::Clipboard& clipboard_;
     platform::Clock& clock_;
