@@ -80,7 +80,8 @@ JoinResult ClipJoiner::JoinClips(int grid, const CellMarks& marks, const GridFol
     const std::optional<QString> joined = joinedText(grid, marks, folders, settings);
     JoinResult result = JoinResult::NothingToJoin;
     if (joined && !joined->isEmpty()) {
-        const bool placed = core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, *joined); });
+        const bool placed =
+            core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, *joined); });
         result = placed ? JoinResult::Joined : JoinResult::ClipboardBusy;
     }
     if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);

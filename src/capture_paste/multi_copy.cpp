@@ -5,8 +5,8 @@
 #include "capture_paste/split_clips.h"
 #include "core/ansi_codec.h"
 #include "core/clip_files.h"
-#include "core/clipboard_guard.h"
 #include "core/clip_store_paths.h"
+#include "core/clipboard_guard.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 

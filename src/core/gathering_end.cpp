@@ -93,7 +93,8 @@ bool GatheringEnd::FinishGather(GatherValues values, const GatherOptions& option
     if (options.selfSplitting) values.GatherBuffer += options.SplitMarker;
 
     clock_.pauseMs(options.pasteDelayMs);
-    const bool placed = retryClipboard(clock_, [&] { return CopyUnicodeText(clipboard_, values.GatherBuffer); });
+    const bool placed =
+        retryClipboard(clock_, [&] { return CopyUnicodeText(clipboard_, values.GatherBuffer); });
     if (switchClipboardTimerOn_) switchClipboardTimerOn_();
     return placed;
 }

@@ -42,7 +42,8 @@ protected:
         layout.clipboardSlots = 0;
         layout.historyInserts = 0;
         QString error;
-        ASSERT_TRUE(tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
+        ASSERT_TRUE(
+            tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
             << error.toStdString();
     }
 

@@ -115,9 +115,8 @@ TEST(RetryClipboard, TriesUntilOneSucceedsPausingOnlyBetweenTries) {
         SCOPED_TRACE(c.busyTries);
         ovanta::testing::FakePlatform fake;
         int tries = 0;
-        const bool placed = retryClipboard(fake.clock, [&] {
-            return ++tries > c.busyTries ? ClipboardError::None : ClipboardError::Busy;
-        });
+        const bool placed = retryClipboard(
+            fake.clock, [&] { return ++tries > c.busyTries ? ClipboardError::None : ClipboardError::Busy; });
         EXPECT_EQ(placed, c.placed);
         EXPECT_EQ(tries, c.tries);
         EXPECT_EQ(fake.clock.pauses(), QList<int>(c.tries - 1, kClipboardRetryMs));

@@ -12,7 +12,8 @@ namespace ovanta::testing {
 ThrowawayHome::ThrowawayHome() {
     if (!isValid()) return;
     QDir(path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString ThrowawayHome::dataFolder() const {
