@@ -9,6 +9,7 @@
 #include "core/clip_files.h"
 #include "core/clip_text.h"
 #include "core/ports/script_port.h"
+#include "core/text_helpers.h"
 #include "core/thumbnails.h"
 #include "core/utf16_codec.h"
 #include "platform/file_system.h"
@@ -25,12 +26,6 @@ constexpr qint32 kLoadClipTextRequest = 14;
 
 bool startsWithIgnoringCase(const QString& text, QStringView marker) {
     return text.left(marker.size()).toUpper() == marker;
-}
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
 }
 
 QString folderWithSlash(QString folder) {
@@ -144,7 +139,7 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
 
     // Markers are ASCII, so the text is classified as it stands, every character kept.
     const QString whole = state_.ClipText;
-    const QString text = cutAtNul(whole);
+    const QString text = core::cutAtNul(whole);
     const bool scriptsAllowed = state_.RequestCode == 0;
     state_.RequestCode = 0;
 

@@ -5,21 +5,14 @@
 #include "core/clip_cipher.h"
 #include "core/clip_data_file.h"
 #include "core/clip_description.h"
+#include "core/text_helpers.h"
 #include "core/utf16_codec.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace ovanta::capture_paste {
 
-namespace {
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
-}
-
-}  // namespace
+using core::cutAtNul;
 
 std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
                                                     const QString& descriptionFile) const {

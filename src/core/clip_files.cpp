@@ -3,6 +3,7 @@
 #include "core/ansi_codec.h"
 #include "core/clip_data_file.h"
 #include "core/clip_store_paths.h"
+#include "core/text_helpers.h"
 #include "core/thumbnails.h"
 #include "core/unicode_marker.h"
 #include "platform/clipboard.h"
@@ -132,10 +133,7 @@ QString PasteUnicodeText(platform::Clipboard& clipboard) {
     if (unicode.ok()) return platform::fromUnicodeTextFormat(unicode.value);
     const platform::ClipboardResult<QByteArray> ansi = clipboard.data(platform::clipboard_format::Text);
     if (!ansi.ok()) return QString();
-    QString text = fromAnsi(ansi.value);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
+    return cutAtNul(fromAnsi(ansi.value));
 }
 
 }  // namespace ovanta::core

@@ -1,17 +1,12 @@
 #include "core/clip_text.h"
 
 #include "core/ansi_codec.h"
+#include "core/text_helpers.h"
 #include "core/utf16_codec.h"
 
 namespace ovanta::core {
 
 namespace {
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
-}
 
 // Clipboard text blocks end with a NUL and may carry padding after it.
 QString unicodeBlockText(const QByteArray& data) {

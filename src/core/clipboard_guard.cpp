@@ -1,5 +1,6 @@
 #include "core/clipboard_guard.h"
 
+#include "core/text_helpers.h"
 #include "platform/clock.h"
 
 namespace ovanta::core {
@@ -12,9 +13,7 @@ LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, c
     content.explanation = programTitle + QStringLiteral(
                                              " cannot access the Windows clipboard. It has been locked by a "
                                              "fault in this program.....");
-    QString title = owner.title;
-    const qsizetype nul = title.indexOf(QChar(0));
-    if (nul >= 0) title.truncate(nul);
+    QString title = cutAtNul(owner.title);
     qsizetype start = 0;
     while (start < title.size() && title[start] == QChar(' ')) ++start;
     title = title.mid(start).left(1000);

@@ -5,6 +5,7 @@
 #include "core/ansi_codec.h"
 #include "core/app_state.h"
 #include "core/file_layer.h"
+#include "core/text_helpers.h"
 #include "core/utf16_codec.h"
 #include "platform/platform.h"
 
@@ -38,10 +39,7 @@ QString appDataFolder(const QString& xdgDataHome, const QString& home) {
 }
 
 QString decodeFolderMarker(QByteArrayView bytes) {
-    QString path = bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes);
-    const qsizetype nul = path.indexOf(QChar(0));
-    if (nul >= 0) path.truncate(nul);
-    return path;
+    return cutAtNul(bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes));
 }
 
 DataFolders::DataFolders(platform::Platform& platform, FileLayer& fileLayer, AppState& state)

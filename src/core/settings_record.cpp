@@ -5,6 +5,7 @@
 #include "core/ansi_codec.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
+#include "core/text_helpers.h"
 #include "core/unicode_marker.h"
 #include "core/utf16_codec.h"
 
@@ -447,10 +448,7 @@ void repairSettingsRecord(SettingsRecord& r) {
 }
 
 QString decodeFontName(QByteArrayView field) {
-    QString name = fromMarkedUnicodeOrAnsi(field);
-    const qsizetype nul = name.indexOf(QChar(u'\0'));
-    if (nul >= 0) name.truncate(nul);
-    return trimTrailingBlanks(name);
+    return trimTrailingBlanks(cutAtNul(fromMarkedUnicodeOrAnsi(field)));
 }
 
 QByteArray unicodeFontNameBytes(QStringView name, qsizetype width) {

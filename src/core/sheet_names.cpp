@@ -3,6 +3,7 @@
 #include "core/clip_store_layout.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
+#include "core/text_helpers.h"
 #include "core/utf16_codec.h"
 
 namespace ovanta::core {
@@ -13,8 +14,7 @@ constexpr qsizetype kRecordSize = 2 * kSheetNameChars;
 constexpr qsizetype kOldRecordSize = kSheetNameChars + 2;
 
 QString storedName(const QString& field) {
-    const qsizetype nul = field.indexOf(QChar(0));
-    return trimTrailingBlanks(nul >= 0 ? QStringView(field).left(nul) : QStringView(field));
+    return trimTrailingBlanks(cutAtNul(field));
 }
 
 }  // namespace

@@ -27,6 +27,21 @@ QStringView trimBlanks(QStringView text) {
     return text.mid(start, end - start);
 }
 
+QString cutAtNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) text.truncate(nul);
+    return text;
+}
+
+QString forDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString fromDisplay(QString text) {
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 QString hideQuotes(QString text) {
     return text.replace(QLatin1Char('"'), kHiddenQuote);
 }

@@ -10,6 +10,15 @@ namespace ovanta::core {
 QString trimBlanks(const QString& text);
 QStringView trimBlanks(QStringView text);
 
+// The text before its first NUL; all of it when it has none.
+QString cutAtNul(QString text);
+
+// Stored texts end their lines with CR LF; a Qt label or text box shows LF.
+// CR LF and a lone CR as LF.
+QString forDisplay(QString text);
+// LF back as CR LF.
+QString fromDisplay(QString text);
+
 // Scripts hold a double quote inside a value as the character U+0002.
 inline constexpr QChar kHiddenQuote = QChar(0x0002);
 

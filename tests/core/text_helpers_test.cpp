@@ -22,6 +22,17 @@ TEST(TextHelpers, TrimBlanksCutsOnlyBlanks) {
     }
 }
 
+TEST(TextHelpers, CutAtNulKeepsWhatComesBeforeTheFirstNul) {
+    EXPECT_EQ(cutAtNul(QStringLiteral("ab") + QChar(0) + QStringLiteral("c") + QChar(0)),
+              QStringLiteral("ab"));
+    EXPECT_EQ(cutAtNul(QStringLiteral("abc")), QStringLiteral("abc"));
+}
+
+TEST(TextHelpers, LineEndsForAndFromDisplay) {
+    EXPECT_EQ(forDisplay(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
+    EXPECT_EQ(fromDisplay(QStringLiteral("a\nb")), QStringLiteral("a\r\nb"));
+}
+
 TEST(TextHelpers, QuotesAreHiddenAndRestored) {
     const QString text = QStringLiteral("say \"hi\"");
     const QString hidden = hideQuotes(text);
