@@ -13,10 +13,9 @@ QStringView trimBlanks(QStringView text);
 // The text before its first NUL; all of it when it has none.
 QString cutAtNul(QString text);
 
-// Stored texts end their lines with CR LF; a Qt label or text box shows LF.
-// CR LF and a lone CR as LF.
+// A stored text's CR LF (and a lone CR) as the LF that a Qt label or text box shows.
 QString forDisplay(QString text);
-// LF back as CR LF.
+// A Qt text box's LF back as the stored CR LF.
 QString fromDisplay(QString text);
 
 // Scripts hold a double quote inside a value as the character U+0002.
