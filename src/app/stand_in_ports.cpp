@@ -4,13 +4,9 @@
 #include <QSet>
 #include <QString>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::app {
-
-namespace {
-
-constexpr QChar kHiddenQuote = QChar(2);
-
-}  // namespace
 
 void StandIn(const char* what) {
     static QSet<QString> said;
@@ -21,13 +17,11 @@ void StandIn(const char* what) {
 }
 
 QString StandInScriptPort::HideQuotes(const QString& text) {
-    QString result = text;
-    return result.replace(u'"', kHiddenQuote);
+    return core::hideQuotes(text);
 }
 
 QString StandInScriptPort::RestoreQuotes(const QString& text) {
-    QString result = text;
-    return result.replace(kHiddenQuote, u'"');
+    return core::restoreQuotes(text);
 }
 
 QString StandInScriptPort::StripQuotes(QString& text) {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QMouseEvent>
 
+#include "capture_paste/dialog_parts.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
@@ -73,15 +74,7 @@ void AutoSaveOptions::Unload(const AutoSaveChoices& choices) {
 ScreenShotsForm::ScreenShotsForm(core::LookEnvironment& env, AutoSaveOptions& options,
                                  platform::FileDialogs& dialogs, const core::MonitorInfo& monitor, bool onTop,
                                  QWidget* parent)
-    : FramedDialog(
-          env, QStringLiteral("ScreenShotsForm"), 4920, 4080,
-          [onTop] {
-              core::ChromeParts parts;
-              parts.CloseBox = true;
-              parts.StayOnTop = onTop;
-              return parts;
-          }(),
-          parent),
+    : FramedDialog(env, QStringLiteral("ScreenShotsForm"), 4920, 4080, dialogParts(true, onTop), parent),
       options_(options),
       dialogs_(dialogs) {
     core::FormLayout& f = form();

@@ -11,6 +11,7 @@
 #include "core/ports/script_port.h"
 #include "core/store/thumbnails.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 
@@ -24,12 +25,6 @@ constexpr QStringView kSplitMarker = u"%SPLIT";
 
 bool startsWithIgnoringCase(const QString& text, QStringView marker) {
     return text.left(marker.size()).toUpper() == marker;
-}
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
 }
 
 QString folderWithSlash(QString folder) {
@@ -143,7 +138,7 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
 
     // Markers are ASCII, so the text is classified as it stands, every character kept.
     const QString whole = state_.ClipText;
-    const QString text = cutAtNul(whole);
+    const QString text = core::cutAtNul(whole);
     const bool scriptsAllowed = state_.RequestCode == 0;
     state_.RequestCode = 0;
 

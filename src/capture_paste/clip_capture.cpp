@@ -29,6 +29,7 @@
 #include "core/session/time_texts.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/view_store.h"
+#include "core/formats/text_helpers.h"
 #include "platform/platform.h"
 
 namespace ovanta::capture_paste {
@@ -50,11 +51,6 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
         if (upper == QLatin1String(name)) return true;
     }
     return false;
-}
-
-// Character 2 in place of every double quote, as the script language keeps its texts.
-QString hideQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), QChar(2));
 }
 
 }  // namespace
@@ -227,7 +223,7 @@ bool ClipCapture::readFormats(Capture& capture) {
             capture.fileListSeen = true;
             if (const auto paths = core::pathsFromDropFiles(data))
                 capture.fileList = paths->join(QStringLiteral("\r\n"));
-            c_.state.ScriptLastCopy = hideQuotes(capture.fileList);
+            c_.state.ScriptLastCopy = core::hideQuotes(capture.fileList);
         }
     }
     return true;

@@ -6,20 +6,13 @@
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace ovanta::capture_paste {
 
-namespace {
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
-}
-
-}  // namespace
+using core::cutAtNul;
 
 std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
                                                     const QString& descriptionFile) const {

@@ -21,6 +21,7 @@
 #include "core/formats/unicode_marker.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/view_store.h"
+#include "core/formats/text_helpers.h"
 #include "platform/platform.h"
 
 namespace ovanta::capture_paste {
@@ -36,10 +37,6 @@ constexpr int kSlowDutiesEvery = 3;
 constexpr int kMaxTitleChars = 1023;
 constexpr int kEdgePasteDelayExtraMs = 800;
 constexpr qint64 kMaxExcludeFileBytes = 1024 * 1024;
-
-QString hideQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), QChar(2));
-}
 
 }  // namespace
 
@@ -265,7 +262,7 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
         if (data.error == platform::ClipboardError::Busy) return TickEnd::Unanswered;
         text = unicode ? platform::fromUnicodeTextFormat(data.value) : core::fromAnsiTextFormat(data.value);
     }
-    state.ScriptLastCopy = hideQuotes(text);
+    state.ScriptLastCopy = core::hideQuotes(text);
     if (c_.script) c_.script->SetLastCopy(state.ScriptLastCopy);
 
     if (state.ScriptCaptureState != 1) {

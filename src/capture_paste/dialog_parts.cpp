@@ -29,14 +29,11 @@ private:
 
 }  // namespace
 
-QLabel* addLabel(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                 core::TwipsBox place, double fontSize, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    form.add(label, name, place, fontSize);
-    return label;
+core::ChromeParts dialogParts(bool closeBox, bool onTop) {
+    core::ChromeParts parts;
+    parts.CloseBox = closeBox;
+    parts.StayOnTop = onTop;
+    return parts;
 }
 
 QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
@@ -86,15 +83,6 @@ QLabel* addHelpArea(core::FormLayout& form, QWidget* parent, const QString& name
     form.add(label, name, {90, 90, place.Width - 180, place.Height - 180}, 8.25);
     if (frameOut) *frameOut = frame;
     return label;
-}
-
-QString forDisplay(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QString fromDisplay(QString text) {
-    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void HelpTopics::add(QWidget* control, const QString& topic) {

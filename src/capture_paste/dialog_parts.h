@@ -12,15 +12,18 @@
 
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_types.h"
+#include "core/look/window_chrome.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::capture_paste {
 
 // Small pieces the multi-clip dialogs are built from; every control is registered in the
 // window's form layout at its designed place (twips, relative to its parent).
 
-QLabel* addLabel(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                 core::TwipsBox place, double fontSize = 8.25,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// The chrome of these dialogs: the close box where they have one, on top unless asked not to be.
+core::ChromeParts dialogParts(bool closeBox, bool onTop = true);
+
+using core::addLabel;
 QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
                         core::TwipsBox place);
 QCheckBox* addCheck(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
@@ -33,10 +36,9 @@ QGroupBox* addFrame(core::FormLayout& form, QWidget* parent, const QString& name
 QLabel* addHelpArea(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place,
                     QWidget** frame = nullptr);
 
-// CR LF (and lone CR) as the line breaks a Qt label or text box shows.
-QString forDisplay(QString text);
-// A Qt text box's LF back as the stored CR LF.
-QString fromDisplay(QString text);
+// The line ends of the dialogs' texts at the widget boundary.
+using core::forDisplay;
+using core::fromDisplay;
 
 // Help by topic for the control under the mouse (while no Shift, Ctrl or Alt key is held, so
 // that holding Ctrl freezes it) or with the focus; shown only when the topic changes.

@@ -4,6 +4,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/clipboard/gathering_end.h"
+#include "core/formats/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 
@@ -12,14 +13,6 @@ namespace ovanta::capture_paste {
 namespace {
 
 const QString kBlankLine = QStringLiteral("\r\n\r\n");
-
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start);
-}
 
 }  // namespace
 
@@ -80,7 +73,7 @@ bool Gathering::AddToGather(const QString& sourceTitle, const GatherSettings& se
     }
     if (text.isEmpty()) return false;
     while (!text.isEmpty() && (text.back() == kCr || text.back() == kLf)) text.chop(1);
-    if (settings.stripSpaces) text = trimBlanks(text);
+    if (settings.stripSpaces) text = core::trimBlanks(text);
 
     if (patternActive()) {
         // The copy fills the next field of the recorded pattern.

@@ -3,6 +3,8 @@
 #include "capture_paste/clip_text_reader.h"
 #include "capture_paste/separators.h"
 #include "core/store/clip_files.h"
+#include "core/clipboard/clipboard_guard.h"
+#include "core/formats/text_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -12,14 +14,6 @@ namespace ovanta::capture_paste {
 namespace {
 
 const QString kBlankLine = QStringLiteral("\r\n\r\n");
-
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start);
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ std::optional<QString> buildJoinedText(const QList<JoinPart>& parts, const JoinS
     for (const JoinPart& part : parts) {
         QString text = part.text;
         while (!text.isEmpty() && (text.back() == kCr || text.back() == kLf)) text.chop(1);
-        if (settings.stripSpaces) text = trimBlanks(text);
+        if (settings.stripSpaces) text = core::trimBlanks(text);
         if (settings.includeClipSource == 1) result += part.source + kBlankLine;
         result += text + separator;
         if (settings.includeClipSource == 2) result += part.source + kBlankLine;
@@ -86,14 +80,9 @@ JoinResult ClipJoiner::JoinClips(int grid, const CellMarks& marks, const GridFol
     const std::optional<QString> joined = joinedText(grid, marks, folders, settings);
     JoinResult result = JoinResult::NothingToJoin;
     if (joined && !joined->isEmpty()) {
-        result = JoinResult::ClipboardBusy;
-        for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
-            if (attempt > 0) clock_.pauseMs(kClipboardRetryMs);
-            if (core::CopyUnicodeText(clipboard_, *joined) == platform::ClipboardError::None) {
-                result = JoinResult::Joined;
-                break;
-            }
-        }
+        const bool placed =
+            core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, *joined); });
+        result = placed ? JoinResult::Joined : JoinResult::ClipboardBusy;
     }
     if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);
     if (hooks_.setClipboardTimer) hooks_.setClipboardTimer(true);

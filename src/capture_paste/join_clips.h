@@ -82,9 +82,6 @@ public:
     std::optional<QString> joinedText(int grid, const CellMarks& marks, const GridFolders& folders,
                                       const JoinSettings& settings);
 
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
-
 private:
     ClipTextReader& reader_;
     core::ClipFiles& clipFiles_;

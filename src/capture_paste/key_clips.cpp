@@ -1,20 +1,16 @@
 #include "capture_paste/key_clips.h"
 
 #include "capture_paste/keystroke_syntax.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::capture_paste {
+
+// Only blanks count here: a tab or a line end is part of the key.
+using core::trimBlanks;
 
 namespace {
 
 constexpr qsizetype markerLength = 5;  // "[KEY]"
-
-// Only blanks count here: a tab or a line end is part of the key.
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start);
-}
 
 QString modifierSymbol(const QString& word) {
     const QString upper = word.toUpper();

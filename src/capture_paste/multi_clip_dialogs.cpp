@@ -11,13 +11,6 @@ namespace ovanta::capture_paste {
 
 namespace {
 
-core::ChromeParts dialogParts(bool closeBox, bool onTop = true) {
-    core::ChromeParts parts;
-    parts.CloseBox = closeBox;
-    parts.StayOnTop = onTop;
-    return parts;
-}
-
 // The typed character of a key press without Ctrl or Alt, or none.
 std::optional<QChar> typedChar(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return std::nullopt;

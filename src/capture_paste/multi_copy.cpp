@@ -6,6 +6,7 @@
 #include "core/formats/ansi_codec.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
+#include "core/clipboard/clipboard_guard.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 
@@ -61,13 +62,9 @@ bool isSequenceCharacter(QChar c) {
 }
 
 bool MultiCopyRunner::setClipboard(const QString& text) {
-    for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
-        if (attempt > 0) clock_.pauseMs(kClipboardRetryMs);
-        const platform::ClipboardError error =
-            text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
-        if (error == platform::ClipboardError::None) return true;
-    }
-    return false;
+    return core::retryClipboard(clock_, [&] {
+        return text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
+    });
 }
 
 QString MultiCopyRunner::runOnce(const QString& sequence, const MultiCopySettings& settings,

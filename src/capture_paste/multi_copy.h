@@ -93,8 +93,6 @@ public:
                     platform::WindowId targetWindow);
 
     static constexpr int kCopyReads = 5;
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
 
 private:
     bool setClipboard(const QString& text);

@@ -3,28 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "capture_paste/dialog_parts.h"
+
 namespace ovanta::capture_paste {
-
-namespace {
-
-core::ChromeParts dialogParts(bool closeBox, bool onTop) {
-    core::ChromeParts parts;
-    parts.CloseBox = closeBox;
-    parts.StayOnTop = onTop;
-    return parts;
-}
-
-QLabel* addLabel(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                 core::TwipsBox place, double fontSize,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    form.add(label, name, place, fontSize);
-    return label;
-}
-
-}  // namespace
 
 int mixedClipChoiceOfKey(QChar key) {
     const QChar upper = key.toUpper();

@@ -6,6 +6,8 @@
 #include "capture_paste/separators.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/clipboard/clipboard_guard.h"
+#include "core/formats/text_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -42,14 +44,6 @@ qsizetype findOutsideQuotes(QStringView text, QStringView separator) {
 
 QStringView dropLeadingLf(QStringView text) {
     return text.startsWith(kLf) ? text.sliced(1) : text;
-}
-
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start);
 }
 
 // The separator a header character stands for when playing.
@@ -122,7 +116,7 @@ QStringList splitClipPieces(const QString& text, int separatorIndex, bool strip)
     if (pieces.isEmpty()) return {};
     pieces << body.sliced(pieceStart).toString();
     if (strip) {
-        for (QString& piece : pieces) piece = StripQuotesBytes(trimBlanks(piece));
+        for (QString& piece : pieces) piece = StripQuotesBytes(core::trimBlanks(piece));
     }
     return pieces;
 }
@@ -190,13 +184,9 @@ SplitClipPlayer::SplitClipPlayer(core::AppState& state, KeystrokeSender& sender,
       hooks_(std::move(hooks)) {}
 
 bool SplitClipPlayer::placeOnClipboard(const QString& text) {
-    for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
-        if (attempt > 0) clock_.pauseMs(kClipboardRetryMs);
-        const platform::ClipboardError error =
-            text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
-        if (error == platform::ClipboardError::None) return true;
-    }
-    return false;
+    return core::retryClipboard(clock_, [&] {
+        return text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
+    });
 }
 
 bool SplitClipPlayer::send(const QString& keys, bool splitPlaying) {
@@ -314,12 +304,7 @@ int SplitClipMaker::SplitClip(const QString& clipFile, const QString& thumbFile)
     for (const QString& piece : pieces) {
         // An empty piece makes no clip.
         if (piece.isEmpty()) continue;
-        bool placed = false;
-        for (int attempt = 0; attempt < SplitClipPlayer::kClipboardTries && !placed; ++attempt) {
-            if (attempt > 0) clock_.pauseMs(SplitClipPlayer::kClipboardRetryMs);
-            placed = core::CopyUnicodeText(clipboard_, piece) == platform::ClipboardError::None;
-        }
-        if (!placed) break;
+        if (!core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, piece); })) break;
         call(hooks_.clearLastCapturedText);
         if (piece == QLatin1String("\r\n")) continue;
         call(hooks_.captureNow);

@@ -132,10 +132,6 @@ public:
 
     const SplitPlayerHooks& hooks() const { return hooks_; }
 
-    // How long a busy clipboard is tried again.
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
-
 private:
     bool placeOnClipboard(const QString& text);
     bool send(const QString& keys, bool splitPlaying = false);

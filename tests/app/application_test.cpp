@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +20,7 @@
 #include "core/session/shutdown.h"
 #include "core/session/tray_icon.h"
 #include "main_window/edit_window.h"
+#include "support/program_fixture.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -28,22 +28,13 @@ namespace {
 // Each test gets a home, data, config and runtime folder of its own.
 class ApplicationTest : public ::testing::Test {
 protected:
-    ApplicationTest() {
-        const QString root = home.path();
-        QDir(root).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(root + QStringLiteral("/run"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
-    }
+    ApplicationTest() { home.enter(); }
 
     QString dataPath(const QString& relative) const {
         return home.path() + QStringLiteral("/data/") + relative;
     }
 
-    QTemporaryDir home;
+    ovanta::testing::ThrowawayHome home;
 };
 
 QWidget* visibleTopLevel(const QString& objectName) {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "core/formats/clipboard_conversions.h"
 #include "platform/clipboard.h"
 #include "support/desktop_programs.h"
+#include "support/program_fixture.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -28,41 +28,22 @@ using ovanta::testing::xclipPaste;
 // Two ticks of the clipboard watcher, and a little for the writing.
 constexpr int kTwoTicksMs = 2500;
 
-class OvantaCapture : public ::testing::Test {
+class OvantaCapture : public ovanta::testing::ProgramTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        QDir().mkpath(home.filePath("run"));
-        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        const QString store = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data");
+        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+        const QString store = home.dataFolder() + "Clip_Data";
         slotsFolder = store + "/Clips";
         historyFolder = store + "/Group99";
     }
 
     void TearDown() override {
         copier.reset();
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(15000)) program.kill();
-        }
-        const QByteArray said = program.readAll();
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_FALSE(said.contains("Sanitizer")) << "a sanitizer report";
-        if (HasFailure()) std::printf("ovanta said:\n%s\n", said.constData());
+        ProgramTest::TearDown();
     }
 
     void start() {
-        program.start(QStringLiteral(OVANTA_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return QDir(slotsFolder).exists(); }, 20000)) << "the store was not made";
+        startProgram();
         // The watcher runs from the end of the start-up on.
         waitUntil([] { return false; }, 300);
     }
@@ -99,8 +80,6 @@ protected:
             << "clipboard_source did not start";
     }
 
-    QTemporaryDir home;
-    QProcess program;
     QString slotsFolder;
     QString historyFolder;
     std::unique_ptr<QProcess> copier;

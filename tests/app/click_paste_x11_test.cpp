@@ -1,10 +1,7 @@
 // The program under X with a window manager, on a data folder made by the store generator: a
 // text copied in another program shows in the first slot, and a click on that slot pastes it
 // into the program the user worked in.
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +12,7 @@
 #include "platform/linux/linux_window_system.h"
 #include "store_generator.h"
 #include "support/desktop_programs.h"
+#include "support/program_fixture.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
 
@@ -37,26 +35,19 @@ class ClickPasteOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        const QString root = home.path();
-        QDir(root).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(root + QStringLiteral("/run"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
+        home.enter();
         // A full first sheet, no clipboard slots and an empty history.
         tools::StoreLayout layout;
         layout.sheets = 1;
         layout.clipboardSlots = 0;
         layout.historyInserts = 0;
         QString error;
-        ASSERT_TRUE(tools::writeClipStore(
-            root + QStringLiteral("/data/Nimbal Software/Tolvane_Data/Clip_Data"), layout, nullptr, &error))
+        ASSERT_TRUE(
+            tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
             << error.toStdString();
     }
 
-    QTemporaryDir home;
+    ovanta::testing::ThrowawayHome home;
 };
 
 TEST_F(ClickPasteOnX11, ACopiedTextShowsInTheFirstSlotAndAClickPastesItIntoTheTarget) {

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
 #include "platform/virtual_keys.h"
+#include "support/program_fixture.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
 
@@ -40,22 +40,13 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-class OvantaHotKeys : public ::testing::Test {
+class OvantaHotKeys : public ovanta::testing::ProgramTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        QDir().mkpath(home.filePath("run"));
-        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
+        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
 
         // The settings of a program that ran before, and the two sheets.
-        const QString data = home.filePath("data/Nimbal Software/Tolvane_Data/");
+        const QString data = home.dataFolder();
         core::SettingsState settings = core::loadSettingsBytes({}).state;
         // Screenshots are saved as JPEG files with automatic names.
         settings.Record.AutoSavePictures = 1;
@@ -71,18 +62,6 @@ protected:
                               capture_paste::writeMacroRecords({{"teh", 140, 5}})));
     }
 
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(15000)) program.kill();
-        }
-        const QByteArray said = program.readAll();
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_FALSE(said.contains("Sanitizer")) << "a sanitizer report";
-        if (HasFailure()) std::printf("ovanta said:\n%s\n", said.constData());
-    }
-
     static bool writeClip(const QString& folder, int cell, const QString& text) {
         return writeFile(folder + QStringLiteral("Group.%1").arg(cell),
                          core::textClipData(core::unicodeTextContent(text))) &&
@@ -94,12 +73,7 @@ protected:
     // The program, then the editor the user works in; the watcher takes the editor as the
     // paste target within a tick.
     void startWithEditor() {
-        program.start(QStringLiteral(OVANTA_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil(
-            [&] { return QDir(home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips")).exists(); },
-            20000))
-            << "the store was not made";
+        startProgram();
         pause(500);
         ASSERT_TRUE(editor.start());
         ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == editor.window(); }));
@@ -114,8 +88,6 @@ protected:
         for (const QChar c : letters) press({c == QLatin1Char(' ') ? vk::Space : c.toUpper().unicode()});
     }
 
-    QTemporaryDir home;
-    QProcess program;
     platform::LinuxWindowSystem windows;
     platform::LinuxKeyInjector user;  // a connection of its own: another program's keys
     X11Receiver editor{QStringLiteral("Editor")};

@@ -4,15 +4,13 @@
 # start finds a consistent data folder (no first run again) and ends the same way.
 set -u
 binary=$1
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   rm -rf "$home"
 }
 trap cleanup EXIT
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 data="$XDG_DATA_HOME/Nimbal Software/Tolvane_Data"
 temp="$XDG_RUNTIME_DIR/Ovanta_Temp_Files"

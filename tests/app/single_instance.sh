@@ -3,7 +3,7 @@
 # running one and exits 0; two started at the same moment leave exactly one running.
 set -u
 binary=$1
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null; done
@@ -11,8 +11,6 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 fail() { echo "FAIL: $*"; for f in "$home"/*.log; do echo "== $f"; cat "$f"; done; exit 1; }
 

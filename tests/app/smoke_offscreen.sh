@@ -2,10 +2,8 @@
 # Starts the real program offscreen, lets it run, ends the session and expects exit 0.
 set -u
 binary=$1
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 "$binary" > "$home/out.log" 2>&1 &
 pid=$!

@@ -4,10 +4,8 @@
 # asks "Shutdown ?"; "Shut Down" ends it with exit code 0.
 set -u
 binary=$1
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 "$binary" > "$home/out.log" 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$home/out.log"; exit 1; }

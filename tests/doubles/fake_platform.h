@@ -43,21 +43,32 @@ public:
 
     platform::Platform& platform() { return platform_; }
 
+    // Services a test brings of its own (a real one, or a double that records more); the
+    // fakes stand for the rest.
+    struct Substitutes {
+        platform::FileSystem* files = nullptr;
+        platform::ProcessControl* processes = nullptr;
+        platform::Tray* tray = nullptr;
+    };
+    platform::Platform platformWith(const Substitutes& substitutes) {
+        return {.files = substitutes.files ? *substitutes.files : files,
+                .clock = clock,
+                .clipboard = clipboard,
+                .keyInjector = keyInjector,
+                .globalKeys = globalKeys,
+                .windows = windows,
+                .idleTime = idleTime,
+                .processes = substitutes.processes ? *substitutes.processes : processes,
+                .screens = screens,
+                .tray = substitutes.tray ? *substitutes.tray : tray,
+                .sound = sound,
+                .shell = shell,
+                .messageBox = messageBox,
+                .textMeasure = textMeasure};
+    }
+
 private:
-    platform::Platform platform_{.files = files,
-                                 .clock = clock,
-                                 .clipboard = clipboard,
-                                 .keyInjector = keyInjector,
-                                 .globalKeys = globalKeys,
-                                 .windows = windows,
-                                 .idleTime = idleTime,
-                                 .processes = processes,
-                                 .screens = screens,
-                                 .tray = tray,
-                                 .sound = sound,
-                                 .shell = shell,
-                                 .messageBox = messageBox,
-                                 .textMeasure = textMeasure};
+    platform::Platform platform_ = platformWith({});
 };
 
 }  // namespace ovanta::testing

@@ -1,5 +1,6 @@
 #include "core/clipboard/clipboard_guard.h"
 
+#include "core/formats/text_helpers.h"
 #include "platform/clock.h"
 
 namespace ovanta::core {
@@ -12,9 +13,7 @@ LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, c
     content.explanation = programTitle + QStringLiteral(
                                              " cannot access the Windows clipboard. It has been locked by a "
                                              "fault in this program.....");
-    QString title = owner.title;
-    const qsizetype nul = title.indexOf(QChar(0));
-    if (nul >= 0) title.truncate(nul);
+    QString title = cutAtNul(owner.title);
     qsizetype start = 0;
     while (start < title.size() && title[start] == QChar(' ')) ++start;
     title = title.mid(start).left(1000);
@@ -24,6 +23,18 @@ LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, c
     content.endThisProgram = QStringLiteral("Close ") + programTitle;
     content.canEndFaultyProgram = owner.processId > 0;
     return content;
+}
+
+bool retryClipboard(const std::function<ClipboardError()>& attempt, const std::function<void()>& pause) {
+    for (int tries = 0; tries < kClipboardTries; ++tries) {
+        if (tries > 0) pause();
+        if (attempt() == ClipboardError::None) return true;
+    }
+    return false;
+}
+
+bool retryClipboard(platform::Clock& clock, const std::function<ClipboardError()>& attempt) {
+    return retryClipboard(attempt, [&clock] { clock.pauseMs(kClipboardRetryMs); });
 }
 
 ClipboardGuard::ClipboardGuard(platform::Clipboard& clipboard, platform::Clock& clock, QString programTitle)

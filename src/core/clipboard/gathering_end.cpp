@@ -1,6 +1,7 @@
 #include "core/clipboard/gathering_end.h"
 
 #include "core/store/clip_files.h"
+#include "core/clipboard/clipboard_guard.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 
@@ -92,11 +93,8 @@ bool GatheringEnd::FinishGather(GatherValues values, const GatherOptions& option
     if (options.selfSplitting) values.GatherBuffer += options.SplitMarker;
 
     clock_.pauseMs(options.pasteDelayMs);
-    bool placed = false;
-    for (int attempt = 0; attempt < kClipboardTries && !placed; ++attempt) {
-        if (attempt > 0) clock_.pauseMs(kClipboardRetryMs);
-        placed = CopyUnicodeText(clipboard_, values.GatherBuffer) == platform::ClipboardError::None;
-    }
+    const bool placed =
+        retryClipboard(clock_, [&] { return CopyUnicodeText(clipboard_, values.GatherBuffer); });
     if (switchClipboardTimerOn_) switchClipboardTimerOn_();
     return placed;
 }

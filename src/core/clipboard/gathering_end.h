@@ -73,10 +73,6 @@ public:
     // False (and copyIntoFinished untouched) when the clipboard could not be read or written.
     bool FillTemplateFromClipboard(const QString& copyIntoRemainder, bool& copyIntoFinished);
 
-    // How long FinishGather keeps trying a busy clipboard.
-    static constexpr int kClipboardTries = 50;
-    static constexpr int kClipboardRetryMs = 100;
-
 private:
     platform::Clipboard& clipboard_;
     platform::Clock& clock_;

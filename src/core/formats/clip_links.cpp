@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 namespace {
@@ -13,14 +15,6 @@ constexpr QStringView kPhoneChars = u"1234567890() -,?*#";
 bool isAsciiLetterOrDigit(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
-}
-
-QStringView trimBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.mid(begin, end - begin);
 }
 
 bool isPhoneNumber(QStringView line) {

@@ -2,16 +2,11 @@
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 
 namespace {
-
-QString cutAtNul(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
-}
 
 // Clipboard text blocks end with a NUL and may carry padding after it.
 QString unicodeBlockText(const QByteArray& data) {

@@ -15,14 +15,6 @@ bool isUnreserved(char c) {
            c == '.' || c == '_' || c == '~';
 }
 
-QString restoreQuotes(QString text) {
-    return text.replace(kHiddenQuote, QLatin1Char('"'));
-}
-
-QString hideQuotes(QString text) {
-    return text.replace(QLatin1Char('"'), kHiddenQuote);
-}
-
 QString encode(const QString& text, bool blankAsPlus) {
     static const char kHex[] = "0123456789ABCDEF";
     const QByteArray bytes = restoreQuotes(text).toUtf8();

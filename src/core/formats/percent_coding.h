@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 // Percent-encoding of texts for web addresses and forms, as the script functions Encode$
@@ -11,10 +13,8 @@ namespace ovanta::core {
 // takes escaped bytes as UTF-8 and, where they are not valid UTF-8, each byte as its
 // Windows-1252 character, so texts encoded by older programs still decode.
 //
-// Scripts hold a double quote inside a value as the character U+0002. The encoders turn it
-// back into a quote first; the decoders hide every quote of their result that way.
-
-inline constexpr QChar kHiddenQuote = QChar(0x0002);
+// Scripts hold a double quote inside a value as kHiddenQuote. The encoders turn it back into
+// a quote first; the decoders hide every quote of their result that way.
 
 // Keeps 0-9, A-Z, a-z, "-", ".", "_" and "~"; every other character becomes "%" and two
 // upper-case hexadecimal digits per UTF-8 byte ("A b" gives "A%20b").

@@ -7,6 +7,7 @@
 #include "core/formats/record_writer.h"
 #include "core/formats/unicode_marker.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 
@@ -447,10 +448,7 @@ void repairSettingsRecord(SettingsRecord& r) {
 }
 
 QString decodeFontName(QByteArrayView field) {
-    QString name = fromMarkedUnicodeOrAnsi(field);
-    const qsizetype nul = name.indexOf(QChar(u'\0'));
-    if (nul >= 0) name.truncate(nul);
-    return trimTrailingBlanks(name);
+    return trimTrailingBlanks(cutAtNul(fromMarkedUnicodeOrAnsi(field)));
 }
 
 QByteArray unicodeFontNameBytes(QStringView name, qsizetype width) {

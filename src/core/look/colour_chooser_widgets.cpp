@@ -6,12 +6,14 @@
 #include <QScreen>
 #include <QThread>
 
+#include "core/clipboard/clipboard_guard.h"
+
 namespace ovanta::core {
 
 namespace {
 
 constexpr int kVirtualKeyEscape = 0x1B;
-constexpr int kClipboardTries = 50;  // about a second, letting events through between tries
+constexpr int kCopyRetryMs = 20;  // with kClipboardTries, about a second, letting events through
 
 QString cssColor(ColorRef color) {
     return colorFromRef(color).name();
@@ -255,14 +257,11 @@ void ColorPickerWindow::copyAndClose() {
     env().DialogResult() = 0;
     const QList<platform::ClipboardBlock> text{
         {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(CodeLabel->text())}};
-    for (int attempt = 0; attempt < kClipboardTries; ++attempt) {
-        if (services_.clipboard.setContents(text) == platform::ClipboardError::None) {
-            copied_ = true;
-            break;
-        }
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
+    copied_ = retryClipboard([&] { return services_.clipboard.setContents(text); },
+                             [] {
+                                 QCoreApplication::processEvents();
+                                 QThread::msleep(kCopyRetryMs);
+                             });
     accept();
 }
 

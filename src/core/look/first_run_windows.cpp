@@ -36,14 +36,6 @@ QLabel* addText(FormLayout& form, QWidget* parent, const QString& name, const QS
     return label;
 }
 
-ChromeParts titleStripOnly(bool icon) {
-    ChromeParts parts;
-    parts.Icon = icon;
-    parts.CloseBox = false;
-    parts.Watcher = false;
-    return parts;
-}
-
 }  // namespace
 
 SideBySide welcomeBesideMain(const QRect& monitor, int mainWidth, int welcomeWidth) {
@@ -60,8 +52,8 @@ QPoint shutdownFormPosition(const QRect& mainWindow, const QSize& ownSize, int m
 
 NewUser::NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWindow,
                  std::function<bool()> startupDone, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("NewUser"), kNewUserWidth, kNewUserHeight, titleStripOnly(false),
-                   parent),
+    : FramedDialog(env, QStringLiteral("NewUser"), kNewUserWidth, kNewUserHeight,
+                   ChromeParts::titleStripOnly(false, false), parent),
       shell_(shell),
       mainWindow_(mainWindow),
       startupDone_(std::move(startupDone)) {
@@ -147,7 +139,8 @@ void NewUser::standBesideMain() {
 }
 
 ShutdownForm::ShutdownForm(LookEnvironment& env, const QRect& mainWindow, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("ShutdownForm"), 2850, 1290, titleStripOnly(true), parent) {
+    : FramedDialog(env, QStringLiteral("ShutdownForm"), 2850, 1290, ChromeParts::titleStripOnly(true, false),
+                   parent) {
     chrome().setTitle(env.ProgramTitle);
     setWindowTitle(env.ProgramTitle + QStringLiteral(" - Shutdown ?"));
     FormLayout& f = form();

@@ -1,5 +1,6 @@
 #include "core/look/form_look_widgets.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "core/look/look_environment.h"
@@ -19,6 +20,16 @@ ControlDesign& FormLayout::add(QWidget* control, ControlDesign design) {
     design_.Controls.push_back(std::move(design));
     widgets_.emplace_back(control);
     return design_.Controls.back();
+}
+
+QLabel* addLabel(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
+                 double fontSize, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align);
+    form.add(label, name, place, fontSize);
+    return label;
 }
 
 ControlDesign& FormLayout::add(QWidget* control, const QString& name, TwipsBox place, double fontSize,

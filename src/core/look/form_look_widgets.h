@@ -2,11 +2,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <Qt>
 
 #include <vector>
 
 #include "core/look/form_look.h"
 
+class QLabel;
 class QWidget;
 
 namespace ovanta::core {
@@ -40,6 +42,10 @@ private:
     std::vector<QPointer<QWidget>> widgets_;
     FormLook look_;
 };
+
+// A plain-text label registered at its designed place (twips, relative to `parent`).
+QLabel* addLabel(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
+                 double fontSize = 8.25, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Lays the window and its registered controls out for the monitor (scale, fonts, pressed
 // pictures, whole pixels, the window's size); the window's place is left to the caller, and

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 DialButtonCaption dialButtonCaption(int keyboardMethod, bool wideCaptions) {
@@ -47,8 +49,7 @@ TwipsBox FitPictureToBox(QSizeF picture, QSizeF box) {
 }
 
 void PrintUnicodeText(QPainter& painter, PrintPosition& position, const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString lines = forDisplay(text);
     const QRect surface = painter.window();
     const QRectF area(position.CurrentX, position.CurrentY,
                       std::max(0.0, surface.width() - position.CurrentX),

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 namespace {
@@ -11,20 +13,6 @@ namespace {
 constexpr double kWidth = 5325;
 constexpr double kHeight = 1650;
 constexpr double kFontSize = 9;
-
-QString forDisplay(const QString& text) {
-    QString lines = text;
-    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-ChromeParts messageBoxParts() {
-    ChromeParts parts;
-    parts.Icon = false;
-    parts.CloseBox = false;
-    parts.Watcher = false;
-    return parts;
-}
 
 }  // namespace
 
@@ -51,7 +39,8 @@ QPixmap warningPicture(int size) {
 
 MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qint32 style,
                                    const MonitorInfo& monitor, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("MBox"), kWidth, kHeight, messageBoxParts(), parent) {
+    : FramedDialog(env, QStringLiteral("MBox"), kWidth, kHeight, ChromeParts::titleStripOnly(false, false),
+                   parent) {
     FormLayout& f = form();
     f.design().FontSize = kFontSize;
     if (ControlDesign* label = f.find(QStringLiteral("MoverLabel"))) label->Place = {90, 60, 5130, 255};

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/formats/shared_codes.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 
@@ -58,7 +59,7 @@ QString DeQuote(const QString& value, double maxWidth, const TextWidth& width) {
     while (blanks < text.size() && text.at(blanks) == QLatin1Char(' ')) ++blanks;
     text.remove(0, blanks);
     if (text.endsWith(QLatin1Char('"'))) text.chop(1);
-    text.replace(QChar(2), QLatin1Char('"'));
+    text = restoreQuotes(text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("Cr$"));
     while (!text.isEmpty() && width(text) > maxWidth - 30) text.chop(1);
     return text;

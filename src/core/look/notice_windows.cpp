@@ -3,31 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 namespace {
-
-ChromeParts stripOnly(bool watcher = false, bool icon = false) {
-    ChromeParts parts;
-    parts.Icon = icon;
-    parts.CloseBox = false;
-    parts.Watcher = watcher;
-    return parts;
-}
-
-QLabel* addLabel(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
-                 double fontSize, Qt::Alignment align = Qt::AlignCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    form.add(label, name, place, fontSize);
-    return label;
-}
-
-QString forDisplay(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 // A hidden widget that keeps the keyboard focus away from the window's texts.
 QWidget* focusHolder(QWidget* parent) {
@@ -45,7 +25,7 @@ PleaseWaitWindow::PleaseWaitWindow(LookEnvironment& env, Kind kind, const Monito
     : FramedDialog(
           env, kind == Kind::Saving ? QStringLiteral("SavingForm") : QStringLiteral("PleaseWait"), 3600, 1260,
           [] {
-              ChromeParts parts = stripOnly();
+              ChromeParts parts = ChromeParts::titleStripOnly(false, false);
               parts.StayOnTop = false;
               return parts;
           }(),
@@ -68,12 +48,14 @@ void PleaseWaitWindow::showNow() {
 
 JustLoadingWindow::JustLoadingWindow(LookEnvironment& env, const QString& fileName,
                                      const MonitorInfo& monitor, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("Justloading"), 4800, 1440, stripOnly(), parent) {
+    : FramedDialog(env, QStringLiteral("Justloading"), 4800, 1440, ChromeParts::titleStripOnly(false, false),
+                   parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     chrome().setTitle(env.ProgramTitle);
     addLabel(form(), this, QStringLiteral("LoadingLabel"), QStringLiteral("Just loading the sheet with"),
-             {0, 540, 4800, 300}, 9.75);
-    QLabel* name = addLabel(form(), this, QStringLiteral("Filename"), fileName, {120, 900, 4560, 300}, 9.75);
+             {0, 540, 4800, 300}, 9.75, Qt::AlignCenter);
+    QLabel* name = addLabel(form(), this, QStringLiteral("Filename"), fileName, {120, 900, 4560, 300}, 9.75,
+                            Qt::AlignCenter);
     name->setTextFormat(Qt::PlainText);
     chrome().load(monitor);
     env.sound().playExclamation();
@@ -86,7 +68,8 @@ JustLoadingWindow::JustLoadingWindow(LookEnvironment& env, const QString& fileNa
 
 ScriptMessageWindow::ScriptMessageWindow(LookEnvironment& env, ScriptMessageRequest request,
                                          ScriptBoxPlace& place, Hooks hooks, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("MessageForm"), 5115, 1335, stripOnly(true), parent),
+    : FramedDialog(env, QStringLiteral("MessageForm"), 5115, 1335, ChromeParts::titleStripOnly(false, true),
+                   parent),
       place_(place),
       hooks_(std::move(hooks)) {
     FormLayout& f = form();
@@ -187,7 +170,8 @@ void ScriptMessageWindow::done(int result) {
 DebugWindow::DebugWindow(LookEnvironment& env, const ScriptDebugData& data, const DebugPanelValues& values,
                          DebugWindowPlace& place, std::function<QString(const QString&)> properCase,
                          QWidget* parent)
-    : FramedDialog(env, QStringLiteral("DebugForm"), 12375, 3930, stripOnly(true, true), parent),
+    : FramedDialog(env, QStringLiteral("DebugForm"), 12375, 3930, ChromeParts::titleStripOnly(true, true),
+                   parent),
       place_(place) {
     FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Debug"));
@@ -255,7 +239,7 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
     : FramedDialog(
           env, QStringLiteral("AboutForm"), 5400, 2880,
           [onTop] {
-              ChromeParts parts = stripOnly(true, true);
+              ChromeParts parts = ChromeParts::titleStripOnly(true, true);
               parts.StayOnTop = onTop;
               return parts;
           }(),
@@ -263,13 +247,13 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
       hooks_(std::move(hooks)) {
     FormLayout& f = form();
     chrome().setTitle(QStringLiteral("About ") + env.ProgramTitle);
-    QLabel* name =
-        addLabel(f, this, QStringLiteral("ProgramName"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75);
-    name->setObjectName(QStringLiteral("ProgramName"));
+    QLabel* name = addLabel(f, this, QStringLiteral("ProgramName"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75,
+                            Qt::AlignCenter);
     f.find(QStringLiteral("ProgramName"))->Bold = true;
     f.find(QStringLiteral("ProgramName"))->Tag = QStringLiteral("B");
     addLabel(f, this, QStringLiteral("VersionLabel"),
-             QStringLiteral("Version ") + aboutVersionText(kProgramVersion), {0, 1110, 5400, 300}, 9.75);
+             QStringLiteral("Version ") + aboutVersionText(kProgramVersion), {0, 1110, 5400, 300}, 9.75,
+             Qt::AlignCenter);
     TabBar = new QWidget(this);
     TabBar->setObjectName(QStringLiteral("TabBar"));
     TabBar->setStyleSheet(QStringLiteral("#TabBar { border: 2px solid #3070d0; border-radius: 3px; }"));
@@ -277,7 +261,7 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
     f.add(TabBar, QStringLiteral("TabBar"), {300, 1560, 4800, 390});
     LatestVersionLink = addLabel(f, this, QStringLiteral("LatestVersionLink"),
                                  QStringLiteral("Click here to check if you have the latest version."),
-                                 {300, 1620, 4800, 270}, 8.25);
+                                 {300, 1620, 4800, 270}, 8.25, Qt::AlignCenter);
     LatestVersionLink->setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
     LatestVersionLink->setCursor(Qt::PointingHandCursor);
     LatestVersionLink->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "core/look/tips_window.h"
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::core {
 
 TipsWindow::TipsWindow(LookEnvironment& env, TipRequest& request, TipContext context, QWidget* parent)
@@ -37,9 +39,7 @@ TipsWindow::TipsWindow(LookEnvironment& env, TipRequest& request, TipContext con
     palette.setColor(QPalette::Window, colorFromRef(layout_.BackColor));
     palette.setColor(QPalette::WindowText, Qt::black);
     Tip->setPalette(palette);
-    QString shown = layout_.Caption;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Tip->setText(shown);
+    Tip->setText(forDisplay(layout_.Caption));
     Tip->setFont(font());
     Tip->setGeometry(0, twipsToPixel(label.Top), twipsToPixel(layout_.LabelWidth),
                      twipsToPixel(layout_.LabelHeight));

@@ -26,6 +26,15 @@ struct ChromeParts {
     bool LargeWindow = false;  // caption colours instead of the dialogs' header colours
     bool StayOnTop = true;
     double MoverHeight = 375;  // the title strip's designed height, twips
+
+    // The title strip without its close box; the icon and the watcher as asked.
+    static ChromeParts titleStripOnly(bool icon, bool watcher) {
+        ChromeParts parts;
+        parts.Icon = icon;
+        parts.CloseBox = false;
+        parts.Watcher = watcher;
+        return parts;
+    }
 };
 
 // The drawn chrome of a frameless window: the title strip that drags the window, the caption

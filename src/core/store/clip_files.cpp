@@ -5,6 +5,7 @@
 #include "core/store/clip_store_paths.h"
 #include "core/store/thumbnails.h"
 #include "core/formats/unicode_marker.h"
+#include "core/formats/text_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/file_system.h"
 
@@ -132,10 +133,7 @@ QString PasteUnicodeText(platform::Clipboard& clipboard) {
     if (unicode.ok()) return platform::fromUnicodeTextFormat(unicode.value);
     const platform::ClipboardResult<QByteArray> ansi = clipboard.data(platform::clipboard_format::Text);
     if (!ansi.ok()) return QString();
-    QString text = fromAnsi(ansi.value);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return text;
+    return cutAtNul(fromAnsi(ansi.value));
 }
 
 }  // namespace ovanta::core

@@ -558,50 +558,31 @@ MoveResult ClipMoves::HoldDraggedClips(const MoveContext& context) {
 MoveResult ClipMoves::DropClipsToSheet(int cell, const QStringList& captions, bool move,
                                        const MoveContext& context) {
     if (dragList_.isEmpty()) return {};
-    const int count = static_cast<int>(dragList_.size());
-    const int source = dragList_.front().Source;
-    QList<int> freed;
-    if (move && source == context.shownSheet) {
-        for (const MoveEntry& entry : dragList_) freed.append(entry.Cell);
-    }
-    if (!roomFrom(cell, count, captions, kSheetCellCount, freed))
-        return refused(MoveOutcome::TooFewCells, count);
-
-    QList<CellChange> cleared;
-    if (move) {
-        MoveResult held = HoldDraggedClips(context);
-        if (!held.ok()) return held;
-        cleared = held.changes;
-    }
     const Target target{folders_.clips.sheetFolder(context.shownSheet), context.shownSheet, false, false};
-    MoveResult result =
-        pasteInto(dragList_, target, cell, captions, kSheetCellCount, freed, context.macroView);
-    result.changes = cleared + result.changes;
-    if (result.ok() && !move && source == kSourceSlots) {
-        for (int k = 0; k < count; ++k) {
-            dragList_[k].Source = context.shownSheet;
-            dragList_[k].Cell = cell + k;
-        }
-    }
-    return result;
+    return dropInto(target, cell, captions, kSheetCellCount, move, context.macroView, context);
 }
 
 MoveResult ClipMoves::DropClipsToColumn(int cell, const QStringList& columnCaptions, bool move,
                                         const MoveContext& context) {
     if (dragList_.isEmpty()) return {};
-    const int count = static_cast<int>(dragList_.size());
-    const int source = dragList_.front().Source;
     for (const MoveEntry& entry : dragList_) {
         // A column cannot carry a column; moving the carrier there would strand its clips.
         if (carriesColumn(entry)) return refused(MoveOutcome::ColumnIntoColumn);
     }
+    const Target target{folders_.clips.floatingColumnFolder, kSourceFloatingColumn, false, true};
+    return dropInto(target, cell, columnCaptions, kColumnCellCount, move, false, context);
+}
+
+MoveResult ClipMoves::dropInto(const Target& target, int cell, const QStringList& captions, int cellCount,
+                               bool move, bool withHotKeys, const MoveContext& context) {
+    const int count = static_cast<int>(dragList_.size());
+    const int source = dragList_.front().Source;
+    // Clips moved within the grid they came from free their own cells.
     QList<int> freed;
-    if (move && source == kSourceFloatingColumn) {
+    if (move && source == target.owner) {
         for (const MoveEntry& entry : dragList_) freed.append(entry.Cell);
     }
-    if (!roomFrom(cell, count, columnCaptions, kColumnCellCount, freed)) {
-        return refused(MoveOutcome::TooFewCells, count);
-    }
+    if (!roomFrom(cell, count, captions, cellCount, freed)) return refused(MoveOutcome::TooFewCells, count);
 
     QList<CellChange> cleared;
     if (move) {
@@ -609,12 +590,11 @@ MoveResult ClipMoves::DropClipsToColumn(int cell, const QStringList& columnCapti
         if (!held.ok()) return held;
         cleared = held.changes;
     }
-    const Target target{folders_.clips.floatingColumnFolder, kSourceFloatingColumn, false, true};
-    MoveResult result = pasteInto(dragList_, target, cell, columnCaptions, kColumnCellCount, freed, false);
+    MoveResult result = pasteInto(dragList_, target, cell, captions, cellCount, freed, withHotKeys);
     result.changes = cleared + result.changes;
     if (result.ok() && !move && source == kSourceSlots) {
         for (int k = 0; k < count; ++k) {
-            dragList_[k].Source = kSourceFloatingColumn;
+            dragList_[k].Source = target.owner;
             dragList_[k].Cell = cell + k;
         }
     }

@@ -163,6 +163,9 @@ private:
     MoveResult pasteInto(const QList<MoveEntry>& clips, const Target& target, int cell,
                          const QStringList& captions, int cellCount, const QList<int>& freedCells,
                          bool withHotKeys);
+    // The dragged clips into the target's cells from `cell` on; a move holds them first.
+    MoveResult dropInto(const Target& target, int cell, const QStringList& captions, int cellCount, bool move,
+                        bool withHotKeys, const MoveContext& context);
     void closeColumnShowing(const QString& folder);
 
     platform::FileSystem& files_;

@@ -16,31 +16,41 @@ std::optional<CellFileName> parseCellFileName(QStringView name) {
     for (const auto& stem : stems) {
         const QStringView prefix(stem.stem);
         if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        const QStringView digits = name.sliced(prefix.size());
-        if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
-        int cell = 0;
-        for (const QChar c : digits) {
-            if (c < u'0' || c > u'9') return std::nullopt;
-            cell = cell * 10 + (c.unicode() - u'0');
-        }
-        return CellFileName{stem.part, cell};
+        const std::optional<int> cell = numberAfter(name, prefix.size() - 1);
+        if (!cell) return std::nullopt;
+        return CellFileName{stem.part, *cell};
     }
     return std::nullopt;
+}
+
+std::optional<int> numberAfter(QStringView name, qsizetype at) {
+    if (at < 0 || at + 1 >= name.size() || name.size() - at - 1 > 9) return std::nullopt;
+    int number = 0;
+    for (const QChar c : name.sliced(at + 1)) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+FileResult<QStringList> listFileNames(platform::FileSystem& files, const QString& folder) {
+    FileResult<QStringList> result;
+    const FileResult<QList<FolderEntry>> entries =
+        files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
+    if (entries.error == FileError::NotFound) return result;
+    result.error = entries.error;
+    for (const FolderEntry& entry : entries.value) result.value.append(entry.name);
+    return result;
 }
 
 FileResult<FolderListing> FolderListing::read(platform::FileSystem& files, const QString& folder) {
     FileResult<FolderListing> result;
     result.value.folder_ = folder;
-    const FileResult<QList<FolderEntry>> entries =
-        files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
-    if (!entries.ok()) {
-        if (entries.error != FileError::NotFound) result.error = entries.error;
-        return result;
-    }
-    for (const FolderEntry& entry : entries.value) {
-        result.value.names_.append(entry.name);
-        result.value.byLower_.insert(entry.name.toLower(), entry.name);
-    }
+    const FileResult<QStringList> names = listFileNames(files, folder);
+    result.error = names.error;
+    if (!names.ok()) return result;
+    result.value.names_ = names.value;
+    for (const QString& name : names.value) result.value.byLower_.insert(name.toLower(), name);
     return result;
 }
 
@@ -72,11 +82,27 @@ FileFault copyVerified(platform::FileSystem& files, const QString& from, const Q
     return {};
 }
 
+FileFault copyFiles(platform::FileSystem& files, const QString& from, const QString& to,
+                    const QStringList& names, int& copied) {
+    for (const QString& name : names) {
+        if (FileFault fault = copyVerified(files, joinPath(from, name), joinPath(to, name)); !fault.ok())
+            return fault;
+        ++copied;
+    }
+    return {};
+}
+
+FileFault removeCellFiles(platform::FileSystem& files, const QString& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        if (!parseCellFileName(name)) continue;
+        if (FileFault fault = removeFileIfPresent(files, joinPath(folder, name)); !fault.ok()) return fault;
+    }
+    return {};
+}
+
 FileResult<bool> folderHoldsFiles(platform::FileSystem& files, const QString& folder) {
-    const FileResult<QList<FolderEntry>> entries =
-        files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
-    if (entries.error == FileError::NotFound) return {false, FileError::None};
-    return {!entries.value.isEmpty(), entries.error};
+    const FileResult<QStringList> names = listFileNames(files, folder);
+    return {!names.value.isEmpty(), names.error};
 }
 
 FileFault emptyFolder(platform::FileSystem& files, const QString& folder) {

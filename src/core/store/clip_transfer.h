@@ -29,6 +29,13 @@ struct CellFileName {
 };
 std::optional<CellFileName> parseCellFileName(QStringView name);
 
+// The number that the rest of `name` after position `at` spells: one to nine plain decimal
+// digits, or nothing (also for a negative `at`). After the last "." it is the n of "*.<n>".
+std::optional<int> numberAfter(QStringView name, qsizetype at);
+
+// The names of the folder's files, without its subfolders; a missing folder lists as empty.
+platform::FileResult<QStringList> listFileNames(platform::FileSystem& files, const QString& folder);
+
 // The files of one folder, listed once and found by name ignoring case: data folders made
 // elsewhere may spell a name "thumb.5".
 class FolderListing {
@@ -58,6 +65,13 @@ FileFault removeFileIfPresent(platform::FileSystem& files, const QString& path);
 
 // Copies (replacing the target) and checks that the copy has the source's size.
 FileFault copyVerified(platform::FileSystem& files, const QString& from, const QString& to);
+// Copies each of `names` from the folder `from` into the folder `to` under the same name,
+// counting the copies in `copied`.
+FileFault copyFiles(platform::FileSystem& files, const QString& from, const QString& to,
+                    const QStringList& names, int& copied);
+// Removes the clip files (named as parseCellFileName reads) among `names` of the folder;
+// any other file stays.
+FileFault removeCellFiles(platform::FileSystem& files, const QString& folder, const QStringList& names);
 
 // Whether the folder holds a file; a missing folder holds none.
 platform::FileResult<bool> folderHoldsFiles(platform::FileSystem& files, const QString& folder);

@@ -6,6 +6,7 @@
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {
@@ -38,10 +39,7 @@ QString appDataFolder(const QString& xdgDataHome, const QString& home) {
 }
 
 QString decodeFolderMarker(QByteArrayView bytes) {
-    QString path = bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes);
-    const qsizetype nul = path.indexOf(QChar(0));
-    if (nul >= 0) path.truncate(nul);
-    return path;
+    return cutAtNul(bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes));
 }
 
 DataFolders::DataFolders(platform::Platform& platform, FileLayer& fileLayer, AppState& state)

@@ -4,6 +4,7 @@
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 
@@ -18,10 +19,7 @@ QString usableFontNameOr(QByteArrayView field, const QString& fallback) {
 
 // The folder field as a path: up to a NUL, without its padding blanks.
 QString autoSaveFolderText(const SettingsRecord& record) {
-    QString text = fromAnsi(bytesOf(record.AutoSaveFolder));
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0) text.truncate(nul);
-    return trimTrailingBlanks(text);
+    return trimTrailingBlanks(cutAtNul(fromAnsi(bytesOf(record.AutoSaveFolder))));
 }
 
 }  // namespace

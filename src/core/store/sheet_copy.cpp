@@ -15,17 +15,6 @@ using platform::ListFilter;
 
 namespace {
 
-// The number after the last "." of a name ("*.<n>" matches it), or nothing.
-std::optional<int> numberAfter(const QString& name, qsizetype dot) {
-    if (dot < 0 || dot + 1 >= name.size() || name.size() - dot - 1 > 9) return std::nullopt;
-    int number = 0;
-    for (qsizetype i = dot + 1; i < name.size(); ++i) {
-        if (name[i] < u'0' || name[i] > u'9') return std::nullopt;
-        number = number * 10 + (name[i].unicode() - u'0');
-    }
-    return number;
-}
-
 // "L<k>": a carried column held in a holding folder.
 std::optional<int> heldColumnNumber(const QString& name) {
     if (!name.startsWith(u'L')) return std::nullopt;
@@ -34,16 +23,6 @@ std::optional<int> heldColumnNumber(const QString& name) {
 
 QString heldColumnName(int cell) {
     return QStringLiteral("L%1").arg(cell);
-}
-
-FileResult<QStringList> fileNames(platform::FileSystem& files, const QString& folder) {
-    FileResult<QStringList> result;
-    const FileResult<QList<FolderEntry>> entries =
-        files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
-    if (entries.error == FileError::NotFound) return result;
-    result.error = entries.error;
-    for (const FolderEntry& entry : entries.value) result.value.append(entry.name);
-    return result;
 }
 
 bool anyCaption(const QStringList& captions, int from, int to) {
@@ -133,7 +112,7 @@ FileResult<QList<int>> SheetCopy::heldColumns(const QString& holdFolder) {
 
 FileFault SheetCopy::holdColumn(int sheet, int cell, const QString& holdSubfolder) {
     const QString column = folders_.columnFolder(sheet, cell);
-    const FileResult<QStringList> names = fileNames(files_, column);
+    const FileResult<QStringList> names = listFileNames(files_, column);
     if (!names.ok()) return {names.error, column};
     if (names.value.isEmpty()) return {};
     if (FileFault fault = ensureFolder(files_, holdSubfolder); !fault.ok()) return fault;
@@ -158,7 +137,7 @@ FileFault SheetCopy::holdColumn(int sheet, int cell, const QString& holdSubfolde
 }
 
 FileFault SheetCopy::pasteColumn(const QString& holdSubfolder, int sheet, int cell) {
-    const FileResult<QStringList> names = fileNames(files_, holdSubfolder);
+    const FileResult<QStringList> names = listFileNames(files_, holdSubfolder);
     if (!names.ok()) return {names.error, holdSubfolder};
     const QString column = folders_.columnFolder(sheet, cell);
     if (FileFault fault = ensureFolder(files_, column); !fault.ok()) return fault;
@@ -204,7 +183,7 @@ SheetCopyResult SheetCopy::CopySheetClips(int sheet, const QList<int>& markedCel
     if (FileFault fault = emptyFolder(files_, hold); !fault.ok()) return failedWith(fault);
     if (FileFault fault = ensureFolder(files_, hold); !fault.ok()) return failedWith(fault);
     const QString folder = folders_.clips.sheetFolder(sheet);
-    const FileResult<QStringList> names = fileNames(files_, folder);
+    const FileResult<QStringList> names = listFileNames(files_, folder);
     if (!names.ok()) return failedWith({names.error, folder});
 
     SheetCopyResult result;
@@ -218,13 +197,8 @@ SheetCopyResult SheetCopy::CopySheetClips(int sheet, const QList<int>& markedCel
         }
         return result;
     }
-    for (const QString& name : names.value) {
-        if (FileFault fault = copyVerified(files_, joinPath(folder, name), joinPath(hold, name));
-            !fault.ok()) {
-            return failedWith(fault);
-        }
-        ++result.files;
-    }
+    if (FileFault fault = copyFiles(files_, folder, hold, names.value, result.files); !fault.ok())
+        return failedWith(fault);
     const FileResult<QList<FolderEntry>> columns = files_.listFolder(
         folders_.listsFolder, QStringLiteral("%1L*").arg(sheet), ListFilter::FilesAndFolders);
     if (!columns.ok() && columns.error != FileError::NotFound)
@@ -245,26 +219,17 @@ SheetCopyResult SheetCopy::PasteSheetClips(int sheet, const QStringList& caption
     if (anyCaption(captions, 0, kSheetCellCount - 1)) return refusedWith(SheetCopyOutcome::SheetNotEmpty);
     const QString folder = folders_.clips.sheetFolder(sheet);
     if (FileFault fault = ensureFolder(files_, folder); !fault.ok()) return failedWith(fault);
-    const FileResult<QStringList> stray = fileNames(files_, folder);
+    const FileResult<QStringList> stray = listFileNames(files_, folder);
     if (!stray.ok()) return failedWith({stray.error, folder});
     // Clip files that no cell shows would mix with the pasted clips; other files stay.
-    for (const QString& name : stray.value) {
-        if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeFileIfPresent(files_, joinPath(folder, name)); !fault.ok())
-            return failedWith(fault);
-    }
+    if (FileFault fault = removeCellFiles(files_, folder, stray.value); !fault.ok()) return failedWith(fault);
 
     const QString hold = folders_.copySheetFolder;
-    const FileResult<QStringList> names = fileNames(files_, hold);
+    const FileResult<QStringList> names = listFileNames(files_, hold);
     if (!names.ok()) return failedWith({names.error, hold});
     SheetCopyResult result;
-    for (const QString& name : names.value) {
-        if (FileFault fault = copyVerified(files_, joinPath(hold, name), joinPath(folder, name));
-            !fault.ok()) {
-            return failedWith(fault);
-        }
-        ++result.files;
-    }
+    if (FileFault fault = copyFiles(files_, hold, folder, names.value, result.files); !fault.ok())
+        return failedWith(fault);
     const FileResult<QList<int>> columns = heldColumns(hold);
     if (!columns.ok()) return failedWith({columns.error, hold});
     for (const int cell : columns.value) {
@@ -284,7 +249,7 @@ SheetCopyResult SheetCopy::CopyColumnClips(int sheet, int cell, const QList<int>
     if (cell < 0 || cell >= std::min<qsizetype>(cellLefts.size(), kSheetCellCount)) return {};
     const GridColumn column = copiedGridColumn(cell, cellLefts);
     const QString folder = folders_.clips.sheetFolder(sheet);
-    const FileResult<QStringList> names = fileNames(files_, folder);
+    const FileResult<QStringList> names = listFileNames(files_, folder);
     if (!names.ok()) return failedWith({names.error, folder});
 
     QList<int> cells = markedWithin(markedCells, column.top, column.end);
@@ -310,7 +275,7 @@ SheetCopyResult SheetCopy::PasteColumnClips(int sheet, int cell, const QList<int
     const QString folder = folders_.clips.sheetFolder(sheet);
     if (FileFault fault = ensureFolder(files_, folder); !fault.ok()) return failedWith(fault);
     const QString hold = folders_.copyColumnFolder;
-    const FileResult<QStringList> names = fileNames(files_, hold);
+    const FileResult<QStringList> names = listFileNames(files_, hold);
     if (!names.ok()) return failedWith({names.error, hold});
 
     SheetCopyResult result;
@@ -342,7 +307,7 @@ SheetCopyResult SheetCopy::CopyListColumn(const QList<int>& markedCells) {
     if (FileFault fault = emptyFolder(files_, hold); !fault.ok()) return failedWith(fault);
     if (FileFault fault = ensureFolder(files_, hold); !fault.ok()) return failedWith(fault);
     const QString folder = folders_.clips.floatingColumnFolder;
-    const FileResult<QStringList> names = fileNames(files_, folder);
+    const FileResult<QStringList> names = listFileNames(files_, folder);
     if (!names.ok()) return failedWith({names.error, folder});
     QList<int> cells = markedWithin(markedCells, 0, kColumnCellCount - 1);
     if (cells.isEmpty()) {
@@ -366,16 +331,11 @@ SheetCopyResult SheetCopy::PasteListColumn(const QStringList& columnCaptions) {
     if (!columns.ok()) return failedWith({columns.error, hold});
     if (!columns.value.isEmpty()) return refusedWith(SheetCopyOutcome::ColumnIntoColumn);
     const QString folder = folders_.clips.floatingColumnFolder;
-    const FileResult<QStringList> names = fileNames(files_, hold);
+    const FileResult<QStringList> names = listFileNames(files_, hold);
     if (!names.ok()) return failedWith({names.error, hold});
     SheetCopyResult result;
-    for (const QString& name : names.value) {
-        if (FileFault fault = copyVerified(files_, joinPath(hold, name), joinPath(folder, name));
-            !fault.ok()) {
-            return failedWith(fault);
-        }
-        ++result.files;
-    }
+    if (FileFault fault = copyFiles(files_, hold, folder, names.value, result.files); !fault.ok())
+        return failedWith(fault);
     return result;
 }
 

@@ -13,36 +13,12 @@ namespace ovanta::core {
 
 using platform::FileError;
 using platform::FileResult;
-using platform::FolderEntry;
-using platform::ListFilter;
 
 namespace {
-
-FileResult<QStringList> fileNames(platform::FileSystem& files, const QString& folder) {
-    FileResult<QStringList> result;
-    const FileResult<QList<FolderEntry>> entries =
-        files.listFolder(folder, QStringLiteral("*"), ListFilter::FilesOnly);
-    if (entries.error == FileError::NotFound) return result;
-    result.error = entries.error;
-    for (const FolderEntry& entry : entries.value) result.value.append(entry.name);
-    return result;
-}
 
 QString withoutTrailingSlash(QString folder) {
     while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     return folder;
-}
-
-// The number after the last "." of a name, for "*.<n>".
-std::optional<int> extensionNumber(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0 || dot + 1 >= name.size() || name.size() - dot - 1 > 9) return std::nullopt;
-    int number = 0;
-    for (qsizetype i = dot + 1; i < name.size(); ++i) {
-        if (name[i] < u'0' || name[i] > u'9') return std::nullopt;
-        number = number * 10 + (name[i].unicode() - u'0');
-    }
-    return number;
 }
 
 }  // namespace
@@ -116,7 +92,7 @@ void SheetExchange::setBusy(bool busy) {
 ExchangeResult SheetExchange::ExportSheet(int sheet, const QString& sheetFolder,
                                           const QList<int>& markedCells) {
     ExchangeResult result;
-    const FileResult<QStringList> names = fileNames(store_, sheetFolder);
+    const FileResult<QStringList> names = listFileNames(store_, sheetFolder);
     const bool anyClip = std::any_of(names.value.cbegin(), names.value.cend(), [](const QString& name) {
         return name.startsWith(QLatin1String("Group."), Qt::CaseInsensitive);
     });
@@ -137,7 +113,7 @@ ExchangeResult SheetExchange::ExportSheet(int sheet, const QString& sheetFolder,
         dialogs_.ShowMessage(cannotWriteMessage());
         return result;
     }
-    const FileResult<QStringList> present = fileNames(outside_, folder);
+    const FileResult<QStringList> present = listFileNames(outside_, folder);
     if (!present.value.isEmpty() &&
         !dialogs_.AskYesNo(
             QStringLiteral("This folder already contains files\r\nDo you want to replace them?"))) {
@@ -153,26 +129,20 @@ ExchangeResult SheetExchange::ExportSheet(int sheet, const QString& sheetFolder,
         return result;
     };
     // Only clip files make way: anything else the user keeps there stays.
-    for (const QString& name : present.value) {
-        if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeFileIfPresent(outside_, joinPath(folder, name)); !fault.ok())
-            return fail(fault);
-    }
+    if (FileFault fault = removeCellFiles(outside_, folder, present.value); !fault.ok()) return fail(fault);
     QSet<int> marked;
     for (const int cell : markedCells) {
         if (cell >= 0 && cell < kSheetCellCount) marked.insert(cell);
     }
-    for (const QString& name : names.value) {
-        if (!marked.isEmpty()) {
-            const std::optional<int> cell = extensionNumber(name);
-            if (!cell || !marked.contains(*cell)) continue;
-        }
-        if (FileFault fault = copyVerified(outside_, joinPath(sheetFolder, name), joinPath(folder, name));
-            !fault.ok()) {
-            return fail(fault);
-        }
-        ++result.files;
+    QStringList exported = names.value;
+    if (!marked.isEmpty()) {
+        exported.removeIf([&](const QString& name) {
+            const std::optional<int> cell = numberAfter(name, name.lastIndexOf(u'.'));
+            return !cell || !marked.contains(*cell);
+        });
     }
+    if (FileFault fault = copyFiles(outside_, sheetFolder, folder, exported, result.files); !fault.ok())
+        return fail(fault);
     setBusy(false);
     dialogs_.ShowMessage(QStringLiteral("Export Complete"));
     result.outcome = ExchangeOutcome::Done;
@@ -181,7 +151,7 @@ ExchangeResult SheetExchange::ExportSheet(int sheet, const QString& sheetFolder,
 
 ExchangeResult SheetExchange::ImportSheet(const QString& sheetFolder, const QStringList& captions) {
     ExchangeResult result;
-    const FileResult<QStringList> stray = fileNames(store_, sheetFolder);
+    const FileResult<QStringList> stray = listFileNames(store_, sheetFolder);
     const bool anyCaption = std::any_of(captions.cbegin(), captions.cend(),
                                         [](const QString& caption) { return !caption.isEmpty(); });
     if (!stray.value.isEmpty() && anyCaption) {
@@ -192,7 +162,7 @@ ExchangeResult SheetExchange::ImportSheet(const QString& sheetFolder, const QStr
     const QString picked = dialogs_.BrowseForFolder();
     if (picked.isEmpty()) return result;
     const QString folder = withoutTrailingSlash(picked);
-    const QList<ImportFile> files = importableFiles(fileNames(outside_, folder).value);
+    const QList<ImportFile> files = importableFiles(listFileNames(outside_, folder).value);
     if (files.isEmpty()) {
         dialogs_.ShowMessage(QStringLiteral("Folder does not contain a ") + programTitle_ +
                              QStringLiteral(" sheet export!"));
@@ -209,11 +179,7 @@ ExchangeResult SheetExchange::ImportSheet(const QString& sheetFolder, const QStr
         return result;
     };
     // Clip files that no cell shows would mix with the imported ones; other files stay.
-    for (const QString& name : stray.value) {
-        if (!parseCellFileName(name)) continue;
-        if (FileFault fault = removeFileIfPresent(store_, joinPath(sheetFolder, name)); !fault.ok())
-            return fail(fault);
-    }
+    if (FileFault fault = removeCellFiles(store_, sheetFolder, stray.value); !fault.ok()) return fail(fault);
     if (FileFault fault = ensureFolder(store_, sheetFolder); !fault.ok()) return fail(fault);
     for (const ImportFile& file : files) {
         const QString from = joinPath(folder, file.name);

@@ -4,6 +4,7 @@
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
 #include "core/formats/utf16_codec.h"
+#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 
@@ -13,8 +14,7 @@ constexpr qsizetype kRecordSize = 2 * kSheetNameChars;
 constexpr qsizetype kOldRecordSize = kSheetNameChars + 2;
 
 QString storedName(const QString& field) {
-    const qsizetype nul = field.indexOf(QChar(0));
-    return trimTrailingBlanks(nul >= 0 ? QStringView(field).left(nul) : QStringView(field));
+    return trimTrailingBlanks(cutAtNul(field));
 }
 
 }  // namespace

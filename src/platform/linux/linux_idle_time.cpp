@@ -1,5 +1,7 @@
 #include "platform/linux/linux_idle_time.h"
 
+#include "platform/linux/x11_display.h"
+
 // X11 last: its macros (None, Status, Bool) must not reach our own headers.
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -7,11 +9,6 @@
 namespace ovanta::platform {
 
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 struct XFreeDeleter {
     void operator()(void* data) const { XFree(data); }
@@ -21,7 +18,7 @@ using ScreenSaverInfo = std::unique_ptr<XScreenSaverInfo, XFreeDeleter>;
 }  // namespace
 
 struct LinuxIdleTime::Connection {
-    DisplayHandle display;
+    X11Display display;
 };
 
 LinuxIdleTime::LinuxIdleTime() = default;
@@ -30,7 +27,7 @@ LinuxIdleTime::~LinuxIdleTime() = default;
 std::optional<qint64> LinuxIdleTime::idleMs() {
     if (!tried_) {
         tried_ = true;
-        DisplayHandle display(XOpenDisplay(nullptr));
+        X11Display display(XOpenDisplay(nullptr));
         int eventBase = 0, errorBase = 0;
         if (display && XScreenSaverQueryExtension(display.get(), &eventBase, &errorBase))
             connection_ = std::make_unique<Connection>(Connection{std::move(display)});

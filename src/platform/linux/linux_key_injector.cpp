@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/linux/x11_errors.h"
+#include "platform/linux/x11_display.h"
 #include "platform/linux/x11_virtual_keys.h"
 #include "platform/virtual_keys.h"
 
@@ -21,14 +21,6 @@
 namespace ovanta::platform {
 
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const {
-        stopIgnoringX11Errors(display);
-        XCloseDisplay(display);
-    }
-};
-using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 struct KeymapFree {
     void operator()(XkbDescPtr keymap) const { XkbFreeKeyboard(keymap, XkbAllComponentsMask, True); }
@@ -86,7 +78,7 @@ KeySym controlKeysym(char32_t character) {
 }  // namespace
 
 struct LinuxKeyInjector::Connection {
-    DisplayHandle display;
+    X11Display display;
     bool xkb = false;
     Window marker = 0;  // an input-only window that names this connection
     // Keycodes with no key of their own, lent to characters the layout lacks.
@@ -130,9 +122,8 @@ LinuxKeyInjector::~LinuxKeyInjector() = default;
 LinuxKeyInjector::Connection* LinuxKeyInjector::connection() {
     if (tried_) return connection_.get();
     tried_ = true;
-    DisplayHandle display(XOpenDisplay(nullptr));
+    X11Display display = openQuietX11Display();
     if (!display) return nullptr;
-    ignoreX11Errors(display.get());
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display.get(), &event, &error, &major, &minor)) return nullptr;
     auto connection = std::make_unique<Connection>();

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/linux/x11_errors.h"
+#include "platform/linux/x11_display.h"
 
 // X11 last: its macros (None, Status, Bool) must not reach our own headers.
 #include <X11/Xatom.h>
@@ -19,14 +19,6 @@
 namespace ovanta::platform {
 
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const {
-        stopIgnoringX11Errors(display);
-        XCloseDisplay(display);
-    }
-};
-using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 struct XFreeDeleter {
     void operator()(void* data) const { XFree(data); }
@@ -84,7 +76,7 @@ QString hostName() {
 }  // namespace
 
 struct LinuxWindowSystem::Connection {
-    DisplayHandle display;
+    X11Display display;
     Window root = 0;
     Atom activeWindow = 0;
     Atom supported = 0;
@@ -117,9 +109,8 @@ LinuxWindowSystem::~LinuxWindowSystem() = default;
 LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
     if (tried_) return connection_.get();
     tried_ = true;
-    DisplayHandle display(XOpenDisplay(nullptr));
+    X11Display display = openQuietX11Display();
     if (!display) return nullptr;
-    ignoreX11Errors(display.get());
     auto connection = std::make_unique<Connection>();
     connection->display = std::move(display);
     connection->root = DefaultRootWindow(connection->display.get());

@@ -104,6 +104,25 @@ TEST(ClipboardGuard, TheReportsChoicesEndTheHolderOrThisProgram) {
     }
 }
 
+TEST(RetryClipboard, TriesUntilOneSucceedsPausingOnlyBetweenTries) {
+    struct Case {
+        int busyTries;
+        bool placed;
+        int tries;
+    };
+    const Case cases[] = {{0, true, 1}, {3, true, 4}, {kClipboardTries, false, kClipboardTries}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.busyTries);
+        ovanta::testing::FakePlatform fake;
+        int tries = 0;
+        const bool placed = retryClipboard(
+            fake.clock, [&] { return ++tries > c.busyTries ? ClipboardError::None : ClipboardError::Busy; });
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(tries, c.tries);
+        EXPECT_EQ(fake.clock.pauses(), QList<int>(c.tries - 1, kClipboardRetryMs));
+    }
+}
+
 TEST(LockedReport, NamesTheHolderOrSaysWhatIsNotKnown) {
     const LockedReportContent known =
         lockedReportContent({3, "   Editor - file", 77, "/usr/bin/editor"}, "Ovanta");

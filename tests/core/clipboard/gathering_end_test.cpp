@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clipboard/clipboard_guard.h"
 #include "doubles/fake_clipboard.h"
 #include "doubles/fake_clock.h"
 #include "platform/clipboard.h"
@@ -145,7 +146,7 @@ TEST_F(FinishGatherTest, BusyClipboardIsRetriedThenGivenUp) {
     buffer = QStringLiteral("b,");
     clipboard.setBusyFor(1000);
     EXPECT_FALSE(finish({QStringLiteral(","), QString(), false, 0}));
-    EXPECT_EQ(clipboard.calls().size(), GatheringEnd::kClipboardTries);
+    EXPECT_EQ(clipboard.calls().size(), kClipboardTries);
     EXPECT_EQ(timerSwitchedOn, 2);  // the watcher runs again even so
 }
 

@@ -8,24 +8,15 @@
 #include <vector>
 
 #include "core/formats/byte_fixture.h"
+#include "core/formats/byte_fixture.h"
+#include "core/formats/monitor_fixture.h"
 
 namespace ovanta::core {
 namespace {
 
 using testing::ByteFixture;
-
-ScreenGeometry screen(qint64 handle, int x, int y, int w, int h, bool primary = false,
-                      double dpiScale = 1.0) {
-    return {handle, QRect(x, y, w, h), primary, dpiScale};
-}
-
-MonitorTable tableOf(const std::vector<ScreenGeometry>& screens) {
-    MonitorTable table;
-    table.RebuildMonitorTable(screens);
-    table.SetupDpiScaling();
-    table.LoadMonitorScales({});
-    return table;
-}
+using testing::screen;
+using testing::tableOf;
 
 // Twips of a pixel value.
 constexpr double tw(int pixels) {

@@ -10,11 +10,14 @@
 
 #include "core/formats/byte_fixture.h"
 #include "core/store/settings_store.h"
+#include "core/formats/byte_fixture.h"
+#include "core/formats/settings_fixture.h"
 
 namespace ovanta::core {
 namespace {
 
 using testing::ByteFixture;
+using testing::defaultSettingsFixture;
 
 enum class Kind { Byte, Integer, Long, Single };
 
@@ -235,24 +238,8 @@ TEST(SettingsRecordLayout, ShortFileLeavesMissingFieldsZero) {
     EXPECT_EQ(writeSettingsRecord(record), head + QByteArray(SettingsRecord::kSize - 6, '\0'));
 }
 
-// The default record, written from the offset table.
-QByteArray defaultRecordFixture() {
-    ByteFixture f(SettingsRecord::kSize);
-    f.byte(1, 1).integer(9, 1).integer(17, 1).integer(23, 86).text(29, 125, "Verdana");
-    f.integer(154, 8).integer(156, 1).longValue(164, 0xFFFFFF).integer(176, 45).integer(178, -1);
-    f.single(182, 5.0f).longValue(186, 0xFFFF80).longValue(194, 0x00FFFF).integer(198, 3).integer(200, 5);
-    f.integer(202, 3).integer(205, 1).text(211, 127, "Verdana").integer(340, 200).text(346, 125, "Verdana");
-    f.integer(471, 8).byte(507, 1).integer(508, -1).integer(510, -1).integer(516, 2).byte(523, 4);
-    f.byte(527, 5).integer(530, -1).integer(532, 1).byte(540, 14).byte(541, 15).byte(542, 17);
-    f.integer(544, -1).byte(548, 'A').single(552, 16.0f).byte(564, 3).text(571, 255, "");
-    f.byte(826, 1).longValue(827, 2000).longValue(831, 105).text(835, 2, "00").text(837, 2, "00");
-    f.byte(839, 1).text(841, 4, "").text(849, 125, "Verdana").integer(974, 8);
-    f.longValue(984, 0xD77800).longValue(988, 0x74747A).longValue(992, 0xFFFFFF).longValue(996, 0xFFFFFF);
-    return f.bytes();
-}
-
 TEST(SettingsRecordDefaults, MatchTheOffsetTable) {
-    EXPECT_EQ(writeSettingsRecord(defaultSettingsRecord()), defaultRecordFixture());
+    EXPECT_EQ(writeSettingsRecord(defaultSettingsRecord()), defaultSettingsFixture());
 }
 
 TEST(SettingsRecordDefaults, PassTheirOwnChecks) {
@@ -276,7 +263,7 @@ class SettingsRepair : public ::testing::TestWithParam<RepairCase> {};
 TEST_P(SettingsRepair, LoadReplacesOutOfRangeValues) {
     const RepairCase& c = GetParam();
     ByteFixture file(SettingsRecord::kSize);
-    file.raw(0, defaultRecordFixture());
+    file.raw(0, defaultSettingsFixture());
     ByteFixture expected(SettingsRecord::kSize);
     switch (c.kind) {
         case Kind::Byte:
@@ -350,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsRepairText, TextFieldsAreCheckedToo) {
     ByteFixture file(SettingsRecord::kSize);
-    file.raw(0, defaultRecordFixture());
+    file.raw(0, defaultSettingsFixture());
     file.text(835, 2, "24").text(837, 2, "59").text(841, 4, "Z26").raw(571, QByteArray(255, '\0'));
     SettingsRecord r = loadSettingsBytes(file.bytes()).state.Record;
     EXPECT_EQ(QByteArray(r.AlarmHour.data(), 2), "00");
@@ -368,7 +355,7 @@ TEST(SettingsRepairText, TextFieldsAreCheckedToo) {
 
 TEST(SettingsRepairText, NotANumberWidthGetsTheDefault) {
     ByteFixture file(SettingsRecord::kSize);
-    file.raw(0, defaultRecordFixture());
+    file.raw(0, defaultSettingsFixture());
     file.integer(180, 1).single(182, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(loadSettingsBytes(file.bytes()).state.Record.ReduceWidth, 5.0f);
     file.single(182, 1.5f);
@@ -386,7 +373,7 @@ TEST(SettingsFontNames, BothFormsDecode) {
 
 TEST(SettingsFontNames, UnusableNamesFallBack) {
     ByteFixture file(SettingsRecord::kSize);
-    file.raw(0, defaultRecordFixture());
+    file.raw(0, defaultSettingsFixture());
     const QString tooLong(58, QLatin1Char('x'));
     file.raw(29, ansiFieldBytes(tooLong, 125)).raw(211, unicodeFontNameBytes(tooLong, 127));
     file.raw(346, QByteArray(125, '\0'));

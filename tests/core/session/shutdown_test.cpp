@@ -183,20 +183,8 @@ protected:
     TimelineFiles files{t};
     TimelineProcesses processes{t};
     TimelineTray trayDouble{t};
-    platform::Platform platform{.files = files,
-                                .clock = fake.clock,
-                                .clipboard = fake.clipboard,
-                                .keyInjector = fake.keyInjector,
-                                .globalKeys = fake.globalKeys,
-                                .windows = fake.windows,
-                                .idleTime = fake.idleTime,
-                                .processes = processes,
-                                .screens = fake.screens,
-                                .tray = trayDouble,
-                                .sound = fake.sound,
-                                .shell = fake.shell,
-                                .messageBox = fake.messageBox,
-                                .textMeasure = fake.textMeasure};
+    platform::Platform platform =
+        fake.platformWith({.files = &files, .processes = &processes, .tray = &trayDouble});
     core::AppState state;
     core::SettingsState settings;
     TimelineMainWindow mainWindow{t};

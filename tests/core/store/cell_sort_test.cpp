@@ -20,12 +20,8 @@ using ovanta::platform::FileError;
 using ovanta::testing::bytes;
 using ovanta::testing::FailingAt;
 using ovanta::testing::FakeFileSystem;
-
-const StoreFolders kFolders = StoreFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
-
-QString sheetFolder(int sheet) {
-    return kFolders.clips.sheetFolder(sheet);
-}
+using ovanta::testing::kFolders;
+using ovanta::testing::sheetFolder;
 
 void putClip(FakeFileSystem& fs, const QString& folder, int cell, const QByteArray& name,
              bool layer = false) {

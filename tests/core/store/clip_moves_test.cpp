@@ -24,12 +24,8 @@ using ovanta::testing::bytes;
 using ovanta::testing::FailingAt;
 using ovanta::testing::FakeFileSystem;
 using ovanta::testing::FileOp;
-
-const StoreFolders kFolders = StoreFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
-
-QString sheetFolder(int sheet) {
-    return kFolders.clips.sheetFolder(sheet);
-}
+using ovanta::testing::kFolders;
+using ovanta::testing::sheetFolder;
 
 // The description of a clip: unique to each clip the store generator writes.
 std::optional<QByteArray> descriptionAt(FakeFileSystem& fs, const QString& folder, int cell) {

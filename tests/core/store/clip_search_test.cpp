@@ -5,18 +5,15 @@
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "doubles/fake_file_system.h"
+#include "store_fixture.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 using namespace ovanta::core;
 using ovanta::testing::FakeFileSystem;
-
-const StoreFolders kFolders = StoreFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
-
-QString sheetFolder(int sheet) {
-    return kFolders.clips.sheetFolder(sheet);
-}
+using ovanta::testing::kFolders;
+using ovanta::testing::sheetFolder;
 
 void putTextClip(FakeFileSystem& fs, const QString& folder, int cell, const QString& name,
                  const QString& text, const QString& source = QStringLiteral("Untitled - Text Editor")) {

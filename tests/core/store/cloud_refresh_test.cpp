@@ -459,20 +459,7 @@ TEST(CloudRefreshFixture, PromotesTheNewerCopyRecyclesTheOldClipAndLeavesOtherFi
 
     FakePlatform fake;
     platform::LinuxFileSystem files;
-    platform::Platform platform{.files = files,
-                                .clock = fake.clock,
-                                .clipboard = fake.clipboard,
-                                .keyInjector = fake.keyInjector,
-                                .globalKeys = fake.globalKeys,
-                                .windows = fake.windows,
-                                .idleTime = fake.idleTime,
-                                .processes = fake.processes,
-                                .screens = fake.screens,
-                                .tray = fake.tray,
-                                .sound = fake.sound,
-                                .shell = fake.shell,
-                                .messageBox = fake.messageBox,
-                                .textMeasure = fake.textMeasure};
+    platform::Platform platform = fake.platformWith({.files = &files});
     core::AppState state;
     state.ClipDataFolder = clipData;
     core::SettingsState settings;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/byte_fixture.h"
+#include "core/formats/byte_fixture.h"
+#include "core/formats/settings_fixture.h"
 #include "doubles/fake_file_system.h"
 
 namespace ovanta::core {
@@ -10,6 +12,7 @@ namespace {
 
 using platform::FileError;
 using testing::ByteFixture;
+using testing::defaultSettingsFixture;
 using testing::FakeFileSystem;
 using testing::FileOp;
 
@@ -17,22 +20,6 @@ const QString kData = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tol
 const QString kClips = QStringLiteral("/home/ann/clips");
 const QString kSettingsPath = kData + QStringLiteral("/ClipNimbal.def");
 const QString kCounterPath = kClips + QStringLiteral("/Common.def");
-
-// The first-run record, written from the offset table.
-QByteArray firstRunFixture() {
-    ByteFixture f(1004);
-    f.byte(1, 1).integer(9, 1).integer(17, 1).integer(23, 86).text(29, 125, "Verdana");
-    f.integer(154, 8).integer(156, 1).longValue(164, 0xFFFFFF).integer(176, 45).integer(178, -1);
-    f.single(182, 5.0f).longValue(186, 0xFFFF80).longValue(194, 0x00FFFF).integer(198, 3).integer(200, 5);
-    f.integer(202, 3).integer(205, 1).text(211, 127, "Verdana").integer(340, 200).text(346, 125, "Verdana");
-    f.integer(471, 8).byte(507, 1).integer(508, -1).integer(510, -1).integer(516, 2).byte(523, 4);
-    f.byte(527, 5).integer(530, -1).integer(532, 1).byte(540, 14).byte(541, 15).byte(542, 17);
-    f.integer(544, -1).byte(548, 'A').single(552, 16.0f).byte(564, 3).text(571, 255, "");
-    f.byte(826, 1).longValue(827, 2000).longValue(831, 105).text(835, 2, "00").text(837, 2, "00");
-    f.byte(839, 1).text(841, 4, "").text(849, 125, "Verdana").integer(974, 8);
-    f.longValue(984, 0xD77800).longValue(988, 0x74747A).longValue(992, 0xFFFFFF).longValue(996, 0xFFFFFF);
-    return f.bytes();
-}
 
 // A font field in the Unicode form: the marker, then UTF-16LE of Latin-1 text padded to 57.
 QByteArray unicodeVerdana() {
@@ -54,7 +41,7 @@ protected:
 TEST_F(SettingsStore, EmptyDataFolderGetsTheDefaultRecord) {
     SettingsState state;
     ASSERT_EQ(LoadSettings(fs, kData, state), FileError::None);
-    EXPECT_EQ(fs.contents(kSettingsPath), firstRunFixture());
+    EXPECT_EQ(fs.contents(kSettingsPath), defaultSettingsFixture());
     EXPECT_EQ(state.Record.SettingsExisted, 0);
     EXPECT_EQ(state.DrawFontName, u"Verdana");
     EXPECT_EQ(state.AutoSaveFolder, u"");
@@ -66,7 +53,7 @@ TEST_F(SettingsStore, AnEmptyFileIsAFirstRunToo) {
     fs.addFile(kSettingsPath);
     SettingsState state;
     ASSERT_EQ(LoadSettings(fs, kData, state), FileError::None);
-    EXPECT_EQ(fs.contents(kSettingsPath), firstRunFixture());
+    EXPECT_EQ(fs.contents(kSettingsPath), defaultSettingsFixture());
 }
 
 TEST_F(SettingsStore, FirstPictureCounterLoadMovesTheCounterOutAndSaves) {
@@ -79,7 +66,7 @@ TEST_F(SettingsStore, FirstPictureCounterLoadMovesTheCounterOutAndSaves) {
     // The saved record: the counter's old place marked moved, the three font names in the
     // Unicode form, the reset reserved value; everything else as on the first run.
     ByteFixture saved(1004);
-    saved.raw(0, firstRunFixture());
+    saved.raw(0, defaultSettingsFixture());
     saved.integer(21, 101).single(552, 20.0f);
     saved.raw(29, unicodeVerdana()).raw(346, unicodeVerdana()).raw(849, unicodeVerdana());
     EXPECT_EQ(fs.contents(kSettingsPath), saved.bytes());
@@ -130,7 +117,7 @@ TEST_F(SettingsStore, CounterOutsideItsRangeBecomesZero) {
 
 TEST_F(SettingsStore, OldCounterInsideTheRecordMovesOutOnce) {
     ByteFixture record(1004);
-    record.raw(0, firstRunFixture()).integer(21, 42);
+    record.raw(0, defaultSettingsFixture()).integer(21, 42);
     fs.addFile(kSettingsPath, record.bytes());
     fs.addFile(kCounterPath, ByteFixture(2).integer(0, 7).bytes());
     SettingsState state;
@@ -152,7 +139,7 @@ TEST_F(SettingsStore, FailedSaveReportsAndKeepsTheOldFile) {
 }
 
 TEST_F(SettingsStore, UnreadableFileIsReportedNotTakenForAFirstRun) {
-    fs.addFile(kSettingsPath, firstRunFixture());
+    fs.addFile(kSettingsPath, defaultSettingsFixture());
     fs.failNext(FileOp::ReadFile, kSettingsPath, FileError::AccessDenied);
     SettingsState state;
     EXPECT_EQ(LoadSettings(fs, kData, state), FileError::AccessDenied);

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "doubles/fake_file_system.h"
+#include "store_fixture.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 using namespace ovanta::core;
 using ovanta::testing::FakeFileSystem;
-
-const StoreFolders kFolders = StoreFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
-
-QString sheetFolder(int sheet) {
-    return kFolders.clips.sheetFolder(sheet);
-}
+using ovanta::testing::kFolders;
+using ovanta::testing::sheetFolder;
 
 // The grid's columns, numbered down: three of 57 cells, then 62-cell ones.
 QList<int> gridLefts() {

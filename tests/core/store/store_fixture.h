@@ -5,10 +5,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/store/store_folders.h"
 #include "doubles/fake_file_system.h"
 #include "store_generator.h"
 
 namespace ovanta::testing {
+
+// The folders of the in-memory stores: the data folder "/data", the clips in "/data/Clip_Data".
+inline const core::StoreFolders kFolders =
+    core::StoreFolders::under(QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"));
+
+inline QString sheetFolder(int sheet) {
+    return kFolders.clips.sheetFolder(sheet);
+}
 
 // A clip store written by the store generator on disk, then copied into an in-memory tree
 // under `clipDataFolder`, so a test can inject failures into the generator's layouts.

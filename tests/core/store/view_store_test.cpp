@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/byte_fixture.h"
+#include "core/formats/byte_fixture.h"
+#include "core/formats/monitor_fixture.h"
 #include "doubles/fake_file_system.h"
 
 namespace ovanta::core {
@@ -12,20 +14,10 @@ using platform::FileError;
 using testing::ByteFixture;
 using testing::FakeFileSystem;
 using testing::FileOp;
+using testing::screen;
+using testing::tableOf;
 
 const QString kData = QStringLiteral("/data");
-
-ScreenGeometry screen(qint64 handle, int x, int y, int w, int h, bool primary, double dpiScale = 1.0) {
-    return {handle, QRect(x, y, w, h), primary, dpiScale};
-}
-
-MonitorTable tableOf(const std::vector<ScreenGeometry>& screens) {
-    MonitorTable table;
-    table.RebuildMonitorTable(screens);
-    table.SetupDpiScaling();
-    table.LoadMonitorScales({});
-    return table;
-}
 
 // A plain screen on the left and the primary on the right at scale 1.25; the primary's odd
 // height makes one centring land on a half that rounds down, the other on one that rounds up.
