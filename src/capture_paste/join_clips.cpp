@@ -81,7 +81,7 @@ JoinResult ClipJoiner::JoinClips(int grid, const CellMarks& marks, const GridFol
     JoinResult result = JoinResult::NothingToJoin;
     if (joined && !joined->isEmpty()) {
         const bool placed =
-            core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, *joined); });
+            platform::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, *joined); });
         result = placed ? JoinResult::Joined : JoinResult::ClipboardBusy;
     }
     if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);

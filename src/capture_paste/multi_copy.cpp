@@ -62,7 +62,7 @@ bool isSequenceCharacter(QChar c) {
 }
 
 bool MultiCopyRunner::setClipboard(const QString& text) {
-    return core::retryClipboard(clock_, [&] {
+    return platform::retryClipboard(clock_, [&] {
         return text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
     });
 }

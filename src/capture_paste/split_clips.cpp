@@ -184,7 +184,7 @@ SplitClipPlayer::SplitClipPlayer(core::AppState& state, KeystrokeSender& sender,
       hooks_(std::move(hooks)) {}
 
 bool SplitClipPlayer::placeOnClipboard(const QString& text) {
-    return core::retryClipboard(clock_, [&] {
+    return platform::retryClipboard(clock_, [&] {
         return text.isEmpty() ? clipboard_.setContents({}) : core::CopyUnicodeText(clipboard_, text);
     });
 }
@@ -304,7 +304,7 @@ int SplitClipMaker::SplitClip(const QString& clipFile, const QString& thumbFile)
     for (const QString& piece : pieces) {
         // An empty piece makes no clip.
         if (piece.isEmpty()) continue;
-        if (!core::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, piece); })) break;
+        if (!platform::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, piece); })) break;
         call(hooks_.clearLastCapturedText);
         if (piece == QLatin1String("\r\n")) continue;
         call(hooks_.captureNow);

@@ -1,5 +1,7 @@
 #include "platform/clipboard.h"
 
+#include "platform/clock.h"
+
 #include <QtEndian>
 
 namespace ovanta::platform {
@@ -42,6 +44,18 @@ QString fromUnicodeTextFormat(const QByteArray& data) {
         text.append(QChar(unit));
     }
     return text;
+}
+
+bool retryClipboard(const std::function<ClipboardError()>& attempt, const std::function<void()>& pause) {
+    for (int tries = 0; tries < kClipboardTries; ++tries) {
+        if (tries > 0) pause();
+        if (attempt() == ClipboardError::None) return true;
+    }
+    return false;
+}
+
+bool retryClipboard(Clock& clock, const std::function<ClipboardError()>& attempt) {
+    return retryClipboard(attempt, [&clock] { clock.pauseMs(kClipboardRetryMs); });
 }
 
 }  // namespace ovanta::platform

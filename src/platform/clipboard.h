@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/result.h"
 
 namespace ovanta::platform {
+
+class Clock;
 
 // Format numbers as clip files store them (the numbering of the Windows clipboard).
 namespace clipboard_format {
@@ -96,5 +99,17 @@ private:
 QByteArray toUnicodeTextFormat(const QString& text);
 // Reads format 13's bytes up to the first NUL; an odd last byte is ignored.
 QString fromUnicodeTextFormat(const QByteArray& data);
+
+// How often an operation that puts something on the clipboard tries before it gives up, and
+// the pause between two tries (timers and events run meanwhile).
+inline constexpr int kClipboardTries = 50;
+inline constexpr int kClipboardRetryMs = 100;
+
+// Runs `attempt` until it succeeds, at most kClipboardTries times, calling `pause` between two
+// tries; true once one succeeded.
+bool retryClipboard(const std::function<ClipboardError()>& attempt,
+                    const std::function<void()>& pause);
+// The same, pausing kClipboardRetryMs on the clock.
+bool retryClipboard(Clock& clock, const std::function<ClipboardError()>& attempt);
 
 }  // namespace ovanta::platform

@@ -25,18 +25,6 @@ LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, c
     return content;
 }
 
-bool retryClipboard(const std::function<ClipboardError()>& attempt, const std::function<void()>& pause) {
-    for (int tries = 0; tries < kClipboardTries; ++tries) {
-        if (tries > 0) pause();
-        if (attempt() == ClipboardError::None) return true;
-    }
-    return false;
-}
-
-bool retryClipboard(platform::Clock& clock, const std::function<ClipboardError()>& attempt) {
-    return retryClipboard(attempt, [&clock] { clock.pauseMs(kClipboardRetryMs); });
-}
-
 ClipboardGuard::ClipboardGuard(platform::Clipboard& clipboard, platform::Clock& clock, QString programTitle)
     : clipboard_(clipboard), clock_(clock), programTitle_(std::move(programTitle)) {}
 

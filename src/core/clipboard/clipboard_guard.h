@@ -30,18 +30,6 @@ struct LockedReportContent {
 
 LockedReportContent lockedReportContent(const platform::ClipboardOwner& owner, const QString& programTitle);
 
-// How often an operation that puts something on the clipboard tries before it gives up, and
-// the pause between two tries (timers and events run meanwhile).
-inline constexpr int kClipboardTries = 50;
-inline constexpr int kClipboardRetryMs = 100;
-
-// Runs `attempt` until it succeeds, at most kClipboardTries times, calling `pause` between two
-// tries; true once one succeeded.
-bool retryClipboard(const std::function<platform::ClipboardError()>& attempt,
-                    const std::function<void()>& pause);
-// The same, pausing kClipboardRetryMs on the clock.
-bool retryClipboard(platform::Clock& clock, const std::function<platform::ClipboardError()>& attempt);
-
 // Every use of the clipboard goes through here. A program that holds the clipboard and does
 // not answer is waited for at most 5 seconds; then the clipboard-locked report names it and
 // the user ends it, waits longer or ends this program. After three reports, or without a

@@ -94,7 +94,7 @@ bool GatheringEnd::FinishGather(GatherValues values, const GatherOptions& option
 
     clock_.pauseMs(options.pasteDelayMs);
     const bool placed =
-        retryClipboard(clock_, [&] { return CopyUnicodeText(clipboard_, values.GatherBuffer); });
+        platform::retryClipboard(clock_, [&] { return CopyUnicodeText(clipboard_, values.GatherBuffer); });
     if (switchClipboardTimerOn_) switchClipboardTimerOn_();
     return placed;
 }

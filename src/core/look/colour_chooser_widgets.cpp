@@ -6,14 +6,13 @@
 #include <QScreen>
 #include <QThread>
 
-#include "core/clipboard/clipboard_guard.h"
 
 namespace ovanta::core {
 
 namespace {
 
 constexpr int kVirtualKeyEscape = 0x1B;
-constexpr int kCopyRetryMs = 20;  // with kClipboardTries, about a second, letting events through
+constexpr int kCopyRetryMs = 20;  // with platform::kClipboardTries, about a second, letting events through
 
 QString cssColor(ColorRef color) {
     return colorFromRef(color).name();
@@ -257,7 +256,7 @@ void ColorPickerWindow::copyAndClose() {
     env().DialogResult() = 0;
     const QList<platform::ClipboardBlock> text{
         {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(CodeLabel->text())}};
-    copied_ = retryClipboard([&] { return services_.clipboard.setContents(text); },
+    copied_ = platform::retryClipboard([&] { return services_.clipboard.setContents(text); },
                              [] {
                                  QCoreApplication::processEvents();
                                  QThread::msleep(kCopyRetryMs);

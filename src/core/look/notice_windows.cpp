@@ -247,8 +247,8 @@ AboutWindow::AboutWindow(LookEnvironment& env, bool onTop, Hooks hooks, QWidget*
       hooks_(std::move(hooks)) {
     FormLayout& f = form();
     chrome().setTitle(QStringLiteral("About ") + env.ProgramTitle);
-    QLabel* name = addLabel(f, this, QStringLiteral("ProgramName"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75,
-                            Qt::AlignCenter);
+    addLabel(f, this, QStringLiteral("ProgramName"), env.ProgramTitle, {0, 570, 5400, 480}, 15.75,
+             Qt::AlignCenter);
     f.find(QStringLiteral("ProgramName"))->Bold = true;
     f.find(QStringLiteral("ProgramName"))->Tag = QStringLiteral("B");
     addLabel(f, this, QStringLiteral("VersionLabel"),

@@ -110,16 +110,16 @@ TEST(RetryClipboard, TriesUntilOneSucceedsPausingOnlyBetweenTries) {
         bool placed;
         int tries;
     };
-    const Case cases[] = {{0, true, 1}, {3, true, 4}, {kClipboardTries, false, kClipboardTries}};
+    const Case cases[] = {{0, true, 1}, {3, true, 4}, {ovanta::platform::kClipboardTries, false, ovanta::platform::kClipboardTries}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.busyTries);
         ovanta::testing::FakePlatform fake;
         int tries = 0;
-        const bool placed = retryClipboard(
+        const bool placed = ovanta::platform::retryClipboard(
             fake.clock, [&] { return ++tries > c.busyTries ? ClipboardError::None : ClipboardError::Busy; });
         EXPECT_EQ(placed, c.placed);
         EXPECT_EQ(tries, c.tries);
-        EXPECT_EQ(fake.clock.pauses(), QList<int>(c.tries - 1, kClipboardRetryMs));
+        EXPECT_EQ(fake.clock.pauses(), QList<int>(c.tries - 1, ovanta::platform::kClipboardRetryMs));
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(FinishGatherTest, BusyClipboardIsRetriedThenGivenUp) {
     buffer = QStringLiteral("b,");
     clipboard.setBusyFor(1000);
     EXPECT_FALSE(finish({QStringLiteral(","), QString(), false, 0}));
-    EXPECT_EQ(clipboard.calls().size(), kClipboardTries);
+    EXPECT_EQ(clipboard.calls().size(), ovanta::platform::kClipboardTries);
     EXPECT_EQ(timerSwitchedOn, 2);  // the watcher runs again even so
 }
 
