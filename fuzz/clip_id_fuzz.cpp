@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/store/clip_id.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/clip_id.h"
 
 using namespace ovanta::core;
 

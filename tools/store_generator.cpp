@@ -10,11 +10,11 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/record_writer.h"
+#include "core/formats/utf16_codec.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_paths.h"
-#include "core/formats/record_writer.h"
 #include "core/store/thumbnails.h"
-#include "core/formats/utf16_codec.h"
 
 namespace ovanta::tools {
 

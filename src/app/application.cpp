@@ -5,11 +5,11 @@
 #include <QStandardPaths>
 
 #include "app/program.h"
-#include "core/store/app_state.h"
-#include "core/store/data_folders.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
 #include "core/session/start_up.h"
+#include "core/store/app_state.h"
+#include "core/store/data_folders.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_file_dialogs.h"
 #include "platform/linux/linux_platform.h"

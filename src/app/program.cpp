@@ -25,37 +25,37 @@
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
 #include "capture_paste/window_toggle.h"
-#include "core/store/app_state.h"
 #include "core/clipboard/auto_clean.h"
+#include "core/clipboard/clipboard_guard.h"
+#include "core/clipboard/own_clipboard_marker.h"
+#include "core/clipboard/reporter_form.h"
+#include "core/formats/clipboard_conversions.h"
+#include "core/formats/instance_command.h"
+#include "core/formats/settings_record.h"
+#include "core/look/first_run_windows.h"
+#include "core/look/look_environment.h"
+#include "core/look/refusal_window.h"
+#include "core/session/icons.h"
+#include "core/session/monitor_watch.h"
+#include "core/session/moving_steps.h"
+#include "core/session/record_steps.h"
+#include "core/session/shutdown.h"
+#include "core/session/single_instance.h"
+#include "core/session/sounds.h"
+#include "core/session/start_up.h"
+#include "core/session/time_texts.h"
+#include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_paths.h"
-#include "core/formats/clipboard_conversions.h"
-#include "core/clipboard/clipboard_guard.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/cloud_refresh.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/data_file_system.h"
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
-#include "core/look/first_run_windows.h"
-#include "core/session/icons.h"
-#include "core/formats/instance_command.h"
-#include "core/look/look_environment.h"
-#include "core/session/monitor_watch.h"
-#include "core/session/moving_steps.h"
 #include "core/store/numbered_names.h"
-#include "core/clipboard/own_clipboard_marker.h"
-#include "core/session/record_steps.h"
-#include "core/look/refusal_window.h"
-#include "core/clipboard/reporter_form.h"
-#include "core/formats/settings_record.h"
 #include "core/store/settings_store.h"
-#include "core/session/shutdown.h"
-#include "core/session/sounds.h"
-#include "core/session/single_instance.h"
-#include "core/session/start_up.h"
-#include "core/session/time_texts.h"
-#include "core/session/tray_icon.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
@@ -259,9 +259,10 @@ void Program::Graph::startWatcher() {
     captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
     captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
     captureServices.NewestSlotOutOfSight = [this] { return unconnected.NewestSlotOutOfSight(); };
-    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
-        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings, app.Views,
-        autoNames, &yearPlanner, &script, &editor, captureServices});
+    capture = std::make_unique<capture_paste::ClipCapture>(
+        capture_paste::CaptureContext{services, app, files, guard, marker, *clipSlots, *rings, mainWindow,
+                                      mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings,
+                                      app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
     collaborators.add(QStringLiteral("CaptureContext"), capture->context());
     collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
 
@@ -300,8 +301,9 @@ void Program::Graph::startWatcher() {
         return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
     };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard, marker, *clipSlots,
-                                      app.Settings, app.Views, &script, &menus, watcherServices},
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard,
+                                      marker, *clipSlots, app.Settings, app.Views, &script, &menus,
+                                      watcherServices},
         *capture);
     collaborators.add(QStringLiteral("WatcherContext"), watcher->context());
     collaborators.add(QStringLiteral("WatcherServices"), watcher->context().services);
@@ -315,17 +317,14 @@ void Program::Graph::startPasteRoad() {
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
-    paste->engine.hooks().setBusyPointer = [this](bool busy) {
-        mainWindow.SetBusyPointer(busy);
-    };
+    paste->engine.hooks().setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); };
     platform::Platform& p = services;
     splitPlayer = std::make_unique<capture_paste::SplitClipPlayer>(
         app, paste->sender, paste->keyClips, p.clipboard, p.windows, p.clock, p.messageBox, p.sound,
         core::joinPath(app.ProgramFolder, QStringLiteral("pop.wav")),
         capture_paste::SplitPlayerHooks{
             .properCase = [this](const QString& text) { return script.ProperCase(text); },
-            .minimiseMainWindow =
-                [this] { mainWindow.SetState(core::WindowState::Minimized); },
+            .minimiseMainWindow = [this] { mainWindow.SetState(core::WindowState::Minimized); },
             .putOwnClipboardMarker = [this] { marker.PutOwnClipboardMarker(); },
             .switchClipboardTimerOn =
                 [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
@@ -341,8 +340,7 @@ void Program::Graph::startPasteRoad() {
         .setWatcherEnabled =
             [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); },
         .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
-        .minimizeMainWindow =
-            [this] { mainWindow.SetState(core::WindowState::Minimized); },
+        .minimizeMainWindow = [this] { mainWindow.SetState(core::WindowState::Minimized); },
     };
     collaborators.add(QStringLiteral("PasteHooks"), paste->engine.hooks());
     collaborators.add(QStringLiteral("ActivationHooks"), paste->activation.hooks());
@@ -538,8 +536,7 @@ void Program::Graph::wireStartUp() {
         warnOnError(placement.error, "The default window placement");
         if (!placement.ok()) return;
         const core::WindowGeometry& g = placement.value;
-        mainWindow.SetGeometry(
-                               QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
+        mainWindow.SetGeometry(QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
                                      core::roundToLong(g.Width), core::roundToLong(g.Height)));
     };
     steps.ShowWelcome = [this] { showWelcome(); };
@@ -549,8 +546,9 @@ void Program::Graph::wireStartUp() {
 }
 
 void Program::Graph::startKeyboardWatcher() {
-    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn, services.windows, services.clock,
-                                                           keyboardHook);
+    toggle =
+        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn,
+                                                      services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
         return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
@@ -563,7 +561,8 @@ void Program::Graph::startKeyboardWatcher() {
     };
     collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
 
-    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows, services.clock);
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows,
+                                                         services.clock);
     edges->folderBrowserOpen = [this] { return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2); };
     collaborators.add(QStringLiteral("EdgeWatcher"), *edges);
 
@@ -683,11 +682,10 @@ void Program::Graph::addMainWindowSteps(core::StartUpServices& steps) {
 std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environment,
                                          std::unique_ptr<core::InstanceChannel> channel) {
     instances = std::move(channel);
-    startUp =
-        std::make_unique<core::StartUp>(services, app, files, *instances, inbox,
-                                      core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn,
-                                                           mainWindowStandIn, mainWindowStandIn},
-                                      &yearPlanner);
+    startUp = std::make_unique<core::StartUp>(
+        services, app, files, *instances, inbox,
+        core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, mainWindowStandIn},
+        &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);

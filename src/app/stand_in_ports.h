@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include "core/ports/captured_clip_port.h"
 #include "core/ports/delete_confirmation_port.h"
 #include "core/ports/edge_tab_port.h"
@@ -8,7 +9,6 @@
 #include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/ports/preview_port.h"
-#include <QStringList>
 
 #include "core/ports/graphics_editor_port.h"
 #include "core/ports/menus_options_port.h"

@@ -5,9 +5,9 @@
 
 #include "capture_paste/dialog_parts.h"
 #include "capture_paste/keyboard_hook.h"
+#include "core/look/folder_picker.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
-#include "core/look/folder_picker.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"

@@ -5,8 +5,8 @@
 #include "core/formats/clip_cipher.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
-#include "core/formats/utf16_codec.h"
 #include "core/formats/text_helpers.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 

@@ -1,9 +1,9 @@
 #include "capture_paste/copy_into.h"
 
 #include "core/formats/ansi_codec.h"
+#include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
-#include "core/formats/utf16_codec.h"
 #include "platform/message_box.h"
 
 namespace ovanta::capture_paste {

@@ -5,9 +5,9 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
 #include "core/formats/clip_text.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
 #include "platform/clock.h"
 
 namespace ovanta::capture_paste {

@@ -10,10 +10,10 @@
 #include <functional>
 #include <map>
 
+#include "core/formats/text_helpers.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_types.h"
 #include "core/look/window_chrome.h"
-#include "core/formats/text_helpers.h"
 
 namespace ovanta::capture_paste {
 

@@ -1,10 +1,10 @@
 #include "capture_paste/gathering.h"
 
 #include "capture_paste/separators.h"
-#include "core/store/app_state.h"
-#include "core/store/clip_files.h"
 #include "core/clipboard/gathering_end.h"
 #include "core/formats/text_helpers.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/store/clip_store_paths.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
 #include "core/ports/cell_captions_port.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::capture_paste {

@@ -2,9 +2,9 @@
 
 #include "capture_paste/clip_text_reader.h"
 #include "capture_paste/separators.h"
-#include "core/store/clip_files.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/text_helpers.h"
+#include "core/store/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"

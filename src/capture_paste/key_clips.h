@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "capture_paste/keystroke_sender.h"
-#include "core/store/app_state.h"
 #include "core/ports/script_port.h"
+#include "core/store/app_state.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/window_system.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/store/app_state.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/delete_confirmation_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
+#include "core/store/app_state.h"
 
 namespace ovanta::capture_paste {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "core/store/clip_store_paths.h"
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_paths.h"
 
 namespace ovanta::core {
 struct AppState;

@@ -3,10 +3,10 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
 #include "capture_paste/split_clips.h"
+#include "core/clipboard/clipboard_guard.h"
 #include "core/formats/ansi_codec.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
-#include "core/clipboard/clipboard_guard.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/store/app_state.h"
 #include "core/formats/clip_data_file.h"
+#include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
 #include "platform/clipboard.h"
 

@@ -2,11 +2,11 @@
 
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_engine.h"
-#include "core/store/clip_files.h"
 #include "core/clipboard/clipboard_guard.h"
+#include "core/formats/view_records.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
-#include "core/formats/view_records.h"
+#include "core/store/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/sound.h"

@@ -5,12 +5,12 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/settings_store.h"
-#include "core/session/time_texts.h"
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"

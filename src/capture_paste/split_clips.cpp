@@ -4,10 +4,10 @@
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
-#include "core/store/app_state.h"
-#include "core/store/clip_files.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/text_helpers.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -304,7 +304,8 @@ int SplitClipMaker::SplitClip(const QString& clipFile, const QString& thumbFile)
     for (const QString& piece : pieces) {
         // An empty piece makes no clip.
         if (piece.isEmpty()) continue;
-        if (!platform::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, piece); })) break;
+        if (!platform::retryClipboard(clock_, [&] { return core::CopyUnicodeText(clipboard_, piece); }))
+            break;
         call(hooks_.clearLastCapturedText);
         if (piece == QLatin1String("\r\n")) continue;
         call(hooks_.captureNow);

@@ -1,7 +1,7 @@
 #include "capture_paste/word_clips.h"
 
-#include "core/store/clip_store_paths.h"
 #include "core/formats/record_reader.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/file_system.h"
 
 namespace ovanta::capture_paste {

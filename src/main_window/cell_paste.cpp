@@ -3,9 +3,9 @@
 #include <QDebug>
 
 #include "capture_paste/keystroke_sender.h"
+#include "core/session/sounds.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
-#include "core/session/sounds.h"
 #include "platform/platform.h"
 
 namespace ovanta::main_window {

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
+#include "core/formats/shared_codes.h"
+#include "core/formats/view_records.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/settings_store.h"
-#include "core/formats/view_records.h"
-#include "core/formats/shared_codes.h"
 #include "main_window/cell_paste.h"
 
 namespace ovanta::main_window {

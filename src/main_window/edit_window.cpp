@@ -9,14 +9,14 @@
 
 #include <cmath>
 
-#include "core/store/app_state.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_store_layout.h"
 #include "core/look/form_look.h"
 #include "core/look/tips_window.h"
-#include "core/store/settings_store.h"
 #include "core/session/start_up.h"
 #include "core/session/time_texts.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
 #include "main_window/cell_paste.h"
 #include "platform/clock.h"

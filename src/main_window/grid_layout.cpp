@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/store/clip_store_layout.h"
 #include "core/formats/display_scale.h"
+#include "core/store/clip_store_layout.h"
 
 namespace ovanta::main_window {
 

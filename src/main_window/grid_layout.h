@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "core/store/clip_store_paths.h"
 #include "core/look/look_types.h"
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_paths.h"
 
 namespace ovanta::main_window {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "core/store/clip_store_paths.h"
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/grid_layout.h"
 
 namespace ovanta::main_window {

@@ -107,8 +107,7 @@ inline constexpr int kClipboardRetryMs = 100;
 
 // Runs `attempt` until it succeeds, at most kClipboardTries times, calling `pause` between two
 // tries; true once one succeeded.
-bool retryClipboard(const std::function<ClipboardError()>& attempt,
-                    const std::function<void()>& pause);
+bool retryClipboard(const std::function<ClipboardError()>& attempt, const std::function<void()>& pause);
 // The same, pausing kClipboardRetryMs on the clock.
 bool retryClipboard(Clock& clock, const std::function<ClipboardError()>& attempt);
 

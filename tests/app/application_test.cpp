@@ -12,13 +12,13 @@
 
 #include <csignal>
 
-#include "core/store/app_state.h"
-#include "core/store/file_layer.h"
-#include "core/look/first_run_windows.h"
 #include "core/formats/instance_command.h"
-#include "core/store/settings_store.h"
+#include "core/look/first_run_windows.h"
 #include "core/session/shutdown.h"
 #include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "core/store/settings_store.h"
 #include "main_window/edit_window.h"
 #include "support/program_fixture.h"
 #include "support/qt_printers.h"

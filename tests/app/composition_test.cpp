@@ -6,11 +6,11 @@
 
 #include "app/collaborators.h"
 #include "capture_paste/paste_road.h"
-#include "core/store/file_layer.h"
-#include "core/session/icons.h"
 #include "core/formats/instance_command.h"
+#include "core/session/icons.h"
 #include "core/session/shutdown.h"
 #include "core/session/start_up.h"
+#include "core/store/file_layer.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
@@ -102,8 +102,10 @@ TEST(CollaboratorCheck, NamesEachEmptyProcedureAndNullPointer) {
     EXPECT_EQ(unsetMembers(hooks), QStringList{QStringLiteral("setBusyPointer")});
 
     ovanta::testing::RecordingMainWindowPort mainWindow;
-    const ovanta::core::ShutdownPorts ports{
-        .mainWindow = mainWindow, .floatingColumn = mainWindow, .preview = mainWindow, .screenMarker = mainWindow};
+    const ovanta::core::ShutdownPorts ports{.mainWindow = mainWindow,
+                                            .floatingColumn = mainWindow,
+                                            .preview = mainWindow,
+                                            .screenMarker = mainWindow};
     EXPECT_EQ(unsetMembers(ports),
               (QStringList{QStringLiteral("yearPlanner"), QStringLiteral("script"),
                            QStringLiteral("pictureBrowser"), QStringLiteral("textEditor"),

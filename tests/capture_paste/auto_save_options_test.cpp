@@ -7,8 +7,8 @@
 
 #include "capture_paste/auto_save_options.h"
 #include "capture_paste/keyboard_hook.h"
-#include "core/store/app_state.h"
 #include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
 

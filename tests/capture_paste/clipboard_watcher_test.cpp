@@ -6,9 +6,9 @@
 #include "capture_paste/capture_rig.h"
 #include "core/formats/clip_cipher.h"
 #include "core/formats/clip_data_file.h"
-#include "doubles/recording_protection_port.h"
-#include "core/store/clip_id.h"
 #include "core/formats/unicode_marker.h"
+#include "core/store/clip_id.h"
+#include "doubles/recording_protection_port.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -171,7 +171,8 @@ TEST(ClipboardWatcher, TheTargetIsTheLastForeignWindowInFront) {
     EXPECT_EQ(rig.state.TargetWindow, CaptureRig::kEditor)
         << "the program's own windows are never the target";
     EXPECT_TRUE(rig.state.OwnWindowInFront);
-    EXPECT_EQ(callsOf(rig.mainWindow.log, "SetCaptionBold").back(), ovanta::testing::call("SetCaptionBold", true));
+    EXPECT_EQ(callsOf(rig.mainWindow.log, "SetCaptionBold").back(),
+              ovanta::testing::call("SetCaptionBold", true));
 
     rig.fake.windows.addWindow(300, {"Start - Microsoft Edge", 9, "msedge"});
     rig.fake.windows.setForeground(300);
@@ -306,11 +307,14 @@ TEST(ClipboardWatcher, ForgetClipKeys) {
     ovanta::capture_paste::ForgetClipKeys(keys, protection);
     EXPECT_FALSE(keys.loggedOn());
     EXPECT_TRUE(keys.correspondentKey().isEmpty());
-    EXPECT_EQ(protection.log.calls(), (std::vector<std::string>{ovanta::testing::call("UnloadLogon"), ovanta::testing::call("CloseEncryptionWindows")}));
+    EXPECT_EQ(protection.log.calls(),
+              (std::vector<std::string>{ovanta::testing::call("UnloadLogon"),
+                                        ovanta::testing::call("CloseEncryptionWindows")}));
 
     protection.log.clear();
     ovanta::capture_paste::ForgetClipKeys(keys, protection);
-    EXPECT_EQ(protection.log.calls(), (std::vector<std::string>{ovanta::testing::call("CloseEncryptionWindows")}));
+    EXPECT_EQ(protection.log.calls(),
+              (std::vector<std::string>{ovanta::testing::call("CloseEncryptionWindows")}));
 }
 
 }  // namespace

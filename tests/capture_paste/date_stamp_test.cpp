@@ -6,8 +6,8 @@
 #include "capture_paste/date_stamp.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 

@@ -6,13 +6,13 @@
 #include "capture_paste/gathering.h"
 #include "capture_paste/join_clips.h"
 #include "capture_paste/separators.h"
-#include "core/store/app_state.h"
+#include "core/clipboard/gathering_end.h"
 #include "core/formats/clip_cipher.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
-#include "core/clipboard/gathering_end.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
 #include "doubles/fake_platform.h"
 
 namespace ovanta::capture_paste {

@@ -3,8 +3,8 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/keyboard_hook.h"
-#include "core/store/app_state.h"
 #include "core/formats/record_writer.h"
+#include "core/store/app_state.h"
 #include "doubles/fake_platform.h"
 #include "platform/virtual_keys.h"
 

@@ -11,11 +11,11 @@
 #include "capture_paste/date_stamp_window.h"
 #include "capture_paste/gather_window.h"
 #include "capture_paste/multi_clip_dialogs.h"
-#include "core/store/app_state.h"
-#include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
 #include "core/clipboard/gathering_end.h"
+#include "core/formats/clip_description.h"
 #include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
 #include "doubles/fake_platform.h"
 
 namespace ovanta::capture_paste {

@@ -10,8 +10,8 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/record_writer.h"
-#include "core/store/thumbnails.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/thumbnails.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/picture_auto_save.h"
+#include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/picture_encoding.h"
-#include "core/session/time_texts.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
 

@@ -29,20 +29,20 @@ TEST(LayerCheck, IncludesAgainstTheOrderFail) {
     const IncludeCase cases[] = {
         {"store/a.cpp", "#include \"store/b.h\"", true},
         {"store/a.cpp", "#include \"platform/c.h\"", true},
-        {"store/a.cpp", "#include \"base/d.h\"", true},                 // two layers down
+        {"store/a.cpp", "#include \"base/d.h\"", true},  // two layers down
         {"app/main.cpp", "#include \"base/d.h\"", true},
         {"app/main.cpp", "#include \"platform/linux/x.h\"", true},
-        {"base/d.cpp", "#include \"store/b.h\"", false},                // upwards
+        {"base/d.cpp", "#include \"store/b.h\"", false},  // upwards
         {"store/a.cpp", "#include \"look/w.h\"", false},
-        {"session/s.cpp", "#include \"clipboard/g.h\"", false},        // siblings
+        {"session/s.cpp", "#include \"clipboard/g.h\"", false},  // siblings
         {"clipboard/g.cpp", "#include \"session/s.h\"", false},
-        {"store/a.cpp", "#include \"platform/linux/x.h\"", false},     // the Linux layer is above
-        {"store/a.cpp", "#include \"elsewhere/e.h\"", false},           // no layer holds it
+        {"store/a.cpp", "#include \"platform/linux/x.h\"", false},  // the Linux layer is above
+        {"store/a.cpp", "#include \"elsewhere/e.h\"", false},       // no layer holds it
         {"store/a.cpp", "#include <QString>", true},
         {"store/a.cpp", "#include <X11/Xlib.h>", false},
         {"platform/linux/x.cpp", "#include <X11/Xlib.h>", true},
         {"platform/p.cpp", "#include <xcb/xcb.h>", false},
-        {"store/deeper/a.cpp", "#include \"store/b.h\"", false},      // a folder no layer declares
+        {"store/deeper/a.cpp", "#include \"store/b.h\"", false},  // a folder no layer declares
         {"loose.cpp", "#include <QString>", false},
     };
     for (const IncludeCase& c : cases) {
@@ -71,7 +71,8 @@ TEST(LayerCheck, TheTreeKeepsItsLayers) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_FALSE(rules.folders().isEmpty());
     QStringList described;
-    for (const LayerViolation& v : checkTree(rules, QStringLiteral(OVANTA_SOURCE_DIR))) described.append(describe(v));
+    for (const LayerViolation& v : checkTree(rules, QStringLiteral(OVANTA_SOURCE_DIR)))
+        described.append(describe(v));
     EXPECT_TRUE(described.isEmpty()) << described.size() << " includes run against the layers:\n"
                                      << described.join(u'\n').toStdString();
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/store/settings_store.h"
-#include "core/formats/view_records.h"
 #include "core/formats/shared_codes.h"
+#include "core/formats/view_records.h"
+#include "core/store/settings_store.h"
 #include "doubles/call_log.h"
 #include "doubles/recording_cell_paste.h"
 

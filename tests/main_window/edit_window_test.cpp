@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/app_state.h"
 #include "core/formats/clip_description.h"
-#include "core/look/look_types.h"
 #include "core/look/look_fixture.h"
-#include "core/store/settings_store.h"
+#include "core/look/look_types.h"
 #include "core/session/start_up.h"
+#include "core/store/app_state.h"
+#include "core/store/settings_store.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/recording_cell_paste.h"

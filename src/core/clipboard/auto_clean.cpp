@@ -1,11 +1,11 @@
 #include "core/clipboard/auto_clean.h"
 
-#include "core/formats/clipboard_conversions.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
+#include "core/formats/clipboard_conversions.h"
+#include "core/formats/view_records.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
-#include "core/formats/view_records.h"
 #include "platform/clock.h"
 
 namespace ovanta::core {

@@ -1,7 +1,7 @@
 #include "core/clipboard/gathering_end.h"
 
-#include "core/store/clip_files.h"
 #include "core/clipboard/clipboard_guard.h"
+#include "core/store/clip_files.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 

@@ -1,8 +1,8 @@
 #include "core/formats/clip_text.h"
 
 #include "core/formats/ansi_codec.h"
-#include "core/formats/utf16_codec.h"
 #include "core/formats/text_helpers.h"
+#include "core/formats/utf16_codec.h"
 
 namespace ovanta::core {
 

@@ -5,9 +5,9 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/formats/text_helpers.h"
 #include "core/formats/unicode_marker.h"
 #include "core/formats/utf16_codec.h"
-#include "core/formats/text_helpers.h"
 
 namespace ovanta::core {
 

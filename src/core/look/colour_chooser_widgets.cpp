@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QThread>
 
-
 namespace ovanta::core {
 
 namespace {
@@ -257,10 +256,10 @@ void ColorPickerWindow::copyAndClose() {
     const QList<platform::ClipboardBlock> text{
         {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(CodeLabel->text())}};
     copied_ = platform::retryClipboard([&] { return services_.clipboard.setContents(text); },
-                             [] {
-                                 QCoreApplication::processEvents();
-                                 QThread::msleep(kCopyRetryMs);
-                             });
+                                       [] {
+                                           QCoreApplication::processEvents();
+                                           QThread::msleep(kCopyRetryMs);
+                                       });
     accept();
 }
 

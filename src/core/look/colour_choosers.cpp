@@ -1,8 +1,8 @@
 #include "core/look/colour_choosers.h"
 
-#include "core/look/look_types.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/look/look_types.h"
 
 namespace ovanta::core {
 

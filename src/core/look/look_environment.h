@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "core/look/look_types.h"
 #include "core/formats/monitors.h"
 #include "core/formats/reshow_placement.h"
 #include "core/formats/settings_record.h"
 #include "core/formats/shared_codes.h"
+#include "core/look/look_types.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"

@@ -7,8 +7,8 @@
 
 #include "core/formats/display_scale.h"
 #include "core/formats/monitors.h"
-#include "core/ports/port_types.h"
 #include "core/formats/settings_record.h"
+#include "core/ports/port_types.h"
 
 namespace ovanta::core {
 

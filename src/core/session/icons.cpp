@@ -2,9 +2,6 @@
 
 #include <QScopeGuard>
 
-#include "core/store/app_state.h"
-#include "core/store/cloud_refresh.h"
-#include "core/store/cloud_sync.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/graphics_editor_port.h"
@@ -16,8 +13,11 @@
 #include "core/ports/text_editor_port.h"
 #include "core/ports/window_rebuild_port.h"
 #include "core/ports/year_planner_port.h"
-#include "core/store/settings_store.h"
 #include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
+#include "core/store/cloud_refresh.h"
+#include "core/store/cloud_sync.h"
+#include "core/store/settings_store.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {

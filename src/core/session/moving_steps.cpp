@@ -2,9 +2,9 @@
 
 #include <QDebug>
 
+#include "core/session/start_up.h"
 #include "core/store/app_state.h"
 #include "core/store/cell_sort.h"
-#include "core/session/start_up.h"
 
 namespace ovanta::core {
 

@@ -1,8 +1,8 @@
 #include "core/session/record_steps.h"
 
-#include "core/store/app_state.h"
 #include "core/session/monitor_watch.h"
 #include "core/session/start_up.h"
+#include "core/store/app_state.h"
 
 namespace ovanta::core {
 

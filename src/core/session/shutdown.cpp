@@ -1,9 +1,5 @@
 #include "core/session/shutdown.h"
 
-#include "core/store/app_state.h"
-#include "core/store/cloud_sync.h"
-#include "core/store/file_layer.h"
-#include "core/session/icons.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/ports/menus_options_port.h"
@@ -14,8 +10,12 @@
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
-#include "core/store/settings_store.h"
+#include "core/session/icons.h"
 #include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
+#include "core/store/file_layer.h"
+#include "core/store/settings_store.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {

@@ -2,10 +2,8 @@
 
 #include <QDebug>
 
-#include "core/store/app_state.h"
-#include "core/store/data_folders.h"
-#include "core/store/file_layer.h"
 #include "core/formats/instance_command.h"
+#include "core/formats/utf16_codec.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/keyboard_pasting_port.h"
@@ -13,7 +11,9 @@
 #include "core/ports/preview_port.h"
 #include "core/ports/year_planner_port.h"
 #include "core/session/single_instance.h"
-#include "core/formats/utf16_codec.h"
+#include "core/store/app_state.h"
+#include "core/store/data_folders.h"
+#include "core/store/file_layer.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {

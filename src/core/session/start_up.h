@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/store/clip_store_paths.h"  // kHistorySheet
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_paths.h"  // kHistorySheet
 
 namespace ovanta::platform {
 struct Platform;

@@ -1,10 +1,10 @@
 #include "core/session/tray_icon.h"
 
-#include "core/store/app_state.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
+#include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "platform/clock.h"
 #include "platform/tray.h"

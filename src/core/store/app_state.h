@@ -5,9 +5,9 @@
 
 #include "core/formats/clip_cipher.h"
 #include "core/formats/monitors.h"
+#include "core/formats/shared_codes.h"
 #include "core/store/settings_store.h"
 #include "core/store/view_store.h"
-#include "core/formats/shared_codes.h"
 #include "platform/window_system.h"
 
 namespace ovanta::core {

@@ -2,10 +2,10 @@
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_data_file.h"
+#include "core/formats/text_helpers.h"
+#include "core/formats/unicode_marker.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/thumbnails.h"
-#include "core/formats/unicode_marker.h"
-#include "core/formats/text_helpers.h"
 #include "platform/clipboard.h"
 #include "platform/file_system.h"
 

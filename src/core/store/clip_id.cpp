@@ -1,7 +1,7 @@
 #include "core/store/clip_id.h"
 
-#include "core/formats/utf16_codec.h"
 #include "core/formats/shared_codes.h"
+#include "core/formats/utf16_codec.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

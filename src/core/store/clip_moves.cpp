@@ -8,13 +8,13 @@
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
-#include "core/store/clip_rings.h"
-#include "core/store/clipboard_slots.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/floating_column_port.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clipboard_slots.h"
 
 namespace ovanta::core {
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "core/store/clip_transfer.h"
 #include "core/ports/port_types.h"
+#include "core/store/clip_transfer.h"
 #include "core/store/store_folders.h"
 #include "platform/file_system.h"
 

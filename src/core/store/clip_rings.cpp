@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/formats/clip_data_file.h"
-#include "core/store/clip_files.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

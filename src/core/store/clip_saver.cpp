@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/formats/clip_data_file.h"
-#include "core/store/clip_files.h"
 #include "core/formats/clip_text.h"
+#include "core/ports/menus_options_port.h"
+#include "core/store/clip_files.h"
 #include "core/store/numbered_names.h"
 #include "core/store/picture_encoding.h"
-#include "core/ports/menus_options_port.h"
 #include "core/store/thumbnails.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"

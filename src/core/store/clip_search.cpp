@@ -5,8 +5,8 @@
 
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
-#include "core/store/clip_files.h"
 #include "core/formats/clip_text.h"
+#include "core/store/clip_files.h"
 #include "core/store/thumbnails.h"
 
 namespace ovanta::core {

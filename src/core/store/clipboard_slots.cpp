@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/store/clip_files.h"
 #include "core/formats/colours.h"
+#include "core/store/clip_files.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

@@ -5,14 +5,14 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include "core/ports/main_window_frame_port.h"
+#include "core/ports/year_planner_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_rings.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
-#include "core/ports/main_window_frame_port.h"
-#include "core/ports/year_planner_port.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

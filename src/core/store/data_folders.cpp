@@ -3,10 +3,10 @@
 #include <QDebug>
 
 #include "core/formats/ansi_codec.h"
+#include "core/formats/text_helpers.h"
+#include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
-#include "core/formats/utf16_codec.h"
-#include "core/formats/text_helpers.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {

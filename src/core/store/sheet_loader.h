@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/store/clip_store_layout.h"
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_layout.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {

@@ -1,10 +1,10 @@
 #include "core/store/sheet_names.h"
 
-#include "core/store/clip_store_layout.h"
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
-#include "core/formats/utf16_codec.h"
 #include "core/formats/text_helpers.h"
+#include "core/formats/utf16_codec.h"
+#include "core/store/clip_store_layout.h"
 
 namespace ovanta::core {
 

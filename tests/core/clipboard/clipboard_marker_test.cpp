@@ -4,12 +4,12 @@
 #include <QRadioButton>
 
 #include "core/clipboard/auto_clean.h"
-#include "core/formats/clipboard_conversions.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/clipboard/reporter_form.h"
-#include "core/session/time_texts.h"
+#include "core/formats/clipboard_conversions.h"
 #include "core/formats/view_records.h"
+#include "core/session/time_texts.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_script_port.h"
 #include "doubles/recording_text_editor_port.h"
@@ -110,7 +110,9 @@ TEST(RetryClipboard, TriesUntilOneSucceedsPausingOnlyBetweenTries) {
         bool placed;
         int tries;
     };
-    const Case cases[] = {{0, true, 1}, {3, true, 4}, {ovanta::platform::kClipboardTries, false, ovanta::platform::kClipboardTries}};
+    const Case cases[] = {{0, true, 1},
+                          {3, true, 4},
+                          {ovanta::platform::kClipboardTries, false, ovanta::platform::kClipboardTries}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.busyTries);
         ovanta::testing::FakePlatform fake;

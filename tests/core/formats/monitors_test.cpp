@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/formats/byte_fixture.h"
-#include "core/formats/byte_fixture.h"
 #include "core/formats/monitor_fixture.h"
 
 namespace ovanta::core {

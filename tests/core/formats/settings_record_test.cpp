@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "core/formats/byte_fixture.h"
-#include "core/store/settings_store.h"
-#include "core/formats/byte_fixture.h"
 #include "core/formats/settings_fixture.h"
+#include "core/store/settings_store.h"
 
 namespace ovanta::core {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/look/look_fixture.h"
 #include "core/look/message_box_window.h"
 #include "core/look/window_chrome.h"
-#include "core/look/look_fixture.h"
 
 namespace ovanta::core {
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/look/colour_chooser_widgets.h"
+#include "core/look/look_fixture.h"
 #include "core/look/notice_windows.h"
 #include "core/look/tips_window.h"
-#include "core/look/look_fixture.h"
 #include "doubles/fake_clipboard.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/session/daily_alarm.h"
+#include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
 #include "core/store/cloud_refresh.h"
 #include "core/store/cloud_sync.h"
-#include "core/session/daily_alarm.h"
 #include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
-#include "core/session/tray_icon.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_graphics_editor_port.h"
 #include "doubles/recording_main_window_port.h"

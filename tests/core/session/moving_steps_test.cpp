@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/app_state.h"
 #include "core/session/start_up.h"
+#include "core/store/app_state.h"
 #include "doubles/fake_file_system.h"
 #include "support/byte_fixture.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/instance_command.h"
+#include "core/session/start_up.h"
 #include "core/store/app_state.h"
 #include "core/store/data_file_system.h"
 #include "core/store/file_layer.h"
-#include "core/formats/instance_command.h"
 #include "core/store/settings_store.h"
-#include "core/session/start_up.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
@@ -18,8 +18,8 @@ namespace {
 namespace core = ovanta::core;
 namespace platform = ovanta::platform;
 namespace fakes = ovanta::testing;
-using platform::FileError;
 using fakes::FileOp;
+using platform::FileError;
 
 const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/session/icons.h"
+#include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/file_layer.h"
-#include "core/session/icons.h"
 #include "core/store/settings_store.h"
-#include "core/session/tray_icon.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_menus_options_port.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/store/app_state.h"
-#include "core/store/file_layer.h"
 #include "core/formats/instance_command.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"

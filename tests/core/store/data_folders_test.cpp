@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/ansi_codec.h"
+#include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
-#include "core/formats/utf16_codec.h"
 #include "doubles/fake_platform.h"
 #include "support/qt_printers.h"
 

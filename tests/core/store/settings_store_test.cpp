@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/byte_fixture.h"
-#include "core/formats/byte_fixture.h"
 #include "core/formats/settings_fixture.h"
 #include "doubles/fake_file_system.h"
 
