@@ -121,19 +121,21 @@ struct Program::Graph {
     main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
     PickedClip picked;
     QStringList viewNames;
+    // The main window's companions and work that are not built yet.
+    StandInMainWindow mainWindowStandIn;
     main_window::EditContext editContext{
         look,
         app,
         dataFiles,
         services.clock,
         cellPaste,
+        mainWindowStandIn,
+        mainWindowStandIn,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
     main_window::EditWindowPort mainWindow{editContext};
-    // The main window's companions and work that are not built yet.
-    StandInMainWindow mainWindowStandIn;
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

@@ -81,6 +81,10 @@ bool StandInMainWindow::IsFloatingColumnOpen() {
     return false;
 }
 
+void StandInMainWindow::OpenFloatingColumn(const QString&, const QString&, const QString&) {
+    StandIn("the main window: OpenFloatingColumn");
+}
+
 void StandInMainWindow::CloseFloatingColumn() {
     StandIn("the main window: CloseFloatingColumn");
 }

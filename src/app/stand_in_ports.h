@@ -395,6 +395,7 @@ public:
     QSize ThumbnailBoxSize() override;
 
     bool IsFloatingColumnOpen() override;
+    void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;
     void SetFloatingColumnState(core::WindowState state) override;

@@ -13,14 +13,6 @@ public:
     virtual void UnhookKeyboard() = 0;
 };
 
-// Stands in until the keyboard watcher exists: never on, nothing to switch.
-class NoKeyboardHook : public KeyboardHookControl {
-public:
-    bool KeyboardHookOn() const override { return false; }
-    void HookKeyboard() override {}
-    void UnhookKeyboard() override {}
-};
-
 // Lifts the watcher for its lifetime when it was on, and puts it back on every way out.
 class KeyboardHookLift {
 public:

@@ -1,4 +1,6 @@
 #include "main_window/edit_window.h"
+#include "core/ports/floating_column_port.h"
+#include "main_window/grid_windows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -979,14 +981,16 @@ bool EditWindow::IsMinimized() {
     return windowState() & Qt::WindowMinimized;
 }
 
-void EditWindow::HideViewer() {}
+void EditWindow::HideViewer() {
+    main_window::HideViewer(c_.preview);
+}
 
 bool EditWindow::PreviewShowsPicture() {
     return road_.shown().ShownClipHasPicture;
 }
 
 bool EditWindow::IsFloatingColumnOpen() {
-    return false;
+    return c_.floatingColumn.IsFloatingColumnOpen();
 }
 
 QString EditWindow::OpenFloatingColumnFolder() {
@@ -997,9 +1001,13 @@ void EditWindow::EnsureFolder(const QString& path) {
     c_.files.makeFolderPath(path, platform::FolderAccess::Default);
 }
 
-void EditWindow::CloseFloatingColumn() {}
+void EditWindow::CloseFloatingColumn() {
+    c_.floatingColumn.CloseFloatingColumn();
+}
 
-void EditWindow::OpenFloatingColumn(const QString&, const QString&, const QString&) {}
+void EditWindow::OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) {
+    c_.floatingColumn.OpenFloatingColumn(folder, iniName, title);
+}
 
 void EditWindow::Redraw() {
     update();

@@ -22,6 +22,8 @@
 
 namespace ovanta::core {
 struct AppState;
+class FloatingColumnPort;
+class PreviewPort;
 class TipsWindow;
 }  // namespace ovanta::core
 
@@ -42,6 +44,9 @@ struct EditContext {
     platform::FileSystem& files;
     platform::Clock& clock;
     CellPaste& paste;
+    // The preview and the floating column that clicks on cells hide, open and close.
+    core::PreviewPort& preview;
+    core::FloatingColumnPort& floatingColumn;
     ClickShared shared;
     // The current view's label for the caption ("View 1: Unnamed").
     std::function<QString()> currentViewName;

@@ -11,6 +11,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "doubles/fake_platform.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/transcript_keys.h"
 
@@ -29,7 +30,7 @@ protected:
     testing::FakeWindowSystem windows;
     testing::FakeMessageBox messages;
     testing::FakeGlobalKeys keyboard;
-    NoKeyboardHook hook;
+    ovanta::testing::NoKeyboardHook hook;
     testing::TranscriptKeys keys{clipboard};
     KeystrokeSender sender{keys, keyboard, clock, hook};
     core::ClipFiles clipFiles{files};

@@ -6,6 +6,7 @@
 #include "support/qt_printers.h"
 
 #include "capture_paste/keystroke_sender.h"
+#include "doubles/no_keyboard_hook.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
@@ -23,7 +24,7 @@ TEST(KeystrokesOnX11, TypeIntoAnotherProgramAndPasteThere) {
     platform::LinuxWindowSystem windows;
     platform::LinuxClock clock;
     platform::UnavailableGlobalKeys keyboard;
-    capture_paste::NoKeyboardHook hook;
+    ovanta::testing::NoKeyboardHook hook;
     capture_paste::KeystrokeSender sender(keys, keyboard, clock, hook);
 
     X11Receiver receiver(QStringLiteral("Ovanta receiver Ä"));

@@ -10,6 +10,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "doubles/fake_platform.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/transcript_keys.h"
 #include "platform/virtual_keys.h"
 
@@ -66,7 +67,7 @@ protected:
     FakeClock clock;
     testing::FakeWindowSystem windows;
     testing::FakeGlobalKeys keyboard;
-    NoKeyboardHook hook;
+    ovanta::testing::NoKeyboardHook hook;
     testing::TranscriptKeys keys{clipboard};
     KeystrokeSender sender{keys, keyboard, clock, hook};
     QList<QStringList> cells{{"1", "2", "3"}, {"a", "\"x\"", ""}};

@@ -21,6 +21,7 @@
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
 #include "doubles/fake_platform.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_protection_port.h"
 #include "doubles/recording_script_port.h"
 #include "doubles/recording_text_editor_port.h"
@@ -110,7 +111,7 @@ protected:
     QString clipboardText() { return platform::fromUnicodeTextFormat(clipboardData(QStringLiteral("13"))); }
 
     FakePlatform fake;
-    capture_paste::NoKeyboardHook hook;
+    testing::NoKeyboardHook hook;
     core::AppState state;
     core::ClipFolders folders =
         core::ClipFolders::under(QStringLiteral("/data/"), QStringLiteral("/data/Clip_Data/"));

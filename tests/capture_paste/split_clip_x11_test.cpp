@@ -8,6 +8,7 @@
 #include "core/store/app_state.h"
 #include "doubles/fake_message_box.h"
 #include "doubles/fake_sound.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_script_port.h"
 #include "platform/linux/linux_clipboard.h"
 #include "platform/linux/linux_clock.h"
@@ -27,7 +28,7 @@ struct X11Player {
     platform::LinuxWindowSystem windows;
     platform::LinuxClock clock;
     platform::UnavailableGlobalKeys keyboard;
-    capture_paste::NoKeyboardHook hook;
+    ovanta::testing::NoKeyboardHook hook;
     capture_paste::KeystrokeSender sender{keys, keyboard, clock, hook};
     platform::LinuxClipboard clipboard;
     ovanta::testing::FakeMessageBox messages;

@@ -12,6 +12,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "doubles/fake_platform.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_script_port.h"
 #include "doubles/transcript_keys.h"
 
@@ -150,7 +151,7 @@ protected:
     FakeMessageBox messages;
     FakeSound sound;
     FakeGlobalKeys keyboard;
-    NoKeyboardHook hook;
+    ovanta::testing::NoKeyboardHook hook;
     TranscriptKeys keys{clipboard};
     KeystrokeSender sender{keys, keyboard, clock, hook};
     testing::RecordingScriptPort script;

@@ -177,6 +177,12 @@ bool RecordingMainWindowPort::IsFloatingColumnOpen() {
     return floatingColumnOpen;
 }
 
+void RecordingMainWindowPort::OpenFloatingColumn(const QString& folder, const QString& iniName,
+                                                 const QString& title) {
+    log.add(call("OpenFloatingColumn", folder, iniName, title));
+    floatingColumnOpen = true;
+}
+
 void RecordingMainWindowPort::CloseFloatingColumn() {
     log.add("CloseFloatingColumn");
     floatingColumnOpen = false;

@@ -117,6 +117,7 @@ public:
 
     // The floating column.
     bool IsFloatingColumnOpen() override;
+    void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;
     void SetFloatingColumnState(core::WindowState state) override;

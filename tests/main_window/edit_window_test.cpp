@@ -14,6 +14,7 @@
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/recording_cell_paste.h"
+#include "doubles/recording_main_window_port.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::main_window {
@@ -57,7 +58,7 @@ protected:
         addClip(QStringLiteral("/data/Clip_Data/Clips"), QStringLiteral("Clip0.img"),
                 QStringLiteral("Clip0.tmb"), QStringLiteral("first slot"));
         window = std::make_unique<EditWindow>(
-            EditContext{look.env, state, files, clock, paste,
+            EditContext{look.env, state, files, clock, paste, ports, ports,
                         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                     state.ClipText, state.ResultText, picked, pickedThumb},
@@ -78,6 +79,7 @@ protected:
     testing::FakeFileSystem files;
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
+    testing::RecordingMainWindowPort ports;  // the preview and the floating column
     QString picked, pickedThumb;
     std::unique_ptr<EditWindow> window;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {
@@ -11,6 +13,8 @@ public:
     virtual ~FloatingColumnPort() = default;
 
     virtual bool IsFloatingColumnOpen() = 0;
+    // Opens the column on a sheet cell's folder, with its window file and title.
+    virtual void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) = 0;
     virtual void CloseFloatingColumn() = 0;
 
     virtual WindowState FloatingColumnState() = 0;
