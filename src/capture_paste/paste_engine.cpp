@@ -411,10 +411,15 @@ bool PasteEngine::paste(const Contents& contents) {
     if (!SetOwnClipboardContents(services_.guard, services_.marker, blocks)) return false;
 
     const core::SettingsRecord& settings = state_.Settings.Record;
-    if (services_.windows.foregroundWindow() != state_.TargetWindow &&
-        !services_.windows.activateWindow(state_.TargetWindow))
-        return true;  // the clipboard keeps the clip
-    services_.clock.pauseMs(state_.Settings.PasteDelay);
+    // A target already in front waits the setting itself; one brought forward waits the
+    // target's own delay, which is longer for a browser slow to take the focus.
+    if (services_.windows.foregroundWindow() == state_.TargetWindow) {
+        services_.clock.pauseMs(settings.PasteDelayMs);
+    } else {
+        if (!services_.windows.activateWindow(state_.TargetWindow))
+            return true;  // the clipboard keeps the clip
+        services_.clock.pauseMs(state_.Settings.PasteDelay);
+    }
 
     const bool formFilling = state_.AltPasteFlag == 1;
     if (formFilling && settings.FFKeepText == 0) {

@@ -121,6 +121,16 @@ TEST_F(PasteEngineTest, TextClipGoesOnTheClipboardWithTheMarkerAndIsPasted) {
     EXPECT_FALSE(state.PasteBusy);
 }
 
+TEST_F(PasteEngineTest, ATargetAlreadyInFrontWaitsTheSettingsPasteDelay) {
+    state.Settings.Record.PasteDelayMs = 300;
+    state.Settings.PasteDelay = 1100;  // the delay of a target brought forward
+    fake.windows.setForeground(target);
+    EXPECT_TRUE(paste(addTextClip(slot(0), QStringLiteral("in front"))));
+    EXPECT_TRUE(fake.windows.activations().isEmpty());
+    EXPECT_EQ(fake.clock.pauses().value(0), 300);
+    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
+}
+
 TEST_F(PasteEngineTest, WithoutItsTargetTheClipStaysOnTheClipboardAndNothingIsSent) {
     state.Settings.Record.SoundOnPaste = -1;
     fake.windows.setForeground(otherWindow);

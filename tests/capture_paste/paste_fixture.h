@@ -63,6 +63,7 @@ protected:
         state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
         state.TempFolder = QStringLiteral("/run/ovanta/");
         state.TargetWindow = target;
+        state.Settings.Record.PasteDelayMs = 100;  // as loaded: the target's delay starts from it
         state.Settings.PasteDelay = 100;
         fake.files.addFolder(folders.clipsFolder);
         fake.files.addFolder(folders.historyFolder);
