@@ -320,6 +320,7 @@ void Program::Graph::startPasteRoad() {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
     paste->engine.hooks().setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); };
+    paste->engine.hooks().startFormFillChain = [this] { icons.Enable(core::IconsTimer::TimerPasteClip); };
     platform::Platform& p = services;
     splitPlayer = std::make_unique<capture_paste::SplitClipPlayer>(
         app, paste->sender, paste->keyClips, p.clipboard, p.windows, p.clock, p.messageBox, p.sound,
@@ -422,7 +423,9 @@ void Program::Graph::wireTimersAndTray() {
     timers.SaveSettings = [this] { saveSettings(); };
     timers.UnloadMainWindow = [this] { mainWindow.SetVisible(false); };
     timers.FinalShutdown = [this] { road.endProgram(); };
-    timers.PasteClipByIdTimed = [this](const QString& clipId) { unconnected.PasteClipByIdTimed(clipId); };
+    timers.PasteClipByIdTimed = [this](const QString& clipId) {
+        if (paste) paste->commands.PasteClipByIdTimed(clipId);
+    };
     timers.AcceptBulkSaveDialog = [this] { unconnected.AcceptBulkSaveDialog(); };
     timers.EndTemporaryPreview = [this] { unconnected.EndTemporaryPreview(); };
     timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };

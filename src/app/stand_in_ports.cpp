@@ -224,10 +224,6 @@ void StandInUnconnected::RefreshMacroLabels() {
     StandIn("not connected yet: RefreshMacroLabels");
 }
 
-void StandInUnconnected::PasteClipByIdTimed(const QString&) {
-    StandIn("not connected yet: PasteClipByIdTimed");
-}
-
 void StandInUnconnected::AcceptBulkSaveDialog() {
     StandIn("not connected yet: AcceptBulkSaveDialog");
 }

@@ -329,7 +329,6 @@ public:
     bool MacroViewShown();
     void RefreshMacroLabels();
     // The hidden window's timers (IconsServices).
-    void PasteClipByIdTimed(const QString& clipId);
     void AcceptBulkSaveDialog();
     void EndTemporaryPreview();
     void FinishHotKeyPaste();

@@ -228,6 +228,13 @@ void ClipboardWatcher::followTargetWindow() {
             c_.settings.Record.PasteDelayMs +
             (state.TargetWindowTitle.contains(QLatin1String("MICROSOFT EDGE")) ? kEdgePasteDelayExtraMs : 0));
     }
+    // A dialog without a title is known by the window it belongs to.
+    if (state.TargetWindowTitle.isEmpty() && foreground != 0) {
+        if (const platform::WindowId parent = windows.parentWindow(foreground); parent != 0) {
+            sourceTitle_ = windows.windowTitle(parent).left(kMaxTitleChars);
+            state.TargetWindowTitle = sourceTitle_.toUpper();
+        }
+    }
     if (c_.services.PictureBrowserOpen && c_.services.PictureBrowserOpen())
         c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, true);
 }

@@ -5,23 +5,15 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/settings_record.h"
 #include "core/formats/utf16_codec.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
 
 namespace ovanta::capture_paste {
 
-namespace {
-
-constexpr int kFormFillChainDelayMs = 500;
-
-}  // namespace
-
-CommandPaste::CommandPaste(core::AppState& state, platform::FileSystem& files, platform::Clock& clock,
-                           platform::MessageBox& messages, ClipActivation& activation,
-                           PasteVariants& variants, const core::ClipFolders& folders)
+CommandPaste::CommandPaste(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
+                           ClipActivation& activation, PasteVariants& variants,
+                           const core::ClipFolders& folders)
     : state_(state),
       files_(files),
-      clock_(clock),
       messages_(messages),
       activation_(activation),
       variants_(variants),
@@ -80,18 +72,8 @@ int CommandPaste::PasteClipById(const QString& clipText) {
     return paster_.PasteClipById(clipText);
 }
 
-void CommandPaste::StartFormFillChain() {
-    if (!chainTimer_) {
-        chainTimer_ = clock_.makeTimer(platform::TimerMode::SingleShot, [this] { PasteFormFillNext(); });
-    }
-    chainTimer_->start(kFormFillChainDelayMs);
-}
-
-void CommandPaste::PasteFormFillNext() {
-    QByteArrayView stored = core::bytesOf(state_.Settings.Record.FFFollowUpClip);
-    if (const qsizetype nul = stored.indexOf('\0'); nul >= 0) stored = stored.first(nul);
-    const QString id = core::trimTrailingBlanks(core::fromAnsi(stored));
-    const QString message = paster_.PasteClipByIdTimed(id);
+void CommandPaste::PasteClipByIdTimed(const QString& clipId) {
+    const QString message = paster_.PasteClipByIdTimed(clipId);
     if (!message.isEmpty()) messages_.show(message, platform::MessageStyle::Ok);
 }
 

@@ -9,10 +9,8 @@
 #include "core/store/clip_id.h"
 
 namespace ovanta::platform {
-class Clock;
 class FileSystem;
 class MessageBox;
-class Timer;
 }  // namespace ovanta::platform
 
 namespace ovanta::capture_paste {
@@ -24,9 +22,8 @@ class PasteVariants;
 // next clip of a form-filling chain.
 class CommandPaste {
 public:
-    CommandPaste(core::AppState& state, platform::FileSystem& files, platform::Clock& clock,
-                 platform::MessageBox& messages, ClipActivation& activation, PasteVariants& variants,
-                 const core::ClipFolders& folders);
+    CommandPaste(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
+                 ClipActivation& activation, PasteVariants& variants, const core::ClipFolders& folders);
     ~CommandPaste();
 
     // The paste of one resolved identifier (what ClipIdPaster is given): the clip's text is read
@@ -38,23 +35,19 @@ public:
     // already in front): the DialogResult code, 0 after a paste (ClipIdPaster::PasteClipById).
     int PasteClipById(const QString& clipText);
 
-    // The next clip of a form-filling chain, SettingsRecord.FFFollowUpClip, half a second from
-    // now (IconsTimer::TimerPasteClip).
-    void StartFormFillChain();
-    // PasteClipByIdTimed with the chain's clip; a fault is said in a message box.
-    void PasteFormFillNext();
+    // The next clip of a form-filling chain, when the hidden window's timer for it runs out: a
+    // fault is said in a message box.
+    void PasteClipByIdTimed(const QString& clipId);
 
     core::ClipIdPaster& paster() { return paster_; }
 
 private:
     core::AppState& state_;
     platform::FileSystem& files_;
-    platform::Clock& clock_;
     platform::MessageBox& messages_;
     ClipActivation& activation_;
     PasteVariants& variants_;
     core::ClipIdPaster paster_;
-    std::unique_ptr<platform::Timer> chainTimer_;
 };
 
 }  // namespace ovanta::capture_paste

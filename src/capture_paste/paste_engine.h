@@ -80,7 +80,7 @@ struct PasteHooks {
     std::function<void(const QString&)> playSplitClip;
     // The automatic clean-up of clipboard text, for the plain-text paste.
     std::function<QString(const QString&)> autoCleanText;
-    // CommandPaste::StartFormFillChain: the next clip of a form-filling chain, 500 ms from now.
+    // Starts the hidden window's timer that pastes the next clip of a form-filling chain.
     std::function<void()> startFormFillChain;
 
     // Every member by name, for the check that none is left unset.

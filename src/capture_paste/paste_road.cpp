@@ -19,8 +19,6 @@ PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platfo
                VariantServices{files, guard, marker, platform.windows, platform.clock, platform.sound, sender,
                                ports.script, ports.editor},
                activation),
-      commands(state, files, platform.clock, platform.messageBox, activation, variants, folders) {
-    engine.hooks().startFormFillChain = [this] { commands.StartFormFillChain(); };
-}
+      commands(state, files, platform.messageBox, activation, variants, folders) {}
 
 }  // namespace ovanta::capture_paste

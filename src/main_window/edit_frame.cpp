@@ -22,15 +22,6 @@ int roundEven(double value) {
     return int(core::roundToLong(value));
 }
 
-// Leading blanks, then digits, as the two-character fields are read.
-int fieldNumber(const QByteArray& field) {
-    int value = 0;
-    qsizetype i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) value = value * 10 + (field[i] - '0');
-    return value;
-}
-
 }  // namespace
 
 EditFrameParts EditFrameParts::at(double scale, double cellWidth, double cellControlHeight, double cellHeight,
@@ -115,17 +106,6 @@ int wheelScroll(int value, int maximum, int delta) {
         }
     }
     return value;
-}
-
-DailyAlarm armDailyAlarm(const QByteArray& hour, const QByteArray& minute, const QDateTime& now) {
-    DailyAlarm alarm;
-    const int minutes = fieldNumber(hour) * 60 + fieldNumber(minute);
-    if (minutes <= 0) return alarm;
-    alarm.armed = true;
-    alarm.AlarmMinutes = minutes;
-    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
-    if (nowMinutes - 1 >= minutes) alarm.AlarmDate = now.date();
-    return alarm;
 }
 
 void UnloadMenuForms(core::MenusOptionsPort& menus) {

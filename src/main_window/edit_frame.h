@@ -95,16 +95,6 @@ QPointF backgroundOffset(const EditFrameParts& parts, GridScroll scroll, double 
 // to the bar's maximum, else up to 0. A delta of 0 scrolls up, as a positive one does.
 int wheelScroll(int value, int maximum, int delta);
 
-// The daily alarm armed at load from SettingsRecord.AlarmHour and AlarmMinute (two characters
-// each). An alarm at minute 0 or with unreadable fields arms nothing. It rings from today when
-// its time is still to come (AlarmDate empty), else from tomorrow (AlarmDate today).
-struct DailyAlarm {
-    bool armed = false;
-    int AlarmMinutes = 0;
-    QDate AlarmDate;  // null: may still ring today
-};
-DailyAlarm armDailyAlarm(const QByteArray& hour, const QByteArray& minute, const QDateTime& now);
-
 // When the main window is minimised the drop-down menus are unloaded, to load again on their
 // next use. The View and Sheet menus stay.
 void UnloadMenuForms(core::MenusOptionsPort& menus);

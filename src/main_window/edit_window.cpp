@@ -287,8 +287,6 @@ void EditWindow::FormLoad(const QString& firstCaption) {
     state.DialogResult = 0;
     editLoading_ = false;
 
-    alarm_ = armDailyAlarm(QByteArray(state.Settings.Record.AlarmHour.data(), 2),
-                           QByteArray(state.Settings.Record.AlarmMinute.data(), 2), c_.clock.now());
     layOutForSize();
 }
 

@@ -187,7 +187,6 @@ public:
     const EditFrameParts& parts() const { return parts_; }
     GridView* gridView() const { return grid_; }
     double EditScale() const { return editScale_; }
-    const DailyAlarm& alarm() const { return alarm_; }
     EditHooks& hooks() { return hooks_; }
 
     // The grid widget's place in the window, twips: where the background shows.
@@ -260,7 +259,6 @@ private:
     ClickRoad road_;
     ClipPlaces places_;
     core::WheelHook wheel_;
-    DailyAlarm alarm_;
 
     GridView* grid_ = nullptr;
     QLabel* ClipFrameTemplate = nullptr;  // ClipFrame(0): the cells' size and font

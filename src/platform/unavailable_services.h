@@ -54,6 +54,7 @@ class UnavailableWindowSystem : public WindowSystem {
 public:
     WindowId foregroundWindow() override { return 0; }
     QString windowTitle(WindowId) override { return {}; }
+    WindowId parentWindow(WindowId) override { return 0; }
     qint64 windowProcessId(WindowId) override { return 0; }
     QString windowProcessName(WindowId) override { return {}; }
     bool activateWindow(WindowId) override { return false; }

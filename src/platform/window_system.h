@@ -16,6 +16,8 @@ public:
 
     virtual WindowId foregroundWindow() = 0;
     virtual QString windowTitle(WindowId window) = 0;
+    // The window this one belongs to (a dialog's main window); 0 when it stands alone.
+    virtual WindowId parentWindow(WindowId window) = 0;
     // 0 / "" when it cannot be told.
     virtual qint64 windowProcessId(WindowId window) = 0;
     virtual QString windowProcessName(WindowId window) = 0;

@@ -180,6 +180,14 @@ TEST(ClipboardWatcher, TheTargetIsTheLastForeignWindowInFront) {
     EXPECT_EQ(rig.state.TargetWindow, 300u);
     EXPECT_EQ(rig.state.PreviousTargetWindow, CaptureRig::kEditor);
     EXPECT_EQ(rig.settings.PasteDelay, rig.settings.Record.PasteDelayMs + 800);
+
+    // A dialog without a title takes the title of the window it belongs to.
+    rig.fake.windows.addWindow(301, {"", 9, "msedge", false, {}, 300});
+    rig.fake.windows.setForeground(301);
+    rig.tick();
+    EXPECT_EQ(rig.state.TargetWindow, 301u);
+    EXPECT_EQ(rig.watcher->SourceTitle(), "Start - Microsoft Edge");
+    EXPECT_EQ(rig.state.TargetWindowTitle, "START - MICROSOFT EDGE");
 }
 
 TEST(ClipboardWatcher, TheTimerIsOffDuringTheTickAndOnAfterIt) {

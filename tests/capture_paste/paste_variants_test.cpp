@@ -184,7 +184,7 @@ TEST_F(Variants, PasteMenuModes) {
 
 class CommandLine : public Variants {
 protected:
-    CommandPaste commands{state, fake.files, fake.clock, fake.messageBox, activation, hooked, folders};
+    CommandPaste commands{state, fake.files, fake.messageBox, activation, hooked, folders};
 };
 
 TEST_F(CommandLine, OptionsPickTheVariant) {
@@ -229,17 +229,13 @@ TEST_F(CommandLine, BadIdentifiersPasteNothing) {
     EXPECT_TRUE(fake.clipboard.calls().isEmpty());
 }
 
-TEST_F(CommandLine, FormFillingChainPastesItsNextClipHalfASecondLater) {
+TEST_F(CommandLine, FormFillingChainPastesItsNextClipOrSaysWhyNot) {
     addTextClip(cell(4), QStringLiteral("next field"));
-    state.Settings.Record.FFFollowUpClip = {'A', '5', ' ', ' '};
-    commands.StartFormFillChain();
-    fake.clock.advance(499);
-    EXPECT_TRUE(fake.clipboard.calls().isEmpty());
-    fake.clock.advance(1);
+    commands.PasteClipByIdTimed(QStringLiteral("A5"));
     EXPECT_EQ(clipboardText(), QStringLiteral("next field"));
+    EXPECT_TRUE(fake.messageBox.shownTexts().isEmpty());
 
-    state.Settings.Record.FFFollowUpClip = {'A', '9', '9', 0};
-    commands.PasteFormFillNext();
+    commands.PasteClipByIdTimed(QStringLiteral("A99"));
     EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{"Missing or corrupt file for clip A99"});
 }
 

@@ -27,6 +27,11 @@ QString FakeWindowSystem::windowTitle(platform::WindowId id) {
     return window ? window->title : QString();
 }
 
+platform::WindowId FakeWindowSystem::parentWindow(platform::WindowId id) {
+    const Window* window = find(id);
+    return window ? window->parent : 0;
+}
+
 qint64 FakeWindowSystem::windowProcessId(platform::WindowId id) {
     const Window* window = find(id);
     return window ? window->processId : 0;

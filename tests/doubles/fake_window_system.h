@@ -21,6 +21,7 @@ public:
         QString processName = {};
         bool own = false;
         State state = State::Normal;
+        platform::WindowId parent = 0;
     };
 
     // Adds a window (replacing one with that id).
@@ -34,6 +35,7 @@ public:
 
     platform::WindowId foregroundWindow() override { return foreground_; }
     QString windowTitle(platform::WindowId window) override;
+    platform::WindowId parentWindow(platform::WindowId window) override;
     qint64 windowProcessId(platform::WindowId window) override;
     QString windowProcessName(platform::WindowId window) override;
     bool activateWindow(platform::WindowId window) override;

@@ -101,25 +101,6 @@ TEST(EditFrame, TheWheelScrollsThreeRowsAndStopsAtTheEnds) {
     EXPECT_EQ(wheelScroll(0, 0, -120), 0);
 }
 
-TEST(EditFrame, TheDailyAlarmRingsTodayOnlyWhenItsTimeIsStillToCome) {
-    const QDate today(2026, 3, 14);
-    const DailyAlarm late = armDailyAlarm("07", "30", QDateTime(today, QTime(8, 0)));
-    EXPECT_TRUE(late.armed);
-    EXPECT_EQ(late.AlarmMinutes, 450);
-    EXPECT_EQ(late.AlarmDate, today);
-
-    const DailyAlarm early = armDailyAlarm("07", "30", QDateTime(today, QTime(7, 0)));
-    EXPECT_TRUE(early.armed);
-    EXPECT_TRUE(early.AlarmDate.isNull());
-
-    EXPECT_TRUE(armDailyAlarm("07", "30", QDateTime(today, QTime(7, 30))).AlarmDate.isNull());
-    EXPECT_EQ(armDailyAlarm("07", "30", QDateTime(today, QTime(7, 31))).AlarmDate, today);
-    EXPECT_FALSE(armDailyAlarm("00", "00", QDateTime(today, QTime(9, 0))).armed);
-    EXPECT_FALSE(
-        armDailyAlarm(QByteArray("\0\0", 2), QByteArray("\0\0", 2), QDateTime(today, QTime(9, 0))).armed);
-    EXPECT_EQ(armDailyAlarm(" 9", "5 ", QDateTime(today, QTime(1, 0))).AlarmMinutes, 545);
-}
-
 TEST(EditFrame, UnloadMenuFormsKeepsTheViewAndSheetMenus) {
     ovanta::testing::RecordingMenusOptionsPort menus;
     UnloadMenuForms(menus);

@@ -198,11 +198,6 @@ bool isKeptHotKeyCode(qint16 code) {
 }
 
 // Two decimal digits whose value is at most `high`.
-bool isTwoDigitValue(const FixedBytes<2>& field, int high) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (!digit(field[0]) || !digit(field[1])) return false;
-    return (field[0] - '0') * 10 + (field[1] - '0') <= high;
-}
 
 // The clip-identifier rule of the form-filling options: empty, or a sheet, history, deleted
 // or slot letter (upper case) followed by a cell number from 1 (at most 25 for slots, 533
@@ -350,7 +345,8 @@ void repairSettingsRecord(SettingsRecord& r) {
     outside(r.CaptureMode, 0, 3, 1);
     notBoolean(r.HistoryOff, 0);
     notBoolean(r.SkipDeleteConfirm, 0);
-    if (!isUsableFontName(decodeFontName(bytesOf(r.MainFontName)))) {
+    // Only the length is judged here: the form look gives an empty name its fallback.
+    if (decodeFontName(bytesOf(r.MainFontName)).size() > kMaxFontNameLength) {
         r.MainFontName = ansiField<SettingsRecord::kMainFontNameSize>(u"MS Sans Serif");
     }
     outside(r.EdgeButtonDelay, 0, 1, 0);
@@ -422,8 +418,8 @@ void repairSettingsRecord(SettingsRecord& r) {
     if (r.MarkerColor == 0 || r.MarkerColor > 3) r.MarkerColor = 1;
     if (r.MarkerWidth < 500 || r.MarkerWidth > 20000) r.MarkerWidth = 2000;
     if (r.MarkerHeight < 30 || r.MarkerHeight > 800) r.MarkerHeight = 105;
-    if (!isTwoDigitValue(r.AlarmHour, 23)) r.AlarmHour = {'0', '0'};
-    if (!isTwoDigitValue(r.AlarmMinute, 59)) r.AlarmMinute = {'0', '0'};
+    if (fixedFieldValue(r.AlarmHour) > 23) r.AlarmHour = {'0', '0'};
+    if (fixedFieldValue(r.AlarmMinute) > 59) r.AlarmMinute = {'0', '0'};
     if (r.CaptureModeBeforeOff == 0 || r.CaptureModeBeforeOff > 3) r.CaptureModeBeforeOff = 1;
     above(r.FFFollowUp, 5, 0);
     if (!isValidFollowUpClip(r.FFFollowUpClip)) r.FFFollowUpClip.fill(' ');
@@ -464,6 +460,14 @@ QByteArray ansiFieldBytes(QStringView text, qsizetype width) {
     RecordWriter out;
     out.writeAnsi(text, width);
     return out.data();
+}
+
+int fixedFieldValue(const FixedBytes<2>& field) {
+    int value = 0;
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) value = value * 10 + (field[i] - '0');
+    return value;
 }
 
 bool isUsableFontName(QStringView name) {

@@ -192,6 +192,10 @@ inline constexpr qsizetype kMaxFontNameLength = 57;
 // Trailing blanks are dropped, and so is everything from the first NUL character on.
 QString decodeFontName(QByteArrayView field);
 
+// The number a two-character field holds, read as the record's readers read it: leading blanks
+// skipped, then digits up to the first other character; no digits count 0 (" 7" is 7, "7x" 7).
+int fixedFieldValue(const FixedBytes<2>& field);
+
 // A decoded font name the program takes: not empty and at most 57 characters.
 bool isUsableFontName(QStringView name);
 

@@ -4,16 +4,6 @@ namespace ovanta::core {
 
 namespace {
 
-// The field's value as the stored digits read; anything else counts 0.
-int fieldValue(const FixedBytes<2>& field) {
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 int minuteOfDay(const QDateTime& time) {
     return time.time().hour() * 60 + time.time().minute();
 }
@@ -21,7 +11,7 @@ int minuteOfDay(const QDateTime& time) {
 }  // namespace
 
 int storedAlarmMinutes(const FixedBytes<2>& hour, const FixedBytes<2>& minute) {
-    return fieldValue(hour) * 60 + fieldValue(minute);
+    return fixedFieldValue(hour) * 60 + fixedFieldValue(minute);
 }
 
 std::optional<DailyAlarm> armStoredAlarm(const FixedBytes<2>& hour, const FixedBytes<2>& minute,

@@ -89,7 +89,11 @@ CloseOutcome ShutdownRoad::RequestClose(CloseReason reason) {
             platform_.clock.pauseMs(kUserClosePauseMs);
             state_.DialogResult = 0;
             const bool shutDown = services_.AskShutdown ? services_.AskShutdown() : true;
-            if (!shutDown) return CloseOutcome::Cancelled;
+            if (!shutDown) {
+                // The key that answered the question must not reach the main window.
+                state_.SwallowKeyPress = true;
+                return CloseOutcome::Cancelled;
+            }
         }
     }
     closing_ = true;

@@ -199,11 +199,11 @@ bool FileLayer::DeleteDataFile(const QString& path) {
         clearReadOnly(path);
         const FileError error = files_.removeFile(path);
         if (error == FileError::None || error == FileError::NotFound) return true;
-        if (error == FileError::Busy && retries < kRetries) {
+        // Whatever the cause: a scanner or the cloud client may hold the file under any error.
+        if (retries < kRetries) {
             if (!retryPause()) return false;
             continue;
         }
-        // Busy past the retries, or an error that waiting does not mend.
         if (hooks_.pictureOpening && hooks_.pictureOpening()) {
             messageBox_.show(kPictureDeleteFailedMessage, platform::MessageStyle::Ok);
             state_.DialogResult = dialog_result::kDeleteFailed;

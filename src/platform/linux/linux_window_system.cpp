@@ -172,6 +172,14 @@ QString LinuxWindowSystem::windowTitle(WindowId window) {
     return textOf(title.toUtf8());
 }
 
+WindowId LinuxWindowSystem::parentWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return 0;
+    Window owner = 0;
+    if (!XGetTransientForHint(connection->display.get(), Window(window), &owner)) return 0;
+    return owner == Window(window) ? 0 : WindowId(owner);
+}
+
 qint64 LinuxWindowSystem::windowProcessId(WindowId window) {
     Connection* connection = this->connection();
     if (!connection || window == 0) return 0;

@@ -18,6 +18,7 @@ public:
 
     WindowId foregroundWindow() override;
     QString windowTitle(WindowId window) override;
+    WindowId parentWindow(WindowId window) override;
     // Read from the window's own _NET_WM_PID, so 0 for a window of another machine.
     qint64 windowProcessId(WindowId window) override;
     // The file name of the process's program.

@@ -344,6 +344,12 @@ TEST(SettingsRepairText, TextFieldsAreCheckedToo) {
     EXPECT_EQ(QByteArray(r.FFFollowUpClip.data(), 4), "    ");
     EXPECT_EQ(QByteArray(r.AutoSaveFolder.data(), 255), QByteArray(255, ' '));
 
+    // The numeric value is judged, not the digits: a blank-led hour is kept as it stands.
+    file.text(835, 2, " 7").text(837, 2, "6x");
+    r = loadSettingsBytes(file.bytes()).state.Record;
+    EXPECT_EQ(QByteArray(r.AlarmHour.data(), 2), " 7");
+    EXPECT_EQ(QByteArray(r.AlarmMinute.data(), 2), "6x");
+
     file.text(841, 4, "A12");
     r = loadSettingsBytes(file.bytes()).state.Record;
     EXPECT_EQ(QByteArray(r.FFFollowUpClip.data(), 4), "A12 ");
@@ -380,6 +386,10 @@ TEST(SettingsFontNames, UnusableNamesFallBack) {
     EXPECT_EQ(state.DrawFontName, u"Verdana");
     EXPECT_EQ(state.EditorFontName, u"Verdana");
     EXPECT_EQ(decodeFontName(bytesOf(state.Record.MainFontName)), u"MS Sans Serif");
+
+    // The program font is judged by its length only: a blank one stays, for the form look's fallback.
+    file.raw(211, QByteArray(127, ' '));
+    EXPECT_EQ(bytesOf(loadSettingsBytes(file.bytes()).state.Record.MainFontName).toByteArray(), QByteArray(127, ' '));
 }
 
 TEST(SettingsAutoSaveFolder, FolderOutsideAnsiIsRefused) {

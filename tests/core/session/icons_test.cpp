@@ -192,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlarmArming,
                                            ArmCase{"09", "00", QTime(9, 5), true, true},
                                            ArmCase{"00", "30", QTime(0, 10), true, false},
                                            ArmCase{"23", "59", QTime(0, 0), true, false},
+                                           // Blanks around a digit are read as the number.
+                                           ArmCase{" 9", "5 ", QTime(9, 4), true, false},
+                                           ArmCase{" 9", "5 ", QTime(9, 6), true, true},
                                            // "00" "00" is how the record says "no alarm".
                                            ArmCase{"00", "00", QTime(12, 0), false, false}));
 

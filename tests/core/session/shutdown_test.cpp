@@ -318,6 +318,7 @@ TEST_F(ShutdownTest, TheCloseBoxOnlyMinimisesWhenTheOptionSaysSoAndCancelKeepsTh
     t.clear();
     EXPECT_EQ(road.RequestClose(CloseReason::CloseBox), CloseOutcome::Cancelled);
     EXPECT_EQ(t, (Timeline{"Edit.Show", "ShutdownForm"}));
+    EXPECT_TRUE(state.SwallowKeyPress) << "the answering key stays out of the main window";
     fake.clock.advance(1000);
     EXPECT_FALSE(road.closing());
     EXPECT_TRUE(trayDouble.visible());

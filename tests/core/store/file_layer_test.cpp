@@ -255,15 +255,22 @@ TEST_F(FileLayerTest, DeletingNothingOrAMissingFileDoesNothing) {
     EXPECT_TRUE(fake.messageBox.shown().isEmpty());
 }
 
-TEST_F(FileLayerTest, AFileBusyForDeletionIsTriedAgainThenEndsTheProgram) {
+TEST_F(FileLayerTest, AFileThatCannotBeDeletedIsTriedAgainThenEndsTheProgram) {
     fake.files.failNext(FileOp::Remove, kFile, FileError::Busy, 4);
     EXPECT_TRUE(layer.DeleteDataFile(kFile));
     EXPECT_EQ(fake.clock.pauses().size(), 4);
 
+    // Any error is tried again, not only a file held by another program.
+    fake.files.addFile(kFile, "refused for a moment");
+    fake.files.failNext(FileOp::Remove, kFile, FileError::AccessDenied, 2);
+    EXPECT_TRUE(layer.DeleteDataFile(kFile));
+    EXPECT_EQ(fake.clock.pauses().size(), 6);
+    EXPECT_FALSE(fake.files.exists(kFile));
+
     fake.files.addFile(kFile, "again");
     fake.files.failAlways(FileOp::Remove, kFile, FileError::Busy);
     EXPECT_FALSE(layer.DeleteDataFile(kFile));
-    EXPECT_EQ(fake.clock.pauses().size(), 14);
+    EXPECT_EQ(fake.clock.pauses().size(), 16);
     EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{FileLayer::kDeleteFailedMessage});
     EXPECT_EQ(exits, 1);
 }
