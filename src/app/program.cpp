@@ -10,6 +10,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/collaborators.h"
 #include "app/program_icons.h"
@@ -34,6 +35,7 @@
 #include "core/formats/settings_record.h"
 #include "core/look/first_run_windows.h"
 #include "core/look/look_environment.h"
+#include "core/look/message_box_window.h"
 #include "core/look/refusal_window.h"
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
@@ -73,6 +75,24 @@ QString programFolder() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
+// The desktop's services with another message box in place of the desktop's own.
+platform::Platform withMessageBox(const platform::Platform& p, platform::MessageBox& box) {
+    return platform::Platform{.files = p.files,
+                              .clock = p.clock,
+                              .clipboard = p.clipboard,
+                              .keyInjector = p.keyInjector,
+                              .globalKeys = p.globalKeys,
+                              .windows = p.windows,
+                              .idleTime = p.idleTime,
+                              .processes = p.processes,
+                              .screens = p.screens,
+                              .tray = p.tray,
+                              .sound = p.sound,
+                              .shell = p.shell,
+                              .messageBox = box,
+                              .textMeasure = p.textMeasure};
+}
+
 void warnOnError(platform::FileError error, const char* what) {
     if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
 }
@@ -87,9 +107,16 @@ struct PickedClip {
 
 struct Program::Graph {
     Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
-        : services(platform), fileDialogs(dialogs) {}
+        : desktop(platform), services(withMessageBox(platform, programBox)), fileDialogs(dialogs) {}
 
-    platform::Platform& services;
+    // The desktop's services as given. Its message box stands in for the program's own until
+    // the program knows on which monitor the user works.
+    platform::Platform& desktop;
+    // Every message of the program; it only holds on to the look until a message is shown.
+    core::MessageBoxService messageService{look, desktop.messageBox};
+    core::ProgramMessageBox programBox{messageService};
+    // What every part is given: the desktop's services with the program's own message box.
+    platform::Platform services;
     core::AppState app;
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
@@ -296,8 +323,10 @@ void Program::Graph::startWatcher() {
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
         return unconnected.CountsAsForeign(window);
     };
+    // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
-        unconnected.SetMessageMonitor(window);
+        if (QWidget* own = QWidget::find(WId(window)))
+            look.SetMessageMonitor(core::pixelsToTwips(own->window()->frameGeometry()));
     };
     watcherServices.PictureBrowserOpen = [this] {
         return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
@@ -625,7 +654,7 @@ void Program::Graph::connectParts() {
 
     core::FileLayerHooks& fileHooks = files.hooks();
     fileHooks.showRefusal = [this](core::RefusalKind kind) {
-        core::RefusalWindow window(core::refusalContent(kind, app), services);
+        core::RefusalWindow window(core::refusalContent(kind, app), look, services.shell);
         window.exec();
     };
     // The one road out after a data file stayed unreachable. During start-up, StartUp::Main
@@ -654,7 +683,6 @@ void Program::Graph::connectParts() {
     windowHooks.clipboardTick = [this] {
         if (watcher) watcher->tick();
     };
-    windowHooks.ReportClipboardLocked = [this] { unconnected.ReportClipboardLocked(); };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
     collaborators.add(QStringLiteral("EditContext"), editContext);

@@ -190,10 +190,6 @@ void StandInMainWindow::DeleteSlotsQuietly(int) {
     StandIn("the main window: DeleteSlotsQuietly");
 }
 
-void StandInUnconnected::ReportClipboardLocked() {
-    StandIn("not connected yet: ReportClipboardLocked");
-}
-
 void StandInUnconnected::DeleteSlotsQuietly(int) {
     StandIn("not connected yet: DeleteSlotsQuietly");
 }
@@ -364,10 +360,6 @@ bool StandInUnconnected::DuplicateInstanceRunning() {
 bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
     StandIn("not connected yet: CountsAsForeign");
     return false;
-}
-
-void StandInUnconnected::SetMessageMonitor(platform::WindowId) {
-    StandIn("not connected yet: SetMessageMonitor");
 }
 
 void StandInUnconnected::ResetWindowPlacementForMenu(int) {

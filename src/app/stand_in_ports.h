@@ -318,7 +318,6 @@ public:
 class StandInUnconnected {
 public:
     // The main window's duties (EditHooks).
-    void ReportClipboardLocked();
     void DeleteSlotsQuietly(int slot);
     // Start-up (StartUpServices).
     bool PrepareButtonSize();
@@ -366,7 +365,6 @@ public:
     void KeepTitleBarOnMonitor();
     bool DuplicateInstanceRunning();
     bool CountsAsForeign(platform::WindowId window);
-    void SetMessageMonitor(platform::WindowId window);
     // The main hot key's window toggle (ToggleCallbacks).
     void ResetWindowPlacementForMenu(int menuIndex);
 };

@@ -124,13 +124,6 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
     TimerResize = new QTimer(this);
     TimerResize->setInterval(100);
     connect(TimerResize, &QTimer::timeout, this, &EditWindow::snapToWholeCells);
-    TimerReport = new QTimer(this);
-    TimerReport->setInterval(5000);
-    TimerReport->setSingleShot(true);
-    connect(TimerReport, &QTimer::timeout, this, [this] {
-        TimerReport->stop();
-        if (hooks_.ReportClipboardLocked) hooks_.ReportClipboardLocked();
-    });
 }
 
 EditWindow::~EditWindow() = default;

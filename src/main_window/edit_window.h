@@ -62,7 +62,6 @@ struct EditContext {
 // empty.
 struct EditHooks {
     std::function<void()> clipboardTick;               // the clipboard watcher's tick
-    std::function<void()> ReportClipboardLocked;       // ClipboardGuard::ReportClipboardLocked
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
 
@@ -70,7 +69,6 @@ struct EditHooks {
     template <class Visit>
     void forEach(Visit&& visit) const {
         visit("clipboardTick", clipboardTick);
-        visit("ReportClipboardLocked", ReportClipboardLocked);
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
     }
@@ -169,11 +167,10 @@ public:
     void InsertBlank(int index);
     void RemoveBlank(int index);
 
-    // Timers: ClipboardTimer the clipboard watcher; TimerResize the snap to whole cells;
-    // TimerReport the guard of the clipboard-open waits.
+    // Timers: ClipboardTimer the clipboard watcher; TimerResize the snap to whole cells. The
+    // clipboard guard times its own waits and reports a locked clipboard.
     QTimer* ClipboardTimer = nullptr;
     QTimer* TimerResize = nullptr;
-    QTimer* TimerReport = nullptr;
     // Once the mouse is up, the window snaps to whole cells.
     void snapToWholeCells();
 

@@ -8,7 +8,8 @@ namespace ovanta::platform {
 enum class MessageStyle { Ok = 48, YesNo = 52 };
 enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };  // None: closed without a button
 
-// The program's one message box: a modal notice or yes/no question.
+// A modal notice or yes/no question. The program's assembly puts its own box behind this face
+// for every part; the desktop's standard box is the one it starts from.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;

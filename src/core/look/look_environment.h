@@ -54,6 +54,11 @@ public:
     int MainMonitorIndex = 0;
     // Where the message box opens; Handle 0 until the program knows where the user works.
     MonitorInfo MessageBoxMonitor;
+    // One of the program's windows is in front: the message box opens on its monitor (the
+    // primary when it lies on none). An unrecorded monitor leaves the box where it was.
+    void SetMessageMonitor(const TwipsBox& window) {
+        monitors_.SetMessageMonitor(toTwipsRect(window), MessageBoxMonitor);
+    }
     // The scale the toolkit applies by itself to the Unicode controls' fonts. Qt's own scaling
     // is off, so it is 1.
     double ScreenScale = 1.0;

@@ -1,21 +1,23 @@
 #include "core/look/refusal_window.h"
 
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
-#include "platform/platform.h"
+#include "platform/shell.h"
 
 namespace ovanta::core {
 
 namespace {
+
+// Design sizes in twips at scale 1.
+constexpr double kWidth = 5400;
+constexpr double kHeightPlain = 2640;
+constexpr double kHeightWithLink = 3660;
+constexpr double kTextFontSize = 9;
 
 // Selects its whole text when it gets the focus, so the address is copied in one go.
 class AddressBox : public QLineEdit {
@@ -29,70 +31,58 @@ protected:
     }
 };
 
-}  // namespace
-
-RefusalWindow::RefusalWindow(const RefusalContent& content, platform::Platform& platform, QWidget* parent)
-    : QDialog(parent), platform_(platform) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QGuiApplication::applicationDisplayName());
-
-    auto* strip = new QWidget(this);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(6, 2, 2, 2);
-    auto* title = new QLabel(QGuiApplication::applicationDisplayName(), strip);
-    auto* closeBox = new QPushButton(QStringLiteral("X"), strip);
-    closeBox->setFlat(true);
-    closeBox->setFocusPolicy(Qt::NoFocus);
-    stripLayout->addWidget(title, 1);
-    stripLayout->addWidget(closeBox);
-    connect(closeBox, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* heading = new QLabel(content.heading, this);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    auto* text = new QLabel(content.text, this);
-    text->setWordWrap(true);
-    text->setMinimumWidth(360);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(strip);
-    layout->addWidget(heading);
-    layout->addWidget(text);
-    if (content.hasHelpLink) {
-        auto* link = new QPushButton(QStringLiteral("Click Here"), this);
-        link->setFlat(true);
-        const QString address = content.helpAddress;
-        connect(link, &QPushButton::clicked, this, [this, address] {
-            platform_.shell.open(QUrl(address));
-            reject();
-        });
-        layout->addWidget(link, 0, Qt::AlignLeft);
-        layout->addWidget(new QLabel(QStringLiteral("Or copy this URL into your browser..........."), this));
-        auto* addressBox = new AddressBox(address, this);
-        addressBox->setReadOnly(true);
-        layout->addWidget(addressBox);
-    }
+ChromeParts refusalChrome(bool watchesMonitor) {
+    ChromeParts parts;
+    parts.Watcher = watchesMonitor;
+    return parts;
 }
 
-void RefusalWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
+}  // namespace
+
+RefusalWindow::RefusalWindow(const RefusalContent& content, LookEnvironment& env, platform::Shell& shell,
+                             QWidget* parent)
+    : FramedDialog(env, QStringLiteral("RefusalWindow"), kWidth,
+                   content.hasHelpLink ? kHeightWithLink : kHeightPlain,
+                   refusalChrome(content.watchesMonitor), parent) {
+    chrome().setTitle(env.ProgramTitle);
+    FormLayout& f = form();
+
+    Heading = new QLabel(content.heading, this);
+    Heading->setTextFormat(Qt::PlainText);
+    ControlDesign& heading = f.add(Heading, QStringLiteral("Heading"), {240, 540, 4920, 300}, 9.75);
+    heading.Bold = true;
+    heading.Tag = QStringLiteral("B");
+    Message = new QLabel(content.text, this);
+    Message->setTextFormat(Qt::PlainText);
+    Message->setWordWrap(true);
+    Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.add(Message, QStringLiteral("Message"), {240, 960, 4920, 1500}, kTextFontSize);
+
+    if (content.hasHelpLink) {
+        ClickHere = new QPushButton(QStringLiteral("Click Here"), this);
+        ClickHere->setFlat(true);
+        ClickHere->setAutoDefault(false);
+        f.add(ClickHere, QStringLiteral("ClickHere"), {240, 2490, 1200, 300}, kTextFontSize);
+        const QString address = content.helpAddress;
+        connect(ClickHere, &QPushButton::clicked, this, [this, &shell, address] {
+            shell.open(QUrl(address));
+            reject();
+        });
+        auto* copyLabel = new QLabel(QStringLiteral("Or copy this URL into your browser..........."), this);
+        f.add(copyLabel, QStringLiteral("CopyLabel"), {240, 2850, 4920, 255}, kTextFontSize);
+        Address = new AddressBox(address, this);
+        Address->setReadOnly(true);
+        f.add(Address, QStringLiteral("Address"), {240, 3150, 4920, 315}, kTextFontSize);
     }
-    if (!sounded_) {
-        sounded_ = true;
-        platform_.sound.playExclamation();
-    }
+
+    // Centred on the first monitor and laid out for the monitor it then lies on.
+    chrome().load(env.monitor(0));
+    env.sound().playExclamation();
 }
 
 void RefusalWindow::keyPressEvent(QKeyEvent* event) {
+    // Every key goes down unanswered; Esc acts when it comes up.
     event->accept();
-}
-
-void RefusalWindow::keyReleaseEvent(QKeyEvent* event) {
-    event->accept();
-    if (event->key() == Qt::Key_Escape) reject();
 }
 
 }  // namespace ovanta::core

@@ -52,6 +52,7 @@ RefusalContent refusalContent(RefusalKind kind, const AppState& state) {
                            state.TempFolder +
                            QStringLiteral(" This is most likely caused by your anti virus system.") +
                            QStringLiteral(" Please adjust its settings to allow Tolvane to write there.");
+            content.watchesMonitor = false;
             break;
     }
     return content;

@@ -21,6 +21,8 @@ struct RefusalContent {
     QString text;
     bool hasHelpLink = false;  // "Click Here" and the page's address
     QString helpAddress;
+    // Laid out again when moved onto a monitor of another scale.
+    bool watchesMonitor = true;
 };
 
 // The permissions video page of the maker's web site.

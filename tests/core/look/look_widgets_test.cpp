@@ -167,6 +167,7 @@ protected:
         service.beforeShow = [this](MessageBoxWindow& box) {
             heights.push_back(box.height());
             widths.push_back(box.width());
+            centres.push_back(box.geometry().center());
             if (press >= 0) {
                 QTimer::singleShot(0, &box, [&box, this] { box.Sbtn(press)->click(); });
             } else {
@@ -180,6 +181,7 @@ protected:
     int press = 0;
     std::vector<int> heights;
     std::vector<int> widths;
+    std::vector<QPoint> centres;
 };
 
 TEST_F(MessageBoxes, QuestionAnswersYesOrNo) {
@@ -234,6 +236,26 @@ TEST_F(MessageBoxes, OnASecondMonitorItIsCentredThereAtThatScale) {
     MessageBoxWindow box(env, "Done.", 48, env.monitor(1));
     EXPECT_EQ(box.height(), 165);
     EXPECT_EQ(box.x() + box.width() / 2, 1920 + 960);
+}
+
+TEST_F(MessageBoxes, OpensOnTheMonitorOfTheProgramsWindowLastInFront) {
+    struct Case {
+        QRect window;
+        int monitorCentreX;
+    };
+    const Case cases[] = {
+        {{2200, 300, 400, 300}, 1920 + 960},  // on the right monitor
+        {{100, 100, 400, 300}, 960},          // on the left one
+        {{1800, 100, 400, 300}, 1920 + 960},  // across both: the one holding most of it
+        {{-5000, -5000, 400, 300}, 960},      // on none: the primary
+    };
+    for (const Case& c : cases) {
+        env.SetMessageMonitor(pixelsToTwips(c.window));
+        service.ShowMessageBox("Done.", 48);
+        ASSERT_FALSE(centres.empty());
+        EXPECT_LE((centres.back() - QPoint(c.monitorCentreX, 540)).manhattanLength(), 2) << c.window.x();
+    }
+    EXPECT_TRUE(messages.shown().isEmpty()) << "the standard box stood in";
 }
 
 TEST_F(MessageBoxes, BeforeTheMonitorIsKnownTheStandardBoxStandsIn) {

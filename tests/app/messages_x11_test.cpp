@@ -1,0 +1,137 @@
+// The real program under X with a window manager: a message of the program opens in its own
+// frameless box, centred on the monitor of the main window, and a key closes it.
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "support/desktop_programs.h"
+#include "support/program_fixture.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using ovanta::testing::runWhileServing;
+using ovanta::testing::waitUntil;
+
+// Two ticks of the clipboard watcher, and a little more.
+constexpr int kTwoTicksMs = 2500;
+
+// What the program printed; empty when it failed.
+QString run(const QString& program, const QStringList& arguments) {
+    const ovanta::testing::ProgramRun done = runWhileServing(program, arguments);
+    return done.exitCode == 0 ? QString::fromLocal8Bit(done.output) : QString();
+}
+
+bool succeeds(const QString& program, const QStringList& arguments) {
+    return runWhileServing(program, arguments).exitCode == 0;
+}
+
+std::string describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+// The visible windows of the process titled exactly `title`.
+QList<quint64> windowsTitled(qint64 pid, const QString& title) {
+    QList<quint64> ids;
+    const QString found = run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
+                                          "--name", "^" + QRegularExpression::escape(title) + "$"});
+    for (const QString& line : found.split('\n', Qt::SkipEmptyParts))
+        ids.append(line.trimmed().toULongLong());
+    return ids;
+}
+
+QRect geometryOf(quint64 window) {
+    QRect rect;
+    const QString shell = run("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+    for (const QString& line : shell.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList pair = line.split('=');
+        if (pair.size() != 2) continue;
+        const int value = pair[1].toInt();
+        if (pair[0] == "X") rect.moveLeft(value);
+        if (pair[0] == "Y") rect.moveTop(value);
+        if (pair[0] == "WIDTH") rect.setWidth(value);
+        if (pair[0] == "HEIGHT") rect.setHeight(value);
+    }
+    return rect;
+}
+
+// The window asks the window manager for no decorations (the third value of the Motif hints).
+bool frameless(quint64 window) {
+    const QString hints = run("xprop", {"-id", QString::number(window), "_MOTIF_WM_HINTS"});
+    const qsizetype equals = hints.indexOf('=');
+    if (equals < 0) return false;
+    const QStringList values = hints.mid(equals + 1).split(',');
+    bool ok = false;
+    return values.size() >= 3 && values[2].trimmed().toUInt(&ok, 0) == 0 && ok;
+}
+
+class OvantaMessages : public ovanta::testing::ProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+        // The second instance finds the first through this home.
+        home.enter();
+    }
+};
+
+TEST_F(OvantaMessages, AnIdentifierThatNamesNoClipIsAnsweredInTheOwnBoxOnTheMainWindowsMonitor) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const qint64 pid = program.processId();
+    quint64 main = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> found = windowsTitled(pid, "Ovanta");
+            main = found.size() == 1 ? found[0] : 0;
+            return main != 0;
+        },
+        10000))
+        << "no main window";
+    // The user works in the main window: the watcher learns its monitor.
+    ASSERT_TRUE(succeeds("xdotool", {"windowactivate", "--sync", QString::number(main)}));
+    waitUntil([] { return false; }, kTwoTicksMs);
+
+    const ovanta::testing::ProgramRun second = runWhileServing(programFile(), {"Z99"}, {}, 20000);
+    ASSERT_TRUE(second.finished);
+    EXPECT_EQ(second.exitCode, 0);
+
+    quint64 box = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : windowsTitled(pid, "Ovanta"))
+                if (window != main) box = window;
+            return box != 0;
+        },
+        10000))
+        << "no message box";
+    EXPECT_TRUE(frameless(box)) << "the desktop's framed box stood in";
+    EXPECT_TRUE(run("xprop", {"-id", QString::number(box), "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE"));
+
+    const QRect mainRect = geometryOf(main);
+    const QRect boxRect = geometryOf(box);
+    QScreen* screen = QGuiApplication::screenAt(mainRect.center());
+    ASSERT_NE(screen, nullptr);
+    const QRect monitor = screen->geometry();
+    EXPECT_TRUE(monitor.contains(boxRect)) << describe(boxRect) << " on " << describe(monitor);
+    EXPECT_LE(std::abs(boxRect.center().x() - monitor.center().x()), 1)
+        << describe(boxRect) << " on " << describe(monitor);
+    EXPECT_LE(std::abs(boxRect.center().y() - monitor.center().y()), 1)
+        << describe(boxRect) << " on " << describe(monitor);
+
+    // OK has the focus: Return closes the box and the program goes on.
+    ASSERT_TRUE(succeeds("xdotool", {"windowactivate", "--sync", QString::number(box)}));
+    ASSERT_TRUE(succeeds("xdotool", {"key", "--clearmodifiers", "Return"}));
+    EXPECT_TRUE(waitUntil([&] { return !windowsTitled(pid, "Ovanta").contains(box); }, 5000))
+        << "the box is still open";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+}  // namespace
