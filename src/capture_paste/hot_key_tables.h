@@ -94,8 +94,7 @@ public:
     void LoadMacroKeys(platform::FileSystem& files, const QString& macroFolder, bool viewSwitch,
                        int currentView);
 
-    // The macro view's labels become "Macros.dat" and the table. A label counts when it has a
-    // caption, may hold a macro, and the cell beside it holds a clip.
+    // The macro view's labels (macrosOfLabels) become "Macros.dat" and the table.
     platform::FileError SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
                                       core::CellCaptionsPort& cells);
 
