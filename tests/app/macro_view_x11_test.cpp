@@ -88,7 +88,8 @@ void expectMacrosOnTheirCells(main_window::EditWindow& window) {
         const QRect cell = window.CellRect({CellGrid::Sheet, macro.Cell});
         EXPECT_EQ(int(label.place.Top), cell.top());
         EXPECT_EQ(int(label.place.Left + label.place.Width), cell.left());
-        EXPECT_EQ(window.CellCaption({CellGrid::Sheet, macro.Cell}), QStringLiteral("clip %1").arg(macro.Cell));
+        EXPECT_EQ(window.CellCaption({CellGrid::Sheet, macro.Cell}),
+                  QStringLiteral("clip %1").arg(macro.Cell));
     }
     EXPECT_TRUE(window.MacroViewShown());
 }

@@ -72,7 +72,8 @@ TEST_F(MacroViewFileTest, LabelsNotLaidOutFromTheFileNeverReplaceIt) {
     };
     const Case cases[] = {
         {"never laid out", [] {}},
-        {"laid out for another view", [&] {
+        {"laid out for another view",
+         [&] {
              showOnLabels(file.load(files, kFolder));
              file.forget();
          }},

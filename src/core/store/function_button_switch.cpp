@@ -11,15 +11,16 @@ namespace ovanta::core {
 namespace {
 
 // The eleven switches, in the same order in the view record and its toggle memory.
-constexpr qint16 ViewRecord::* kViewButtons[] = {
-    &ViewRecord::BFF,  &ViewRecord::BNet, &ViewRecord::BEmail, &ViewRecord::BDial,
-    &ViewRecord::BRunOpen, &ViewRecord::BTxt, &ViewRecord::BUcLc, &ViewRecord::BDos,
-    &ViewRecord::BRed, &ViewRecord::BGreen, &ViewRecord::BBlue,
+constexpr qint16 ViewRecord::*kViewButtons[] = {
+    &ViewRecord::BFF,      &ViewRecord::BNet,   &ViewRecord::BEmail, &ViewRecord::BDial,
+    &ViewRecord::BRunOpen, &ViewRecord::BTxt,   &ViewRecord::BUcLc,  &ViewRecord::BDos,
+    &ViewRecord::BRed,     &ViewRecord::BGreen, &ViewRecord::BBlue,
 };
-constexpr qint16 ViewToggleMemory::* kRememberedButtons[] = {
-    &ViewToggleMemory::BFF,  &ViewToggleMemory::BNet, &ViewToggleMemory::BEmail, &ViewToggleMemory::BDial,
-    &ViewToggleMemory::BRunOpen, &ViewToggleMemory::BTxt, &ViewToggleMemory::BUcLc, &ViewToggleMemory::BDos,
-    &ViewToggleMemory::BRed, &ViewToggleMemory::BGreen, &ViewToggleMemory::BBlue,
+constexpr qint16 ViewToggleMemory::*kRememberedButtons[] = {
+    &ViewToggleMemory::BFF,    &ViewToggleMemory::BNet,     &ViewToggleMemory::BEmail,
+    &ViewToggleMemory::BDial,  &ViewToggleMemory::BRunOpen, &ViewToggleMemory::BTxt,
+    &ViewToggleMemory::BUcLc,  &ViewToggleMemory::BDos,     &ViewToggleMemory::BRed,
+    &ViewToggleMemory::BGreen, &ViewToggleMemory::BBlue,
 };
 static_assert(std::size(kViewButtons) == std::size(kRememberedButtons));
 
