@@ -409,16 +409,16 @@ core::ClipFolders Program::Graph::clipFolders() const {
 
 bool Program::Graph::refreshTopRowCells() {
     std::optional<core::ClipboardSlots> beforeWatcher;
-    core::ClipboardSlots* slots = clipSlots.get();
-    if (!slots) {
-        slots = &beforeWatcher.emplace(dataFiles, clipFolders().clipsFolder);
-        slots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
+    core::ClipboardSlots* shown = clipSlots.get();
+    if (!shown) {
+        shown = &beforeWatcher.emplace(dataFiles, clipFolders().clipsFolder);
+        shown->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
     }
-    const core::SlotResult result = slots->RefreshTopRowCells();
+    const core::SlotResult result = shown->RefreshTopRowCells();
     warnOnError(result.error, "The slots cannot be turned round");
     if (!result.ok()) return false;
     for (int slot = 0; slot < core::kSlotCount; ++slot)
-        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, slots->row().cells[slot].caption);
+        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, shown->row().cells[slot].caption);
     return true;
 }
 

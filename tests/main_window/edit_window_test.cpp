@@ -228,7 +228,7 @@ TEST_F(EditWindowTest, AViewOfTheLoadedSheetOnlyRefreshesTheCaptionAnotherLoadsI
     files.clearCalls();
     window->ShowCurrentView();
     EXPECT_TRUE(window->caption().startsWith(QStringLiteral("View 1: Unnamed")));
-    EXPECT_EQ(files.callCount(FileOp::ReadFile) + files.callCount(FileOp::ListFolder), 0);
+    EXPECT_EQ(files.callCount(FileOp::ReadFile) + files.callCount(FileOp::List), 0);
     EXPECT_EQ(files.callCount(FileOp::WriteAtomic), 0);
 
     addClip(QStringLiteral("/data/Clip_Data/Group4"), QStringLiteral("Group.7"), QStringLiteral("Thumb.7"),

@@ -11,8 +11,8 @@ namespace {
 using namespace ovanta;
 using capture_paste::HotKeyTables;
 using main_window::MacroViewFile;
-using testing::FakeFileSystem;
-using testing::FileOp;
+using ovanta::testing::FakeFileSystem;
+using ovanta::testing::FileOp;
 
 const QString kFolder = QStringLiteral("/data/Clip_Data/Group21");
 const QString kFile = QStringLiteral("/data/Clip_Data/Group21/Macros.dat");
@@ -33,7 +33,7 @@ protected:
     }
 
     FakeFileSystem files;
-    testing::RecordingMainWindowPort labels;
+    ovanta::testing::RecordingMainWindowPort labels;
     HotKeyTables tables;
     MacroViewFile file;
 };
@@ -95,10 +95,12 @@ TEST_F(MacroViewFileTest, LabelsNotLaidOutFromTheFileNeverReplaceIt) {
 }
 
 TEST_F(MacroViewFileTest, WithNoFileTheLabelsMakeOne) {
+    files.addFolder(kFolder);
     showOnLabels(file.load(files, kFolder));
     ASSERT_TRUE(file.laidOutFromFile());
     labels.hotKeyLabels[1] = {QStringLiteral("sig"), 100};
     EXPECT_EQ(file.save(files, tables, labels), platform::FileError::None);
+    ASSERT_TRUE(files.contents(kFile));
     EXPECT_EQ(capture_paste::readMacroTable(*files.contents(kFile)).size(), 1u);
 }
 
