@@ -15,6 +15,7 @@
 #include "app/collaborators.h"
 #include "app/program_icons.h"
 #include "app/stand_in_ports.h"
+#include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/date_stamp.h"
@@ -163,6 +164,9 @@ struct Program::Graph {
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
     main_window::EditWindowPort mainWindow{editContext};
+    MainWindowViewSaver viewSaver{app, dataFiles, mainWindow};
+    // The tray's views; the menu commands that are not built yet stand in.
+    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, viewSaver, mainWindowStandIn};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -199,7 +203,7 @@ struct Program::Graph {
     // planner's load to take; with a stand-in planner nothing would take it, so the command
     // finds no planner until there is one.
     core::TrayCommandTargets trayTargets{.mainWindow = mainWindow,
-                                         .menuCommands = mainWindowStandIn,
+                                         .menuCommands = viewSwitch,
                                          .textEditor = &editor,
                                          .yearPlanner = nullptr,
                                          .settings = app.Settings,
@@ -238,6 +242,9 @@ struct Program::Graph {
                     "The settings cannot be saved");
     }
     core::ClipFolders clipFolders() const;
+    // The slots turned round for the other order: the watcher's slots once it runs, else the
+    // slots' files as they are.
+    bool refreshTopRowCells();
     core::CloudRefreshFolders cloudFolders() const;
     void wireStartUp();
     void wireTimersAndTray();
@@ -287,7 +294,10 @@ void Program::Graph::startWatcher() {
     captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
     captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
     captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
-    captureServices.NewestSlotOutOfSight = [this] { return unconnected.NewestSlotOutOfSight(); };
+    captureServices.NewestSlotOutOfSight = [this] {
+        const main_window::EditWindow* window = mainWindow.window();
+        return window && window->NewestSlotOutOfSight();
+    };
     capture = std::make_unique<capture_paste::ClipCapture>(
         capture_paste::CaptureContext{services, app, files, guard, marker, *clipSlots, *rings, mainWindow,
                                       mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings,
@@ -312,8 +322,10 @@ void Program::Graph::startWatcher() {
     };
     watcherServices.ClipKeySet = [this] { return unconnected.ClipKeySet(); };
     watcherServices.ForgetClipKeys = [this] { unconnected.ForgetClipKeys(); };
-    watcherServices.FollowScroll = [this] { unconnected.FollowScroll(); };
-    watcherServices.FollowPendingViewChange = [this] { return unconnected.FollowPendingViewChange(); };
+    watcherServices.FollowScroll = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->FollowScroll();
+    };
+    watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
     watcherServices.SaveViewWhenMoved = [this] { unconnected.SaveViewWhenMoved(); };
     watcherServices.FollowMonitors = [this] { return unconnected.FollowMonitors(); };
     watcherServices.FollowPreviewPlacement = [this] { unconnected.FollowPreviewPlacement(); };
@@ -425,6 +437,21 @@ core::ClipFolders Program::Graph::clipFolders() const {
     return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
 }
 
+bool Program::Graph::refreshTopRowCells() {
+    std::optional<core::ClipboardSlots> beforeWatcher;
+    core::ClipboardSlots* shown = clipSlots.get();
+    if (!shown) {
+        shown = &beforeWatcher.emplace(dataFiles, clipFolders().clipsFolder);
+        shown->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
+    }
+    const core::SlotResult result = shown->RefreshTopRowCells();
+    warnOnError(result.error, "The slots cannot be turned round");
+    if (!result.ok()) return false;
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, shown->row().cells[slot].caption);
+    return true;
+}
+
 core::CloudRefreshFolders Program::Graph::cloudFolders() const {
     const core::ClipFolders folders = clipFolders();
     core::CloudRefreshFolders cloud;
@@ -459,7 +486,7 @@ void Program::Graph::wireTimersAndTray() {
     timers.EndTemporaryPreview = [this] { unconnected.EndTemporaryPreview(); };
     timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };
     timers.FinishHotKeyPaste = [this] { unconnected.FinishHotKeyPaste(); };
-    timers.ViewSwitchInProgress = [this] { return unconnected.ViewSwitchInProgress(); };
+    timers.ViewSwitchInProgress = [this] { return viewSwitch.ViewSwitchInProgress(); };
     timers.SetTaskbarWindowVisible = [this](bool visible) { unconnected.SetTaskbarWindowVisible(visible); };
     timers.UnloadTips = [this] { unconnected.UnloadTips(); };
     collaborators.add(QStringLiteral("Icons"), icons);
@@ -469,8 +496,13 @@ void Program::Graph::wireTimersAndTray() {
     core::CloudRefreshServices& refresh = cloudRefresh.services();
     refresh.Folders = [this] { return cloudFolders(); };
     refresh.LoadSheet = [this] { unconnected.LoadSheetAfterCloudRefresh(); };
-    refresh.MacroViewShown = [this] { return unconnected.MacroViewShown(); };
-    refresh.RefreshMacroLabels = [this] { unconnected.RefreshMacroLabels(); };
+    refresh.MacroViewShown = [this] {
+        const main_window::EditWindow* window = mainWindow.window();
+        return window && window->MacroViewShown();
+    };
+    refresh.RefreshMacroLabels = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->RefreshMacroLabels();
+    };
     collaborators.add(QStringLiteral("CloudRefresh"), cloudRefresh);
     collaborators.add(QStringLiteral("CloudRefreshServices"), cloudRefresh.services());
 
@@ -487,7 +519,7 @@ void Program::Graph::wireTimersAndTray() {
     handlers.ShowMenu = [this](QPoint at, const QList<core::TrayMenuItem>& items) {
         showTrayMenu(at, items);
     };
-    handlers.ViewNames = [this] { return unconnected.ViewNames(); };
+    handlers.ViewNames = [this] { return viewNames.mid(0, 8); };
     collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
     collaborators.add(
         QStringLiteral("TrayCommandTargets"), trayTargets,
@@ -685,6 +717,7 @@ void Program::Graph::connectParts() {
     };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
+    windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
 

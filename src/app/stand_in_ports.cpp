@@ -211,13 +211,6 @@ void StandInUnconnected::LoadSheetAfterCloudRefresh() {
     StandIn("not connected yet: LoadSheet after a cloud refresh");
 }
 
-bool StandInUnconnected::MacroViewShown() {
-    StandIn("not connected yet: MacroViewShown");
-    return false;
-}
-
-void StandInUnconnected::RefreshMacroLabels() {
-    StandIn("not connected yet: RefreshMacroLabels");
 }
 
 void StandInUnconnected::AcceptBulkSaveDialog() {
@@ -232,22 +225,12 @@ void StandInUnconnected::FinishHotKeyPaste() {
     StandIn("not connected yet: FinishHotKeyPaste");
 }
 
-bool StandInUnconnected::ViewSwitchInProgress() {
-    StandIn("not connected yet: ViewSwitchInProgress");
-    return false;
-}
-
 void StandInUnconnected::SetTaskbarWindowVisible(bool) {
     StandIn("not connected yet: SetTaskbarWindowVisible");
 }
 
 void StandInUnconnected::UnloadTips() {
     StandIn("not connected yet: UnloadTips");
-}
-
-QStringList StandInUnconnected::ViewNames() {
-    StandIn("not connected yet: ViewNames");
-    return {};
 }
 
 void StandInUnconnected::SaveViewIfUnsettled() {
@@ -300,11 +283,6 @@ void StandInUnconnected::RestoreHighlightedCells() {
     StandIn("not connected yet: RestoreHighlightedCells");
 }
 
-bool StandInUnconnected::NewestSlotOutOfSight() {
-    StandIn("not connected yet: NewestSlotOutOfSight");
-    return false;
-}
-
 void StandInUnconnected::ResumeCloudSync() {
     StandIn("not connected yet: ResumeCloudSync");
 }
@@ -320,15 +298,6 @@ bool StandInUnconnected::ClipKeySet() {
 
 void StandInUnconnected::ForgetClipKeys() {
     StandIn("not connected yet: ForgetClipKeys");
-}
-
-void StandInUnconnected::FollowScroll() {
-    StandIn("not connected yet: FollowScroll");
-}
-
-bool StandInUnconnected::FollowPendingViewChange() {
-    StandIn("not connected yet: FollowPendingViewChange");
-    return false;
 }
 
 void StandInUnconnected::SaveViewWhenMoved() {

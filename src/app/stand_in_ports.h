@@ -325,17 +325,12 @@ public:
     void FindMainWindowMonitor();
     // The cloud-folder refresh (CloudRefreshServices).
     void LoadSheetAfterCloudRefresh();
-    bool MacroViewShown();
-    void RefreshMacroLabels();
     // The hidden window's timers (IconsServices).
     void AcceptBulkSaveDialog();
     void EndTemporaryPreview();
     void FinishHotKeyPaste();
-    bool ViewSwitchInProgress();
     void SetTaskbarWindowVisible(bool visible);
     void UnloadTips();
-    // The tray icon (TrayHandlers).
-    QStringList ViewNames();
     // The shutdown (ShutdownServices).
     void SaveViewIfUnsettled();
     bool CopyIntoSetupOpen();
@@ -350,14 +345,11 @@ public:
     void FillTemplateFromClipboard();
     void ForgetSlotMoves();
     void RestoreHighlightedCells();
-    bool NewestSlotOutOfSight();
     // The clipboard watcher's tick (WatcherServices).
     void ResumeCloudSync();
     void ScheduleCloudRefresh(qint64 idleMs);
     bool ClipKeySet();
     void ForgetClipKeys();
-    void FollowScroll();
-    bool FollowPendingViewChange();
     void SaveViewWhenMoved();
     bool FollowMonitors();
     void FollowPreviewPlacement();

@@ -139,8 +139,7 @@ void HotKeyTables::LoadMacroKeys(platform::FileSystem& files, const QString& mac
     if (file.ok()) macros_ = readMacroTable(file.value);
 }
 
-platform::FileError HotKeyTables::SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
-                                                core::CellCaptionsPort& cells) {
+std::vector<MacroEntry> macrosOfLabels(core::CellCaptionsPort& cells) {
     std::vector<MacroEntry> entries;
     for (int label = 1; label < kHotKeyLabelCount; ++label) {
         if (!isMacroLabel(label)) continue;
@@ -152,7 +151,12 @@ platform::FileError HotKeyTables::SaveMacroKeys(platform::FileSystem& files, con
         if (cell < 0 || cell >= core::kSheetCellCount) continue;
         entries.push_back({caption.left(kMacroAbbreviationWidth), cell, label});
     }
-    const QByteArray bytes = writeMacroRecords(entries);
+    return entries;
+}
+
+platform::FileError HotKeyTables::SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
+                                                core::CellCaptionsPort& cells) {
+    const QByteArray bytes = writeMacroRecords(macrosOfLabels(cells));
     macros_ = readMacroTable(bytes);
     return files.writeFileAtomic(core::joinPath(macroFolder, QString::fromLatin1(kMacrosFileName)), bytes);
 }

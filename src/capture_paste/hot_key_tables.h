@@ -76,6 +76,10 @@ std::vector<MacroEntry> readMacroTable(const QByteArray& file);
 // The 24-byte records; abbreviations are cut to 20 ANSI characters.
 QByteArray writeMacroRecords(const std::vector<MacroEntry>& entries);
 
+// The macros the macro view's labels hold, in label order: a label counts when it has a
+// caption, may hold a macro, and the cell beside it holds a clip.
+std::vector<MacroEntry> macrosOfLabels(core::CellCaptionsPort& cells);
+
 // HotKeyTable and MacroTable, loaded from the two sheets' folders.
 class HotKeyTables {
 public:
@@ -94,8 +98,7 @@ public:
     void LoadMacroKeys(platform::FileSystem& files, const QString& macroFolder, bool viewSwitch,
                        int currentView);
 
-    // The macro view's labels become "Macros.dat" and the table. A label counts when it has a
-    // caption, may hold a macro, and the cell beside it holds a clip.
+    // The macro view's labels (macrosOfLabels) become "Macros.dat" and the table.
     platform::FileError SaveMacroKeys(platform::FileSystem& files, const QString& macroFolder,
                                       core::CellCaptionsPort& cells);
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "capture_paste/hot_key_tables.h"
 #include "core/formats/clip_description.h"
 #include "core/look/form_look.h"
 #include "core/look/tips_window.h"
@@ -312,9 +313,25 @@ void EditWindow::LayoutClipboardVertical() {
     relayoutCells();
 }
 
-void EditWindow::LayoutHotKeyMacroViews(const std::vector<MacroEntry>& macros) {
-    layout_.LayoutHotKeyMacroViews(c_.state.Settings.Record.CurrentView, macros);
+void EditWindow::LayoutHotKeyMacroViews() {
+    const int view = c_.state.Settings.Record.CurrentView;
+    std::vector<MacroEntry> macros;
+    // The macro view shows the macro sheet, whose folder holds "Macros.dat".
+    if (view == capture_paste::kMacroView && sheet_.sheet == capture_paste::kMacroSheet) {
+        macros = macroFile_.load(c_.files, sheet_.folders.SheetFolder);
+    } else {
+        macroFile_.forget();
+    }
+    layout_.LayoutHotKeyMacroViews(view, macros);
     grid_->update();
+}
+
+bool EditWindow::MacroViewShown() const {
+    return layout_.currentView() == capture_paste::kMacroView && macroFile_.laidOutFromFile();
+}
+
+void EditWindow::RefreshMacroLabels() {
+    if (c_.state.Settings.Record.CurrentView == capture_paste::kMacroView) LayoutHotKeyMacroViews();
 }
 
 void EditWindow::ShowSlotNumberLabels() {
@@ -336,17 +353,36 @@ void EditWindow::setSlotNumberCaptions(const QStringList& captions, core::ColorR
 
 void EditWindow::ShowCurrentView() {
     const core::ViewRecord& view = c_.state.Views.CurrentView;
+    core::SettingsRecord& record = c_.state.Settings.Record;
+    if (view.Sheet == record.LoadedSheet && sheet_.sheet == view.Sheet) {
+        SetCaption(MainCaptionText());
+    } else {
+        LoadSheet();
+        saveSettings();
+        grid_->update();
+    }
     const bool vertical = view.ClipsVertical != 0;
     if (vertical != layout_.metrics().SlotsVertical) {
         layout_.HideSlotNumberLabels();
         vertical ? LayoutClipboardVertical() : LayoutClipboardBlock();
     }
-    if (view.Sheet != c_.state.Settings.Record.LoadedSheet) LoadSheet();
     LayoutHotKeyMacroViews();
     if (c_.state.Views.ShowSlotNumbers) {
         ShowSlotNumberLabels();
     } else {
         HideSlotNumberLabels();
+    }
+    letters_.LetterColumn = view.LetterColumn;
+    letters_.LetterRow = view.LetterRow;
+    letters_.HLetterRow = view.HLetterRow;
+    letters_.HLetterColumn = view.HLetterColumn;
+    // The slot files stand in the order the settings record; a view that wants the other
+    // order turns them round first, or its slots would name the wrong files.
+    const bool latestFirst = view.LatestFirst != 0;
+    if (latestFirst != (record.StoredLatestFirst != 0) && hooks_.RefreshTopRowCells &&
+        hooks_.RefreshTopRowCells()) {
+        record.StoredLatestFirst = latestFirst ? -1 : 0;
+        saveSettings();
     }
     if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
     const bool onTop = view.OnTop != 0;
@@ -643,6 +679,22 @@ bool EditWindow::TakeRelayoutPending() {
     const bool pending = relayoutPending_;
     relayoutPending_ = false;
     return pending;
+}
+
+void EditWindow::FollowScroll() {
+    core::ViewRecord& view = c_.state.Views.CurrentView;
+    const FollowScrollResult result =
+        main_window::FollowScroll(view.Keyboard, ScrollValues(), layout_.metrics().VisibleRows,
+                                  layout_.metrics().VisibleColumns, letters_, view.MarkerCell);
+    letters_ = result.blocks;
+    if (result.markerCell) {
+        view.MarkerCell = qint16(*result.markerCell);
+        PlaceMarker();
+    }
+}
+
+bool EditWindow::NewestSlotOutOfSight() const {
+    return main_window::NewestSlotOutOfSight(layout_.metrics().SlotsVertical, ScrollValues());
 }
 
 void EditWindow::placeNotices() {

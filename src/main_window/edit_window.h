@@ -17,8 +17,10 @@
 #include "main_window/character_advances.h"
 #include "main_window/click_road.h"
 #include "main_window/edit_frame.h"
+#include "main_window/follow_scroll.h"
 #include "main_window/grid_layout.h"
 #include "main_window/grid_view.h"
+#include "main_window/macro_view_file.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -64,6 +66,9 @@ struct EditHooks {
     std::function<void()> clipboardTick;               // the clipboard watcher's tick
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
+    // ClipboardSlots::RefreshTopRowCells: the used slots' files and captions in reverse order.
+    // False when the files could not be moved (they are then as they were).
+    std::function<bool()> RefreshTopRowCells;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -71,6 +76,7 @@ struct EditHooks {
         visit("clipboardTick", clipboardTick);
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
+        visit("RefreshTopRowCells", RefreshTopRowCells);
     }
 };
 
@@ -103,7 +109,15 @@ public:
     // The grid's layouts.
     void LayoutClipboardBlock();
     void LayoutClipboardVertical();
-    void LayoutHotKeyMacroViews(const std::vector<MacroEntry>& macros = {});
+    // The hot-key or macro arrangement of the current view; the macro view shows the macros of
+    // "Macros.dat" on its labels.
+    void LayoutHotKeyMacroViews();
+    // The macro view is shown, its labels laid out from "Macros.dat".
+    bool MacroViewShown() const;
+    // The macro view's labels laid out again from "Macros.dat", which may have changed.
+    void RefreshMacroLabels();
+    // What lies behind the macro view's labels; its save is SaveMacroKeys.
+    MacroViewFile& macroFile() { return macroFile_; }
     void ShowSlotNumberLabels();
     void HideSlotNumberLabels();
     void setSlotNumberCaptions(const QStringList& captions, core::ColorRef color, bool bold);
@@ -162,6 +176,11 @@ public:
     bool scrolledNoticeVisible() const;
     // RelayoutPending: taken (and cleared) by the clipboard watcher's next tick.
     bool TakeRelayoutPending();
+    // The paste letters or the keyboard marker brought back into sight after a scroll.
+    void FollowScroll();
+    const PasteLetterBlocks& pasteLetters() const { return letters_; }
+    // The grid is scrolled so that the newest slot is out of sight.
+    bool NewestSlotOutOfSight() const;
 
     // A blank cell inserted or removed on the shown sheet.
     void InsertBlank(int index);
@@ -256,6 +275,8 @@ private:
     ClickRoad road_;
     ClipPlaces places_;
     core::WheelHook wheel_;
+    MacroViewFile macroFile_;
+    PasteLetterBlocks letters_;
 
     GridView* grid_ = nullptr;
     QLabel* ClipFrameTemplate = nullptr;  // ClipFrame(0): the cells' size and font

@@ -166,8 +166,8 @@ void GridLayout::LayoutHotKeyMacroViews(int currentView, const std::vector<Macro
                                          -1};
     }
     for (const MacroEntry& macro : macros) {
-        const int label = core::HotKeyLabelIndex(macro.cell);
-        if (label <= 0) continue;  // a cell without a label: nothing to show it on
+        const int label = macro.label > 0 ? macro.label : core::HotKeyLabelIndex(macro.cell);
+        if (label <= 0 || label >= int(hotKeyLabels_.size())) continue;  // nothing to show it on
         GridLabel& target = hotKeyLabels_[std::size_t(label)];
         QString abbreviation = macro.abbreviation;
         while (abbreviation.endsWith(QLatin1Char(' '))) abbreviation.chop(1);

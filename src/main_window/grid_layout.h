@@ -56,10 +56,12 @@ struct GridLabel {
     int tag = -1;  // macro view: the clip cell to the label's right, or a macro's cell
 };
 
-// A macro of "Macros.dat": its abbreviation and the sheet cell it types.
+// A macro of "Macros.dat": its abbreviation, the sheet cell it types and the label that shows
+// it (0: the label beside the cell).
 struct MacroEntry {
     QString abbreviation;
     int cell = 0;
+    int label = 0;
 };
 
 // Where every cell of the grid is, as the two slot arrangements and the hot-key and macro views

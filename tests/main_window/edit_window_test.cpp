@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capture_paste/hot_key_tables.h"
 #include "core/formats/clip_description.h"
 #include "core/look/look_fixture.h"
 #include "core/look/look_types.h"
@@ -23,6 +24,7 @@ namespace {
 using core::CellGrid;
 using core::CellRef;
 using testing::call;
+using testing::FileOp;
 
 // A left click at a point of the widget.
 void click(QWidget* widget, QPoint at = {2, 2}) {
@@ -218,6 +220,82 @@ TEST_F(EditWindowTest, ASheetSwitchLoadsTheOtherSheetAndItsCaption) {
     EXPECT_EQ(state.Settings.Record.LoadedSheet, 4);
     EXPECT_TRUE(window->caption().startsWith(QStringLiteral("View 1: Unnamed (Sheet 5)")));
     EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 0}), QStringLiteral("first slot"));
+}
+
+TEST_F(EditWindowTest, AViewOfTheLoadedSheetOnlyRefreshesTheCaptionAnotherLoadsItsSheet) {
+    state.Views.CurrentView.LatestFirst = state.Settings.Record.StoredLatestFirst;
+    window->SetCaption(QStringLiteral("stale"));
+    files.clearCalls();
+    window->ShowCurrentView();
+    EXPECT_TRUE(window->caption().startsWith(QStringLiteral("View 1: Unnamed")));
+    EXPECT_EQ(files.callCount(FileOp::ReadFile) + files.callCount(FileOp::List), 0);
+    EXPECT_EQ(files.callCount(FileOp::WriteAtomic), 0);
+
+    addClip(QStringLiteral("/data/Clip_Data/Group4"), QStringLiteral("Group.7"), QStringLiteral("Thumb.7"),
+            QStringLiteral("on sheet five"));
+    state.Views.CurrentView.Sheet = 4;
+    window->ShowCurrentView();
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 7}), QStringLiteral("on sheet five"));
+    EXPECT_EQ(state.Settings.Record.LoadedSheet, 4);
+    EXPECT_GT(files.callCount(FileOp::WriteAtomic), 0) << "the loaded sheet is saved in the settings";
+}
+
+TEST_F(EditWindowTest, AViewOfTheOtherSlotOrderTurnsTheSlotsRoundBeforeItsOrderIsStored) {
+    int turns = 0;
+    bool turned = false;
+    window->hooks().RefreshTopRowCells = [&] {
+        ++turns;
+        return turned;
+    };
+    state.Settings.Record.StoredLatestFirst = 0;
+    state.Views.CurrentView.LatestFirst = -1;
+    window->ShowCurrentView();
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(state.Settings.Record.StoredLatestFirst, 0) << "files that stayed put keep their order";
+
+    turned = true;
+    window->ShowCurrentView();
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(state.Settings.Record.StoredLatestFirst, -1);
+    window->ShowCurrentView();
+    EXPECT_EQ(turns, 2) << "the same order: nothing moves";
+
+    state.Views.CurrentView.LatestFirst = 0;
+    window->ShowCurrentView();
+    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(state.Settings.Record.StoredLatestFirst, 0);
+}
+
+TEST_F(EditWindowTest, TheMacroViewShowsTheMacrosOfItsFileOnTheirLabels) {
+    const QString folder = QStringLiteral("/data/Clip_Data/Group21");
+    for (const int cell : {100, 101, 224})
+        addClip(folder, QStringLiteral("Group.%1").arg(cell), QStringLiteral("Thumb.%1").arg(cell),
+                QStringLiteral("clip %1").arg(cell));
+    files.addFile(folder + QStringLiteral("/Macros.dat"),
+                  capture_paste::writeMacroRecords({{"sig", 100, 1}, {"addr", 101, 2}, {"teh", 224, 37}}));
+    state.Settings.Record.CurrentView = 9;
+    state.Views.CurrentView.Sheet = 21;
+    window->ShowCurrentView();
+
+    const auto& labels = window->gridLayout().hotKeyLabels();
+    EXPECT_EQ(labels[1].caption, QStringLiteral("sig"));
+    EXPECT_EQ(labels[2].caption, QStringLiteral("addr"));
+    EXPECT_EQ(labels[37].caption, QStringLiteral("teh"));
+    EXPECT_EQ(labels[37].tag, 224);
+    EXPECT_TRUE(labels[3].caption.isEmpty());
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 224}), QStringLiteral("clip 224"));
+    EXPECT_TRUE(window->MacroViewShown());
+
+    state.Settings.Record.CurrentView = 0;
+    state.Views.CurrentView.Sheet = 0;
+    window->ShowCurrentView();
+    EXPECT_FALSE(window->MacroViewShown());
+}
+
+TEST_F(EditWindowTest, TheNewestSlotIsOutOfSightOnceTheSlotsColumnScrollsDown) {
+    EXPECT_FALSE(window->NewestSlotOutOfSight());
+    window->SetScrollValues({0, 3});
+    EXPECT_TRUE(window->NewestSlotOutOfSight());
 }
 
 TEST_F(EditWindowTest, TheHistoryOffNoticeTurnsHistoryOnWhenCaptureIsOn) {
