@@ -211,8 +211,6 @@ void StandInUnconnected::LoadSheetAfterCloudRefresh() {
     StandIn("not connected yet: LoadSheet after a cloud refresh");
 }
 
-}
-
 void StandInUnconnected::AcceptBulkSaveDialog() {
     StandIn("not connected yet: AcceptBulkSaveDialog");
 }
