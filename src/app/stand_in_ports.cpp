@@ -170,10 +170,6 @@ bool StandInMainWindow::ShowConfDelForm(const QString&, const QPoint&) {
     return false;
 }
 
-void StandInMainWindow::RebuildWindows() {
-    StandIn("the main window: RebuildWindows");
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }
@@ -190,6 +186,10 @@ void StandInMainWindow::DeleteSlotsQuietly(int) {
     StandIn("the main window: DeleteSlotsQuietly");
 }
 
+void StandInMainWindow::FollowPreviewPlacement() {
+    StandIn("the main window: FollowPreviewPlacement");
+}
+
 void StandInUnconnected::ReportClipboardLocked() {
     StandIn("not connected yet: ReportClipboardLocked");
 }
@@ -198,17 +198,8 @@ void StandInUnconnected::DeleteSlotsQuietly(int) {
     StandIn("not connected yet: DeleteSlotsQuietly");
 }
 
-bool StandInUnconnected::PrepareButtonSize() {
-    StandIn("not connected yet: PrepareButtonSize");
-    return false;
-}
-
 void StandInUnconnected::LoadMoveList() {
     StandIn("not connected yet: LoadMoveList");
-}
-
-void StandInUnconnected::FindMainWindowMonitor() {
-    StandIn("not connected yet: FindMainWindowMonitor");
 }
 
 void StandInUnconnected::LoadSheetAfterCloudRefresh() {
@@ -256,10 +247,6 @@ void StandInUnconnected::UnloadTips() {
 QStringList StandInUnconnected::ViewNames() {
     StandIn("not connected yet: ViewNames");
     return {};
-}
-
-void StandInUnconnected::SaveViewIfUnsettled() {
-    StandIn("not connected yet: SaveViewIfUnsettled");
 }
 
 bool StandInUnconnected::CopyIntoSetupOpen() {
@@ -339,27 +326,6 @@ bool StandInUnconnected::FollowPendingViewChange() {
     return false;
 }
 
-void StandInUnconnected::SaveViewWhenMoved() {
-    StandIn("not connected yet: SaveViewWhenMoved");
-}
-
-bool StandInUnconnected::FollowMonitors() {
-    StandIn("not connected yet: FollowMonitors");
-    return false;
-}
-
-void StandInUnconnected::FollowPreviewPlacement() {
-    StandIn("not connected yet: FollowPreviewPlacement");
-}
-
-void StandInUnconnected::RefreshWindowMetrics() {
-    StandIn("not connected yet: RefreshWindowMetrics");
-}
-
-void StandInUnconnected::KeepTitleBarOnMonitor() {
-    StandIn("not connected yet: KeepTitleBarOnMonitor");
-}
-
 bool StandInUnconnected::DuplicateInstanceRunning() {
     StandIn("not connected yet: DuplicateInstanceRunning");
     return false;
@@ -372,10 +338,6 @@ bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
 
 void StandInUnconnected::SetMessageMonitor(platform::WindowId) {
     StandIn("not connected yet: SetMessageMonitor");
-}
-
-void StandInUnconnected::ResetWindowPlacementForMenu(int) {
-    StandIn("not connected yet: ResetWindowPlacement of a tray menu reset");
 }
 
 }  // namespace ovanta::app

@@ -65,6 +65,9 @@ struct EditHooks {
     std::function<void()> ReportClipboardLocked;       // ClipboardGuard::ReportClipboardLocked
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
+    // On minimising: the drop-down menus unloaded, and the foreground back to TargetWindow.
+    std::function<void()> UnloadMenuForms;
+    std::function<void()> ReturnToTarget;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -73,6 +76,8 @@ struct EditHooks {
         visit("ReportClipboardLocked", ReportClipboardLocked);
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
+        visit("UnloadMenuForms", UnloadMenuForms);
+        visit("ReturnToTarget", ReturnToTarget);
     }
 };
 
@@ -180,6 +185,8 @@ public:
     // "+": over the monitor's whole rectangle, or back to the view's place.
     void toggleMaximised();
     bool MainMaximized() const { return mainMaximized_; }
+    // A resize is waiting to be snapped to whole cells.
+    bool Resizing() const { return TimerResize->isActive(); }
 
     ClickRoad& road() { return road_; }
     const GridLayout& gridLayout() const { return layout_; }
@@ -247,6 +254,8 @@ private:
     void endCloudRefreshMode();
     void saveSettings();
     void setViewGeometry();
+    void minimised();
+    void captionHovered();
     QRect monitorRect() const;
 
     EditContext c_;
