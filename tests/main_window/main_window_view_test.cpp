@@ -217,6 +217,46 @@ TEST_F(MainWindowViewTest, AWindowOnAMonitorThatWentAwayComesBackOntoTheOneLeft)
     EXPECT_EQ(window->pos(), QPoint(0, 0));
 }
 
+TEST_F(MainWindowViewTest, AWindowLetGoOnAMonitorOfAnotherScaleHasTheWindowsRebuiltThere) {
+    screens.setScreens(
+        {{QRect(0, 0, 1920, 1080), true, 96.0, 1.0}, {QRect(1920, 0, 1920, 1080), false, 144.0, 1.0}});
+    int rebuilds = 0;
+    view.hooks().StartRebuild = [&] { ++rebuilds; };
+    EditWindow* window = port.window();
+    const int widthBefore = window->width();
+    window->move(2500, 300);
+    look.leftButton = true;
+    EXPECT_FALSE(view.FollowMonitors());
+    EXPECT_TRUE(view.CaptureBusy()) << "held over the other monitor: the controls wait";
+    EXPECT_EQ(rebuilds, 0);
+
+    look.leftButton = false;
+    EXPECT_FALSE(view.FollowMonitors());
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(state.Views.MainMonitorIndex, 1);
+    EXPECT_FALSE(window->isVisible()) << "hidden until the rebuild shows it";
+    EXPECT_GT(window->width(), widthBefore);
+    EXPECT_EQ(state.Views.CurrentView.Left, 2500 * 15) << "the view is stored before the rebuild";
+
+    window->show();
+    EXPECT_TRUE(view.FollowMonitors()) << "back on its monitor, the tick ends there";
+    EXPECT_FALSE(view.CaptureBusy());
+}
+
+TEST_F(MainWindowViewTest, TheViewPositionResetsResetNowOrWhenTheWindowIsShownAgain) {
+    QList<int> deferred;
+    ViewPositionCommands commands(view, port, ports, [&](int mode) { deferred << mode; });
+    port.window()->move(700, 500);
+    commands.MnuShowClick(1);
+    EXPECT_TRUE(deferred.isEmpty());
+    EXPECT_NE(port.window()->pos(), QPoint(700, 500)) << "centred on the primary monitor";
+    EXPECT_EQ(files.contents(QStringLiteral("/data/Views.dat")).value_or(QByteArray()).size(), 740);
+
+    port.window()->showMinimized();
+    commands.MnuShowClick(0);
+    EXPECT_EQ(deferred, QList<int>({1}));
+}
+
 TEST_F(MainWindowViewTest, TheRebuildLoadsTheWindowAgainAtTheViewsPlaceAndShowsIt) {
     InPlaceRebuild rebuild(state, port);
     QStringList ran;
