@@ -64,6 +64,8 @@
 #include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/main_window_view.h"
+#include "main_window/window_rebuild.h"
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
@@ -164,9 +166,14 @@ struct Program::Graph {
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
     main_window::EditWindowPort mainWindow{editContext};
-    MainWindowViewSaver viewSaver{app, dataFiles, mainWindow};
+    // The main window's place in its view, its size of function buttons, and its rebuild.
+    main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
+    main_window::StoredButtonSize buttonSize{app.Views.CurrentView, mainWindowStandIn};
+    main_window::InPlaceRebuild rebuild{app, mainWindow};
     // The tray's views; the menu commands that are not built yet stand in.
-    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, viewSaver, mainWindowStandIn};
+    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
+    main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
+                                                   [this](int mode) { deferViewReset(mode); }};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -176,7 +183,7 @@ struct Program::Graph {
                                        .preview = mainWindowStandIn,
                                        .edgeTab = mainWindowStandIn,
                                        .screenMarker = mainWindowStandIn,
-                                       .rebuild = mainWindowStandIn,
+                                       .rebuild = rebuild,
                                        .yearPlanner = &yearPlanner,
                                        .script = &script,
                                        .pictureBrowser = &pictureBrowser,
@@ -203,7 +210,7 @@ struct Program::Graph {
     // planner's load to take; with a stand-in planner nothing would take it, so the command
     // finds no planner until there is one.
     core::TrayCommandTargets trayTargets{.mainWindow = mainWindow,
-                                         .menuCommands = viewSwitch,
+                                         .menuCommands = menuCommands,
                                          .textEditor = &editor,
                                          .yearPlanner = nullptr,
                                          .settings = app.Settings,
@@ -260,6 +267,9 @@ struct Program::Graph {
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
     void startKeyboardWatcher();
+    // A view-position reset while the main window is not shown: done when the main hot key
+    // shows it again.
+    void deferViewReset(int mode);
     // Print Screen copies the desktop, as the clipboard's picture; the capture that follows
     // saves it.
     void copyScreenshot();
@@ -326,11 +336,13 @@ void Program::Graph::startWatcher() {
         if (main_window::EditWindow* window = mainWindow.window()) window->FollowScroll();
     };
     watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
-    watcherServices.SaveViewWhenMoved = [this] { unconnected.SaveViewWhenMoved(); };
-    watcherServices.FollowMonitors = [this] { return unconnected.FollowMonitors(); };
-    watcherServices.FollowPreviewPlacement = [this] { unconnected.FollowPreviewPlacement(); };
-    watcherServices.RefreshWindowMetrics = [this] { unconnected.RefreshWindowMetrics(); };
-    watcherServices.KeepTitleBarOnMonitor = [this] { unconnected.KeepTitleBarOnMonitor(); };
+    watcherServices.SaveViewWhenMoved = [this] { windowView.SaveViewWhenMoved(); };
+    watcherServices.FollowMonitors = [this] { return windowView.FollowMonitors(); };
+    watcherServices.FollowPreviewPlacement = [this] { mainWindowStandIn.FollowPreviewPlacement(); };
+    // The program's windows are frameless: the desktop draws no caption or border around them,
+    // so their frame metrics are none.
+    watcherServices.RefreshWindowMetrics = [this] { look.Frame = core::FrameMetrics{}; };
+    watcherServices.KeepTitleBarOnMonitor = [this] { windowView.KeepTitleBarOnMonitor(); };
     watcherServices.DuplicateInstanceRunning = [this] { return unconnected.DuplicateInstanceRunning(); };
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
         return unconnected.CountsAsForeign(window);
@@ -562,7 +574,7 @@ void Program::Graph::wireShutdown() {
     };
     steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
     steps.ActivateTextEditor = [this] { editor.ActivateTextEditor(); };
-    steps.SaveViewIfUnsettled = [this] { unconnected.SaveViewIfUnsettled(); };
+    steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
     steps.CopyIntoSetupOpen = [this] { return unconnected.CopyIntoSetupOpen(); };
     steps.UnloadCopyIntoSetup = [this] { unconnected.UnloadCopyIntoSetup(); };
     steps.UnhookWheel = [this] { unconnected.UnhookWheel(); };
@@ -596,19 +608,44 @@ void Program::Graph::wireStartUp() {
     };
     steps.AddTrayIcon = [this] { tray.Add(); };
     // The default placement goes into all ten views and the window takes it.
-    steps.ResetWindowPlacement = [this] {
-        const auto placement = core::ResetWindowPlacement(dataFiles, app.DataFolder, app.Views, app.Monitors,
-                                                          app.Settings.Record.CurrentView, 2);
-        warnOnError(placement.error, "The default window placement");
-        if (!placement.ok()) return;
-        const core::WindowGeometry& g = placement.value;
-        mainWindow.SetGeometry(QRect(core::roundToLong(g.Left), core::roundToLong(g.Top),
-                                     core::roundToLong(g.Width), core::roundToLong(g.Height)));
-    };
+    steps.ResetWindowPlacement = [this] { windowView.ResetWindowPlacement(2); };
     steps.ShowWelcome = [this] { showWelcome(); };
-    steps.PrepareButtonSize = [this] { return unconnected.PrepareButtonSize(); };
+    steps.PrepareButtonSize = [this] {
+        main_window::PrepareButtonSize(app.Views.CurrentView);
+        return true;
+    };
     steps.LoadMoveList = [this] { unconnected.LoadMoveList(); };
-    steps.FindMainWindowMonitor = [this] { unconnected.FindMainWindowMonitor(); };
+    steps.FindMainWindowMonitor = [this] { windowView.FindMainWindowMonitor(); };
+
+    // The rebuild runs these steps of start-up again, as start-up has them then.
+    main_window::RebuildSteps& again = rebuild.steps();
+    const auto startUpStep = [this](std::function<void()> core::StartUpServices::*step) {
+        return [this, step] {
+            if (const auto& run = startUp->services().*step) run();
+        };
+    };
+    again.LoadViews = startUpStep(&core::StartUpServices::LoadViews);
+    again.SizeButtons = [this] { buttonSize.SizeButtons(); };
+    again.FillTrayIconData = startUpStep(&core::StartUpServices::FillTrayIconData);
+    again.AddTrayIcon = startUpStep(&core::StartUpServices::AddTrayIcon);
+    again.LoadSheet = startUpStep(&core::StartUpServices::LoadSheet);
+    again.LoadPreview = [this] { mainWindowStandIn.LoadPreview(); };
+    again.FindMainWindowMonitor = startUpStep(&core::StartUpServices::FindMainWindowMonitor);
+    again.RearmHotKeys = startUpStep(&core::StartUpServices::RearmHotKeys);
+    again.ShowCurrentView = startUpStep(&core::StartUpServices::ShowCurrentView);
+    again.ShowYearPlanner = [this] {
+        if (app.Settings.Record.PlannerAtStart != 2) yearPlanner.Load(core::WindowState::Normal);
+    };
+    collaborators.add(QStringLiteral("RebuildSteps"), rebuild.steps());
+    windowView.hooks().StartRebuild = [this] { icons.Enable(core::IconsTimer::TimerRebuild); };
+    collaborators.add(QStringLiteral("MainWindowViewHooks"), windowView.hooks());
+}
+
+void Program::Graph::deferViewReset(int mode) {
+    if (!toggle) return;
+    app.MenuShownWindow = services.windows.foregroundWindow();
+    toggle->ShownMenuIndex = mode;
+    mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
 }
 
 void Program::Graph::startKeyboardWatcher() {
@@ -622,9 +659,7 @@ void Program::Graph::startKeyboardWatcher() {
     toggleCalls.reminderShowing = [this] { return yearPlanner.ReminderShowing(); };
     toggleCalls.bringReminderForward = [this] { yearPlanner.BringReminderForward(); };
     toggleCalls.logonInFront = [this] { return protection.IsLogonOpen() && protection.IsLogonActive(); };
-    toggleCalls.resetWindowPlacement = [this](int menuIndex) {
-        unconnected.ResetWindowPlacementForMenu(menuIndex);
-    };
+    toggleCalls.resetWindowPlacement = [this](int mode) { windowView.ResetWindowPlacement(mode); };
     collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
 
     edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows,
@@ -718,6 +753,10 @@ void Program::Graph::connectParts() {
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
+    windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
+    windowHooks.ReturnToTarget = [this] {
+        if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));
+    };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
 
@@ -750,7 +789,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     instances = std::move(channel);
     startUp = std::make_unique<core::StartUp>(
         services, app, files, *instances, inbox,
-        core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, mainWindowStandIn},
+        core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, buttonSize},
         &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, dataFiles, services.screens);

@@ -170,10 +170,6 @@ bool StandInMainWindow::ShowConfDelForm(const QString&, const QPoint&) {
     return false;
 }
 
-void StandInMainWindow::RebuildWindows() {
-    StandIn("the main window: RebuildWindows");
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }
@@ -190,21 +186,16 @@ void StandInMainWindow::DeleteSlotsQuietly(int) {
     StandIn("the main window: DeleteSlotsQuietly");
 }
 
+void StandInMainWindow::FollowPreviewPlacement() {
+    StandIn("the main window: FollowPreviewPlacement");
+}
+
 void StandInUnconnected::DeleteSlotsQuietly(int) {
     StandIn("not connected yet: DeleteSlotsQuietly");
 }
 
-bool StandInUnconnected::PrepareButtonSize() {
-    StandIn("not connected yet: PrepareButtonSize");
-    return false;
-}
-
 void StandInUnconnected::LoadMoveList() {
     StandIn("not connected yet: LoadMoveList");
-}
-
-void StandInUnconnected::FindMainWindowMonitor() {
-    StandIn("not connected yet: FindMainWindowMonitor");
 }
 
 void StandInUnconnected::LoadSheetAfterCloudRefresh() {
@@ -229,10 +220,6 @@ void StandInUnconnected::SetTaskbarWindowVisible(bool) {
 
 void StandInUnconnected::UnloadTips() {
     StandIn("not connected yet: UnloadTips");
-}
-
-void StandInUnconnected::SaveViewIfUnsettled() {
-    StandIn("not connected yet: SaveViewIfUnsettled");
 }
 
 bool StandInUnconnected::CopyIntoSetupOpen() {
@@ -298,27 +285,6 @@ void StandInUnconnected::ForgetClipKeys() {
     StandIn("not connected yet: ForgetClipKeys");
 }
 
-void StandInUnconnected::SaveViewWhenMoved() {
-    StandIn("not connected yet: SaveViewWhenMoved");
-}
-
-bool StandInUnconnected::FollowMonitors() {
-    StandIn("not connected yet: FollowMonitors");
-    return false;
-}
-
-void StandInUnconnected::FollowPreviewPlacement() {
-    StandIn("not connected yet: FollowPreviewPlacement");
-}
-
-void StandInUnconnected::RefreshWindowMetrics() {
-    StandIn("not connected yet: RefreshWindowMetrics");
-}
-
-void StandInUnconnected::KeepTitleBarOnMonitor() {
-    StandIn("not connected yet: KeepTitleBarOnMonitor");
-}
-
 bool StandInUnconnected::DuplicateInstanceRunning() {
     StandIn("not connected yet: DuplicateInstanceRunning");
     return false;
@@ -327,10 +293,6 @@ bool StandInUnconnected::DuplicateInstanceRunning() {
 bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
     StandIn("not connected yet: CountsAsForeign");
     return false;
-}
-
-void StandInUnconnected::ResetWindowPlacementForMenu(int) {
-    StandIn("not connected yet: ResetWindowPlacement of a tray menu reset");
 }
 
 }  // namespace ovanta::app

@@ -17,7 +17,6 @@
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
-#include "core/ports/window_rebuild_port.h"
 #include "core/ports/year_planner_port.h"
 #include "platform/window_system.h"
 
@@ -320,9 +319,7 @@ public:
     // The main window's duties (EditHooks).
     void DeleteSlotsQuietly(int slot);
     // Start-up (StartUpServices).
-    bool PrepareButtonSize();
     void LoadMoveList();
-    void FindMainWindowMonitor();
     // The cloud-folder refresh (CloudRefreshServices).
     void LoadSheetAfterCloudRefresh();
     // The hidden window's timers (IconsServices).
@@ -332,7 +329,6 @@ public:
     void SetTaskbarWindowVisible(bool visible);
     void UnloadTips();
     // The shutdown (ShutdownServices).
-    void SaveViewIfUnsettled();
     bool CopyIntoSetupOpen();
     void UnloadCopyIntoSetup();
     void UnhookWheel();
@@ -350,21 +346,14 @@ public:
     void ScheduleCloudRefresh(qint64 idleMs);
     bool ClipKeySet();
     void ForgetClipKeys();
-    void SaveViewWhenMoved();
-    bool FollowMonitors();
-    void FollowPreviewPlacement();
-    void RefreshWindowMetrics();
-    void KeepTitleBarOnMonitor();
     bool DuplicateInstanceRunning();
     bool CountsAsForeign(platform::WindowId window);
-    // The main hot key's window toggle (ToggleCallbacks).
-    void ResetWindowPlacementForMenu(int menuIndex);
 };
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the preview window, the floating column, the screen-edge tab, the screen marker, the
-// menu commands, the function buttons, the keyboard pasting aids, the delete question, the
-// rebuild of the windows and the follow-up of a captured clip. None of these windows is ever
+// menu commands, the function buttons, the keyboard pasting aids, the delete question and the
+// follow-up of a captured clip. None of these windows is ever
 // open: a question gets the answer of a closed window, and the delete question is declined.
 class StandInMainWindow : public core::PreviewPort,
                           public core::FloatingColumnPort,
@@ -374,7 +363,6 @@ class StandInMainWindow : public core::PreviewPort,
                           public core::FunctionButtonsPort,
                           public core::KeyboardPastingPort,
                           public core::DeleteConfirmationPort,
-                          public core::WindowRebuildPort,
                           public core::CapturedClipPort {
 public:
     void LoadPreview() override;
@@ -413,14 +401,15 @@ public:
 
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
 
-    void RebuildWindows() override;
-
     void FixWordGraphic(const QString& dataFile, const QString& htmlText,
                         const QString& descriptionFile) override;
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile) override;
     void LoadMoves(int slot) override;
     void DeleteSlotsQuietly(int slot) override;
+
+    // WatcherServices::FollowPreviewPlacement: a preview placed by hand keeps its place in the view.
+    void FollowPreviewPlacement();
 };
 
 }  // namespace ovanta::app

@@ -25,32 +25,6 @@ constexpr int kKeyAlreadyTaken = 1;
 
 }  // namespace
 
-MainWindowViewSaver::MainWindowViewSaver(core::AppState& state, platform::FileSystem& files,
-                                         main_window::EditWindowPort& mainWindow)
-    : state_(state), files_(files), mainWindow_(mainWindow) {}
-
-void MainWindowViewSaver::SaveView() {
-    main_window::EditWindow* window = mainWindow_.window();
-    if (!window) return;
-    const QRect place = mainWindow_.Geometry();
-    const main_window::GridScroll scroll = window->ScrollValues();
-    const main_window::PasteLetterBlocks& letters = window->pasteLetters();
-    core::MainWindowPlacement placement;
-    placement.Top = place.y();
-    placement.Left = place.x();
-    placement.Height = place.height();
-    placement.Width = place.width();
-    placement.HScrollPos = qint16(scroll.column);
-    placement.VScrollPos = qint16(scroll.row);
-    placement.LetterColumn = qint16(letters.LetterColumn);
-    placement.LetterRow = qint16(letters.LetterRow);
-    placement.HLetterRow = qint16(letters.HLetterRow);
-    placement.HLetterColumn = qint16(letters.HLetterColumn);
-    warnOnError(core::SaveView(files_, state_.DataFolder, state_.Views, placement,
-                               state_.Settings.Record.CurrentView),
-                "The view cannot be saved");
-}
-
 ViewSwitch::ViewSwitch(core::AppState& state, platform::FileSystem& files,
                        main_window::EditWindowPort& mainWindow, capture_paste::KeyboardHook& keyboard,
                        core::ViewSaverPort& saver, core::MenuCommandsPort& otherCommands)

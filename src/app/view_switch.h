@@ -21,19 +21,6 @@ class EditWindowPort;
 
 namespace ovanta::app {
 
-// Stores the current view as the main window shows it ("Views.dat").
-class MainWindowViewSaver : public core::ViewSaverPort {
-public:
-    MainWindowViewSaver(core::AppState& state, platform::FileSystem& files,
-                        main_window::EditWindowPort& mainWindow);
-    void SaveView() override;
-
-private:
-    core::AppState& state_;
-    platform::FileSystem& files_;
-    main_window::EditWindowPort& mainWindow_;
-};
-
 // The switch to another view: the leaving view is stored and the macro view's labels written
 // back, the new view's records are read and the main window is laid out for it, and the
 // keyboard's tables follow. A view on a monitor of another scale is laid out in place as well,

@@ -22,6 +22,7 @@
 #include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
 #include "main_window/cell_paste.h"
+#include "main_window/main_window_view.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 
@@ -39,6 +40,8 @@ constexpr double kMenuFontSize = 8.25;
 constexpr double kCellFontSize = 8.25;
 constexpr double kMenuLabelPadding = 250;
 constexpr int kSlotOfNotices = 11;
+// The tip source of the caption, told apart from the cells' (-2).
+constexpr int kCaptionTipSource = -3;
 const char* const kMenuCaptions[] = {"View",    "Sheet", "Edit",  "Font", "Tools",
                                      "Options", "Copy",  "Paste", "Help"};
 const QString kOffNotice = QStringLiteral("    Off     Click for On");
@@ -92,6 +95,7 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
               parts.MaximiseBox = true;
               parts.LargeWindow = true;
               parts.StayOnTop = false;
+              // The clipboard watcher's tick follows the monitors for the main window.
               parts.Watcher = false;
               parts.MoverHeight = kChromeStripHeight;
               return parts;
@@ -107,6 +111,10 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
     connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::toggleMaximised);
     disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::closeClicked, this, &EditWindow::closeBoxClicked);
+    connect(&chrome(), &core::WindowChrome::borderDragStarted, this, [this] { mainMaximized_ = false; });
+    // The caption offers itself as a tip on hover, no button held.
+    chrome().MoverLabel->setMouseTracking(true);
+    chrome().MoverLabel->installEventFilter(this);
     if (core::ControlDesign* icon = form().find(QStringLiteral("MoverIcon")))
         icon->Place = {kBorderSideWidth + 60, kBorderTopHeight + 30, 300, 300};
     if (core::ControlDesign* caption = form().find(QStringLiteral("MoverLabel"))) {
@@ -794,7 +802,39 @@ void EditWindow::changeEvent(QEvent* event) {
         setGeometry(monitorRect());
         return;
     }
+    if (windowState() & Qt::WindowMinimized) {
+        minimised();
+        return;
+    }
     layOutForSize();
+}
+
+void EditWindow::minimised() {
+    StopTips();
+    if (hooks_.UnloadMenuForms) hooks_.UnloadMenuForms();
+    layOutForSize();
+    if (hooks_.ReturnToTarget) hooks_.ReturnToTarget();
+}
+
+void EditWindow::captionHovered() {
+    const double cellWidth = layout_.metrics().CellWidth;
+    if (!captionTipWanted(width() * kTwips, cellWidth)) return;
+    QLabel* caption = chrome().MoverLabel;
+    const QRect onScreen(caption->mapToGlobal(QPoint(0, 0)), caption->size());
+    const bool sameSource = tipsWindow_ && tip_.TipSourceTabIndex == kCaptionTipSource &&
+                            tip_.TipSourceTop == qint32(caption->y() * kTwips);
+    if (sameSource) return;
+    StopTips();
+    tip_.TipSourceTabIndex = kCaptionTipSource;
+    tip_.TipSourceTop = qint32(caption->y() * kTwips);
+    tip_.TipText = caption->text();
+    tip_.TipTargetRect = captionTipTarget(core::pixelsToTwips(onScreen), cellWidth);
+    tip_.TipAltColor = 0;
+    core::TipContext context;
+    context.MainWindowTop = y() * kTwips;
+    context.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
+    tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, context);
+    tipsWindow_->show();
 }
 
 void EditWindow::layOutForSize() {
@@ -890,6 +930,11 @@ bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (type == QEvent::MouseButtonRelease) sizerDragging_ = false;
+        return false;
+    }
+    if (watched == chrome().MoverLabel && type == QEvent::MouseMove &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        captionHovered();
         return false;
     }
     if (type == QEvent::MouseButtonRelease) {

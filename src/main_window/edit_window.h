@@ -69,6 +69,9 @@ struct EditHooks {
     // ClipboardSlots::RefreshTopRowCells: the used slots' files and captions in reverse order.
     // False when the files could not be moved (they are then as they were).
     std::function<bool()> RefreshTopRowCells;
+    // On minimising: the drop-down menus unloaded, and the foreground back to TargetWindow.
+    std::function<void()> UnloadMenuForms;
+    std::function<void()> ReturnToTarget;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -77,6 +80,8 @@ struct EditHooks {
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
         visit("RefreshTopRowCells", RefreshTopRowCells);
+        visit("UnloadMenuForms", UnloadMenuForms);
+        visit("ReturnToTarget", ReturnToTarget);
     }
 };
 
@@ -196,6 +201,8 @@ public:
     // "+": over the monitor's whole rectangle, or back to the view's place.
     void toggleMaximised();
     bool MainMaximized() const { return mainMaximized_; }
+    // A resize is waiting to be snapped to whole cells.
+    bool Resizing() const { return TimerResize->isActive(); }
 
     ClickRoad& road() { return road_; }
     const GridLayout& gridLayout() const { return layout_; }
@@ -262,6 +269,8 @@ private:
     void endCloudRefreshMode();
     void saveSettings();
     void setViewGeometry();
+    void minimised();
+    void captionHovered();
     QRect monitorRect() const;
 
     EditContext c_;

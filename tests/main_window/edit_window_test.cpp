@@ -324,5 +324,44 @@ TEST_F(EditWindowTest, PlusFillsTheMonitorAndRestoresTheView) {
     EXPECT_EQ(window->geometry(), view);
 }
 
+TEST_F(EditWindowTest, ABorderDragAfterPlusMakesTheNextPlusMaximiseAgain) {
+    for (int border = 0; border < 4; ++border) {
+        window->toggleMaximised();
+        ASSERT_TRUE(window->MainMaximized());
+        click(window->chrome().Borders[std::size_t(border)]);
+        EXPECT_FALSE(window->MainMaximized()) << "border " << border;
+    }
+}
+
+TEST_F(EditWindowTest, MinimisingClosesTheMenusAndTheTipAndHandsTheForegroundBack) {
+    QStringList calls;
+    window->hooks().UnloadMenuForms = [&] { calls << "UnloadMenuForms"; };
+    window->hooks().ReturnToTarget = [&] { calls << "ReturnToTarget"; };
+    window->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(calls, QStringList({"UnloadMenuForms", "ReturnToTarget"}));
+}
+
+TEST_F(EditWindowTest, TheCaptionOfANarrowWindowIsOfferedAsATip) {
+    QLabel* caption = window->chrome().MoverLabel;
+    const auto hover = [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), caption->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(caption, &move);
+    };
+    hover();
+    const auto tips = [] {
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Tips") && top->isVisible()) ++shown;
+        return shown;
+    };
+    EXPECT_EQ(tips(), 0) << "six cells wide: no tip";
+    window->resize(core::twipsToPixel(3 * 2280 + 360), window->height());
+    QApplication::processEvents();
+    hover();
+    EXPECT_EQ(tips(), 1);
+}
+
 }  // namespace
 }  // namespace ovanta::main_window

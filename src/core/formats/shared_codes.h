@@ -58,6 +58,9 @@ inline constexpr int kFromScriptType = 26;
 inline constexpr int kNoCapture = 99;
 // The script message's second button or the debug window's Abort Script: the script stops.
 inline constexpr int kAbortScript = 99;
+// A view switch asks the clipboard watcher to rebuild the windows for the monitor the main
+// window now lies on, whether the mouse button is down or not.
+inline constexpr int kRebuildForMonitor = 99;
 
 }  // namespace dialog_result
 

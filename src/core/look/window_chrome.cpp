@@ -319,6 +319,7 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         } else {
             resizingBorder_ = startResize(border, pointer) ? -1 : border;
             resizeLast_ = pointer;
+            emit borderDragStarted();
         }
         return true;
     }

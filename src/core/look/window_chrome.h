@@ -100,6 +100,8 @@ signals:
     void closeClicked();
     void minimiseClicked();
     void maximiseClicked();
+    // A drag border was pressed: the window is being resized by hand.
+    void borderDragStarted();
     // The form look ran (at load and after a re-layout for another monitor): windows fit their
     // own content to the new size here.
     void laidOut();
