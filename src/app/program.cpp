@@ -64,6 +64,7 @@
 #include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/grid_windows.h"
 #include "main_window/main_window_view.h"
 #include "main_window/window_rebuild.h"
 #include "platform/file_dialogs.h"
@@ -270,6 +271,9 @@ struct Program::Graph {
     // A view-position reset while the main window is not shown: done when the main hot key
     // shows it again.
     void deferViewReset(int mode);
+    void unloadTips() {
+        if (main_window::EditWindow* window = mainWindow.window()) window->UnloadTips();
+    }
     // Print Screen copies the desktop, as the clipboard's picture; the capture that follows
     // saves it.
     void copyScreenshot();
@@ -343,7 +347,8 @@ void Program::Graph::startWatcher() {
     // so their frame metrics are none.
     watcherServices.RefreshWindowMetrics = [this] { look.Frame = core::FrameMetrics{}; };
     watcherServices.KeepTitleBarOnMonitor = [this] { windowView.KeepTitleBarOnMonitor(); };
-    watcherServices.DuplicateInstanceRunning = [this] { return unconnected.DuplicateInstanceRunning(); };
+    // The lock file taken at start lets no second full instance run beside this one.
+    watcherServices.DuplicateInstanceRunning = [] { return false; };
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
         return unconnected.CountsAsForeign(window);
     };
@@ -494,13 +499,22 @@ void Program::Graph::wireTimersAndTray() {
     timers.PasteClipByIdTimed = [this](const QString& clipId) {
         if (paste) paste->commands.PasteClipByIdTimed(clipId);
     };
-    timers.AcceptBulkSaveDialog = [this] { unconnected.AcceptBulkSaveDialog(); };
-    timers.EndTemporaryPreview = [this] { unconnected.EndTemporaryPreview(); };
+    // A bulk save asks only for its first file and writes the others itself: no save dialog is
+    // ever left open for the timer to confirm.
+    timers.AcceptBulkSaveDialog = [] {};
+    timers.EndTemporaryPreview = [this] {
+        app.Views.CurrentView.Viewer = 0;
+        main_window::HideViewer(mainWindowStandIn);
+        if (mainWindowStandIn.IsFloatingColumnOpen()) main_window::HideListViewer(mainWindowStandIn);
+    };
     timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };
-    timers.FinishHotKeyPaste = [this] { unconnected.FinishHotKeyPaste(); };
+    timers.FinishHotKeyPaste = [this] {
+        if (keyboardHook.hotKeyPastePending()) keyboardHook.pasteWhenKeysUp();
+    };
     timers.ViewSwitchInProgress = [this] { return viewSwitch.ViewSwitchInProgress(); };
-    timers.SetTaskbarWindowVisible = [this](bool visible) { unconnected.SetTaskbarWindowVisible(visible); };
-    timers.UnloadTips = [this] { unconnected.UnloadTips(); };
+    // No taskbar placeholder window here: the main window has its own taskbar entry.
+    timers.SetTaskbarWindowVisible = [](bool) {};
+    timers.UnloadTips = [this] { unloadTips(); };
     collaborators.add(QStringLiteral("Icons"), icons);
     collaborators.add(QStringLiteral("IconsPorts"), icons.ports());
     collaborators.add(QStringLiteral("IconsServices"), icons.services());
@@ -577,10 +591,12 @@ void Program::Graph::wireShutdown() {
     steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
     steps.CopyIntoSetupOpen = [this] { return unconnected.CopyIntoSetupOpen(); };
     steps.UnloadCopyIntoSetup = [this] { unconnected.UnloadCopyIntoSetup(); };
-    steps.UnhookWheel = [this] { unconnected.UnhookWheel(); };
-    steps.UnhookKeyboard = [this] { unconnected.UnhookKeyboard(); };
-    steps.UnloadTaskbarWindow = [this] { unconnected.UnloadTaskbarWindow(); };
-    steps.UnloadTips = [this] { unconnected.UnloadTips(); };
+    steps.UnhookWheel = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->UnhookEditWheel();
+    };
+    steps.UnhookKeyboard = [this] { keyboardHook.UnhookKeyboard(); };
+    steps.UnloadTaskbarWindow = [] {};
+    steps.UnloadTips = [this] { unloadTips(); };
     steps.UnloadGatherWindow = [this] { unconnected.UnloadGatherWindow(); };
     collaborators.add(QStringLiteral("ShutdownRoad"), road);
     collaborators.add(QStringLiteral("ShutdownPorts"), road.ports());

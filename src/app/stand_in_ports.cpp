@@ -202,26 +202,6 @@ void StandInUnconnected::LoadSheetAfterCloudRefresh() {
     StandIn("not connected yet: LoadSheet after a cloud refresh");
 }
 
-void StandInUnconnected::AcceptBulkSaveDialog() {
-    StandIn("not connected yet: AcceptBulkSaveDialog");
-}
-
-void StandInUnconnected::EndTemporaryPreview() {
-    StandIn("not connected yet: EndTemporaryPreview");
-}
-
-void StandInUnconnected::FinishHotKeyPaste() {
-    StandIn("not connected yet: FinishHotKeyPaste");
-}
-
-void StandInUnconnected::SetTaskbarWindowVisible(bool) {
-    StandIn("not connected yet: SetTaskbarWindowVisible");
-}
-
-void StandInUnconnected::UnloadTips() {
-    StandIn("not connected yet: UnloadTips");
-}
-
 bool StandInUnconnected::CopyIntoSetupOpen() {
     StandIn("not connected yet: CopyIntoSetupOpen");
     return false;
@@ -229,18 +209,6 @@ bool StandInUnconnected::CopyIntoSetupOpen() {
 
 void StandInUnconnected::UnloadCopyIntoSetup() {
     StandIn("not connected yet: UnloadCopyIntoSetup");
-}
-
-void StandInUnconnected::UnhookWheel() {
-    StandIn("not connected yet: UnhookWheel");
-}
-
-void StandInUnconnected::UnhookKeyboard() {
-    StandIn("not connected yet: UnhookKeyboard");
-}
-
-void StandInUnconnected::UnloadTaskbarWindow() {
-    StandIn("not connected yet: UnloadTaskbarWindow");
 }
 
 void StandInUnconnected::UnloadGatherWindow() {
@@ -283,11 +251,6 @@ bool StandInUnconnected::ClipKeySet() {
 
 void StandInUnconnected::ForgetClipKeys() {
     StandIn("not connected yet: ForgetClipKeys");
-}
-
-bool StandInUnconnected::DuplicateInstanceRunning() {
-    StandIn("not connected yet: DuplicateInstanceRunning");
-    return false;
 }
 
 bool StandInUnconnected::CountsAsForeign(platform::WindowId) {

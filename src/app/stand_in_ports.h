@@ -322,18 +322,9 @@ public:
     void LoadMoveList();
     // The cloud-folder refresh (CloudRefreshServices).
     void LoadSheetAfterCloudRefresh();
-    // The hidden window's timers (IconsServices).
-    void AcceptBulkSaveDialog();
-    void EndTemporaryPreview();
-    void FinishHotKeyPaste();
-    void SetTaskbarWindowVisible(bool visible);
-    void UnloadTips();
     // The shutdown (ShutdownServices).
     bool CopyIntoSetupOpen();
     void UnloadCopyIntoSetup();
-    void UnhookWheel();
-    void UnhookKeyboard();
-    void UnloadTaskbarWindow();
     void UnloadGatherWindow();
     // The capture (CaptureServices).
     bool GatherRunning();
@@ -346,7 +337,6 @@ public:
     void ScheduleCloudRefresh(qint64 idleMs);
     bool ClipKeySet();
     void ForgetClipKeys();
-    bool DuplicateInstanceRunning();
     bool CountsAsForeign(platform::WindowId window);
 };
 

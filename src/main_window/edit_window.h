@@ -182,6 +182,10 @@ public:
     // RelayoutPending: taken (and cleared) by the clipboard watcher's next tick.
     bool TakeRelayoutPending();
     // The paste letters or the keyboard marker brought back into sight after a scroll.
+    // The wheel goes back to the window's own handling (at shutdown).
+    void UnhookEditWheel() { wheel_.unhook(); }
+    // The tip window closed (a rebuild, the shutdown).
+    void UnloadTips() { StopTips(); }
     void FollowScroll();
     const PasteLetterBlocks& pasteLetters() const { return letters_; }
     // The grid is scrolled so that the newest slot is out of sight.
