@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "app/captured_clip_road.h"
 #include "app/collaborators.h"
 #include "app/program_icons.h"
 #include "app/stand_in_ports.h"
@@ -35,6 +36,9 @@
 #include "core/look/first_run_windows.h"
 #include "core/look/look_environment.h"
 #include "core/look/refusal_window.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
+#include "core/session/cloud_schedule.h"
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
 #include "core/session/moving_steps.h"
@@ -46,7 +50,9 @@
 #include "core/session/time_texts.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_moves.h"
 #include "core/store/clip_rings.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/cloud_refresh.h"
@@ -56,6 +62,8 @@
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
+#include "core/store/sheet_copy.h"
+#include "core/store/store_folders.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
@@ -136,6 +144,7 @@ struct Program::Graph {
                                  picked.PickedClipFile, picked.PickedClipThumb},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
     main_window::EditWindowPort mainWindow{editContext};
+    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks()};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -187,6 +196,21 @@ struct Program::Graph {
     core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
+    // What Cut and Copy hold, and the sheet and column copy buffers.
+    std::unique_ptr<core::ClipMoves> moves;
+    std::unique_ptr<core::SheetCopy> sheetCopy;
+    core::FramedColorDialogRunner colorDialog{look};
+    std::unique_ptr<core::ColorChoosers> colors;
+    // The slots, the rings, the held clips and the colours over the folders start-up settled.
+    void makeStore();
+    core::MoveContext moveContext() const;
+    void showMoveResult(const core::MoveResult& result);
+    void deleteSlotsQuietly(int slot);
+    // The clipboard timer's part in the cloud refresh.
+    void scheduleCloudRefresh(qint64 idleMs);
+    void followCloudPlan(const core::CloudTickPlan& plan);
+    // What the cloud client may have replaced besides the shown sheet.
+    void reReadAfterCloudReload();
     std::unique_ptr<capture_paste::ClipCapture> capture;
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
 
@@ -234,18 +258,117 @@ struct Program::Graph {
     void startWatcher();
 };
 
-void Program::Graph::startWatcher() {
-    const core::ClipFolders folders = core::ClipFolders::under(app.DataFolder, app.ClipDataFolder);
+void Program::Graph::makeStore() {
+    if (clipSlots) return;
+    const core::StoreRoots roots = core::storeRootsFor(app);
+    const core::ClipFolders folders = core::clipFoldersFor(roots);
     files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
     files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
     if (app.EmergencyExit) return;
     clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
+    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
+    rings->FindRingPositions();
+    const core::StoreFolders store =
+        core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
+    moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &mainWindowStandIn);
+    sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
+    colors = std::make_unique<core::ColorChoosers>(dataFiles, app.ClipDataFolder, colorDialog);
+}
+
+core::MoveContext Program::Graph::moveContext() const {
+    constexpr int kMacroView = 9;
+    return {.shownSheet = app.Views.CurrentView.Sheet,
+            .macroView = app.Settings.Record.CurrentView == kMacroView,
+            .noRecycle = app.Settings.Record.NoRecycle != 0};
+}
+
+void Program::Graph::showMoveResult(const core::MoveResult& result) {
+    core::showCellChanges(mainWindow, mainWindowStandIn, result.changes, app.Views.CurrentView.Sheet);
+    if (result.slotsReloaded && clipSlots) {
+        for (int slot = 0; slot < core::kSlotCount; ++slot)
+            mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                      mainWindow.FitCellCaption(clipSlots->row().cells[slot].caption));
+    }
+    if (result.reloadSheet) {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    }
+    if (const QString message = result.message(); !message.isEmpty())
+        services.messageBox.show(message, platform::MessageStyle::Ok);
+}
+
+// The slot grid's release with DialogResult 11: the marked slots, or this one, go without a
+// question; the held list of Cut and Copy stays as it is.
+void Program::Graph::deleteSlotsQuietly(int slot) {
+    app.DialogResult = 0;
+    if (!moves) return;
+    mainWindow.SetBusyPointer(true);
+    showMoveResult(moves->DeleteSelectedClips(core::quietSlotDeletion(slot, {}), moveContext()));
+    mainWindow.SetBusyPointer(false);
+}
+
+void Program::Graph::scheduleCloudRefresh(qint64 idleMs) {
+    core::CloudTickFacts facts;
+    facts.cloudFolder = core::IsCloudDataFolder(app.ClipDataFolder);
+    facts.clientSuspended = cloud.OneDriveSuspended();
+    if (facts.clientSuspended || !facts.cloudFolder) return;
+    facts.clientRunning = cloud.FindCloudClient() != 0;
+    facts.stoppedByUs = cloud.OneDriveStoppedByUs;
+    facts.mode = app.Settings.OneDriveMode;
+    facts.refreshDelay = app.Settings.Record.OneDriveRefreshDelay;
+    facts.idleMs = idleMs;
+    const core::CloudTickPlan plan = core::planCloudTick(facts);
+    followCloudPlan(plan);
+    if (plan.askAboutStoppedClient) {
+        services.sound.playExclamation();
+        followCloudPlan(core::answerStoppedClient(protection.ShowHasODCrashed()));
+    }
+}
+
+void Program::Graph::followCloudPlan(const core::CloudTickPlan& plan) {
+    if (plan.resetModeToAutomatic) {
+        app.Settings.OneDriveMode = 0;
+        app.Settings.Record.OneDriveRefreshMode = 0;
+        saveSettings();
+    }
+    if (plan.stoppedByUs) cloud.OneDriveStoppedByUs = *plan.stoppedByUs;
+    if (plan.startClient) cloud.StartCloudClient();
+    main_window::EditWindow* window = mainWindow.window();
+    switch (plan.timer) {
+        case core::CloudTimerStep::Leave:
+            break;
+        case core::CloudTimerStep::Run:
+            if (!icons.IsEnabled(core::IconsTimer::TimerOneDrive)) icons.StartCloudRefreshTimer();
+            if (window) {
+                // Beside the grid's origin, as the notice has always stood.
+                constexpr int kNoticeLeft = 690;
+                constexpr int kNoticeTop = 1230;
+                window->ShowCloudRefreshNotice(plan.notice, QPoint(kNoticeLeft, kNoticeTop));
+            }
+            break;
+        case core::CloudTimerStep::Stop:
+            icons.Disable(core::IconsTimer::TimerOneDrive);
+            if (window) window->HideCloudRefreshNotice();
+            break;
+    }
+}
+
+void Program::Graph::reReadAfterCloudReload() {
+    if (rings) rings->FindRingPositions();
+    keyboardHook.RearmHotKeys();
+    constexpr int kMacroView = 9;
+    core::StartUpServices& steps = startUp->services();
+    if (app.Settings.Record.CurrentView == kMacroView && steps.LoadViews) steps.LoadViews();
+    if (steps.LoadPictureCounter) steps.LoadPictureCounter();
+    if (colors) colors->LoadCustomColors();
+}
+
+void Program::Graph::startWatcher() {
+    makeStore();
+    if (!clipSlots) return;
     clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
     for (int slot = 0; slot < core::kSlotCount; ++slot)
         mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
                                   clipSlots->row().cells[slot].caption);
-    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
-    rings->FindRingPositions();
     capture_paste::CaptureServices captureServices;
     captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
         if (!autoSaver || !clipSlots) return;
@@ -258,12 +381,12 @@ void Program::Graph::startWatcher() {
     captureServices.GatherRunning = [this] { return unconnected.GatherRunning(); };
     captureServices.GatherAdd = [this](const QString& title) { unconnected.GatherAdd(title); };
     captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
-    captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
+    captureServices.ForgetSlotMoves = [this] { moves->ForgetSlotMoves(); };
     captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
     captureServices.NewestSlotOutOfSight = [this] { return unconnected.NewestSlotOutOfSight(); };
     capture = std::make_unique<capture_paste::ClipCapture>(
         capture_paste::CaptureContext{services, app, files, guard, marker, *clipSlots, *rings, mainWindow,
-                                      mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings,
+                                      mainWindow, mainWindowStandIn, capturedClip, app.Settings,
                                       app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
     collaborators.add(QStringLiteral("CaptureContext"), capture->context());
     collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
@@ -279,12 +402,10 @@ void Program::Graph::startWatcher() {
     };
     watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
-    watcherServices.ResumeCloudSync = [this] { unconnected.ResumeCloudSync(); };
-    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) {
-        unconnected.ScheduleCloudRefresh(idleMs);
-    };
-    watcherServices.ClipKeySet = [this] { return unconnected.ClipKeySet(); };
-    watcherServices.ForgetClipKeys = [this] { unconnected.ForgetClipKeys(); };
+    watcherServices.ResumeCloudSync = [this] { cloud.ResumeAll(); };
+    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) { scheduleCloudRefresh(idleMs); };
+    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
+    watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] { unconnected.FollowScroll(); };
     watcherServices.FollowPendingViewChange = [this] { return unconnected.FollowPendingViewChange(); };
     watcherServices.SaveViewWhenMoved = [this] { unconnected.SaveViewWhenMoved(); };
@@ -388,22 +509,19 @@ void Program::Graph::connectCellPaste() {
 }
 
 core::ClipFolders Program::Graph::clipFolders() const {
-    // With only the sheets synchronised, the slots, the history and the deleted clips stay
-    // beside the settings.
-    const bool localRings =
-        app.Settings.Record.OneDriveSyncScope == 1 && core::IsCloudDataFolder(app.ClipDataFolder);
-    return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
+    return core::clipFoldersFor(core::storeRootsFor(app));
 }
 
 core::CloudRefreshFolders Program::Graph::cloudFolders() const {
-    const core::ClipFolders folders = clipFolders();
+    const core::SheetFolders folders =
+        core::sheetFoldersFor(core::storeRootsFor(app), app.Views.CurrentView.Sheet);
     core::CloudRefreshFolders cloud;
-    cloud.ClipsFolder = folders.clipsFolder;
-    cloud.SheetFolder = folders.sheetFolder(app.Views.CurrentView.Sheet);
+    cloud.ClipsFolder = folders.ClipsFolder;
+    cloud.SheetFolder = folders.SheetFolder;
     cloud.ClipDataFolder = app.ClipDataFolder;
-    cloud.PlannerFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group97"));
-    cloud.MacroFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group21"));
-    cloud.DeletedFolder = folders.deletedFolder;
+    cloud.PlannerFolder = folders.PlannerFolder;
+    cloud.MacroFolder = folders.MacroFolder;
+    cloud.DeletedFolder = folders.DeletedFolder;
     return cloud;
 }
 
@@ -436,7 +554,10 @@ void Program::Graph::wireTimersAndTray() {
 
     core::CloudRefreshServices& refresh = cloudRefresh.services();
     refresh.Folders = [this] { return cloudFolders(); };
-    refresh.LoadSheet = [this] { unconnected.LoadSheetAfterCloudRefresh(); };
+    // The load answers the refresh's request and reads again what else the client replaced.
+    refresh.LoadSheet = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    };
     refresh.MacroViewShown = [this] { return unconnected.MacroViewShown(); };
     refresh.RefreshMacroLabels = [this] { unconnected.RefreshMacroLabels(); };
     collaborators.add(QStringLiteral("CloudRefresh"), cloudRefresh);
@@ -543,7 +664,11 @@ void Program::Graph::wireStartUp() {
     };
     steps.ShowWelcome = [this] { showWelcome(); };
     steps.PrepareButtonSize = [this] { return unconnected.PrepareButtonSize(); };
-    steps.LoadMoveList = [this] { unconnected.LoadMoveList(); };
+    // The store is made here, over the folders the sheet loader has just made.
+    steps.LoadMoveList = [this] {
+        makeStore();
+        if (moves) moves->LoadMoveList();
+    };
     steps.FindMainWindowMonitor = [this] { unconnected.FindMainWindowMonitor(); };
 }
 
@@ -653,7 +778,8 @@ void Program::Graph::connectParts() {
     };
     windowHooks.ReportClipboardLocked = [this] { unconnected.ReportClipboardLocked(); };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
-    windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
+    windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
+    windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
 
@@ -789,6 +915,14 @@ core::TrayIcon& Program::trayIcon() {
 
 core::ShutdownRoad& Program::shutdownRoad() {
     return graph_->road;
+}
+
+core::ClipMoves* Program::moves() {
+    return graph_->moves.get();
+}
+
+core::SheetCopy* Program::sheetCopy() {
+    return graph_->sheetCopy.get();
 }
 
 void Program::runTrayCommand(const core::TrayMenuItem& item) {

@@ -186,34 +186,22 @@ void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
 }
 
-void StandInMainWindow::DeleteSlotsQuietly(int) {
-    StandIn("the main window: DeleteSlotsQuietly");
-}
 
 void StandInUnconnected::ReportClipboardLocked() {
     StandIn("not connected yet: ReportClipboardLocked");
 }
 
-void StandInUnconnected::DeleteSlotsQuietly(int) {
-    StandIn("not connected yet: DeleteSlotsQuietly");
-}
 
 bool StandInUnconnected::PrepareButtonSize() {
     StandIn("not connected yet: PrepareButtonSize");
     return false;
 }
 
-void StandInUnconnected::LoadMoveList() {
-    StandIn("not connected yet: LoadMoveList");
-}
 
 void StandInUnconnected::FindMainWindowMonitor() {
     StandIn("not connected yet: FindMainWindowMonitor");
 }
 
-void StandInUnconnected::LoadSheetAfterCloudRefresh() {
-    StandIn("not connected yet: LoadSheet after a cloud refresh");
-}
 
 bool StandInUnconnected::MacroViewShown() {
     StandIn("not connected yet: MacroViewShown");
@@ -300,9 +288,6 @@ void StandInUnconnected::FillTemplateFromClipboard() {
     StandIn("not connected yet: FillTemplateFromClipboard");
 }
 
-void StandInUnconnected::ForgetSlotMoves() {
-    StandIn("not connected yet: ForgetSlotMoves");
-}
 
 void StandInUnconnected::RestoreHighlightedCells() {
     StandIn("not connected yet: RestoreHighlightedCells");
@@ -313,22 +298,9 @@ bool StandInUnconnected::NewestSlotOutOfSight() {
     return false;
 }
 
-void StandInUnconnected::ResumeCloudSync() {
-    StandIn("not connected yet: ResumeCloudSync");
-}
 
-void StandInUnconnected::ScheduleCloudRefresh(qint64) {
-    StandIn("not connected yet: ScheduleCloudRefresh");
-}
 
-bool StandInUnconnected::ClipKeySet() {
-    StandIn("not connected yet: ClipKeySet");
-    return false;
-}
 
-void StandInUnconnected::ForgetClipKeys() {
-    StandIn("not connected yet: ForgetClipKeys");
-}
 
 void StandInUnconnected::FollowScroll() {
     StandIn("not connected yet: FollowScroll");

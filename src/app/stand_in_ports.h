@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include "core/ports/captured_clip_port.h"
 #include "core/ports/delete_confirmation_port.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -319,13 +318,10 @@ class StandInUnconnected {
 public:
     // The main window's duties (EditHooks).
     void ReportClipboardLocked();
-    void DeleteSlotsQuietly(int slot);
     // Start-up (StartUpServices).
     bool PrepareButtonSize();
-    void LoadMoveList();
     void FindMainWindowMonitor();
     // The cloud-folder refresh (CloudRefreshServices).
-    void LoadSheetAfterCloudRefresh();
     bool MacroViewShown();
     void RefreshMacroLabels();
     // The hidden window's timers (IconsServices).
@@ -350,14 +346,9 @@ public:
     bool GatherRunning();
     void GatherAdd(const QString& sourceTitle);
     void FillTemplateFromClipboard();
-    void ForgetSlotMoves();
     void RestoreHighlightedCells();
     bool NewestSlotOutOfSight();
     // The clipboard watcher's tick (WatcherServices).
-    void ResumeCloudSync();
-    void ScheduleCloudRefresh(qint64 idleMs);
-    bool ClipKeySet();
-    void ForgetClipKeys();
     void FollowScroll();
     bool FollowPendingViewChange();
     void SaveViewWhenMoved();
@@ -375,8 +366,9 @@ public:
 // What the program has of the main window's companions and of the main window's work still to
 // come: the preview window, the floating column, the screen-edge tab, the screen marker, the
 // menu commands, the function buttons, the keyboard pasting aids, the delete question, the
-// rebuild of the windows and the follow-up of a captured clip. None of these windows is ever
-// open: a question gets the answer of a closed window, and the delete question is declined.
+// rebuild of the windows and the follow-ups of a captured clip (CapturedClipRoad). None of these
+// windows is ever open: a question gets the answer of a closed window, and the delete question
+// is declined.
 class StandInMainWindow : public core::PreviewPort,
                           public core::FloatingColumnPort,
                           public core::EdgeTabPort,
@@ -385,8 +377,7 @@ class StandInMainWindow : public core::PreviewPort,
                           public core::FunctionButtonsPort,
                           public core::KeyboardPastingPort,
                           public core::DeleteConfirmationPort,
-                          public core::WindowRebuildPort,
-                          public core::CapturedClipPort {
+                          public core::WindowRebuildPort {
 public:
     void LoadPreview() override;
     void UnloadPreview() override;
@@ -426,12 +417,10 @@ public:
 
     void RebuildWindows() override;
 
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
-                        const QString& descriptionFile) override;
+    void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
-                    const QString& descriptionFile) override;
-    void LoadMoves(int slot) override;
-    void DeleteSlotsQuietly(int slot) override;
+                    const QString& descriptionFile);
+    void LoadMoves(int slot);
 };
 
 }  // namespace ovanta::app

@@ -65,6 +65,8 @@ struct EditHooks {
     std::function<void()> ReportClipboardLocked;       // ClipboardGuard::ReportClipboardLocked
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
+    // After a cloud reload of the sheet: what the cloud client may have replaced besides it.
+    std::function<void()> ReReadAfterCloudReload;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -73,6 +75,7 @@ struct EditHooks {
         visit("ReportClipboardLocked", ReportClipboardLocked);
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
+        visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
     }
 };
 

@@ -307,6 +307,28 @@ void ClipMoves::LoadMoveList() {
     }
 }
 
+void ClipMoves::ForgetSlotMoves() {
+    if (!moveList_.isEmpty() && moveList_.front().Source == kSourceSlots) moveList_.clear();
+}
+
+QList<MoveEntry> quietSlotDeletion(int slot, const QList<int>& markedSlots) {
+    QList<int> chosen;
+    for (const int marked : markedSlots) {
+        if (marked >= 0 && marked < kSlotCount && !chosen.contains(marked)) chosen.append(marked);
+    }
+    if (chosen.isEmpty()) chosen.append(slot);
+    std::sort(chosen.begin(), chosen.end());
+    QList<MoveEntry> entries;
+    for (const int slotNumber : chosen) {
+        MoveEntry entry;
+        entry.Source = kSourceSlots;
+        entry.Cell = slotNumber;
+        entry.NameCell = slotNumber;
+        entries.append(entry);
+    }
+    return entries;
+}
+
 std::optional<int> ClipMoves::roomFrom(int cell, int count, const QStringList& captions, int cellCount,
                                        const QList<int>& freedCells) const {
     if (cell < 0 || cell + count > cellCount) return std::nullopt;

@@ -282,6 +282,31 @@ TEST_F(ClipMovesTest, DeletedSlotsCloseUpInTheirOrder) {
     EXPECT_EQ(descriptionAt(fs, kFolders.clips.deletedFolder, 1), slotClips[4]);
 }
 
+TEST(QuietSlotDeletion, TakesTheMarkedSlotsInOrderOrTheGivenSlotAlone) {
+    const auto cells = [](const QList<MoveEntry>& entries) {
+        QList<int> list;
+        for (const MoveEntry& entry : entries) {
+            EXPECT_EQ(entry.Source, kSourceSlots);
+            EXPECT_EQ(entry.NameCell, entry.Cell);
+            list.append(entry.Cell);
+        }
+        return list;
+    };
+    EXPECT_EQ(cells(quietSlotDeletion(4, {})), QList<int>{4});
+    EXPECT_EQ(cells(quietSlotDeletion(4, {7, 2, 7, 30, -1})), (QList<int>{2, 7}));
+}
+
+TEST_F(ClipMovesTest, ANewClipForgetsAListOfSlotsButNotTheHeldClips) {
+    Store store(fs);
+    store.moves.MoveList() = quietSlotDeletion(3, {});
+    store.moves.ForgetSlotMoves();
+    EXPECT_TRUE(store.moves.MoveList().isEmpty());
+
+    ASSERT_TRUE(store.moves.HoldSelection(store.selection(0, {1}), false, onSheet0).ok());
+    store.moves.ForgetSlotMoves();
+    EXPECT_EQ(store.moves.MoveList().size(), 1);
+}
+
 TEST_F(ClipMovesTest, ASlotThatCannotMoveStopsTheCloseUpWithNothingLost) {
     Store store(fs);
     QList<QByteArray> clips;
