@@ -13,6 +13,7 @@
 #include "core/store/clip_moves.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/sheet_copy.h"
+#include "core/store/store_folders.h"
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 #include "support/program_fixture.h"
@@ -98,7 +99,14 @@ TEST_F(HeldClipsTest, ACutComesBackAtTheNextStartAndTheCopyBuffersEndEmpty) {
     app::Application again;
     ASSERT_EQ(again.start(), std::nullopt);
     ASSERT_NE(again.moves(), nullptr);
-    EXPECT_EQ(again.moves()->MoveList(), held) << "Moves.bak is read at the start";
+    const QList<core::MoveEntry> reloaded = again.moves()->MoveList();
+    ASSERT_EQ(reloaded.size(), held.size()) << "Moves.bak is read at the start";
+    for (qsizetype k = 0; k < held.size(); ++k) {
+        EXPECT_EQ(reloaded[k].Source, core::kHoldSheet);
+        EXPECT_EQ(reloaded[k].Cell, held[k].Cell);
+        EXPECT_EQ(reloaded[k].BackColor, held[k].BackColor);
+        EXPECT_EQ(reloaded[k].Name, held[k].Name);
+    }
     EXPECT_TRUE(again.moves()->cutPending());
 
     // Sheet 1 is empty: the Paste Sheet finds nothing to paste.

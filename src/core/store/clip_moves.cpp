@@ -297,13 +297,16 @@ void ClipMoves::LoadMoveList() {
     const HeldList held = parseMoveList(bytes.value);
     moveList_ = held.entries;
     cutPending_ = held.cutPending && !held.entries.isEmpty();
-    // The file keeps captions in ANSI; the held description gives back what that lost.
+    // The file keeps captions in ANSI; the held description gives back what that lost. A
+    // caption may be the name cut to its cell: then the same length of the name.
     ClipFiles clipFiles(files_);
     for (MoveEntry& entry : moveList_) {
         qint32 colour = 0;
         const QString name =
             clipFiles.ReadClipDescription(cellFiles(folders_.holdFolder, entry.Cell).description, colour);
-        if (!name.isEmpty() && fromAnsi(toAnsi(name)) == entry.Name) entry.Name = name;
+        const QString asStored = fromAnsi(toAnsi(name));
+        if (!name.isEmpty() && asStored.size() == name.size() && asStored.startsWith(entry.Name))
+            entry.Name = name.left(entry.Name.size());
     }
 }
 

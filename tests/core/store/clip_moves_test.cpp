@@ -207,6 +207,23 @@ TEST_F(ClipMovesTest, CutThreeRestartAndPasteTwice) {
     EXPECT_FALSE(Store(fs).moves.cutPending());
 }
 
+TEST_F(ClipMovesTest, CaptionsCutToTheirCellsComeBackWholeAfterARestart) {
+    QList<MoveEntry> cut;
+    {
+        Store store(fs);
+        const QString name = QStringLiteral(u"Grüße \u65e5\u672c \u0141\u00f3d\u017a and more");
+        ASSERT_EQ(ClipFiles(fs).WriteClipDescription(cellFiles(sheetFolder(0), 2).description, name, 0,
+                                                   TrailerWrite::InPlace),
+                  ovanta::platform::FileError::None);
+        cut = store.selection(0, {2});
+        cut[0].Name = name.left(10);  // the caption as its cell shows it
+        ASSERT_TRUE(store.moves.HoldSelection(cut, false, onSheet0).ok());
+    }
+    Store restarted(fs);
+    ASSERT_EQ(restarted.moves.MoveList().size(), 1);
+    EXPECT_EQ(restarted.moves.MoveList()[0].Name, cut[0].Name);
+}
+
 TEST_F(ClipMovesTest, ClipsCutAndNeverPastedGoToTheDeletedSheetAtTheNextCopy) {
     Store store(fs);
     const std::optional<QByteArray> cutClip = descriptionAt(fs, sheetFolder(0), 2);
