@@ -33,11 +33,11 @@
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/instance_command.h"
 #include "core/formats/settings_record.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
 #include "core/look/first_run_windows.h"
 #include "core/look/look_environment.h"
 #include "core/look/refusal_window.h"
-#include "core/look/colour_chooser_widgets.h"
-#include "core/look/colour_choosers.h"
 #include "core/session/cloud_schedule.h"
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
@@ -384,10 +384,9 @@ void Program::Graph::startWatcher() {
     captureServices.ForgetSlotMoves = [this] { moves->ForgetSlotMoves(); };
     captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
     captureServices.NewestSlotOutOfSight = [this] { return unconnected.NewestSlotOutOfSight(); };
-    capture = std::make_unique<capture_paste::ClipCapture>(
-        capture_paste::CaptureContext{services, app, files, guard, marker, *clipSlots, *rings, mainWindow,
-                                      mainWindow, mainWindowStandIn, capturedClip, app.Settings,
-                                      app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn,
+        capturedClip, app.Settings, app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
     collaborators.add(QStringLiteral("CaptureContext"), capture->context());
     collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
 

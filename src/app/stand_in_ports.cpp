@@ -186,22 +186,18 @@ void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
 }
 
-
 void StandInUnconnected::ReportClipboardLocked() {
     StandIn("not connected yet: ReportClipboardLocked");
 }
-
 
 bool StandInUnconnected::PrepareButtonSize() {
     StandIn("not connected yet: PrepareButtonSize");
     return false;
 }
 
-
 void StandInUnconnected::FindMainWindowMonitor() {
     StandIn("not connected yet: FindMainWindowMonitor");
 }
-
 
 bool StandInUnconnected::MacroViewShown() {
     StandIn("not connected yet: MacroViewShown");
@@ -288,7 +284,6 @@ void StandInUnconnected::FillTemplateFromClipboard() {
     StandIn("not connected yet: FillTemplateFromClipboard");
 }
 
-
 void StandInUnconnected::RestoreHighlightedCells() {
     StandIn("not connected yet: RestoreHighlightedCells");
 }
@@ -297,10 +292,6 @@ bool StandInUnconnected::NewestSlotOutOfSight() {
     StandIn("not connected yet: NewestSlotOutOfSight");
     return false;
 }
-
-
-
-
 
 void StandInUnconnected::FollowScroll() {
     StandIn("not connected yet: FollowScroll");

@@ -60,8 +60,8 @@ protected:
         core::SettingsRecord record = core::defaultSettingsRecord();
         record.SettingsExisted = 1;
         record.OneDriveSyncScope = 1;
-        ASSERT_TRUE(
-            writeFile(home.dataFolder() + QStringLiteral("ClipNimbal.def"), core::writeSettingsRecord(record)));
+        ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("ClipNimbal.def"),
+                              core::writeSettingsRecord(record)));
 
         // A stand-in for the cloud client: a process the program finds by its name.
         const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
@@ -102,7 +102,8 @@ TEST_F(CloudClipsOnX11, ACopiedTextIsCapturedBesideTheSettingsShownAndPastedByAC
     ASSERT_TRUE(copier);
     EXPECT_TRUE(waitUntil(
         [&] {
-            return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("hello from the cloud");
+            return window->CellCaption({CellGrid::ClipboardSlots, 0}) ==
+                   QStringLiteral("hello from the cloud");
         },
         kTwoTicksMs))
         << "caption: " << window->CellCaption({CellGrid::ClipboardSlots, 0}).toStdString();
@@ -117,7 +118,8 @@ TEST_F(CloudClipsOnX11, ACopiedTextIsCapturedBesideTheSettingsShownAndPastedByAC
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(slot.x()), QString::number(slot.y())}));
     waitUntil([] { return false; }, 200);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_EQ(receiver.waitForText(QStringLiteral("hello from the cloud")), QStringLiteral("hello from the cloud"));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("hello from the cloud")),
+              QStringLiteral("hello from the cloud"));
     window->close();
 }
 

@@ -1,6 +1,6 @@
-// The real program's object graph on a data folder of its own, started twice: what a Cut holds
-// comes back at the next start, and the shutdown leaves the sheet and column copy buffers empty,
-// so that a Paste Sheet after the restart pastes nothing.
+// The real program's object graph on a data folder of its own: what a Cut holds comes back at
+// the next start, the shutdown leaves the sheet and column copy buffers empty, so that a Paste
+// Sheet after the restart pastes nothing, and a cloud refresh reloads what the client replaced.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "core/formats/utf16_codec.h"
+#include "core/session/icons.h"
 #include "core/session/shutdown.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_moves.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/settings_store.h"
 #include "core/store/sheet_copy.h"
 #include "core/store/store_folders.h"
 #include "main_window/edit_window.h"
@@ -87,8 +90,10 @@ TEST_F(HeldClipsTest, ACutComesBackAtTheNextStartAndTheCopyBuffersEndEmpty) {
         ASSERT_TRUE(program.sheetCopy()->CopySheetClips(0, {}).ok());
         const QList<int> oneColumn(core::kSheetCellCount, 0);
         ASSERT_TRUE(program.sheetCopy()->CopyColumnClips(0, 0, oneColumn, {}).ok());
-        ASSERT_TRUE(entriesOf(home.dataFolder() + QStringLiteral("CopySheet")).contains(QStringLiteral("L5")));
-        ASSERT_TRUE(entriesOf(home.dataFolder() + QStringLiteral("CopyColumn")).contains(QStringLiteral("L5")));
+        ASSERT_TRUE(
+            entriesOf(home.dataFolder() + QStringLiteral("CopySheet")).contains(QStringLiteral("L5")));
+        ASSERT_TRUE(
+            entriesOf(home.dataFolder() + QStringLiteral("CopyColumn")).contains(QStringLiteral("L5")));
 
         program.shutdownRoad().RequestClose(core::CloseReason::Confirmed);
         EXPECT_EQ(QApplication::exec(), 0);
@@ -110,13 +115,48 @@ TEST_F(HeldClipsTest, ACutComesBackAtTheNextStartAndTheCopyBuffersEndEmpty) {
     EXPECT_TRUE(again.moves()->cutPending());
 
     // Sheet 1 is empty: the Paste Sheet finds nothing to paste.
-    const core::SheetCopyResult pasted = again.sheetCopy()->PasteSheetClips(1, QStringList(core::kSheetCellCount));
+    const core::SheetCopyResult pasted =
+        again.sheetCopy()->PasteSheetClips(1, QStringList(core::kSheetCellCount));
     ASSERT_TRUE(pasted.ok());
     EXPECT_EQ(pasted.files, 0);
     EXPECT_EQ(entriesOf(clipData() + QStringLiteral("Group1")), QStringList());
     EXPECT_EQ(entriesOf(clipData() + QStringLiteral("Lists")), QStringList{QStringLiteral("0L5")});
 
     again.shutdownRoad().RequestClose(core::CloseReason::Confirmed);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The cloud refresh reloads the shown sheet as its request, and reads again what the cloud
+// client may have replaced beside it.
+TEST_F(HeldClipsTest, ACloudRefreshReloadsTheSheetAndWhatTheClientReplaced) {
+    const QString cloud = home.path() + QStringLiteral("/OneDrive/Clips/");
+    tools::StoreLayout layout;
+    layout.sheets = 1;
+    layout.clipsPerSheet = 4;
+    layout.clipboardSlots = 0;
+    layout.historyInserts = 0;
+    ASSERT_TRUE(tools::writeClipStore(cloud, layout));
+    ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloud)));
+
+    app::Application program;
+    ASSERT_EQ(program.start(), std::nullopt);
+    ASSERT_EQ(program.state().ClipDataFolder, cloud);
+    main_window::EditWindow* window = program.editWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, 6}).isEmpty());
+
+    // The client brings a clip from elsewhere and a new picture counter.
+    const QString sheet0 = cloud + QStringLiteral("Group0/");
+    ASSERT_TRUE(QFile::copy(sheet0 + QStringLiteral("Group.1"), sheet0 + QStringLiteral("Group.6")));
+    ASSERT_TRUE(QFile::copy(sheet0 + QStringLiteral("Thumb.1"), sheet0 + QStringLiteral("Thumb.6")));
+    ASSERT_TRUE(writeFile(cloud + QStringLiteral("Common.def"), QByteArray("\x2a\x00", 2)));
+
+    program.icons().refreshCloudFolder();
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 6}), window->CellCaption({CellGrid::Sheet, 1}));
+    EXPECT_EQ(program.state().DialogResult, 0) << "the reload answered the refresh's request";
+    EXPECT_EQ(program.settings().PictureCounter, 42);
+
+    program.shutdownRoad().RequestClose(core::CloseReason::Confirmed);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -29,10 +29,10 @@ enum class CloudTimerStep {
 
 struct CloudTickPlan {
     CloudTimerStep timer = CloudTimerStep::Leave;
-    QString notice;                  // shown while the timer runs
-    bool resetModeToAutomatic = false;  // OneDriveMode and its setting back to 0, saved
+    QString notice;                              // shown while the timer runs
+    bool resetModeToAutomatic = false;           // OneDriveMode and its setting back to 0, saved
     std::optional<CloudClientStop> stoppedByUs;  // OneDriveStoppedByUs from now on
-    bool askAboutStoppedClient = false;  // the client stopped by itself: ask (then answer())
+    bool askAboutStoppedClient = false;          // the client stopped by itself: ask (then answer())
     bool startClient = false;
 
     friend bool operator==(const CloudTickPlan&, const CloudTickPlan&) = default;

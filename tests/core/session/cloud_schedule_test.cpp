@@ -59,20 +59,22 @@ TEST(CloudSchedule, TheTickRunsOrStopsTheRefreshByModeIdleTimeAndClient) {
         {"off lapses after a quarter hour idle", facts(2, 900001),
          with(plan(Timer::Stop), [](CloudTickPlan& p) { p.resetModeToAutomatic = true; })},
         {"running again after the program stopped it: automatic", facts(1, 0, true, Stop::ByUs),
-         with(plan(Timer::Stop), [](CloudTickPlan& p) {
-             p.resetModeToAutomatic = true;
-             p.stoppedByUs = Stop::No;
-         })},
+         with(plan(Timer::Stop),
+              [](CloudTickPlan& p) {
+                  p.resetModeToAutomatic = true;
+                  p.stoppedByUs = Stop::No;
+              })},
         {"running again after the user left it off", facts(1, 0, true, Stop::LeftOff),
          with(plan(Timer::Run, kContinuousNotice), [](CloudTickPlan& p) { p.stoppedByUs = Stop::No; })},
         {"stopped by itself: ask", facts(0, 0, false),
          with(plan(Timer::Stop), [](CloudTickPlan& p) { p.askAboutStoppedClient = true; })},
         {"stopped by the program, busy", facts(0, 300000, false, Stop::ByUs), plan(Timer::Stop)},
         {"stopped by the program, idle", facts(0, 300001, false, Stop::ByUs),
-         with(plan(Timer::Stop), [](CloudTickPlan& p) {
-             p.startClient = true;
-             p.resetModeToAutomatic = true;
-         })},
+         with(plan(Timer::Stop),
+              [](CloudTickPlan& p) {
+                  p.startClient = true;
+                  p.resetModeToAutomatic = true;
+              })},
         {"left off by the user", facts(0, 999999, false, Stop::LeftOff), plan(Timer::Stop)},
     };
     for (const Case& c : cases) EXPECT_EQ(planCloudTick(c.facts), c.expected) << c.name;

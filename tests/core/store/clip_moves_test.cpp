@@ -213,7 +213,7 @@ TEST_F(ClipMovesTest, CaptionsCutToTheirCellsComeBackWholeAfterARestart) {
         Store store(fs);
         const QString name = QStringLiteral(u"Grüße \u65e5\u672c \u0141\u00f3d\u017a and more");
         ASSERT_EQ(ClipFiles(fs).WriteClipDescription(cellFiles(sheetFolder(0), 2).description, name, 0,
-                                                   TrailerWrite::InPlace),
+                                                     TrailerWrite::InPlace),
                   ovanta::platform::FileError::None);
         cut = store.selection(0, {2});
         cut[0].Name = name.left(10);  // the caption as its cell shows it

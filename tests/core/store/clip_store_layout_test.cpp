@@ -19,9 +19,9 @@ TEST(ClipStoreLayout, TheSlotsAndRingsLeaveTheCloudFolderOnlyWhenJustTheSheetsAr
         int scope;
         bool local;
     } cases[] = {
-        {"/home/u/OneDrive/Clips/", 1, true},     {"/home/u/onedrive - Work/Clips/", 1, true},
-        {"/srv/SharePoint/Clips/", 1, true},      {"/home/u/SkyDrive/Clips/", 1, true},
-        {"/home/u/OneDrive/Clips/", 0, false},    {"/home/u/OneDrive/Clips/", 2, false},
+        {"/home/u/OneDrive/Clips/", 1, true},   {"/home/u/onedrive - Work/Clips/", 1, true},
+        {"/srv/SharePoint/Clips/", 1, true},    {"/home/u/SkyDrive/Clips/", 1, true},
+        {"/home/u/OneDrive/Clips/", 0, false},  {"/home/u/OneDrive/Clips/", 2, false},
         {"/home/u/Documents/Clips/", 1, false},
     };
     for (const Case& c : cases) {

@@ -198,7 +198,8 @@ TEST_F(SheetCopyTest, ClearingEmptiesTheHoldingFolders) {
     ASSERT_TRUE(copy.ClearCopyColumnFolder().ok());
     for (const QString& path : fs.paths())
         EXPECT_FALSE(path.startsWith(kFolders.copySheetFolder + u'/')) << path.toStdString();
-    EXPECT_FALSE(fs.hasFolder(kFolders.copySheetFolder + QStringLiteral("/L5"))) << "the held column goes too";
+    EXPECT_FALSE(fs.hasFolder(kFolders.copySheetFolder + QStringLiteral("/L5")))
+        << "the held column goes too";
     EXPECT_TRUE(fs.hasFolder(kFolders.copySheetFolder));
 }
 
