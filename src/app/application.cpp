@@ -88,6 +88,14 @@ core::ShutdownRoad& Application::shutdownRoad() {
     return state_->program.shutdownRoad();
 }
 
+core::ClipMoves* Application::moves() {
+    return state_->program.moves();
+}
+
+core::SheetCopy* Application::sheetCopy() {
+    return state_->program.sheetCopy();
+}
+
 void Application::runTrayCommand(const core::TrayMenuItem& item) {
     state_->program.runTrayCommand(item);
 }

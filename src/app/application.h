@@ -10,10 +10,12 @@ class QWidget;
 
 namespace ovanta::core {
 struct AppState;
+class ClipMoves;
 class CommandInbox;
 class FileLayer;
 class Icons;
 struct SettingsState;
+class SheetCopy;
 class ShutdownRoad;
 class TrayIcon;
 struct TrayMenuItem;
@@ -62,6 +64,9 @@ public:
     core::Icons& icons();
     core::TrayIcon& trayIcon();
     core::ShutdownRoad& shutdownRoad();
+    // What Cut and Copy hold, and the sheet and column copy buffers; null until start-up has run.
+    core::ClipMoves* moves();
+    core::SheetCopy* sheetCopy();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/captured_clip_road.h"
 #include "app/collaborators.h"
 #include "app/program_icons.h"
 #include "app/stand_in_ports.h"
@@ -34,10 +35,13 @@
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/instance_command.h"
 #include "core/formats/settings_record.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
 #include "core/look/first_run_windows.h"
 #include "core/look/look_environment.h"
 #include "core/look/message_box_window.h"
 #include "core/look/refusal_window.h"
+#include "core/session/cloud_schedule.h"
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
 #include "core/session/moving_steps.h"
@@ -49,7 +53,9 @@
 #include "core/session/time_texts.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_moves.h"
 #include "core/store/clip_rings.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/cloud_refresh.h"
@@ -59,6 +65,8 @@
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
+#include "core/store/sheet_copy.h"
+#include "core/store/store_folders.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
@@ -175,6 +183,7 @@ struct Program::Graph {
     ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
+    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks()};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -226,6 +235,21 @@ struct Program::Graph {
     core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
+    // What Cut and Copy hold, and the sheet and column copy buffers.
+    std::unique_ptr<core::ClipMoves> moves;
+    std::unique_ptr<core::SheetCopy> sheetCopy;
+    core::FramedColorDialogRunner colorDialog{look};
+    std::unique_ptr<core::ColorChoosers> colors;
+    // The slots, the rings, the held clips and the colours over the folders start-up settled.
+    void makeStore();
+    core::MoveContext moveContext() const;
+    void showMoveResult(const core::MoveResult& result);
+    void deleteSlotsQuietly(int slot);
+    // The clipboard timer's part in the cloud refresh.
+    void scheduleCloudRefresh(qint64 idleMs);
+    void followCloudPlan(const core::CloudTickPlan& plan);
+    // What the cloud client may have replaced besides the shown sheet.
+    void reReadAfterCloudReload();
     std::unique_ptr<capture_paste::ClipCapture> capture;
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
 
@@ -282,18 +306,117 @@ struct Program::Graph {
     void startWatcher();
 };
 
-void Program::Graph::startWatcher() {
-    const core::ClipFolders folders = core::ClipFolders::under(app.DataFolder, app.ClipDataFolder);
+void Program::Graph::makeStore() {
+    if (clipSlots) return;
+    const core::StoreRoots roots = core::storeRootsFor(app);
+    const core::ClipFolders folders = core::clipFoldersFor(roots);
     files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
     files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
     if (app.EmergencyExit) return;
     clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
+    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
+    rings->FindRingPositions();
+    const core::StoreFolders store =
+        core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
+    moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &mainWindowStandIn);
+    sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
+    colors = std::make_unique<core::ColorChoosers>(dataFiles, app.ClipDataFolder, colorDialog);
+}
+
+core::MoveContext Program::Graph::moveContext() const {
+    constexpr int kMacroView = 9;
+    return {.shownSheet = app.Views.CurrentView.Sheet,
+            .macroView = app.Settings.Record.CurrentView == kMacroView,
+            .noRecycle = app.Settings.Record.NoRecycle != 0};
+}
+
+void Program::Graph::showMoveResult(const core::MoveResult& result) {
+    core::showCellChanges(mainWindow, mainWindowStandIn, result.changes, app.Views.CurrentView.Sheet);
+    if (result.slotsReloaded && clipSlots) {
+        for (int slot = 0; slot < core::kSlotCount; ++slot)
+            mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                      mainWindow.FitCellCaption(clipSlots->row().cells[slot].caption));
+    }
+    if (result.reloadSheet) {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    }
+    if (const QString message = result.message(); !message.isEmpty())
+        services.messageBox.show(message, platform::MessageStyle::Ok);
+}
+
+// The slot grid's release with DialogResult 11: the marked slots, or this one, go without a
+// question; the held list of Cut and Copy stays as it is.
+void Program::Graph::deleteSlotsQuietly(int slot) {
+    app.DialogResult = 0;
+    if (!moves) return;
+    mainWindow.SetBusyPointer(true);
+    showMoveResult(moves->DeleteSelectedClips(core::quietSlotDeletion(slot, {}), moveContext()));
+    mainWindow.SetBusyPointer(false);
+}
+
+void Program::Graph::scheduleCloudRefresh(qint64 idleMs) {
+    core::CloudTickFacts facts;
+    facts.cloudFolder = core::IsCloudDataFolder(app.ClipDataFolder);
+    facts.clientSuspended = cloud.OneDriveSuspended();
+    if (facts.clientSuspended || !facts.cloudFolder) return;
+    facts.clientRunning = cloud.FindCloudClient() != 0;
+    facts.stoppedByUs = cloud.OneDriveStoppedByUs;
+    facts.mode = app.Settings.OneDriveMode;
+    facts.refreshDelay = app.Settings.Record.OneDriveRefreshDelay;
+    facts.idleMs = idleMs;
+    const core::CloudTickPlan plan = core::planCloudTick(facts);
+    followCloudPlan(plan);
+    if (plan.askAboutStoppedClient) {
+        services.sound.playExclamation();
+        followCloudPlan(core::answerStoppedClient(protection.ShowHasODCrashed()));
+    }
+}
+
+void Program::Graph::followCloudPlan(const core::CloudTickPlan& plan) {
+    if (plan.resetModeToAutomatic) {
+        app.Settings.OneDriveMode = 0;
+        app.Settings.Record.OneDriveRefreshMode = 0;
+        saveSettings();
+    }
+    if (plan.stoppedByUs) cloud.OneDriveStoppedByUs = *plan.stoppedByUs;
+    if (plan.startClient) cloud.StartCloudClient();
+    main_window::EditWindow* window = mainWindow.window();
+    switch (plan.timer) {
+        case core::CloudTimerStep::Leave:
+            break;
+        case core::CloudTimerStep::Run:
+            if (!icons.IsEnabled(core::IconsTimer::TimerOneDrive)) icons.StartCloudRefreshTimer();
+            if (window) {
+                // Beside the grid's origin, as the notice has always stood.
+                constexpr int kNoticeLeft = 690;
+                constexpr int kNoticeTop = 1230;
+                window->ShowCloudRefreshNotice(plan.notice, QPoint(kNoticeLeft, kNoticeTop));
+            }
+            break;
+        case core::CloudTimerStep::Stop:
+            icons.Disable(core::IconsTimer::TimerOneDrive);
+            if (window) window->HideCloudRefreshNotice();
+            break;
+    }
+}
+
+void Program::Graph::reReadAfterCloudReload() {
+    if (rings) rings->FindRingPositions();
+    keyboardHook.RearmHotKeys();
+    constexpr int kMacroView = 9;
+    core::StartUpServices& steps = startUp->services();
+    if (app.Settings.Record.CurrentView == kMacroView && steps.LoadViews) steps.LoadViews();
+    if (steps.LoadPictureCounter) steps.LoadPictureCounter();
+    if (colors) colors->LoadCustomColors();
+}
+
+void Program::Graph::startWatcher() {
+    makeStore();
+    if (!clipSlots) return;
     clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
     for (int slot = 0; slot < core::kSlotCount; ++slot)
         mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
                                   clipSlots->row().cells[slot].caption);
-    rings = std::make_unique<core::ClipRings>(dataFiles, folders);
-    rings->FindRingPositions();
     capture_paste::CaptureServices captureServices;
     captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
         if (!autoSaver || !clipSlots) return;
@@ -306,16 +429,15 @@ void Program::Graph::startWatcher() {
     captureServices.GatherRunning = [this] { return unconnected.GatherRunning(); };
     captureServices.GatherAdd = [this](const QString& title) { unconnected.GatherAdd(title); };
     captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
-    captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
+    captureServices.ForgetSlotMoves = [this] { moves->ForgetSlotMoves(); };
     captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
     captureServices.NewestSlotOutOfSight = [this] {
         const main_window::EditWindow* window = mainWindow.window();
         return window && window->NewestSlotOutOfSight();
     };
-    capture = std::make_unique<capture_paste::ClipCapture>(
-        capture_paste::CaptureContext{services, app, files, guard, marker, *clipSlots, *rings, mainWindow,
-                                      mainWindow, mainWindowStandIn, mainWindowStandIn, app.Settings,
-                                      app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
+    capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn,
+        capturedClip, app.Settings, app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
     collaborators.add(QStringLiteral("CaptureContext"), capture->context());
     collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
 
@@ -330,12 +452,10 @@ void Program::Graph::startWatcher() {
     };
     watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
-    watcherServices.ResumeCloudSync = [this] { unconnected.ResumeCloudSync(); };
-    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) {
-        unconnected.ScheduleCloudRefresh(idleMs);
-    };
-    watcherServices.ClipKeySet = [this] { return unconnected.ClipKeySet(); };
-    watcherServices.ForgetClipKeys = [this] { unconnected.ForgetClipKeys(); };
+    watcherServices.ResumeCloudSync = [this] { cloud.ResumeAll(); };
+    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) { scheduleCloudRefresh(idleMs); };
+    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
+    watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->FollowScroll();
     };
@@ -447,20 +567,15 @@ void Program::Graph::connectCellPaste() {
 }
 
 core::ClipFolders Program::Graph::clipFolders() const {
-    // With only the sheets synchronised, the slots, the history and the deleted clips stay
-    // beside the settings.
-    const bool localRings =
-        app.Settings.Record.OneDriveSyncScope == 1 && core::IsCloudDataFolder(app.ClipDataFolder);
-    return core::ClipFolders::under(localRings ? app.DataFolder : app.ClipDataFolder, app.ClipDataFolder);
+    return core::clipFoldersFor(core::storeRootsFor(app));
 }
 
 bool Program::Graph::refreshTopRowCells() {
-    std::optional<core::ClipboardSlots> beforeWatcher;
+    std::optional<core::ClipboardSlots> beforeStore;
     core::ClipboardSlots* shown = clipSlots.get();
-    if (!shown) {
-        shown = &beforeWatcher.emplace(dataFiles, clipFolders().clipsFolder);
-        shown->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
-    }
+    if (!shown) shown = &beforeStore.emplace(dataFiles, clipFolders().clipsFolder);
+    // The row as the files hold it now: the store may be made but not read yet.
+    shown->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
     const core::SlotResult result = shown->RefreshTopRowCells();
     warnOnError(result.error, "The slots cannot be turned round");
     if (!result.ok()) return false;
@@ -470,14 +585,15 @@ bool Program::Graph::refreshTopRowCells() {
 }
 
 core::CloudRefreshFolders Program::Graph::cloudFolders() const {
-    const core::ClipFolders folders = clipFolders();
+    const core::SheetFolders folders =
+        core::sheetFoldersFor(core::storeRootsFor(app), app.Views.CurrentView.Sheet);
     core::CloudRefreshFolders cloud;
-    cloud.ClipsFolder = folders.clipsFolder;
-    cloud.SheetFolder = folders.sheetFolder(app.Views.CurrentView.Sheet);
+    cloud.ClipsFolder = folders.ClipsFolder;
+    cloud.SheetFolder = folders.SheetFolder;
     cloud.ClipDataFolder = app.ClipDataFolder;
-    cloud.PlannerFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group97"));
-    cloud.MacroFolder = core::joinPath(app.ClipDataFolder, QStringLiteral("Group21"));
-    cloud.DeletedFolder = folders.deletedFolder;
+    cloud.PlannerFolder = folders.PlannerFolder;
+    cloud.MacroFolder = folders.MacroFolder;
+    cloud.DeletedFolder = folders.DeletedFolder;
     return cloud;
 }
 
@@ -521,7 +637,10 @@ void Program::Graph::wireTimersAndTray() {
 
     core::CloudRefreshServices& refresh = cloudRefresh.services();
     refresh.Folders = [this] { return cloudFolders(); };
-    refresh.LoadSheet = [this] { unconnected.LoadSheetAfterCloudRefresh(); };
+    // The load answers the refresh's request and reads again what else the client replaced.
+    refresh.LoadSheet = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    };
     refresh.MacroViewShown = [this] {
         const main_window::EditWindow* window = mainWindow.window();
         return window && window->MacroViewShown();
@@ -630,7 +749,11 @@ void Program::Graph::wireStartUp() {
         main_window::PrepareButtonSize(app.Views.CurrentView);
         return true;
     };
-    steps.LoadMoveList = [this] { unconnected.LoadMoveList(); };
+    // The store is made here, over the folders the sheet loader has just made.
+    steps.LoadMoveList = [this] {
+        makeStore();
+        if (moves) moves->LoadMoveList();
+    };
     steps.FindMainWindowMonitor = [this] { windowView.FindMainWindowMonitor(); };
 
     // The rebuild runs these steps of start-up again, as start-up has them then.
@@ -767,7 +890,8 @@ void Program::Graph::connectParts() {
         if (watcher) watcher->tick();
     };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
-    windowHooks.DeleteSlotsQuietly = [this](int slot) { unconnected.DeleteSlotsQuietly(slot); };
+    windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
+    windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
@@ -908,6 +1032,14 @@ core::TrayIcon& Program::trayIcon() {
 
 core::ShutdownRoad& Program::shutdownRoad() {
     return graph_->road;
+}
+
+core::ClipMoves* Program::moves() {
+    return graph_->moves.get();
+}
+
+core::SheetCopy* Program::sheetCopy() {
+    return graph_->sheetCopy.get();
 }
 
 void Program::runTrayCommand(const core::TrayMenuItem& item) {

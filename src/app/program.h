@@ -14,11 +14,13 @@ struct Platform;
 
 namespace ovanta::core {
 struct AppState;
+class ClipMoves;
 class CommandInbox;
 class FileLayer;
 class Icons;
 class InstanceChannel;
 struct SettingsState;
+class SheetCopy;
 class ShutdownRoad;
 class StartUp;
 struct StartUpEnvironment;
@@ -74,6 +76,10 @@ public:
     core::Icons& icons();
     core::TrayIcon& trayIcon();
     core::ShutdownRoad& shutdownRoad();
+    // What Cut and Copy hold, and the sheet and column copy buffers; null until start-up has
+    // made the store.
+    core::ClipMoves* moves();
+    core::SheetCopy* sheetCopy();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -182,24 +182,8 @@ void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
 }
 
-void StandInMainWindow::DeleteSlotsQuietly(int) {
-    StandIn("the main window: DeleteSlotsQuietly");
-}
-
 void StandInMainWindow::FollowPreviewPlacement() {
     StandIn("the main window: FollowPreviewPlacement");
-}
-
-void StandInUnconnected::DeleteSlotsQuietly(int) {
-    StandIn("not connected yet: DeleteSlotsQuietly");
-}
-
-void StandInUnconnected::LoadMoveList() {
-    StandIn("not connected yet: LoadMoveList");
-}
-
-void StandInUnconnected::LoadSheetAfterCloudRefresh() {
-    StandIn("not connected yet: LoadSheet after a cloud refresh");
 }
 
 bool StandInUnconnected::CopyIntoSetupOpen() {
@@ -228,29 +212,8 @@ void StandInUnconnected::FillTemplateFromClipboard() {
     StandIn("not connected yet: FillTemplateFromClipboard");
 }
 
-void StandInUnconnected::ForgetSlotMoves() {
-    StandIn("not connected yet: ForgetSlotMoves");
-}
-
 void StandInUnconnected::RestoreHighlightedCells() {
     StandIn("not connected yet: RestoreHighlightedCells");
-}
-
-void StandInUnconnected::ResumeCloudSync() {
-    StandIn("not connected yet: ResumeCloudSync");
-}
-
-void StandInUnconnected::ScheduleCloudRefresh(qint64) {
-    StandIn("not connected yet: ScheduleCloudRefresh");
-}
-
-bool StandInUnconnected::ClipKeySet() {
-    StandIn("not connected yet: ClipKeySet");
-    return false;
-}
-
-void StandInUnconnected::ForgetClipKeys() {
-    StandIn("not connected yet: ForgetClipKeys");
 }
 
 bool StandInUnconnected::CountsAsForeign(platform::WindowId) {

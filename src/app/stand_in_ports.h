@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include "core/ports/captured_clip_port.h"
 #include "core/ports/delete_confirmation_port.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -316,12 +315,6 @@ public:
 // the bag's empty member was taken: nothing done, false, nothing.
 class StandInUnconnected {
 public:
-    // The main window's duties (EditHooks).
-    void DeleteSlotsQuietly(int slot);
-    // Start-up (StartUpServices).
-    void LoadMoveList();
-    // The cloud-folder refresh (CloudRefreshServices).
-    void LoadSheetAfterCloudRefresh();
     // The shutdown (ShutdownServices).
     bool CopyIntoSetupOpen();
     void UnloadCopyIntoSetup();
@@ -330,21 +323,17 @@ public:
     bool GatherRunning();
     void GatherAdd(const QString& sourceTitle);
     void FillTemplateFromClipboard();
-    void ForgetSlotMoves();
     void RestoreHighlightedCells();
     // The clipboard watcher's tick (WatcherServices).
-    void ResumeCloudSync();
-    void ScheduleCloudRefresh(qint64 idleMs);
-    bool ClipKeySet();
-    void ForgetClipKeys();
     bool CountsAsForeign(platform::WindowId window);
 };
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the preview window, the floating column, the screen-edge tab, the screen marker, the
 // menu commands, the function buttons, the keyboard pasting aids, the delete question and the
-// follow-up of a captured clip. None of these windows is ever
-// open: a question gets the answer of a closed window, and the delete question is declined.
+// follow-ups of a captured clip (CapturedClipRoad). None of these
+// windows is ever open: a question gets the answer of a closed window, and the delete question
+// is declined.
 class StandInMainWindow : public core::PreviewPort,
                           public core::FloatingColumnPort,
                           public core::EdgeTabPort,
@@ -352,8 +341,7 @@ class StandInMainWindow : public core::PreviewPort,
                           public core::MenuCommandsPort,
                           public core::FunctionButtonsPort,
                           public core::KeyboardPastingPort,
-                          public core::DeleteConfirmationPort,
-                          public core::CapturedClipPort {
+                          public core::DeleteConfirmationPort {
 public:
     void LoadPreview() override;
     void UnloadPreview() override;
@@ -391,12 +379,10 @@ public:
 
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
 
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
-                        const QString& descriptionFile) override;
+    void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
-                    const QString& descriptionFile) override;
-    void LoadMoves(int slot) override;
-    void DeleteSlotsQuietly(int slot) override;
+                    const QString& descriptionFile);
+    void LoadMoves(int slot);
 
     // WatcherServices::FollowPreviewPlacement: a preview placed by hand keeps its place in the view.
     void FollowPreviewPlacement();

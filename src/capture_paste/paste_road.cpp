@@ -1,10 +1,12 @@
 #include "capture_paste/paste_road.h"
 
+#include "core/store/clip_store_layout.h"
+
 namespace ovanta::capture_paste {
 
 PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
                      core::ClipboardGuard& guard, core::OwnClipboardMarker& marker, PastePorts ports)
-    : folders(core::ClipFolders::under(state.DataFolder, state.ClipDataFolder)),
+    : folders(core::clipFoldersFor(core::storeRootsFor(state))),
       sender(platform.keyInjector, platform.globalKeys, platform.clock, ports.keyboardHook),
       keyClips(sender, platform.windows, platform.clock, platform.sound, ports.script,
                core::joinPath(state.ProgramFolder, QStringLiteral("pop.wav"))),

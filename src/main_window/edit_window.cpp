@@ -443,14 +443,10 @@ void EditWindow::LoadSheet() {
     const core::SettingsRecord& record = state.Settings.Record;
     core::SheetLoadRequest request;
     request.sheet = state.Views.CurrentView.Sheet;
-    request.roots.DataFolder = state.DataFolder;
-    request.roots.ClipDataFolder = state.ClipDataFolder;
-    const QString lower = state.ClipDataFolder.toLower();
-    const bool cloudFolder = lower.contains(QLatin1String("onedrive")) ||
-                             lower.contains(QLatin1String("sharepoint")) ||
-                             lower.contains(QLatin1String("skydrive"));
-    request.roots.cloudSheetsOnly = record.OneDriveSyncScope == 1 && cloudFolder;
+    request.roots = core::storeRootsFor(state);
+    // The cloud refresh's request is answered by this load.
     request.cloudReload = state.DialogResult == core::dialog_result::kCloudReload;
+    if (request.cloudReload) state.DialogResult = 0;
     request.pickingClipForEditor = c_.shared.PickedClipFile == QLatin1String(kPickingClip);
     request.historyOff = record.HistoryOff != 0;
     request.captureOff = record.CaptureMode == 0;
@@ -459,6 +455,7 @@ void EditWindow::LoadSheet() {
     request.fitCaption = [this, &fit](QString name) { return fitCaption(fit, std::move(name)); };
     applySheet(core::LoadSheet(c_.files, request));
     state.Settings.Record.LoadedSheet = quint8(sheet_.sheet);
+    if (request.cloudReload && hooks_.ReReadAfterCloudReload) hooks_.ReReadAfterCloudReload();
 }
 
 void EditWindow::applySheet(const core::SheetModel& model) {

@@ -72,6 +72,8 @@ struct EditHooks {
     // On minimising: the drop-down menus unloaded, and the foreground back to TargetWindow.
     std::function<void()> UnloadMenuForms;
     std::function<void()> ReturnToTarget;
+    // After a cloud reload of the sheet: what the cloud client may have replaced besides it.
+    std::function<void()> ReReadAfterCloudReload;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -82,6 +84,7 @@ struct EditHooks {
         visit("RefreshTopRowCells", RefreshTopRowCells);
         visit("UnloadMenuForms", UnloadMenuForms);
         visit("ReturnToTarget", ReturnToTarget);
+        visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
     }
 };
 

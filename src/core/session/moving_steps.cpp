@@ -5,12 +5,13 @@
 #include "core/session/start_up.h"
 #include "core/store/app_state.h"
 #include "core/store/cell_sort.h"
+#include "core/store/clip_store_layout.h"
 
 namespace ovanta::core {
 
 void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles) {
     services.FinishInterruptedSort = [&state, &dataFiles] {
-        if (!FinishInterruptedSortIn(dataFiles, state.DataFolder, state.ClipDataFolder)) {
+        if (!FinishInterruptedSortIn(dataFiles, storeRootsFor(state))) {
             qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";
         }
     };

@@ -13,6 +13,7 @@
 #include "core/session/icons.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
@@ -150,14 +151,31 @@ void ShutdownRoad::clearFolderFiles(const QString& folder, bool removeFolder) {
     if (removeFolder) fileLayer_.RemoveFolderU(base);
 }
 
+void ShutdownRoad::emptyFolder(const QString& folder) {
+    if (!platform_.files.isFolder(folder)) return;
+    const auto listing =
+        platform_.files.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    for (const platform::FolderEntry& entry : listing.value) {
+        const QString path = folder + QLatin1Char('/') + entry.name;
+        if (!entry.isFolder) {
+            fileLayer_.DeleteDataFile(path);
+            continue;
+        }
+        emptyFolder(path);
+        fileLayer_.RemoveFolderU(path + QLatin1Char('/'));
+    }
+}
+
 void ShutdownRoad::finalShutdown() {
     finalStarted_ = true;
     icons_.StopForShutdown();
 
-    // 1. The sheet and column copy buffers.
+    // 1. The sheet and column copy buffers, with the floating columns they carry: a held column
+    // must not outlive the clip that carries it.
     if (!state_.DataFolder.isEmpty()) {
-        clearFolderFiles(state_.DataFolder + QStringLiteral("CopySheet/"), false);
-        clearFolderFiles(state_.DataFolder + QStringLiteral("CopyColumn/"), false);
+        const SheetFolders folders = sheetFoldersFor(storeRootsFor(state_), 0);
+        emptyFolder(folders.CopySheetFolder);
+        emptyFolder(folders.CopyColumnFolder);
     }
     // 2. The temp folder and everything in it.
     clearFolderFiles(state_.TempFolder, true);

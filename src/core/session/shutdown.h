@@ -159,6 +159,8 @@ private:
     void unload();
     void finalShutdown();
     void clearFolderFiles(const QString& folder, bool removeFolder);
+    // Deletes the folder's files and sub-folders; the folder itself stays.
+    void emptyFolder(const QString& folder);
 
     platform::Platform& platform_;
     AppState& state_;

@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "core/formats/instance_command.h"
-#include "core/formats/utf16_codec.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/keyboard_pasting_port.h"
@@ -12,16 +11,16 @@
 #include "core/ports/year_planner_port.h"
 #include "core/session/single_instance.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
+#include "core/store/sheet_names.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {
 
 namespace {
 
-constexpr int kSheetNameChars = 20;
-constexpr int kGroupsFileBytes = kSheetCount * kSheetNameChars * 2;
 constexpr int kSlotNumberCount = 558;
 
 }  // namespace
@@ -55,15 +54,9 @@ SlotNumberLook slotNumberLook(int setting) {
 }
 
 QString SheetNameFromGroups(QByteArrayView groups, int sheet) {
-    if (groups.size() != kGroupsFileBytes) return QStringLiteral("Sheet 1");
-    const QString numbered = QStringLiteral("Sheet %1").arg(sheet + 1);
-    if (sheet < 0 || sheet >= kSheetCount) return numbered;
-    const QString name =
-        trimTrailingBlanks(fromUtf16Le(groups.sliced(sheet * kSheetNameChars * 2, kSheetNameChars * 2)));
-    for (QChar c : name) {
-        if (c.unicode() > 0xFF) return numbered;
-    }
-    return name;
+    // As the sheet loader shows it: the loader's rule is the only one.
+    if (!isShownSheet(sheet)) sheet = 0;
+    return SheetName(sheet, readSheetNames(groups));
 }
 
 QString MainCaptionText(const QString& viewName, const QString& sheetName, const QString& title,

@@ -182,8 +182,9 @@ struct SlotNumberLook {
 // The cell numbers' look for SettingsRecord.SlotNumberColor.
 SlotNumberLook slotNumberLook(int setting);
 
-// A sheet's name in "Groups.dat" (twenty names of 20 UTF-16LE characters); "Sheet 1" for a file
-// of another length, "Sheet <n>" for a name that holds a character above U+00FF.
+// A sheet's name in "Groups.dat" as the sheet loader shows it: the stored name whatever its
+// characters, the default of a sheet the file does not hold whole, the fixed names of the
+// special sheets; a sheet the grid cannot show is sheet 0.
 QString SheetNameFromGroups(QByteArrayView groups, int sheet);
 
 // The main window's caption: "<view> (<sheet>)  -  <title>  -  <time and date>".

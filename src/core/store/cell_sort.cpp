@@ -302,10 +302,9 @@ SortRecoveryResult CellSort::FinishInterruptedSort() {
     return result;
 }
 
-bool FinishInterruptedSortIn(platform::FileSystem& files, const QString& dataFolder,
-                             const QString& clipDataFolder) {
+bool FinishInterruptedSortIn(platform::FileSystem& files, const StoreRoots& roots) {
     const SortRecovery outcome =
-        CellSort(files, StoreFolders::under(dataFolder, clipDataFolder)).FinishInterruptedSort().outcome;
+        CellSort(files, StoreFolders::from(roots, sheetFoldersFor(roots, 0))).FinishInterruptedSort().outcome;
     return outcome != SortRecovery::Damaged && outcome != SortRecovery::Failed;
 }
 

@@ -110,7 +110,6 @@ private:
 
 // FinishInterruptedSort over the usual folders of these data folders; false when a journal is
 // left that could not be finished (it stays for a later start).
-bool FinishInterruptedSortIn(platform::FileSystem& files, const QString& dataFolder,
-                             const QString& clipDataFolder);
+bool FinishInterruptedSortIn(platform::FileSystem& files, const StoreRoots& roots);
 
 }  // namespace ovanta::core

@@ -297,14 +297,39 @@ void ClipMoves::LoadMoveList() {
     const HeldList held = parseMoveList(bytes.value);
     moveList_ = held.entries;
     cutPending_ = held.cutPending && !held.entries.isEmpty();
-    // The file keeps captions in ANSI; the held description gives back what that lost.
+    // The file keeps captions in ANSI; the held description gives back what that lost. A
+    // caption may be the name cut to its cell: then the same length of the name.
     ClipFiles clipFiles(files_);
     for (MoveEntry& entry : moveList_) {
         qint32 colour = 0;
         const QString name =
             clipFiles.ReadClipDescription(cellFiles(folders_.holdFolder, entry.Cell).description, colour);
-        if (!name.isEmpty() && fromAnsi(toAnsi(name)) == entry.Name) entry.Name = name;
+        const QString asStored = fromAnsi(toAnsi(name));
+        if (!name.isEmpty() && asStored.size() == name.size() && asStored.startsWith(entry.Name))
+            entry.Name = name.left(entry.Name.size());
     }
+}
+
+void ClipMoves::ForgetSlotMoves() {
+    if (!moveList_.isEmpty() && moveList_.front().Source == kSourceSlots) moveList_.clear();
+}
+
+QList<MoveEntry> quietSlotDeletion(int slot, const QList<int>& markedSlots) {
+    QList<int> chosen;
+    for (const int marked : markedSlots) {
+        if (marked >= 0 && marked < kSlotCount && !chosen.contains(marked)) chosen.append(marked);
+    }
+    if (chosen.isEmpty()) chosen.append(slot);
+    std::sort(chosen.begin(), chosen.end());
+    QList<MoveEntry> entries;
+    for (const int slotNumber : chosen) {
+        MoveEntry entry;
+        entry.Source = kSourceSlots;
+        entry.Cell = slotNumber;
+        entry.NameCell = slotNumber;
+        entries.append(entry);
+    }
+    return entries;
 }
 
 std::optional<int> ClipMoves::roomFrom(int cell, int count, const QStringList& captions, int cellCount,

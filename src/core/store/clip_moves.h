@@ -117,6 +117,8 @@ public:
     // The move list kept in "Moves.bak".
     platform::FileError SaveMoveList();
     void LoadMoveList();
+    // A new clip is about to move the slots: a list that names slots would name other clips.
+    void ForgetSlotMoves();
 
     // The held clips into the shown sheet, from `cell` on. The cells must all be empty
     // (`captions`: the shown sheet's 533 captions).
@@ -178,6 +180,10 @@ private:
     bool cutPending_ = false;
     bool holdUnknown_ = false;  // "Moves.bak" could not be read
 };
+
+// The slots a quiet deletion takes, in slot order: the marked ones, or `slot` alone when none
+// is marked.
+QList<MoveEntry> quietSlotDeletion(int slot, const QList<int>& markedSlots);
 
 // Paints the changed cells: sheet cells only while their sheet is shown, column cells only
 // while the floating column is open.

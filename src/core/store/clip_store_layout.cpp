@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
+
 namespace ovanta::core {
 
 namespace {
@@ -14,6 +17,18 @@ QString groupFolder(const QString& parent, int sheet) {
 }
 
 }  // namespace
+
+StoreRoots storeRootsFor(const QString& dataFolder, const QString& clipDataFolder, int oneDriveSyncScope) {
+    return {dataFolder, clipDataFolder, oneDriveSyncScope == 1 && IsCloudDataFolder(clipDataFolder)};
+}
+
+StoreRoots storeRootsFor(const AppState& state) {
+    return storeRootsFor(state.DataFolder, state.ClipDataFolder, state.Settings.Record.OneDriveSyncScope);
+}
+
+ClipFolders clipFoldersFor(const StoreRoots& roots) {
+    return sheetFoldersFor(roots, 0).clipFolders(roots);
+}
 
 bool isShownSheet(int sheet) {
     return (sheet >= 0 && sheet <= kMacroSheet) || sheet == kDeletedSheet || sheet == kHistorySheet;

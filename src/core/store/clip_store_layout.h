@@ -28,6 +28,13 @@ struct StoreRoots {
     bool cloudSheetsOnly = false;
 };
 
+struct AppState;
+
+// Where this program's store lives now: the one decision every reader and writer of slots,
+// rings, sheets and holding folders takes, the cloud rule included.
+StoreRoots storeRootsFor(const QString& dataFolder, const QString& clipDataFolder, int oneDriveSyncScope);
+StoreRoots storeRootsFor(const AppState& state);
+
 // The folders of the store while a sheet is shown (no trailing "/").
 struct SheetFolders {
     QString SheetFolder;       // the shown sheet
@@ -52,6 +59,8 @@ struct SheetFolders {
 
 // The folders for a shown sheet. Any other number is taken as sheet 0.
 SheetFolders sheetFoldersFor(const StoreRoots& roots, int sheet);
+// The slots, the rings and the sheets as the clip-file code takes them.
+ClipFolders clipFoldersFor(const StoreRoots& roots);
 
 // A floating column's clip folder "<s>L<c>" in the lists folder, and its window file
 // "<s>L<c>.ini" in the window-file folder, named after the carrying cell c of sheet s.

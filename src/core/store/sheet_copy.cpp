@@ -96,15 +96,20 @@ GridColumn pastedGridColumn(int cell, const QList<int>& cellLefts) {
 SheetCopy::SheetCopy(platform::FileSystem& files, StoreFolders folders)
     : files_(files), folders_(std::move(folders)) {}
 
-FileResult<QList<int>> SheetCopy::heldColumns(const QString& holdFolder) {
+FileResult<QList<int>> SheetCopy::heldColumns(const QString& holdFolder, const QStringList& heldNames) {
     FileResult<QList<int>> result;
+    // A column is held with its carrying clip; a column folder left without one pastes nothing.
+    const auto carrierHeld = [&heldNames](int cell) {
+        return heldNames.contains(cellFileName(cell, ClipPart::Data), Qt::CaseInsensitive);
+    };
     const FileResult<QList<FolderEntry>> entries =
         files_.listFolder(holdFolder, QStringLiteral("L*"), ListFilter::FilesAndFolders);
     if (entries.error == FileError::NotFound) return result;
     result.error = entries.error;
     for (const FolderEntry& entry : entries.value) {
         if (!entry.isFolder) continue;
-        if (const std::optional<int> cell = heldColumnNumber(entry.name)) result.value.append(*cell);
+        const std::optional<int> cell = heldColumnNumber(entry.name);
+        if (cell && carrierHeld(*cell)) result.value.append(*cell);
     }
     std::sort(result.value.begin(), result.value.end());
     return result;
@@ -230,7 +235,7 @@ SheetCopyResult SheetCopy::PasteSheetClips(int sheet, const QStringList& caption
     SheetCopyResult result;
     if (FileFault fault = copyFiles(files_, hold, folder, names.value, result.files); !fault.ok())
         return failedWith(fault);
-    const FileResult<QList<int>> columns = heldColumns(hold);
+    const FileResult<QList<int>> columns = heldColumns(hold, names.value);
     if (!columns.ok()) return failedWith({columns.error, hold});
     for (const int cell : columns.value) {
         if (cell >= kSheetCellCount) continue;
@@ -290,7 +295,7 @@ SheetCopyResult SheetCopy::PasteColumnClips(int sheet, int cell, const QList<int
         }
         ++result.files;
     }
-    const FileResult<QList<int>> columns = heldColumns(hold);
+    const FileResult<QList<int>> columns = heldColumns(hold, names.value);
     if (!columns.ok()) return failedWith({columns.error, hold});
     for (const int k : columns.value) {
         if (column.top + k > column.end) continue;
@@ -327,12 +332,12 @@ SheetCopyResult SheetCopy::PasteListColumn(const QStringList& columnCaptions) {
     if (anyCaption(columnCaptions, 0, kColumnCellCount - 1))
         return refusedWith(SheetCopyOutcome::ColumnNotEmpty);
     const QString hold = folders_.copyColumnFolder;
-    const FileResult<QList<int>> columns = heldColumns(hold);
+    const FileResult<QStringList> names = listFileNames(files_, hold);
+    if (!names.ok()) return failedWith({names.error, hold});
+    const FileResult<QList<int>> columns = heldColumns(hold, names.value);
     if (!columns.ok()) return failedWith({columns.error, hold});
     if (!columns.value.isEmpty()) return refusedWith(SheetCopyOutcome::ColumnIntoColumn);
     const QString folder = folders_.clips.floatingColumnFolder;
-    const FileResult<QStringList> names = listFileNames(files_, hold);
-    if (!names.ok()) return failedWith({names.error, hold});
     SheetCopyResult result;
     if (FileFault fault = copyFiles(files_, hold, folder, names.value, result.files); !fault.ok())
         return failedWith(fault);

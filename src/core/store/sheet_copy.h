@@ -69,7 +69,7 @@ public:
     // The open floating column.
     SheetCopyResult CopyListColumn(const QList<int>& markedCells);
     SheetCopyResult PasteListColumn(const QStringList& columnCaptions);
-    // Both copy buffers emptied (at shutdown).
+    // The copy buffers emptied of their files and held columns (at shutdown).
     FileFault ClearCopySheetFolder();
     FileFault ClearCopyColumnFolder();
 
@@ -80,8 +80,9 @@ private:
                        const QString& holdFolder, const QStringList& names, int& copied);
     FileFault holdColumn(int sheet, int cell, const QString& holdSubfolder);
     FileFault pasteColumn(const QString& holdSubfolder, int sheet, int cell);
-    // The held carried columns "L<k>" of a holding folder.
-    platform::FileResult<QList<int>> heldColumns(const QString& holdFolder);
+    // The held carried columns "L<k>" of a holding folder whose carrying clip is among
+    // `heldNames`, the holding folder's files.
+    platform::FileResult<QList<int>> heldColumns(const QString& holdFolder, const QStringList& heldNames);
 
     platform::FileSystem& files_;
     StoreFolders folders_;

@@ -141,6 +141,7 @@ protected:
         state.StartupDone = true;
         settings.Record = core::defaultSettingsRecord();
         files.addFile(kData + QStringLiteral("CopySheet/Group.3"), "a");
+        files.addFile(kData + QStringLiteral("CopySheet/L3/Group.0"), "carried");
         files.addFile(kData + QStringLiteral("CopyColumn/Group.0"), "b");
         files.addFile(kTemp + QStringLiteral("temp.img"), "c");
         files.addFile(kClipData + QStringLiteral("Groups.dat"), "keep");
@@ -226,8 +227,12 @@ protected:
 // The final shutdown, in its fixed order, after the main window's unload. After an emergency
 // exit nothing on disk changes any more, the temp files included.
 Timeline finalShutdown(int exitCode, bool emergency = false) {
-    Timeline files = {"Delete CopySheet/Group.3", "Delete CopyColumn/Group.0",
-                      "Delete Ovanta_Temp_Files/temp.img", "RemoveFolder Ovanta_Temp_Files"};
+    Timeline files = {"Delete CopySheet/Group.3",
+                      "Delete L3/Group.0",
+                      "RemoveFolder L3",
+                      "Delete CopyColumn/Group.0",
+                      "Delete Ovanta_Temp_Files/temp.img",
+                      "RemoveFolder Ovanta_Temp_Files"};
     if (emergency) files.clear();
     return concat(
         files, {"CopyIntoSetupForm", "TrayIcon.Delete", "UnhookEditWheel", "UnhookKeyboard", "MarkerForm",

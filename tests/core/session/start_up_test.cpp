@@ -5,7 +5,9 @@
 #include "core/formats/instance_command.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/file_layer.h"
+#include "core/store/sheet_names.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
@@ -279,23 +281,34 @@ TEST_F(StartUpTest, TheFirstCaptionNamesTheViewAndItsSheet) {
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
     EXPECT_EQ(mainWindow.log.calls()[8], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
 
+    // Shown as stored, as the sheet loader shows it.
     sheet = 3;
     EXPECT_EQ(startUp.ComposeFirstCaption(),
-              QStringLiteral("Work (Sheet 4)  -  Ovanta  -  10:00  Fri 1 Mar"));
+              QStringLiteral(u"Work (\u6587\u5b57)  -  Ovanta  -  10:00  Fri 1 Mar"));
     sheet = ovanta::core::kHistorySheet;
     EXPECT_EQ(startUp.ComposeFirstCaption(),
               QStringLiteral("Work (Windows Clipboard History)  -  Ovanta  -  10:00  Fri 1 Mar"));
+    // A short file: the records it holds whole keep their names, the rest are the defaults.
     fake.files.addFile(kClips + QStringLiteral("Groups.dat"), groups.left(799));
     sheet = 2;
     EXPECT_EQ(startUp.ComposeFirstCaption(),
-              QStringLiteral("Work (Sheet 1)  -  Ovanta  -  10:00  Fri 1 Mar"));
+              QStringLiteral("Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar"));
+    sheet = 19;
+    EXPECT_EQ(startUp.ComposeFirstCaption(),
+              QStringLiteral("Work (Sheet 20)  -  Ovanta  -  10:00  Fri 1 Mar"));
 }
 
-TEST(SheetNameFromGroups, OutOfRangeSheetsGetTheirNumber) {
-    const QByteArray groups(800, ' ');
-    EXPECT_EQ(ovanta::core::SheetNameFromGroups(groups, 20), QStringLiteral("Sheet 21"));
-    EXPECT_EQ(ovanta::core::SheetNameFromGroups(groups, -1), QStringLiteral("Sheet 0"));
-    EXPECT_EQ(ovanta::core::SheetNameFromGroups(QByteArray(), 5), QStringLiteral("Sheet 1"));
+TEST(SheetNameFromGroups, TheFirstCaptionNamesTheSheetAsTheLoaderDoes) {
+    using ovanta::core::SheetNameFromGroups;
+    QStringList names;
+    for (int sheet = 0; sheet < 20; ++sheet) names.append(QStringLiteral("Sheet %1").arg(sheet + 1));
+    names[0] = QStringLiteral(u"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const QByteArray groups = ovanta::core::sheetNamesFile(names);
+    for (const int sheet : {0, 5, 20, 21, 98, 99, -1, 150}) {
+        const int shown = ovanta::core::isShownSheet(sheet) ? sheet : 0;
+        EXPECT_EQ(SheetNameFromGroups(groups, sheet), ovanta::core::SheetName(shown, names)) << sheet;
+    }
+    EXPECT_EQ(SheetNameFromGroups(QByteArray(), 5), QStringLiteral("Sheet 6"));
 }
 
 TEST(StartUpLabels, PasteLettersAndCellNumbers) {

@@ -207,6 +207,23 @@ TEST_F(ClipMovesTest, CutThreeRestartAndPasteTwice) {
     EXPECT_FALSE(Store(fs).moves.cutPending());
 }
 
+TEST_F(ClipMovesTest, CaptionsCutToTheirCellsComeBackWholeAfterARestart) {
+    QList<MoveEntry> cut;
+    {
+        Store store(fs);
+        const QString name = QStringLiteral(u"Grüße \u65e5\u672c \u0141\u00f3d\u017a and more");
+        ASSERT_EQ(ClipFiles(fs).WriteClipDescription(cellFiles(sheetFolder(0), 2).description, name, 0,
+                                                     TrailerWrite::InPlace),
+                  ovanta::platform::FileError::None);
+        cut = store.selection(0, {2});
+        cut[0].Name = name.left(10);  // the caption as its cell shows it
+        ASSERT_TRUE(store.moves.HoldSelection(cut, false, onSheet0).ok());
+    }
+    Store restarted(fs);
+    ASSERT_EQ(restarted.moves.MoveList().size(), 1);
+    EXPECT_EQ(restarted.moves.MoveList()[0].Name, cut[0].Name);
+}
+
 TEST_F(ClipMovesTest, ClipsCutAndNeverPastedGoToTheDeletedSheetAtTheNextCopy) {
     Store store(fs);
     const std::optional<QByteArray> cutClip = descriptionAt(fs, sheetFolder(0), 2);
@@ -280,6 +297,31 @@ TEST_F(ClipMovesTest, DeletedSlotsCloseUpInTheirOrder) {
     // Kept as deleted clips, in the order they were listed.
     EXPECT_EQ(descriptionAt(fs, kFolders.clips.deletedFolder, 0), slotClips[2]);
     EXPECT_EQ(descriptionAt(fs, kFolders.clips.deletedFolder, 1), slotClips[4]);
+}
+
+TEST(QuietSlotDeletion, TakesTheMarkedSlotsInOrderOrTheGivenSlotAlone) {
+    const auto cells = [](const QList<MoveEntry>& entries) {
+        QList<int> list;
+        for (const MoveEntry& entry : entries) {
+            EXPECT_EQ(entry.Source, kSourceSlots);
+            EXPECT_EQ(entry.NameCell, entry.Cell);
+            list.append(entry.Cell);
+        }
+        return list;
+    };
+    EXPECT_EQ(cells(quietSlotDeletion(4, {})), QList<int>{4});
+    EXPECT_EQ(cells(quietSlotDeletion(4, {7, 2, 7, 30, -1})), (QList<int>{2, 7}));
+}
+
+TEST_F(ClipMovesTest, ANewClipForgetsAListOfSlotsButNotTheHeldClips) {
+    Store store(fs);
+    store.moves.MoveList() = quietSlotDeletion(3, {});
+    store.moves.ForgetSlotMoves();
+    EXPECT_TRUE(store.moves.MoveList().isEmpty());
+
+    ASSERT_TRUE(store.moves.HoldSelection(store.selection(0, {1}), false, onSheet0).ok());
+    store.moves.ForgetSlotMoves();
+    EXPECT_EQ(store.moves.MoveList().size(), 1);
 }
 
 TEST_F(ClipMovesTest, ASlotThatCannotMoveStopsTheCloseUpWithNothingLost) {

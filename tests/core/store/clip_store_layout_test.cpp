@@ -2,7 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include "core/store/app_state.h"
+#include "core/store/store_folders.h"
+#include "support/qt_printers.h"
+
 namespace {
+
+using namespace ovanta::core;
+
+// The one decision of where the slots and the rings live: under the root data folder only when
+// just the sheets are synchronised and the clip data lies in a cloud folder.
+TEST(ClipStoreLayout, TheSlotsAndRingsLeaveTheCloudFolderOnlyWhenJustTheSheetsAreSynchronised) {
+    const QString data = QStringLiteral("/home/u/.local/share/Nimbal Software/Tolvane_Data/");
+    struct Case {
+        const char* clipData;
+        int scope;
+        bool local;
+    } cases[] = {
+        {"/home/u/OneDrive/Clips/", 1, true},   {"/home/u/onedrive - Work/Clips/", 1, true},
+        {"/srv/SharePoint/Clips/", 1, true},    {"/home/u/SkyDrive/Clips/", 1, true},
+        {"/home/u/OneDrive/Clips/", 0, false},  {"/home/u/OneDrive/Clips/", 2, false},
+        {"/home/u/Documents/Clips/", 1, false},
+    };
+    for (const Case& c : cases) {
+        AppState state;
+        state.DataFolder = data;
+        state.ClipDataFolder = QString::fromUtf8(c.clipData);
+        state.Settings.Record.OneDriveSyncScope = quint8(c.scope);
+        const StoreRoots roots = storeRootsFor(state);
+        EXPECT_EQ(roots.cloudSheetsOnly, c.local) << c.clipData << " scope " << c.scope;
+
+        const QString ringParent = c.local ? data : state.ClipDataFolder;
+        const ClipFolders clips = clipFoldersFor(roots);
+        EXPECT_EQ(clips.clipsFolder, ringParent + QStringLiteral("Clips"));
+        EXPECT_EQ(clips.historyFolder, ringParent + QStringLiteral("Group99"));
+        EXPECT_EQ(clips.deletedFolder, ringParent + QStringLiteral("Group98"));
+        EXPECT_EQ(clips.sheetFolder(3), state.ClipDataFolder + QStringLiteral("Group3"));
+        EXPECT_EQ(clips.dataFolder, data) << "the holding sheets stay beside the settings";
+
+        // Every view of the store takes the same folders.
+        const SheetFolders shown = sheetFoldersFor(roots, kHistorySheet);
+        EXPECT_EQ(shown.SheetFolder, clips.historyFolder);
+        EXPECT_EQ(shown.ClipsFolder, clips.clipsFolder);
+        const StoreFolders store = StoreFolders::from(roots, shown);
+        EXPECT_EQ(store.sourceFolder(kSourceSlots), clips.clipsFolder);
+        EXPECT_EQ(store.copySheetFolder, data + QStringLiteral("CopySheet"));
+        EXPECT_EQ(store.listsFolder, state.ClipDataFolder + QStringLiteral("Lists"));
+    }
+}
 
 TEST(ClipStoreLayout, HotKeyLabelIndex) {
     struct Case {

@@ -148,6 +148,29 @@ TEST_F(SheetCopyTest, ACarrierTakesItsColumnAlong) {
     EXPECT_EQ(intoColumn.outcome, SheetCopyOutcome::ColumnIntoColumn);
 }
 
+TEST_F(SheetCopyTest, AHeldColumnWithoutItsCarryingClipPastesNothing) {
+    // What an older shutdown left behind: the column folders of the buffers, no clip files.
+    fs.addFile(kFolders.copySheetFolder + QStringLiteral("/L5/Group.0"), "column clip");
+    fs.addFile(kFolders.copyColumnFolder + QStringLiteral("/L2/Group.0"), "column clip");
+    const auto pasted = [this] {
+        QStringList found;
+        for (const QString& path : fs.paths()) {
+            if (path.startsWith(kFolders.listsFolder + u'/') || path.startsWith(sheetFolder(1) + u'/'))
+                found.append(path);
+        }
+        return found;
+    };
+
+    const SheetCopyResult sheet = copy.PasteSheetClips(1, captions(1));
+    ASSERT_TRUE(sheet.ok());
+    EXPECT_EQ(sheet.files, 0);
+    const SheetCopyResult column = copy.PasteColumnClips(1, 0, gridLefts(), captions(1));
+    ASSERT_TRUE(column.ok());
+    EXPECT_EQ(column.files, 0);
+    EXPECT_EQ(pasted(), QStringList());
+    EXPECT_TRUE(copy.PasteListColumn(QStringList(kColumnCellCount)).ok()) << "no carrier is held";
+}
+
 TEST_F(SheetCopyTest, TheFloatingColumnCopiesAndPastesUnderTheSameNumbers) {
     StoreFolders folders = kFolders;
     folders.clips.floatingColumnFolder = kFolders.columnFolder(0, 9);
@@ -175,6 +198,8 @@ TEST_F(SheetCopyTest, ClearingEmptiesTheHoldingFolders) {
     ASSERT_TRUE(copy.ClearCopyColumnFolder().ok());
     for (const QString& path : fs.paths())
         EXPECT_FALSE(path.startsWith(kFolders.copySheetFolder + u'/')) << path.toStdString();
+    EXPECT_FALSE(fs.hasFolder(kFolders.copySheetFolder + QStringLiteral("/L5")))
+        << "the held column goes too";
     EXPECT_TRUE(fs.hasFolder(kFolders.copySheetFolder));
 }
 

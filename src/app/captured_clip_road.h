@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ports/captured_clip_port.h"
+
+namespace ovanta::main_window {
+struct EditHooks;
+}
+
+namespace ovanta::app {
+
+class StandInMainWindow;
+
+// What the program does with a clip the capture has just stored. A clip that stored nothing
+// readable goes by the slot grid's own quiet deletion; the main window's other follow-ups wait
+// for its work still to come.
+class CapturedClipRoad : public core::CapturedClipPort {
+public:
+    CapturedClipRoad(StandInMainWindow& rest, main_window::EditHooks& windowHooks)
+        : rest_(rest), windowHooks_(windowHooks) {}
+
+    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+                        const QString& descriptionFile) override;
+    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
+                    const QString& descriptionFile) override;
+    void LoadMoves(int slot) override;
+    void DeleteSlotsQuietly(int slot) override;
+
+private:
+    StandInMainWindow& rest_;
+    main_window::EditHooks& windowHooks_;
+};
+
+}  // namespace ovanta::app
