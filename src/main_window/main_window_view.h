@@ -106,7 +106,7 @@ public:
     MainWindowViewHooks& hooks() { return hooks_; }
     const MainWindowViewHooks& hooks() const { return hooks_; }
 
-    // Utils.SaveView: the window's place and scroll into the current view and "Views.dat".
+    // The window's place and scroll into the current view and "Views.dat".
     void SaveView() override;
     // The watcher's tick: the view stored when the window's place changed.
     void SaveViewWhenMoved();
@@ -120,7 +120,7 @@ public:
     void KeepTitleBarOnMonitor();
     // CurrentMonitor from the main window's place.
     void FindMainWindowMonitor();
-    // StartUp.ResetWindowPlacement: mode 2 resets all ten views, any other the current one.
+    // The default placement: mode 2 resets all ten views, any other the current one.
     void ResetWindowPlacement(int mode);
 
     int MainWindowMonitor() const { return mainWindowMonitor_; }

@@ -14,7 +14,7 @@ class EditWindowPort;
 
 // The steps of start-up that the rebuild runs again, each the program's own.
 struct RebuildSteps {
-    std::function<void()> LoadViews;  // StartUp.LoadViews, reading the monitor from the view
+    std::function<void()> LoadViews;  // the views read again, with the monitor from the view
     std::function<void()> SizeButtons;
     std::function<void()> FillTrayIconData;
     std::function<void()> AddTrayIcon;
