@@ -18,7 +18,9 @@
 #include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
+#include "capture_paste/copy_into_session.h"
 #include "capture_paste/date_stamp.h"
+#include "capture_paste/gather_session.h"
 #include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
@@ -222,6 +224,11 @@ struct Program::Graph {
     // The clipboard, the watcher and the capture.
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
+    // The gathering and the active copy-into text take the texts the user copies while they
+    // run; the Copy menu starts them once it exists.
+    capture_paste::GatherSession gathering{look,   app,        services,
+                                           marker, mainWindow, programFolder() + QStringLiteral("pop.wav")};
+    capture_paste::CopyIntoSession copyInto{look, app, services};
     core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
@@ -299,11 +306,14 @@ void Program::Graph::startWatcher() {
                                     mainWindow.CellCaption({core::CellGrid::ClipboardSlots, slot})},
                                    baseName);
     };
-    captureServices.GatherRunning = [this] { return unconnected.GatherRunning(); };
-    captureServices.GatherAdd = [this](const QString& title) { unconnected.GatherAdd(title); };
-    captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
+    captureServices.GatherRunning = [this] { return gathering.GatherRunning(); };
+    captureServices.GatherAdd = [this](const QString& title) { gathering.GatherAdd(title); };
+    captureServices.FillTemplateFromClipboard = [this] { copyInto.FillTemplateFromClipboard(); };
     captureServices.ForgetSlotMoves = [this] { unconnected.ForgetSlotMoves(); };
-    captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
+    captureServices.RestoreHighlightedCells = [this] {
+        main_window::CellSelection& selection = mainWindow.selection();
+        if (selection.MarkedCount() > 0) selection.RestoreHighlightedCells();
+    };
     captureServices.NewestSlotOutOfSight = [this] {
         const main_window::EditWindow* window = mainWindow.window();
         return window && window->NewestSlotOutOfSight();
@@ -344,8 +354,10 @@ void Program::Graph::startWatcher() {
     watcherServices.RefreshWindowMetrics = [this] { look.Frame = core::FrameMetrics{}; };
     watcherServices.KeepTitleBarOnMonitor = [this] { windowView.KeepTitleBarOnMonitor(); };
     watcherServices.DuplicateInstanceRunning = [this] { return unconnected.DuplicateInstanceRunning(); };
+    // The user copies from the text clip editor and the copy-into setup: in front, they are
+    // another program's window.
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
-        return unconnected.CountsAsForeign(window);
+        return (editor.IsEditorOpen() && editor.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
     };
     // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
@@ -575,13 +587,13 @@ void Program::Graph::wireShutdown() {
     steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
     steps.ActivateTextEditor = [this] { editor.ActivateTextEditor(); };
     steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
-    steps.CopyIntoSetupOpen = [this] { return unconnected.CopyIntoSetupOpen(); };
-    steps.UnloadCopyIntoSetup = [this] { unconnected.UnloadCopyIntoSetup(); };
+    steps.CopyIntoSetupOpen = [this] { return copyInto.CopyIntoSetupOpen(); };
+    steps.UnloadCopyIntoSetup = [this] { copyInto.UnloadCopyIntoSetup(); };
     steps.UnhookWheel = [this] { unconnected.UnhookWheel(); };
     steps.UnhookKeyboard = [this] { unconnected.UnhookKeyboard(); };
     steps.UnloadTaskbarWindow = [this] { unconnected.UnloadTaskbarWindow(); };
     steps.UnloadTips = [this] { unconnected.UnloadTips(); };
-    steps.UnloadGatherWindow = [this] { unconnected.UnloadGatherWindow(); };
+    steps.UnloadGatherWindow = [this] { gathering.UnloadGatherWindow(); };
     collaborators.add(QStringLiteral("ShutdownRoad"), road);
     collaborators.add(QStringLiteral("ShutdownPorts"), road.ports());
     collaborators.add(QStringLiteral("ShutdownServices"), road.services());

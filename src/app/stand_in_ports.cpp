@@ -222,15 +222,6 @@ void StandInUnconnected::UnloadTips() {
     StandIn("not connected yet: UnloadTips");
 }
 
-bool StandInUnconnected::CopyIntoSetupOpen() {
-    StandIn("not connected yet: CopyIntoSetupOpen");
-    return false;
-}
-
-void StandInUnconnected::UnloadCopyIntoSetup() {
-    StandIn("not connected yet: UnloadCopyIntoSetup");
-}
-
 void StandInUnconnected::UnhookWheel() {
     StandIn("not connected yet: UnhookWheel");
 }
@@ -243,29 +234,8 @@ void StandInUnconnected::UnloadTaskbarWindow() {
     StandIn("not connected yet: UnloadTaskbarWindow");
 }
 
-void StandInUnconnected::UnloadGatherWindow() {
-    StandIn("not connected yet: UnloadGatherWindow");
-}
-
-bool StandInUnconnected::GatherRunning() {
-    StandIn("not connected yet: GatherRunning");
-    return false;
-}
-
-void StandInUnconnected::GatherAdd(const QString&) {
-    StandIn("not connected yet: GatherAdd");
-}
-
-void StandInUnconnected::FillTemplateFromClipboard() {
-    StandIn("not connected yet: FillTemplateFromClipboard");
-}
-
 void StandInUnconnected::ForgetSlotMoves() {
     StandIn("not connected yet: ForgetSlotMoves");
-}
-
-void StandInUnconnected::RestoreHighlightedCells() {
-    StandIn("not connected yet: RestoreHighlightedCells");
 }
 
 void StandInUnconnected::ResumeCloudSync() {
@@ -287,11 +257,6 @@ void StandInUnconnected::ForgetClipKeys() {
 
 bool StandInUnconnected::DuplicateInstanceRunning() {
     StandIn("not connected yet: DuplicateInstanceRunning");
-    return false;
-}
-
-bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
-    StandIn("not connected yet: CountsAsForeign");
     return false;
 }
 

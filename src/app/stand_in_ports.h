@@ -160,6 +160,11 @@ public:
     }
 
     // What the program's bags ask of the editor beyond its port.
+    // WatcherServices::CountsAsForeign: the open editor is this window.
+    bool IsEditorWindow(platform::WindowId) {
+        StandIn("the text tools: IsEditorWindow");
+        return false;
+    }
     // ShutdownServices::ActivateTextEditor: brings the open editor forward.
     void ActivateTextEditor() { StandIn("the text tools: ActivateTextEditor"); }
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
@@ -329,25 +334,17 @@ public:
     void SetTaskbarWindowVisible(bool visible);
     void UnloadTips();
     // The shutdown (ShutdownServices).
-    bool CopyIntoSetupOpen();
-    void UnloadCopyIntoSetup();
     void UnhookWheel();
     void UnhookKeyboard();
     void UnloadTaskbarWindow();
-    void UnloadGatherWindow();
     // The capture (CaptureServices).
-    bool GatherRunning();
-    void GatherAdd(const QString& sourceTitle);
-    void FillTemplateFromClipboard();
     void ForgetSlotMoves();
-    void RestoreHighlightedCells();
     // The clipboard watcher's tick (WatcherServices).
     void ResumeCloudSync();
     void ScheduleCloudRefresh(qint64 idleMs);
     bool ClipKeySet();
     void ForgetClipKeys();
     bool DuplicateInstanceRunning();
-    bool CountsAsForeign(platform::WindowId window);
 };
 
 // What the program has of the main window's companions and of the main window's work still to
