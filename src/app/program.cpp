@@ -19,7 +19,9 @@
 #include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
+#include "capture_paste/copy_into_session.h"
 #include "capture_paste/date_stamp.h"
+#include "capture_paste/gather_session.h"
 #include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
@@ -132,8 +134,7 @@ struct Program::Graph {
     core::AppState app;
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
-    // What stands in for the subsystems that are not built yet, and for the duties of the
-    // built ones that are not connected yet.
+    // What stands in for the subsystems that are not built yet.
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
@@ -141,7 +142,6 @@ struct Program::Graph {
     StandInGraphicsEditorPort graphicsEditor;
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
-    StandInUnconnected unconnected;
 
     core::FileLayer files{services, app};
     core::DataFileSystem dataFiles{files, services.files, app};
@@ -232,6 +232,11 @@ struct Program::Graph {
     // The clipboard, the watcher and the capture.
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
+    // The gathering and the active copy-into text take the texts the user copies while they
+    // run; the Copy menu starts them once it exists.
+    capture_paste::GatherSession gathering{look,   app,        services,
+                                           marker, mainWindow, programFolder() + QStringLiteral("pop.wav")};
+    capture_paste::CopyIntoSession copyInto{look, app, services};
     core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
@@ -426,11 +431,14 @@ void Program::Graph::startWatcher() {
                                     mainWindow.CellCaption({core::CellGrid::ClipboardSlots, slot})},
                                    baseName);
     };
-    captureServices.GatherRunning = [this] { return unconnected.GatherRunning(); };
-    captureServices.GatherAdd = [this](const QString& title) { unconnected.GatherAdd(title); };
-    captureServices.FillTemplateFromClipboard = [this] { unconnected.FillTemplateFromClipboard(); };
+    captureServices.GatherRunning = [this] { return gathering.GatherRunning(); };
+    captureServices.GatherAdd = [this](const QString& title) { gathering.GatherAdd(title); };
+    captureServices.FillTemplateFromClipboard = [this] { copyInto.FillTemplateFromClipboard(); };
     captureServices.ForgetSlotMoves = [this] { moves->ForgetSlotMoves(); };
-    captureServices.RestoreHighlightedCells = [this] { unconnected.RestoreHighlightedCells(); };
+    captureServices.RestoreHighlightedCells = [this] {
+        main_window::CellSelection& selection = mainWindow.selection();
+        if (selection.MarkedCount() > 0) selection.RestoreHighlightedCells();
+    };
     captureServices.NewestSlotOutOfSight = [this] {
         const main_window::EditWindow* window = mainWindow.window();
         return window && window->NewestSlotOutOfSight();
@@ -469,8 +477,10 @@ void Program::Graph::startWatcher() {
     watcherServices.KeepTitleBarOnMonitor = [this] { windowView.KeepTitleBarOnMonitor(); };
     // The lock file taken at start lets no second full instance run beside this one.
     watcherServices.DuplicateInstanceRunning = [] { return false; };
+    // The user copies from the text clip editor and the copy-into setup: in front, they are
+    // another program's window.
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
-        return unconnected.CountsAsForeign(window);
+        return (editor.IsEditorOpen() && editor.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
     };
     // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
@@ -708,15 +718,15 @@ void Program::Graph::wireShutdown() {
     steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
     steps.ActivateTextEditor = [this] { editor.ActivateTextEditor(); };
     steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
-    steps.CopyIntoSetupOpen = [this] { return unconnected.CopyIntoSetupOpen(); };
-    steps.UnloadCopyIntoSetup = [this] { unconnected.UnloadCopyIntoSetup(); };
+    steps.CopyIntoSetupOpen = [this] { return copyInto.CopyIntoSetupOpen(); };
+    steps.UnloadCopyIntoSetup = [this] { copyInto.UnloadCopyIntoSetup(); };
     steps.UnhookWheel = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->UnhookEditWheel();
     };
     steps.UnhookKeyboard = [this] { keyboardHook.UnhookKeyboard(); };
     steps.UnloadTaskbarWindow = [] {};
     steps.UnloadTips = [this] { unloadTips(); };
-    steps.UnloadGatherWindow = [this] { unconnected.UnloadGatherWindow(); };
+    steps.UnloadGatherWindow = [this] { gathering.UnloadGatherWindow(); };
     collaborators.add(QStringLiteral("ShutdownRoad"), road);
     collaborators.add(QStringLiteral("ShutdownPorts"), road.ports());
     collaborators.add(QStringLiteral("ShutdownServices"), road.services());

@@ -186,39 +186,4 @@ void StandInMainWindow::FollowPreviewPlacement() {
     StandIn("the main window: FollowPreviewPlacement");
 }
 
-bool StandInUnconnected::CopyIntoSetupOpen() {
-    StandIn("not connected yet: CopyIntoSetupOpen");
-    return false;
-}
-
-void StandInUnconnected::UnloadCopyIntoSetup() {
-    StandIn("not connected yet: UnloadCopyIntoSetup");
-}
-
-void StandInUnconnected::UnloadGatherWindow() {
-    StandIn("not connected yet: UnloadGatherWindow");
-}
-
-bool StandInUnconnected::GatherRunning() {
-    StandIn("not connected yet: GatherRunning");
-    return false;
-}
-
-void StandInUnconnected::GatherAdd(const QString&) {
-    StandIn("not connected yet: GatherAdd");
-}
-
-void StandInUnconnected::FillTemplateFromClipboard() {
-    StandIn("not connected yet: FillTemplateFromClipboard");
-}
-
-void StandInUnconnected::RestoreHighlightedCells() {
-    StandIn("not connected yet: RestoreHighlightedCells");
-}
-
-bool StandInUnconnected::CountsAsForeign(platform::WindowId) {
-    StandIn("not connected yet: CountsAsForeign");
-    return false;
-}
-
 }  // namespace ovanta::app

@@ -22,8 +22,8 @@
 namespace ovanta::app {
 
 // Every operation of a stand-in calls this with what it stands in for ("the script language:
-// RunScript", "not connected yet: SaveViewWhenMoved"): the first call of each is logged, so a
-// user's report shows what was asked of a subsystem that is not built or not connected yet.
+// RunScript", "the main window: LoadPreview"): the first call of each is logged, so a user's
+// report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
 // What the program has of the script language, the text tools and the data protection until
@@ -159,6 +159,11 @@ public:
     }
 
     // What the program's bags ask of the editor beyond its port.
+    // WatcherServices::CountsAsForeign: the open editor is this window.
+    bool IsEditorWindow(platform::WindowId) {
+        StandIn("the text tools: IsEditorWindow");
+        return false;
+    }
     // ShutdownServices::ActivateTextEditor: brings the open editor forward.
     void ActivateTextEditor() { StandIn("the text tools: ActivateTextEditor"); }
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
@@ -308,24 +313,6 @@ public:
     }
     // ToggleCallbacks::bringReminderForward.
     void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
-};
-
-// The duties of the subsystems that stand (start-up and the store, capture and paste, the main
-// window) which the program's bags name but the program does not connect yet. Each answers as
-// the bag's empty member was taken: nothing done, false, nothing.
-class StandInUnconnected {
-public:
-    // The shutdown (ShutdownServices).
-    bool CopyIntoSetupOpen();
-    void UnloadCopyIntoSetup();
-    void UnloadGatherWindow();
-    // The capture (CaptureServices).
-    bool GatherRunning();
-    void GatherAdd(const QString& sourceTitle);
-    void FillTemplateFromClipboard();
-    void RestoreHighlightedCells();
-    // The clipboard watcher's tick (WatcherServices).
-    bool CountsAsForeign(platform::WindowId window);
 };
 
 // What the program has of the main window's companions and of the main window's work still to

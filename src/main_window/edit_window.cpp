@@ -83,7 +83,7 @@ protected:
 
 }  // namespace
 
-EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
+EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks hooks, QWidget* parent)
     : core::FramedWindow(
           context.env, QStringLiteral("Edit"),
           orDefault(context.state.Views.CurrentView.Width, kDefaultWidth),
@@ -102,6 +102,7 @@ EditWindow::EditWindow(EditContext context, EditHooks hooks, QWidget* parent)
           }(),
           parent),
       c_(std::move(context)),
+      selection_(selection),
       hooks_(std::move(hooks)),
       road_(c_.shared, *this, c_.paste, c_.state.Settings, c_.state.Views.CurrentView) {
     setWindowTitle(c_.state.ProgramTitle);
@@ -1039,15 +1040,15 @@ bool EditWindow::ContextMenu(CellRef, int, int) {
 }
 
 int EditWindow::MarkedCount() {
-    return 0;
+    return selection_.MarkedCount();
 }
 
-bool EditWindow::IsMarked(CellRef) {
-    return false;
+bool EditWindow::IsMarked(CellRef cell) {
+    return selection_.IsMarked(cell);
 }
 
 void EditWindow::EndSelection() {
-    c_.shared.MarkedGrid = -1;
+    selection_.RestoreHighlightedCells();
 }
 
 void EditWindow::DeleteSlotsQuietly(int slot) {

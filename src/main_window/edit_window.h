@@ -14,6 +14,7 @@
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/store/sheet_loader.h"
+#include "main_window/cell_selection.h"
 #include "main_window/character_advances.h"
 #include "main_window/click_road.h"
 #include "main_window/edit_frame.h"
@@ -95,7 +96,9 @@ struct EditHooks {
 class EditWindow : public core::FramedWindow, private ClickWindow {
     Q_OBJECT
 public:
-    EditWindow(EditContext context, EditHooks hooks = {}, QWidget* parent = nullptr);
+    // selection: the marks of the cells, which outlive the window.
+    EditWindow(EditContext context, CellSelection& selection, EditHooks hooks = {},
+               QWidget* parent = nullptr);
     ~EditWindow() override;
 
     // The window's load, with the caption start-up composed.
@@ -281,6 +284,7 @@ private:
     QRect monitorRect() const;
 
     EditContext c_;
+    CellSelection& selection_;
     EditHooks hooks_;
     GridLayout layout_;
     GridCells cells_;

@@ -8,12 +8,14 @@
 namespace ovanta::main_window {
 
 EditWindowPort::EditWindowPort(EditContext context, EditHooks hooks)
-    : context_(std::move(context)), hooks_(std::move(hooks)) {}
+    : context_(std::move(context)),
+      hooks_(std::move(hooks)),
+      selection_(context_.state, {*this, context_.floatingColumn}) {}
 
 EditWindowPort::~EditWindowPort() = default;
 
 void EditWindowPort::FormLoad(const QString& firstCaption) {
-    if (!window_) window_ = std::make_unique<EditWindow>(context_, hooks_);
+    if (!window_) window_ = std::make_unique<EditWindow>(context_, selection_, hooks_);
     window_->setSlotNumberCaptions(slotNumberCaptions_, slotNumberColor_, slotNumberBold_);
     window_->FormLoad(firstCaption);
 }

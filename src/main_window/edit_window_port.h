@@ -39,6 +39,8 @@ public:
         queryUnload_ = std::move(queryUnload);
     }
     EditHooks& hooks() { return hooks_; }
+    // The marked cells of the window's grids and of the floating column.
+    CellSelection& selection() { return selection_; }
 
     // The frame.
     void FormLoad(const QString& firstCaption) override;
@@ -79,6 +81,7 @@ private:
     std::function<bool(CloseRequest)> queryUnload_;
     EditContext context_;
     EditHooks hooks_;
+    CellSelection selection_;
     std::unique_ptr<EditWindow> window_;
     std::set<MainWindowTimer> enabledTimers_;
     QStringList slotNumberCaptions_;

@@ -64,7 +64,8 @@ protected:
                         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                     state.ClipText, state.ResultText, picked, pickedThumb},
-                        [] { return QStringLiteral("View 1: Unnamed"); }});
+                        [] { return QStringLiteral("View 1: Unnamed"); }},
+            selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
         window->show();
@@ -82,6 +83,7 @@ protected:
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;  // the preview and the floating column
+    CellSelection selection{state, {ports, ports}};
     QString picked, pickedThumb;
     std::unique_ptr<EditWindow> window;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "capture_paste/marked_cells.h"
+
+namespace ovanta::core {
+struct AppState;
+}
+
+namespace ovanta::main_window {
+
+// The one selection of marked cells: the slots, the sheet or the floating column, one grid at a
+// time (AppState::MarkedGrid). The click road and the capture both end it here.
+class CellSelection {
+public:
+    CellSelection(core::AppState& state, capture_paste::MarkedGrids grids) : state_(state), grids_(grids) {}
+
+    capture_paste::CellMarks& marks() { return marks_; }
+    int MarkedCount() const { return marks_.MarkedCount; }
+    bool IsMarked(core::CellRef cell) const;
+    // Ends the selection: every marked cell gets its own colours back.
+    void RestoreHighlightedCells();
+
+private:
+    core::AppState& state_;
+    capture_paste::MarkedGrids grids_;
+    capture_paste::CellMarks marks_;
+};
+
+}  // namespace ovanta::main_window
