@@ -204,6 +204,8 @@ public:
     QTimer* TimerResize = nullptr;
     // Once the mouse is up, the window snaps to whole cells.
     void snapToWholeCells();
+    // The size without the excess over whole cells; clears the excess and stops TimerResize.
+    QSize takeSnappedSize();
 
     // "+": over the monitor's whole rectangle, or back to the view's place.
     void toggleMaximised();
