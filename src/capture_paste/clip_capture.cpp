@@ -148,7 +148,7 @@ struct ClipCapture::Capture {
     bool fileListSeen = false;
     QString fileList;
     bool filesWritten = false;
-    bool storedAsJpeg = false;  // the data file is the picture as a JPEG file
+    bool storedAsJpeg = false;                      // the data file is the picture as a JPEG file
     const QList<ClipboardBlock>* memory = nullptr;  // the blocks, when not read from the clipboard
 };
 

@@ -868,10 +868,12 @@ void EditWindow::layOutForSize() {
     // Not shown yet, so no drag is under way: the window is first shown at its snapped size,
     // with no snap and repaint after it maps.
     const QSize snapped = takeSnappedSize();
-    if (snapped == size()) return;
+    if (snapped == size() || snappingBeforeShow_) return;
+    snappingBeforeShow_ = true;
     resize(snapped);
     // A hidden window gets its resize event only when shown; the frame follows the size now.
-    layOutForSize();
+    if (size() == snapped) layOutForSize();
+    snappingBeforeShow_ = false;
 }
 
 void EditWindow::placeFrame() {

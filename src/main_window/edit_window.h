@@ -236,6 +236,7 @@ protected:
 private:
     std::function<void(CloseSource)> closeHandler_;
     bool unloading_ = false;
+    bool snappingBeforeShow_ = false;
 
     // ClickWindow
     bool FileExists(const QString& path) override;

@@ -141,7 +141,8 @@ TEST(Capture, EachFileIsWrittenOnceInItsFinalForm) {
         const core::ClipFileSet slot = core::slotFiles(rig.folders.clipsFolder, 0);
         using ovanta::testing::FileOp;
         for (const QString& path : {slot.data, slot.description}) {
-            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAtomic, path), 1) << c.what << " " << path.toStdString();
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAtomic, path), 1)
+                << c.what << " " << path.toStdString();
             EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAt, path), 0) << c.what;
             EXPECT_EQ(rig.fake.files.callCount(FileOp::Append, path), 0) << c.what;
         }

@@ -198,9 +198,10 @@ void DataFolders::MigrateDataLayout() {
 
 bool DataFolders::ClearDataFileAttributes() {
     const auto sweep = BeginAttributeSweep();
-    while (sweep->Step(std::numeric_limits<int>::max()) == DataFileAttributeSweep::Progress::More) {
-    }
-    return !state_.EmergencyExit;
+    auto progress = DataFileAttributeSweep::Progress::More;
+    while (progress == DataFileAttributeSweep::Progress::More)
+        progress = sweep->Step(std::numeric_limits<int>::max());
+    return progress == DataFileAttributeSweep::Progress::Done;
 }
 
 std::unique_ptr<DataFileAttributeSweep> DataFolders::BeginAttributeSweep() {
@@ -211,7 +212,10 @@ std::unique_ptr<DataFileAttributeSweep> DataFolders::BeginAttributeSweep() {
 DataFileAttributeSweep::DataFileAttributeSweep(platform::FileSystem& files, FileLayer& fileLayer,
                                                const QString& clipDataFolder,
                                                std::function<bool(RefusalKind)> refuse)
-    : files_(files), fileLayer_(fileLayer), refuse_(std::move(refuse)), root_(withoutFinalSlash(clipDataFolder)) {
+    : files_(files),
+      fileLayer_(fileLayer),
+      refuse_(std::move(refuse)),
+      root_(withoutFinalSlash(clipDataFolder)) {
     folders_.append(root_);
 }
 
@@ -222,7 +226,8 @@ bool DataFileAttributeSweep::nextFolder() {
     if (!rootListed_) {
         // The root first, then its direct sub-folders; deeper folders are not visited.
         rootListed_ = true;
-        const auto entries = files_.listFolder(root_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+        const auto entries =
+            files_.listFolder(root_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
         if (entries.ok()) {
             for (const auto& entry : entries.value) {
                 if (entry.isFolder) {

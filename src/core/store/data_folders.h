@@ -18,6 +18,7 @@ struct Platform;
 namespace ovanta::core {
 
 struct AppState;
+class DataFileAttributeSweep;
 class FileLayer;
 
 // Where the user's data lives, taken from the environment: $XDG_DATA_HOME when it is an
@@ -70,7 +71,7 @@ public:
     // one that cannot be shows the permissions window and ends the program (false).
     bool ClearDataFileAttributes();
     // The same, a slice at a time (see DataFileAttributeSweep).
-    std::unique_ptr<class DataFileAttributeSweep> BeginAttributeSweep();
+    std::unique_ptr<DataFileAttributeSweep> BeginAttributeSweep();
 
     static QString notAccessibleMessage(const QString& folder);
     static QString moveNotFinishedMessage(const QString& folder);
@@ -113,8 +114,8 @@ private:
     QString root_;
     QStringList folders_;  // still to list; the root's sub-folders once it is listed
     bool rootListed_ = false;
-    QString folder_;       // the folder being swept
-    QStringList names_;    // its files not looked at yet
+    QString folder_;     // the folder being swept
+    QStringList names_;  // its files not looked at yet
     Progress progress_ = Progress::More;
 };
 
