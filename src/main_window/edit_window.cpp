@@ -868,11 +868,11 @@ void EditWindow::layOutForSize() {
     // Not shown yet, so no drag is under way: the window is first shown at its snapped size,
     // with no snap and repaint after it maps.
     const QSize snapped = takeSnappedSize();
-    if (snapped == size() || snappingBeforeShow_) return;
+    if (snapped == QWidget::size() || snappingBeforeShow_) return;
     snappingBeforeShow_ = true;
     resize(snapped);
     // A hidden window gets its resize event only when shown; the frame follows the size now.
-    if (size() == snapped) layOutForSize();
+    if (QWidget::size() == snapped) layOutForSize();
     snappingBeforeShow_ = false;
 }
 

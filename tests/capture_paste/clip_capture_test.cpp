@@ -120,7 +120,7 @@ TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
 // Each of the slot's files is written once, in its final form, in one write of both: a very
 // large picture goes straight to its JPEG file.
 TEST(Capture, EachFileIsWrittenOnceInItsFinalForm) {
-    QImage large(800, 700, QImage::Format_RGB32);  // 2.24 MB of bitmap
+    QImage large(1000, 800, QImage::Format_RGB32);  // 2.4 MB of bitmap
     large.fill(qRgb(10, 200, 30));
     QImage small(40, 30, QImage::Format_RGB32);
     small.fill(Qt::red);
