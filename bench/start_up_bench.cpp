@@ -1,9 +1,9 @@
 // The program's start on a full store (20 sheets, 11,218 clips) until its main window is
 // shown and settled, beside a bare Qt window's start in the same run. Both are processes of
 // this same binary (the same libraries to load), timed from their launch until they report
-// the window settled: exposed, with no snap to whole cells pending and, for the program, the
-// sweep of read-only data files done. Runs on $DISPLAY when there is one, else offscreen.
-// Prints the medians and their ratio.
+// the window settled: exposed, with no snap to whole cells pending. The program also reports
+// when its sweep of read-only data files, which runs after the window is up, has ended.
+// Runs on $DISPLAY when there is one, else offscreen. Prints the medians and their ratio.
 
 #include <QApplication>
 #include <QDir>
@@ -32,22 +32,23 @@ namespace {
 using namespace ovanta;
 
 constexpr char kSettled[] = "settled";
+constexpr char kSwept[] = "swept";
 constexpr int kRuns = 9;
 
 bool exposed(QWidget* window) {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
-// Says so once `settled` holds, then runs `leave`.
-void reportWhenSettled(std::function<bool()> settled, std::function<void()> leave) {
+// Says `what` once `holds` does, then runs `then`.
+void reportWhen(const char* what, std::function<bool()> holds, std::function<void()> then) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, settled, leave] {
-        if (!settled()) return;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, what, holds, then] {
+        if (!holds()) return;
         poll->stop();
-        std::printf("%s\n", kSettled);
+        std::printf("%s\n", what);
         std::fflush(stdout);
-        leave();
+        then();
     });
     poll->start();
 }
@@ -59,7 +60,8 @@ int bareWindow(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(600, 500);
     window.show();
-    reportWhenSettled([&] { return exposed(&window); }, [] { QCoreApplication::quit(); });
+    reportWhen(
+        kSettled, [&] { return exposed(&window); }, [] { QCoreApplication::quit(); });
     return QApplication::exec();
 }
 
@@ -70,13 +72,16 @@ int program(int argc, char** argv) {
     QApplication::setOrganizationName("Nimbal Software");
     app::Application application;
     if (const auto exitCode = application.start()) return *exitCode;
-    reportWhenSettled(
-        [&] {
-            main_window::EditWindow* window = application.editWindow();
-            return exposed(window) && !window->TimerResize->isActive() &&
-                   !(application.startUp() && application.startUp()->AttributeSweepRunning());
-        },
-        [&] { application.shutdownRoad().RequestClose(core::CloseReason::Confirmed); });
+    main_window::EditWindow* window = application.editWindow();
+    core::StartUp* startUp = application.startUp();
+    const auto swept = [startUp] { return !(startUp && startUp->AttributeSweepRunning()); };
+    reportWhen(
+        kSettled, [window] { return exposed(window) && !window->TimerResize->isActive(); },
+        [&application, swept] {
+            reportWhen(kSwept, swept, [&application] {
+                application.shutdownRoad().RequestClose(core::CloseReason::Confirmed);
+            });
+        });
     return QApplication::exec();
 }
 
@@ -115,21 +120,24 @@ struct Home {
     }
 };
 
-// Milliseconds from launch until the child reports its window settled; negative on failure.
-double timedStart(const QString& mode, const QProcessEnvironment& environment) {
+// Milliseconds from launch until the child says each of `marks`; empty on failure.
+std::vector<double> timedStart(const QString& mode, const QProcessEnvironment& environment,
+                               const std::vector<const char*>& marks) {
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), {mode});
-    double ms = -1;
+    std::vector<double> ms;
     QByteArray seen;
-    while (ms < 0 && child.waitForReadyRead(30000)) {
+    while (ms.size() < marks.size() && child.waitForReadyRead(30000)) {
         seen += child.readAllStandardOutput();
-        if (seen.contains(kSettled)) ms = clock.nsecsElapsed() / 1e6;
+        while (ms.size() < marks.size() && seen.contains(marks[ms.size()]))
+            ms.push_back(clock.nsecsElapsed() / 1e6);
     }
     if (!child.waitForFinished(30000)) child.kill();
+    if (ms.size() < marks.size()) ms.clear();
     return ms;
 }
 
@@ -138,26 +146,28 @@ int runBench(int argc, char** argv) {
     Home home;
     if (!home.make()) return 1;
     // The first run writes the settings and views; it is not timed.
-    if (timedStart("--program", home.environment) < 0 || !home.startShown()) {
+    if (timedStart("--program", home.environment, {kSettled, kSwept}).empty() || !home.startShown()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
-    std::vector<double> programMs, bareMs, ratios;
+    std::vector<double> programMs, sweptMs, bareMs, ratios;
     for (int run = 0; run < kRuns; ++run) {
-        const double bare = timedStart("--bare-window", home.environment);
-        const double started = timedStart("--program", home.environment);
-        if (bare <= 0 || started <= 0) {
+        const auto bare = timedStart("--bare-window", home.environment, {kSettled});
+        const auto started = timedStart("--program", home.environment, {kSettled, kSwept});
+        if (bare.empty() || started.empty()) {
             std::fprintf(stderr, "run %d failed\n", run);
             return 1;
         }
-        bareMs.push_back(bare);
-        programMs.push_back(started);
-        ratios.push_back(started / bare);
+        bareMs.push_back(bare[0]);
+        programMs.push_back(started[0]);
+        sweptMs.push_back(started[1]);
+        ratios.push_back(started[0] / bare[0]);
     }
     std::printf("start-up on a full store (%s), median of %d:\n",
                 qEnvironmentVariableIsSet("DISPLAY") ? "X display" : "offscreen", kRuns);
     std::printf("  program %8.1f ms   bare Qt window %8.1f ms   ratio %5.2f (target 1.5)\n",
                 bench::median(programMs), bench::median(bareMs), bench::median(ratios));
+    std::printf("  the sweep of read-only data files ended %8.1f ms after launch\n", bench::median(sweptMs));
     return 0;
 }
 
