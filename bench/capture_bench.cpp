@@ -1,11 +1,16 @@
 // The capture of a new clip through the clipboard watcher's tick, on a real data folder:
 // a 1 KB text and a 20 MB picture, each beside writing the same bytes of its data file to
 // disk plainly (open, write, flush, close) in the same run. Prints both times and the ratio.
+// The picture is also timed beside writing its final files durably: the slot's two files and
+// their copies in the history ring, as the capture leaves them, each written to a temporary
+// file, synced and renamed, and each folder synced once.
 // The capture writes the data and description files, copies the clip into the history ring,
 // makes the JPEG thumbnail and (for the picture) re-encodes it as a JPEG file. Also times an
 // idle tick (nothing new on the clipboard).
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -14,6 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
@@ -221,6 +230,60 @@ void BM_PlainWritePicture20MB(benchmark::State& bench) {
     writePlainly(bench, blocks);
 }
 
+// Writes each file beside its target, syncs it, renames it over the target, then syncs each
+// folder once.
+bool writeDurably(const QList<std::pair<QString, QByteArray>>& files) {
+    QStringList folders;
+    for (const auto& [path, data] : files) {
+        const QByteArray temp = QFile::encodeName(path + ".new");
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) return false;
+        qint64 done = 0;
+        while (done < data.size()) {
+            const ssize_t wrote = ::write(fd, data.constData() + done, size_t(data.size() - done));
+            if (wrote <= 0) break;
+            done += wrote;
+        }
+        const bool ok = done == data.size() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) return false;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) folders.append(folder);
+    }
+    for (const QString& folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    // The final files of one capture, rewritten into folders of their own.
+    Rig rig;
+    rig.clipboard.otherProgramSets(blocks);
+    if (rig.watcher->tick() != capture_paste::TickEnd::Captured) bench.SkipWithError("not captured");
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Clips");
+    QDir(dir.path()).mkpath("Group99");
+    QList<std::pair<QString, QByteArray>> files;
+    const auto take = [&](const QString& from, const QString& to) {
+        QFile file(from);
+        if (file.open(QIODevice::ReadOnly)) files.append({dir.filePath(to), file.readAll()});
+    };
+    take(rig.folders.clipsFolder + "/Clip0.img", "Clips/Clip0.img");
+    take(rig.folders.clipsFolder + "/Clip0.tmb", "Clips/Clip0.tmb");
+    take(rig.folders.historyFolder + "/Group.0", "Group99/Group.0");
+    take(rig.folders.historyFolder + "/Thumb.0", "Group99/Thumb.0");
+    if (files.size() != 4) bench.SkipWithError("the capture's files are missing");
+    for (auto _ : bench) {
+        if (!writeDurably(files)) bench.SkipWithError("cannot write");
+    }
+    bench.counters["data_bytes"] = double(files.value(0).second.size());
+}
+
 // Nothing new on the clipboard: the tick looks and leaves.
 void BM_IdleTick(benchmark::State& bench) {
     Rig rig;
@@ -235,6 +298,7 @@ BENCHMARK(BM_CaptureText1KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteText1KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CapturePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_PlainWritePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_DurableFinalFilesPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the mean time of each benchmark for the summary.
@@ -271,5 +335,10 @@ int main(int argc, char** argv) {
     std::printf("\n");
     line("1 KB text:", "BM_CaptureText1KB", "BM_PlainWriteText1KB");
     line("20 MB picture:", "BM_CapturePicture20MB/iterations:10", "BM_PlainWritePicture20MB/iterations:10");
+    const double capture = reporter.seconds.value("BM_CapturePicture20MB/iterations:10/real_time");
+    const double durable = reporter.seconds.value("BM_DurableFinalFilesPicture20MB/iterations:10/real_time");
+    if (capture > 0 && durable > 0)
+        std::printf("%-18s capture %10.3f ms   final files durably %8.3f ms   ratio %6.2f (target 1.5)\n",
+                    "20 MB picture:", capture * 1000, durable * 1000, capture / durable);
     return 0;
 }

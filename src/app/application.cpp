@@ -52,6 +52,10 @@ main_window::EditWindow* Application::editWindow() const {
     return state_->program.editWindow();
 }
 
+core::StartUp* Application::startUp() {
+    return state_->program.startUp();
+}
+
 core::CommandInbox& Application::inbox() {
     return state_->program.inbox();
 }

@@ -17,6 +17,7 @@ class Icons;
 struct SettingsState;
 class SheetCopy;
 class ShutdownRoad;
+class StartUp;
 class TrayIcon;
 struct TrayMenuItem;
 }  // namespace ovanta::core
@@ -51,6 +52,8 @@ public:
     // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
     main_window::EditWindow* editWindow() const;
+    // The start-up, whose sweep of read-only data files goes on after it returned.
+    core::StartUp* startUp();
     // The welcome window of a first run while it is open.
     QWidget* welcomeWindow() const;
     // Commands handed over by later instances.

@@ -53,6 +53,15 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
     return false;
 }
 
+// The picture as the JPEG file a very large picture clip is kept as; empty when it cannot be.
+QByteArray largePictureJpeg(const QImage& picture) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "JPEG", kLargePictureJpegQuality)) return {};
+    return jpeg;
+}
+
 }  // namespace
 
 QString captureSourceLine(const QString& sourceTitle, const QString& programTitle, const QString& timeText) {
@@ -139,6 +148,7 @@ struct ClipCapture::Capture {
     bool fileListSeen = false;
     QString fileList;
     bool filesWritten = false;
+    bool storedAsJpeg = false;                      // the data file is the picture as a JPEG file
     const QList<ClipboardBlock>* memory = nullptr;  // the blocks, when not read from the clipboard
 };
 
@@ -274,7 +284,16 @@ void ClipCapture::processBlocks(Capture& capture) {
 
 bool ClipCapture::writeFiles(Capture& capture) {
     const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
-    if (!c_.files.WriteDataFile(files.data, core::formatListClipData(capture.blocks))) return false;
+    QByteArray data = core::formatListClipData(capture.blocks);
+    // A very large picture is kept as a JPEG file: written in that form at once. Held HTML
+    // is fixed on the block list first, so such a clip is converted after it.
+    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && capture.keptHtml.isEmpty() &&
+        c_.settings.Record.LargeGraphicFormat == 0 && data.size() > kLargePictureBytes) {
+        if (QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty()) {
+            data = std::move(jpeg);
+            capture.storedAsJpeg = true;
+        }
+    }
 
     if (!capture.hasText) {
         if (capture.hasPicture) {
@@ -294,7 +313,7 @@ bool ClipCapture::writeFiles(Capture& capture) {
     }
     QByteArray description = capture.description;
     description += core::longTrailer(capture.sourceLine, capture.name, core::kNotHighlighted);
-    if (!c_.files.WriteDataFile(files.description, description)) return false;
+    if (!c_.files.WriteDataFiles({{files.data, data}, {files.description, description}})) return false;
     setSlotCaption(capture.slot, capture.caption);
     capture.filesWritten = true;
     return true;
@@ -433,13 +452,10 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
         }
     }
 
-    // A very large picture is kept as a JPEG file.
-    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() &&
+    // A very large picture is kept as a JPEG file (written so already unless HTML came with it).
+    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && !capture.storedAsJpeg &&
         settings.LargeGraphicFormat == 0 && c_.files.FileSizeU(files.data) > kLargePictureBytes) {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        if (capture.picture.save(&buffer, "JPEG", kLargePictureJpegQuality))
+        if (const QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty())
             c_.files.WriteDataFile(files.data, jpeg);
     }
 

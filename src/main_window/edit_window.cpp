@@ -861,8 +861,20 @@ void EditWindow::layOutForSize() {
     layout_.metrics().VisibleRows = frame_.VisibleRows;
     layout_.metrics().VisibleColumns = frame_.VisibleColumns;
     placeFrame();
-    TimerResize->start();
     if (frame_.RelayoutPending) relayoutPending_ = true;
+    if (isVisible()) {
+        TimerResize->start();
+        return;
+    }
+    // Not shown yet, so no drag is under way: the window is first shown at its snapped size,
+    // with no snap and repaint after it maps.
+    const QSize snapped = takeSnappedSize();
+    if (snapped == QWidget::size() || snappingBeforeShow_) return;
+    snappingBeforeShow_ = true;
+    resize(snapped);
+    // A hidden window gets its resize event only when shown; the frame follows the size now.
+    if (QWidget::size() == snapped) layOutForSize();
+    snappingBeforeShow_ = false;
 }
 
 void EditWindow::placeFrame() {
@@ -897,15 +909,22 @@ void EditWindow::snapToWholeCells() {
         return;
     }
     if (c_.env.leftButtonDown && c_.env.leftButtonDown()) return;
+    const QSize snapped = takeSnappedSize();
+    // Already whole cells: nothing to lock, resize or paint again.
+    if (snapped == size()) return;
     setUpdatesEnabled(false);
+    resize(snapped);
+    setUpdatesEnabled(true);
+}
+
+QSize EditWindow::takeSnappedSize() {
     const QSizeF snapped = snappedSize(parts_, QSizeF(width() * kTwips, height() * kTwips), frame_);
     VScroll->setEnabled(true);
     HScroll->setEnabled(true);
     frame_.SnapExcessHeight = 0;
     frame_.SnapExcessWidth = 0;
     TimerResize->stop();
-    resize(core::twipsToPixel(snapped.width()), core::twipsToPixel(snapped.height()));
-    setUpdatesEnabled(true);
+    return QSize(core::twipsToPixel(snapped.width()), core::twipsToPixel(snapped.height()));
 }
 
 bool EditWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -207,6 +207,8 @@ public:
     QTimer* TimerResize = nullptr;
     // Once the mouse is up, the window snaps to whole cells.
     void snapToWholeCells();
+    // The size without the excess over whole cells; clears the excess and stops TimerResize.
+    QSize takeSnappedSize();
 
     // "+": over the monitor's whole rectangle, or back to the view's place.
     void toggleMaximised();
@@ -237,6 +239,7 @@ protected:
 private:
     std::function<void(CloseSource)> closeHandler_;
     bool unloading_ = false;
+    bool snappingBeforeShow_ = false;
 
     // ClickWindow
     bool FileExists(const QString& path) override;

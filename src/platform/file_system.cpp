@@ -31,6 +31,13 @@ std::ostream& operator<<(std::ostream& out, FileError error) {
     return out << fileErrorName(error);
 }
 
+FileError FileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
+    for (const FileWrite& file : files) {
+        if (FileError e = writeFileAtomic(file.path, file.data); e != FileError::None) return e;
+    }
+    return FileError::None;
+}
+
 namespace {
 
 class PathFolderReader final : public FolderReader {

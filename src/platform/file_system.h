@@ -39,6 +39,12 @@ struct FolderEntry {
 };
 
 enum class ListFilter { FilesOnly, FilesAndFolders };
+
+// One file of writeFilesAtomic.
+struct FileWrite {
+    QString path;
+    QByteArray data;
+};
 enum class IfTargetExists { Replace, Fail };
 enum class FolderAccess { Default, OwnerOnly };  // OwnerOnly: mode 0700, for the temp folder
 
@@ -91,6 +97,9 @@ public:
 
     // Temp file in the same folder, written, flushed to disk, renamed over path.
     virtual FileError writeFileAtomic(const QString& path, const QByteArray& data) = 0;
+    // Each file replaced as writeFileAtomic does, the folders they lie in made durable once,
+    // after the last rename. Stops at the first failure: the files before it are replaced.
+    virtual FileError writeFilesAtomic(const QList<FileWrite>& files);
     // In place, creating the file when missing. Not atomic: for logs and fields of a record.
     virtual FileError appendFile(const QString& path, const QByteArray& data) = 0;
     virtual FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) = 0;

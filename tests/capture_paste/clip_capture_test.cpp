@@ -117,6 +117,41 @@ TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
     EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Graphic Clip");
 }
 
+// Each of the slot's files is written once, in its final form, in one write of both: a very
+// large picture goes straight to its JPEG file.
+TEST(Capture, EachFileIsWrittenOnceInItsFinalForm) {
+    QImage large(1000, 800, QImage::Format_RGB32);  // 2.4 MB of bitmap
+    large.fill(qRgb(10, 200, 30));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const struct {
+        const char* what;
+        QList<ClipboardBlock> blocks;
+        bool jpegFile;
+    } cases[] = {
+        {"text", {{clipboard_format::UnicodeText, utf16("some text") + QByteArray(2, '\0')}}, false},
+        {"small picture", {{clipboard_format::Dib, core::imageToDib(small)}}, false},
+        {"large picture", {{clipboard_format::Dib, core::imageToDib(large)}}, true},
+    };
+    for (const auto& c : cases) {
+        CaptureRig rig;
+        rig.fake.clipboard.otherProgramSets(c.blocks);
+        rig.fake.files.clearCalls();
+        ASSERT_EQ(rig.tick(), TickEnd::Captured) << c.what;
+        const core::ClipFileSet slot = core::slotFiles(rig.folders.clipsFolder, 0);
+        using ovanta::testing::FileOp;
+        for (const QString& path : {slot.data, slot.description}) {
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAtomic, path), 1)
+                << c.what << " " << path.toStdString();
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAt, path), 0) << c.what;
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::Append, path), 0) << c.what;
+        }
+        EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteFiles, slot.data), 1) << c.what;
+        EXPECT_EQ(rig.data(0).startsWith("\xFF\xD8"), c.jpegFile) << c.what;
+        EXPECT_EQ(rig.history(0), rig.data(0)) << c.what;
+    }
+}
+
 // A picture copied from a web page: its HTML only names the page and is left out.
 TEST(Capture, ThePictureOfAWebPageIsStoredWithoutItsHtml) {
     CaptureRig rig;

@@ -41,6 +41,8 @@ const char* fileOpName(FileOp op) {
             return "ReadAt";
         case FileOp::WriteAtomic:
             return "WriteAtomic";
+        case FileOp::WriteFiles:
+            return "WriteFiles";
         case FileOp::AtomicRename:
             return "AtomicRename";
         case FileOp::Append:
@@ -284,6 +286,13 @@ FileError FakeFileSystem::writeFileAtomic(const QString& rawPath, const QByteArr
     const QString path = clean(rawPath);
     if (auto e = injected(FileOp::WriteAtomic, path)) return record(FileOp::WriteAtomic, path, *e);
     return record(FileOp::WriteAtomic, path, replaceAtomically(path, data, false));
+}
+
+FileError FakeFileSystem::writeFilesAtomic(const QList<platform::FileWrite>& files) {
+    const QString first = files.isEmpty() ? QString() : clean(files.front().path);
+    if (auto e = injected(FileOp::WriteFiles, first)) return record(FileOp::WriteFiles, first, *e);
+    record(FileOp::WriteFiles, first, FileError::None);
+    return platform::FileSystem::writeFilesAtomic(files);
 }
 
 FileError FakeFileSystem::appendFile(const QString& rawPath, const QByteArray& data) {

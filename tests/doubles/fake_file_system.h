@@ -22,6 +22,7 @@ enum class FileOp {
     ReadAt,
     WriteAtomic,
     AtomicRename,  // the rename that ends writeFileAtomic and copyFile
+    WriteFiles,    // writeFilesAtomic, at its first file; each file is then a WriteAtomic
     Append,
     WriteAt,
     Exists,
@@ -88,6 +89,7 @@ public:
     platform::FileResult<QByteArray> readFile(const QString& path) override;
     platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override;
     FileError writeFileAtomic(const QString& path, const QByteArray& data) override;
+    FileError writeFilesAtomic(const QList<platform::FileWrite>& files) override;
     FileError appendFile(const QString& path, const QByteArray& data) override;
     FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override;
     bool exists(const QString& path) override;

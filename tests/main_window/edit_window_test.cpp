@@ -1,6 +1,7 @@
 #include "main_window/edit_window.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,12 @@ protected:
                     QStringLiteral("Thumb.%1").arg(k), QStringLiteral("clip %1").arg(k));
         addClip(QStringLiteral("/data/Clip_Data/Clips"), QStringLiteral("Clip0.img"),
                 QStringLiteral("Clip0.tmb"), QStringLiteral("first slot"));
+        loadWindow();
+        window->show();
+        QApplication::processEvents();
+    }
+
+    void loadWindow() {
         window = std::make_unique<EditWindow>(
             EditContext{look.env, state, files, clock, paste, ports, ports,
                         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
@@ -68,8 +75,6 @@ protected:
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
-        window->show();
-        QApplication::processEvents();
     }
 
     void addClip(const QString& folder, const QString& data, const QString& thumb, const QString& name) {
@@ -150,6 +155,36 @@ TEST_F(EditWindowTest, AResizeSnapsToWholeRowsOnceTheButtonIsUp) {
 
     window->resize(100, 50);
     EXPECT_EQ(window->size(), QSize(2280 / 15, 1980 / 15)) << "the limits hold at once";
+}
+
+// Counts the resize events a widget gets.
+class ResizeCounter : public QObject {
+public:
+    int resizes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) ++resizes;
+        return false;
+    }
+};
+
+TEST_F(EditWindowTest, AViewBetweenWholeCellsIsShownAtItsSnappedSizeWithNoLaterResize) {
+    window.reset();
+    state.Views.CurrentView.Height = qint32(1050 + 5.4 * 225);
+    loadWindow();
+    window->ShowCurrentView();
+    const int snappedHeight = core::twipsToPixel(1050 + 5 * 225);
+    EXPECT_EQ(window->height(), snappedHeight) << "snapped before it is shown";
+    EXPECT_FALSE(window->TimerResize->isActive());
+
+    ResizeCounter counter;
+    window->show();
+    window->installEventFilter(&counter);
+    const QDeadlineTimer settle(300);
+    while (!settle.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(window->height(), snappedHeight);
+    EXPECT_EQ(counter.resizes, 0);
+    EXPECT_FALSE(window->TimerResize->isActive());
+    EXPECT_EQ(window->frame().VisibleRows, 5);
 }
 
 TEST_F(EditWindowTest, ScrollingMovesTheGridByWholeCellsAndTheWheelStopsAtTheEnds) {

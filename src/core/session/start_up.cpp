@@ -149,7 +149,6 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     if (ended() || !folders.CheckTempFolder(state_.ClipDataFolder)) return endedResult;
     state_.StartupFolderPhase = false;
 
-    if (!folders.ClearDataFileAttributes()) return endedResult;
     run(services_.FinishInterruptedSort);
     run(services_.LoadViewNames);
     if (ended()) return endedResult;
@@ -199,7 +198,30 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
         run(services_.ShowWelcome);
     }
     if (ended()) return endedResult;
+
+    // Stat-ing every file of a large store takes long: it runs after the window is shown.
+    attributeSweep_ = folders.BeginAttributeSweep();
+    attributeSweepTimer_ = std::make_unique<QTimer>();
+    attributeSweepTimer_->setInterval(0);
+    QObject::connect(attributeSweepTimer_.get(), &QTimer::timeout, [this] { SweepAttributesSlice(); });
+    attributeSweepTimer_->start();
     return {StartOutcome::Running, 0};
+}
+
+bool StartUp::AttributeSweepRunning() const {
+    return attributeSweep_ && !attributeSweep_->done();
+}
+
+bool StartUp::SweepAttributesSlice() {
+    // Stopped first: the permissions window runs a nested event loop.
+    if (attributeSweepTimer_) attributeSweepTimer_->stop();
+    if (AttributeSweepRunning() && !ended()) attributeSweep_->Step(kAttributeSweepSlice);
+    if (AttributeSweepRunning() && !ended()) {
+        if (attributeSweepTimer_) attributeSweepTimer_->start();
+        return true;
+    }
+    attributeSweep_.reset();
+    return false;
 }
 
 }  // namespace ovanta::core

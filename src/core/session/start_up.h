@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ namespace ovanta::core {
 
 struct AppState;
 class CommandInbox;
+class DataFileAttributeSweep;
 class DataFolders;
 class FileLayer;
 class CellCaptionsPort;
@@ -142,6 +144,13 @@ public:
     StartResult Main(const StartUpEnvironment& environment);
 
     DataFolders& dataFolders() { return *dataFolders_; }
+
+    // The sweep of read-only data files runs once the main window is up, a slice of this many
+    // files per turn of the event loop.
+    static constexpr int kAttributeSweepSlice = 400;
+    bool AttributeSweepRunning() const;
+    // One slice of the sweep; the sweep's timer calls it. False once the sweep is over.
+    bool SweepAttributesSlice();
     StartUpServices& services() { return services_; }
 
     // Every collaborator by name, for the check that none is left unset.
@@ -168,6 +177,8 @@ private:
     YearPlannerPort* yearPlanner_;
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;
+    std::unique_ptr<DataFileAttributeSweep> attributeSweep_;
+    std::unique_ptr<QTimer> attributeSweepTimer_;
 };
 
 // The paste letters of the keyboard pasting methods: " A" .. " Z", then " 1" .. " 9".

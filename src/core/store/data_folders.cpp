@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/formats/ansi_codec.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/utf16_codec.h"
@@ -194,26 +197,76 @@ void DataFolders::MigrateDataLayout() {
 }
 
 bool DataFolders::ClearDataFileAttributes() {
-    const QString root = withoutFinalSlash(state_.ClipDataFolder);
-    QStringList folders{root};
-    const auto subFolders =
-        files_.listFolder(root, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
-    if (subFolders.ok()) {
-        for (const auto& entry : subFolders.value) {
-            if (entry.isFolder) folders.append(root + QLatin1Char('/') + entry.name);
+    const auto sweep = BeginAttributeSweep();
+    auto progress = DataFileAttributeSweep::Progress::More;
+    while (progress == DataFileAttributeSweep::Progress::More)
+        progress = sweep->Step(std::numeric_limits<int>::max());
+    return progress == DataFileAttributeSweep::Progress::Done;
+}
+
+std::unique_ptr<DataFileAttributeSweep> DataFolders::BeginAttributeSweep() {
+    return std::make_unique<DataFileAttributeSweep>(files_, fileLayer_, state_.ClipDataFolder,
+                                                    [this](RefusalKind kind) { return refuse(kind); });
+}
+
+DataFileAttributeSweep::DataFileAttributeSweep(platform::FileSystem& files, FileLayer& fileLayer,
+                                               const QString& clipDataFolder,
+                                               std::function<bool(RefusalKind)> refuse)
+    : files_(files),
+      fileLayer_(fileLayer),
+      refuse_(std::move(refuse)),
+      root_(withoutFinalSlash(clipDataFolder)) {
+    folders_.append(root_);
+}
+
+bool DataFileAttributeSweep::nextFolder() {
+    if (folders_.isEmpty()) return false;
+    folder_ = folders_.takeFirst();
+    names_.clear();
+    if (!rootListed_) {
+        // The root first, then its direct sub-folders; deeper folders are not visited.
+        rootListed_ = true;
+        const auto entries =
+            files_.listFolder(root_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+        if (entries.ok()) {
+            for (const auto& entry : entries.value) {
+                if (entry.isFolder) {
+                    folders_.append(root_ + QLatin1Char('/') + entry.name);
+                } else {
+                    names_.append(entry.name);
+                }
+            }
         }
+        return true;
     }
-    for (const QString& folder : folders) {
-        const auto names = files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesOnly);
-        if (!names.ok()) continue;
-        for (const auto& entry : names.value) {
-            const QString path = folder + QLatin1Char('/') + entry.name;
-            const auto readOnly = files_.isReadOnly(path);
-            if (!readOnly.ok() || !readOnly.value) continue;
-            if (!fileLayer_.SetAttrU(path, 0)) return refuse(RefusalKind::BadPerms);
-        }
+    const auto entries = files_.listFolder(folder_, QStringLiteral("*"), platform::ListFilter::FilesOnly);
+    if (entries.ok()) {
+        for (const auto& entry : entries.value) names_.append(entry.name);
     }
     return true;
+}
+
+DataFileAttributeSweep::Progress DataFileAttributeSweep::Step(int files) {
+    int budget = std::max(1, files);
+    while (progress_ == Progress::More && budget > 0) {
+        if (names_.isEmpty()) {
+            if (!nextFolder()) {
+                progress_ = Progress::Done;
+                break;
+            }
+            --budget;
+            continue;
+        }
+        const QString path = folder_ + QLatin1Char('/') + names_.takeFirst();
+        --budget;
+        const auto readOnly = files_.isReadOnly(path);
+        if (!readOnly.ok() || !readOnly.value) continue;
+        if (!fileLayer_.SetAttrU(path, 0)) {
+            refuse_(RefusalKind::BadPerms);
+            progress_ = Progress::Ended;
+        }
+    }
+    return progress_;
 }
 
 void MakeFolderNormal(platform::FileSystem& files, const QString& path) {

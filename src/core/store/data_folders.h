@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 #include "core/store/refusal.h"
 
 namespace ovanta::platform {
@@ -15,6 +18,7 @@ struct Platform;
 namespace ovanta::core {
 
 struct AppState;
+class DataFileAttributeSweep;
 class FileLayer;
 
 // Where the user's data lives, taken from the environment: $XDG_DATA_HOME when it is an
@@ -66,6 +70,8 @@ public:
     // Makes every read-only file of the clip data folder and of its direct sub-folders writable;
     // one that cannot be shows the permissions window and ends the program (false).
     bool ClearDataFileAttributes();
+    // The same, a slice at a time (see DataFileAttributeSweep).
+    std::unique_ptr<DataFileAttributeSweep> BeginAttributeSweep();
 
     static QString notAccessibleMessage(const QString& folder);
     static QString moveNotFinishedMessage(const QString& folder);
@@ -83,6 +89,34 @@ private:
     AppState& state_;
     ShowRefusal showRefusal_;
     QString tempRoot_;
+};
+
+// ClearDataFileAttributes in slices, so that a large store does not hold up the event loop:
+// the folders are listed as the sweep reaches them, each slice looks at a bounded number of
+// files. A file that stays read-only shows the permissions window and ends the program.
+class DataFileAttributeSweep {
+public:
+    enum class Progress { More, Done, Ended };
+
+    DataFileAttributeSweep(platform::FileSystem& files, FileLayer& fileLayer, const QString& clipDataFolder,
+                           std::function<bool(RefusalKind)> refuse);
+
+    // Looks at up to `files` files (a folder's listing counts as one).
+    Progress Step(int files);
+    bool done() const { return progress_ != Progress::More; }
+
+private:
+    bool nextFolder();
+
+    platform::FileSystem& files_;
+    FileLayer& fileLayer_;
+    std::function<bool(RefusalKind)> refuse_;
+    QString root_;
+    QStringList folders_;  // still to list; the root's sub-folders once it is listed
+    bool rootListed_ = false;
+    QString folder_;     // the folder being swept
+    QStringList names_;  // its files not looked at yet
+    Progress progress_ = Progress::More;
 };
 
 // Makes one folder level (an existing folder is fine) and clears its read-only state.

@@ -190,6 +190,24 @@ bool FileLayer::WriteDataFile(const QString& path, const QByteArray& data) {
     return CloseDataFile(file) == FileError::None;
 }
 
+bool FileLayer::WriteDataFiles(const QList<platform::FileWrite>& writes) {
+    // Opened as WriteDataFile opens them, so every file gets the same tests and retries.
+    for (const platform::FileWrite& write : writes) {
+        if (!OpenDataFile(write.path, OpenMode::Replace).isOpen()) return false;
+    }
+    if (refuseWrites()) return false;
+    for (int retries = 0;; ++retries) {
+        const FileError error = files_.writeFilesAtomic(writes);
+        if (error != FileError::Busy) return error == FileError::None;
+        if (retries < kRetries) {
+            if (!retryPause()) return false;
+            continue;
+        }
+        giveUp(kOpenFailedMessage);
+        return false;
+    }
+}
+
 bool FileLayer::DeleteDataFile(const QString& path) {
     if (path.isEmpty()) return true;
     if (!files_.exists(path) || files_.isFolder(path)) return true;

@@ -124,6 +124,8 @@ public:
     platform::FileError CloseDataFile(DataFile& file);
     // Opens with Replace, puts data and closes: the whole file at once.
     bool WriteDataFile(const QString& path, const QByteArray& data);
+    // Several data files replaced by one write each and their folder made durable once.
+    bool WriteDataFiles(const QList<platform::FileWrite>& writes);
     // Deletes the file when it exists; "" and a missing file do nothing. True when it is gone.
     bool DeleteDataFile(const QString& path);
 

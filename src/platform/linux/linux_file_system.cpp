@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include "platform/name_pattern.h"
 
@@ -158,12 +159,13 @@ public:
 
     FileError write(const char* data, qint64 size) { return writeAll(fd_.get(), data, size); }
 
-    FileError commit() {
+    // The folder is synced here unless the caller syncs it once for several files.
+    FileError commit(bool folderSync = true) {
         if (::fsync(fd_.get()) != 0) return lastError();
         if (FileError closed = fd_.close(); closed != FileError::None) return closed;
         if (::rename(tempPath_.constData(), native(target_).constData()) != 0) return lastError();
         tempPath_.clear();
-        syncFolder(folderOf(target_));
+        if (folderSync) syncFolder(folderOf(target_));
         return FileError::None;
     }
 
@@ -405,6 +407,25 @@ FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray
     if (FileError e = file.open(path, permissionsOf(native(path))); e != FileError::None) return e;
     if (FileError e = file.write(data.constData(), data.size()); e != FileError::None) return e;
     return file.commit();
+}
+
+FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
+    QStringList renamedIn;
+    const auto syncRenamed = [&renamedIn](FileError result) {
+        for (const QString& folder : renamedIn) syncFolder(folder);
+        return result;
+    };
+    for (const FileWrite& write : files) {
+        if (isFolder(write.path)) return syncRenamed(FileError::Other);
+        AtomicFile file;
+        FileError e = file.open(write.path, permissionsOf(native(write.path)));
+        if (e == FileError::None) e = file.write(write.data.constData(), write.data.size());
+        if (e == FileError::None) e = file.commit(false);
+        if (e != FileError::None) return syncRenamed(e);
+        const QString folder = folderOf(write.path);
+        if (!renamedIn.contains(folder)) renamedIn.append(folder);
+    }
+    return syncRenamed(FileError::None);
 }
 
 FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& data) {

@@ -10,6 +10,7 @@ public:
     FileResult<QByteArray> readFile(const QString& path) override;
     FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override;
     FileError writeFileAtomic(const QString& path, const QByteArray& data) override;
+    FileError writeFilesAtomic(const QList<FileWrite>& files) override;
     FileError appendFile(const QString& path, const QByteArray& data) override;
     FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override;
     bool exists(const QString& path) override;

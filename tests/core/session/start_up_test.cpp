@@ -1,5 +1,8 @@
 #include "core/session/start_up.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 #include "core/formats/instance_command.h"
@@ -236,6 +239,61 @@ TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
         ASSERT_EQ(run.Main(environment).outcome, StartOutcome::Running);
         EXPECT_EQ(planner.log.calls(), c.calls) << c.plannerAtStart;
     }
+}
+
+// A store of this many read-only files needs more than one slice of the sweep.
+constexpr int kSweptFiles = StartUp::kAttributeSweepSlice + 50;
+
+// Lets the event loop run the sweep to its end.
+bool sweepEndsInTime(const StartUp& startUp) {
+    const QDeadlineTimer deadline(5000);
+    while (startUp.AttributeSweepRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    return !startUp.AttributeSweepRunning();
+}
+
+QString sweptFile(int n) {
+    return kClips + QStringLiteral("Group%1/Group.%2").arg(n % 20).arg(n);
+}
+
+TEST_F(StartUpTest, ReadOnlyDataFilesAreMadeWritableAfterTheWindowIsShownASliceAtATime) {
+    for (int n = 0; n < kSweptFiles; ++n) {
+        fake.files.addFile(sweptFile(n), "x");
+        fake.files.setReadOnly(sweptFile(n), true);
+    }
+    const int setBefore = fake.files.callCount(FileOp::SetReadOnly);
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
+    // Nothing of the sweep before the window is up.
+    EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
+    ASSERT_TRUE(startUp.AttributeSweepRunning());
+
+    const auto readOnlyLeft = [this] {
+        int left = 0;
+        for (int n = 0; n < kSweptFiles; ++n) left += fake.files.isReadOnly(sweptFile(n)).value ? 1 : 0;
+        return left;
+    };
+    EXPECT_TRUE(startUp.SweepAttributesSlice());
+    const int afterOne = readOnlyLeft();
+    EXPECT_GT(afterOne, 0);
+    EXPECT_LT(afterOne, kSweptFiles);
+    // The rest from the event loop.
+    EXPECT_TRUE(sweepEndsInTime(startUp));
+    EXPECT_EQ(readOnlyLeft(), 0);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(StartUpTest, AFileTheSweepCannotMakeWritableShowsThePermissionsWindowAndEnds) {
+    QList<ovanta::core::RefusalKind> refusals;
+    layer.hooks().showRefusal = [&](ovanta::core::RefusalKind kind) { refusals.append(kind); };
+    const QString stuck = kClips + QStringLiteral("Group3/Group.7");
+    fake.files.addFile(stuck, "x");
+    fake.files.setReadOnly(stuck, true);
+    fake.files.failAlways(FileOp::SetReadOnly, stuck, FileError::AccessDenied);
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_TRUE(sweepEndsInTime(startUp));
+    EXPECT_EQ(refusals, QList<ovanta::core::RefusalKind>{ovanta::core::RefusalKind::BadPerms});
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(StartUpTest, AnEmergencyExitDuringAStepEndsTheStartBeforeTheMainWindow) {
