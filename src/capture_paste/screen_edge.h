@@ -52,7 +52,8 @@ std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& scree
 class EdgeWatcher {
 public:
     EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow, core::EdgeTabPort& edgeTab,
-                platform::WindowSystem& windows, platform::Clock& clock, platform::PointerEdges& pointerEdges);
+                platform::WindowSystem& windows, platform::Clock& clock,
+                platform::PointerEdges& pointerEdges);
 
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;

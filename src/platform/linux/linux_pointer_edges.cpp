@@ -74,7 +74,8 @@ void LinuxPointerEdges::drain() {
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
-        if (event.xcookie.type == GenericEvent && event.xcookie.extension == connection_->xiOpcode) moved = true;
+        if (event.xcookie.type == GenericEvent && event.xcookie.extension == connection_->xiOpcode)
+            moved = true;
     }
     // Events already on their way after a stop are dropped.
     if (!moved || !onReached_) return;
