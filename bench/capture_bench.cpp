@@ -105,7 +105,8 @@ struct Rig {
                                 .sound = linux->platform().sound,
                                 .shell = linux->platform().shell,
                                 .messageBox = linux->platform().messageBox,
-                                .textMeasure = linux->platform().textMeasure};
+                                .textMeasure = linux->platform().textMeasure,
+                                .pointerEdges = linux->platform().pointerEdges};
     core::AppState state;
     core::FileLayer files{services, state};
     core::ClipboardGuard guard{clipboard, services.clock, "Ovanta"};

@@ -104,7 +104,8 @@ platform::Platform withMessageBox(const platform::Platform& p, platform::Message
                               .sound = p.sound,
                               .shell = p.shell,
                               .messageBox = box,
-                              .textMeasure = p.textMeasure};
+                              .textMeasure = p.textMeasure,
+                              .pointerEdges = p.pointerEdges};
 }
 
 void warnOnError(platform::FileError error, const char* what) {
@@ -812,7 +813,7 @@ void Program::Graph::startKeyboardWatcher() {
     collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
 
     edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows,
-                                                         services.clock);
+                                                         services.clock, services.pointerEdges);
     edges->folderBrowserOpen = [this] { return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2); };
     collaborators.add(QStringLiteral("EdgeWatcher"), *edges);
 
@@ -914,8 +915,8 @@ void Program::Graph::connectParts() {
     mainWindow.setTimerAction(core::MainWindowTimer::HotKeyToggle, kHookAndEdgeTimersMs, [this] {
         if (toggle) toggle->toggleWindows();
     });
-    mainWindow.setTimerAction(core::MainWindowTimer::EdgeWatch, kHookAndEdgeTimersMs, [this] {
-        if (edges) edges->checkEdges();
+    mainWindow.setTimerSwitch(core::MainWindowTimer::EdgeWatch, [this](bool enabled) {
+        if (edges) edges->setWatching(enabled);
     });
     mainWindow.setTimerAction(core::MainWindowTimer::EdgeTabLeave, kHookAndEdgeTimersMs, [this] {
         if (edges) edges->checkTabLeft();

@@ -57,8 +57,52 @@ std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& scree
 }
 
 EdgeWatcher::EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow,
-                         core::EdgeTabPort& edgeTab, platform::WindowSystem& windows, platform::Clock& clock)
-    : state_(state), mainWindow_(mainWindow), edgeTab_(edgeTab), windows_(windows), clock_(clock) {}
+                         core::EdgeTabPort& edgeTab, platform::WindowSystem& windows, platform::Clock& clock,
+                         platform::PointerEdges& pointerEdges)
+    : state_(state),
+      mainWindow_(mainWindow),
+      edgeTab_(edgeTab),
+      windows_(windows),
+      clock_(clock),
+      pointerEdges_(pointerEdges),
+      poll_(clock.makeTimer(platform::TimerMode::Repeating, [this] { checkEdges(); })) {}
+
+EdgeSettings EdgeWatcher::enabledEdges() const {
+    const core::SettingsRecord& settings = state_.Settings.Record;
+    EdgeSettings edges;
+    edges.top = settings.EdgeTop == 1;
+    edges.bottom = settings.EdgeBottom == 1;
+    edges.left = settings.EdgeLeft == 1;
+    edges.right = settings.EdgeRight == 1;
+    return edges;
+}
+
+std::vector<QRect> EdgeWatcher::edgeAreas() const {
+    const EdgeSettings edges = enabledEdges();
+    std::vector<QRect> areas;
+    for (const core::ScreenGeometry& screen : state_.Monitors.screens()) {
+        const QRect r = screen.PixelRect;
+        if (edges.top) areas.emplace_back(r.left(), r.top(), r.width(), 1);
+        if (edges.bottom) areas.emplace_back(r.left(), r.bottom(), r.width(), 1);
+        if (edges.left) areas.emplace_back(r.left(), r.top(), 1, r.height());
+        if (edges.right) areas.emplace_back(r.right(), r.top(), 1, r.height());
+    }
+    return areas;
+}
+
+void EdgeWatcher::setWatching(bool on) {
+    std::vector<QRect> areas = on ? edgeAreas() : std::vector<QRect>{};
+    if (areas.empty()) {
+        poll_->stop();
+        pointerEdges_.stop();
+        return;
+    }
+    if (pointerEdges_.available()) {
+        pointerEdges_.watch(std::move(areas), [this] { checkEdges(); });
+    } else if (!poll_->isActive()) {
+        poll_->start(kPollMs);
+    }
+}
 
 std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     const core::MonitorTable& monitors = state_.Monitors;
@@ -90,13 +134,7 @@ std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     std::vector<QRect> screens;
     for (const core::ScreenGeometry& screen : monitors.screens()) screens.push_back(screen.PixelRect);
 
-    const core::SettingsRecord& settings = state_.Settings.Record;
-    EdgeSettings edges;
-    edges.top = settings.EdgeTop == 1;
-    edges.bottom = settings.EdgeBottom == 1;
-    edges.left = settings.EdgeLeft == 1;
-    edges.right = settings.EdgeRight == 1;
-    return edgeTabAt(pointer, screens, edges, tabPixels, int(std::lround(1440.0 / twipsX)));
+    return edgeTabAt(pointer, screens, enabledEdges(), tabPixels, int(std::lround(1440.0 / twipsX)));
 }
 
 void EdgeWatcher::checkEdges() {

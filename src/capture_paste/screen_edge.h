@@ -5,12 +5,14 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "platform/clock.h"
+#include "platform/pointer_edges.h"
 #include "platform/window_system.h"
 
 namespace ovanta::core {
@@ -44,12 +46,14 @@ struct EdgeTab {
 std::optional<EdgeTab> edgeTabAt(QPoint pointer, const std::vector<QRect>& screens,
                                  const EdgeSettings& settings, QSize tabSize, int inchPixels);
 
-// The edge watcher and the tab's timers (MainWindowTimer::TimerEdge and TimerEdgeOff); the
-// main window owns the timers and calls these from them.
+// The edge watcher and the tab's timer (MainWindowTimer::EdgeWatch and EdgeTabLeave). The
+// main window's EdgeWatch switch turns the watch on and off; while it is on and an edge is
+// enabled, the display's pointer events run the check, or, where the display has none, a poll.
 class EdgeWatcher {
 public:
     EdgeWatcher(core::AppState& state, core::MainWindowFramePort& mainWindow, core::EdgeTabPort& edgeTab,
-                platform::WindowSystem& windows, platform::Clock& clock);
+                platform::WindowSystem& windows, platform::Clock& clock,
+                platform::PointerEdges& pointerEdges);
 
     // Whether the folder picture browser is open (the tab then shows "Pictures" too).
     std::function<bool()> folderBrowserOpen;
@@ -60,6 +64,8 @@ public:
         visit("folderBrowserOpen", folderBrowserOpen);
     }
 
+    // The EdgeWatch switch. Nothing runs while no edge is enabled.
+    void setWatching(bool on);
     // The edge timer's pass: shows the tab when the pointer rests at an edge.
     void checkEdges();
     // The tab goes once the pointer is more than 100 twips from it.
@@ -69,18 +75,24 @@ public:
 
     bool EdgeShowPending() const { return edgeShowPending_; }
 
+    static constexpr int kPollMs = 100;
     static constexpr int kDelayMs = 1000;
     static constexpr int kLeaveTwips = 100;
 
 private:
     // Steps 2 to 5 of one pass: the monitor under the pointer and the tab's place, if any.
     std::optional<EdgeTab> measure(bool picturesButton);
+    EdgeSettings enabledEdges() const;
+    // The last pixel row or column of every monitor along each enabled edge.
+    std::vector<QRect> edgeAreas() const;
 
     core::AppState& state_;
     core::MainWindowFramePort& mainWindow_;
     core::EdgeTabPort& edgeTab_;
     platform::WindowSystem& windows_;
     platform::Clock& clock_;
+    platform::PointerEdges& pointerEdges_;
+    std::unique_ptr<platform::Timer> poll_;
     bool edgeShowPending_ = false;
     std::optional<qint64> edgeMonitor_;
 };

@@ -906,6 +906,8 @@ void EditWindow::snapToWholeCells() {
     if (windowState() & Qt::WindowMinimized) {
         frame_.SnapExcessHeight = 0;
         frame_.SnapExcessWidth = 0;
+        // Nothing to snap until the window is back; its restore lays it out and starts the timer again.
+        TimerResize->stop();
         return;
     }
     if (c_.env.leftButtonDown && c_.env.leftButtonDown()) return;

@@ -33,6 +33,12 @@ void EditWindowPort::setTimerAction(MainWindowTimer timer, int intervalMs, std::
     timers_[timer] = std::move(qtimer);
 }
 
+void EditWindowPort::setTimerSwitch(MainWindowTimer timer, std::function<void(bool)> onSwitch) {
+    timers_.erase(timer);
+    switches_[timer] = std::move(onSwitch);
+    if (enabledTimers_.count(timer) != 0) switches_[timer](true);
+}
+
 void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
     if (auto found = timers_.find(timer); found != timers_.end())
         enabled ? found->second->start() : found->second->stop();
@@ -44,6 +50,11 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
         enabledTimers_.insert(timer);
     } else {
         enabledTimers_.erase(timer);
+    }
+    // Called last: the switch may turn its own timer off again.
+    if (auto found = switches_.find(timer); found != switches_.end()) {
+        const std::function<void(bool)> onSwitch = found->second;
+        onSwitch(enabled);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     // Runs `action` every `intervalMs` while the timer is enabled; SetTimerEnabled starts and
     // stops it. For the timers whose work lives outside the window (the hot key, the screen edge).
     void setTimerAction(MainWindowTimer timer, int intervalMs, std::function<void()> action);
+    // For a timer whose work keeps its own time (the screen edge's watch): SetTimerEnabled
+    // hands it the switch instead of running a timer.
+    void setTimerSwitch(MainWindowTimer timer, std::function<void(bool enabled)> onSwitch);
     // The close question of the shutdown road; true when the close goes on.
     void setQueryUnload(std::function<bool(CloseRequest)> queryUnload) {
         queryUnload_ = std::move(queryUnload);
@@ -78,6 +81,7 @@ public:
 
 private:
     std::map<MainWindowTimer, std::unique_ptr<QTimer>> timers_;
+    std::map<MainWindowTimer, std::function<void(bool)>> switches_;
     std::function<bool(CloseRequest)> queryUnload_;
     EditContext context_;
     EditHooks hooks_;

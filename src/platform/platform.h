@@ -7,6 +7,7 @@
 #include "platform/idle_time.h"
 #include "platform/key_injector.h"
 #include "platform/message_box.h"
+#include "platform/pointer_edges.h"
 #include "platform/process_control.h"
 #include "platform/screens.h"
 #include "platform/shell.h"
@@ -34,6 +35,7 @@ struct Platform {
     Shell& shell;
     MessageBox& messageBox;
     TextMeasure& textMeasure;
+    PointerEdges& pointerEdges;
 };
 
 }  // namespace ovanta::platform

@@ -104,7 +104,13 @@ protected:
     core::AppState state;
     ovanta::testing::FakePlatform fake;
     ovanta::testing::RecordingMainWindowPort mainWindow;
-    EdgeWatcher watcher{state, mainWindow, mainWindow, fake.windows, fake.clock};
+    EdgeWatcher watcher{state, mainWindow, mainWindow, fake.windows, fake.clock, fake.pointerEdges};
+
+    // The pointer moves there; the display tells the watch.
+    void movePointer(QPoint at) {
+        fake.windows.setCursorPosition(at);
+        fake.pointerEdges.movePointer(at);
+    }
 };
 
 TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
@@ -182,6 +188,57 @@ TEST_F(EdgeWatcherFixture, PicturesButtonWhileTheFolderBrowserIsOpen) {
     watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
               call("ShowEdgeForm", QPoint(920 * 15, 0), EdgeSide::Top, true, true));
+}
+
+TEST_F(EdgeWatcherFixture, WithNoEdgeEnabledNothingRunsWhateverTheDisplayOffers) {
+    state.Settings.Record.EdgeTop = 0;
+    for (const bool pointerEvents : {true, false}) {
+        SCOPED_TRACE(pointerEvents ? "pointer events" : "no pointer events");
+        fake.pointerEdges.setAvailable(pointerEvents);
+        watcher.setWatching(true);
+        EXPECT_FALSE(fake.pointerEdges.watching());
+        EXPECT_EQ(fake.clock.activeTimerCount(), 0);
+        movePointer({960, 0});
+        fake.clock.advance(1000);
+        EXPECT_TRUE(mainWindow.log.calls().empty()) << "the edge check ran";
+    }
+}
+
+TEST_F(EdgeWatcherFixture, APointerEventAtTheEdgeDoesWhatThePollDid) {
+    state.Settings.Record.EdgeLeft = 1;
+    watcher.setWatching(true);
+    EXPECT_EQ(fake.clock.activeTimerCount(), 0) << "no poll beside the pointer events";
+    ASSERT_TRUE(fake.pointerEdges.watching());
+    EXPECT_EQ(fake.pointerEdges.areas(),
+              (std::vector<QRect>{{0, 0, 1920, 1}, {0, 0, 1, 1080}, {1920, 0, 1280, 1}, {1920, 0, 1, 1024}}));
+
+    // A move inside the screen is none of the watch's business.
+    movePointer({960, 500});
+    EXPECT_TRUE(mainWindow.log.calls().empty());
+
+    // At the edge: the tab shows, as at a poll's tick.
+    movePointer({2560, 0});
+    EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
+              call("ShowEdgeForm", QPoint(2520 * 15, 0), EdgeSide::Top, false, true));
+    EXPECT_TRUE(watcher.EdgeShowPending());
+
+    watcher.setWatching(false);
+    EXPECT_FALSE(fake.pointerEdges.watching());
+}
+
+TEST_F(EdgeWatcherFixture, WithoutPointerEventsThePollLooksEveryTenthOfASecond) {
+    fake.pointerEdges.setAvailable(false);
+    watcher.setWatching(true);
+    EXPECT_FALSE(fake.pointerEdges.watching());
+    fake.windows.setCursorPosition({960, 0});
+    fake.clock.advance(EdgeWatcher::kPollMs - 1);
+    EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 0);
+    fake.clock.advance(1);
+    EXPECT_EQ(mainWindow.log.count("ShowEdgeForm"), 1);
+
+    watcher.EdgeFormUnloaded();
+    watcher.setWatching(false);
+    EXPECT_EQ(fake.clock.activeTimerCount(), 0);
 }
 
 // --- The main hot key's window toggle ---

@@ -7,6 +7,7 @@
 #include "doubles/fake_idle_time.h"
 #include "doubles/fake_key_injector.h"
 #include "doubles/fake_message_box.h"
+#include "doubles/fake_pointer_edges.h"
 #include "doubles/fake_process_control.h"
 #include "doubles/fake_screens.h"
 #include "doubles/fake_shell.h"
@@ -40,6 +41,7 @@ public:
     FakeShell shell;
     FakeMessageBox messageBox;
     FakeTextMeasure textMeasure;
+    FakePointerEdges pointerEdges;
 
     platform::Platform& platform() { return platform_; }
 
@@ -64,7 +66,8 @@ public:
                 .sound = sound,
                 .shell = shell,
                 .messageBox = messageBox,
-                .textMeasure = textMeasure};
+                .textMeasure = textMeasure,
+                .pointerEdges = pointerEdges};
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/graphics_editor_port.h"
@@ -28,6 +30,8 @@ const QString kIdleTimeUnavailableMessage =
 namespace {
 
 constexpr int kMsPerMinute = 60000;
+// The longest the alarm check sleeps, so that a changed clock is seen within a minute.
+constexpr qint64 kAlarmLongestWaitMs = 60000;
 
 }  // namespace
 
@@ -163,7 +167,9 @@ void Icons::MainWindowLoaded() {
 void Icons::SetAlarm(std::optional<DailyAlarm> alarm) {
     alarm_ = alarm;
     if (alarm_) {
-        Enable(IconsTimer::TimerAlarm);
+        // A sleeping check wakes for the new time.
+        Slot& s = slot(IconsTimer::TimerAlarm);
+        if (!ending_) s.timer->start(s.interval);
     } else {
         Disable(IconsTimer::TimerAlarm);
     }
@@ -179,7 +185,16 @@ void Icons::pasteNextChainClip() {
 void Icons::checkAlarm() {
     if (!alarm_) return;
     if (services_.ViewSwitchInProgress && services_.ViewSwitchInProgress()) return;
-    if (!alarmDue(*alarm_, platform_.clock.now())) return;
+    const QDateTime now = platform_.clock.now();
+    if (!alarmDue(*alarm_, now)) {
+        // Nothing to do before the alarm's minute: the check sleeps until then.
+        Slot& s = slot(IconsTimer::TimerAlarm);
+        const QDate day = alarm_->AlarmDate.isNull() ? now.date() : now.date().addDays(1);
+        const QDateTime due(day, QTime(0, 0).addSecs(alarm_->AlarmMinutes * 60));
+        const qint64 wait = std::clamp(now.msecsTo(due), qint64(s.interval), kAlarmLongestWaitMs);
+        if (!ending_) s.timer->start(int(wait));
+        return;
+    }
     // The notice stays until its "Cancel", which switches the alarm off.
     if (ports_.yearPlanner) ports_.yearPlanner->ShowReminderShow();
 }
@@ -244,7 +259,10 @@ void Icons::clearIdleClipboard() {
             }
         }
     }
-    Enable(IconsTimer::TimerClipClear);
+    // Until the user can have been away long enough, no tick has anything to do.
+    Slot& s = slot(IconsTimer::TimerClipClear);
+    const qint64 untilAway = qint64(minutes) * kMsPerMinute - *idle + 1;
+    if (!ending_) s.timer->start(int(std::max<qint64>(s.interval, untilAway)));
 }
 
 void Icons::finalShutdown() {

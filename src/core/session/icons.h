@@ -35,7 +35,7 @@ class YearPlannerPort;
 // The timers of the hidden window `Icons`, each doing deferred work once it is switched on.
 enum class IconsTimer {
     TimerPasteClip,     // the next clip of a form-filling chain
-    TimerAlarm,         // the daily alarm check; stays on
+    TimerAlarm,         // the daily alarm check; stays on, asleep until the alarm's minute
     TimerBulkSaveAs,    // accepts the save dialog of a bulk save
     TimerScript,        // shows the script's cancel window again
     TimerEndShow,       // ends a preview that a search switched on
@@ -43,7 +43,7 @@ enum class IconsTimer {
     TimerSL2,           // shows the folder picture browser again
     TimerYP,            // shows the year planner again
     TimerSpellPointer,  // puts the pointer back after the spelling check
-    TimerClipClear,     // clears the clipboard after idle minutes; stays on
+    TimerClipClear,     // clears the clipboard after idle minutes; stays on, asleep while the user works
     TimerShutdown,      // the final shutdown
     TimerHotKeys,       // finishes a hot-key or macro paste
     TimerRebuild,       // rebuilds all windows after a scale or font change

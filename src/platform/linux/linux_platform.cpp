@@ -7,6 +7,7 @@
 #include "platform/linux/linux_idle_time.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_message_box.h"
+#include "platform/linux/linux_pointer_edges.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/linux_screens.h"
 #include "platform/linux/linux_shell.h"
@@ -33,6 +34,7 @@ struct LinuxPlatform::Services {
     LinuxShell shell;
     LinuxMessageBox messageBox;
     LinuxTextMeasure textMeasure;
+    LinuxPointerEdges pointerEdges;
 };
 
 LinuxPlatform::LinuxPlatform()
@@ -50,7 +52,8 @@ LinuxPlatform::LinuxPlatform()
                 .sound = services_->sound,
                 .shell = services_->shell,
                 .messageBox = services_->messageBox,
-                .textMeasure = services_->textMeasure} {}
+                .textMeasure = services_->textMeasure,
+                .pointerEdges = services_->pointerEdges} {}
 
 LinuxPlatform::~LinuxPlatform() = default;
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <chrono>
 #include <optional>
@@ -84,6 +86,8 @@ struct LinuxWindowSystem::Connection {
     Atom utf8String = 0;
     Atom wmPid = 0;
     Atom wmState = 0;
+    // The active window as last read; the root's property changes tell when to read it again.
+    std::optional<Window> knownActive;
 
     Atom atom(const char* name) const { return XInternAtom(display.get(), name, False); }
 
@@ -120,6 +124,7 @@ LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
     connection->utf8String = connection->atom("UTF8_STRING");
     connection->wmPid = connection->atom("_NET_WM_PID");
     connection->wmState = connection->atom("WM_STATE");
+    XSelectInput(connection->display.get(), connection->root, PropertyChangeMask);
     connection_ = std::move(connection);
     return connection_.get();
 }
@@ -128,9 +133,18 @@ WindowId LinuxWindowSystem::foregroundWindow() {
     Connection* connection = this->connection();
     if (!connection) return 0;
     Display* display = connection->display.get();
+    // Without a round trip while nothing changed: a program at rest is not woken for it.
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == PropertyNotify && event.xproperty.atom == connection->activeWindow)
+            connection->knownActive.reset();
+    }
+    if (connection->knownActive) return *connection->knownActive;
     if (const std::optional<Property> active =
             readProperty(display, connection->root, connection->activeWindow, XA_WINDOW)) {
-        return active->firstLong().value_or(0);
+        connection->knownActive = active->firstLong().value_or(0);
+        return *connection->knownActive;
     }
     // No window manager that tells: the top-level window that holds the focus.
     Window focus = 0;
@@ -268,7 +282,15 @@ QPoint LinuxWindowSystem::cursorPosition() {
 }
 
 bool LinuxWindowSystem::isOwnWindow(WindowId window) {
-    return window != 0 && windowProcessId(window) == qint64(getpid());
+    if (window == 0) return false;
+    // The program's windows are all Qt's: asking Qt costs no round trip to the server, which
+    // the clipboard watcher would otherwise make every second.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        for (const QWindow* own : QGuiApplication::allWindows())
+            if (own->handle() && own->winId() == window) return true;
+        return false;
+    }
+    return windowProcessId(window) == qint64(getpid());
 }
 
 }  // namespace ovanta::platform

@@ -247,6 +247,20 @@ TEST_F(IconsTest, TheAlarmWaitsWhileAViewSwitchIsGoingOn) {
     EXPECT_EQ(planner.shownAt.size(), 1);
 }
 
+TEST_F(IconsTest, TheAlarmCheckSleepsUntilTheAlarmIsNear) {
+    int checks = 0;
+    icons.services().ViewSwitchInProgress = [&checks] { return ++checks, false; };
+    fake.clock.setNow(at(1, 9, 5));
+    icons.SetAlarm(core::DailyAlarm{9 * 60, QDate(2024, 3, 1)});
+    fake.clock.advance(3600 * 1000);
+    EXPECT_LE(checks, 61) << "about once a minute, not twice a second";
+
+    // A new time wakes the check at once.
+    icons.SetAlarm(core::DailyAlarm{10 * 60 + 5, QDate()});
+    fake.clock.advance(500);
+    EXPECT_EQ(planner.shownAt.size(), 1);
+}
+
 // Clearing the clipboard after idle minutes.
 
 class ClipClear : public IconsTest {
@@ -280,6 +294,20 @@ TEST_F(ClipClear, ClearsOnceTheUserIsAwayLongerThanTheSetMinutesAndKeepsClearing
     copySomething();
     fake.clock.advance(3000);
     EXPECT_FALSE(fake.clipboard.contents().isEmpty());
+}
+
+TEST_F(ClipClear, WhileTheUserWorksTheCheckSleepsUntilTheMinutesCanHavePassed) {
+    settings.Record.ClipboardClearMinutes = 2;
+    copySomething();
+    icons.MainWindowLoaded();
+    fake.idleTime.setIdleMs(20000);
+    fake.clock.advance(300);
+    // Away from now on: the earliest the two minutes can be over is 100 s after that look.
+    fake.idleTime.setIdleMs(200000);
+    fake.clock.advance(100000);
+    EXPECT_FALSE(fake.clipboard.contents().isEmpty());
+    fake.clock.advance(1);
+    EXPECT_TRUE(fake.clipboard.contents().isEmpty());
 }
 
 TEST_F(ClipClear, ABusyClipboardIsClearedOnTheSecondTry) {

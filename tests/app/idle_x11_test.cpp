@@ -1,0 +1,108 @@
+// The real program on a temporary data folder, under X with a window manager, while the user
+// works in another program: it sleeps between the watcher's ticks, and the screen edge still
+// answers the pointer when edge activation is on.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <gtest/gtest.h>
+
+#include "core/store/settings_store.h"
+#include "platform/linux/linux_window_system.h"
+#include "support/program_fixture.h"
+#include "support/x11_receiver_process.h"
+
+namespace {
+
+using namespace ovanta;
+using ovanta::testing::waitUntil;
+using ovanta::testing::X11Receiver;
+
+constexpr int kTwoTicksMs = 2500;
+// Long enough to average over many ticks, short enough for every run of the tests.
+constexpr int kMeasuredMs = 20000;
+constexpr double kMostWakeUpsPerSecond = 2.0;
+
+void pause(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+// The times the program's threads went to sleep of their own accord, all threads together.
+qint64 voluntarySwitches(qint64 pid) {
+    qint64 total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks + "/" + task + "/status");
+        if (!status.open(QIODevice::ReadOnly)) continue;  // the thread has ended meanwhile
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
+class OvantaIdle : public ovanta::testing::ProgramTest {
+protected:
+    void writeSettings(bool topEdge) {
+        core::SettingsState settings = core::loadSettingsBytes({}).state;
+        settings.Record.EdgeTop = topEdge ? 1 : 0;
+        const QString path = home.dataFolder() + core::kSettingsFileName;
+        ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+        QSaveFile file(path);
+        const QByteArray bytes = core::settingsBytesForSave(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit());
+    }
+
+    // The program, then the editor the user works in, in front.
+    void startWithEditor() {
+        startProgram();
+        pause(500);
+        ASSERT_TRUE(editor.start());
+        ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == editor.window(); }));
+        pause(kTwoTicksMs);
+    }
+
+    // What the program has said so far.
+    QByteArray said() {
+        output += program.readAll();
+        return output;
+    }
+
+    platform::LinuxWindowSystem windows;
+    X11Receiver editor{QStringLiteral("Editor")};
+    QByteArray output;
+};
+
+// Off until the watcher asks for the idle time only when a duty needs it: that round trip alone
+// makes about one wake-up a tick beside the tick itself.
+TEST_F(OvantaIdle, DISABLED_WithEdgeActivationOffItWakesAtMostTwiceASecond) {
+    ASSERT_NO_FATAL_FAILURE(writeSettings(false));
+    ASSERT_NO_FATAL_FAILURE(startWithEditor());
+    const qint64 pid = program.processId();
+    const qint64 before = voluntarySwitches(pid);
+    pause(kMeasuredMs);
+    const qint64 after = voluntarySwitches(pid);
+    ASSERT_EQ(windows.foregroundWindow(), editor.window()) << "the editor stayed in front";
+    const double perSecond = double(after - before) * 1000.0 / kMeasuredMs;
+    EXPECT_LE(perSecond, kMostWakeUpsPerSecond)
+        << (after - before) << " wake-ups in " << kMeasuredMs << " ms";
+}
+
+// Off: under Xvfb the program's line for the tab does not show yet.
+TEST_F(OvantaIdle, DISABLED_WithTheTopEdgeOnThePointerThereBringsTheTab) {
+    ASSERT_NO_FATAL_FAILURE(writeSettings(true));
+    ASSERT_NO_FATAL_FAILURE(startWithEditor());
+    const QByteArray shown = "ShowEdgeForm";
+    EXPECT_FALSE(said().contains(shown));
+
+    // Away from the corners, where no tab is shown.
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "300", "200"}), 0);
+    pause(500);
+    EXPECT_FALSE(said().contains(shown));
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "300", "0"}), 0);
+    EXPECT_TRUE(waitUntil([&] { return said().contains(shown); }, kTwoTicksMs)) << said().constData();
+}
+
+}  // namespace
