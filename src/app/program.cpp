@@ -19,6 +19,7 @@
 #include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
+#include "capture_paste/watcher_prompter.h"
 #include "capture_paste/date_stamp.h"
 #include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
@@ -252,6 +253,7 @@ struct Program::Graph {
     void reReadAfterCloudReload();
     std::unique_ptr<capture_paste::ClipCapture> capture;
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
+    std::unique_ptr<capture_paste::WatcherPrompter> prompter;
 
     // The way back from a clip into the user's window.
     std::unique_ptr<capture_paste::PasteRoad> paste;
@@ -488,6 +490,7 @@ void Program::Graph::startWatcher() {
     collaborators.add(QStringLiteral("WatcherContext"), watcher->context());
     collaborators.add(QStringLiteral("WatcherServices"), watcher->context().services);
     watcher->LoadExcludeList();
+    prompter = std::make_unique<capture_paste::WatcherPrompter>(*watcher, services.clipboard);
 }
 
 void Program::Graph::startPasteRoad() {
@@ -874,8 +877,11 @@ void Program::Graph::connectParts() {
     fileHooks.pictureOpening = [this] { return pictureBrowser.IsPictureOpening(); };
     collaborators.add(QStringLiteral("FileLayerHooks"), files.hooks());
 
-    // Kept for the clipboard tick, which carries the commands out.
-    inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
+    // The watcher carries the commands out as they come, or its tick does.
+    inbox.onPosted = [this](const QString& command) {
+        qInfo().noquote() << "Command received:" << command;
+        if (prompter) prompter->CommandArrived();
+    };
     collaborators.add(QStringLiteral("CommandInbox"), inbox);
 
     guard.showReport = [this](const core::LockedReportContent& content, const std::function<bool()>& freed) {
@@ -888,6 +894,9 @@ void Program::Graph::connectParts() {
     main_window::EditHooks& windowHooks = mainWindow.hooks();
     windowHooks.clipboardTick = [this] {
         if (watcher) watcher->tick();
+    };
+    windowHooks.clipboardWatchOn = [this] {
+        if (prompter) prompter->TickSwitchedOn();
     };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };

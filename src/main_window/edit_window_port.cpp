@@ -36,6 +36,7 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
         enabled ? found->second->start() : found->second->stop();
     if (timer == MainWindowTimer::ClipboardWatch && window_) {
         enabled ? window_->ClipboardTimer->start() : window_->ClipboardTimer->stop();
+        if (enabled && hooks_.clipboardWatchOn) hooks_.clipboardWatchOn();
         return;
     }
     if (enabled) {
@@ -43,6 +44,12 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
     } else {
         enabledTimers_.erase(timer);
     }
+}
+
+bool EditWindowPort::TimerEnabled(MainWindowTimer timer) {
+    if (timer == MainWindowTimer::ClipboardWatch && window_) return window_->ClipboardTimer->isActive();
+    if (auto found = timers_.find(timer); found != timers_.end()) return found->second->isActive();
+    return enabledTimers_.count(timer) != 0;
 }
 
 WindowState EditWindowPort::State() {
