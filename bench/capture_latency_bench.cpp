@@ -209,7 +209,7 @@ int main() {
     QDir(home.path()).mkpath("run");
     QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(home.path()).mkpath("floor");
-    const QString slots = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips");
+    const QString slotsFolder = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips");
 
     Owner owner(ownerDisplay);
     FloorClient floor(floorDisplay, home.filePath("floor"));
@@ -227,8 +227,8 @@ int main() {
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
     program.start(QStringLiteral(OVANTA_PROGRAM), {});
     if (!program.waitForStarted(10000)) {
         std::printf("capture latency: the program did not start\n");
@@ -236,7 +236,7 @@ int main() {
     }
     QElapsedTimer started;
     started.start();
-    while (!QDir(slots).exists() && started.elapsed() < 20000) {
+    while (!QDir(slotsFolder).exists() && started.elapsed() < 20000) {
         drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
         QThread::msleep(10);
     }
@@ -248,7 +248,7 @@ int main() {
     }
 
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    inotify_add_watch(watch, QFile::encodeName(slots).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+    inotify_add_watch(watch, QFile::encodeName(slotsFolder).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
     std::vector<double> programMs;
     std::vector<double> floorMs;
     for (int round = 0; round < kRounds; ++round) {
@@ -271,7 +271,7 @@ int main() {
             char events[4096];
             bool clip0Changed = false;
             while (::read(watch, events, sizeof events) > 0) clip0Changed = true;
-            if (!programDone && clip0Changed && clipText(slots + "/Clip0.img") == text)
+            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text)
                 programDone = clock.nsecsElapsed() / 1e6;
         }
         if (!programDone || !floorDone) {
@@ -294,7 +294,7 @@ int main() {
     if (!program.waitForFinished(15000)) program.kill();
 
     QFile floorFile(home.filePath("floor/Floor.img"));
-    QFile clipFile(slots + "/Clip0.img");
+    QFile clipFile(slotsFolder + "/Clip0.img");
     const bool sameBytes = floorFile.open(QIODevice::ReadOnly) && clipFile.open(QIODevice::ReadOnly) &&
                            floorFile.readAll() == clipFile.readAll();
     const double programMedian = median(programMs);
