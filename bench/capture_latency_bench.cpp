@@ -134,8 +134,8 @@ public:
             unsigned long count = 0;
             unsigned long after = 0;
             unsigned char* data = nullptr;
-            XGetWindowProperty(display_, window_, atoms_.floorProperty, 0, 1 << 20, True, AnyPropertyType, &type,
-                               &format, &count, &after, &data);
+            XGetWindowProperty(display_, window_, atoms_.floorProperty, 0, 1 << 20, True, AnyPropertyType,
+                               &type, &format, &count, &after, &data);
             const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(count));
             if (data) XFree(data);
             writeDurably(text);
@@ -275,8 +275,8 @@ int main() {
                 programDone = clock.nsecsElapsed() / 1e6;
         }
         if (!programDone || !floorDone) {
-            std::printf("round %d: %s did not finish in %d ms\n", round, programDone ? "the floor" : "the program",
-                        kRoundTimeoutMs);
+            std::printf("round %d: %s did not finish in %d ms\n", round,
+                        programDone ? "the floor" : "the program", kRoundTimeoutMs);
             continue;
         }
         programMs.push_back(*programDone);
@@ -299,10 +299,11 @@ int main() {
                            floorFile.readAll() == clipFile.readAll();
     const double programMedian = median(programMs);
     const double floorMedian = median(floorMs);
-    std::printf("capture latency over %zu rounds: program median %.2f ms (%.2f..%.2f), floor median %.2f ms\n",
-                programMs.size(), programMedian,
-                programMs.empty() ? 0.0 : *std::min_element(programMs.begin(), programMs.end()),
-                programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian);
+    std::printf(
+        "capture latency over %zu rounds: program median %.2f ms (%.2f..%.2f), floor median %.2f ms\n",
+        programMs.size(), programMedian,
+        programMs.empty() ? 0.0 : *std::min_element(programMs.begin(), programMs.end()),
+        programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian);
     std::printf("ratio %.2f (target: within 3); the floor wrote %s bytes as Clip0.img\n",
                 floorMedian > 0 ? programMedian / floorMedian : 0.0, sameBytes ? "the same" : "OTHER");
     XCloseDisplay(floorDisplay);

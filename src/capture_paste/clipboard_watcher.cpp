@@ -178,38 +178,34 @@ TickEnd ClipboardWatcher::captureStep() {
     if (c_.clipSlots.row().lastSlotIndex < core::kSlotCount - 1) c_.state.FullReminderShown = false;
     changeWaiting_ = false;
     followTargetWindow();
-    TickEnd end = TickEnd::Captured;
-    if (gatesHold(end)) return end;
+    if (const std::optional<TickEnd> closed = captureGates()) return *closed;
     return lookAtClipboard();
 }
 
-bool ClipboardWatcher::gatesHold(TickEnd& end) {
+std::optional<TickEnd> ClipboardWatcher::captureGates() {
     core::AppState& state = c_.state;
     if (c_.script && c_.script->IsAwaitingOwnCapture()) state.ScriptCaptureState = 1;
     if (state.ScriptCaptureState == 1) {
         sourceTitle_ = QStringLiteral("Tolvane Script");
-        return false;
+        return std::nullopt;
     }
     if (c_.settings.Record.CaptureMode == 0) {
         state.LastCapturedText.clear();
         markPending_ = true;
-        end = TickEnd::CaptureOff;
-        return true;
+        return TickEnd::CaptureOff;
     }
     for (const QString& program : excludedPrograms_) {
         if (state.TargetWindowTitle.contains(program)) {
             markPending_ = true;
-            end = TickEnd::Excluded;
-            return true;
+            return TickEnd::Excluded;
         }
     }
     if (markPending_ && !state.TargetWindowTitle.isEmpty()) {
         c_.marker.PutOwnClipboardMarker();
         markPending_ = false;
-        end = TickEnd::MarkedAfterPause;
-        return true;
+        return TickEnd::MarkedAfterPause;
     }
-    return false;
+    return std::nullopt;
 }
 
 void ClipboardWatcher::carryOutCommand(const QString& command) {

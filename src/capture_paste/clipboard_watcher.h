@@ -170,10 +170,11 @@ public:
 
 private:
     TickEnd stop(TickEnd end);
-    // Steps 3 and 16 to 18 of the tick: the target window, the capture gates and the look at
-    // the clipboard, which may end in a capture.
+    // The tick's last duties: the full-slots reminder made ready again, the target window,
+    // the capture gates and the look at the clipboard, which may end in a capture.
     TickEnd captureStep();
-    bool gatesHold(TickEnd& end);
+    // How the capture gates end the step; empty when the clipboard is to be looked at.
+    std::optional<TickEnd> captureGates();
     void followTargetWindow();
     void carryOutCommand(const QString& command);
     TickEnd lookAtClipboard();

@@ -60,8 +60,9 @@ protected:
     }
     int clipCount() const { return int(QDir(slotsFolder).entryList({"Clip*.img"}, QDir::Files).size()); }
     bool waitForHistory(int count) {
-        return waitUntil([&] { return QFile::exists(historyFolder + QStringLiteral("/Group.%1").arg(count - 1)); },
-                         kTwoTicksMs);
+        return waitUntil(
+            [&] { return QFile::exists(historyFolder + QStringLiteral("/Group.%1").arg(count - 1)); },
+            kTwoTicksMs);
     }
 
     QString slotsFolder;

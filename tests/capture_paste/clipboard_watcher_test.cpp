@@ -346,8 +346,8 @@ TEST(WatcherBetweenTicks, EachCopyIsCapturedAsItComesAndARepeatIsDropped) {
     rig.copyText("one");
     rig.copyText("two");
     rig.copyText("two");
-    EXPECT_EQ(rig.ends, (std::vector<std::optional<TickEnd>>{TickEnd::Captured, TickEnd::Captured,
-                                                             TickEnd::Repeat}));
+    EXPECT_EQ(rig.ends,
+              (std::vector<std::optional<TickEnd>>{TickEnd::Captured, TickEnd::Captured, TickEnd::Repeat}));
     EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
     EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "two");
     EXPECT_EQ(rig.clipSlots.row().cells[1].caption, "one");
@@ -449,7 +449,7 @@ TEST(WatcherBetweenTicks, ASecondInstanceCommandIsCarriedOutOnArrivalAndOnce) {
     EXPECT_EQ(pasted, QStringList({"A3"}));
     EXPECT_NE(rig.tick(), TickEnd::CommandDone);
 
-    // Arriving while the tick runs, it is the tick's own step, not run a second time.
+    // Arriving while the tick runs, the tick carries it out, and it is not run a second time.
     rig.watcherServices.ScheduleCloudRefresh = [&rig](qint64) { rig.inbox.Post("B7X"); };
     rig.build();
     EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
