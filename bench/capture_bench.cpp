@@ -75,6 +75,7 @@ public:
         return ClipboardError::None;
     }
     bool ownsContents() const override { return owns_; }
+    void setChangeNotice(std::function<void()>) override {}
     platform::ClipboardOwner owner() override { return {}; }
     bool endOwnerProgram(const platform::ClipboardOwner&) override { return false; }
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }

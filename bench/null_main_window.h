@@ -19,6 +19,7 @@ public:
     void FormLoad(const QString&) override {}
     bool FormQueryUnload(core::CloseRequest) override { return false; }
     void SetTimerEnabled(core::MainWindowTimer, bool) override {}
+    bool TimerEnabled(core::MainWindowTimer) override { return false; }
     core::WindowState State() override { return core::WindowState::Normal; }
     void SetState(core::WindowState) override {}
     bool IsVisible() override { return false; }

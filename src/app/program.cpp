@@ -29,6 +29,7 @@
 #include "capture_paste/picture_auto_save.h"
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/watcher_prompter.h"
 #include "capture_paste/window_toggle.h"
 #include "core/clipboard/auto_clean.h"
 #include "core/clipboard/clipboard_guard.h"
@@ -258,6 +259,7 @@ struct Program::Graph {
     void reReadAfterCloudReload();
     std::unique_ptr<capture_paste::ClipCapture> capture;
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
+    std::unique_ptr<capture_paste::WatcherPrompter> prompter;
 
     // The way back from a clip into the user's window.
     std::unique_ptr<capture_paste::PasteRoad> paste;
@@ -499,6 +501,7 @@ void Program::Graph::startWatcher() {
     collaborators.add(QStringLiteral("WatcherContext"), watcher->context());
     collaborators.add(QStringLiteral("WatcherServices"), watcher->context().services);
     watcher->LoadExcludeList();
+    prompter = std::make_unique<capture_paste::WatcherPrompter>(*watcher, services.clipboard);
 }
 
 void Program::Graph::startPasteRoad() {
@@ -885,8 +888,11 @@ void Program::Graph::connectParts() {
     fileHooks.pictureOpening = [this] { return pictureBrowser.IsPictureOpening(); };
     collaborators.add(QStringLiteral("FileLayerHooks"), files.hooks());
 
-    // Kept for the clipboard tick, which carries the commands out.
-    inbox.onPosted = [](const QString& command) { qInfo().noquote() << "Command received:" << command; };
+    // The watcher carries the commands out as they come, or its tick does.
+    inbox.onPosted = [this](const QString& command) {
+        qInfo().noquote() << "Command received:" << command;
+        if (prompter) prompter->CommandArrived();
+    };
     collaborators.add(QStringLiteral("CommandInbox"), inbox);
 
     guard.showReport = [this](const core::LockedReportContent& content, const std::function<bool()>& freed) {
@@ -899,6 +905,9 @@ void Program::Graph::connectParts() {
     main_window::EditHooks& windowHooks = mainWindow.hooks();
     windowHooks.clipboardTick = [this] {
         if (watcher) watcher->tick();
+    };
+    windowHooks.clipboardWatchOn = [this] {
+        if (prompter) prompter->TickSwitchedOn();
     };
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };

@@ -72,10 +72,47 @@ TickEnd ClipboardWatcher::stop(TickEnd end) {
     return end;
 }
 
+namespace {
+
+// Marks a run of the tick's work for its whole length, whichever way it ends.
+class RunningScope {
+public:
+    explicit RunningScope(bool& running) : running_(running) { running_ = true; }
+    ~RunningScope() { running_ = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& running_;
+};
+
+}  // namespace
+
+bool ClipboardWatcher::HasWaitingWork() const {
+    return changeWaiting_ || c_.inbox.HasPendingCommand();
+}
+
+std::optional<TickEnd> ClipboardWatcher::RunWaiting() {
+    if (running_ || c_.state.EmergencyExit || !HasWaitingWork()) return std::nullopt;
+    if (!c_.mainWindow.TimerEnabled(MainWindowTimer::ClipboardWatch)) return std::nullopt;
+    RunningScope running(running_);
+    c_.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, false);
+    std::optional<TickEnd> end;
+    while (!c_.state.EmergencyExit) {
+        const std::optional<QString> command = c_.inbox.TakePendingCommand();
+        if (!command) break;
+        carryOutCommand(command->toUpper());
+        end = TickEnd::CommandDone;
+    }
+    if (changeWaiting_ && !c_.state.EmergencyExit) end = captureStep();
+    return stop(end.value_or(TickEnd::CommandDone));
+}
+
 TickEnd ClipboardWatcher::tick() {
     core::AppState& state = c_.state;
     const WatcherServices& services = c_.services;
     const core::SettingsRecord& settings = c_.settings.Record;
+    RunningScope running(running_);
 
     state.SwallowKeyPress = false;
     if (state.EmergencyExit) {
@@ -133,31 +170,42 @@ TickEnd ClipboardWatcher::tick() {
         return TickEnd::DuplicateEnded;
     }
 
-    followTargetWindow();
+    return stop(captureStep());
+}
 
-    // The capture gates.
+TickEnd ClipboardWatcher::captureStep() {
+    // As at the start of the tick, for a change looked at between two ticks.
+    if (c_.clipSlots.row().lastSlotIndex < core::kSlotCount - 1) c_.state.FullReminderShown = false;
+    changeWaiting_ = false;
+    followTargetWindow();
+    if (const std::optional<TickEnd> closed = captureGates()) return *closed;
+    return lookAtClipboard();
+}
+
+std::optional<TickEnd> ClipboardWatcher::captureGates() {
+    core::AppState& state = c_.state;
     if (c_.script && c_.script->IsAwaitingOwnCapture()) state.ScriptCaptureState = 1;
     if (state.ScriptCaptureState == 1) {
         sourceTitle_ = QStringLiteral("Tolvane Script");
-    } else {
-        if (settings.CaptureMode == 0) {
-            state.LastCapturedText.clear();
+        return std::nullopt;
+    }
+    if (c_.settings.Record.CaptureMode == 0) {
+        state.LastCapturedText.clear();
+        markPending_ = true;
+        return TickEnd::CaptureOff;
+    }
+    for (const QString& program : excludedPrograms_) {
+        if (state.TargetWindowTitle.contains(program)) {
             markPending_ = true;
-            return stop(TickEnd::CaptureOff);
-        }
-        for (const QString& program : excludedPrograms_) {
-            if (state.TargetWindowTitle.contains(program)) {
-                markPending_ = true;
-                return stop(TickEnd::Excluded);
-            }
-        }
-        if (markPending_ && !state.TargetWindowTitle.isEmpty()) {
-            c_.marker.PutOwnClipboardMarker();
-            markPending_ = false;
-            return stop(TickEnd::MarkedAfterPause);
+            return TickEnd::Excluded;
         }
     }
-    return stop(lookAtClipboard());
+    if (markPending_ && !state.TargetWindowTitle.isEmpty()) {
+        c_.marker.PutOwnClipboardMarker();
+        markPending_ = false;
+        return TickEnd::MarkedAfterPause;
+    }
+    return std::nullopt;
 }
 
 void ClipboardWatcher::carryOutCommand(const QString& command) {

@@ -150,6 +150,17 @@ public:
     const WatcherContext& context() const { return c_; }
 
     TickEnd tick();
+
+    // Another program took the clipboard: its capture waits for RunWaiting (or the tick).
+    void NoteClipboardChange() { changeWaiting_ = true; }
+    // True while a second instance's command or a noted change waits to be acted on.
+    bool HasWaitingWork() const;
+    // Acts at once on what waits, as the tick would: the second instance's commands, oldest
+    // first, then the capture step of a noted change, with the tick's timer off meanwhile.
+    // Nothing runs while a tick or this runs, while the tick's timer is held off (start-up, a
+    // paste, a dialog) or after an emergency exit: the work then waits for the next call, and
+    // the tick captures whatever a change left. Empty when nothing ran.
+    std::optional<TickEnd> RunWaiting();
     // "Exclude.dat" of the data folder.
     void LoadExcludeList();
 
@@ -159,6 +170,11 @@ public:
 
 private:
     TickEnd stop(TickEnd end);
+    // The tick's last duties: the full-slots reminder made ready again, the target window,
+    // the capture gates and the look at the clipboard, which may end in a capture.
+    TickEnd captureStep();
+    // How the capture gates end the step; empty when the clipboard is to be looked at.
+    std::optional<TickEnd> captureGates();
     void followTargetWindow();
     void carryOutCommand(const QString& command);
     TickEnd lookAtClipboard();
@@ -171,6 +187,8 @@ private:
     bool markPending_ = false;
     QStringList excludedPrograms_;
     std::optional<quint32> secretSequence_;
+    bool running_ = false;        // a tick or RunWaiting is under way
+    bool changeWaiting_ = false;  // a clipboard change not yet looked at
 };
 
 // Logs off: wipes both clip keys, unloads the log-on clip window and closes the e-mail

@@ -65,6 +65,7 @@ struct EditContext {
 // empty.
 struct EditHooks {
     std::function<void()> clipboardTick;               // the clipboard watcher's tick
+    std::function<void()> clipboardWatchOn;            // the tick's timer switched on again
     std::function<void(int)> MenuCopyCopyWhat;         // capture on again ("Click for On")
     std::function<void(int slot)> DeleteSlotsQuietly;  // ClipMoves::DeleteSelectedClips on slots
     // ClipboardSlots::RefreshTopRowCells: the used slots' files and captions in reverse order.
@@ -80,6 +81,7 @@ struct EditHooks {
     template <class Visit>
     void forEach(Visit&& visit) const {
         visit("clipboardTick", clipboardTick);
+        visit("clipboardWatchOn", clipboardWatchOn);
         visit("MenuCopyCopyWhat", MenuCopyCopyWhat);
         visit("DeleteSlotsQuietly", DeleteSlotsQuietly);
         visit("RefreshTopRowCells", RefreshTopRowCells);

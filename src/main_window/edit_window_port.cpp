@@ -44,6 +44,7 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
         enabled ? found->second->start() : found->second->stop();
     if (timer == MainWindowTimer::ClipboardWatch && window_) {
         enabled ? window_->ClipboardTimer->start() : window_->ClipboardTimer->stop();
+        if (enabled && hooks_.clipboardWatchOn) hooks_.clipboardWatchOn();
         return;
     }
     if (enabled) {
@@ -56,6 +57,12 @@ void EditWindowPort::SetTimerEnabled(MainWindowTimer timer, bool enabled) {
         const std::function<void(bool)> onSwitch = found->second;
         onSwitch(enabled);
     }
+}
+
+bool EditWindowPort::TimerEnabled(MainWindowTimer timer) {
+    if (timer == MainWindowTimer::ClipboardWatch && window_) return window_->ClipboardTimer->isActive();
+    if (auto found = timers_.find(timer); found != timers_.end()) return found->second->isActive();
+    return enabledTimers_.count(timer) != 0;
 }
 
 WindowState EditWindowPort::State() {

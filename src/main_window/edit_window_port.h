@@ -49,6 +49,7 @@ public:
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(CloseRequest request) override;
     void SetTimerEnabled(MainWindowTimer timer, bool enabled) override;
+    bool TimerEnabled(MainWindowTimer timer) override;
     WindowState State() override;
     void SetState(WindowState state) override;
     bool IsVisible() override;

@@ -71,6 +71,10 @@ public:
     virtual ClipboardError setContents(const QList<ClipboardBlock>& blocks) = 0;
     // True while the contents are the ones this program set last.
     virtual bool ownsContents() const = 0;
+    // `notice` runs each time another program takes the clipboard, as soon as the desktop
+    // tells of it; never for this program's own contents. It replaces the one set before; an
+    // empty function ends the notices.
+    virtual void setChangeNotice(std::function<void()> notice) = 0;
 
     // Who holds the contents; see ClipboardOwner.
     virtual ClipboardOwner owner() = 0;

@@ -19,6 +19,8 @@ public:
     ClipboardResult<QByteArray> data(quint32) override { return {{}, ClipboardError::FormatAbsent}; }
     ClipboardError setContents(const QList<ClipboardBlock>&) override { return ClipboardError::Other; }
     bool ownsContents() const override { return false; }
+    // No clipboard, so no other program ever takes it.
+    void setChangeNotice(std::function<void()>) override {}
     ClipboardOwner owner() override { return {}; }
     bool endOwnerProgram(const ClipboardOwner&) override { return false; }
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }

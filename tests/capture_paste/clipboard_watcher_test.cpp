@@ -326,3 +326,134 @@ TEST(ClipboardWatcher, ForgetClipKeys) {
 }
 
 }  // namespace
+
+// The desktop's notice of another program's copy runs the capture step at once, the timer
+// having been switched on as start-up does.
+struct NoticedRig : CaptureRig {
+    std::vector<std::optional<TickEnd>> ends;
+
+    NoticedRig() {
+        mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
+        fake.clipboard.setChangeNotice([this] {
+            watcher->NoteClipboardChange();
+            ends.push_back(watcher->RunWaiting());
+        });
+    }
+};
+
+TEST(WatcherBetweenTicks, EachCopyIsCapturedAsItComesAndARepeatIsDropped) {
+    NoticedRig rig;
+    rig.copyText("one");
+    rig.copyText("two");
+    rig.copyText("two");
+    EXPECT_EQ(rig.ends,
+              (std::vector<std::optional<TickEnd>>{TickEnd::Captured, TickEnd::Captured, TickEnd::Repeat}));
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "two");
+    EXPECT_EQ(rig.clipSlots.row().cells[1].caption, "one");
+    EXPECT_TRUE(rig.mainWindow.TimerEnabled(MainWindowTimer::ClipboardWatch));
+    EXPECT_FALSE(rig.watcher->HasWaitingWork());
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+}
+
+TEST(WatcherBetweenTicks, ContentsCarryingTheOwnMarkerAreLeftAlone) {
+    NoticedRig rig;
+    rig.copyText("ours", {rig.marker.markerBlock()});
+    EXPECT_EQ(rig.ends, (std::vector<std::optional<TickEnd>>{TickEnd::Seen}));
+    EXPECT_FALSE(rig.hasSlot(0));
+    for (const auto& call : rig.fake.clipboard.calls())
+        EXPECT_NE(call.kind, ovanta::testing::FakeClipboard::CallKind::SetContents);
+}
+
+// The notice decides as the tick would: each case ends alike and stores alike.
+TEST(WatcherBetweenTicks, TheNoticeDecidesAsTheTickWould) {
+    const std::vector<std::pair<const char*, std::function<void(CaptureRig&)>>> cases = {
+        {"capture off", [](CaptureRig& rig) { rig.settings.Record.CaptureMode = 0; }},
+        {"text only", [](CaptureRig& rig) { rig.settings.Record.CaptureMode = 2; }},
+        {"pictures only", [](CaptureRig& rig) { rig.settings.Record.CaptureMode = 3; }},
+        {"C held", [](CaptureRig& rig) { rig.fake.globalKeys.setKeyHeld(67, true); }},
+        {"script skips", [](CaptureRig& rig) { rig.script.skipNextCopy = true; }},
+        {"excluded",
+         [](CaptureRig& rig) {
+             rig.fake.files.addFile("/data/Exclude.dat", "report");
+             rig.watcher->LoadExcludeList();
+         }},
+        {"new foreground",
+         [](CaptureRig& rig) {
+             rig.fake.windows.addWindow(300, {"Mail", 3, "mail"});
+             rig.fake.windows.setForeground(300);
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        CaptureRig ticked;
+        NoticedRig noticed;
+        for (CaptureRig* rig : {&ticked, static_cast<CaptureRig*>(&noticed)}) {
+            prepare(*rig);
+            rig->copyText("copied");
+        }
+        const TickEnd tickEnd = ticked.tick();
+        ASSERT_EQ(noticed.ends.size(), 1u);
+        EXPECT_EQ(noticed.ends[0], tickEnd);
+        EXPECT_EQ(noticed.data(0), ticked.data(0));
+        EXPECT_EQ(noticed.watcher->SourceTitle(), ticked.watcher->SourceTitle());
+        EXPECT_EQ(noticed.watcher->MarkPending(), ticked.watcher->MarkPending());
+        EXPECT_EQ(noticed.state.LastCapturedText, ticked.state.LastCapturedText);
+        EXPECT_EQ(noticed.fake.clipboard.ownsContents(), ticked.fake.clipboard.ownsContents());
+    }
+}
+
+// A paste holds the tick off; a copy made meanwhile waits for it, and is captured once.
+TEST(WatcherBetweenTicks, AChangeWaitsWhileTheTickIsHeldOffOrRunning) {
+    NoticedRig rig;
+    rig.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, false);
+    rig.copyText("during a paste");
+    EXPECT_EQ(rig.ends.back(), std::nullopt);
+    EXPECT_TRUE(rig.watcher->HasWaitingWork());
+    rig.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
+    EXPECT_EQ(rig.watcher->RunWaiting(), TickEnd::Captured);
+    EXPECT_EQ(rig.watcher->RunWaiting(), std::nullopt);
+
+    // Copied while the tick runs (its early duties let events through): the tick captures it.
+    rig.watcherServices.ScheduleCloudRefresh = [&rig](qint64) { rig.copyText("during the tick"); };
+    rig.build();
+    EXPECT_EQ(rig.tick(), TickEnd::Captured);
+    EXPECT_EQ(rig.ends.back(), std::nullopt);
+    EXPECT_FALSE(rig.watcher->HasWaitingWork());
+    EXPECT_EQ(rig.clipSlots.row().lastSlotIndex, 1);
+}
+
+TEST(WatcherBetweenTicks, ASecondInstanceCommandIsCarriedOutOnArrivalAndOnce) {
+    NoticedRig rig;
+    QStringList pasted;
+    rig.watcherServices.PasteClipById = [&pasted](const QString& id) {
+        pasted.append(id);
+        return 0;
+    };
+    rig.build();
+    rig.inbox.onPosted = [&rig](const QString&) { rig.ends.push_back(rig.watcher->RunWaiting()); };
+
+    rig.inbox.Post("show");
+    EXPECT_EQ(rig.ends.back(), TickEnd::CommandDone);
+    EXPECT_EQ(rig.mainWindow.log.count("Activate"), 1);
+    EXPECT_NE(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(rig.mainWindow.log.count("Activate"), 1);
+
+    // While a paste holds the tick off the command waits, then runs when asked.
+    rig.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, false);
+    rig.inbox.Post("A3X");
+    EXPECT_EQ(rig.ends.back(), std::nullopt);
+    EXPECT_TRUE(pasted.isEmpty());
+    rig.mainWindow.SetTimerEnabled(MainWindowTimer::ClipboardWatch, true);
+    EXPECT_EQ(rig.watcher->RunWaiting(), TickEnd::CommandDone);
+    EXPECT_EQ(pasted, QStringList({"A3"}));
+    EXPECT_NE(rig.tick(), TickEnd::CommandDone);
+
+    // Arriving while the tick runs, the tick carries it out, and it is not run a second time.
+    rig.watcherServices.ScheduleCloudRefresh = [&rig](qint64) { rig.inbox.Post("B7X"); };
+    rig.build();
+    EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(rig.ends.back(), std::nullopt);
+    EXPECT_EQ(rig.watcher->RunWaiting(), std::nullopt);
+    EXPECT_EQ(pasted, QStringList({"A3", "B7"}));
+}

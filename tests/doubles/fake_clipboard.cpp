@@ -8,6 +8,7 @@ void FakeClipboard::otherProgramSets(const QList<platform::ClipboardBlock>& bloc
     contents_ = blocks;
     owns_ = false;
     ++sequence_;
+    if (notice_) notice_();
 }
 
 bool FakeClipboard::endOwnerProgram(const platform::ClipboardOwner& owner) {

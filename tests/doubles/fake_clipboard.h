@@ -19,7 +19,8 @@ public:
         platform::ClipboardError result = platform::ClipboardError::None;
     };
 
-    // Another program copies: the contents change and the sequence number moves on.
+    // Another program copies: the contents change, the sequence number moves on and the change
+    // notice runs.
     void otherProgramSets(const QList<platform::ClipboardBlock>& blocks);
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
@@ -37,6 +38,8 @@ public:
     platform::ClipboardResult<QByteArray> data(quint32 format) override;
     platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks) override;
     bool ownsContents() const override { return owns_; }
+    void setChangeNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
+    bool hasChangeNotice() const { return bool(notice_); }
     platform::ClipboardOwner owner() override { return owner_; }
     bool endOwnerProgram(const platform::ClipboardOwner& owner) override;
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
@@ -53,6 +56,7 @@ private:
     QList<platform::ClipboardOwner> endedOwners_;
     platform::ClipboardFormatTable table_;
     QList<Call> calls_;
+    std::function<void()> notice_;
 };
 
 }  // namespace ovanta::testing

@@ -78,6 +78,7 @@ public:
     void FormLoad(const QString& firstCaption) override;
     bool FormQueryUnload(core::CloseRequest request) override;
     void SetTimerEnabled(core::MainWindowTimer timer, bool enabled) override;
+    bool TimerEnabled(core::MainWindowTimer timer) override { return enabledTimers.count(timer) != 0; }
     core::WindowState State() override;
     void SetState(core::WindowState state) override;
     bool IsVisible() override;

@@ -33,6 +33,7 @@ public:
     virtual bool FormQueryUnload(CloseRequest request) = 0;
 
     virtual void SetTimerEnabled(MainWindowTimer timer, bool enabled) = 0;
+    virtual bool TimerEnabled(MainWindowTimer timer) = 0;
 
     virtual WindowState State() = 0;
     virtual void SetState(WindowState state) = 0;

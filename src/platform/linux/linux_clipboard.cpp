@@ -258,7 +258,9 @@ LinuxClipboard::LinuxClipboard() {
     clipboard_ = QGuiApplication::clipboard();
     if (clipboard_) {
         connect(clipboard_, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard) contentsChanged();
+            if (mode != QClipboard::Clipboard) return;
+            contentsChanged();
+            if (notice_ && !clipboard_->ownsClipboard()) notice_();
         });
     }
     x11_ = X11::open();

@@ -18,6 +18,11 @@ namespace ovanta::platform {
 // files (see clipboard_mime_map.h). Contents set here are served by this program until
 // another program copies, so they outlive the program they came from.
 //
+// The toolkit's X connection subscribes to the selection's owner changes with XFixes
+// (XFixesSelectSelectionInput) and forgets what it knew of the old owner's targets when one
+// comes; the change notice rides on that same event, so a read made for the notice never
+// meets the old owner's list.
+//
 // Reading another program's contents waits for its answer at most the toolkit's selection
 // timeout (five seconds); an owner that does not answer in that time gives Busy.
 class LinuxClipboard : public QObject, public Clipboard {
@@ -34,6 +39,7 @@ public:
     ClipboardResult<QByteArray> data(quint32 format) override;
     ClipboardError setContents(const QList<ClipboardBlock>& blocks) override;
     bool ownsContents() const override;
+    void setChangeNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
     ClipboardOwner owner() override;
     bool endOwnerProgram(const ClipboardOwner& owner) override;
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
@@ -63,6 +69,7 @@ private:
     std::unique_ptr<X11> x11_;
     // A window that is never shown: it names this program's connection to the X server.
     std::unique_ptr<QWindow> referenceWindow_;
+    std::function<void()> notice_;
 };
 
 }  // namespace ovanta::platform

@@ -1,0 +1,312 @@
+// The time from another program taking the clipboard to "Clip0.img" holding its text, for the
+// real program in a throwaway home, beside its floor in the same run: a bare X client that
+// subscribes to the same change with XFixes (XFixesSelectSelectionInput), reads the text and
+// writes the same bytes durably (write, fsync, rename, fsync of the folder). This process is
+// the other program: it owns the clipboard and answers both. Prints the medians and their
+// ratio. Needs an X server (DISPLAY); without one it says so and ends.
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clipboard_conversions.h"
+#include "platform/clipboard.h"
+
+// X11 last: its macros must not reach the project's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace {
+
+using namespace ovanta;
+
+constexpr int kRounds = 25;
+constexpr int kRoundTimeoutMs = 5000;
+constexpr int kPauseBetweenRoundsMs = 150;
+
+struct Atoms {
+    Atom clipboard, targets, utf8, textPlainUtf8, textPlain, floorProperty;
+
+    explicit Atoms(Display* display)
+        : clipboard(XInternAtom(display, "CLIPBOARD", False)),
+          targets(XInternAtom(display, "TARGETS", False)),
+          utf8(XInternAtom(display, "UTF8_STRING", False)),
+          textPlainUtf8(XInternAtom(display, "text/plain;charset=utf-8", False)),
+          textPlain(XInternAtom(display, "text/plain", False)),
+          floorProperty(XInternAtom(display, "_FLOOR_TEXT", False)) {}
+};
+
+Window plainWindow(Display* display) {
+    return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+}
+
+// The other program: owns the clipboard with one text and answers every request for it.
+class Owner {
+public:
+    explicit Owner(Display* display) : display_(display), atoms_(display), window_(plainWindow(display)) {}
+
+    void copy(const QByteArray& text) {
+        text_ = text;
+        XSetSelectionOwner(display_, atoms_.clipboard, window_, CurrentTime);
+        XFlush(display_);
+    }
+
+    void handle(const XEvent& event) {
+        if (event.type != SelectionRequest) return;
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        Atom property = request.property != None ? request.property : request.target;
+        if (request.target == atoms_.targets) {
+            Atom offered[] = {atoms_.targets, atoms_.utf8, atoms_.textPlainUtf8, atoms_.textPlain};
+            XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(offered), 4);
+        } else if (request.target == atoms_.utf8 || request.target == atoms_.textPlainUtf8 ||
+                   request.target == atoms_.textPlain || request.target == XA_STRING) {
+            XChangeProperty(display_, request.requestor, property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text_.constData()), int(text_.size()));
+        } else {
+            property = None;
+        }
+        XEvent answer{};
+        answer.xselection.type = SelectionNotify;
+        answer.xselection.requestor = request.requestor;
+        answer.xselection.selection = request.selection;
+        answer.xselection.target = request.target;
+        answer.xselection.property = property;
+        answer.xselection.time = request.time;
+        XSendEvent(display_, request.requestor, False, NoEventMask, &answer);
+        XFlush(display_);
+    }
+
+private:
+    Display* display_;
+    Atoms atoms_;
+    Window window_;
+    QByteArray text_;
+};
+
+// The floor: told of the change by XFixes, it asks for the text and writes the clip's bytes.
+class FloorClient {
+public:
+    FloorClient(Display* display, QString folder)
+        : display_(display), atoms_(display), window_(plainWindow(display)), folder_(std::move(folder)) {
+        int eventBase = 0;
+        int errorBase = 0;
+        if (!XFixesQueryExtension(display_, &eventBase, &errorBase)) return;
+        fixesEvent_ = eventBase + XFixesSelectionNotify;
+        XFixesSelectSelectionInput(display_, window_, atoms_.clipboard, XFixesSetSelectionOwnerNotifyMask);
+        XFlush(display_);
+    }
+
+    bool usable() const { return fixesEvent_ != 0; }
+    // The text last written, once it is on the disk.
+    const std::optional<QByteArray>& written() const { return written_; }
+    void forget() { written_.reset(); }
+
+    void handle(const XEvent& event) {
+        if (event.type == fixesEvent_) {
+            const auto& notice = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
+            if (notice.owner == None) return;
+            XConvertSelection(display_, atoms_.clipboard, atoms_.utf8, atoms_.floorProperty, window_,
+                              notice.selection_timestamp);
+            XFlush(display_);
+        } else if (event.type == SelectionNotify && event.xselection.property != None) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(display_, window_, atoms_.floorProperty, 0, 1 << 20, True, AnyPropertyType,
+                               &type, &format, &count, &after, &data);
+            const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(count));
+            if (data) XFree(data);
+            writeDurably(text);
+            written_ = text;
+        }
+    }
+
+private:
+    void writeDurably(const QByteArray& text) {
+        const QString content = QString::fromUtf8(text);
+        const QByteArray bytes = core::formatListClipData(
+            {{qint32(platform::clipboard_format::UnicodeText), {}, platform::toUnicodeTextFormat(content)},
+             {qint32(platform::clipboard_format::Text), {}, core::ansiTextFormat(content)}});
+        const QByteArray temporary = QFile::encodeName(folder_ + "/Floor.tmp");
+        const QByteArray target = QFile::encodeName(folder_ + "/Floor.img");
+        const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0) return;
+        if (::write(file, bytes.constData(), size_t(bytes.size())) != bytes.size()) std::abort();
+        ::fsync(file);
+        ::close(file);
+        ::rename(temporary.constData(), target.constData());
+        const int dir = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);
+        ::close(dir);
+    }
+
+    Display* display_;
+    Atoms atoms_;
+    Window window_;
+    QString folder_;
+    int fixesEvent_ = 0;
+    std::optional<QByteArray> written_;
+};
+
+QString clipText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const core::ClipDataFile clip = core::parseClipDataFile(file.readAll());
+    const core::ClipFormatBlock* text = clip.findBlock(qint32(platform::clipboard_format::UnicodeText));
+    return text ? platform::fromUnicodeTextFormat(text->data) : QString();
+}
+
+void drain(Display* display, const std::function<void(const XEvent&)>& handle) {
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        handle(event);
+    }
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("capture latency: no X display (DISPLAY unset): not measured\n");
+        return 0;
+    }
+    Display* ownerDisplay = XOpenDisplay(nullptr);
+    Display* floorDisplay = XOpenDisplay(nullptr);
+    if (!ownerDisplay || !floorDisplay) {
+        std::printf("capture latency: the X display cannot be opened: not measured\n");
+        return 0;
+    }
+    QTemporaryDir home;
+    QDir(home.path()).mkpath("run");
+    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(home.path()).mkpath("floor");
+    const QString slotsFolder = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips");
+
+    Owner owner(ownerDisplay);
+    FloorClient floor(floorDisplay, home.filePath("floor"));
+    if (!floor.usable()) {
+        std::printf("capture latency: the X server has no XFixes: not measured\n");
+        return 0;
+    }
+    // What is on the clipboard at the start is never captured: the program starts after it.
+    owner.copy("before the start");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(QStringLiteral(OVANTA_PROGRAM), {});
+    if (!program.waitForStarted(10000)) {
+        std::printf("capture latency: the program did not start\n");
+        return 1;
+    }
+    QElapsedTimer started;
+    started.start();
+    while (!QDir(slotsFolder).exists() && started.elapsed() < 20000) {
+        drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
+        QThread::msleep(10);
+    }
+    // Start-up ends after the store is made; the watcher runs from then on.
+    for (int i = 0; i < 100; ++i) {
+        drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
+        drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
+        QThread::msleep(10);
+    }
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, QFile::encodeName(slotsFolder).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+    std::vector<double> programMs;
+    std::vector<double> floorMs;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString text = QStringLiteral("capture latency round %1").arg(round, 3, 10, QLatin1Char('0'));
+        floor.forget();
+        QElapsedTimer clock;
+        clock.start();
+        owner.copy(text.toUtf8());
+        std::optional<double> programDone;
+        std::optional<double> floorDone;
+        while ((!programDone || !floorDone) && clock.elapsed() < kRoundTimeoutMs) {
+            pollfd fds[3] = {{ConnectionNumber(ownerDisplay), POLLIN, 0},
+                             {ConnectionNumber(floorDisplay), POLLIN, 0},
+                             {watch, POLLIN, 0}};
+            ::poll(fds, 3, 20);
+            drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
+            drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
+            if (!floorDone && floor.written() && *floor.written() == text.toUtf8())
+                floorDone = clock.nsecsElapsed() / 1e6;
+            char events[4096];
+            bool clip0Changed = false;
+            while (::read(watch, events, sizeof events) > 0) clip0Changed = true;
+            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text)
+                programDone = clock.nsecsElapsed() / 1e6;
+        }
+        if (!programDone || !floorDone) {
+            std::printf("round %d: %s did not finish in %d ms\n", round,
+                        programDone ? "the floor" : "the program", kRoundTimeoutMs);
+            continue;
+        }
+        programMs.push_back(*programDone);
+        floorMs.push_back(*floorDone);
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < kPauseBetweenRoundsMs) {
+            drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
+            drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
+            QThread::msleep(5);
+        }
+    }
+    ::close(watch);
+    program.terminate();
+    if (!program.waitForFinished(15000)) program.kill();
+
+    QFile floorFile(home.filePath("floor/Floor.img"));
+    QFile clipFile(slotsFolder + "/Clip0.img");
+    const bool sameBytes = floorFile.open(QIODevice::ReadOnly) && clipFile.open(QIODevice::ReadOnly) &&
+                           floorFile.readAll() == clipFile.readAll();
+    const double programMedian = median(programMs);
+    const double floorMedian = median(floorMs);
+    std::printf(
+        "capture latency over %zu rounds: program median %.2f ms (%.2f..%.2f), floor median %.2f ms\n",
+        programMs.size(), programMedian,
+        programMs.empty() ? 0.0 : *std::min_element(programMs.begin(), programMs.end()),
+        programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian);
+    std::printf("ratio %.2f (target: within 3); the floor wrote %s bytes as Clip0.img\n",
+                floorMedian > 0 ? programMedian / floorMedian : 0.0, sameBytes ? "the same" : "OTHER");
+    XCloseDisplay(floorDisplay);
+    XCloseDisplay(ownerDisplay);
+    return programMs.empty() ? 1 : 0;
+}
