@@ -253,7 +253,7 @@ struct Program::Graph {
     void showMoveResult(const core::MoveResult& result);
     void deleteSlotsQuietly(int slot);
     // The clipboard timer's part in the cloud refresh.
-    void scheduleCloudRefresh(qint64 idleMs);
+    void scheduleCloudRefresh(const std::function<qint64()>& idleMs);
     void followCloudPlan(const core::CloudTickPlan& plan);
     // What the cloud client may have replaced besides the shown sheet.
     void reReadAfterCloudReload();
@@ -362,7 +362,7 @@ void Program::Graph::deleteSlotsQuietly(int slot) {
     mainWindow.SetBusyPointer(false);
 }
 
-void Program::Graph::scheduleCloudRefresh(qint64 idleMs) {
+void Program::Graph::scheduleCloudRefresh(const std::function<qint64()>& idleMs) {
     core::CloudTickFacts facts;
     facts.cloudFolder = core::IsCloudDataFolder(app.ClipDataFolder);
     facts.clientSuspended = cloud.OneDriveSuspended();
@@ -371,7 +371,7 @@ void Program::Graph::scheduleCloudRefresh(qint64 idleMs) {
     facts.stoppedByUs = cloud.OneDriveStoppedByUs;
     facts.mode = app.Settings.OneDriveMode;
     facts.refreshDelay = app.Settings.Record.OneDriveRefreshDelay;
-    facts.idleMs = idleMs;
+    facts.idleMs = idleMs();
     const core::CloudTickPlan plan = core::planCloudTick(facts);
     followCloudPlan(plan);
     if (plan.askAboutStoppedClient) {
@@ -464,7 +464,9 @@ void Program::Graph::startWatcher() {
     watcherServices.RefreshKeyboardHook = [this] { keyboardHook.RefreshKeyboardHook(); };
     watcherServices.PasteClipById = [this](const QString& id) { return paste->commands.PasteClipById(id); };
     watcherServices.ResumeCloudSync = [this] { cloud.ResumeAll(); };
-    watcherServices.ScheduleCloudRefresh = [this](qint64 idleMs) { scheduleCloudRefresh(idleMs); };
+    watcherServices.ScheduleCloudRefresh = [this](const std::function<qint64()>& idleMs) {
+        scheduleCloudRefresh(idleMs);
+    };
     watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] {

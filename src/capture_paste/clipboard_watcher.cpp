@@ -130,10 +130,15 @@ TickEnd ClipboardWatcher::tick() {
     }
     if (c_.clipSlots.row().lastSlotIndex < core::kSlotCount - 1) state.FullReminderShown = false;
 
-    const qint64 idleMs = c_.platform.idleTime.idleMs().value_or(0);
+    // Each read of the idle time is a round trip to the display: read only when a duty needs it.
+    std::optional<qint64> idle;
+    const std::function<qint64()> idleMs = [this, &idle] {
+        if (!idle) idle = c_.platform.idleTime.idleMs().value_or(0);
+        return *idle;
+    };
     if (services.ScheduleCloudRefresh) services.ScheduleCloudRefresh(idleMs);
     if (settings.AutoLogOffMinutes != 0 && services.ClipKeySet && services.ClipKeySet() &&
-        idleMs > qint64(settings.AutoLogOffMinutes) * 60000 && services.ForgetClipKeys) {
+        idleMs() > qint64(settings.AutoLogOffMinutes) * 60000 && services.ForgetClipKeys) {
         services.ForgetClipKeys();
     }
     if (services.TakeRelayoutPending && services.TakeRelayoutPending() && services.FollowScroll)

@@ -47,7 +47,8 @@ QStringList parseExcludeList(QByteArrayView file);
 // The duties of the tick that belong to other subsystems; each is skipped while empty.
 struct WatcherServices {
     std::function<void()> ResumeCloudSync;                    // the cloud client runs again
-    std::function<void(qint64 idleMs)> ScheduleCloudRefresh;  // the cloud-folder refresh
+    // The cloud-folder refresh, given the user's idle time to read when it needs it.
+    std::function<void(const std::function<qint64()>& idleMs)> ScheduleCloudRefresh;
     std::function<bool()> ClipKeySet;                         // a clip key is set (logged on)
     std::function<void()> ForgetClipKeys;                     // logs off
     std::function<bool()> TakeRelayoutPending;                // RelayoutPending, cleared

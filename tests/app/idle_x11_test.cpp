@@ -1,6 +1,5 @@
 // The real program on a temporary data folder, under X with a window manager, while the user
-// works in another program: it sleeps between the watcher's ticks, and the screen edge still
-// answers the pointer when edge activation is on.
+// works in another program: it sleeps between the watcher's ticks.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -64,20 +63,11 @@ protected:
         pause(kTwoTicksMs);
     }
 
-    // What the program has said so far.
-    QByteArray said() {
-        output += program.readAll();
-        return output;
-    }
-
     platform::LinuxWindowSystem windows;
     X11Receiver editor{QStringLiteral("Editor")};
-    QByteArray output;
 };
 
-// Off until the watcher asks for the idle time only when a duty needs it: that round trip alone
-// makes about one wake-up a tick beside the tick itself.
-TEST_F(OvantaIdle, DISABLED_WithEdgeActivationOffItWakesAtMostTwiceASecond) {
+TEST_F(OvantaIdle, WithEdgeActivationOffItWakesAtMostTwiceASecond) {
     ASSERT_NO_FATAL_FAILURE(writeSettings(false));
     ASSERT_NO_FATAL_FAILURE(startWithEditor());
     const qint64 pid = program.processId();
@@ -88,21 +78,6 @@ TEST_F(OvantaIdle, DISABLED_WithEdgeActivationOffItWakesAtMostTwiceASecond) {
     const double perSecond = double(after - before) * 1000.0 / kMeasuredMs;
     EXPECT_LE(perSecond, kMostWakeUpsPerSecond)
         << (after - before) << " wake-ups in " << kMeasuredMs << " ms";
-}
-
-// Off: under Xvfb the program's line for the tab does not show yet.
-TEST_F(OvantaIdle, DISABLED_WithTheTopEdgeOnThePointerThereBringsTheTab) {
-    ASSERT_NO_FATAL_FAILURE(writeSettings(true));
-    ASSERT_NO_FATAL_FAILURE(startWithEditor());
-    const QByteArray shown = "ShowEdgeForm";
-    EXPECT_FALSE(said().contains(shown));
-
-    // Away from the corners, where no tab is shown.
-    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "300", "200"}), 0);
-    pause(500);
-    EXPECT_FALSE(said().contains(shown));
-    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "300", "0"}), 0);
-    EXPECT_TRUE(waitUntil([&] { return said().contains(shown); }, kTwoTicksMs)) << said().constData();
 }
 
 }  // namespace

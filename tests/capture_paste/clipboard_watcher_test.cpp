@@ -415,7 +415,7 @@ TEST(WatcherBetweenTicks, AChangeWaitsWhileTheTickIsHeldOffOrRunning) {
     EXPECT_EQ(rig.watcher->RunWaiting(), std::nullopt);
 
     // Copied while the tick runs (its early duties let events through): the tick captures it.
-    rig.watcherServices.ScheduleCloudRefresh = [&rig](qint64) { rig.copyText("during the tick"); };
+    rig.watcherServices.ScheduleCloudRefresh = [&rig](const std::function<qint64()>&) { rig.copyText("during the tick"); };
     rig.build();
     EXPECT_EQ(rig.tick(), TickEnd::Captured);
     EXPECT_EQ(rig.ends.back(), std::nullopt);
@@ -450,7 +450,7 @@ TEST(WatcherBetweenTicks, ASecondInstanceCommandIsCarriedOutOnArrivalAndOnce) {
     EXPECT_NE(rig.tick(), TickEnd::CommandDone);
 
     // Arriving while the tick runs, the tick carries it out, and it is not run a second time.
-    rig.watcherServices.ScheduleCloudRefresh = [&rig](qint64) { rig.inbox.Post("B7X"); };
+    rig.watcherServices.ScheduleCloudRefresh = [&rig](const std::function<qint64()>&) { rig.inbox.Post("B7X"); };
     rig.build();
     EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
     EXPECT_EQ(rig.ends.back(), std::nullopt);
