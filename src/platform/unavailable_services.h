@@ -3,7 +3,6 @@
 #include "platform/clipboard.h"
 #include "platform/global_keys.h"
 #include "platform/key_injector.h"
-#include "platform/pointer_edges.h"
 #include "platform/window_system.h"
 
 namespace ovanta::platform {
@@ -50,14 +49,6 @@ public:
     void release(int) override {}
     bool observeTyping(std::function<void(const TypedKey&)>) override { return false; }
     bool isKeyHeld(int) const override { return false; }
-};
-
-// The display tells nothing of the pointer: the screen edges are looked at while an edge is on.
-class UnavailablePointerEdges : public PointerEdges {
-public:
-    bool available() override { return false; }
-    void watch(std::vector<QRect>, std::function<void()>) override {}
-    void stop() override {}
 };
 
 // No window is in front, so nothing becomes the paste target.

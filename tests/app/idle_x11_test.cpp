@@ -1,5 +1,6 @@
 // The real program on a temporary data folder, under X with a window manager, while the user
-// works in another program: it sleeps between the watcher's ticks.
+// works in another program: it sleeps between the watcher's ticks, and the screen edge still
+// answers the pointer when edge activation is on.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/settings_store.h"
+#include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/program_fixture.h"
 #include "support/x11_receiver_process.h"
@@ -63,7 +65,14 @@ protected:
         pause(kTwoTicksMs);
     }
 
+    // What the program has said so far.
+    QByteArray said() {
+        output += program.readAll();
+        return output;
+    }
+
     platform::LinuxWindowSystem windows;
+    QByteArray output;
     X11Receiver editor{QStringLiteral("Editor")};
 };
 
@@ -78,6 +87,22 @@ TEST_F(OvantaIdle, WithEdgeActivationOffItWakesAtMostTwiceASecond) {
     const double perSecond = double(after - before) * 1000.0 / kMeasuredMs;
     EXPECT_LE(perSecond, kMostWakeUpsPerSecond)
         << (after - before) << " wake-ups in " << kMeasuredMs << " ms";
+}
+
+// The pointer is moved as a mouse moves it (XTest motion, which the display reports as raw
+// motion), not warped.
+TEST_F(OvantaIdle, WithTheTopEdgeOnThePointerThereBringsTheTab) {
+    ASSERT_NO_FATAL_FAILURE(writeSettings(true));
+    platform::LinuxKeyInjector mouse;
+    ASSERT_TRUE(mouse.moveMouse(QPoint(300, 200)));
+    ASSERT_NO_FATAL_FAILURE(startWithEditor());
+    // The tab's window is still to come: its stand-in says when it is asked for.
+    const QByteArray shown = "ShowEdgeForm";
+    ASSERT_TRUE(mouse.moveMouse(QPoint(320, 220)));
+    pause(500);
+    EXPECT_FALSE(said().contains(shown)) << said().constData();
+    ASSERT_TRUE(mouse.moveMouse(QPoint(300, 0)));
+    EXPECT_TRUE(waitUntil([&] { return said().contains(shown); }, kTwoTicksMs)) << said().constData();
 }
 
 }  // namespace

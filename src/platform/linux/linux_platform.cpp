@@ -7,6 +7,7 @@
 #include "platform/linux/linux_idle_time.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_message_box.h"
+#include "platform/linux/linux_pointer_edges.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/linux_screens.h"
 #include "platform/linux/linux_shell.h"
@@ -33,9 +34,7 @@ struct LinuxPlatform::Services {
     LinuxShell shell;
     LinuxMessageBox messageBox;
     LinuxTextMeasure textMeasure;
-    // Raw pointer motion did not reach a watcher under every X server tried: while an edge is
-    // on, the edge watcher looks at the pointer itself.
-    UnavailablePointerEdges pointerEdges;
+    LinuxPointerEdges pointerEdges;
 };
 
 LinuxPlatform::LinuxPlatform()
