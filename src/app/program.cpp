@@ -375,7 +375,7 @@ void Program::Graph::scheduleCloudRefresh(const std::function<qint64()>& idleMs)
     const core::CloudTickPlan plan = core::planCloudTick(facts);
     followCloudPlan(plan);
     if (plan.askAboutStoppedClient) {
-        services.sound.playExclamation();
+        sounds.PlayExclamation();
         followCloudPlan(core::answerStoppedClient(protection.ShowHasODCrashed()));
     }
 }
@@ -671,7 +671,7 @@ void Program::Graph::wireTimersAndTray() {
     handlers.BringModalWindowForward = [this] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return false;
-        services.sound.playExclamation();
+        sounds.PlayExclamation();
         modal->raise();
         modal->activateWindow();
         return true;
@@ -898,7 +898,7 @@ void Program::Graph::connectParts() {
     collaborators.add(QStringLiteral("CommandInbox"), inbox);
 
     guard.showReport = [this](const core::LockedReportContent& content, const std::function<bool()>& freed) {
-        services.sound.playExclamation();
+        sounds.PlayExclamation();
         return core::ReporterForm::Show(content, freed);
     };
     guard.endThisProgram = [this] { road.RequestClose(core::CloseReason::Confirmed); };
