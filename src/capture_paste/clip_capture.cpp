@@ -283,7 +283,6 @@ void ClipCapture::processBlocks(Capture& capture) {
 }
 
 bool ClipCapture::writeFiles(Capture& capture) {
-    const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
     QByteArray data = core::formatListClipData(capture.blocks);
     // A very large picture is kept as a JPEG file: written in that form at once. Held HTML
     // is fixed on the block list first, so such a clip is converted after it.
@@ -313,9 +312,32 @@ bool ClipCapture::writeFiles(Capture& capture) {
     }
     QByteArray description = capture.description;
     description += core::longTrailer(capture.sourceLine, capture.name, core::kNotHighlighted);
-    if (!c_.files.WriteDataFiles({{files.data, data}, {files.description, description}})) return false;
+
+    // The new files are written whole before any slot moves, and no clip leaves the row
+    // unless they were: a full disk or a withdrawn right keeps every stored clip.
+    const core::ClipFileSet staged = c_.clipSlots.stagedFiles();
+    platform::FileError error =
+        c_.files.CheckRoomFor(c_.clipSlots.folder(), qint64(data.size()) + description.size());
+    if (error == platform::FileError::None)
+        c_.files.WriteDataFiles({{staged.data, data}, {staged.description, description}}, &error);
+    capture.filesWritten = error == platform::FileError::None;
+    if (capture.filesWritten) {
+        core::SlotResult placed;
+        capture.slot = c_.clipSlots.placeNewClip(c_.views.CurrentView.LatestFirst != 0, &placed);
+        error = placed.error;
+    }
+    if (error != platform::FileError::None) {
+        for (const QString& path : {staged.data, staged.description}) {
+            if (c_.platform.files.exists(path)) c_.files.DeleteFileU(path);
+        }
+        c_.files.ReportWriteFailure(error);
+        return false;
+    }
+
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        c_.cells.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
+                                c_.clipSlots.row().cells[slot].caption);
     setSlotCaption(capture.slot, capture.caption);
-    capture.filesWritten = true;
     return true;
 }
 
@@ -372,23 +394,6 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     if (c_.services.ForgetSlotMoves) c_.services.ForgetSlotMoves();
     if (c_.services.RestoreHighlightedCells) c_.services.RestoreHighlightedCells();
 
-    // The slot.
-    const bool latestFirst = c_.views.CurrentView.LatestFirst != 0;
-    capture.slot = c_.clipSlots.takeSlotForNewClip(latestFirst);
-    for (int slot = 0; slot < core::kSlotCount; ++slot)
-        c_.cells.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
-                                c_.clipSlots.row().cells[slot].caption);
-    if (capture.slot < 0) return CaptureEnd::SlotsFailed;
-    if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
-        c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
-        c_.platform.sound.playExclamation();
-        if (c_.yearPlanner) c_.yearPlanner->ShowRemindForm();
-        c_.state.FullReminderShown = true;
-    }
-    setSlotCaption(capture.slot, QString());
-    const core::ClipFileSet files = c_.clipSlots.files(capture.slot);
-    if (!c_.files.DeleteDataFile(files.description)) return CaptureEnd::FilesFailed;
-
     // What is offered.
     capture.captureMode = c_.settings.Record.CaptureMode;
     const bool offersUnicode = capture.formats.contains(clipboard_format::UnicodeText);
@@ -419,7 +424,13 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     c_.mainWindow.SetBusyPointer(false);
     c_.mainWindow.SetEnabled(true);
     if (!ok) return CaptureEnd::ClipboardFailed;
-    if (!written) return CaptureEnd::FilesFailed;
+    if (!written) return capture.filesWritten ? CaptureEnd::SlotsFailed : CaptureEnd::FilesFailed;
+    if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
+        c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
+        c_.platform.sound.playExclamation();
+        if (c_.yearPlanner) c_.yearPlanner->ShowRemindForm();
+        c_.state.FullReminderShown = true;
+    }
 
     if (picturePhase_ == 1) {
         // The file-list clip ends here; the picture's clip finishes for both.
@@ -459,7 +470,13 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
             c_.files.WriteDataFile(files.data, jpeg);
     }
 
-    if (settings.HistoryOff == 0) c_.rings.AddToHistory(capture.slot);
+    bool historyWritten = true;
+    if (settings.HistoryOff == 0) {
+        const core::RingResult history = c_.rings.AddToHistory(capture.slot);
+        historyWritten = history.ok();
+        if (!historyWritten) c_.files.ReportWriteFailure(history.error);
+    }
+    if (historyWritten) c_.files.WritesRecovered();
     c_.capturedClip.LoadMoves(capture.slot);
 
     const bool textClip = capture.hasText && !capture.fileListSeen;
@@ -513,10 +530,10 @@ void ClipCapture::TrimLazyMouseClip(const QString& text, int slot, const QString
         givenSourceLine.isEmpty()
             ? core::fitText(c_.state.ProgramTitle + QStringLiteral(" Trimmer"), core::kSourceChars)
             : givenSourceLine;
-    if (!c_.files.WriteDataFile(files.data, core::textClipData(core::unicodeTextContent(*trimmed)))) return;
-    if (!c_.files.WriteDataFile(
-            files.description,
-            core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)))
+    // Both files at once: the slot never holds the trimmed text under the old description.
+    if (!c_.files.WriteDataFiles(
+            {{files.data, core::textClipData(core::unicodeTextContent(*trimmed))},
+             {files.description, core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)}}))
         return;
     setSlotCaption(slot, name);
     // The trimmed text is what the next paste gives.

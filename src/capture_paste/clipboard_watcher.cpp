@@ -347,7 +347,9 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
             state.LastCapturedText = text;
         }
     }
-    capture_.StoreNewClip(text, sourceTitle_);
+    const CaptureEnd end = capture_.StoreNewClip(text, sourceTitle_);
+    // A copy that could not be stored is tried again at the next tick, not taken for a repeat.
+    if (end == CaptureEnd::FilesFailed || end == CaptureEnd::SlotsFailed) state.LastCapturedText.clear();
     return TickEnd::Captured;
 }
 

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <functional>
+#include <map>
+
 #include "capture_paste/capture_rig.h"
 #include "core/formats/clip_data_file.h"
 #include "core/session/time_texts.h"
@@ -138,15 +141,24 @@ TEST(Capture, EachFileIsWrittenOnceInItsFinalForm) {
         rig.fake.clipboard.otherProgramSets(c.blocks);
         rig.fake.files.clearCalls();
         ASSERT_EQ(rig.tick(), TickEnd::Captured) << c.what;
+        // Written whole under the staged names, then renamed into the slot.
         const core::ClipFileSet slot = core::slotFiles(rig.folders.clipsFolder, 0);
+        const core::ClipFileSet staged = rig.clipSlots.stagedFiles();
         using ovanta::testing::FileOp;
-        for (const QString& path : {slot.data, slot.description}) {
+        for (const QString& path : {staged.data, staged.description}) {
             EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAtomic, path), 1)
                 << c.what << " " << path.toStdString();
             EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAt, path), 0) << c.what;
             EXPECT_EQ(rig.fake.files.callCount(FileOp::Append, path), 0) << c.what;
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::Move, path), 1) << c.what;
+            EXPECT_FALSE(rig.fake.files.contents(path)) << c.what;
         }
-        EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteFiles, slot.data), 1) << c.what;
+        for (const QString& path : {slot.data, slot.description}) {
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAtomic, path), 0) << c.what;
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteAt, path), 0) << c.what;
+            EXPECT_EQ(rig.fake.files.callCount(FileOp::Append, path), 0) << c.what;
+        }
+        EXPECT_EQ(rig.fake.files.callCount(FileOp::WriteFiles, staged.data), 1) << c.what;
         EXPECT_EQ(rig.data(0).startsWith("\xFF\xD8"), c.jpegFile) << c.what;
         EXPECT_EQ(rig.history(0), rig.data(0)) << c.what;
     }
@@ -249,6 +261,97 @@ TEST(Capture, FullSlotsShiftAndTheNoticeComesOnce) {
                   platform::toUnicodeTextFormat("clip 25"));
         EXPECT_EQ(rig.history(25), rig.data(newest)) << "the history keeps every capture";
     }
+}
+
+// A write that cannot be made (the disk fills, or the rights go) keeps every stored clip
+// byte for byte, whatever the order of the slots; the message with its reason comes once
+// however many copies fail; when writing works again the waiting copy is stored, and a
+// later failure is reported anew.
+TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
+    using ovanta::testing::FileOp;
+    const struct {
+        const char* what;
+        std::function<void(CaptureRig&)> fail;
+        const char* reason;
+    } faults[] = {
+        {"the disk fills", [](CaptureRig& rig) { rig.fake.files.failWritesAfter(0); }, "full"},
+        {"the disk fills part way",
+         [](CaptureRig& rig) { rig.fake.files.failWritesAfter(100); }, "full"},
+        {"the room is gone", [](CaptureRig& rig) { rig.fake.files.setFreeSpace(1000); }, "full"},
+        {"the rights go",
+         [](CaptureRig& rig) { rig.fake.files.failWritesAfter(0, platform::FileError::AccessDenied); },
+         "no rights"},
+        {"a slot cannot move",
+         [](CaptureRig& rig) {
+             rig.fake.files.failAlways(FileOp::Move, core::slotFiles(rig.folders.clipsFolder, 12).data,
+                                       platform::FileError::AccessDenied);
+         },
+         "no rights"},
+    };
+    for (const auto& fault : faults) {
+        for (const bool latestFirst : {true, false}) {
+            const std::string what = std::string(fault.what) + (latestFirst ? ", latest first" : ", latest last");
+            CaptureRig rig;
+            rig.views.CurrentView.LatestFirst = latestFirst ? -1 : 0;
+            for (int i = 0; i < 25; ++i) {
+                rig.copyText(QStringLiteral("stored %1 ").arg(i) + QString(2000, QLatin1Char('x')));
+                ASSERT_EQ(rig.tick(), TickEnd::Captured) << what << i;
+            }
+            std::map<QString, QByteArray> before;
+            for (const QString& path : rig.fake.files.paths()) {
+                if (const auto bytes = rig.fake.files.contents(path)) before[path] = *bytes;
+            }
+            const int historyIndex = rig.rings.historyIndex();
+
+            fault.fail(rig);
+            for (int i = 0; i < 3; ++i) {
+                rig.copyText(QStringLiteral("waiting copy"));
+                rig.tick();
+                rig.tick();
+            }
+            for (const auto& [path, bytes] : before)
+                EXPECT_EQ(rig.fake.files.contents(path), bytes) << what << " " << path.toStdString();
+            EXPECT_EQ(rig.rings.historyIndex(), historyIndex) << what;
+            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 0 : 24].caption, "stored 24 xxxxxxx") << what;
+            const QStringList messages = rig.fake.messageBox.shownTexts();
+            ASSERT_EQ(messages.size(), 1) << what;
+            EXPECT_TRUE(messages[0].contains(fault.reason)) << what << " " << messages[0].toStdString();
+
+            rig.fake.files.clearFailures();
+            rig.fake.files.setFreeSpace(qint64(1) << 30);
+            rig.tick();
+            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 0 : 24].caption, "waiting copy") << what;
+            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 1 : 23].caption, "stored 24 xxxxxxx") << what;
+            EXPECT_FALSE(rig.fake.files.contents(rig.clipSlots.stagedFiles().data)) << what;
+
+            fault.fail(rig);
+            rig.copyText(QStringLiteral("another copy"));
+            rig.tick();
+            EXPECT_EQ(rig.fake.messageBox.shownTexts().size(), 2) << what;
+        }
+    }
+}
+
+// A full disk that still takes the slot's files but not the history copy: the clip is
+// stored, the ring keeps what it had, and the message comes once.
+TEST(Capture, AHistoryCopyThatDoesNotFitIsReportedOnce) {
+    CaptureRig rig;
+    rig.copyText(QStringLiteral("first"));
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const QByteArray firstHistory = rig.history(0);
+    for (int i = 0; i < 2; ++i) {
+        // Room for the slot's two files and not for their copies as well.
+        const QString text = QStringLiteral("next %1 ").arg(i) + QString(6000, QLatin1Char('y'));
+        rig.fake.files.setFreeSpace(2 * text.size() * 2 + 2 * 4096 + 3000);
+        rig.copyText(text);
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.clipSlots.row().cells[0].caption, QStringLiteral("next %1 yyyyyyyy").arg(i).left(16));
+    }
+    EXPECT_EQ(rig.rings.historyIndex(), 0);
+    EXPECT_EQ(rig.history(0), firstHistory);
+    EXPECT_FALSE(rig.fake.files.contents(core::cellFiles(rig.folders.historyFolder, 1).data));
+    ASSERT_EQ(rig.fake.messageBox.shownTexts().size(), 1);
+    EXPECT_TRUE(rig.fake.messageBox.shownTexts()[0].contains("full"));
 }
 
 // Copied files without text: the file list becomes the clip's text, and the clipboard keeps

@@ -152,6 +152,18 @@ void FakeFileSystem::shortWriteAfter(const QString& path, qint64 bytes) {
 void FakeFileSystem::clearFailures() {
     failures_.clear();
     shortWrites_.clear();
+    writeLimit_.reset();
+}
+
+void FakeFileSystem::failWritesAfter(qint64 bytes, FileError error) {
+    writeLimit_ = WriteLimit{std::max<qint64>(0, bytes), error};
+}
+
+qint64 FakeFileSystem::takeWriteAllowance(qint64 bytes) {
+    if (!writeLimit_) return bytes;
+    const qint64 allowed = std::min(bytes, writeLimit_->bytesLeft);
+    writeLimit_->bytesLeft -= allowed;
+    return allowed;
 }
 
 void FakeFileSystem::setFreeSpace(qint64 bytes) {
@@ -227,6 +239,11 @@ FileError FakeFileSystem::replaceAtomically(const QString& path, const QByteArra
     if (FileError e = canCreateIn(path); e != FileError::None) return e;
     // The temp file needs room while the old content still exists.
     if (!fits(data.size())) return FileError::DiskFull;
+    if (writeLimit_ && writeLimit_->bytesLeft < data.size()) {
+        writeLimit_->bytesLeft = 0;  // the temp file took what was left
+        return writeLimit_->error;
+    }
+    takeWriteAllowance(data.size());
     if (takeShortWrite(path)) return FileError::ShortWrite;
     if (auto e = injected(FileOp::AtomicRename, path)) return *e;
     Node& node = nodes_[path];
@@ -248,13 +265,17 @@ FileError FakeFileSystem::writeInPlace(const QString& path, qint64 offset, const
     const qint64 oldSize = node ? node->data.size() : 0;
     if (offset < 0) offset = oldSize;  // append
     if (!fits(std::max<qint64>(0, offset + data.size() - oldSize))) return FileError::DiskFull;
-    const std::optional<qint64> shortAfter = takeShortWrite(path);
+    if (writeLimit_ && writeLimit_->bytesLeft == 0 && !data.isEmpty()) return writeLimit_->error;
+    const qint64 allowed = takeWriteAllowance(data.size());
+    std::optional<qint64> shortAfter = takeShortWrite(path);
+    if (allowed < data.size()) shortAfter = std::min(shortAfter.value_or(allowed), allowed);
     const QByteArray written = shortAfter ? data.left(qsizetype(*shortAfter)) : data;
     Node& target = nodes_[path];
     if (target.data.size() < offset)
         target.data.append(QByteArray(qsizetype(offset - target.data.size()), '\0'));
     target.data.replace(qsizetype(offset), written.size(), written);
     target.modifiedMs = nextStamp();
+    if (allowed < data.size()) return writeLimit_->error;
     return shortAfter && written.size() < data.size() ? FileError::ShortWrite : FileError::None;
 }
 
@@ -460,6 +481,9 @@ FileError FakeFileSystem::testWrite(const QString& rawPath) {
     if (!node) return record(FileOp::TestWrite, path, FileError::NotFound);
     if (node->readOnly) return record(FileOp::TestWrite, path, FileError::AccessDenied);
     if (node->folder && !fits(2)) return record(FileOp::TestWrite, path, FileError::DiskFull);
+    // Withdrawn rights show in the test; a full disk does not (making an empty file works).
+    if (writeLimit_ && writeLimit_->error == FileError::AccessDenied && writeLimit_->bytesLeft == 0)
+        return record(FileOp::TestWrite, path, FileError::AccessDenied);
     return record(FileOp::TestWrite, path, FileError::None);
 }
 

@@ -81,6 +81,11 @@ public:
     void clearFailures();
     // Writes that would leave less than nothing fail with DiskFull. Default: 1 TiB.
     void setFreeSpace(qint64 bytes);
+    // After `bytes` more bytes were written, every write fails with `error` (DiskFull: the
+    // disk fills while freeSpace still answers as before; AccessDenied: rights withdrawn).
+    // An atomic write or copy that would pass the limit changes nothing; an in-place write
+    // stores what fits. Until clearFailures().
+    void failWritesAfter(qint64 bytes, FileError error = FileError::DiskFull);
 
     const QList<FileCall>& calls() const { return calls_; }
     int callCount(FileOp op, const QString& path = {}) const;
@@ -141,6 +146,13 @@ private:
     std::map<QString, Node> nodes_;  // by cleaned absolute path; "/" always exists
     QList<Failure> failures_;
     std::map<QString, qint64> shortWrites_;
+    struct WriteLimit {
+        qint64 bytesLeft = 0;
+        FileError error = FileError::DiskFull;
+    };
+    std::optional<WriteLimit> writeLimit_;
+    // How much of `bytes` the write limit lets through (all when there is none).
+    qint64 takeWriteAllowance(qint64 bytes);
     qint64 nextStamp();
 
     qint64 capacity_ = qint64(1) << 40;

@@ -91,6 +91,30 @@ TEST_F(FakeFileSystemTest, FullDiskRefusesGrowthAndReportsTheFreeSpace) {
     EXPECT_EQ(files.testWrite("/data"), FileError::DiskFull);
 }
 
+// Writes fail once a number of bytes was written, while the free space still answers as
+// before: an atomic write or copy changes nothing, an in-place write keeps what fitted; the
+// rights case shows in the write test too. Clearing the failures gives the room back.
+TEST_F(FakeFileSystemTest, WritesFailAfterTheirAllowance) {
+    for (const FileError error : {FileError::DiskFull, FileError::AccessDenied}) {
+        FakeFileSystem fs;
+        fs.addFile("/data/a", "old");
+        fs.failWritesAfter(6, error);
+        EXPECT_EQ(fs.writeFileAtomic("/data/b", "12345"), FileError::None);
+        EXPECT_EQ(fs.appendFile("/data/a", "xyz"), error);
+        EXPECT_EQ(fs.contents("/data/a"), QByteArray("oldx"));
+        EXPECT_EQ(fs.writeFileAtomic("/data/a", "12"), error);
+        EXPECT_EQ(fs.contents("/data/a"), QByteArray("oldx"));
+        EXPECT_EQ(fs.copyFile("/data/b", "/data/c"), error);
+        EXPECT_FALSE(fs.contents("/data/c"));
+        EXPECT_EQ(fs.freeSpace("/data").value, (qint64(1) << 40) - 9);
+        EXPECT_EQ(fs.testWrite("/data"), error == FileError::AccessDenied ? error : FileError::None);
+        EXPECT_EQ(fs.moveFile("/data/b", "/data/d", ovanta::platform::IfTargetExists::Fail), FileError::None)
+            << "a rename needs no room";
+        fs.clearFailures();
+        EXPECT_EQ(fs.copyFile("/data/d", "/data/c"), FileError::None);
+    }
+}
+
 TEST_F(FakeFileSystemTest, ReadOnlyFolderRefusesNewEntriesAsForAnOrdinaryUser) {
     files.setReadOnly("/data", true);
     EXPECT_EQ(files.writeFileAtomic("/data/New.dat", "x"), FileError::AccessDenied);

@@ -80,6 +80,16 @@ private:
     QList<Step> done_;
 };
 
+// Room for the copies a ring step makes, checked before the step touches the ring. A file
+// system that cannot tell its room is tried; the copy itself then tells.
+FileError roomFor(platform::FileSystem& files, const QString& folder, qint64 bytes) {
+    if (bytes <= 0) return FileError::None;
+    const platform::FileResult<qint64> free = files.freeSpace(folder);
+    if (!free.ok()) return FileError::None;
+    constexpr qint64 kSlackBytes = 2 * 4096;  // the last blocks and the temp files' entries
+    return free.value < bytes + kSlackBytes ? FileError::DiskFull : FileError::None;
+}
+
 bool isClipCollectionFile(platform::FileSystem& files, const QString& path) {
     static const qint64 markerSize = toUtf16Le(kClipCollectionText).size();
     const platform::FileResult<qint64> size = files.fileSize(path);
@@ -114,10 +124,23 @@ void ClipRings::FindRingPositions() {
     historyIndex_ = position(folders_.historyFolder);
 }
 
+FileError ClipRings::roomForCopies(const QString& folder, const ClipFileSet& source, Transfer transfer,
+                                  Transfer layerTransfer) {
+    qint64 bytes = 0;
+    for (const ClipPart part : kParts) {
+        if ((part == ClipPart::Layer ? layerTransfer : transfer) != Transfer::Copy) continue;
+        const platform::FileResult<qint64> size = files_.fileSize(source.path(part));
+        if (size.ok()) bytes += size.value;
+    }
+    return roomFor(files_, folder, bytes);
+}
+
 RingResult ClipRings::addToRing(const QString& folder, int& index, const ClipFileSet& source,
                                 Transfer transfer, Transfer layerTransfer) {
     const int cell = ringStep(index);
     const ClipFileSet target = cellFiles(folder, cell);
+    if (const FileError error = roomForCopies(folder, source, transfer, layerTransfer); error != FileError::None)
+        return {error, folder, -1};
     ClipTransfer carried(files_);
     for (const ClipPart part : kParts) {
         const Transfer how = part == ClipPart::Layer ? layerTransfer : transfer;

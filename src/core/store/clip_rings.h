@@ -100,6 +100,8 @@ private:
     enum class Transfer { Copy, Move, Leave };  // Leave: not carried; the target's part goes
     RingResult addToRing(const QString& folder, int& index, const ClipFileSet& source, Transfer transfer,
                          Transfer layerTransfer);
+    platform::FileError roomForCopies(const QString& folder, const ClipFileSet& source, Transfer transfer,
+                                      Transfer layerTransfer);
 
     platform::FileSystem& files_;
     ClipFolders folders_;

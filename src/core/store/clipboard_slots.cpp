@@ -43,6 +43,20 @@ std::optional<SlotName> parseSlotName(const QString& name) {
     return std::nullopt;
 }
 
+constexpr char kParkedSuffix[] = ".old";
+
+QString partExtension(ClipPart part) {
+    switch (part) {
+        case ClipPart::Data:
+            return QStringLiteral("img");
+        case ClipPart::Description:
+            return QStringLiteral("tmb");
+        case ClipPart::Layer:
+            break;
+    }
+    return QStringLiteral("mix");
+}
+
 }  // namespace
 
 bool SlotResult::ok() const {
@@ -230,6 +244,100 @@ SlotResult ClipboardSlots::RefreshTopRowCells() {
     std::reverse(row_.cells.begin(), row_.cells.begin() + last + 1);
     if (row_.lastShownSlot >= 0 && row_.lastShownSlot <= last) row_.lastShownSlot = last - row_.lastShownSlot;
     return {};
+}
+
+ClipFileSet ClipboardSlots::stagedFiles() const {
+    const auto staged = [&](ClipPart part) { return joinPath(folder_, QStringLiteral("Clip.new.") + partExtension(part)); };
+    return {staged(ClipPart::Data), staged(ClipPart::Description), staged(ClipPart::Layer)};
+}
+
+int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
+    const auto fail = [&](FileError error, const QString& path) {
+        if (out) *out = {error, path};
+        return -1;
+    };
+    Names names(files_, folder_);
+    if (names.error() != FileError::None) return fail(names.error(), folder_);
+    const int last = std::min(row_.lastSlotIndex, kSlotCount - 1);
+
+    // Parked files of an earlier placement that did not finish belong to clips already dropped.
+    for (const QString& name : names.names()) {
+        if (!name.endsWith(QLatin1String(kParkedSuffix), Qt::CaseInsensitive)) continue;
+        if (!parseSlotName(name.chopped(qsizetype(sizeof(kParkedSuffix) - 1)))) continue;
+        if (const FileError error = names.remove(name); error != FileError::None)
+            return fail(error, names.path(name));
+    }
+
+    int slot = 0;
+    QList<std::pair<int, int>> steps;  // (from, to), in order
+    if (latestFirst) {
+        for (int n = std::min(last, kSlotCount - 2); n >= 0; --n) steps.append({n, n + 1});
+    } else if (last >= kSlotCount - 1) {
+        for (int n = 1; n < kSlotCount; ++n) steps.append({n, n - 1});
+        slot = kSlotCount - 1;
+    } else {
+        slot = last + 1;
+    }
+
+    QList<std::pair<QString, QString>> renamed;  // (old name, new name)
+    QStringList parked;
+    const auto undo = [&] {
+        for (auto it = renamed.crbegin(); it != renamed.crend(); ++it)
+            names.move(it->second, it->first, IfTargetExists::Fail);
+    };
+    const auto rename = [&](const QString& from, const QString& to) {
+        const FileError error = names.move(from, to, IfTargetExists::Fail);
+        if (error == FileError::None) renamed.append({from, to});
+        return error;
+    };
+    // Whatever a slot holds when something moves into it leaves by a rename too.
+    const auto clear = [&](int target, ClipPart part) {
+        const std::optional<QString> present = names.find(target, part);
+        if (!present) return FileError::None;
+        const QString park = *present + QLatin1String(kParkedSuffix);
+        const FileError error = rename(*present, park);
+        if (error == FileError::None) parked.append(park);
+        return error;
+    };
+
+    for (const auto& [from, to] : steps) {
+        for (const ClipPart part : kParts) {
+            const std::optional<QString> source = names.find(from, part);
+            FileError error = clear(to, part);
+            if (error == FileError::None && source) error = rename(*source, slotFileName(to, part));
+            if (error != FileError::None) {
+                undo();
+                return fail(error, names.path(source.value_or(slotFileName(to, part))));
+            }
+        }
+    }
+    const ClipFileSet staged = stagedFiles();
+    for (const ClipPart part : kParts) {
+        FileError error = clear(slot, part);
+        const QString stagedName = QStringLiteral("Clip.new.") + partExtension(part);
+        if (error == FileError::None && files_.exists(staged.path(part)))
+            error = rename(stagedName, slotFileName(slot, part));
+        if (error != FileError::None) {
+            undo();
+            return fail(error, staged.path(part));
+        }
+    }
+    // Every rename worked: the dropped clip goes now. A parked file that stays is removed
+    // by the next placement.
+    for (const QString& name : parked) names.remove(name);
+
+    for (const auto& [from, to] : steps) {
+        row_.cells[to] = row_.cells[from];
+        row_.cells[from].backColor = kSlotColor;
+        if (row_.lastShownSlot == from) row_.lastShownSlot = to;
+    }
+    if (latestFirst) {
+        row_.lastSlotIndex = std::min(last + 1, kSlotCount - 1);
+    } else if (steps.isEmpty()) {
+        row_.lastSlotIndex = slot;
+    }
+    if (out) *out = {};
+    return slot;
 }
 
 ClipboardSlots::Reversal ClipboardSlots::finishSlotReversal() {

@@ -70,6 +70,18 @@ public:
     // Returns -1 when the shift failed (then `result` says why and nothing may be written).
     int takeSlotForNewClip(bool latestFirst, SlotResult* result = nullptr);
 
+    // Where a new clip's files are written before any slot moves: names in the slot folder
+    // that no slot reader takes ("Clip.new.img", "Clip.new.tmb").
+    ClipFileSet stagedFiles() const;
+
+    // Puts a new clip, already written as stagedFiles(), into the row: the slot it takes as
+    // takeSlotForNewClip chooses it, the shift made by renames only. The clip that leaves the
+    // row, and any leftover in a slot that is taken, is parked under its name + ".old" and
+    // removed only when every rename has worked; on a failure every rename is undone, so the
+    // row and its files are as they were and the staged files are still there. Returns the
+    // slot, or -1 with `result` saying why.
+    int placeNewClip(bool latestFirst, SlotResult* result = nullptr);
+
     // Reverses the order of the used slots, their files, captions and colours (for a change
     // between latest first and latest last). On a failed move the moves made so far are
     // undone and the row is left as it was.

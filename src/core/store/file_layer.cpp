@@ -190,21 +190,29 @@ bool FileLayer::WriteDataFile(const QString& path, const QByteArray& data) {
     return CloseDataFile(file) == FileError::None;
 }
 
-bool FileLayer::WriteDataFiles(const QList<platform::FileWrite>& writes) {
+bool FileLayer::WriteDataFiles(const QList<platform::FileWrite>& writes, FileError* error) {
+    const auto failed = [&](FileError why) {
+        if (error) *error = why;
+        return false;
+    };
     // Opened as WriteDataFile opens them, so every file gets the same tests and retries.
     for (const platform::FileWrite& write : writes) {
-        if (!OpenDataFile(write.path, OpenMode::Replace).isOpen()) return false;
+        const DataFile file = OpenDataFile(write.path, OpenMode::Replace);
+        if (!file.isOpen()) return failed(file.error());
     }
-    if (refuseWrites()) return false;
+    if (refuseWrites()) return failed(FileError::Other);
     for (int retries = 0;; ++retries) {
-        const FileError error = files_.writeFilesAtomic(writes);
-        if (error != FileError::Busy) return error == FileError::None;
+        const FileError result = files_.writeFilesAtomic(writes);
+        if (result != FileError::Busy) {
+            if (error) *error = result;
+            return result == FileError::None;
+        }
         if (retries < kRetries) {
-            if (!retryPause()) return false;
+            if (!retryPause()) return failed(FileError::Other);
             continue;
         }
         giveUp(kOpenFailedMessage);
-        return false;
+        return failed(result);
     }
 }
 
@@ -383,6 +391,52 @@ bool FileLayer::EmptyAndRemoveFolder(const QString& folder) {
         if (!DeleteDataFile(base + name)) return false;
     }
     return RemoveFolderU(base);
+}
+
+namespace {
+
+// Room a file takes beyond its bytes: its last block and the temp file's entry.
+constexpr qint64 kBlockBytes = 4096;
+
+}  // namespace
+
+FileError FileLayer::CheckRoomFor(const QString& folder, qint64 bytes) {
+    const QString path = withoutFinalSlash(folder);
+    if (const FileError error = files_.testWrite(path); error != FileError::None) return error;
+    const auto free = files_.freeSpace(path);
+    // A file system that cannot tell its room is tried; the write itself then tells.
+    if (!free.ok()) return FileError::None;
+    const qint64 needed = bytes + 2 * kBlockBytes;
+    return free.value < needed ? FileError::DiskFull : FileError::None;
+}
+
+QString FileLayer::writeFailedMessage(FileError error) {
+    QString reason;
+    switch (error) {
+        case FileError::DiskFull:
+        case FileError::ShortWrite:
+            reason = QStringLiteral("The disk that holds the data folder is full.");
+            break;
+        case FileError::AccessDenied:
+            reason = QStringLiteral("The program has no rights to write in its data folder.");
+            break;
+        default:
+            reason = QStringLiteral("The data folder cannot be written.");
+            break;
+    }
+    return QStringLiteral("Error - One of the program's data files cannot be written !   \r\n\r\n") + reason +
+           QStringLiteral("\r\n\r\nNo clip was deleted. New clips are stored again as soon as they can be "
+                          "written.    ");
+}
+
+void FileLayer::ReportWriteFailure(FileError error) {
+    if (writeFailureReported_ || state_.EmergencyExit) return;
+    writeFailureReported_ = true;
+    messageBox_.show(writeFailedMessage(error), platform::MessageStyle::Ok);
+}
+
+void FileLayer::WritesRecovered() {
+    writeFailureReported_ = false;
 }
 
 void FileLayer::PauseMs(int ms) {

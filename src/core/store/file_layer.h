@@ -125,7 +125,8 @@ public:
     // Opens with Replace, puts data and closes: the whole file at once.
     bool WriteDataFile(const QString& path, const QByteArray& data);
     // Several data files replaced by one write each and their folder made durable once.
-    bool WriteDataFiles(const QList<platform::FileWrite>& writes);
+    // `error`, when given, receives why they were not written.
+    bool WriteDataFiles(const QList<platform::FileWrite>& writes, platform::FileError* error = nullptr);
     // Deletes the file when it exists; "" and a missing file do nothing. True when it is gone.
     bool DeleteDataFile(const QString& path);
 
@@ -168,6 +169,18 @@ public:
     // handler. Only the first call acts.
     void TakeEmergencyExit();
 
+    // Whether new files of `bytes` bytes in all can be written into the folder before
+    // anything there is replaced or removed: the rights, then the room. None when they can.
+    platform::FileError CheckRoomFor(const QString& folder, qint64 bytes);
+    // A write that would have replaced or added a clip was left undone (nothing was removed):
+    // the message with its reason, shown once until WritesRecovered(), so a full disk that
+    // fails every capture says so one time.
+    void ReportWriteFailure(platform::FileError error);
+    // A clip was written again: the next failure is reported anew.
+    void WritesRecovered();
+    bool writeFailureReported() const { return writeFailureReported_; }
+    static QString writeFailedMessage(platform::FileError error);
+
 private:
     bool refuseWrites() const;
     // One pause between two attempts; false when the program began to end meanwhile.
@@ -186,6 +199,7 @@ private:
 
     QStringList findNames_;
     qsizetype findNext_ = 0;
+    bool writeFailureReported_ = false;
 };
 
 // True when a UTF-16 code unit of the text is U+0100 or above.

@@ -1,5 +1,7 @@
 #include "core/store/clip_rings.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "doubles/fake_file_system.h"
@@ -105,6 +107,48 @@ TEST_F(ClipRingsTest, AFailedHistoryCopyLeavesTheRingAsItWas) {
 
     ASSERT_TRUE(rings.AddToHistory(3).ok());
     EXPECT_EQ(history(1), QByteArray("data:second"));
+}
+
+// A disk that cannot take the copies, found before the step (no room) or in the middle of
+// it (the writes fail): the ring keeps every clip it had, the oldest included, and takes the
+// clip once there is room again.
+TEST_F(ClipRingsTest, AHistoryCopyOnAFullDiskKeepsTheRingWhole) {
+    const struct {
+        const char* what;
+        std::function<void(FakeFileSystem&)> fill;
+    } faults[] = {
+        {"no room", [](FakeFileSystem& files) { files.setFreeSpace(100); }},
+        {"writes fail part way", [](FakeFileSystem& files) { files.failWritesAfter(3007); }},
+        {"no rights", [](FakeFileSystem& files) { files.failWritesAfter(0, FileError::AccessDenied); }},
+    };
+    for (const auto& fault : faults) {
+        FakeFileSystem files;
+        ClipRings ring{files, folders};
+        for (const QString& folder : {folders.clipsFolder, folders.historyFolder}) files.addFolder(folder);
+        // A ring that went round: the newest in cell 4, the gap in 5, the oldest in 6.
+        for (int cell = 0; cell < kSheetCellCount; ++cell) {
+            if (cell == 5) continue;
+            files.addFile(cellFiles(folders.historyFolder, cell).data, "data:" + QByteArray::number(cell));
+            files.addFile(cellFiles(folders.historyFolder, cell).description, "desc");
+        }
+        ring.setHistoryIndex(4);
+        const ClipFileSet slot = slotFiles(folders.clipsFolder, 0);
+        files.addFile(slot.data, "data:" + QByteArray(3000, 'n'));
+        files.addFile(slot.description, "desc:new");
+        const QStringList before = files.paths();
+
+        fault.fill(files);
+        EXPECT_FALSE(ring.AddToHistory(0).ok()) << fault.what;
+        EXPECT_EQ(ring.historyIndex(), 4) << fault.what;
+        EXPECT_EQ(files.paths(), before) << fault.what;
+        EXPECT_EQ(files.contents(cellFiles(folders.historyFolder, 6).data), QByteArray("data:6")) << fault.what;
+
+        files.clearFailures();
+        files.setFreeSpace(qint64(1) << 30);
+        ASSERT_TRUE(ring.AddToHistory(0).ok()) << fault.what;
+        EXPECT_EQ(ring.historyIndex(), 5) << fault.what;
+        EXPECT_EQ(files.contents(cellFiles(folders.historyFolder, 5).data), files.contents(slot.data));
+    }
 }
 
 TEST_F(ClipRingsTest, AStaleLayerFileDoesNotStayWithANewHistoryClip) {

@@ -160,6 +160,74 @@ TEST_F(ClipboardSlotsTest, AFailedShiftUpLosesOnlyTheDroppedClip) {
     EXPECT_EQ(contentBySlot()[12], QString());
 }
 
+// A new clip written under the staged names takes its slot by renames; the clip that leaves
+// the row goes only when every rename worked. A rename that fails at any point puts every
+// file back where it was, the staged files included, and the row is unchanged.
+TEST_F(ClipboardSlotsTest, PlacingANewClipIsWholeOrNothing) {
+    const struct {
+        bool latestFirst;
+        int used;
+        int slot;         // where the new clip goes
+        QString dropped;  // the clip that leaves the row
+    } cases[] = {
+        {true, 25, 0, label(24)},
+        {false, 25, 24, label(0)},
+        {true, 4, 0, QString()},
+        {false, 4, 4, QString()},
+    };
+    const ClipFileSet staged = ClipboardSlots(fs, kClips).stagedFiles();
+    // Which file's rename fails: none, the last one made, the first staged one, a slot's.
+    const QStringList failing = {QString(), staged.description, staged.data, path(1, ".img")};
+    for (const auto& c : cases) {
+        for (const QString& fail : failing) {
+            SCOPED_TRACE(::testing::Message() << "latest first " << c.latestFirst << ", used " << c.used
+                                              << ", failing " << fail.toStdString());
+            FakeFileSystem files;
+            ClipboardSlots slots(files, kClips);
+            files.addFolder(kClips);
+            for (int i = 0; i < c.used; ++i) {
+                files.addFile(path(i, ".img"), "img:" + label(i).toLatin1());
+                files.addFile(path(i, ".tmb"), description(label(i), 0xFFFF00 + i));
+                slots.row().cells[i] = SlotCell{label(i), 0xFFFF00 + i};
+            }
+            slots.row().lastSlotIndex = c.used - 1;
+            files.addFile(staged.data, "img:new");
+            files.addFile(staged.description, description("new", 0));
+            const QStringList before = files.paths();
+            const TopRow rowBefore = slots.row();
+            if (!fail.isEmpty()) files.failAlways(FileOp::Move, fail, FileError::DiskFull);
+
+            SlotResult result;
+            const int slot = slots.placeNewClip(c.latestFirst, &result);
+            if (!fail.isEmpty() && files.callCount(FileOp::Move, fail) == 0) continue;  // no shift here
+            if (fail.isEmpty()) {
+                EXPECT_EQ(slot, c.slot);
+                EXPECT_TRUE(result.ok());
+                EXPECT_EQ(files.contents(path(c.slot, ".img")), QByteArray("img:new"));
+                EXPECT_EQ(files.contents(path(c.slot, ".tmb")), description("new", 0));
+                EXPECT_FALSE(files.contents(staged.data));
+                int stored = 0;
+                for (const QString& p : files.paths()) {
+                    stored += p.endsWith(".img") ? 1 : 0;
+                    EXPECT_FALSE(p.endsWith(".old")) << p.toStdString();
+                    if (!c.dropped.isEmpty())
+                        EXPECT_NE(files.contents(p), QByteArray("img:" + c.dropped.toLatin1()));
+                }
+                EXPECT_EQ(stored, std::min(c.used + 1, kSlotCount));
+                EXPECT_EQ(slots.row().lastSlotIndex, std::min(c.used, kSlotCount - 1));
+            } else {
+                EXPECT_EQ(slot, -1);
+                EXPECT_EQ(result.error, FileError::DiskFull);
+                EXPECT_EQ(files.paths(), before);
+                for (int i = 0; i < c.used; ++i)
+                    EXPECT_EQ(files.contents(path(i, ".img")), "img:" + label(i).toLatin1()) << i;
+                EXPECT_EQ(slots.row().lastSlotIndex, rowBefore.lastSlotIndex);
+                EXPECT_EQ(slots.row().cells, rowBefore.cells);
+            }
+        }
+    }
+}
+
 TEST_F(ClipboardSlotsTest, LayerFilesMoveWithTheirClipWhateverTheirCase) {
     fill(25);
     fs.addFile(kClips + QStringLiteral("/Clip3.Mix"), "layers of clip3");
