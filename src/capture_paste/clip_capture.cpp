@@ -533,7 +533,8 @@ void ClipCapture::TrimLazyMouseClip(const QString& text, int slot, const QString
     // Both files at once: the slot never holds the trimmed text under the old description.
     if (!c_.files.WriteDataFiles(
             {{files.data, core::textClipData(core::unicodeTextContent(*trimmed))},
-             {files.description, core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)}}))
+             {files.description,
+              core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)}}))
         return;
     setSlotCaption(slot, name);
     // The trimmed text is what the next paste gives.

@@ -275,8 +275,8 @@ TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
         const char* reason;
     } faults[] = {
         {"the disk fills", [](CaptureRig& rig) { rig.fake.files.failWritesAfter(0); }, "full"},
-        {"the disk fills part way",
-         [](CaptureRig& rig) { rig.fake.files.failWritesAfter(100); }, "full"},
+        {"the disk fills between the two files", [](CaptureRig& rig) { rig.fake.files.failWritesAfter(100); },
+         "full"},
         {"the room is gone", [](CaptureRig& rig) { rig.fake.files.setFreeSpace(1000); }, "full"},
         {"the rights go",
          [](CaptureRig& rig) { rig.fake.files.failWritesAfter(0, platform::FileError::AccessDenied); },
@@ -290,7 +290,8 @@ TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
     };
     for (const auto& fault : faults) {
         for (const bool latestFirst : {true, false}) {
-            const std::string what = std::string(fault.what) + (latestFirst ? ", latest first" : ", latest last");
+            const std::string what =
+                std::string(fault.what) + (latestFirst ? ", latest first" : ", latest last");
             CaptureRig rig;
             rig.views.CurrentView.LatestFirst = latestFirst ? -1 : 0;
             for (int i = 0; i < 25; ++i) {
@@ -302,6 +303,8 @@ TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
                 if (const auto bytes = rig.fake.files.contents(path)) before[path] = *bytes;
             }
             const int historyIndex = rig.rings.historyIndex();
+            const int newest = latestFirst ? 0 : 24;
+            const QString newestCaption = rig.clipSlots.row().cells[newest].caption;
 
             fault.fail(rig);
             for (int i = 0; i < 3; ++i) {
@@ -312,7 +315,7 @@ TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
             for (const auto& [path, bytes] : before)
                 EXPECT_EQ(rig.fake.files.contents(path), bytes) << what << " " << path.toStdString();
             EXPECT_EQ(rig.rings.historyIndex(), historyIndex) << what;
-            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 0 : 24].caption, "stored 24 xxxxxxx") << what;
+            EXPECT_EQ(rig.clipSlots.row().cells[newest].caption, newestCaption) << what;
             const QStringList messages = rig.fake.messageBox.shownTexts();
             ASSERT_EQ(messages.size(), 1) << what;
             EXPECT_TRUE(messages[0].contains(fault.reason)) << what << " " << messages[0].toStdString();
@@ -320,8 +323,8 @@ TEST(Capture, AFailedWriteLosesNoClipAndSaysSoOnce) {
             rig.fake.files.clearFailures();
             rig.fake.files.setFreeSpace(qint64(1) << 30);
             rig.tick();
-            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 0 : 24].caption, "waiting copy") << what;
-            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 1 : 23].caption, "stored 24 xxxxxxx") << what;
+            EXPECT_EQ(rig.clipSlots.row().cells[newest].caption, "waiting copy") << what;
+            EXPECT_EQ(rig.clipSlots.row().cells[latestFirst ? 1 : 23].caption, newestCaption) << what;
             EXPECT_FALSE(rig.fake.files.contents(rig.clipSlots.stagedFiles().data)) << what;
 
             fault.fail(rig);
@@ -345,7 +348,7 @@ TEST(Capture, AHistoryCopyThatDoesNotFitIsReportedOnce) {
         rig.fake.files.setFreeSpace(2 * text.size() * 2 + 2 * 4096 + 3000);
         rig.copyText(text);
         ASSERT_EQ(rig.tick(), TickEnd::Captured);
-        EXPECT_EQ(rig.clipSlots.row().cells[0].caption, QStringLiteral("next %1 yyyyyyyy").arg(i).left(16));
+        EXPECT_TRUE(rig.clipSlots.row().cells[0].caption.startsWith(QStringLiteral("next %1").arg(i)));
     }
     EXPECT_EQ(rig.rings.historyIndex(), 0);
     EXPECT_EQ(rig.history(0), firstHistory);

@@ -125,7 +125,7 @@ void ClipRings::FindRingPositions() {
 }
 
 FileError ClipRings::roomForCopies(const QString& folder, const ClipFileSet& source, Transfer transfer,
-                                  Transfer layerTransfer) {
+                                   Transfer layerTransfer) {
     qint64 bytes = 0;
     for (const ClipPart part : kParts) {
         if ((part == ClipPart::Layer ? layerTransfer : transfer) != Transfer::Copy) continue;
@@ -139,7 +139,8 @@ RingResult ClipRings::addToRing(const QString& folder, int& index, const ClipFil
                                 Transfer transfer, Transfer layerTransfer) {
     const int cell = ringStep(index);
     const ClipFileSet target = cellFiles(folder, cell);
-    if (const FileError error = roomForCopies(folder, source, transfer, layerTransfer); error != FileError::None)
+    if (const FileError error = roomForCopies(folder, source, transfer, layerTransfer);
+        error != FileError::None)
         return {error, folder, -1};
     ClipTransfer carried(files_);
     for (const ClipPart part : kParts) {

@@ -57,6 +57,11 @@ QString partExtension(ClipPart part) {
     return QStringLiteral("mix");
 }
 
+// Matches no slot pattern ("Clip*.img" counts slots).
+QString stagedName(ClipPart part) {
+    return QStringLiteral("Clip.") + partExtension(part) + QStringLiteral(".new");
+}
+
 }  // namespace
 
 bool SlotResult::ok() const {
@@ -247,7 +252,7 @@ SlotResult ClipboardSlots::RefreshTopRowCells() {
 }
 
 ClipFileSet ClipboardSlots::stagedFiles() const {
-    const auto staged = [&](ClipPart part) { return joinPath(folder_, QStringLiteral("Clip.new.") + partExtension(part)); };
+    const auto staged = [&](ClipPart part) { return joinPath(folder_, stagedName(part)); };
     return {staged(ClipPart::Data), staged(ClipPart::Description), staged(ClipPart::Layer)};
 }
 
@@ -314,9 +319,8 @@ int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
     const ClipFileSet staged = stagedFiles();
     for (const ClipPart part : kParts) {
         FileError error = clear(slot, part);
-        const QString stagedName = QStringLiteral("Clip.new.") + partExtension(part);
         if (error == FileError::None && files_.exists(staged.path(part)))
-            error = rename(stagedName, slotFileName(slot, part));
+            error = rename(stagedName(part), slotFileName(slot, part));
         if (error != FileError::None) {
             undo();
             return fail(error, staged.path(part));

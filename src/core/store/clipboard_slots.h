@@ -71,7 +71,7 @@ public:
     int takeSlotForNewClip(bool latestFirst, SlotResult* result = nullptr);
 
     // Where a new clip's files are written before any slot moves: names in the slot folder
-    // that no slot reader takes ("Clip.new.img", "Clip.new.tmb").
+    // that no slot reader takes ("Clip.img.new", "Clip.tmb.new").
     ClipFileSet stagedFiles() const;
 
     // Puts a new clip, already written as stagedFiles(), into the row: the slot it takes as

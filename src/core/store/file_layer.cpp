@@ -425,8 +425,9 @@ QString FileLayer::writeFailedMessage(FileError error) {
             break;
     }
     return QStringLiteral("Error - One of the program's data files cannot be written !   \r\n\r\n") + reason +
-           QStringLiteral("\r\n\r\nNo clip was deleted. New clips are stored again as soon as they can be "
-                          "written.    ");
+           QStringLiteral(
+               "\r\n\r\nNo clip was deleted. New clips are stored again as soon as they can be "
+               "written.    ");
 }
 
 void FileLayer::ReportWriteFailure(FileError error) {

@@ -141,7 +141,8 @@ TEST_F(ClipRingsTest, AHistoryCopyOnAFullDiskKeepsTheRingWhole) {
         EXPECT_FALSE(ring.AddToHistory(0).ok()) << fault.what;
         EXPECT_EQ(ring.historyIndex(), 4) << fault.what;
         EXPECT_EQ(files.paths(), before) << fault.what;
-        EXPECT_EQ(files.contents(cellFiles(folders.historyFolder, 6).data), QByteArray("data:6")) << fault.what;
+        EXPECT_EQ(files.contents(cellFiles(folders.historyFolder, 6).data), QByteArray("data:6"))
+            << fault.what;
 
         files.clearFailures();
         files.setFreeSpace(qint64(1) << 30);
