@@ -183,22 +183,22 @@ TEST_F(ClipboardSlotsTest, PlacingANewClipIsWholeOrNothing) {
             SCOPED_TRACE(::testing::Message() << "latest first " << c.latestFirst << ", used " << c.used
                                               << ", failing " << fail.toStdString());
             FakeFileSystem files;
-            ClipboardSlots slots(files, kClips);
+            ClipboardSlots placer(files, kClips);
             files.addFolder(kClips);
             for (int i = 0; i < c.used; ++i) {
                 files.addFile(path(i, ".img"), "img:" + label(i).toLatin1());
                 files.addFile(path(i, ".tmb"), description(label(i), 0xFFFF00 + i));
-                slots.row().cells[i] = SlotCell{label(i), 0xFFFF00 + i};
+                placer.row().cells[i] = SlotCell{label(i), 0xFFFF00 + i};
             }
-            slots.row().lastSlotIndex = c.used - 1;
+            placer.row().lastSlotIndex = c.used - 1;
             files.addFile(staged.data, "img:new");
             files.addFile(staged.description, description("new", 0));
             const QStringList before = files.paths();
-            const TopRow rowBefore = slots.row();
+            const TopRow rowBefore = placer.row();
             if (!fail.isEmpty()) files.failAlways(FileOp::Move, fail, FileError::DiskFull);
 
             SlotResult result;
-            const int slot = slots.placeNewClip(c.latestFirst, &result);
+            const int slot = placer.placeNewClip(c.latestFirst, &result);
             if (!fail.isEmpty() && files.callCount(FileOp::Move, fail) == 0) continue;  // no shift here
             if (fail.isEmpty()) {
                 EXPECT_EQ(slot, c.slot);
@@ -210,19 +210,20 @@ TEST_F(ClipboardSlotsTest, PlacingANewClipIsWholeOrNothing) {
                 for (const QString& p : files.paths()) {
                     stored += p.endsWith(".img") ? 1 : 0;
                     EXPECT_FALSE(p.endsWith(".old")) << p.toStdString();
-                    if (!c.dropped.isEmpty())
+                    if (!c.dropped.isEmpty()) {
                         EXPECT_NE(files.contents(p), QByteArray("img:" + c.dropped.toLatin1()));
+                    }
                 }
                 EXPECT_EQ(stored, std::min(c.used + 1, kSlotCount));
-                EXPECT_EQ(slots.row().lastSlotIndex, std::min(c.used, kSlotCount - 1));
+                EXPECT_EQ(placer.row().lastSlotIndex, std::min(c.used, kSlotCount - 1));
             } else {
                 EXPECT_EQ(slot, -1);
                 EXPECT_EQ(result.error, FileError::DiskFull);
                 EXPECT_EQ(files.paths(), before);
                 for (int i = 0; i < c.used; ++i)
                     EXPECT_EQ(files.contents(path(i, ".img")), "img:" + label(i).toLatin1()) << i;
-                EXPECT_EQ(slots.row().lastSlotIndex, rowBefore.lastSlotIndex);
-                EXPECT_EQ(slots.row().cells, rowBefore.cells);
+                EXPECT_EQ(placer.row().lastSlotIndex, rowBefore.lastSlotIndex);
+                EXPECT_EQ(placer.row().cells, rowBefore.cells);
             }
         }
     }
