@@ -62,6 +62,7 @@ protected:
         s.LoadPictureCounter = step("svc:LoadPictureCounter");
         s.FixTextLocale = step("svc:FixTextLocale");
         s.FinishInterruptedSort = step("svc:FinishInterruptedSort");
+        s.RecoverClipStore = step("svc:RecoverClipStore");
         s.LoadViewNames = step("svc:LoadViewNames");
         s.LoadViews = [this] {
             mainWindow.log.add("svc:LoadViews");
@@ -130,6 +131,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:LoadPictureCounter",
         "svc:FixTextLocale",
         "svc:FinishInterruptedSort",
+        "svc:RecoverClipStore",
         "svc:LoadViewNames",
         "svc:LoadViews",
         "FormLoad",
