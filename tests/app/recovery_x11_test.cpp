@@ -41,31 +41,31 @@ class OvantaRecovery : public ovanta::testing::ProgramTest {};
 
 TEST_F(OvantaRecovery, AStartAfterAKillCleansTheDebrisAndClosesTheSlotRow) {
     const QString store = home.dataFolder() + QStringLiteral("Clip_Data");
-    const QString slots = store + QStringLiteral("/Clips/");
-    ASSERT_TRUE(writeFile(slots + "Clip0.img", textData("first")));
-    ASSERT_TRUE(writeFile(slots + "Clip0.tmb", textDescription("first")));
+    const QString slotsFolder = store + QStringLiteral("/Clips/");
+    ASSERT_TRUE(writeFile(slotsFolder + "Clip0.img", textData("first")));
+    ASSERT_TRUE(writeFile(slotsFolder + "Clip0.tmb", textDescription("first")));
     // Slot 1 is the hole a killed shift left; slot 3 lost its description.
-    ASSERT_TRUE(writeFile(slots + "Clip2.img", textData("second")));
-    ASSERT_TRUE(writeFile(slots + "Clip2.tmb", textDescription("second")));
-    ASSERT_TRUE(writeFile(slots + "Clip3.img", textData("third clip")));
-    const QStringList debris = {slots + ".Clip1.img.1a2b3c4d.tmp", store + "/Group99/.Group.50.7e.tmp",
+    ASSERT_TRUE(writeFile(slotsFolder + "Clip2.img", textData("second")));
+    ASSERT_TRUE(writeFile(slotsFolder + "Clip2.tmb", textDescription("second")));
+    ASSERT_TRUE(writeFile(slotsFolder + "Clip3.img", textData("third clip")));
+    const QStringList debris = {slotsFolder + ".Clip1.img.1a2b3c4d.tmp", store + "/Group99/.Group.50.7e.tmp",
                                 home.dataFolder() + ".Views.dat.c0ffee.tmp"};
     for (const QString& path : debris) ASSERT_TRUE(writeFile(path, "half written"));
-    const QString usersFile = slots + "notes.tmp";
+    const QString usersFile = slotsFolder + "notes.tmp";
     ASSERT_TRUE(writeFile(usersFile, "mine"));
 
     startProgram();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slots + "Clip2.tmb") && !QFile::exists(slots + "Clip3.img"); },
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "Clip2.tmb") && !QFile::exists(slotsFolder + "Clip3.img"); },
                           10000))
-        << QDir(slots).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+        << QDir(slotsFolder).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
 
     for (const QString& path : debris) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(usersFile));
-    EXPECT_EQ(readFile(slots + "Clip0.img"), textData("first"));
-    EXPECT_EQ(readFile(slots + "Clip1.img"), textData("second"));
-    EXPECT_EQ(readFile(slots + "Clip1.tmb"), textDescription("second"));
-    EXPECT_EQ(readFile(slots + "Clip2.img"), textData("third clip"));
-    EXPECT_EQ(core::readClipTrailer(readFile(slots + "Clip2.tmb")).name, QStringLiteral("third clip"));
+    EXPECT_EQ(readFile(slotsFolder + "Clip0.img"), textData("first"));
+    EXPECT_EQ(readFile(slotsFolder + "Clip1.img"), textData("second"));
+    EXPECT_EQ(readFile(slotsFolder + "Clip1.tmb"), textDescription("second"));
+    EXPECT_EQ(readFile(slotsFolder + "Clip2.img"), textData("third clip"));
+    EXPECT_EQ(core::readClipTrailer(readFile(slotsFolder + "Clip2.tmb")).name, QStringLiteral("third clip"));
 }
 
 }  // namespace

@@ -70,11 +70,11 @@ std::map<int, PartNames> cellsOf(platform::FileSystem& files, const QString& fol
 }
 
 std::map<int, PartNames> slotsOf(platform::FileSystem& files, const QString& folder) {
-    std::map<int, PartNames> slots;
+    std::map<int, PartNames> slotParts;
     for (const QString& name : listFileNames(files, folder).value) {
-        if (const auto slot = parseSlotFileName(name)) slots[slot->first][partIndex(slot->second)] = name;
+        if (const auto slot = parseSlotFileName(name)) slotParts[slot->first][partIndex(slot->second)] = name;
     }
-    return slots;
+    return slotParts;
 }
 
 QString textOfData(const ClipDataFile& parsed) {
@@ -154,7 +154,7 @@ RecoveryReport StoreRecovery::Recover() {
     removeTempFiles(roots_.DataFolder, kTempSearchDepth);
     if (!roots_.ClipDataFolder.startsWith(roots_.DataFolder + u'/'))
         removeTempFiles(roots_.ClipDataFolder, kTempSearchDepth);
-    // The rings first: a clip of the slots or sheets that cannot be made whole goes there.
+    // The rings first: a clip of the slotParts or sheets that cannot be made whole goes there.
     repairRing(folders_.deletedFolder);
     repairRing(folders_.historyFolder);
     repairSlots();
@@ -287,14 +287,14 @@ void StoreRecovery::repairSheet(const QString& folder) {
 
 void StoreRecovery::repairSlots() {
     const QString& folder = folders_.clipsFolder;
-    std::map<int, PartNames> slots = slotsOf(files_, folder);
-    const auto has = [&](int slot, int part) { return slots.contains(slot) && !slots[slot][part].isEmpty(); };
+    std::map<int, PartNames> slotParts = slotsOf(files_, folder);
+    const auto has = [&](int slot, int part) { return slotParts.contains(slot) && !slotParts[slot][part].isEmpty(); };
 
     // A shift moves a slot's files one by one, data first, to the next or the previous slot.
     // A part left behind joins the neighbour whose data came without it; at the ends of the
     // row that neighbour may still hold the dropped clip's part, which it replaces.
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (!slots.contains(slot) || has(slot, 0)) continue;
+        if (!slotParts.contains(slot) || has(slot, 0)) continue;
         for (const int part : {1, 2}) {
             if (!has(slot, part)) continue;
             QList<int> targets;
@@ -308,10 +308,10 @@ void StoreRecovery::repairSlots() {
             }
             if (targets.size() != 1) continue;
             const int target = targets.front();
-            const QString from = joinPath(folder, slots[slot][part]);
+            const QString from = joinPath(folder, slotParts[slot][part]);
             const QString to = slotFiles(folder, target).path(kParts[part]);
             if (has(target, part)) {
-                const QString stale = joinPath(folder, slots[target][part]);
+                const QString stale = joinPath(folder, slotParts[target][part]);
                 if (stale != to) {
                     const FileError error = files_.removeFile(stale);
                     if (error != FileError::None) {
@@ -323,13 +323,13 @@ void StoreRecovery::repairSlots() {
             const FileError error = files_.moveFile(from, to, IfTargetExists::Replace);
             note(error, from);
             if (error != FileError::None) continue;
-            slots[target][part] = slotFileName(target, kParts[part]);
-            slots[slot][part].clear();
+            slotParts[target][part] = slotFileName(target, kParts[part]);
+            slotParts[slot][part].clear();
             ++report_.partsRejoined;
         }
     }
 
-    for (auto& [slot, names] : slots) {
+    for (auto& [slot, names] : slotParts) {
         const bool hasData = !names[0].isEmpty();
         const bool hasDescription = !names[1].isEmpty();
         if (!hasData && !hasDescription && names[2].isEmpty()) continue;
@@ -354,9 +354,9 @@ void StoreRecovery::repairSlots() {
 
 void StoreRecovery::closeSlotHoles() {
     const QString& folder = folders_.clipsFolder;
-    const std::map<int, PartNames> slots = slotsOf(files_, folder);
+    const std::map<int, PartNames> slotParts = slotsOf(files_, folder);
     int next = 0;
-    for (const auto& [slot, names] : slots) {
+    for (const auto& [slot, names] : slotParts) {
         if (names[0].isEmpty()) continue;
         if (slot != next) {
             for (const ClipPart part : kParts) {
@@ -379,7 +379,7 @@ RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots&
     if (report.changedAnything()) {
         qInfo().noquote() << QStringLiteral(
                                  "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
-                                 "%3 descriptions made, %4 clips moved to the deleted clips, %5 slots closed up.")
+                                 "%3 descriptions made, %4 clips moved to the deleted clips, %5 slotParts closed up.")
                                  .arg(report.tempFilesRemoved)
                                  .arg(report.partsRejoined)
                                  .arg(report.descriptionsMade)

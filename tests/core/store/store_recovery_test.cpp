@@ -238,11 +238,11 @@ protected:
     }
 
     void capture(ovanta::platform::FileSystem& files) const {
-        ClipboardSlots slots(files, kClipFolders.clipsFolder);
-        slots.ReloadClipboardSlots();
-        const int slot = slots.takeSlotForNewClip(GetParam().latestFirst);
+        ClipboardSlots topRow(files, kClipFolders.clipsFolder);
+        topRow.ReloadClipboardSlots();
+        const int slot = topRow.takeSlotForNewClip(GetParam().latestFirst);
         ASSERT_GE(slot, 0);
-        const ClipFileSet target = slots.files(slot);
+        const ClipFileSet target = topRow.files(slot);
         files.removeFile(target.description);
         const StoredClip clip = textClip(QStringLiteral("the new clip"));
         ASSERT_EQ(files.writeFilesAtomic({{target.data, clip.data}, {target.description, clip.description}}),
@@ -256,15 +256,15 @@ protected:
         const std::string at = where.toStdString();
         EXPECT_TRUE(leftovers(fs).isEmpty()) << at << ": " << leftovers(fs).join(u' ').toStdString();
 
-        ClipboardSlots slots(fs, kClipFolders.clipsFolder);
-        slots.ReloadClipboardSlots();
+        ClipboardSlots topRow(fs, kClipFolders.clipsFolder);
+        topRow.ReloadClipboardSlots();
         QList<StoredClip> before;
         for (int slot = 0; slot < slotsBefore.size(); ++slot) {
             if (slot != GetParam().droppedSlot) before.append(slotsBefore[slot]);
         }
         QList<StoredClip> kept;
         int newClips = 0;
-        for (int slot = 0; slot <= slots.row().lastSlotIndex; ++slot) {
+        for (int slot = 0; slot <= topRow.row().lastSlotIndex; ++slot) {
             const std::optional<StoredClip> clip = clipAt(fs, slotFiles(kClipFolders.clipsFolder, slot));
             ASSERT_TRUE(clip) << at << ": a hole at slot " << slot;
             ASSERT_NE(clip->description, "<no description>") << at << ": slot " << slot;
@@ -289,9 +289,13 @@ protected:
         for (int cell = 0; cell < kSheetCellCount; ++cell) {
             const std::optional<StoredClip> clip = clipAt(fs, cellFiles(kClipFolders.historyFolder, cell));
             if (cell == kHistoryGap) {
-                if (clip) EXPECT_EQ(clip->data, textClip(QStringLiteral("the new clip")).data) << at;
+                if (clip) {
+                    EXPECT_EQ(clip->data, textClip(QStringLiteral("the new clip")).data) << at;
+                }
             } else if (cell == kHistoryGap + 1) {
-                if (clip) EXPECT_EQ(*clip, textClip(QStringLiteral("history %1").arg(cell))) << at;
+                if (clip) {
+                    EXPECT_EQ(*clip, textClip(QStringLiteral("history %1").arg(cell))) << at;
+                }
             } else {
                 EXPECT_EQ(clip, textClip(QStringLiteral("history %1").arg(cell))) << at << ": history cell " << cell;
             }
@@ -304,15 +308,15 @@ protected:
 };
 
 TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
-    FakeFileSystem clean;
-    makeStore(clean);
+    FakeFileSystem pristine;
+    makeStore(pristine);
+    FakeFileSystem clean = pristine;
     StoppingAt counting(clean, -1);
     capture(counting);
     ASSERT_GT(counting.events(), 4);
 
     for (int stop = 0; stop < counting.events(); ++stop) {
-        FakeFileSystem fs;
-        makeStore(fs);
+        FakeFileSystem fs = pristine;
         QList<StoredClip> slotsBefore;
         for (int slot = 0; slot < GetParam().slotCount; ++slot)
             slotsBefore.append(*clipAt(fs, slotFiles(kClipFolders.clipsFolder, slot)));
