@@ -958,7 +958,8 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     core::AddRecordSteps(steps, app, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);
     steps.RecoverClipStore = [this] {
-        core::RecoverClipStoreIn(dataFiles, core::storeRootsFor(app), app.ProgramTitle);
+        core::RecoverClipStoreIn(dataFiles, core::storeRootsFor(app), app.ProgramTitle,
+                                 app.Settings.Record.StoredLatestFirst != 0);
     };
     addMainWindowSteps(steps);
     steps.RegisterClipFormats = [this] { marker.RegisterClipFormats(); };

@@ -142,8 +142,12 @@ bool RecoveryReport::changedAnything() const {
            0;
 }
 
-StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle)
-    : files_(files), roots_(std::move(roots)), folders_(clipFoldersFor(roots_)), source_(std::move(programTitle)) {}
+StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle, bool latestFirst)
+    : files_(files),
+      roots_(std::move(roots)),
+      folders_(clipFoldersFor(roots_)),
+      source_(std::move(programTitle)),
+      latestFirst_(latestFirst) {}
 
 void StoreRecovery::note(FileError error, const QString& path) {
     if (error != FileError::None && report_.fault.ok()) report_.fault = {error, path};
@@ -301,6 +305,9 @@ void StoreRecovery::repairSlots() {
             for (const int next : {slot + 1, slot - 1}) {
                 if (next >= 0 && next < kSlotCount && has(next, 0) && !has(next, part)) targets.append(next);
             }
+            // A layer file moves last: both neighbours may then have data without one. The
+            // shift went the way the slots are arranged.
+            if (targets.size() == 2) targets = {latestFirst_ ? slot + 1 : slot - 1};
             if (targets.isEmpty()) {
                 for (const int end : {0, kSlotCount - 1}) {
                     if (std::abs(end - slot) == 1 && has(end, 0)) targets.append(end);
@@ -374,8 +381,8 @@ void StoreRecovery::closeSlotHoles() {
 }
 
 RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
-                                  const QString& programTitle) {
-    const RecoveryReport report = StoreRecovery(files, roots, programTitle).Recover();
+                                  const QString& programTitle, bool latestFirst) {
+    const RecoveryReport report = StoreRecovery(files, roots, programTitle, latestFirst).Recover();
     if (report.changedAnything()) {
         qInfo().noquote() << QStringLiteral(
                                  "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "

@@ -47,7 +47,8 @@ struct RecoveryReport {
 // slot row) is removed.
 class StoreRecovery {
 public:
-    StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle);
+    // `latestFirst`: how the slot files are arranged (a shift then moves them down the row).
+    StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle, bool latestFirst);
 
     RecoveryReport Recover();
 
@@ -69,11 +70,12 @@ private:
     StoreRoots roots_;
     ClipFolders folders_;
     QString source_;
+    bool latestFirst_;
     RecoveryReport report_;
 };
 
 // Recovers the store of these folders; logs what it set right.
 RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
-                                  const QString& programTitle);
+                                  const QString& programTitle, bool latestFirst);
 
 }  // namespace ovanta::core

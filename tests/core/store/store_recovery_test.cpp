@@ -85,7 +85,7 @@ TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
     };
     for (const QString& path : debris + kept) fs.addFile(path, "x");
 
-    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta")).Recover();
+    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
 
     EXPECT_EQ(report.tempFilesRemoved, debris.size());
     EXPECT_TRUE(report.fault.ok());
@@ -98,7 +98,7 @@ TEST(StoreRecovery, ADataFileWithoutDescriptionGetsOneNamedFromItsText) {
     const ClipFileSet cell = cellFiles(kClipFolders.sheetFolder(0), 7);
     fs.addFile(cell.data, textClip(QStringLiteral("  Meeting notes\r\nsecond line")).data);
 
-    StoreRecovery(fs, kRoots, QStringLiteral("Ovanta")).Recover();
+    StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
 
     const auto description = fs.contents(cell.description);
     ASSERT_TRUE(description);
@@ -113,7 +113,7 @@ TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAs
     fs.addFile(cell.description, textClip(QStringLiteral("kept preview")).description);
     put(fs, cellFiles(kClipFolders.deletedFolder, 0), textClip(QStringLiteral("deleted before")));
 
-    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta")).Recover();
+    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
 
     EXPECT_EQ(report.clipsRecycled, 1);
     EXPECT_FALSE(fs.contents(cell.description));
@@ -225,12 +225,14 @@ struct CaptureCase {
 class StoppedCaptureTest : public ::testing::TestWithParam<CaptureCase> {
 protected:
     static constexpr int kHistoryGap = 10;  // the ring has wrapped: the newest is in cell 9
+    static constexpr int kLayeredSlot = 2;  // its clip has a layer file too
 
     void makeStore(FakeFileSystem& fs) const {
         fs.addFolder(kClipFolders.clipsFolder);
         fs.addFolder(kClipFolders.deletedFolder);
         for (int slot = 0; slot < GetParam().slotCount; ++slot)
             put(fs, slotFiles(kClipFolders.clipsFolder, slot), textClip(QStringLiteral("slot clip %1").arg(slot)));
+        fs.addFile(slotFiles(kClipFolders.clipsFolder, kLayeredSlot).layer, "layers of slot clip 2");
         for (int cell = 0; cell < kSheetCellCount; ++cell) {
             if (cell != kHistoryGap)
                 put(fs, cellFiles(kClipFolders.historyFolder, cell), textClip(QStringLiteral("history %1").arg(cell)));
@@ -269,6 +271,9 @@ protected:
             ASSERT_TRUE(clip) << at << ": a hole at slot " << slot;
             ASSERT_NE(clip->description, "<no description>") << at << ": slot " << slot;
             ASSERT_NE(clip->data, "<no data>") << at << ": slot " << slot;
+            const bool layered = clip->data == textClip(QStringLiteral("slot clip %1").arg(kLayeredSlot)).data;
+            EXPECT_EQ(fs.contents(slotFiles(kClipFolders.clipsFolder, slot).layer).has_value(), layered)
+                << at << ": the layer file at slot " << slot;
             if (clip->data == textClip(QStringLiteral("the new clip")).data) {
                 ++newClips;
             } else {
@@ -323,7 +328,7 @@ TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
         StoppingAt stopping(fs, stop);
         EXPECT_THROW(capture(stopping), Stopped) << stop;
 
-        const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta")).Recover();
+        const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
         EXPECT_TRUE(report.fault.ok()) << stop;
         expectWhole(fs, slotsBefore, QStringLiteral("%1, stop at event %2").arg(GetParam().name).arg(stop));
     }
