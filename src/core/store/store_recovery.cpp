@@ -366,7 +366,12 @@ void StoreRecovery::closeSlotHoles() {
     for (const auto& [slot, names] : slotParts) {
         if (names[0].isEmpty()) continue;
         if (slot != next) {
-            for (const ClipPart part : kParts) {
+            // A stop between two parts must leave the layer file where the rejoining looks
+            // for it first: on the side the slots shift to.
+            const std::array<ClipPart, kPartCount> order =
+                latestFirst_ ? std::array{ClipPart::Layer, ClipPart::Data, ClipPart::Description}
+                             : std::array{ClipPart::Data, ClipPart::Description, ClipPart::Layer};
+            for (const ClipPart part : order) {
                 const QString& name = names[partIndex(part)];
                 if (name.isEmpty()) continue;
                 const QString from = joinPath(folder, name);

@@ -334,6 +334,39 @@ TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
     }
 }
 
+TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
+    FakeFileSystem pristine;
+    makeStore(pristine);
+    FakeFileSystem clean = pristine;
+    StoppingAt counting(clean, -1);
+    capture(counting);
+    QList<StoredClip> slotsBefore;
+    for (int slot = 0; slot < GetParam().slotCount; ++slot)
+        slotsBefore.append(*clipAt(pristine, slotFiles(kClipFolders.clipsFolder, slot)));
+
+    // A full row gives long recoveries: every few events of each are enough there.
+    const int stride = GetParam().slotCount == kSlotCount ? 5 : 1;
+    for (int stop = 0; stop < counting.events(); stop += 1 + stride) {
+        for (int recoveryStop = 0;; recoveryStop += stride) {
+            FakeFileSystem fs = pristine;
+            StoppingAt stopping(fs, stop);
+            EXPECT_THROW(capture(stopping), Stopped);
+            StoppingAt stoppingRecovery(fs, recoveryStop);
+            bool stopped = false;
+            try {
+                StoreRecovery(stoppingRecovery, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+            } catch (const Stopped&) {
+                stopped = true;
+            }
+            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+            expectWhole(fs, slotsBefore,
+                        QStringLiteral("%1, stop at %2, then at %3").arg(GetParam().name).arg(stop).arg(recoveryStop));
+            if (!stopped || HasFailure()) break;
+        }
+        if (HasFailure()) break;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, StoppedCaptureTest,
                          ::testing::Values(CaptureCase{"latest first", true, 6, -1},
                                            CaptureCase{"latest first, full row", true, 25, 24},
