@@ -19,7 +19,8 @@ using namespace ovanta;
 using ovanta::testing::waitUntil;
 
 QByteArray textData(const QString& text) {
-    return core::formatListClipData({{core::kFormatUnicodeText, QString(), core::toUtf16Le(text + QChar(0))}});
+    return core::formatListClipData(
+        {{core::kFormatUnicodeText, QString(), core::toUtf16Le(text + QChar(0))}});
 }
 
 QByteArray textDescription(const QString& text) {
@@ -55,8 +56,9 @@ TEST_F(OvantaRecovery, AStartAfterAKillCleansTheDebrisAndClosesTheSlotRow) {
     ASSERT_TRUE(writeFile(usersFile, "mine"));
 
     startProgram();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "Clip2.tmb") && !QFile::exists(slotsFolder + "Clip3.img"); },
-                          10000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return QFile::exists(slotsFolder + "Clip2.tmb") && !QFile::exists(slotsFolder + "Clip3.img"); },
+        10000))
         << QDir(slotsFolder).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
 
     for (const QString& path : debris) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();

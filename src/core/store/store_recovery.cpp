@@ -123,8 +123,9 @@ QByteArray clipDataFromDescription(const QByteArray& description) {
     const ClipTrailer trailer = readClipTrailer(description);
     QByteArray head;
     if (trailer.form == ClipTrailerForm::Unicode) {
-        head = description.size() >= kLongTrailerSize ? description.first(description.size() - kLongTrailerSize)
-                                                      : QByteArray();
+        head = description.size() >= kLongTrailerSize
+                   ? description.first(description.size() - kLongTrailerSize)
+                   : QByteArray();
     } else if (trailer.form == ClipTrailerForm::Ansi) {
         head = description.first(description.size() - kAnsiTrailerSize);
     }
@@ -142,7 +143,8 @@ bool RecoveryReport::changedAnything() const {
            0;
 }
 
-StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle, bool latestFirst)
+StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle,
+                             bool latestFirst)
     : files_(files),
       roots_(std::move(roots)),
       folders_(clipFoldersFor(roots_)),
@@ -168,7 +170,8 @@ RecoveryReport StoreRecovery::Recover() {
 
 void StoreRecovery::removeTempFiles(const QString& folder, int depth) {
     if (folder.isEmpty() || depth < 0) return;
-    const auto entries = files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    const auto entries =
+        files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
     for (const platform::FolderEntry& entry : entries.value) {
         const QString path = joinPath(folder, entry.name);
         if (entry.isFolder) {
@@ -186,7 +189,8 @@ bool StoreRecovery::completeClip(const ClipFileSet& clip, bool hasData, bool has
     if (hasData) {
         const auto data = files_.readFile(clip.data);
         if (!data.ok()) return note(data.error, clip.data), false;
-        const FileError error = files_.writeFileAtomic(clip.description, describeClipData(data.value, source_));
+        const FileError error =
+            files_.writeFileAtomic(clip.description, describeClipData(data.value, source_));
         note(error, clip.description);
         if (error == FileError::None) ++report_.descriptionsMade;
         return error == FileError::None;
@@ -292,7 +296,9 @@ void StoreRecovery::repairSheet(const QString& folder) {
 void StoreRecovery::repairSlots() {
     const QString& folder = folders_.clipsFolder;
     std::map<int, PartNames> slotParts = slotsOf(files_, folder);
-    const auto has = [&](int slot, int part) { return slotParts.contains(slot) && !slotParts[slot][part].isEmpty(); };
+    const auto has = [&](int slot, int part) {
+        return slotParts.contains(slot) && !slotParts[slot][part].isEmpty();
+    };
 
     // A shift moves a slot's files one by one, data first, to the next or the previous slot.
     // A part left behind joins the neighbour whose data came without it; at the ends of the
@@ -389,14 +395,15 @@ RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots&
                                   const QString& programTitle, bool latestFirst) {
     const RecoveryReport report = StoreRecovery(files, roots, programTitle, latestFirst).Recover();
     if (report.changedAnything()) {
-        qInfo().noquote() << QStringLiteral(
-                                 "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
-                                 "%3 descriptions made, %4 clips moved to the deleted clips, %5 slotParts closed up.")
-                                 .arg(report.tempFilesRemoved)
-                                 .arg(report.partsRejoined)
-                                 .arg(report.descriptionsMade)
-                                 .arg(report.clipsRecycled)
-                                 .arg(report.holesClosed);
+        qInfo().noquote()
+            << QStringLiteral(
+                   "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
+                   "%3 descriptions made, %4 clips moved to the deleted clips, %5 slotParts closed up.")
+                   .arg(report.tempFilesRemoved)
+                   .arg(report.partsRejoined)
+                   .arg(report.descriptionsMade)
+                   .arg(report.clipsRecycled)
+                   .arg(report.holesClosed);
     }
     if (!report.fault.ok()) {
         qWarning().noquote() << "The clip store could not be set right after a stop:"

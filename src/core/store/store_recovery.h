@@ -29,12 +29,12 @@ QByteArray clipDataFromDescription(const QByteArray& description);
 
 struct RecoveryReport {
     int tempFilesRemoved = 0;
-    int partsRejoined = 0;      // slot files that a stopped shift left one place away
-    int descriptionsMade = 0;   // data files completed with a description
-    int clipsRecycled = 0;      // clips without data, completed and moved to the deleted clips
+    int partsRejoined = 0;     // slot files that a stopped shift left one place away
+    int descriptionsMade = 0;  // data files completed with a description
+    int clipsRecycled = 0;     // clips without data, completed and moved to the deleted clips
     int gapLeftoversRemoved = 0;
-    int holesClosed = 0;        // slots that moved up to close the row
-    FileFault fault;            // the first operation that failed; the rest went on
+    int holesClosed = 0;  // slots that moved up to close the row
+    FileFault fault;      // the first operation that failed; the rest went on
 
     bool changedAnything() const;
 };

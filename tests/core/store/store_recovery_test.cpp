@@ -60,12 +60,18 @@ QStringList leftovers(const FakeFileSystem& fs) {
 
 TEST(StoreRecoveryNames, OnlyTheAtomicWritesOwnTempNamesAreLeftovers) {
     const std::pair<const char*, bool> cases[] = {
-        {".Clip0.img.1a2b3c4d.tmp", true},   {".Group.50.ff.tmp", true},
-        {".ClipNimbal.def.0.tmp", true},     {".write-test.9.tmp", true},
-        {"Clip0.img", false},                {".Clip0.img.tmp", false},
-        {".Clip0.img.123456789.tmp", false}, {".Clip0.img.ABC.tmp", false},
-        {"notes.1f.tmp", false},             {"..1f.tmp", false},
-        {".Clip0.img.zz.tmp", false},        {".Clip0.img.1f.tmp.bak", false},
+        {".Clip0.img.1a2b3c4d.tmp", true},
+        {".Group.50.ff.tmp", true},
+        {".ClipNimbal.def.0.tmp", true},
+        {".write-test.9.tmp", true},
+        {"Clip0.img", false},
+        {".Clip0.img.tmp", false},
+        {".Clip0.img.123456789.tmp", false},
+        {".Clip0.img.ABC.tmp", false},
+        {"notes.1f.tmp", false},
+        {"..1f.tmp", false},
+        {".Clip0.img.zz.tmp", false},
+        {".Clip0.img.1f.tmp.bak", false},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(isAtomicWriteLeftover(QString::fromLatin1(name)), expected) << name;
@@ -80,7 +86,9 @@ TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
         "/data/Clip_Data/Lists/0L4/.Thumb.2.c0ffee.tmp",
     };
     const QStringList kept = {
-        "/data/ClipNimbal.def", "/data/Clip_Data/Clips/backup.tmp", "/data/Clip_Data/Group0/.hidden",
+        "/data/ClipNimbal.def",
+        "/data/Clip_Data/Clips/backup.tmp",
+        "/data/Clip_Data/Group0/.hidden",
         "/data/Clip_Data/Group0/.notes.txt.tmp",
     };
     for (const QString& path : debris + kept) fs.addFile(path, "x");
@@ -133,7 +141,9 @@ public:
     StoppingAt(FakeFileSystem& fake, int stopAt) : fake_(fake), stopAt_(stopAt) {}
     int events() const { return count_; }
 
-    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override { return fake_.readFile(path); }
+    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override {
+        return fake_.readFile(path);
+    }
     ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 max) override {
         return fake_.readAt(path, offset, max);
     }
@@ -143,7 +153,8 @@ public:
     }
     FileError writeFilesAtomic(const QList<ovanta::platform::FileWrite>& files) override {
         for (const auto& file : files) {
-            if (const FileError error = writeFileAtomic(file.path, file.data); error != FileError::None) return error;
+            if (const FileError error = writeFileAtomic(file.path, file.data); error != FileError::None)
+                return error;
         }
         return FileError::None;
     }
@@ -157,7 +168,9 @@ public:
     }
     bool exists(const QString& path) override { return fake_.exists(path); }
     bool isFolder(const QString& path) override { return fake_.isFolder(path); }
-    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override { return fake_.fileSize(path); }
+    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override {
+        return fake_.fileSize(path);
+    }
     FileError removeFile(const QString& path) override {
         event();
         return fake_.removeFile(path);
@@ -187,12 +200,16 @@ public:
         return fake_.removeFolder(path);
     }
     FileError testWrite(const QString& path) override { return fake_.testWrite(path); }
-    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override { return fake_.isReadOnly(path); }
+    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
+        return fake_.isReadOnly(path);
+    }
     FileError setReadOnly(const QString& path, bool readOnly) override {
         event();
         return fake_.setReadOnly(path, readOnly);
     }
-    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override { return fake_.freeSpace(path); }
+    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override {
+        return fake_.freeSpace(path);
+    }
 
 private:
     void event(const QString& written = {}, const QByteArray& data = {}) {
@@ -231,11 +248,13 @@ protected:
         fs.addFolder(kClipFolders.clipsFolder);
         fs.addFolder(kClipFolders.deletedFolder);
         for (int slot = 0; slot < GetParam().slotCount; ++slot)
-            put(fs, slotFiles(kClipFolders.clipsFolder, slot), textClip(QStringLiteral("slot clip %1").arg(slot)));
+            put(fs, slotFiles(kClipFolders.clipsFolder, slot),
+                textClip(QStringLiteral("slot clip %1").arg(slot)));
         fs.addFile(slotFiles(kClipFolders.clipsFolder, kLayeredSlot).layer, "layers of slot clip 2");
         for (int cell = 0; cell < kSheetCellCount; ++cell) {
             if (cell != kHistoryGap)
-                put(fs, cellFiles(kClipFolders.historyFolder, cell), textClip(QStringLiteral("history %1").arg(cell)));
+                put(fs, cellFiles(kClipFolders.historyFolder, cell),
+                    textClip(QStringLiteral("history %1").arg(cell)));
         }
     }
 
@@ -271,7 +290,8 @@ protected:
             ASSERT_TRUE(clip) << at << ": a hole at slot " << slot;
             ASSERT_NE(clip->description, "<no description>") << at << ": slot " << slot;
             ASSERT_NE(clip->data, "<no data>") << at << ": slot " << slot;
-            const bool layered = clip->data == textClip(QStringLiteral("slot clip %1").arg(kLayeredSlot)).data;
+            const bool layered =
+                clip->data == textClip(QStringLiteral("slot clip %1").arg(kLayeredSlot)).data;
             EXPECT_EQ(fs.contents(slotFiles(kClipFolders.clipsFolder, slot).layer).has_value(), layered)
                 << at << ": the layer file at slot " << slot;
             if (clip->data == textClip(QStringLiteral("the new clip")).data) {
@@ -302,7 +322,8 @@ protected:
                     EXPECT_EQ(*clip, textClip(QStringLiteral("history %1").arg(cell))) << at;
                 }
             } else {
-                EXPECT_EQ(clip, textClip(QStringLiteral("history %1").arg(cell))) << at << ": history cell " << cell;
+                EXPECT_EQ(clip, textClip(QStringLiteral("history %1").arg(cell)))
+                    << at << ": history cell " << cell;
             }
         }
         EXPECT_TRUE(fs.listFolder(kClipFolders.deletedFolder, QStringLiteral("*"),
@@ -328,7 +349,8 @@ TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
         StoppingAt stopping(fs, stop);
         EXPECT_THROW(capture(stopping), Stopped) << stop;
 
-        const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+        const RecoveryReport report =
+            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
         EXPECT_TRUE(report.fault.ok()) << stop;
         expectWhole(fs, slotsBefore, QStringLiteral("%1, stop at event %2").arg(GetParam().name).arg(stop));
     }
@@ -354,13 +376,17 @@ TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
             StoppingAt stoppingRecovery(fs, recoveryStop);
             bool stopped = false;
             try {
-                StoreRecovery(stoppingRecovery, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+                StoreRecovery(stoppingRecovery, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst)
+                    .Recover();
             } catch (const Stopped&) {
                 stopped = true;
             }
             StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
             expectWhole(fs, slotsBefore,
-                        QStringLiteral("%1, stop at %2, then at %3").arg(GetParam().name).arg(stop).arg(recoveryStop));
+                        QStringLiteral("%1, stop at %2, then at %3")
+                            .arg(GetParam().name)
+                            .arg(stop)
+                            .arg(recoveryStop));
             if (!stopped || HasFailure()) break;
         }
         if (HasFailure()) break;
