@@ -395,15 +395,15 @@ RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots&
                                   const QString& programTitle, bool latestFirst) {
     const RecoveryReport report = StoreRecovery(files, roots, programTitle, latestFirst).Recover();
     if (report.changedAnything()) {
-        qInfo().noquote()
-            << QStringLiteral(
-                   "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
-                   "%3 descriptions made, %4 clips moved to the deleted clips, %5 slotParts closed up.")
-                   .arg(report.tempFilesRemoved)
-                   .arg(report.partsRejoined)
-                   .arg(report.descriptionsMade)
-                   .arg(report.clipsRecycled)
-                   .arg(report.holesClosed);
+        qInfo().noquote() << QStringLiteral(
+                                 "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
+                                 "%3 descriptions made, %4 clips moved to the deleted clips, %5 slots moved "
+                                 "up to close the row.")
+                                 .arg(report.tempFilesRemoved)
+                                 .arg(report.partsRejoined)
+                                 .arg(report.descriptionsMade)
+                                 .arg(report.clipsRecycled)
+                                 .arg(report.holesClosed);
     }
     if (!report.fault.ok()) {
         qWarning().noquote() << "The clip store could not be set right after a stop:"
