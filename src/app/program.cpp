@@ -70,6 +70,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/sheet_copy.h"
 #include "core/store/store_folders.h"
+#include "core/store/store_recovery.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
@@ -956,6 +957,10 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);
+    steps.RecoverClipStore = [this] {
+        core::RecoverClipStoreIn(dataFiles, core::storeRootsFor(app), app.ProgramTitle,
+                                 app.Settings.Record.StoredLatestFirst != 0);
+    };
     addMainWindowSteps(steps);
     steps.RegisterClipFormats = [this] { marker.RegisterClipFormats(); };
     // What is on the clipboard at start was copied before: it is never captured.

@@ -46,6 +46,8 @@ struct StartUpServices {
     std::function<void()> LoadPictureCounter;
     std::function<void()> FixTextLocale;  // TextLocaleId from the settings
     std::function<void()> FinishInterruptedSort;
+    // Sets right what a stop in the middle of a write left in the clip store.
+    std::function<void()> RecoverClipStore;
     std::function<void()> LoadViewNames;
     std::function<void()> LoadViews;
     // Turns the current view's button size over, so that SizeButtons turns it back and
@@ -80,6 +82,7 @@ struct StartUpServices {
         visit("LoadPictureCounter", LoadPictureCounter);
         visit("FixTextLocale", FixTextLocale);
         visit("FinishInterruptedSort", FinishInterruptedSort);
+        visit("RecoverClipStore", RecoverClipStore);
         visit("LoadViewNames", LoadViewNames);
         visit("LoadViews", LoadViews);
         visit("PrepareButtonSize", PrepareButtonSize);

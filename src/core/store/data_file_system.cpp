@@ -62,6 +62,10 @@ FileResult<qint64> DataFileSystem::fileSize(const QString& path) {
     return files_.fileSize(path);
 }
 
+FileResult<QDateTime> DataFileSystem::modificationTime(const QString& path) {
+    return files_.modificationTime(path);
+}
+
 FileError DataFileSystem::removeFile(const QString& path) {
     if (!files_.exists(path)) return FileError::NotFound;
     return layer_.DeleteDataFile(path) ? FileError::None : FileError::Other;

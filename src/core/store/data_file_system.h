@@ -23,6 +23,7 @@ public:
     bool exists(const QString& path) override;
     bool isFolder(const QString& path) override;
     platform::FileResult<qint64> fileSize(const QString& path) override;
+    platform::FileResult<QDateTime> modificationTime(const QString& path) override;
     platform::FileError removeFile(const QString& path) override;
     platform::FileError moveFile(const QString& from, const QString& to,
                                  platform::IfTargetExists ifExists) override;

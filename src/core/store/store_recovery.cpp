@@ -1,0 +1,415 @@
+#include "core/store/store_recovery.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QImage>
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/clip_text.h"
+#include "core/formats/clipboard_conversions.h"
+#include "core/formats/utf16_codec.h"
+#include "core/store/clip_rings.h"
+#include "core/store/thumbnails.h"
+
+namespace ovanta::core {
+
+using platform::FileError;
+using platform::IfTargetExists;
+
+namespace {
+
+constexpr ClipPart kParts[] = {ClipPart::Data, ClipPart::Description, ClipPart::Layer};
+constexpr int kPartCount = 3;
+// Deep enough for every folder the program writes (data folder, clip data folder, its sheet
+// and floating-column folders); a bound, too, for a folder link that loops.
+constexpr int kTempSearchDepth = 4;
+const QSize kThumbnailBox(200, 200);
+
+int partIndex(ClipPart part) {
+    return part == ClipPart::Data ? 0 : part == ClipPart::Description ? 1 : 2;
+}
+
+// The files of one clip as they are spelled on disk; "" for a missing part.
+using PartNames = std::array<QString, kPartCount>;
+
+// "Clip<n>.img|tmb|mix" in any case, n a slot number.
+std::optional<std::pair<int, ClipPart>> parseSlotFileName(QStringView name) {
+    if (!name.startsWith(u"clip", Qt::CaseInsensitive)) return std::nullopt;
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot <= 4 || dot > 6) return std::nullopt;
+    int number = 0;
+    for (qsizetype i = 4; i < dot; ++i) {
+        if (name[i] < u'0' || name[i] > u'9') return std::nullopt;
+        number = number * 10 + (name[i].unicode() - u'0');
+    }
+    if (number >= kSlotCount || QString::number(number) != name.sliced(4, dot - 4)) return std::nullopt;
+    const QStringView extension = name.sliced(dot + 1);
+    if (extension.compare(u"img", Qt::CaseInsensitive) == 0) return std::pair{number, ClipPart::Data};
+    if (extension.compare(u"tmb", Qt::CaseInsensitive) == 0) return std::pair{number, ClipPart::Description};
+    if (extension.compare(u"mix", Qt::CaseInsensitive) == 0) return std::pair{number, ClipPart::Layer};
+    return std::nullopt;
+}
+
+// The clips of a sheet or ring folder, by cell.
+std::map<int, PartNames> cellsOf(platform::FileSystem& files, const QString& folder) {
+    std::map<int, PartNames> cells;
+    for (const QString& name : listFileNames(files, folder).value) {
+        const std::optional<CellFileName> cell = parseCellFileName(name);
+        if (!cell || cell->cell >= kSheetCellCount) continue;
+        cells[cell->cell][partIndex(cell->part)] = name;
+    }
+    return cells;
+}
+
+std::map<int, PartNames> slotsOf(platform::FileSystem& files, const QString& folder) {
+    std::map<int, PartNames> slotParts;
+    for (const QString& name : listFileNames(files, folder).value) {
+        if (const auto slot = parseSlotFileName(name)) slotParts[slot->first][partIndex(slot->second)] = name;
+    }
+    return slotParts;
+}
+
+QString textOfData(const ClipDataFile& parsed) {
+    if (parsed.layout == ClipDataLayout::Unreadable) return {};
+    return clipDisplayText(parsed, true);
+}
+
+QImage pictureOfData(const QByteArray& data, const ClipDataFile& parsed) {
+    if (isBarePicture(data)) return QImage::fromData(data);
+    if (const ClipFormatBlock* dib = parsed.findBlock(kFormatDib)) return dibToImage(dib->data);
+    return {};
+}
+
+}  // namespace
+
+bool isAtomicWriteLeftover(QStringView name) {
+    if (!name.startsWith(u'.') || !name.endsWith(u".tmp")) return false;
+    const QStringView inner = name.sliced(1, name.size() - 5);  // "<target>.<hex>"
+    const qsizetype dot = inner.lastIndexOf(u'.');
+    if (dot <= 0) return false;
+    const QStringView hex = inner.sliced(dot + 1);
+    if (hex.isEmpty() || hex.size() > 8) return false;
+    for (const QChar c : hex) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+    }
+    return true;
+}
+
+QByteArray describeClipData(const QByteArray& data, QStringView source) {
+    const ClipDataFile parsed = parseClipDataFile(data);
+    const QString text = textOfData(parsed);
+    if (!text.isEmpty() && text != kCannotReadThisFile) {
+        const QString preview = capturePreviewText(toUtf16Le(text), true);
+        const TextWidthFunction anyWidth = [](const QString&) { return std::optional<int>(0); };
+        const QString name = MakeClipDescription(toUtf16Le(preview), anyWidth, 1);
+        return textClipDescription(preview, source, name, kNotHighlighted);
+    }
+    if (const QImage picture = pictureOfData(data, parsed); !picture.isNull()) {
+        const QByteArray jpeg = makeThumbnail(picture, kThumbnailBox).jpeg;
+        return jpeg + longTrailer(source, u"Graphic Clip", kNotHighlighted);
+    }
+    return toAnsi(kUnableToDisplay) + longTrailer(source, kUndisplayableClip, kNotHighlighted);
+}
+
+QByteArray clipDataFromDescription(const QByteArray& description) {
+    const ClipTrailer trailer = readClipTrailer(description);
+    QByteArray head;
+    if (trailer.form == ClipTrailerForm::Unicode) {
+        head = description.size() >= kLongTrailerSize
+                   ? description.first(description.size() - kLongTrailerSize)
+                   : QByteArray();
+    } else if (trailer.form == ClipTrailerForm::Ansi) {
+        head = description.first(description.size() - kAnsiTrailerSize);
+    }
+    if (isBarePicture(head)) return head;
+    QString text;
+    if (!head.isEmpty() && head != toAnsi(kUnableToDisplay) && trailer.form == ClipTrailerForm::Unicode)
+        text = fromUtf16Le(head);
+    if (text.isEmpty()) text = trailer.name;
+    return textClipData(unicodeTextContent(text));
+}
+
+bool RecoveryReport::changedAnything() const {
+    return tempFilesRemoved + partsRejoined + descriptionsMade + clipsRecycled + gapLeftoversRemoved +
+               holesClosed >
+           0;
+}
+
+StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle,
+                             bool latestFirst)
+    : files_(files),
+      roots_(std::move(roots)),
+      folders_(clipFoldersFor(roots_)),
+      source_(std::move(programTitle)),
+      latestFirst_(latestFirst) {}
+
+void StoreRecovery::note(FileError error, const QString& path) {
+    if (error != FileError::None && report_.fault.ok()) report_.fault = {error, path};
+}
+
+RecoveryReport StoreRecovery::Recover() {
+    report_ = {};
+    removeTempFiles(roots_.DataFolder, kTempSearchDepth);
+    if (!roots_.ClipDataFolder.startsWith(roots_.DataFolder + u'/'))
+        removeTempFiles(roots_.ClipDataFolder, kTempSearchDepth);
+    // The rings first: a clip of the slotParts or sheets that cannot be made whole goes there.
+    repairRing(folders_.deletedFolder);
+    repairRing(folders_.historyFolder);
+    repairSlots();
+    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) repairSheet(folders_.sheetFolder(sheet));
+    return report_;
+}
+
+void StoreRecovery::removeTempFiles(const QString& folder, int depth) {
+    if (folder.isEmpty() || depth < 0) return;
+    const auto entries =
+        files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    for (const platform::FolderEntry& entry : entries.value) {
+        const QString path = joinPath(folder, entry.name);
+        if (entry.isFolder) {
+            removeTempFiles(path, depth - 1);
+        } else if (isAtomicWriteLeftover(entry.name)) {
+            const FileError error = files_.removeFile(path);
+            note(error == FileError::NotFound ? FileError::None : error, path);
+            if (error == FileError::None) ++report_.tempFilesRemoved;
+        }
+    }
+}
+
+bool StoreRecovery::completeClip(const ClipFileSet& clip, bool hasData, bool hasDescription) {
+    if (hasData && hasDescription) return true;
+    if (hasData) {
+        const auto data = files_.readFile(clip.data);
+        if (!data.ok()) return note(data.error, clip.data), false;
+        const FileError error =
+            files_.writeFileAtomic(clip.description, describeClipData(data.value, source_));
+        note(error, clip.description);
+        if (error == FileError::None) ++report_.descriptionsMade;
+        return error == FileError::None;
+    }
+    QByteArray description;
+    if (hasDescription) {
+        const auto read = files_.readFile(clip.description);
+        if (!read.ok()) return note(read.error, clip.description), false;
+        description = read.value;
+    } else {
+        // Only the layer file is left: the clip is named so and kept with it.
+        description = describeClipData(textClipData(unicodeTextContent(kUndisplayableClip)), source_);
+        const FileError error = files_.writeFileAtomic(clip.description, description);
+        if (error != FileError::None) return note(error, clip.description), false;
+    }
+    const FileError error = files_.writeFileAtomic(clip.data, clipDataFromDescription(description));
+    note(error, clip.data);
+    return error == FileError::None;
+}
+
+void StoreRecovery::recycle(const ClipFileSet& clip) {
+    ClipRings rings(files_, folders_);
+    rings.FindRingPositions();
+    const RingResult result = rings.RecycleMovedClips({clip});
+    note(result.error, result.path);
+    if (result.ok()) ++report_.clipsRecycled;
+}
+
+void StoreRecovery::repairRing(const QString& folder) {
+    std::map<int, PartNames> cells = cellsOf(files_, folder);
+    // The gap after the newest clip is the first cell without data; what is left of it is
+    // the oldest clip, which the write that stopped was dropping.
+    const auto firstWithoutData = [&] {
+        int cell = 0;
+        while (cells.contains(cell) && !cells.at(cell)[0].isEmpty()) ++cell;
+        return cell;
+    };
+    int gap = firstWithoutData();
+    if (gap == kSheetCellCount) {
+        restoreRingGap(folder, cells);
+        gap = firstWithoutData();
+    }
+    for (const auto& [cell, names] : cells) {
+        const bool hasData = !names[0].isEmpty();
+        const bool hasDescription = !names[1].isEmpty();
+        if (!hasData && !hasDescription && names[2].isEmpty()) continue;
+        if (!hasData && cell == gap) {
+            for (const QString& name : names) {
+                if (name.isEmpty()) continue;
+                const FileError error = files_.removeFile(joinPath(folder, name));
+                note(error, joinPath(folder, name));
+                if (error == FileError::None) ++report_.gapLeftoversRemoved;
+            }
+            continue;
+        }
+        ClipFileSet clip = cellFiles(folder, cell);
+        if (hasData) clip.data = joinPath(folder, names[0]);
+        if (hasDescription) clip.description = joinPath(folder, names[1]);
+        completeClip(clip, hasData, hasDescription);
+    }
+}
+
+void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartNames>& cells) {
+    // A full ring is whole only while its newest clip is in the last cell. Otherwise a write
+    // stopped before it could drop the oldest clip, the one after the newest: that is done
+    // now, so that the next write finds its place again.
+    int newest = -1;
+    QDateTime newestTime;
+    for (const auto& [cell, names] : cells) {
+        const auto time = files_.modificationTime(joinPath(folder, names[0]));
+        if (time.ok() && (newest < 0 || time.value > newestTime)) {
+            newest = cell;
+            newestTime = time.value;
+        }
+    }
+    if (newest < 0 || newest >= kSheetCellCount - 1) return;
+    PartNames& dropped = cells[newest + 1];
+    for (QString& name : dropped) {
+        if (name.isEmpty()) continue;
+        const FileError error = files_.removeFile(joinPath(folder, name));
+        note(error, joinPath(folder, name));
+        if (error != FileError::None) return;
+        name.clear();
+    }
+    ++report_.gapLeftoversRemoved;
+}
+
+void StoreRecovery::repairSheet(const QString& folder) {
+    for (const auto& [cell, names] : cellsOf(files_, folder)) {
+        const bool hasData = !names[0].isEmpty();
+        const bool hasDescription = !names[1].isEmpty();
+        ClipFileSet clip = cellFiles(folder, cell);
+        if (hasData) clip.data = joinPath(folder, names[0]);
+        if (hasDescription) clip.description = joinPath(folder, names[1]);
+        if (!hasData) {
+            if (completeClip(clip, false, hasDescription)) recycle(clip);
+        } else {
+            completeClip(clip, true, hasDescription);
+        }
+    }
+}
+
+void StoreRecovery::repairSlots() {
+    const QString& folder = folders_.clipsFolder;
+    std::map<int, PartNames> slotParts = slotsOf(files_, folder);
+    const auto has = [&](int slot, int part) {
+        return slotParts.contains(slot) && !slotParts[slot][part].isEmpty();
+    };
+
+    // A shift moves a slot's files one by one, data first, to the next or the previous slot.
+    // A part left behind joins the neighbour whose data came without it; at the ends of the
+    // row that neighbour may still hold the dropped clip's part, which it replaces.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!slotParts.contains(slot) || has(slot, 0)) continue;
+        for (const int part : {1, 2}) {
+            if (!has(slot, part)) continue;
+            QList<int> targets;
+            for (const int next : {slot + 1, slot - 1}) {
+                if (next >= 0 && next < kSlotCount && has(next, 0) && !has(next, part)) targets.append(next);
+            }
+            // A layer file moves last: both neighbours may then have data without one. The
+            // shift went the way the slots are arranged.
+            if (targets.size() == 2) targets = {latestFirst_ ? slot + 1 : slot - 1};
+            if (targets.isEmpty()) {
+                for (const int end : {0, kSlotCount - 1}) {
+                    if (std::abs(end - slot) == 1 && has(end, 0)) targets.append(end);
+                }
+            }
+            if (targets.size() != 1) continue;
+            const int target = targets.front();
+            const QString from = joinPath(folder, slotParts[slot][part]);
+            const QString to = slotFiles(folder, target).path(kParts[part]);
+            if (has(target, part)) {
+                const QString stale = joinPath(folder, slotParts[target][part]);
+                if (stale != to) {
+                    const FileError error = files_.removeFile(stale);
+                    if (error != FileError::None) {
+                        note(error, stale);
+                        continue;
+                    }
+                }
+            }
+            const FileError error = files_.moveFile(from, to, IfTargetExists::Replace);
+            note(error, from);
+            if (error != FileError::None) continue;
+            slotParts[target][part] = slotFileName(target, kParts[part]);
+            slotParts[slot][part].clear();
+            ++report_.partsRejoined;
+        }
+    }
+
+    for (auto& [slot, names] : slotParts) {
+        const bool hasData = !names[0].isEmpty();
+        const bool hasDescription = !names[1].isEmpty();
+        if (!hasData && !hasDescription && names[2].isEmpty()) continue;
+        ClipFileSet clip = slotFiles(folder, slot);
+        for (const ClipPart part : kParts) {
+            if (!names[partIndex(part)].isEmpty()) {
+                const QString path = joinPath(folder, names[partIndex(part)]);
+                if (part == ClipPart::Data) clip.data = path;
+                if (part == ClipPart::Description) clip.description = path;
+                if (part == ClipPart::Layer) clip.layer = path;
+            }
+        }
+        if (hasData) {
+            completeClip(clip, true, hasDescription);
+        } else if (completeClip(clip, false, hasDescription)) {
+            // Its content is gone: what is left goes to the deleted clips, out of the row.
+            recycle(clip);
+        }
+    }
+    closeSlotHoles();
+}
+
+void StoreRecovery::closeSlotHoles() {
+    const QString& folder = folders_.clipsFolder;
+    const std::map<int, PartNames> slotParts = slotsOf(files_, folder);
+    int next = 0;
+    for (const auto& [slot, names] : slotParts) {
+        if (names[0].isEmpty()) continue;
+        if (slot != next) {
+            // A stop between two parts must leave the layer file where the rejoining looks
+            // for it first: on the side the slots shift to.
+            const std::array<ClipPart, kPartCount> order =
+                latestFirst_ ? std::array{ClipPart::Layer, ClipPart::Data, ClipPart::Description}
+                             : std::array{ClipPart::Data, ClipPart::Description, ClipPart::Layer};
+            for (const ClipPart part : order) {
+                const QString& name = names[partIndex(part)];
+                if (name.isEmpty()) continue;
+                const QString from = joinPath(folder, name);
+                const FileError error =
+                    files_.moveFile(from, slotFiles(folder, next).path(part), IfTargetExists::Fail);
+                if (error != FileError::None) return note(error, from);
+            }
+            ++report_.holesClosed;
+        }
+        ++next;
+    }
+}
+
+RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
+                                  const QString& programTitle, bool latestFirst) {
+    const RecoveryReport report = StoreRecovery(files, roots, programTitle, latestFirst).Recover();
+    if (report.changedAnything()) {
+        qInfo().noquote() << QStringLiteral(
+                                 "Set right after a stop: %1 temp files removed, %2 slot files rejoined, "
+                                 "%3 descriptions made, %4 clips moved to the deleted clips, %5 slots moved "
+                                 "up to close the row.")
+                                 .arg(report.tempFilesRemoved)
+                                 .arg(report.partsRejoined)
+                                 .arg(report.descriptionsMade)
+                                 .arg(report.clipsRecycled)
+                                 .arg(report.holesClosed);
+    }
+    if (!report.fault.ok()) {
+        qWarning().noquote() << "The clip store could not be set right after a stop:"
+                             << platform::fileErrorName(report.fault.error) << report.fault.path;
+    }
+    return report;
+}
+
+}  // namespace ovanta::core

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <map>
+
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_transfer.h"
+#include "platform/file_system.h"
+
+namespace ovanta::core {
+
+// True for the name of the temp file that an atomic write leaves beside its target when the
+// program stops before the rename: "." + the target's name + "." + 1..8 lower-case hex
+// digits + ".tmp".
+bool isAtomicWriteLeftover(QStringView name);
+
+// The description written for a data file that lost its own: a text clip gets its preview
+// and a name made from its text, a picture a thumbnail, anything else "Unable to display
+// this format.". `source` goes into the source field.
+QByteArray describeClipData(const QByteArray& data, QStringView source);
+
+// The data file written for a description that lost its own: the thumbnail of a picture
+// clip as its picture, else the preview text (or, without one, the name) as a text clip.
+QByteArray clipDataFromDescription(const QByteArray& description);
+
+struct RecoveryReport {
+    int tempFilesRemoved = 0;
+    int partsRejoined = 0;     // slot files that a stopped shift left one place away
+    int descriptionsMade = 0;  // data files completed with a description
+    int clipsRecycled = 0;     // clips without data, completed and moved to the deleted clips
+    int gapLeftoversRemoved = 0;
+    int holesClosed = 0;  // slots that moved up to close the row
+    FileFault fault;      // the first operation that failed; the rest went on
+
+    bool changedAnything() const;
+};
+
+// What a program stopped in the middle of a write leaves in the clip store, set right at
+// the next start before anything reads the store: the temp files of atomic writes, clips
+// that have a data file without its description or the reverse, and holes in the slot row.
+// A part that cannot be joined to a whole clip is completed, never removed; only what a
+// stopped write was dropping (the oldest clip of a full ring, a stale part at the end of the
+// slot row) is removed.
+class StoreRecovery {
+public:
+    // `latestFirst`: how the slot files are arranged (a shift then moves them down the row).
+    StoreRecovery(platform::FileSystem& files, StoreRoots roots, QString programTitle, bool latestFirst);
+
+    RecoveryReport Recover();
+
+private:
+    void removeTempFiles(const QString& folder, int depth);
+    using PartNames = std::array<QString, 3>;  // data, description, layer; "" when missing
+    void repairRing(const QString& folder);
+    void restoreRingGap(const QString& folder, std::map<int, PartNames>& cells);
+    void repairSheet(const QString& folder);
+    void repairSlots();
+    void closeSlotHoles();
+    // Completes a data file without description, or a description (or layer) without data;
+    // false when the clip could not be made whole.
+    bool completeClip(const ClipFileSet& clip, bool hasData, bool hasDescription);
+    void recycle(const ClipFileSet& clip);
+    void note(platform::FileError error, const QString& path);
+
+    platform::FileSystem& files_;
+    StoreRoots roots_;
+    ClipFolders folders_;
+    QString source_;
+    bool latestFirst_;
+    RecoveryReport report_;
+};
+
+// Recovers the store of these folders; logs what it set right.
+RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
+                                  const QString& programTitle, bool latestFirst);
+
+}  // namespace ovanta::core

@@ -1,0 +1,406 @@
+#include "core/store/store_recovery.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clipboard_slots.h"
+#include "doubles/fake_file_system.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using namespace ovanta::core;
+using ovanta::platform::FileError;
+using ovanta::platform::IfTargetExists;
+using ovanta::testing::FakeFileSystem;
+
+const StoreRoots kRoots{QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"), false};
+const ClipFolders kClipFolders = clipFoldersFor(kRoots);
+
+// A clip as its two files hold it.
+struct StoredClip {
+    QByteArray data;
+    QByteArray description;
+    bool operator==(const StoredClip&) const = default;
+};
+
+StoredClip textClip(const QString& text) {
+    return {formatListClipData({{kFormatUnicodeText, QString(), toUtf16Le(text + QChar(0))}}),
+            textClipDescription(text, u"Editor", text, kNotHighlighted)};
+}
+
+void put(FakeFileSystem& fs, const ClipFileSet& files, const StoredClip& clip) {
+    fs.addFile(files.data, clip.data);
+    fs.addFile(files.description, clip.description);
+}
+
+std::optional<StoredClip> clipAt(FakeFileSystem& fs, const ClipFileSet& files) {
+    const auto data = fs.contents(files.data);
+    const auto description = fs.contents(files.description);
+    if (!data && !description) return std::nullopt;
+    return StoredClip{data.value_or("<no data>"), description.value_or("<no description>")};
+}
+
+QStringList leftovers(const FakeFileSystem& fs) {
+    QStringList found;
+    for (const QString& path : fs.paths()) {
+        if (isAtomicWriteLeftover(path.section(u'/', -1))) found.append(path);
+    }
+    return found;
+}
+
+TEST(StoreRecoveryNames, OnlyTheAtomicWritesOwnTempNamesAreLeftovers) {
+    const std::pair<const char*, bool> cases[] = {
+        {".Clip0.img.1a2b3c4d.tmp", true},
+        {".Group.50.ff.tmp", true},
+        {".ClipNimbal.def.0.tmp", true},
+        {".write-test.9.tmp", true},
+        {"Clip0.img", false},
+        {".Clip0.img.tmp", false},
+        {".Clip0.img.123456789.tmp", false},
+        {".Clip0.img.ABC.tmp", false},
+        {"notes.1f.tmp", false},
+        {"..1f.tmp", false},
+        {".Clip0.img.zz.tmp", false},
+        {".Clip0.img.1f.tmp.bak", false},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(isAtomicWriteLeftover(QString::fromLatin1(name)), expected) << name;
+}
+
+TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
+    FakeFileSystem fs;
+    const QStringList debris = {
+        "/data/.ClipNimbal.def.3f2a.tmp",
+        "/data/Clip_Data/Clips/.Clip0.img.1a2b3c4d.tmp",
+        "/data/Clip_Data/Group99/.Group.50.7e.tmp",
+        "/data/Clip_Data/Lists/0L4/.Thumb.2.c0ffee.tmp",
+    };
+    const QStringList kept = {
+        "/data/ClipNimbal.def",
+        "/data/Clip_Data/Clips/backup.tmp",
+        "/data/Clip_Data/Group0/.hidden",
+        "/data/Clip_Data/Group0/.notes.txt.tmp",
+    };
+    for (const QString& path : debris + kept) fs.addFile(path, "x");
+
+    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+
+    EXPECT_EQ(report.tempFilesRemoved, debris.size());
+    EXPECT_TRUE(report.fault.ok());
+    for (const QString& path : debris) EXPECT_FALSE(fs.contents(path)) << path.toStdString();
+    for (const QString& path : kept) EXPECT_TRUE(fs.contents(path)) << path.toStdString();
+}
+
+TEST(StoreRecovery, ADataFileWithoutDescriptionGetsOneNamedFromItsText) {
+    FakeFileSystem fs;
+    const ClipFileSet cell = cellFiles(kClipFolders.sheetFolder(0), 7);
+    fs.addFile(cell.data, textClip(QStringLiteral("  Meeting notes\r\nsecond line")).data);
+
+    StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+
+    const auto description = fs.contents(cell.description);
+    ASSERT_TRUE(description);
+    const ClipTrailer trailer = readClipTrailer(*description);
+    EXPECT_EQ(trailer.name, QStringLiteral("Meeting notes"));
+    EXPECT_EQ(trailer.source, QStringLiteral("Ovanta"));
+}
+
+TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAsText) {
+    FakeFileSystem fs;
+    const ClipFileSet cell = cellFiles(kClipFolders.sheetFolder(3), 2);
+    fs.addFile(cell.description, textClip(QStringLiteral("kept preview")).description);
+    put(fs, cellFiles(kClipFolders.deletedFolder, 0), textClip(QStringLiteral("deleted before")));
+
+    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+
+    EXPECT_EQ(report.clipsRecycled, 1);
+    EXPECT_FALSE(fs.contents(cell.description));
+    const ClipFileSet recycled = cellFiles(kClipFolders.deletedFolder, 1);
+    const auto data = fs.contents(recycled.data);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(clipDisplayText(parseClipDataFile(*data), true), QStringLiteral("kept preview"));
+    EXPECT_EQ(fs.contents(recycled.description), textClip(QStringLiteral("kept preview")).description);
+}
+
+// Passes every call to the fake until the mutating call numbered `stopAt`, where the program
+// "dies": an atomic write or copy leaves its half-written temp file, any other call does
+// nothing, and Stopped is thrown so that nothing runs after it.
+struct Stopped {};
+class StoppingAt : public ovanta::platform::FileSystem {
+public:
+    StoppingAt(FakeFileSystem& fake, int stopAt) : fake_(fake), stopAt_(stopAt) {}
+    int events() const { return count_; }
+
+    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override {
+        return fake_.readFile(path);
+    }
+    ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 max) override {
+        return fake_.readAt(path, offset, max);
+    }
+    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
+        event(path, data);
+        return fake_.writeFileAtomic(path, data);
+    }
+    FileError writeFilesAtomic(const QList<ovanta::platform::FileWrite>& files) override {
+        for (const auto& file : files) {
+            if (const FileError error = writeFileAtomic(file.path, file.data); error != FileError::None)
+                return error;
+        }
+        return FileError::None;
+    }
+    FileError appendFile(const QString& path, const QByteArray& data) override {
+        event();
+        return fake_.appendFile(path, data);
+    }
+    FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override {
+        event();
+        return fake_.writeAt(path, offset, data);
+    }
+    bool exists(const QString& path) override { return fake_.exists(path); }
+    bool isFolder(const QString& path) override { return fake_.isFolder(path); }
+    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override {
+        return fake_.fileSize(path);
+    }
+    FileError removeFile(const QString& path) override {
+        event();
+        return fake_.removeFile(path);
+    }
+    FileError moveFile(const QString& from, const QString& to, IfTargetExists ifExists) override {
+        event();
+        return fake_.moveFile(from, to, ifExists);
+    }
+    FileError copyFile(const QString& from, const QString& to) override {
+        event(to, fake_.contents(from).value_or(QByteArray()));
+        return fake_.copyFile(from, to);
+    }
+    ovanta::platform::FileResult<QList<ovanta::platform::FolderEntry>> listFolder(
+        const QString& folder, const QString& pattern, ovanta::platform::ListFilter filter) override {
+        return fake_.listFolder(folder, pattern, filter);
+    }
+    FileError makeFolder(const QString& path, ovanta::platform::FolderAccess access) override {
+        event();
+        return fake_.makeFolder(path, access);
+    }
+    FileError makeFolderPath(const QString& path, ovanta::platform::FolderAccess access) override {
+        event();
+        return fake_.makeFolderPath(path, access);
+    }
+    FileError removeFolder(const QString& path) override {
+        event();
+        return fake_.removeFolder(path);
+    }
+    FileError testWrite(const QString& path) override { return fake_.testWrite(path); }
+    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
+        return fake_.isReadOnly(path);
+    }
+    FileError setReadOnly(const QString& path, bool readOnly) override {
+        event();
+        return fake_.setReadOnly(path, readOnly);
+    }
+    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override {
+        return fake_.freeSpace(path);
+    }
+
+private:
+    void event(const QString& written = {}, const QByteArray& data = {}) {
+        if (count_++ != stopAt_) return;
+        if (!written.isEmpty()) {
+            const qsizetype slash = written.lastIndexOf(u'/');
+            fake_.addFile(written.left(slash) + QStringLiteral("/.") + written.mid(slash + 1) +
+                              QStringLiteral(".5eed.tmp"),
+                          data.left(data.size() / 2));
+        }
+        throw Stopped{};
+    }
+
+    FakeFileSystem& fake_;
+    int stopAt_;
+    int count_ = 0;
+};
+
+// A capture stopped after each of its file events in turn (the slot shift, the new clip's two
+// files, the copy into the history ring), then the recovery, then the store loaded again:
+// every clip stored before is whole and in its order, the new clip is whole or absent, and no
+// temp file, hole or half-made ring cell is left.
+struct CaptureCase {
+    const char* name;
+    bool latestFirst;
+    int slotCount;
+    int droppedSlot;  // the clip a full row drops by design, -1 for none
+};
+
+class StoppedCaptureTest : public ::testing::TestWithParam<CaptureCase> {
+protected:
+    static constexpr int kHistoryGap = 10;  // the ring has wrapped: the newest is in cell 9
+    static constexpr int kLayeredSlot = 2;  // its clip has a layer file too
+
+    void makeStore(FakeFileSystem& fs) const {
+        fs.addFolder(kClipFolders.clipsFolder);
+        fs.addFolder(kClipFolders.deletedFolder);
+        for (int slot = 0; slot < GetParam().slotCount; ++slot)
+            put(fs, slotFiles(kClipFolders.clipsFolder, slot),
+                textClip(QStringLiteral("slot clip %1").arg(slot)));
+        fs.addFile(slotFiles(kClipFolders.clipsFolder, kLayeredSlot).layer, "layers of slot clip 2");
+        for (int cell = 0; cell < kSheetCellCount; ++cell) {
+            if (cell != kHistoryGap)
+                put(fs, cellFiles(kClipFolders.historyFolder, cell),
+                    textClip(QStringLiteral("history %1").arg(cell)));
+        }
+    }
+
+    void capture(ovanta::platform::FileSystem& files) const {
+        ClipboardSlots topRow(files, kClipFolders.clipsFolder);
+        topRow.ReloadClipboardSlots();
+        const int slot = topRow.takeSlotForNewClip(GetParam().latestFirst);
+        ASSERT_GE(slot, 0);
+        const ClipFileSet target = topRow.files(slot);
+        files.removeFile(target.description);
+        const StoredClip clip = textClip(QStringLiteral("the new clip"));
+        ASSERT_EQ(files.writeFilesAtomic({{target.data, clip.data}, {target.description, clip.description}}),
+                  FileError::None);
+        ClipRings rings(files, kClipFolders);
+        rings.FindRingPositions();
+        ASSERT_TRUE(rings.AddToHistory(slot).ok());
+    }
+
+    void expectWhole(FakeFileSystem& fs, const QList<StoredClip>& slotsBefore, const QString& where) {
+        const std::string at = where.toStdString();
+        EXPECT_TRUE(leftovers(fs).isEmpty()) << at << ": " << leftovers(fs).join(u' ').toStdString();
+
+        ClipboardSlots topRow(fs, kClipFolders.clipsFolder);
+        topRow.ReloadClipboardSlots();
+        QList<StoredClip> before;
+        for (int slot = 0; slot < slotsBefore.size(); ++slot) {
+            if (slot != GetParam().droppedSlot) before.append(slotsBefore[slot]);
+        }
+        QList<StoredClip> kept;
+        int newClips = 0;
+        for (int slot = 0; slot <= topRow.row().lastSlotIndex; ++slot) {
+            const std::optional<StoredClip> clip = clipAt(fs, slotFiles(kClipFolders.clipsFolder, slot));
+            ASSERT_TRUE(clip) << at << ": a hole at slot " << slot;
+            ASSERT_NE(clip->description, "<no description>") << at << ": slot " << slot;
+            ASSERT_NE(clip->data, "<no data>") << at << ": slot " << slot;
+            const bool layered =
+                clip->data == textClip(QStringLiteral("slot clip %1").arg(kLayeredSlot)).data;
+            EXPECT_EQ(fs.contents(slotFiles(kClipFolders.clipsFolder, slot).layer).has_value(), layered)
+                << at << ": the layer file at slot " << slot;
+            if (clip->data == textClip(QStringLiteral("the new clip")).data) {
+                ++newClips;
+            } else {
+                kept.append(*clip);
+            }
+        }
+        EXPECT_LE(newClips, 1) << at;
+        // The dropped clip may still be there when the stop came before it was dropped.
+        if (kept.size() == slotsBefore.size()) {
+            EXPECT_EQ(kept, slotsBefore) << at;
+        } else {
+            EXPECT_EQ(kept, before) << at;
+        }
+
+        ClipRings rings(fs, kClipFolders);
+        rings.FindRingPositions();
+        EXPECT_TRUE(rings.historyIndex() == kHistoryGap - 1 || rings.historyIndex() == kHistoryGap) << at;
+        for (int cell = 0; cell < kSheetCellCount; ++cell) {
+            const std::optional<StoredClip> clip = clipAt(fs, cellFiles(kClipFolders.historyFolder, cell));
+            if (cell == kHistoryGap) {
+                if (clip) {
+                    EXPECT_EQ(clip->data, textClip(QStringLiteral("the new clip")).data) << at;
+                }
+            } else if (cell == kHistoryGap + 1) {
+                if (clip) {
+                    EXPECT_EQ(*clip, textClip(QStringLiteral("history %1").arg(cell))) << at;
+                }
+            } else {
+                EXPECT_EQ(clip, textClip(QStringLiteral("history %1").arg(cell)))
+                    << at << ": history cell " << cell;
+            }
+        }
+        EXPECT_TRUE(fs.listFolder(kClipFolders.deletedFolder, QStringLiteral("*"),
+                                  ovanta::platform::ListFilter::FilesOnly)
+                        .value.isEmpty())
+            << at;
+    }
+};
+
+TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
+    FakeFileSystem pristine;
+    makeStore(pristine);
+    FakeFileSystem clean = pristine;
+    StoppingAt counting(clean, -1);
+    capture(counting);
+    ASSERT_GT(counting.events(), 4);
+
+    for (int stop = 0; stop < counting.events(); ++stop) {
+        FakeFileSystem fs = pristine;
+        QList<StoredClip> slotsBefore;
+        for (int slot = 0; slot < GetParam().slotCount; ++slot)
+            slotsBefore.append(*clipAt(fs, slotFiles(kClipFolders.clipsFolder, slot)));
+        StoppingAt stopping(fs, stop);
+        EXPECT_THROW(capture(stopping), Stopped) << stop;
+
+        const RecoveryReport report =
+            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+        EXPECT_TRUE(report.fault.ok()) << stop;
+        expectWhole(fs, slotsBefore, QStringLiteral("%1, stop at event %2").arg(GetParam().name).arg(stop));
+    }
+}
+
+TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
+    FakeFileSystem pristine;
+    makeStore(pristine);
+    FakeFileSystem clean = pristine;
+    StoppingAt counting(clean, -1);
+    capture(counting);
+    QList<StoredClip> slotsBefore;
+    for (int slot = 0; slot < GetParam().slotCount; ++slot)
+        slotsBefore.append(*clipAt(pristine, slotFiles(kClipFolders.clipsFolder, slot)));
+
+    // A full row gives long recoveries: every few events of each are enough there.
+    const int stride = GetParam().slotCount == kSlotCount ? 5 : 1;
+    for (int stop = 0; stop < counting.events(); stop += 1 + stride) {
+        for (int recoveryStop = 0;; recoveryStop += stride) {
+            FakeFileSystem fs = pristine;
+            StoppingAt stopping(fs, stop);
+            EXPECT_THROW(capture(stopping), Stopped);
+            StoppingAt stoppingRecovery(fs, recoveryStop);
+            bool stopped = false;
+            try {
+                StoreRecovery(stoppingRecovery, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst)
+                    .Recover();
+            } catch (const Stopped&) {
+                stopped = true;
+            }
+            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+            expectWhole(fs, slotsBefore,
+                        QStringLiteral("%1, stop at %2, then at %3")
+                            .arg(GetParam().name)
+                            .arg(stop)
+                            .arg(recoveryStop));
+            if (!stopped || HasFailure()) break;
+        }
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, StoppedCaptureTest,
+                         ::testing::Values(CaptureCase{"latest first", true, 6, -1},
+                                           CaptureCase{"latest first, full row", true, 25, 24},
+                                           CaptureCase{"latest last, full row", false, 25, 0}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .remove(QRegularExpression(QStringLiteral("[^a-z]")))
+                                 .toStdString();
+                         });
+
+}  // namespace
