@@ -415,10 +415,18 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     c_.mainWindow.SetBusyPointer(true);
     bool ok = readFormats(capture);
     if (ok) processBlocks(capture);
-    const bool written = ok && writeFiles(capture);
+    const bool nothingKept = !ok || (capture.blocks.isEmpty() && !capture.heldHtml);
+    const bool written = !nothingKept && writeFiles(capture);
     c_.mainWindow.SetBusyPointer(false);
     c_.mainWindow.SetEnabled(true);
-    if (!ok) return CaptureEnd::ClipboardFailed;
+    if (nothingKept) {
+        // No clip: the slot made for it goes again, and contents that answered are not looked
+        // at again.
+        if (ok) c_.marker.PutOwnClipboardMarker();
+        c_.state.DialogResult = core::dialog_result::kQuietSlotDeletion;
+        c_.capturedClip.DeleteSlotsQuietly(capture.slot);
+        return ok ? CaptureEnd::NothingKept : CaptureEnd::ClipboardFailed;
+    }
     if (!written) return CaptureEnd::FilesFailed;
 
     if (picturePhase_ == 1) {
