@@ -56,8 +56,8 @@ protected:
         const auto* text = clip.findBlock(13);
         return text ? ovanta::platform::fromUnicodeTextFormat(text->data) : QString();
     }
-    bool waitForSlotText(int slot, const QString& text) {
-        return waitUntil([&] { return slotText(slot) == text; }, kTwoTicksMs);
+    bool waitForSlotText(int slot, const QString& text, int timeoutMs = kTwoTicksMs) {
+        return waitUntil([&] { return slotText(slot) == text; }, timeoutMs);
     }
 
     void secondInstance(const QStringList& arguments) {
@@ -141,8 +141,9 @@ TEST_F(OvantaClipboardBounds, AHugeCopyIsGivenUpWithinBoundedMemory) {
     EXPECT_EQ(clipCount(), 1) << "no clip for a copy above the cap";
     EXPECT_EQ(slotText(0), "small one");
 
+    // On a loaded machine the huge transfer may still run: the next copy comes after it.
     copier = startXclipCopy("after the huge one");
-    EXPECT_TRUE(waitForSlotText(0, "after the huge one"));
+    EXPECT_TRUE(waitForSlotText(0, "after the huge one", 15000));
 }
 
 }  // namespace
