@@ -903,6 +903,9 @@ void Program::Graph::connectParts() {
         return core::ReporterForm::Show(content, freed);
     };
     guard.endThisProgram = [this] { road.RequestClose(core::CloseReason::Confirmed); };
+    guard.longWaitEnded = [this] {
+        if (watcher) watcher->DropCommandsOfLongWait();
+    };
     collaborators.add(QStringLiteral("ClipboardGuard"), guard);
 
     main_window::EditHooks& windowHooks = mainWindow.hooks();

@@ -420,10 +420,15 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     c_.mainWindow.SetBusyPointer(true);
     bool ok = readFormats(capture);
     if (ok) processBlocks(capture);
-    const bool written = ok && writeFiles(capture);
+    const bool nothingKept = !ok || (capture.blocks.isEmpty() && !capture.heldHtml);
+    const bool written = !nothingKept && writeFiles(capture);
     c_.mainWindow.SetBusyPointer(false);
     c_.mainWindow.SetEnabled(true);
-    if (!ok) return CaptureEnd::ClipboardFailed;
+    if (nothingKept) {
+        // No clip, and no slot was taken for it: contents that answered are not looked at again.
+        if (ok) c_.marker.PutOwnClipboardMarker();
+        return ok ? CaptureEnd::NothingKept : CaptureEnd::ClipboardFailed;
+    }
     if (!written) return capture.filesWritten ? CaptureEnd::SlotsFailed : CaptureEnd::FilesFailed;
     if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
         c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {

@@ -113,6 +113,7 @@ enum class CaptureEnd {
     Stored,           // a new slot clip
     Diverted,         // the gathering or the copy-into text took the text
     ClipboardFailed,  // the clipboard did not answer; nothing was stored
+    NothingKept,      // no format could be kept; nothing was stored
     SlotsFailed,      // the slots could not make room; nothing was stored
     FilesFailed,      // the clip files could not be written
 };

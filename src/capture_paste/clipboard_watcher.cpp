@@ -108,6 +108,13 @@ std::optional<TickEnd> ClipboardWatcher::RunWaiting() {
     return stop(end.value_or(TickEnd::CommandDone));
 }
 
+void ClipboardWatcher::DropCommandsOfLongWait() {
+    const int dropped = c_.inbox.DropPending([](const QString& command) {
+        return command.compare(QLatin1String("SHOW"), Qt::CaseInsensitive) != 0;
+    });
+    if (dropped > 0) qInfo("Dropped %d pasted command(s) asked for while the clipboard was held", dropped);
+}
+
 TickEnd ClipboardWatcher::tick() {
     core::AppState& state = c_.state;
     const WatcherServices& services = c_.services;

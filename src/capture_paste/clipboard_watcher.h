@@ -162,6 +162,10 @@ public:
     // paste, a dialog) or after an emergency exit: the work then waits for the next call, and
     // the tick captures whatever a change left. Empty when nothing ran.
     std::optional<TickEnd> RunWaiting();
+    // The clipboard's owner kept it past the bounded wait: the pastes that second instances
+    // asked for meanwhile are dropped (the report has told the user), so that none runs
+    // later over a newer copy. "show" commands stay.
+    void DropCommandsOfLongWait();
     // "Exclude.dat" of the data folder.
     void LoadExcludeList();
 

@@ -423,6 +423,39 @@ TEST(Capture, NothingReadableGivesTheUndisplayableClip) {
               (core::ClipFormatBlock{qint32(odd), "application/x-odd", "bytes"}));
 }
 
+// Contents of which no format can be kept give no clip at all: no slot moves for it and the same
+// contents are not captured at the next tick.
+TEST(Capture, ContentsWithNoFormatLeftGiveNoClip) {
+    struct Case {
+        const char* what;
+        QList<ClipboardBlock> blocks;
+    };
+    const QString big(600, QLatin1Char('b'));
+    const Case cases[] = {
+        {"a text above the cap",
+         {{clipboard_format::UnicodeText, platform::toUnicodeTextFormat(big)},
+          {clipboard_format::Text, core::ansiTextFormat(big)}}},
+        {"an owner that answers only the list of targets",
+         {{clipboard_format::UnicodeText, {}}, {clipboard_format::Text, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptureRig rig;
+        rig.maxBlockBytes = 500;
+        rig.build();
+        rig.copyText("kept");
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        rig.mainWindow.log.clear();
+        rig.fake.clipboard.otherProgramSets(c.blocks);
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.mainWindow.log.count("DeleteSlotsQuietly"), 0);
+        EXPECT_FALSE(rig.hasSlot(0)) << "no Undisplayable Clip";
+        EXPECT_TRUE(rig.description(0).isEmpty());
+        EXPECT_EQ(core::readClipTrailer(rig.description(1)).name, "kept");
+        EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    }
+}
+
 TEST(Capture, TheGatheringAndTheCopyIntoTextTakeTheTextInstead) {
     CaptureRig rig;
     QStringList gathered;

@@ -305,6 +305,58 @@ TEST(ClipboardWatcher, AnUnansweringOwnerGivesTheReportAndTheTickGoesOn) {
     EXPECT_EQ(rig.tick(), TickEnd::Captured);
 }
 
+// A paste asked for while another program holds the clipboard without answering runs only
+// when the wait stayed within its bound; after the report it is dropped, and the copy made
+// once the holder is gone is captured rather than overwritten.
+TEST(ClipboardWatcher, APasteAskedForDuringAStallIsDroppedAfterTheReport) {
+    struct Case {
+        int busyTries;  // 100 ms apart
+        bool pasted;
+    };
+    for (const Case c : {Case{20, true}, Case{1000000, false}}) {
+        SCOPED_TRACE(c.busyTries);
+        CaptureRig rig;
+        QStringList pasted;
+        rig.watcherServices.PasteClipById = [&](const QString& id) {
+            pasted.append(id);
+            rig.fake.clipboard.setContents(
+                {{clipboard_format::UnicodeText, platform::toUnicodeTextFormat("slot 3")},
+                 rig.marker.markerBlock()});
+            return 0;
+        };
+        rig.build();
+        rig.guard.longWaitEnded = [&] { rig.watcher->DropCommandsOfLongWait(); };
+        rig.guard.showReport = [&](const core::LockedReportContent&, const std::function<bool()>&) {
+            rig.inbox.Post("Z3X");
+            rig.inbox.Post("show");
+            // The holder is ended: the clipboard is free and empty.
+            rig.fake.clipboard.setBusyFor(0);
+            rig.fake.clipboard.otherProgramSets({});
+            return core::LockedChoice::AllowMoreTime;
+        };
+        // Without a report, the paste is asked for while the guard still waits.
+        const auto ask =
+            rig.fake.clock.makeTimer(platform::TimerMode::SingleShot, [&] { rig.inbox.Post("Z3X"); });
+        ask->start(1000);
+
+        rig.copyText("held");
+        rig.fake.clipboard.setBusyFor(c.busyTries);
+        rig.tick();
+        while (rig.inbox.HasPendingCommand()) EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+        EXPECT_EQ(pasted, c.pasted ? QStringList{"Z3"} : QStringList{});
+        if (!c.pasted) {
+            EXPECT_EQ(rig.mainWindow.log.count("Activate"), 1) << "show is kept";
+        }
+
+        rig.copyText("newer");
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "newer");
+        EXPECT_EQ(
+            platform::fromUnicodeTextFormat(rig.fake.clipboard.data(clipboard_format::UnicodeText).value),
+            "newer");
+    }
+}
+
 TEST(ClipboardWatcher, ForgetClipKeys) {
     ovanta::core::ClipKeys keys;
     ASSERT_TRUE(keys.MakeClipKey(u"password"));

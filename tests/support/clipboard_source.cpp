@@ -1,19 +1,34 @@
 // A program that copies for the X11 tests, offering any set of clipboard targets at once
 // (xclip offers only one). Usage: clipboard_source TARGET=VALUE ... where a VALUE of
 // "@path" is the content of that file. It prints "ready" once it holds the clipboard and
-// ends when another program takes it (or after a minute).
+// ends when another program takes it (or after a minute). With --stall first, it lists its
+// targets but never answers a request for one, as a program that hangs.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <cstdio>
+
+namespace {
+
+class StallingData : public QMimeData {
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        for (;;) pause();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    auto* data = new QMimeData;
-    for (int i = 1; i < argc; ++i) {
+    const bool stall = argc > 1 && QByteArray(argv[1]) == "--stall";
+    QMimeData* data = stall ? new StallingData : new QMimeData;
+    for (int i = stall ? 2 : 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         const qsizetype equals = argument.indexOf('=');
         if (equals <= 0) {

@@ -35,11 +35,17 @@ bool ClipboardGuard::stillUnanswered() const {
 ClipboardError ClipboardGuard::run(const std::function<ClipboardError()>& attempt) {
     int reports = 0;
     qint64 reportAt = clock_.monotonicMs() + kReportAfterMs;
+    const auto ended = [&](ClipboardError error) {
+        if (reports > 0 || error == ClipboardError::Busy) {
+            if (longWaitEnded) longWaitEnded();
+        }
+        return error;
+    };
     while (true) {
         const ClipboardError error = attempt();
         if (error != ClipboardError::Busy) {
             gaveUpAt_.reset();
-            return error;
+            return ended(error);
         }
         if (clock_.monotonicMs() < reportAt) {
             clock_.pauseMs(kRetryPauseMs);
@@ -47,7 +53,7 @@ ClipboardError ClipboardGuard::run(const std::function<ClipboardError()>& attemp
         }
         if (reports == kMaxReports || !ReportClipboardLocked()) {
             gaveUpAt_ = clipboard_.sequenceNumber();
-            return error;
+            return ended(error);
         }
         ++reports;
         reportAt = clock_.monotonicMs() + kReportAfterMs;

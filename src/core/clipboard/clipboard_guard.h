@@ -51,12 +51,16 @@ public:
     ShowReport showReport;
     // Starts the orderly end of this program (choice 2).
     std::function<void()> endThisProgram;
+    // Runs when a wait ends that showed the report or gave up: whatever was asked of the
+    // clipboard meanwhile has waited past its bound and must not be carried out late.
+    std::function<void()> longWaitEnded;
 
     // Every collaborator by name, for the check that none is left unset.
     template <class Visit>
     void forEachCollaborator(Visit&& visit) const {
         visit("showReport", showReport);
         visit("endThisProgram", endThisProgram);
+        visit("longWaitEnded", longWaitEnded);
     }
 
     platform::Clipboard& clipboard() { return clipboard_; }

@@ -1,5 +1,7 @@
 #include "core/formats/instance_command.h"
 
+#include <algorithm>
+
 #include "core/formats/ansi_codec.h"
 
 namespace ovanta::core {
@@ -22,6 +24,13 @@ std::optional<QString> CommandInbox::TakePendingCommand() {
     QString command = std::move(pending_.front());
     pending_.pop_front();
     return command;
+}
+
+int CommandInbox::DropPending(const std::function<bool(const QString&)>& drop) {
+    const auto kept = std::remove_if(pending_.begin(), pending_.end(), drop);
+    const int dropped = int(pending_.end() - kept);
+    pending_.erase(kept, pending_.end());
+    return dropped;
 }
 
 }  // namespace ovanta::core

@@ -24,6 +24,8 @@ public:
     // The oldest command not yet taken.
     std::optional<QString> TakePendingCommand();
     bool HasPendingCommand() const { return !pending_.empty(); }
+    // Drops every pending command for which `drop` is true; returns how many.
+    int DropPending(const std::function<bool(const QString&)>& drop);
 
     // Told of every command as it arrives.
     std::function<void(const QString&)> onPosted;

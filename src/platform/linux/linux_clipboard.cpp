@@ -12,12 +12,14 @@
 #include <QStringDecoder>
 #include <QThread>
 #include <QWindow>
+#include <QtEndian>
 
 #include <unistd.h>
 #include <csignal>
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clipboard_conversions.h"
+#include "platform/linux/x11_selection_reader.h"
 
 // X11 last: its macros must not reach our own headers.
 #include <xcb/xcb.h>
@@ -36,6 +38,39 @@ QString withCrLf(const QString& text) {
         result.append(c);
     }
     return result;
+}
+
+// Format 13's bytes (UTF-16LE with CR LF line ends and a terminating NUL) made straight from
+// the decoded text, so a large text is held once more, not three times.
+QByteArray unicodeTextWithCrLf(const QString& text) {
+    qsizetype bareLineFeeds = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bareLineFeeds;
+    }
+    QByteArray bytes((text.size() + bareLineFeeds + 1) * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    const auto put = [&out](char16_t unit) {
+        qToLittleEndian<quint16>(unit, out);
+        out += 2;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) put(u'\r');
+        put(c.unicode());
+    }
+    put(0);
+    return bytes;
+}
+
+// The owner's target names as the formats map knows them: the X names of text become the
+// text type they stand for; the legacy text and pixmap forms are left out.
+QString mimeNameOf(const QString& atomName) {
+    if (atomName == QLatin1String("UTF8_STRING")) return QStringLiteral("text/plain;charset=utf-8");
+    if (atomName == QLatin1String("STRING")) return QStringLiteral("text/plain;charset=ISO-8859-1");
+    if (atomName == QLatin1String("TEXT") || atomName == QLatin1String("COMPOUND_TEXT") ||
+        atomName == QLatin1String("PIXMAP"))
+        return {};
+    return atomName;
 }
 
 QString withLf(QString text) {
@@ -267,6 +302,7 @@ LinuxClipboard::LinuxClipboard() {
     if (x11_) {
         referenceWindow_ = std::make_unique<QWindow>();
         referenceWindow_->winId();
+        reader_ = X11SelectionReader::open();
     }
 }
 
@@ -277,6 +313,8 @@ void LinuxClipboard::contentsChanged() {
     offeredRead_ = false;
     offered_.clear();
     rawByTarget_.clear();
+    converted_.clear();
+    atomOfTarget_.clear();
 }
 
 LinuxClipboard::ServedData* LinuxClipboard::served() const {
@@ -302,6 +340,23 @@ bool LinuxClipboard::holdsSelection() {
 ClipboardError LinuxClipboard::readOffered() {
     if (offeredRead_) return ClipboardError::None;
     if (!clipboard_) return ClipboardError::Other;
+    // Contents of this program's own windows are read from the toolkit, which holds them.
+    if (reader_ && !clipboard_->ownsClipboard()) {
+        QStringList names;
+        const X11SelectionReader::Outcome outcome = reader_->targets(names, int(kNoAnswerMs));
+        if (outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent()) return ClipboardError::Busy;
+        QStringList targets;
+        for (const QString& name : names) {
+            const QString target = mimeNameOf(name);
+            if (target.isEmpty() || atomOfTarget_.contains(target)) continue;
+            atomOfTarget_.insert(target, name);
+            targets.append(target);
+        }
+        offered_ =
+            offeredFormats(targets, [this](const QString& name) { return table_.registerFormat(name); });
+        offeredRead_ = true;
+        return ClipboardError::None;
+    }
     const QMimeData* mime = clipboard_->mimeData(QClipboard::Clipboard);
     if (!mime) return ClipboardError::Other;
     QElapsedTimer timer;
@@ -328,6 +383,14 @@ ClipboardResult<QList<quint32>> LinuxClipboard::formats() {
 ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
     if (const auto known = rawByTarget_.constFind(target); known != rawByTarget_.constEnd())
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
+    if (reader_ && !clipboard_->ownsClipboard()) {
+        const X11SelectionReader::Result read =
+            reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
+        if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
+            return {{}, ClipboardError::Busy};
+        rawByTarget_.insert(target, read.bytes);
+        return {read.bytes, read.bytes.isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
+    }
     const QMimeData* mime = clipboard_->mimeData(QClipboard::Clipboard);
     if (!mime) return {{}, ClipboardError::Other};
     QElapsedTimer timer;
@@ -341,9 +404,9 @@ ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
 QByteArray LinuxClipboard::convert(const OfferedFormat& offered, const QByteArray& raw) {
     switch (offered.kind) {
         case OfferedKind::Text: {
-            const QString text = withCrLf(decodeText(offered.target, raw));
-            return offered.format == clipboard_format::UnicodeText ? toUnicodeTextFormat(text)
-                                                                   : core::ansiTextFormat(text);
+            const QString text = decodeText(offered.target, raw);
+            return offered.format == clipboard_format::UnicodeText ? unicodeTextWithCrLf(text)
+                                                                   : core::ansiTextFormat(withCrLf(text));
         }
         case OfferedKind::Picture: {
             if (QByteArray dib = core::dibFromBmpFile(raw); !dib.isEmpty()) return dib;
@@ -378,11 +441,18 @@ ClipboardResult<QByteArray> LinuxClipboard::data(quint32 format) {
         return {{}, ClipboardError::FormatAbsent};
     }
     if (const ClipboardError error = readOffered(); error != ClipboardError::None) return {{}, error};
+    if (const auto known = converted_.constFind(format); known != converted_.constEnd())
+        return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     for (const OfferedFormat& offered : offered_) {
         if (offered.format != format) continue;
         const ClipboardResult<QByteArray> raw = readTarget(offered.target);
-        if (!raw.ok()) return {{}, raw.error};
-        QByteArray converted = convert(offered, raw.value);
+        if (raw.error == ClipboardError::Busy) return {{}, raw.error};
+        QByteArray converted = raw.ok() ? convert(offered, raw.value) : QByteArray();
+        converted_.insert(format, converted);
+        // Both text formats come from one target: once both are made, its bytes can go.
+        if (offered.kind == OfferedKind::Text && converted_.contains(clipboard_format::UnicodeText) &&
+            converted_.contains(clipboard_format::Text))
+            rawByTarget_.remove(offered.target);
         if (converted.isEmpty()) return {{}, ClipboardError::FormatAbsent};
         return {converted, ClipboardError::None};
     }

@@ -14,6 +14,8 @@ class QWindow;
 
 namespace ovanta::platform {
 
+class X11SelectionReader;
+
 // The desktop's CLIPBOARD selection through QClipboard, with the format numbers of clip
 // files (see clipboard_mime_map.h). Contents set here are served by this program until
 // another program copies, so they outlive the program they came from.
@@ -23,13 +25,16 @@ namespace ovanta::platform {
 // comes; the change notice rides on that same event, so a read made for the notice never
 // meets the old owner's list.
 //
-// Reading another program's contents waits for its answer at most the toolkit's selection
-// timeout (five seconds); an owner that does not answer in that time gives Busy.
+// Another program's targets are read over a connection of the program's own, each at most
+// once per contents and never beyond kMaxTargetBytes: a larger one is abandoned before its
+// bytes are held, and counts as absent. An owner that does not answer within kNoAnswerMs
+// gives Busy.
 class LinuxClipboard : public QObject, public Clipboard {
     Q_OBJECT
 public:
     // A read that came back empty after this long is taken as the owner not answering.
     static constexpr qint64 kNoAnswerMs = 4000;
+    static constexpr qint64 kMaxTargetBytes = qint64(256) * 1024 * 1024;
 
     LinuxClipboard();
     ~LinuxClipboard() override;
@@ -66,6 +71,9 @@ private:
     bool offeredRead_ = false;
     QList<OfferedFormat> offered_;
     QHash<QString, QByteArray> rawByTarget_;
+    QHash<quint32, QByteArray> converted_;  // each format made once from its target
+    QHash<QString, QString> atomOfTarget_;  // the owner's own name of each target
+    std::unique_ptr<X11SelectionReader> reader_;
     std::unique_ptr<X11> x11_;
     // A window that is never shown: it names this program's connection to the X server.
     std::unique_ptr<QWindow> referenceWindow_;

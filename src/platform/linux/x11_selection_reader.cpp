@@ -1,0 +1,236 @@
+#include "platform/linux/x11_selection_reader.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+// X11 last: its macros must not reach our own headers.
+#include <xcb/xcb.h>
+
+namespace ovanta::platform {
+
+namespace {
+
+// A reply or event of xcb, freed when it goes.
+template <class T>
+struct Owned {
+    T* value = nullptr;
+    explicit Owned(T* v = nullptr) : value(v) {}
+    ~Owned() { free(value); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    T* operator->() const { return value; }
+    explicit operator bool() const { return value != nullptr; }
+};
+
+constexpr qint64 kMaxTargetsBytes = 64 * 1024;
+
+}  // namespace
+
+struct X11SelectionReader::Connection {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t clipboard = 0;
+    xcb_atom_t incr = 0;
+    xcb_atom_t property = 0;
+
+    ~Connection() {
+        if (c) xcb_disconnect(c);
+    }
+
+    xcb_atom_t atom(const QByteArray& name) const {
+        Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr));
+        return reply ? reply->atom : 0;
+    }
+
+    // The first event that `wanted` takes, or none when `timeoutMs` passed without one.
+    xcb_generic_event_t* waitFor(const std::function<bool(const xcb_generic_event_t*)>& wanted,
+                                 int timeoutMs) const {
+        QElapsedTimer timer;
+        timer.start();
+        while (true) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                if (wanted(event)) return event;
+                free(event);
+            }
+            if (xcb_connection_has_error(c)) return nullptr;
+            const qint64 left = timeoutMs - timer.elapsed();
+            if (left <= 0) return nullptr;
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&fd, 1, int(qMin<qint64>(left, 50)));
+        }
+    }
+
+    // The property's size in bytes and its type, without reading it.
+    std::pair<qint64, xcb_atom_t> measure(xcb_window_t window, xcb_atom_t name) const {
+        Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+        if (!reply) return {-1, 0};
+        return {qint64(reply->bytes_after), reply->type};
+    }
+
+    // Reads the whole property and deletes it.
+    QByteArray take(xcb_window_t window, xcb_atom_t name, qint64 size) const {
+        Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c, xcb_get_property(c, 1, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, uint32_t((size + 3) / 4)),
+            nullptr));
+        if (!reply) return {};
+        const int length = xcb_get_property_value_length(reply.value);
+        if (length <= 0) return {};
+        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.value)), length);
+    }
+};
+
+namespace {
+
+// A window of the reader's own for one transfer. Destroying it abandons an incremental
+// transfer: the owner's next chunk meets no window and it gives up.
+class TransferWindow {
+public:
+    explicit TransferWindow(xcb_connection_t* c, xcb_window_t root) : c_(c), id_(xcb_generate_id(c)) {
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, 0, id_, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK, &events);
+    }
+    ~TransferWindow() {
+        xcb_destroy_window(c_, id_);
+        xcb_flush(c_);
+    }
+    TransferWindow(const TransferWindow&) = delete;
+    TransferWindow& operator=(const TransferWindow&) = delete;
+
+    xcb_window_t id() const { return id_; }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t id_;
+};
+
+}  // namespace
+
+X11SelectionReader::X11SelectionReader(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
+
+X11SelectionReader::~X11SelectionReader() = default;
+
+std::unique_ptr<X11SelectionReader> X11SelectionReader::open() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto x = std::make_unique<Connection>();
+    int screenNumber = 0;
+    x->c = xcb_connect(nullptr, &screenNumber);
+    if (!x->c || xcb_connection_has_error(x->c)) return nullptr;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x->c));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    if (!screens.rem) return nullptr;
+    x->root = screens.data->root;
+    x->clipboard = x->atom("CLIPBOARD");
+    x->incr = x->atom("INCR");
+    x->property = x->atom("_OVANTA_SELECTION");
+    if (!x->clipboard || !x->incr || !x->property) return nullptr;
+    return std::unique_ptr<X11SelectionReader>(new X11SelectionReader(std::move(x)));
+}
+
+X11SelectionReader::Outcome X11SelectionReader::targets(QStringList& names, int timeoutMs) {
+    names.clear();
+    const Result list = read(QStringLiteral("TARGETS"), kMaxTargetsBytes, timeoutMs);
+    if (list.outcome != Outcome::Read) return list.outcome;
+    std::vector<xcb_get_atom_name_cookie_t> cookies;
+    for (qsizetype at = 0; at + 4 <= list.bytes.size(); at += 4) {
+        xcb_atom_t atom = 0;
+        memcpy(&atom, list.bytes.constData() + at, 4);
+        cookies.push_back(xcb_get_atom_name(x_->c, atom));
+    }
+    for (const xcb_get_atom_name_cookie_t cookie : cookies) {
+        Owned<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(x_->c, cookie, nullptr));
+        if (!reply) continue;
+        const QString name = QString::fromUtf8(xcb_get_atom_name_name(reply.value),
+                                               xcb_get_atom_name_name_length(reply.value));
+        if (!name.isEmpty() && !names.contains(name)) names.append(name);
+    }
+    return Outcome::Read;
+}
+
+X11SelectionReader::Result X11SelectionReader::read(const QString& target, qint64 maxBytes, int timeoutMs) {
+    Result result;
+    const xcb_atom_t targetAtom = x_->atom(target.toUtf8());
+    if (!targetAtom) return result;
+    const TransferWindow window(x_->c, x_->root);
+    xcb_convert_selection(x_->c, window.id(), x_->clipboard, targetAtom, x_->property, XCB_CURRENT_TIME);
+    xcb_flush(x_->c);
+
+    const xcb_window_t id = window.id();
+    Owned<xcb_generic_event_t> notice(x_->waitFor(
+        [id](const xcb_generic_event_t* event) {
+            return (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY &&
+                   reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor == id;
+        },
+        timeoutMs));
+    if (!notice) {
+        result.outcome = Outcome::NoAnswer;
+        return result;
+    }
+    const xcb_atom_t property = reinterpret_cast<const xcb_selection_notify_event_t*>(notice.value)->property;
+    if (property == XCB_NONE) return result;
+
+    const auto [size, type] = x_->measure(id, property);
+    if (size < 0) return result;
+    if (type != x_->incr) {
+        if (size > maxBytes) {
+            xcb_delete_property(x_->c, id, property);
+            result.outcome = Outcome::TooLarge;
+            return result;
+        }
+        result.bytes = x_->take(id, property, size);
+        result.outcome = Outcome::Read;
+        return result;
+    }
+
+    // Incremental: the property holds a lower bound of the size; deleting it asks for the
+    // first chunk, and an empty chunk ends the transfer.
+    const QByteArray hint = x_->take(id, property, size);
+    if (hint.size() >= 4) {
+        quint32 lowerBound = 0;
+        memcpy(&lowerBound, hint.constData(), 4);
+        if (qint64(lowerBound) > maxBytes) {
+            result.outcome = Outcome::TooLarge;
+            return result;
+        }
+    }
+    xcb_flush(x_->c);
+    QByteArray bytes;
+    while (true) {
+        Owned<xcb_generic_event_t> chunk(x_->waitFor(
+            [id, property](const xcb_generic_event_t* event) {
+                if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+                const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                return change->window == id && change->atom == property &&
+                       change->state == XCB_PROPERTY_NEW_VALUE;
+            },
+            timeoutMs));
+        if (!chunk) {
+            result.outcome = Outcome::NoAnswer;
+            return result;
+        }
+        const qint64 chunkSize = x_->measure(id, property).first;
+        if (chunkSize < 0) return result;
+        if (bytes.size() + chunkSize > maxBytes) {
+            result.outcome = Outcome::TooLarge;
+            return result;
+        }
+        const QByteArray part = x_->take(id, property, chunkSize);
+        xcb_flush(x_->c);
+        if (part.isEmpty()) break;
+        bytes.append(part);
+    }
+    result.bytes = std::move(bytes);
+    result.outcome = Outcome::Read;
+    return result;
+}
+
+}  // namespace ovanta::platform
