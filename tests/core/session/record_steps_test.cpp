@@ -27,7 +27,7 @@ const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tol
 struct Program {
     explicit Program(fakes::FakePlatform& fake) : fake(fake) {
         layer.hooks().emergencyExit = [this] { ++exits; };
-        core::AddRecordSteps(startUp.services(), state, dataFiles, fake.screens);
+        core::AddRecordSteps(startUp.services(), state, layer, dataFiles, fake.screens);
     }
 
     core::StartResult start() {
