@@ -921,6 +921,9 @@ void Program::Graph::connectParts() {
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
+    windowHooks.ReportDamaged = [this](const QString& path, platform::FileError error) {
+        files.RefuseDamaged(path, error);
+    };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {

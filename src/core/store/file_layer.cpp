@@ -36,6 +36,11 @@ QString folderOfPath(const QString& path) {
     return path.left(slash);
 }
 
+bool IsDamage(FileError error) {
+    return error == FileError::AccessDenied || error == FileError::AlreadyExists ||
+           error == FileError::SpecialFile;
+}
+
 bool HasNonAnsiChars(QStringView text) {
     for (QChar c : text) {
         if (c.unicode() >= 0x100) return true;

@@ -194,6 +194,10 @@ private:
     qsizetype findNext_ = 0;
 };
 
+// Whether the error means that a file or folder is there but cannot serve: without the rights,
+// of the wrong kind (a file where a folder belongs), or a FIFO, device or socket.
+bool IsDamage(platform::FileError error);
+
 // True when a UTF-16 code unit of the text is U+0100 or above.
 bool HasNonAnsiChars(QStringView text);
 

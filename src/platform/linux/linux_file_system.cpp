@@ -415,7 +415,8 @@ private:
 
 FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None) return {{}, e};
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+        return {{}, e};
     Fd fd(opened);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
@@ -437,7 +438,8 @@ FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
 FileResult<QByteArray> LinuxFileSystem::readAt(const QString& path, qint64 offset, qint64 maxBytes) {
     if (offset < 0 || maxBytes < 0) return {{}, FileError::Other};
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None) return {{}, e};
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+        return {{}, e};
     Fd fd(opened);
     return readOpenFile(fd.get(), offset, maxBytes);
 }
@@ -483,7 +485,8 @@ FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& dat
 FileError LinuxFileSystem::writeAt(const QString& path, qint64 offset, const QByteArray& data) {
     if (offset < 0) return FileError::Other;
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT, opened, 0666); e != FileError::None)
+    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT, opened, 0666);
+        e != FileError::None)
         return e;
     Fd fd(opened);
     if (FileError e = writeAll(fd.get(), data.constData(), data.size(), offset); e != FileError::None)
