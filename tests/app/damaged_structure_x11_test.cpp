@@ -58,7 +58,13 @@ bool holdsWhatWasLeft(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.readAll() == "left by hand";
 }
 
-TEST(DamagedStructure, AWindowTellsOfTheDamageAndSigtermEndsTheProgramUnderIt) {
+// Each case runs the program in a home of its own, and ends it by the signal itself.
+class DamagedStructure : public ovanta::testing::ProgramTest {
+protected:
+    void TearDown() override {}
+};
+
+TEST_F(DamagedStructure, AWindowTellsOfTheDamageAndSigtermEndsTheProgramUnderIt) {
     const Damage cases[] = {
         {"the settings a FIFO", "ClipNimbal.def",
          [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
@@ -68,32 +74,32 @@ TEST(DamagedStructure, AWindowTellsOfTheDamageAndSigtermEndsTheProgramUnderIt) {
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.name);
-        ThrowawayHome home;
-        ASSERT_TRUE(home.isValid());
-        const QString path = home.dataFolder() + damage.entry;
+        ThrowawayHome ownHome;
+        ASSERT_TRUE(ownHome.isValid());
+        const QString path = ownHome.dataFolder() + damage.entry;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(damage.make(path));
 
-        QProcess program;
-        program.setProcessEnvironment(home.environment());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(OVANTA_PROGRAM));
-        ASSERT_TRUE(program.waitForStarted(10000));
-        const qint64 pid = program.processId();
+        QProcess ovanta;
+        ovanta.setProcessEnvironment(ownHome.environment());
+        ovanta.setProcessChannelMode(QProcess::MergedChannels);
+        ovanta.start(programFile());
+        ASSERT_TRUE(ovanta.waitForStarted(10000));
+        const qint64 pid = ovanta.processId();
         const bool shown = waitUntil([&] { return visibleDialogs(pid) > 0; }, 20000);
         EXPECT_TRUE(shown) << "no window, the program "
-                           << (program.state() == QProcess::NotRunning ? "ended" : "hangs");
+                           << (ovanta.state() == QProcess::NotRunning ? "ended" : "hangs");
 
-        program.terminate();
-        const bool ended = program.waitForFinished(kSignalEndMs);
+        ovanta.terminate();
+        const bool ended = ovanta.waitForFinished(kSignalEndMs);
         EXPECT_TRUE(ended) << "still running " << kSignalEndMs << " ms after SIGTERM";
         if (!ended) {
-            program.kill();
-            program.waitForFinished(5000);
+            ovanta.kill();
+            ovanta.waitForFinished(5000);
         }
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(ovanta.exitStatus(), QProcess::NormalExit);
         EXPECT_TRUE(damage.unchanged(path)) << "the damaged entry was replaced";
-        if (::testing::Test::HasFailure()) std::printf("ovanta said:\n%s\n", program.readAll().constData());
+        if (HasFailure()) std::printf("ovanta said:\n%s\n", ovanta.readAll().constData());
     }
 }
 
