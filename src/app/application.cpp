@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/modal_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +107,7 @@ void Application::runTrayCommand(const core::TrayMenuItem& item) {
 
 void Application::endSession() {
     state_->program.shutdownRoad().RequestClose(core::CloseReason::SessionEnd);
+    CloseModalWindows();
 }
 
 }  // namespace ovanta::app

@@ -14,6 +14,7 @@
 
 #include "app/captured_clip_road.h"
 #include "app/collaborators.h"
+#include "app/modal_windows.h"
 #include "app/program_icons.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
@@ -304,6 +305,12 @@ struct Program::Graph {
     // A view-position reset while the main window is not shown: done when the main hot key
     // shows it again.
     void deferViewReset(int mode);
+    // The end that nothing refuses: the road is taken, then every window that waits for the
+    // user closes, so the road's timer runs within moments whatever was up.
+    void endByTheRoad(core::CloseReason reason) {
+        road.RequestClose(reason);
+        CloseModalWindows();
+    }
     void unloadTips() {
         if (main_window::EditWindow* window = mainWindow.window()) window->UnloadTips();
     }
@@ -918,6 +925,9 @@ void Program::Graph::connectParts() {
     windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
+    windowHooks.ReportDamaged = [this](const QString& path, platform::FileError error) {
+        files.RefuseDamaged(path, error);
+    };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
@@ -958,7 +968,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
         core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, buttonSize},
         &yearPlanner);
     core::StartUpServices& steps = startUp->services();
-    core::AddRecordSteps(steps, app, dataFiles, services.screens);
+    core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);
     steps.RecoverClipStore = [this] {
         core::RecoverClipStoreIn(dataFiles, core::storeRootsFor(app), app.ProgramTitle,
@@ -971,11 +981,16 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     wireStartUp();
     wireTimersAndTray();
 
-    // A signal during the start is kept until the program runs; it then ends by the road.
+    // A signal during the start ends it: nothing more is written, and a window that waits for
+    // the user (a refusal, a message) closes, so the start returns at once.
     bool terminated = false;
     sessionEnd = std::make_unique<platform::SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, sessionEnd.get(),
-                     [&terminated] { terminated = true; });
+                     [this, &terminated] {
+                         terminated = true;
+                         files.TakeEmergencyExit();
+                         CloseModalWindows();
+                     });
     startKeyboardWatcher();
     steps.RearmHotKeys = [this] { keyboardHook.RearmHotKeys(); };
     collaborators.add(QStringLiteral("StartUp"), *startUp);
@@ -995,10 +1010,10 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     icons.MainWindowLoaded();
 
     QObject::connect(sessionEnd.get(), &platform::SessionEndWatcher::sessionEnding, sessionEnd.get(),
-                     [this] { road.RequestClose(core::CloseReason::Terminated); });
-    if (terminated) road.RequestClose(core::CloseReason::Terminated);
+                     [this] { endByTheRoad(core::CloseReason::Terminated); });
+    if (terminated) endByTheRoad(core::CloseReason::Terminated);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, sessionEnd.get(),
-                     [this](QSessionManager&) { road.RequestClose(core::CloseReason::SessionEnd); });
+                     [this](QSessionManager&) { endByTheRoad(core::CloseReason::SessionEnd); });
     // Whatever ends the event loop, the final shutdown has run when it returns.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, sessionEnd.get(), [this] { road.FinishNow(); });
     return std::nullopt;

@@ -19,6 +19,7 @@
 #include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
+#include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
 #include "main_window/cell_paste.h"
@@ -456,6 +457,9 @@ void EditWindow::LoadSheet() {
     request.fitCaption = [this, &fit](QString name) { return fitCaption(fit, std::move(name)); };
     applySheet(core::LoadSheet(c_.files, request));
     state.Settings.Record.LoadedSheet = quint8(sheet_.sheet);
+    // An empty sheet in place of one that cannot be read would look like lost clips.
+    if (core::IsDamage(sheet_.error) && hooks_.ReportDamaged)
+        hooks_.ReportDamaged(sheet_.errorPath, sheet_.error);
     if (request.cloudReload && hooks_.ReReadAfterCloudReload) hooks_.ReReadAfterCloudReload();
 }
 

@@ -76,6 +76,8 @@ struct EditHooks {
     std::function<void()> ReturnToTarget;
     // After a cloud reload of the sheet: what the cloud client may have replaced besides it.
     std::function<void()> ReReadAfterCloudReload;
+    // A folder or file of the sheet that is there but cannot serve (the file layer's refusal).
+    std::function<void(const QString& path, platform::FileError error)> ReportDamaged;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -88,6 +90,7 @@ struct EditHooks {
         visit("UnloadMenuForms", UnloadMenuForms);
         visit("ReturnToTarget", ReturnToTarget);
         visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
+        visit("ReportDamaged", ReportDamaged);
     }
 };
 

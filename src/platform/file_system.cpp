@@ -21,6 +21,8 @@ const char* fileErrorName(FileError error) {
             return "DiskFull";
         case FileError::ShortWrite:
             return "ShortWrite";
+        case FileError::SpecialFile:
+            return "SpecialFile";
         case FileError::Other:
             return "Other";
     }

@@ -22,6 +22,7 @@ enum class FileError {
     AlreadyExists,  // a folder to make, or a target that must not be replaced
     DiskFull,       // no room (or the file would outgrow the allowed size)
     ShortWrite,     // fewer bytes were written than given, with no other cause
+    SpecialFile,    // a FIFO, device or socket (or a link to one): never read or replaced as data
     Other,
 };
 

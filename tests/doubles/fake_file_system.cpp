@@ -104,6 +104,11 @@ void FakeFileSystem::addFile(const QString& path, const QByteArray& data) {
     node.modifiedMs = nextStamp();
 }
 
+void FakeFileSystem::addSpecialFile(const QString& path) {
+    addFile(path);
+    nodes_[clean(path)].special = true;
+}
+
 void FakeFileSystem::setModificationTime(const QString& path, const QDateTime& time) {
     if (Node* node = find(path)) node->modifiedMs = time.toMSecsSinceEpoch();
 }
@@ -234,6 +239,7 @@ bool FakeFileSystem::fits(qint64 extraBytes) const {
 FileError FakeFileSystem::replaceAtomically(const QString& path, const QByteArray& data, bool readOnly) {
     if (const Node* old = find(path)) {
         if (old->folder) return FileError::Other;
+        if (old->special) return FileError::SpecialFile;
         readOnly = old->readOnly;  // the new content keeps the old file's permissions
     }
     if (FileError e = canCreateIn(path); e != FileError::None) return e;
@@ -257,6 +263,7 @@ FileError FakeFileSystem::replaceAtomically(const QString& path, const QByteArra
 FileError FakeFileSystem::writeInPlace(const QString& path, qint64 offset, const QByteArray& data) {
     Node* node = find(path);
     if (node && node->folder) return FileError::Other;
+    if (node && node->special) return FileError::SpecialFile;
     if (!node) {
         if (FileError e = canCreateIn(path); e != FileError::None) return e;
     } else if (node->readOnly) {
@@ -287,6 +294,7 @@ FileResult<QByteArray> FakeFileSystem::readFile(const QString& rawPath) {
     const Node* node = find(path);
     if (!node) return {{}, record(FileOp::ReadFile, path, FileError::NotFound)};
     if (node->folder) return {{}, record(FileOp::ReadFile, path, FileError::Other)};
+    if (node->special) return {{}, record(FileOp::ReadFile, path, FileError::SpecialFile)};
     return {node->data, record(FileOp::ReadFile, path, FileError::None)};
 }
 
@@ -297,6 +305,7 @@ FileResult<QByteArray> FakeFileSystem::readAt(const QString& rawPath, qint64 off
     if (!node) return {{}, record(FileOp::ReadAt, path, FileError::NotFound)};
     if (node->folder || offset < 0 || maxBytes < 0)
         return {{}, record(FileOp::ReadAt, path, FileError::Other)};
+    if (node->special) return {{}, record(FileOp::ReadAt, path, FileError::SpecialFile)};
     if (offset >= node->data.size()) return {{}, record(FileOp::ReadAt, path, FileError::None)};
     return {
         node->data.mid(qsizetype(offset), qsizetype(std::min<qint64>(maxBytes, node->data.size() - offset))),
@@ -410,6 +419,7 @@ FileError FakeFileSystem::copyFile(const QString& rawFrom, const QString& rawTo)
     const Node* source = find(from);
     if (!source) return done(FileError::NotFound);
     if (source->folder) return done(FileError::Other);
+    if (source->special) return done(FileError::SpecialFile);
     const Node copy = *source;
     return done(replaceAtomically(to, copy.data, copy.readOnly));
 }
@@ -479,6 +489,7 @@ FileError FakeFileSystem::testWrite(const QString& rawPath) {
     if (auto e = injected(FileOp::TestWrite, path)) return record(FileOp::TestWrite, path, *e);
     const Node* node = find(path);
     if (!node) return record(FileOp::TestWrite, path, FileError::NotFound);
+    if (node->special) return record(FileOp::TestWrite, path, FileError::SpecialFile);
     if (node->readOnly) return record(FileOp::TestWrite, path, FileError::AccessDenied);
     if (node->folder && !fits(2)) return record(FileOp::TestWrite, path, FileError::DiskFull);
     // Withdrawn rights show in the test; a full disk does not (making an empty file works).

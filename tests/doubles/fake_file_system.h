@@ -62,6 +62,8 @@ public:
     // Setting up and looking at the tree; neither recorded nor subject to failures.
     void addFile(const QString& path, const QByteArray& data = {});  // makes missing parents
     void addFolder(const QString& path);                             // and its parents
+    // A FIFO, device or socket: it exists, is no folder, and is never read or replaced.
+    void addSpecialFile(const QString& path);
     std::optional<QByteArray> contents(const QString& path) const;
     bool hasFolder(const QString& path) const;
     QStringList paths() const;                          // every file and folder, sorted
@@ -120,6 +122,7 @@ private:
         bool folder = false;
         bool readOnly = false;
         bool ownerOnly = false;
+        bool special = false;
         QByteArray data;
         qint64 modifiedMs = 0;
     };

@@ -304,3 +304,63 @@ TEST_F(LinuxFileSystemTest, AFolderStampChangesWithItsEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A special file at path: a FIFO nobody writes to, a link to an endless device, a socket.
+using MakeSpecial = std::function<bool(const QByteArray& path)>;
+
+struct SpecialCase {
+    const char* name;
+    MakeSpecial make;
+};
+
+const SpecialCase kSpecialFiles[] = {
+    {"fifo", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
+    {"link to /dev/zero", [](const QByteArray& p) { return ::symlink("/dev/zero", p.constData()) == 0; }},
+    {"socket", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFSOCK | 0600, 0) == 0; }},
+};
+
+}  // namespace
+
+// A FIFO, a device or a socket is never read or replaced as data, and nothing waits on it:
+// a FIFO opened for reading would block open() until a writer comes, /dev/zero never ends.
+TEST_F(LinuxFileSystemTest, SpecialFilesAreRefusedAtOnceAndStayAsTheyAre) {
+    for (const SpecialCase& special : kSpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const QString file = path(QStringLiteral("Clip0.tmb"));
+        const QByteArray native = QFile::encodeName(file);
+        ASSERT_TRUE(special.make(native));
+        // Open to the unprivileged child, so only the file's kind can refuse it.
+        struct stat made {};
+        ASSERT_EQ(::lstat(native.constData(), &made), 0);
+        if (!S_ISLNK(made.st_mode)) ::chmod(native.constData(), 0666);
+        // In a child with an alarm: a hang ends it by the signal instead of holding the suite.
+        const int code = runInChild([&] {
+            ::alarm(5);
+            LinuxFileSystem files;
+            int failed = 0;
+            failed += expectError("readFile", files.readFile(file).error, FileError::SpecialFile);
+            failed += expectError("readAt", files.readAt(file, 0, 4).error, FileError::SpecialFile);
+            FolderReader::Tail tail;
+            failed += expectError("readTail", files.openFolder(dir.path())->readTail("Clip0.tmb", 50, tail),
+                                  FileError::SpecialFile);
+            failed +=
+                expectError("writeFileAtomic", files.writeFileAtomic(file, "x"), FileError::SpecialFile);
+            failed += expectError("writeFilesAtomic", files.writeFilesAtomic({{file, "x"}}),
+                                  FileError::SpecialFile);
+            failed += expectError("writeAt", files.writeAt(file, 0, "x"), FileError::SpecialFile);
+            failed += expectError("testWrite", files.testWrite(file), FileError::SpecialFile);
+            failed +=
+                expectError("copyFile from", files.copyFile(file, path("copy")), FileError::SpecialFile);
+            return failed;
+        });
+        if (code == kCannotDropPrivileges) GTEST_SKIP() << "cannot become an unprivileged user";
+        EXPECT_EQ(code, 0);
+        struct stat info {};
+        ASSERT_EQ(::lstat(native.constData(), &info), 0);
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << "the special file was replaced";
+        EXPECT_FALSE(QFile::exists(path("copy")));
+        ASSERT_EQ(::unlink(native.constData()), 0);
+    }
+}

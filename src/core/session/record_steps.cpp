@@ -3,6 +3,9 @@
 #include "core/session/monitor_watch.h"
 #include "core/session/start_up.h"
 #include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "core/store/settings_store.h"
+#include "core/store/view_store.h"
 
 namespace ovanta::core {
 
@@ -11,25 +14,42 @@ namespace {
 // The locale of English (United Kingdom), taken when the user's own is not wanted.
 constexpr qint32 kBritishLocaleId = 2057;
 
+// Whether each of the files, when there, can be read as data; the first that cannot is
+// refused and the program ends.
+bool readable(FileLayer& layer, platform::FileSystem& dataFiles, const QString& folder,
+              std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const QString path = dataFilePath(folder, QString::fromLatin1(name));
+        const platform::FileResult<QByteArray> read = readDataFile(dataFiles, path);
+        if (read.ok()) continue;
+        layer.RefuseDamaged(path, read.error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-void AddRecordSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles,
-                    platform::Screens& screens) {
+void AddRecordSteps(StartUpServices& services, AppState& state, FileLayer& layer,
+                    platform::FileSystem& dataFiles, platform::Screens& screens) {
     services.BuildMonitorTable = [&state, &screens] { RebuildFromScreens(state.Monitors, screens); };
     services.LoadMonitorScales = [&state, &dataFiles] {
         LoadMonitorScales(state.Monitors, dataFiles, state.DataFolder);
     };
-    services.LoadSettings = [&state, &dataFiles] {
+    services.LoadSettings = [&state, &layer, &dataFiles] {
+        if (!readable(layer, dataFiles, state.DataFolder, {kSettingsFileName})) return;
         LoadSettings(dataFiles, state.DataFolder, state.Settings);
     };
-    services.LoadPictureCounter = [&state, &dataFiles] {
+    services.LoadPictureCounter = [&state, &layer, &dataFiles] {
+        if (!readable(layer, dataFiles, state.ClipDataFolder, {kPictureCounterFileName})) return;
         LoadPictureCounter(dataFiles, state.DataFolder, state.ClipDataFolder, state.Settings);
     };
     // Linux has no locale numbers; 0 stands for the desktop's own locale.
     services.FixTextLocale = [&state] {
         state.TextLocaleId = state.Settings.Record.UseRealLocale == 0 ? kBritishLocaleId : 0;
     };
-    services.LoadViews = [&state, &dataFiles] {
+    services.LoadViews = [&state, &layer, &dataFiles] {
+        if (!readable(layer, dataFiles, state.DataFolder, {kViewsFileName, kViews3FileName})) return;
         ViewLoadContext context;
         context.View = state.Settings.Record.CurrentView;
         context.AtStartUp = state.DialogResult == dialog_result::kLoadingAtStartUp;

@@ -8,6 +8,7 @@ class Screens;
 namespace ovanta::core {
 
 struct AppState;
+class FileLayer;
 struct StartUpServices;
 
 // The title strip's height in twips, which decides whether a stored window can still be
@@ -16,8 +17,10 @@ inline constexpr double kCaptionHeightTwips = 345;
 
 // Fills the start-up steps that build the monitor table and load the settings record, the
 // picture counter and the current view. `dataFiles` is the file system the stores write
-// through (the file layer's, in the program).
-void AddRecordSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles,
-                    platform::Screens& screens);
+// through (the file layer's, in the program). A record file that is there but cannot be read
+// (no rights, a folder, a FIFO or device) is refused through `layer`: never taken as empty, so
+// never replaced by defaults.
+void AddRecordSteps(StartUpServices& services, AppState& state, FileLayer& layer,
+                    platform::FileSystem& dataFiles, platform::Screens& screens);
 
 }  // namespace ovanta::core

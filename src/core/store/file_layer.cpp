@@ -1,5 +1,7 @@
 #include "core/store/file_layer.h"
 
+#include <QDebug>
+
 #include "core/store/app_state.h"
 #include "platform/platform.h"
 
@@ -32,6 +34,11 @@ QString folderOfPath(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0) return QStringLiteral("/");
     return path.left(slash);
+}
+
+bool IsDamage(FileError error) {
+    return error == FileError::AccessDenied || error == FileError::AlreadyExists ||
+           error == FileError::SpecialFile;
 }
 
 bool HasNonAnsiChars(QStringView text) {
@@ -84,6 +91,17 @@ void FileLayer::giveUp(const QString& message) {
         hooks_.showRefusal(RefusalKind::BadPerms);
     } else {
         messageBox_.show(message, platform::MessageStyle::Ok);
+    }
+    TakeEmergencyExit();
+}
+
+void FileLayer::RefuseDamaged(const QString& path, FileError error) {
+    if (state_.EmergencyExit) return;
+    qWarning().noquote() << "The data file" << path << "cannot be used:" << platform::fileErrorName(error);
+    if (error == FileError::AccessDenied && state_.StartupFolderPhase && hooks_.showRefusal) {
+        hooks_.showRefusal(RefusalKind::BadPerms);
+    } else {
+        messageBox_.show(kOpenFailedMessage, platform::MessageStyle::Ok);
     }
     TakeEmergencyExit();
 }
@@ -244,6 +262,15 @@ bool FileLayer::DeleteDataFile(const QString& path) {
 }
 
 bool FileLayer::writeTest(const QString& folder, int& retries) {
+    // A file where the folder belongs is no passing state: no retry mends it.
+    if (files_.exists(folder) && !files_.isFolder(folder)) {
+        if (!state_.EmergencyExit) {
+            qWarning().noquote() << "A file stands where the folder" << folder << "belongs";
+            messageBox_.show(kFolderFailedMessage, platform::MessageStyle::Ok);
+            TakeEmergencyExit();
+        }
+        return false;
+    }
     for (;;) {
         if (files_.testWrite(folder) == FileError::None) return true;
         if (folder + QLatin1Char('/') == state_.TempFolder) {

@@ -165,6 +165,12 @@ public:
     void SpinWaitMs(int ms);
     void BusyWaitMs(int ms);
 
+    // A data file or folder that exists but cannot serve: of the wrong kind (a folder where a
+    // file belongs, a file where a folder belongs, a FIFO, device or socket) or without the
+    // rights to read it. Shown once (the permissions window for rights during the start-up
+    // folder phase, else the error message), then the emergency exit. Nothing replaces it.
+    void RefuseDamaged(const QString& path, platform::FileError error);
+
     // Sets EmergencyExit, lets the cloud client run and hands control to the top-level
     // handler. Only the first call acts.
     void TakeEmergencyExit();
@@ -201,6 +207,10 @@ private:
     qsizetype findNext_ = 0;
     bool writeFailureReported_ = false;
 };
+
+// Whether the error means that a file or folder is there but cannot serve: without the rights,
+// of the wrong kind (a file where a folder belongs), or a FIFO, device or socket.
+bool IsDamage(platform::FileError error);
 
 // True when a UTF-16 code unit of the text is U+0100 or above.
 bool HasNonAnsiChars(QStringView text);

@@ -93,6 +93,40 @@ int openRetrying(const QByteArray& path, int flags, mode_t mode = 0) {
     return fd;
 }
 
+// A data file is a plain file: a folder is none (Other), and a FIFO, device or socket is
+// never read or written as one.
+FileError kindOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return FileError::Other;
+    return S_ISREG(info.st_mode) ? FileError::None : FileError::SpecialFile;
+}
+
+FileError openError() {
+    // A socket, or a FIFO without a reader opened for writing.
+    return errno == ENXIO ? FileError::SpecialFile : fileErrorFromErrno(errno);
+}
+
+// Opens a data file without waiting: O_NONBLOCK keeps open() of a FIFO from hanging, and the
+// file's kind is checked before a byte is read or written.
+FileError openDataFile(const QByteArray& path, int flags, int& fd, mode_t mode = 0) {
+    fd = openRetrying(path, flags | O_NONBLOCK, mode);
+    if (fd < 0) return openError();
+    struct stat info {};
+    FileError error = ::fstat(fd, &info) == 0 ? kindOf(info) : fileErrorFromErrno(errno);
+    if (error == FileError::None) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (error != FileError::None) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+// The kind of an existing target that a writer would replace; None when it is missing.
+FileError targetKind(const QByteArray& path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return FileError::None;
+    return kindOf(info);
+}
+
 // Writes everything, at offset (or at the current position when offset < 0).
 FileError writeAll(int fd, const char* data, qint64 size, qint64 offset = -1) {
     while (size > 0) {
@@ -211,7 +245,7 @@ FileResult<QByteArray> readRange(int fd, qint64 offset, qint64 count) {
 FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return {{}, lastError()};
-    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
+    if (const FileError kind = kindOf(info); kind != FileError::None) return {{}, kind};
     // Never allocate more than the file holds, whatever the caller asked for.
     const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
     return readRange(fd, offset, std::min(maxBytes, available));
@@ -314,7 +348,7 @@ public:
         do {
             got = ::pread(fd.get(), head, sizeof head, 0);
         } while (got < 0 && errno == EINTR);
-        if (got < 0) return errno == EISDIR ? FileError::Other : lastError();
+        if (got < 0) return lastError();
         if (got < qint64(sizeof head)) {
             const qint64 kept = std::min<qint64>(got, maxBytes);
             into.bytes.resize(qsizetype(kept));
@@ -361,9 +395,15 @@ private:
         if (!native.plain()) return {-1, FileError::NotFound};
         int opened;
         do {
-            opened = ::openat(folderFd_.get(), native.get(), O_RDONLY | O_CLOEXEC);
+            opened = ::openat(folderFd_.get(), native.get(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         } while (opened < 0 && errno == EINTR);
-        if (opened < 0) return {-1, lastError()};
+        if (opened < 0) return {-1, openError()};
+        struct stat info {};
+        const FileError kind = ::fstat(opened, &info) == 0 ? kindOf(info) : lastError();
+        if (kind != FileError::None) {
+            ::close(opened);
+            return {-1, kind};
+        }
         return {opened, FileError::None};
     }
 
@@ -374,11 +414,12 @@ private:
 }  // namespace
 
 FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
-    Fd fd(openRetrying(native(path), O_RDONLY));
-    if (!fd.valid()) return {{}, lastError()};
+    int opened = -1;
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+        return {{}, e};
+    Fd fd(opened);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
-    if (S_ISDIR(info.st_mode)) return {{}, FileError::Other};
     QByteArray data;
     data.reserve(qsizetype(info.st_size));
     char buffer[64 * 1024];
@@ -396,13 +437,15 @@ FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
 
 FileResult<QByteArray> LinuxFileSystem::readAt(const QString& path, qint64 offset, qint64 maxBytes) {
     if (offset < 0 || maxBytes < 0) return {{}, FileError::Other};
-    Fd fd(openRetrying(native(path), O_RDONLY));
-    if (!fd.valid()) return {{}, lastError()};
+    int opened = -1;
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+        return {{}, e};
+    Fd fd(opened);
     return readOpenFile(fd.get(), offset, maxBytes);
 }
 
 FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray& data) {
-    if (isFolder(path)) return FileError::Other;
+    if (const FileError kind = targetKind(native(path)); kind != FileError::None) return kind;
     AtomicFile file;
     if (FileError e = file.open(path, permissionsOf(native(path))); e != FileError::None) return e;
     if (FileError e = file.write(data.constData(), data.size()); e != FileError::None) return e;
@@ -416,7 +459,8 @@ FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
         return result;
     };
     for (const FileWrite& write : files) {
-        if (isFolder(write.path)) return syncRenamed(FileError::Other);
+        if (const FileError kind = targetKind(native(write.path)); kind != FileError::None)
+            return syncRenamed(kind);
         AtomicFile file;
         FileError e = file.open(write.path, permissionsOf(native(write.path)));
         if (e == FileError::None) e = file.write(write.data.constData(), write.data.size());
@@ -429,16 +473,22 @@ FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
 }
 
 FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& data) {
-    Fd fd(openRetrying(native(path), O_WRONLY | O_CREAT | O_APPEND, 0666));
-    if (!fd.valid()) return lastError();
+    int opened = -1;
+    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT | O_APPEND, opened, 0666);
+        e != FileError::None)
+        return e;
+    Fd fd(opened);
     if (FileError e = writeAll(fd.get(), data.constData(), data.size()); e != FileError::None) return e;
     return fd.close();
 }
 
 FileError LinuxFileSystem::writeAt(const QString& path, qint64 offset, const QByteArray& data) {
     if (offset < 0) return FileError::Other;
-    Fd fd(openRetrying(native(path), O_WRONLY | O_CREAT, 0666));
-    if (!fd.valid()) return lastError();
+    int opened = -1;
+    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT, opened, 0666);
+        e != FileError::None)
+        return e;
+    Fd fd(opened);
     if (FileError e = writeAll(fd.get(), data.constData(), data.size(), offset); e != FileError::None)
         return e;
     return fd.close();
@@ -494,11 +544,12 @@ FileError LinuxFileSystem::moveFile(const QString& from, const QString& to, IfTa
 }
 
 FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
-    Fd source(openRetrying(native(from), O_RDONLY));
-    if (!source.valid()) return lastError();
+    int opened = -1;
+    if (const FileError e = openDataFile(native(from), O_RDONLY, opened); e != FileError::None) return e;
+    Fd source(opened);
     struct stat info {};
     if (::fstat(source.get(), &info) != 0) return lastError();
-    if (S_ISDIR(info.st_mode) || isFolder(to)) return FileError::Other;
+    if (const FileError kind = targetKind(native(to)); kind != FileError::None) return kind;
     AtomicFile target;
     if (FileError e = target.open(to, info.st_mode & 07777); e != FileError::None) return e;
     char buffer[64 * 1024];
@@ -587,8 +638,10 @@ FileError LinuxFileSystem::testWrite(const QString& path) {
     if (FileError e = statPath(path, info); e != FileError::None) return e;
     if (!S_ISDIR(info.st_mode)) {
         // Opening for writing is the test: no byte of the file changes.
-        Fd fd(openRetrying(native(path), O_WRONLY));
-        return fd.valid() ? fd.close() : lastError();
+        int opened = -1;
+        if (const FileError e = openDataFile(native(path), O_WRONLY, opened); e != FileError::None) return e;
+        Fd fd(opened);
+        return fd.close();
     }
     // A unique name, so no file of the user is ever touched.
     Fd fd;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "core/formats/instance_command.h"
 #include "core/session/start_up.h"
 #include "core/store/app_state.h"
@@ -27,7 +30,8 @@ const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tol
 struct Program {
     explicit Program(fakes::FakePlatform& fake) : fake(fake) {
         layer.hooks().emergencyExit = [this] { ++exits; };
-        core::AddRecordSteps(startUp.services(), state, dataFiles, fake.screens);
+        layer.hooks().showRefusal = [this](core::RefusalKind kind) { refusals.append(kind); };
+        core::AddRecordSteps(startUp.services(), state, layer, dataFiles, fake.screens);
     }
 
     core::StartResult start() {
@@ -52,6 +56,7 @@ struct Program {
         inbox,           core::StartUpWindows{mainWindow, mainWindow, mainWindow, mainWindow, mainWindow},
         nullptr};
     int exits = 0;
+    QList<core::RefusalKind> refusals;
 };
 
 class RecordStepsTest : public ::testing::Test {
@@ -113,6 +118,78 @@ TEST_F(RecordStepsTest, AStoreWritesNothingAfterTheEmergencyExit) {
     for (const auto& call : fake.files.calls()) {
         EXPECT_NE(call.op, FileOp::WriteAtomic);
         EXPECT_NE(call.op, FileOp::Remove);
+    }
+}
+
+// What start-up expects, found of the wrong kind or without rights: the start ends with the
+// permissions window or the file layer's message, and the damaged entry is neither read as
+// empty nor replaced by defaults.
+TEST_F(RecordStepsTest, DamagedStructureEndsTheStartWithAWindowAndReplacesNothing) {
+    using Damage = std::function<void(fakes::FakeFileSystem&)>;
+    const QString settings = kRoot + QStringLiteral("ClipNimbal.def");
+    const QByteArray record(1004, '\x01');
+    const struct {
+        const char* name;
+        QString path;  // the damaged entry
+        Damage damage;
+        QList<core::RefusalKind> refusals;
+        QString message;
+    } cases[] = {
+        {"unreadable settings",
+         settings,
+         [&](fakes::FakeFileSystem& files) {
+             files.addFile(settings, record);
+             files.failAlways(FileOp::ReadFile, settings, FileError::AccessDenied);
+         },
+         {core::RefusalKind::BadPerms},
+         QString()},
+        {"settings a FIFO",
+         settings,
+         [&](fakes::FakeFileSystem& files) { files.addSpecialFile(settings); },
+         {},
+         core::FileLayer::kOpenFailedMessage},
+        {"settings a folder",
+         settings,
+         [&](fakes::FakeFileSystem& files) { files.addFolder(settings); },
+         {},
+         core::FileLayer::kOpenFailedMessage},
+        {"views a folder",
+         kRoot + QStringLiteral("Views.dat"),
+         [&](fakes::FakeFileSystem& files) { files.addFolder(kRoot + QStringLiteral("Views.dat")); },
+         {},
+         core::FileLayer::kOpenFailedMessage},
+        {"picture counter a device",
+         kRoot + QStringLiteral("Clip_Data/Common.def"),
+         [&](fakes::FakeFileSystem& files) {
+             files.addSpecialFile(kRoot + QStringLiteral("Clip_Data/Common.def"));
+         },
+         {},
+         core::FileLayer::kOpenFailedMessage},
+        {"clip data folder a file",
+         kRoot + QStringLiteral("Clip_Data"),
+         [&](fakes::FakeFileSystem& files) { files.addFile(kRoot + QStringLiteral("Clip_Data"), "x"); },
+         {},
+         core::FileLayer::kFolderFailedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes::FakePlatform damaged;
+        damaged.files.addFolder(QStringLiteral("/home/ann"));
+        damaged.files.addFolder(QStringLiteral("/run/user/1000"));
+        c.damage(damaged.files);
+        const std::optional<QByteArray> before = damaged.files.contents(c.path);
+        const bool wasFolder = damaged.files.hasFolder(c.path);
+
+        Program program(damaged);
+        EXPECT_EQ(program.start().outcome, core::StartOutcome::Ended);
+        EXPECT_EQ(program.refusals, c.refusals);
+        EXPECT_EQ(damaged.messageBox.shownTexts(),
+                  c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(program.exits, 1);
+        EXPECT_EQ(damaged.files.contents(c.path), before);
+        EXPECT_EQ(damaged.files.hasFolder(c.path), wasFolder);
+        EXPECT_EQ(damaged.files.callCount(FileOp::WriteAtomic, c.path), 0);
+        EXPECT_TRUE(damaged.clock.pauses().isEmpty()) << "no retry mends a damaged entry";
     }
 }
 

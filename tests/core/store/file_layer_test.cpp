@@ -417,3 +417,35 @@ TEST(HasNonAnsiChars, LooksForCodeUnitsAboveU00FF) {
 }
 
 }  // namespace
+
+namespace {
+
+// A FIFO, device or socket in the data folder: refused at the first attempt, never read,
+// never replaced, and the caller told why.
+TEST_F(FileLayerTest, ASpecialFileIsRefusedAtOnceAndNeverReplaced) {
+    const QString special = kClipData + QStringLiteral("Clips/Clip0.tmb");
+    fake.files.addSpecialFile(special);
+    fake.files.clearCalls();
+    for (OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite}) {
+        DataFile file = layer.OpenDataFile(special, mode);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(file.error(), FileError::SpecialFile);
+    }
+    EXPECT_FALSE(layer.WriteDataFile(special, "new"));
+    EXPECT_TRUE(fake.clock.pauses().isEmpty());
+    EXPECT_EQ(fake.files.callCount(FileOp::AtomicRename), 0);
+    EXPECT_TRUE(fake.files.contents(special).has_value());
+    EXPECT_EQ(exits, 0);
+}
+
+// A file where a folder belongs: no retry mends it; the folder message at once, then the end.
+TEST_F(FileLayerTest, AFileWhereAFolderBelongsEndsWithTheFolderMessageAtOnce) {
+    fake.files.addFile(kClipData + QStringLiteral("Group99"), "not a folder");
+    EXPECT_FALSE(layer.EnsureFolder(kClipData + QStringLiteral("Group99/")));
+    EXPECT_TRUE(fake.clock.pauses().isEmpty());
+    EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{FileLayer::kFolderFailedMessage});
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(fake.files.contents(kClipData + QStringLiteral("Group99")), QByteArray("not a folder"));
+}
+
+}  // namespace
