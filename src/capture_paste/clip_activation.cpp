@@ -47,9 +47,7 @@ private:
 }  // namespace
 
 QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile) {
-    const platform::FileResult<qint64> size = files.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return QString();
-    const platform::FileResult<QByteArray> file = files.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(files, clipFile);
     if (!file.ok()) return QString();
     const core::ClipDataFile data = core::parseClipDataFile(file.value);
     if (data.layout == core::ClipDataLayout::Unreadable) return QString();
@@ -189,9 +187,7 @@ void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbF
     if (state_.PasteBusy) return;
     const ScopedFlag busy(state_.PasteBusy);
 
-    const platform::FileResult<qint64> size = files_.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return;
-    const platform::FileResult<QByteArray> file = files_.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(files_, clipFile);
     if (!file.ok()) return;
     if (core::hasPictureSignature(file.value) && !core::readPicture(file.value).isNull()) return;
     if (thumbFile == QLatin1String(kGraphicThumb)) return;
