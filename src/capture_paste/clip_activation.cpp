@@ -54,6 +54,12 @@ QString clipFileText(platform::FileSystem& files, const QString& clipFile, const
     return core::clipDisplayText(data, core::ClipFiles(files).IsUnicodeClipFile(thumbFile));
 }
 
+bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile) {
+    const platform::FileResult<QByteArray> file = core::readClipData(files, clipFile);
+    if (!file.ok() || core::hasPictureSignature(file.value)) return false;
+    return core::parseClipDataFile(file.value).layout == core::ClipDataLayout::Unreadable;
+}
+
 ClipKind classifyClipText(const QString& text, bool scriptsAllowed) {
     if (scriptsAllowed && startsWithIgnoringCase(text, kScriptMarker)) return ClipKind::Script;
     if (text == core::kClipCollectionText) return ClipKind::Collection;
@@ -180,7 +186,13 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         case ClipKind::Ordinary:
             break;
     }
-    return engine_.PasteClip(clipFile, thumbFile) ? ClipUse::Pasted : ClipUse::Nothing;
+    if (engine_.PasteClip(clipFile, thumbFile)) return ClipUse::Pasted;
+    // A damaged clip would otherwise paste nothing without a word.
+    if (isDamagedClipData(files_, clipFile)) {
+        sound_.playExclamation();
+        messages_.show(core::kCannotReadThisFile.toString(), platform::MessageStyle::Ok);
+    }
+    return ClipUse::Nothing;
 }
 
 void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbFile) {
