@@ -83,7 +83,7 @@ TEST_F(Activation, AnEmptyClipTextStillPastes) {
 }
 
 TEST_F(Activation, ADamagedClipSaysItCannotBeReadAndPastesNothing) {
-    const auto blocks = [](qint32 count) { return testing::bytes().long32(-1).long32(count); };
+    const auto blocks = [](qint32 count) { return ovanta::testing::bytes().long32(-1).long32(count); };
     const struct {
         const char* what;
         QByteArray data;
@@ -92,7 +92,7 @@ TEST_F(Activation, ADamagedClipSaysItCannotBeReadAndPastesNothing) {
         {"name length past the end", blocks(1).long32(49153).long32(300).raw("HTML")},
         {"text length past the end", blocks(-1).long32(100).raw("ab")},
         {"block count above 500", blocks(501)},
-        {"first Long out of range", testing::bytes().long32(-7)},
+        {"first Long out of range", ovanta::testing::bytes().long32(-7)},
         {"three bytes", QByteArray("abc")},
     };
     for (const auto& c : cases) {
