@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture_paste/key_clips.h"
+#include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/keystroke_syntax.h"
 
@@ -56,10 +57,19 @@ private:
 
 class NoKeysHeld : public platform::GlobalKeys {
 public:
-    int grab(const platform::KeyCombination&, std::function<void()>) override { return 0; }
+    platform::GrabResult grab(const platform::KeyCombination&, std::function<void()>) override {
+        return {0, platform::GrabError::Unavailable};
+    }
     void release(int) override {}
-    void observeTyping(std::function<void(const platform::TypedKey&)>) override {}
+    bool observeTyping(std::function<void(const platform::TypedKey&)>) override { return false; }
     bool isKeyHeld(int) const override { return false; }
+};
+
+class NoKeyboardHook : public capture_paste::KeyboardHookControl {
+public:
+    bool KeyboardHookOn() const override { return false; }
+    void HookKeyboard() override {}
+    void UnhookKeyboard() override {}
 };
 
 class NoWaits : public platform::Clock {
@@ -111,7 +121,7 @@ void checkScript(const QString& keys) {
     CountingKeys injector;
     NoKeysHeld keyboard;
     NoWaits clock;
-    capture_paste::NoKeyboardHook hook;
+    NoKeyboardHook hook;
     capture_paste::KeystrokeSender sender(injector, keyboard, clock, hook);
     sender.SendKeystrokes(keys, true);
     check(injector.allUp());

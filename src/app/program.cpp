@@ -429,7 +429,8 @@ void Program::Graph::reReadAfterCloudReload() {
 void Program::Graph::startWatcher() {
     makeStore();
     if (!clipSlots) return;
-    clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); });
+    clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); },
+                                    core::ClipboardSlots::DamagedSlots::MissingFile);
     for (int slot = 0; slot < core::kSlotCount; ++slot)
         mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
                                   clipSlots->row().cells[slot].caption);

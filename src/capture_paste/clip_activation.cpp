@@ -47,13 +47,17 @@ private:
 }  // namespace
 
 QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile) {
-    const platform::FileResult<qint64> size = files.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return QString();
-    const platform::FileResult<QByteArray> file = files.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(files, clipFile);
     if (!file.ok()) return QString();
     const core::ClipDataFile data = core::parseClipDataFile(file.value);
     if (data.layout == core::ClipDataLayout::Unreadable) return QString();
     return core::clipDisplayText(data, core::ClipFiles(files).IsUnicodeClipFile(thumbFile));
+}
+
+bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile) {
+    const platform::FileResult<QByteArray> file = core::readClipData(files, clipFile);
+    if (!file.ok() || core::hasPictureSignature(file.value)) return false;
+    return core::parseClipDataFile(file.value).layout == core::ClipDataLayout::Unreadable;
 }
 
 ClipKind classifyClipText(const QString& text, bool scriptsAllowed) {
@@ -182,16 +186,20 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         case ClipKind::Ordinary:
             break;
     }
-    return engine_.PasteClip(clipFile, thumbFile) ? ClipUse::Pasted : ClipUse::Nothing;
+    if (engine_.PasteClip(clipFile, thumbFile)) return ClipUse::Pasted;
+    // A damaged clip would otherwise paste nothing without a word.
+    if (isDamagedClipData(files_, clipFile)) {
+        sound_.playExclamation();
+        messages_.show(core::kCannotReadThisFile.toString(), platform::MessageStyle::Ok);
+    }
+    return ClipUse::Nothing;
 }
 
 void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbFile) {
     if (state_.PasteBusy) return;
     const ScopedFlag busy(state_.PasteBusy);
 
-    const platform::FileResult<qint64> size = files_.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return;
-    const platform::FileResult<QByteArray> file = files_.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(files_, clipFile);
     if (!file.ok()) return;
     if (core::hasPictureSignature(file.value) && !core::readPicture(file.value).isNull()) return;
     if (thumbFile == QLatin1String(kGraphicThumb)) return;

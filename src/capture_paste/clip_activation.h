@@ -42,11 +42,15 @@ ClipKind classifyClipText(const QString& text, bool scriptsAllowed = true);
 // a format clip's Unicode or plain text block; "" for a picture or a file that cannot be read.
 QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile);
 
+// A data file that is there but fits none of its layouts (a count out of range, a length that
+// runs past its end); a picture file is never counted as damaged here.
+bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile);
+
 // What a use of a clip came to.
 enum class ClipUse {
     Pasted,     // put on the clipboard by the paste engine
     Activated,  // a script, split, keystroke or link clip acted instead
-    Nothing,    // cancelled, refused, or a clip that does nothing
+    Nothing,    // cancelled, refused, a damaged clip ("Cannot Read This File"), or one that does nothing
 };
 
 struct ActivationHooks {

@@ -7,6 +7,7 @@
 #include "core/formats/clip_description.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 
@@ -16,9 +17,7 @@ using core::cutAtNul;
 
 std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
                                                     const QString& descriptionFile) const {
-    const platform::FileResult<qint64> size = files_.fileSize(dataFile);
-    if (!size.ok() || size.value > kMaxReadBytes) return std::nullopt;
-    const platform::FileResult<QByteArray> data = files_.readFile(dataFile);
+    const platform::FileResult<QByteArray> data = core::readClipData(files_, dataFile, kMaxReadBytes);
     if (!data.ok()) return std::nullopt;
     const core::ClipDataFile clip = core::parseClipDataFile(data.value);
 
@@ -45,6 +44,7 @@ std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
         unicode = tail.ok() && core::isUnicodeDescription(tail.value, descriptionSize.value);
     }
     QByteArrayView content = clip.content;
+    unicode = core::isUnicodeTextContent(content, unicode);
     if (!unicode) {
         QString text = core::fromAnsi(content);
         const QString stamp = QString::fromLatin1(core::kDateStampPrefix);

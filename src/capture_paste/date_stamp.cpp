@@ -209,7 +209,7 @@ DateStampClip DateStampClipStore::Load(const core::ClipFileSet& clip) {
     loaded.exists = true;
     core::ClipFiles clipFiles(files_);
     const bool unicode = clipFiles.IsUnicodeClipFile(clip.description);
-    const platform::FileResult<QByteArray> data = files_.readFile(clip.data);
+    const platform::FileResult<QByteArray> data = core::readClipData(files_, clip.data);
     loaded.text = data.ok() ? dateStampTextOf(data.value, unicode) : core::kInsufficientMemory.toString();
     qint32 colour = 0;
     const QString name = clipFiles.ReadClipDescription(clip.description, colour);

@@ -203,9 +203,7 @@ bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
     ScopedFlag busy(state_.PasteBusy);
     BusyPointer pointer(hooks_.setBusyPointer);
 
-    const platform::FileResult<qint64> size = services_.files.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return false;
-    const platform::FileResult<QByteArray> file = services_.files.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(services_.files, clipFile);
     if (!file.ok()) return false;
 
     Contents contents;
@@ -251,7 +249,8 @@ PasteEngine::Outcome PasteEngine::pictureFile(const QImage& picture, Contents& c
 
 PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QString& thumbFile,
                                            Contents& contents) {
-    const bool unicode = core::ClipFiles(services_.files).IsUnicodeClipFile(thumbFile);
+    const bool unicode =
+        core::isUnicodeTextContent(content, core::ClipFiles(services_.files).IsUnicodeClipFile(thumbFile));
     const auto decode = [unicode](QByteArrayView bytes) {
         return unicode ? core::fromUtf16Le(bytes) : core::fromAnsi(bytes);
     };
@@ -462,9 +461,7 @@ bool PasteEngine::paste(const Contents& contents) {
 }
 
 bool PasteEngine::IsPictureClip(const QString& clipFile) {
-    const platform::FileResult<qint64> size = services_.files.fileSize(clipFile);
-    if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return false;
-    const platform::FileResult<QByteArray> file = services_.files.readFile(clipFile);
+    const platform::FileResult<QByteArray> file = core::readClipData(services_.files, clipFile);
     if (!file.ok()) return false;
     if (core::hasPictureSignature(file.value) && !core::readPicture(file.value).isNull()) return true;
     const core::ClipDataFile data = core::parseClipDataFile(file.value);

@@ -1,5 +1,6 @@
 // The real program under X with a window manager: a message of the program opens in its own
 // frameless box, centred on the monitor of the main window, and a key closes it.
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
@@ -131,6 +132,36 @@ TEST_F(OvantaMessages, AnIdentifierThatNamesNoClipIsAnsweredInTheOwnBoxOnTheMain
     ASSERT_TRUE(succeeds("xdotool", {"key", "--clearmodifiers", "Return"}));
     EXPECT_TRUE(waitUntil([&] { return !windowsTitled(pid, "Ovanta").contains(box); }, 5000))
         << "the box is still open";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+TEST_F(OvantaMessages, ADamagedClipIsAnsweredWithABoxInsteadOfPastingNothing) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const qint64 pid = program.processId();
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled(pid, "Ovanta").size() == 1; }, 10000))
+        << "no main window";
+    const QList<quint64> main = windowsTitled(pid, "Ovanta");
+    const std::unique_ptr<QProcess> copier = ovanta::testing::startXclipCopy("will be damaged");
+    const QString slot = home.dataFolder() + "Clip_Data/Clips/Clip0.img";
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slot); }, 2 * kTwoTicksMs))
+        << "the copy was not captured";
+    waitUntil([] { return false; }, 500);
+
+    // A format list whose one block claims 4,000 bytes of the six that follow.
+    QFile damaged(slot);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray::fromHex("ffffffff010000000d00000000000000a00f00006100620000000000"));
+    damaged.close();
+
+    const ovanta::testing::ProgramRun second = runWhileServing(programFile(), {"Z1"}, {}, 20000);
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> now = windowsTitled(pid, "Ovanta");
+            return now.size() == 2 && now.contains(main.value(0));
+        },
+        10000))
+        << "the damaged clip pasted nothing without a word";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 
 #include "capture_paste/paste_fixture.h"
@@ -79,6 +80,44 @@ TEST_F(Activation, AnEmptyClipTextStillPastes) {
     // A picture or format clip has no text; it is pasted.
     EXPECT_EQ(use(addTextClip(cell(1), QStringLiteral("pasted")), QString()), ClipUse::Pasted);
     EXPECT_EQ(clipboardText(), QStringLiteral("pasted"));
+}
+
+TEST_F(Activation, ADamagedClipSaysItCannotBeReadAndPastesNothing) {
+    const auto blocks = [](qint32 count) { return ovanta::testing::bytes().long32(-1).long32(count); };
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"block size past the end", blocks(1).long32(13).long32(0).long32(4000).raw("ab")},
+        {"name length past the end", blocks(1).long32(49153).long32(300).raw("HTML")},
+        {"text length past the end", blocks(-1).long32(100).raw("ab")},
+        {"block count above 500", blocks(501)},
+        {"first Long out of range", ovanta::testing::bytes().long32(-7)},
+        {"three bytes", QByteArray("abc")},
+    };
+    for (const auto& c : cases) {
+        fake.messageBox = {};
+        fake.files.addFile(addTextClip(cell(4), QStringLiteral("x")).data, c.data);
+        EXPECT_EQ(use(cell(4), QString()), ClipUse::Nothing) << c.what;
+        ASSERT_EQ(fake.messageBox.shownTexts(), QStringList{QStringLiteral("Cannot Read This File")})
+            << c.what;
+        EXPECT_EQ(fake.messageBox.shown()[0].style, platform::MessageStyle::Ok);
+        EXPECT_TRUE(fake.clipboard.calls().isEmpty()) << c.what;
+    }
+    // A clip that pastes nothing for another reason says nothing.
+    fake.messageBox = {};
+    fake.files.removeFile(cell(4).data);
+    EXPECT_EQ(use(cell(4), QString()), ClipUse::Nothing);
+    EXPECT_TRUE(fake.messageBox.shown().isEmpty());
+}
+
+TEST_F(Activation, ATextClipWhoseDescriptionLostItsTrailerPastesWhole) {
+    const QString text = QStringLiteral("Thirty-four characters of text, ok");
+    ASSERT_EQ(text.size(), 34);
+    const core::ClipFileSet clip = addTextClip(cell(5), text);
+    fake.files.addFile(clip.description, core::toUtf16Le(text));  // the preview head alone
+    EXPECT_EQ(use(clip, QString()), ClipUse::Pasted);
+    EXPECT_EQ(clipboardText(), text);
 }
 
 TEST_F(Activation, LinkClipsOpenThroughTheShell) {

@@ -112,6 +112,17 @@ QByteArray unicodeTextContent(QStringView text) {
     return toUtf16Le(text);
 }
 
+bool isUnicodeTextContent(QByteArrayView content, bool unicodeDescription) {
+    if (unicodeDescription) return true;
+    if (content.startsWith(kEncryptedPrefix)) return false;
+    if (content.startsWith(kDateStampPrefix)) content = content.sliced(kDateStampPrefix.size());
+    if (content.size() % 2 != 0) return false;
+    for (qsizetype i = 1; i < content.size(); i += 2) {
+        if (content[i] == '\0') return true;
+    }
+    return false;
+}
+
 QByteArray dateStampContent(QStringView stamp) {
     QByteArray content = kDateStampPrefix.toByteArray();
     content.append(toUtf16Le(stamp));

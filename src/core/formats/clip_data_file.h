@@ -71,6 +71,11 @@ QByteArray textClipData(QByteArrayView content);
 QByteArray unicodeTextContent(QStringView text);
 QByteArray dateStampContent(QStringView stamp);
 
+// Whether the text layout's content is UTF-16LE. The description's "$$Unicode$$" says so; a
+// description that lost its trailer says nothing, so content that is not enciphered and holds
+// a NUL byte in an odd place (ANSI text never holds one) is UTF-16LE too.
+bool isUnicodeTextContent(QByteArrayView content, bool unicodeDescription);
+
 // A data file whose last 26 bytes are "$$Clip Coll$$" in UTF-16LE (and that is longer than
 // that) stands for a floating column's clips.
 bool isClipCollectionData(QByteArrayView file);

@@ -38,7 +38,8 @@ QString clipDisplayText(const ClipDataFile& data, bool unicodeDescription) {
         case ClipDataLayout::Unreadable:
             return kCannotReadThisFile.toString();
         case ClipDataLayout::Text:
-            return unicodeDescription ? decodeUnicodeContent(data.content) : fromAnsi(data.content);
+            return isUnicodeTextContent(data.content, unicodeDescription) ? decodeUnicodeContent(data.content)
+                                                                          : fromAnsi(data.content);
         case ClipDataLayout::FormatList:
             if (const ClipFormatBlock* block = data.findBlock(kFormatUnicodeText))
                 return unicodeBlockText(block->data);
@@ -69,7 +70,7 @@ ClipSearchResult clipContainsText(const ClipDataFile& data, bool unicodeDescript
             return ClipSearchResult::CannotRead;
         case ClipDataLayout::Text: {
             QString text;
-            if (unicodeDescription) {
+            if (isUnicodeTextContent(data.content, unicodeDescription)) {
                 QByteArrayView content = data.content;
                 if (content.startsWith(kDateStampPrefix)) content = content.sliced(kDateStampPrefix.size());
                 text = fromUtf16Le(content);

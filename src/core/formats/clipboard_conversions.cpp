@@ -232,6 +232,7 @@ constexpr quint32 kBiAlphaBitfields = 6;
 constexpr qsizetype kInfoHeaderSize = 40;
 constexpr qsizetype kCoreHeaderSize = 12;
 constexpr qsizetype kFileHeaderSize = 14;
+constexpr qint64 kMaxRlePixelsPerRun = 255;
 
 qint64 rowStride(qint64 width, int bitCount) {
     return ((width * bitCount + 31) / 32) * 4;
@@ -307,6 +308,10 @@ std::optional<DibLayout> readDibLayout(QByteArrayView dib) {
     layout.pixelOffset = qint64(headerSize) + masksAfterHeader + paletteEntries * paletteEntrySize;
     if (layout.compression == kBiRle8 || layout.compression == kBiRle4) {
         if (sizeImage == 0) return std::nullopt;
+        // Each two-byte run draws at most 255 pixels: data too short to fill the picture is
+        // refused before anything is expanded.
+        if (qint64(layout.width) * layout.height > (qint64(sizeImage) + 1) / 2 * kMaxRlePixelsPerRun)
+            return std::nullopt;
         layout.pixelBytes = sizeImage;
     } else {
         layout.pixelBytes = rowStride(layout.width, bits) * layout.height;

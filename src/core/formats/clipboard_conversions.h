@@ -58,6 +58,8 @@ struct DibLayout {
 // Pictures larger than this many pixels are refused (about 256 MB at four bytes a pixel).
 inline constexpr qint64 kMaxDibPixels = qint64(64) * 1024 * 1024;
 
+// Nothing for a DIB that does not fit its bytes, is larger than kMaxDibPixels, or is run-length
+// compressed with too few bytes to draw every pixel.
 std::optional<DibLayout> readDibLayout(QByteArrayView dib);
 // A null image for a DIB that does not fit its bytes or is larger than kMaxDibPixels.
 QImage dibToImage(QByteArrayView dib);

@@ -37,10 +37,7 @@ ClipFiles::Tail ClipFiles::readTail(const QString& path, qint64 count) {
 }
 
 std::optional<QByteArray> ClipFiles::readWhole(const QString& path) {
-    const platform::FileResult<qint64> size = files_.fileSize(path);
-    if (size.error == FileError::NotFound) return QByteArray();
-    if (!size.ok() || size.value > kMaxClipDataReadBytes) return std::nullopt;
-    platform::FileResult<QByteArray> bytes = files_.readFile(path);
+    platform::FileResult<QByteArray> bytes = readClipData(files_, path);
     if (bytes.error == FileError::NotFound) return QByteArray();
     if (!bytes.ok()) return std::nullopt;
     return std::move(bytes.value);
@@ -108,6 +105,18 @@ ClipSearchResult ClipFiles::ClipContainsText(const QString& dataPath, const QStr
     const std::optional<QByteArray> data = readWhole(dataPath);
     if (!data) return ClipSearchResult::ReadFailed;
     return clipContainsText(parseClipDataFile(*data), unicode, searchLower);
+}
+
+platform::FileResult<QByteArray> readClipData(platform::FileSystem& files, const QString& path,
+                                              qint64 limit) {
+    const platform::FileResult<qint64> size = files.fileSize(path);
+    if (!size.ok()) return {QByteArray(), size.error};
+    if (size.value > limit) return {QByteArray(), FileError::Other};
+    // A device shows a size of 0 and never ends: an empty data file holds nothing to read.
+    if (size.value == 0) return {QByteArray(), FileError::None};
+    platform::FileResult<QByteArray> bytes = files.readFile(path);
+    if (bytes.value.size() > size.value) bytes.value.truncate(qsizetype(size.value));
+    return bytes;
 }
 
 QString existingPathIgnoringCase(platform::FileSystem& files, const QString& path) {

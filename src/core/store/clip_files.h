@@ -5,6 +5,7 @@
 
 #include "core/formats/clip_description.h"
 #include "core/formats/clip_text.h"
+#include "platform/file_system.h"
 
 namespace ovanta::platform {
 class Clipboard;
@@ -73,6 +74,12 @@ private:
 
     platform::FileSystem& files_;
 };
+
+// A clip's data file through the file layer, refused when larger than `limit`. It is held no
+// longer than the size the file system gave for it, and a file of size 0 (a device has that
+// size and no end) is not read at all.
+platform::FileResult<QByteArray> readClipData(platform::FileSystem& files, const QString& path,
+                                              qint64 limit = kMaxClipDataReadBytes);
 
 // The path of the file that `path` names, matched ignoring the case of its name (data folders
 // made elsewhere spell some names differently, such as "Clip3.Mix"); "" when there is none.

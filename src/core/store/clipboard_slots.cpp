@@ -9,6 +9,7 @@
 
 #include "core/formats/colours.h"
 #include "core/store/clip_files.h"
+#include "core/store/sheet_loader.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {
@@ -389,7 +390,8 @@ ClipboardSlots::Reversal ClipboardSlots::finishSlotReversal() {
     return Reversal::Finished;
 }
 
-void ClipboardSlots::ReloadClipboardSlots(const std::function<QString(const QString&)>& fitCaption) {
+void ClipboardSlots::ReloadClipboardSlots(const std::function<QString(const QString&)>& fitCaption,
+                                          DamagedSlots damaged) {
     row_.cells.fill(SlotCell{});
     row_.lastSlotIndex = -1;
     Names names(files_, folder_);
@@ -405,10 +407,13 @@ void ClipboardSlots::ReloadClipboardSlots(const std::function<QString(const QStr
 
     ClipFiles clipFiles(files_);
     for (int slot = 0; slot <= row_.lastSlotIndex; ++slot) {
+        const bool showMissing = damaged == DamagedSlots::MissingFile;
+        if (showMissing) row_.cells[slot].caption = kMissingFile.toString();
         const std::optional<QString> description = names.find(slot, ClipPart::Description);
         if (!description) continue;
         const ClipTrailer trailer = clipFiles.readTrailer(names.path(*description));
         if (trailer.form == ClipTrailerForm::None) continue;
+        if (showMissing && (trailer.name.isEmpty() || !names.find(slot, ClipPart::Data))) continue;
         row_.cells[slot].caption = fitCaption ? fitCaption(trailer.name) : trailer.name;
         if (IsLightColor(trailer.colour)) row_.cells[slot].backColor = trailer.colour;
     }

@@ -95,8 +95,12 @@ public:
 
     // Rebuilds the captions, colours and LastSlotIndex from the files. LastSlotIndex is the
     // count of content files less one, raised to the highest slot number found.
-    // `fitCaption` fits a name to the cell (none: the name as it is).
-    void ReloadClipboardSlots(const std::function<QString(const QString&)>& fitCaption = {});
+    // `fitCaption` fits a name to the cell (none: the name as it is). With MissingFile, as the
+    // row is shown at start, a used slot without its content file, its description or a name in
+    // it shows "Missing File"; with Blank such a slot is empty.
+    enum class DamagedSlots { Blank, MissingFile };
+    void ReloadClipboardSlots(const std::function<QString(const QString&)>& fitCaption = {},
+                              DamagedSlots damaged = DamagedSlots::Blank);
 
 private:
     class Names;

@@ -34,11 +34,35 @@ ClipDataFile bothTextBlocks() {
                                  .raw(unicode));
 }
 
-TEST(ClipDisplayText, TextLayoutIsUtf16OnlyWithAUnicodeDescription) {
+TEST(ClipDisplayText, TextLayoutIsUtf16WithAUnicodeDescriptionOrWhenItCannotBeAnsi) {
     const ClipDataFile clip = textLayout(bytes().utf16(QStringLiteral("Hi")));
     EXPECT_EQ(clipDisplayText(clip, true), QStringLiteral("Hi"));
-    EXPECT_EQ(clipDisplayText(clip, false), QString::fromLatin1("H\0i\0", 4));
+    // A description that lost its "$$Unicode$$" trailer: ANSI text never holds a NUL.
+    EXPECT_EQ(clipDisplayText(clip, false), QStringLiteral("Hi"));
     EXPECT_EQ(clipDisplayText(textLayout(QByteArray("Caf\xE9")), false), QStringLiteral("Caf\u00e9"));
+}
+
+TEST(ClipDisplayText, ContentIsTakenAsUtf16WhenTheDescriptionSaysSoOrAnsiCannotHoldIt) {
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool unicodeDescription;
+        bool unicode;
+    } cases[] = {
+        {"marked description", QByteArray("Cafe"), true, true},
+        {"ANSI text", QByteArray("Cafe"), false, false},
+        {"UTF-16 text", bytes().utf16(QStringLiteral("Cafe")).bytes(), false, true},
+        {"UTF-16 of an odd byte count", bytes().utf16(QStringLiteral("Cafe")).bytes().chopped(1), false,
+         false},
+        {"NUL only in an even place", QByteArray("\0abc", 4), false, false},
+        {"date stamp in UTF-16",
+         bytes().ansi(QStringLiteral("$$DateStampClip$$")).utf16(QStringLiteral("hh:mm")).bytes(), false,
+         true},
+        {"enciphered bytes keep the description's word",
+         bytes().ansi(QStringLiteral(" $$Encrypted$$ ")).utf16(QStringLiteral("xy")).bytes(), false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUnicodeTextContent(c.content, c.unicodeDescription), c.unicode) << c.what;
 }
 
 TEST(ClipDisplayText, PrefixesStayAndTheRestIsDecoded) {

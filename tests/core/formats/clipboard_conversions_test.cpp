@@ -202,6 +202,44 @@ TEST(Dib, LayoutsThatDoNotFitTheirBytesAreRefused) {
     }
 }
 
+// An 8-bit run-length DIB with a two-colour palette (black, red) and the given stream.
+QByteArray rle8Dib(qint32 width, qint32 height, QByteArray stream) {
+    QByteArray dib(40, '\0');
+    qToLittleEndian<quint32>(40, dib.data());
+    qToLittleEndian<qint32>(width, dib.data() + 4);
+    qToLittleEndian<qint32>(height, dib.data() + 8);
+    qToLittleEndian<quint16>(1, dib.data() + 12);
+    qToLittleEndian<quint16>(8, dib.data() + 14);
+    qToLittleEndian<quint32>(1, dib.data() + 16);
+    qToLittleEndian<quint32>(quint32(stream.size()), dib.data() + 20);
+    qToLittleEndian<quint32>(2, dib.data() + 32);
+    dib += QByteArray("\0\0\0\0\0\0\xFF\0", 8);
+    return dib + stream;
+}
+
+TEST(Dib, RunLengthDataMustBeAbleToDrawEveryPixel) {
+    // Each two-byte run draws at most 255 pixels.
+    const QByteArray run("\xFF\x01", 2);
+    const QImage drawn = dibToImage(rle8Dib(255, 1, run));
+    ASSERT_EQ(drawn.size(), QSize(255, 1));
+    EXPECT_EQ(drawn.pixel(254, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(dibToImage(rle8Dib(255, 2, run + run)).size(), QSize(255, 2));
+
+    const struct {
+        const char* what;
+        QByteArray dib;
+    } refused[] = {
+        {"one pixel more than a run draws", rle8Dib(256, 1, run)},
+        {"a row too many", rle8Dib(255, 2, run)},
+        {"millions of pixels from a few bytes",
+         rle8Dib(8000, 6000, run.repeated(15) + QByteArray("\0\x01", 2))},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(readDibLayout(c.dib)) << c.what;
+        EXPECT_TRUE(dibToImage(c.dib).isNull()) << c.what;
+    }
+}
+
 TEST(Dib, OldCoreHeaderIsRead) {
     QByteArray dib(12, '\0');
     qToLittleEndian<quint32>(12, dib.data());

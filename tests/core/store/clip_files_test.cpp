@@ -123,7 +123,13 @@ TEST_F(ClipFilesTest, ReadClipFileTextFollowsTheDescription) {
     EXPECT_EQ(clipFiles.ReadClipFileText(kData, kThumb), QStringLiteral("\u00c5ngstr\u00f6m"));
 
     fs.addFile(kThumb, ansiDescription(QStringLiteral("x"), QStringLiteral("n"), 0));
-    EXPECT_EQ(clipFiles.ReadClipFileText(kData, kThumb), QString::fromLatin1(utf16));
+    fs.addFile(kData, textData(QByteArray("Caf\xE9")));
+    EXPECT_EQ(clipFiles.ReadClipFileText(kData, kThumb), QStringLiteral("Caf\u00e9"));
+    // Text that ANSI cannot hold (NUL bytes) is UTF-16 whatever the description lost.
+    fs.addFile(kData, textData(utf16));
+    EXPECT_EQ(clipFiles.ReadClipFileText(kData, kThumb), QStringLiteral("\u00c5ngstr\u00f6m"));
+    fs.addFile(kThumb, QByteArray());
+    EXPECT_EQ(clipFiles.ReadClipFileText(kData, kThumb), QString());
 }
 
 TEST_F(ClipFilesTest, ReadClipFileTextRoads) {

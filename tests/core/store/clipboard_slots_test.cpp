@@ -316,4 +316,29 @@ TEST_F(ClipboardSlotsTest, ReloadReadsCaptionsAndTheHighestSlot) {
     EXPECT_EQ(counted.row().lastSlotIndex, 3);
 }
 
+TEST_F(ClipboardSlotsTest, AtStartADamagedSlotShowsMissingFile) {
+    fill(6);
+    const QByteArray named = description(QStringLiteral("kept"), 0x80FF80);
+    fs.addFile(path(0, ".tmb"), QByteArray());                      // empty description
+    fs.removeFile(path(1, ".tmb"));                                 // no description
+    fs.addFile(path(2, ".tmb"), named.right(50).left(10));          // too short for a trailer
+    fs.addFile(path(3, ".tmb"), description(QString(), 0x80FF80));  // no name
+    fs.removeFile(path(4, ".img"));                                 // no content
+    fs.addFile(path(4, ".tmb"), named);
+    fs.addFile(path(5, ".tmb"), named);
+    const QString missing = QStringLiteral("Missing File");
+    const SlotCell expected[] = {{missing, kSlotColor}, {missing, kSlotColor},
+                                 {missing, kSlotColor}, {missing, kSlotColor},
+                                 {missing, kSlotColor}, {QStringLiteral("kept"), 0x80FF80}};
+
+    clipSlots.ReloadClipboardSlots({}, ClipboardSlots::DamagedSlots::MissingFile);
+    EXPECT_EQ(clipSlots.row().lastSlotIndex, 5);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(clipSlots.row().cells[slot], expected[slot]) << slot;
+    EXPECT_EQ(clipSlots.row().cells[6], SlotCell{});
+
+    clipSlots.ReloadClipboardSlots();
+    EXPECT_EQ(clipSlots.row().cells[0], SlotCell{});
+    EXPECT_EQ(clipSlots.row().cells[5], expected[5]);
+}
+
 }  // namespace
