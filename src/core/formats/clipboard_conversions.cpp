@@ -422,6 +422,11 @@ QByteArray imageToDib(const QImage& source) {
         // Bottom-up: the last row of the picture comes first.
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(height - 1 - row)));
         uchar* target = pixels + row * stride;
+        if (alpha && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // A little-endian QRgb lies in memory as blue, green, red, alpha already.
+            std::memcpy(target, line, size_t(width) * 4);
+            continue;
+        }
         for (qint64 x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
             uchar* p = target + x * (bitCount / 8);
