@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> programMs;
     std::vector<double> floorMs;
+    std::vector<double> handOverMs;  // until the second start has handed the command over and ended
     const auto arrived = [&] { return receiver.toPlainText() == kText; };
     for (int round = 0; round < kRounds; ++round) {
         // The floor: the text onto the clipboard, then Ctrl+V to the window in front.
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
         second.setProcessEnvironment(environment);
         second.setStandardOutputFile(QProcess::nullDevice());
         second.setStandardErrorFile(QProcess::nullDevice());
+        std::optional<double> handedOver;
+        QObject::connect(&second, &QProcess::finished, [&] { handedOver = clock.nsecsElapsed() / 1e6; });
         clock.restart();
         second.start(QStringLiteral(OVANTA_PROGRAM), {QStringLiteral("Z1X")});
         const std::optional<double> programDone = timeUntil(clock, arrived, kRoundTimeoutMs);
@@ -183,6 +186,7 @@ int main(int argc, char** argv) {
         }
         programMs.push_back(*programDone);
         floorMs.push_back(*floorDone);
+        if (handedOver) handOverMs.push_back(*handedOver);
     }
     program.terminate();
     if (!program.waitForFinished(15000)) program.kill();
@@ -194,6 +198,7 @@ int main(int argc, char** argv) {
                 programMs.size(), programMedian,
                 programMs.empty() ? 0.0 : *std::min_element(programMs.begin(), programMs.end()),
                 programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian);
+    std::printf("the second start ends after %.1f ms (median)\n", median(handOverMs));
     std::printf("ratio %.2f against the floor; paste pauses %.0f ms, so the target is %.0f ms: %s\n",
                 floorMedian > 0 ? programMedian / floorMedian : 0.0, pausesMs, pausesMs + 100,
                 programMedian <= pausesMs + 100 ? "met" : "NOT met");
