@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "app/program.h"
+#include "core/formats/instance_command.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
 #include "core/session/start_up.h"
@@ -22,6 +23,19 @@ void prepareQtEnvironment() {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+std::optional<int> handOverToRunningInstance(const QStringList& arguments) {
+    const QString dataFolder = core::appDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()) +
+                               QLatin1Char('/') + core::DataFolders::kRootFolders;
+    // No data folder yet: nothing can be running on it.
+    if (!QDir(dataFolder).exists()) return std::nullopt;
+    core::LocalInstanceChannel instances(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // The lock is given back at once: the start proper takes it again.
+    if (instances.TryBecomeOnlyInstance(dataFolder)) return std::nullopt;
+    if (instances.HandOver(core::InstanceCommandText(arguments))) return 0;
+    qWarning("Another instance of the program holds the data folder but does not answer.");
+    return 1;
 }
 
 struct Application::State {

@@ -36,6 +36,10 @@ namespace ovanta::app {
 // made: the program's own per-monitor scale is the only scale, so Qt's is off.
 void prepareQtEnvironment();
 
+// A later start while an instance runs on the same data folder: hands the command line over
+// before any window is built and gives the exit code; nothing when this start is the only one.
+std::optional<int> handOverToRunningInstance(const QStringList& arguments);
+
 // The program from its QApplication to the end of its event loop: the Linux platform and the
 // program's object graph over it.
 class Application {

@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Ovanta");
     QApplication::setOrganizationName("Nimbal Software");
+    if (const auto handedOver = ovanta::app::handOverToRunningInstance(QApplication::arguments().mid(1)))
+        return *handedOver;
     ovanta::app::Application app;
     if (const auto exitCode = app.start(QApplication::arguments().mid(1))) return *exitCode;
     return QApplication::exec();

@@ -283,16 +283,17 @@ void ClipCapture::processBlocks(Capture& capture) {
 }
 
 bool ClipCapture::writeFiles(Capture& capture) {
-    QByteArray data = core::formatListClipData(capture.blocks);
-    // A very large picture is kept as a JPEG file: written in that form at once. Held HTML
-    // is fixed on the block list first, so such a clip is converted after it.
+    QByteArray data;
+    // A very large picture is kept as a JPEG file: written in that form at once, and its block
+    // list never built. Held HTML is fixed on the block list first, so such a clip is
+    // converted after it.
     if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && capture.keptHtml.isEmpty() &&
-        c_.settings.Record.LargeGraphicFormat == 0 && data.size() > kLargePictureBytes) {
-        if (QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty()) {
-            data = std::move(jpeg);
-            capture.storedAsJpeg = true;
-        }
+        c_.settings.Record.LargeGraphicFormat == 0 &&
+        core::formatListClipDataSize(capture.blocks) > kLargePictureBytes) {
+        data = largePictureJpeg(capture.picture);
+        capture.storedAsJpeg = !data.isEmpty();
     }
+    if (!capture.storedAsJpeg) data = core::formatListClipData(capture.blocks);
 
     if (!capture.hasText) {
         if (capture.hasPicture) {

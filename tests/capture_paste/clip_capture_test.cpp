@@ -449,9 +449,8 @@ TEST(Capture, ContentsWithNoFormatLeftGiveNoClip) {
         rig.fake.clipboard.otherProgramSets(c.blocks);
         EXPECT_EQ(rig.tick(), TickEnd::Captured);
         EXPECT_EQ(rig.mainWindow.log.count("DeleteSlotsQuietly"), 0);
-        EXPECT_FALSE(rig.hasSlot(0)) << "no Undisplayable Clip";
-        EXPECT_TRUE(rig.description(0).isEmpty());
-        EXPECT_EQ(core::readClipTrailer(rig.description(1)).name, "kept");
+        EXPECT_EQ(core::readClipTrailer(rig.description(0)).name, "kept");
+        EXPECT_FALSE(rig.hasSlot(1)) << "no Undisplayable Clip";
         EXPECT_EQ(rig.tick(), TickEnd::Seen);
     }
 }

@@ -99,6 +99,12 @@ QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks) {
     return writer.data();
 }
 
+qint64 formatListClipDataSize(const QList<ClipFormatBlock>& blocks) {
+    qint64 size = 8;
+    for (const ClipFormatBlock& block : blocks) size += 12 + toAnsi(block.name).size() + block.data.size();
+    return size;
+}
+
 QByteArray textClipData(QByteArrayView content) {
     RecordWriter writer;
     writer.writeLong(kTag);

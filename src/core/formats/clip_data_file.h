@@ -62,6 +62,8 @@ ClipDataFile parseClipDataFile(const QByteArray& file);
 
 // The format-list layout as capture writes it. Names are stored as ANSI.
 QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks);
+// The size in bytes of formatListClipData(blocks), without building it.
+qint64 formatListClipDataSize(const QList<ClipFormatBlock>& blocks);
 
 // The text layout around content that is already encoded (UTF-16LE, or ANSI for the old
 // form, possibly with a prefix).

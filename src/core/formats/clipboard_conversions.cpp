@@ -9,6 +9,9 @@
 #include <cstring>
 #include <limits>
 
+#include <stdlib.h>
+#include <sys/mman.h>
+
 #include "core/formats/ansi_codec.h"
 #include "core/formats/utf16_codec.h"
 
@@ -323,6 +326,20 @@ std::optional<DibLayout> readDibLayout(QByteArrayView dib) {
 
 namespace {
 
+// A picture this large gets its pixels in memory advised for huge pages: a 20 MB bitmap then
+// costs tens of page faults instead of thousands.
+constexpr qint64 kLargeImageBytes = 4 * 1024 * 1024;
+constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
+
+QImage newImage(int width, int height, QImage::Format format) {
+    const qint64 bytes = qint64(width) * height * 4;
+    if (bytes < kLargeImageBytes) return QImage(width, height, format);
+    void* pixels = nullptr;
+    if (::posix_memalign(&pixels, kHugePageBytes, size_t(bytes)) != 0) return QImage(width, height, format);
+    ::madvise(pixels, size_t(bytes), MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4, format, ::free, pixels);
+}
+
 // The uncompressed 24- and 32-bit forms, read directly; a 32-bit picture whose fourth bytes
 // are not all zero keeps them as its alpha.
 QImage readTrueColorDib(QByteArrayView dib, const DibLayout& layout) {
@@ -341,13 +358,22 @@ QImage readTrueColorDib(QByteArrayView dib, const DibLayout& layout) {
             }
         }
     }
-    QImage image(layout.width, layout.height, anyAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image =
+        newImage(layout.width, layout.height, anyAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return {};
     const int bytesPerPixel = layout.bitCount / 8;
     for (qint64 row = 0; row < layout.height; ++row) {
         const qint64 sourceRow = layout.topDown ? row : layout.height - 1 - row;
         const uchar* line = reinterpret_cast<const uchar*>(pixels + sourceRow * stride);
         QRgb* target = reinterpret_cast<QRgb*>(image.scanLine(int(row)));
+        if (hasAlphaByte && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Blue, green, red, alpha in memory is how a little-endian QRgb lies already.
+            std::memcpy(target, line, size_t(layout.width) * 4);
+            if (!anyAlpha) {
+                for (qint32 x = 0; x < layout.width; ++x) target[x] |= 0xFF000000u;
+            }
+            continue;
+        }
         for (qint32 x = 0; x < layout.width; ++x) {
             const uchar* p = line + qint64(x) * bytesPerPixel;
             const int alpha = anyAlpha ? p[3] : 255;
@@ -401,6 +427,11 @@ QByteArray imageToDib(const QImage& source) {
         // Bottom-up: the last row of the picture comes first.
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(height - 1 - row)));
         uchar* target = pixels + row * stride;
+        if (alpha && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // A little-endian QRgb lies in memory as blue, green, red, alpha already.
+            std::memcpy(target, line, size_t(width) * 4);
+            continue;
+        }
         for (qint64 x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
             uchar* p = target + x * (bitCount / 8);

@@ -80,7 +80,11 @@ QImage reducePicture(const QImage& picture, QSize target) {
     if (!isUsable(picture)) return QImage();
     QImage result = allocateTarget(target);
     if (result.isNull()) return result;
-    const QImage source = asRgb32(picture);
+    // Only red, green and blue are read: a picture with straight alpha is read as it is, not
+    // copied first.
+    const bool readAsIs =
+        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
+    const QImage source = readAsIs ? picture : asRgb32(picture);
     const qint64 w1 = source.width(), h1 = source.height();
     const qint64 w2 = target.width(), h2 = target.height();
 

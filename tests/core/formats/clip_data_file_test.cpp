@@ -54,6 +54,8 @@ TEST(ClipDataFile, WritesTheFormatListByteForByte) {
     const QList<ClipFormatBlock> blocks = parseClipDataFile(captureFixture()).blocks;
     EXPECT_EQ(formatListClipData(blocks), captureFixture());
     EXPECT_EQ(formatListClipData({}), bytes().long32(-1).long32(0).bytes());
+    EXPECT_EQ(formatListClipDataSize(blocks), captureFixture().size());
+    EXPECT_EQ(formatListClipDataSize({}), 8);
 }
 
 TEST(ClipDataFile, ReadsTheOldFormatListWithoutNames) {

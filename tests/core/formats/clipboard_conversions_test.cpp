@@ -134,6 +134,26 @@ TEST(Dib, TransparencySurvivesIn32BitsAndTopDownRowsAreRead) {
     EXPECT_EQ(dibToImage(topDown).convertToFormat(QImage::Format_ARGB32), picture);
 }
 
+TEST(Dib, LargePicturesReadBackAliveAfterTheirBytesAreGone) {
+    // Over 4 MB of pixels each, with and without transparency.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        const QImage picture = testPicture(format, 1100, 1000);
+        const QByteArray dib = imageToDib(picture);
+        // The last row comes first, each pixel blue, green, red (and alpha in 32 bits).
+        const QRgb pixel = picture.pixel(1, 999);
+        const int bytesPerPixel = format == QImage::Format_ARGB32 ? 4 : 3;
+        EXPECT_EQ(uchar(dib[40 + bytesPerPixel]), qBlue(pixel));
+        EXPECT_EQ(uchar(dib[40 + bytesPerPixel + 2]), qRed(pixel));
+        if (bytesPerPixel == 4) EXPECT_EQ(uchar(dib[40 + 7]), qAlpha(pixel));
+        QImage read = dibToImage(dib);
+        EXPECT_EQ(read.format(), format);
+        EXPECT_EQ(read.convertToFormat(format), picture);
+        const QImage kept = read;
+        read.setPixel(0, 0, qRgba(1, 2, 3, 4));
+        EXPECT_EQ(kept.convertToFormat(format), picture) << "a copy keeps its own pixels";
+    }
+}
+
 QByteArray paletteDib() {
     // 2 x 2, 8 bits a pixel, two palette entries (red, blue), rows padded to 4 bytes.
     QByteArray dib(40, '\0');

@@ -115,6 +115,18 @@ TEST(ResizePicture, EmptySizesGiveNoPicture) {
     EXPECT_EQ(ShrinkResizerPics(filled(40, 40, 0), QSize(10, 10), 1.5).size(), QSize(15, 15));
 }
 
+TEST(ResizePicture, ReducingReadsColoursAlikeWhateverTheAlpha) {
+    QImage transparent = gradient(90, 60).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < transparent.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < transparent.width(); ++x)
+            line[x] = (line[x] & 0xFFFFFFu) | (quint32(x * 2) << 24);
+    }
+    const QImage opaque = transparent.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(reducePicture(transparent, QSize(13, 7)), reducePicture(opaque, QSize(13, 7)));
+    EXPECT_EQ(makeThumbnail(transparent, QSize(30, 20)).jpeg, makeThumbnail(opaque, QSize(30, 20)).jpeg);
+}
+
 TEST(Thumbnail, IsAJpegOfTheThumbnailSize) {
     const Thumbnail thumbnail = makeThumbnail(gradient(900, 300), QSize(300, 200));
     ASSERT_FALSE(thumbnail.jpeg.isEmpty());
