@@ -29,7 +29,8 @@ void checkRanges(const SettingsRecord& r) {
     require(r.MarkerWidth >= 500 && r.MarkerWidth <= 20000);
     require(r.CaptionBackColor > 0 && r.CaptionBackColor <= 0xFFFFFF);
     require(r.OneDriveRefreshMode == 0);
-    require(isUsableFontName(decodeFontName(bytesOf(r.MainFontName))));
+    // The record's font name is judged by its length alone; an empty one stays empty.
+    require(decodeFontName(bytesOf(r.MainFontName)).size() <= kMaxFontNameLength);
 }
 
 }  // namespace

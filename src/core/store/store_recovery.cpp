@@ -1,5 +1,7 @@
 #include "core/store/store_recovery.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QImage>
@@ -101,6 +103,13 @@ bool isAtomicWriteLeftover(QStringView name) {
         if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
     }
     return true;
+}
+
+bool isPlacementLeftover(QStringView name) {
+    for (const QStringView staged : {u"Clip.img.new", u"Clip.tmb.new", u"Clip.mix.new"}) {
+        if (name.compare(staged, Qt::CaseInsensitive) == 0) return true;
+    }
+    return name.endsWith(u".old", Qt::CaseInsensitive) && parseSlotFileName(name.chopped(4)).has_value();
 }
 
 QByteArray describeClipData(const QByteArray& data, QStringView source) {
@@ -295,6 +304,29 @@ void StoreRecovery::repairSheet(const QString& folder) {
 
 void StoreRecovery::repairSlots() {
     const QString& folder = folders_.clipsFolder;
+    // A parked slot file whose place is still free goes back: the placement stopped before
+    // anything took its place, so what follows sees the row as the shift had left it. The
+    // staged files of a new clip that was not placed go.
+    const QStringList names = listFileNames(files_, folder).value;
+    for (const QString& name : names) {
+        if (!isPlacementLeftover(name)) continue;
+        const QString path = joinPath(folder, name);
+        if (name.endsWith(u".old", Qt::CaseInsensitive)) {
+            const QString home = name.chopped(4);
+            const bool taken = std::any_of(names.cbegin(), names.cend(), [&](const QString& other) {
+                return other.compare(home, Qt::CaseInsensitive) == 0;
+            });
+            if (!taken) {
+                const QString to = joinPath(folder, home);
+                const FileError error = files_.moveFile(path, to, platform::IfTargetExists::Fail);
+                note(error, to);
+                continue;
+            }
+        }
+        const FileError error = files_.removeFile(path);
+        note(error == FileError::NotFound ? FileError::None : error, path);
+        if (error == FileError::None) ++report_.tempFilesRemoved;
+    }
     std::map<int, PartNames> slotParts = slotsOf(files_, folder);
     const auto has = [&](int slot, int part) {
         return slotParts.contains(slot) && !slotParts[slot][part].isEmpty();

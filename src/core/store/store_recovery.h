@@ -18,6 +18,11 @@ namespace ovanta::core {
 // digits + ".tmp".
 bool isAtomicWriteLeftover(QStringView name);
 
+// True for what a stopped placement of a new clip leaves in the slot folder: the staged
+// "Clip.img.new", "Clip.tmb.new", "Clip.mix.new", and a slot file parked as its name + ".old"
+// (the parked clip was leaving the row).
+bool isPlacementLeftover(QStringView name);
+
 // The description written for a data file that lost its own: a text clip gets its preview
 // and a name made from its text, a picture a thumbnail, anything else "Unable to display
 // this format.". `source` goes into the source field.

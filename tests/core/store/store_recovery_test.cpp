@@ -53,7 +53,8 @@ std::optional<StoredClip> clipAt(FakeFileSystem& fs, const ClipFileSet& files) {
 QStringList leftovers(const FakeFileSystem& fs) {
     QStringList found;
     for (const QString& path : fs.paths()) {
-        if (isAtomicWriteLeftover(path.section(u'/', -1))) found.append(path);
+        if (isAtomicWriteLeftover(path.section(u'/', -1)) || isPlacementLeftover(path.section(u'/', -1)))
+            found.append(path);
     }
     return found;
 }
@@ -75,6 +76,16 @@ TEST(StoreRecoveryNames, OnlyTheAtomicWritesOwnTempNamesAreLeftovers) {
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(isAtomicWriteLeftover(QString::fromLatin1(name)), expected) << name;
+}
+
+TEST(StoreRecoveryNames, OnlyTheStagedAndParkedSlotFilesArePlacementLeftovers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Clip.img.new", true},  {"Clip.tmb.new", true},  {"clip.mix.NEW", true},
+        {"Clip7.img.old", true}, {"Clip24.tmb.old", true}, {"Clip.txt.new", false},
+        {"Clip7.img", false},    {"notes.old", false},     {"Clip7.img.old.old", false},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(isPlacementLeftover(QString::fromLatin1(name)), expected) << name;
 }
 
 TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
@@ -259,15 +270,16 @@ protected:
     }
 
     void capture(ovanta::platform::FileSystem& files) const {
+        // As a capture does: the new clip is written whole under its staged names, then the
+        // row makes room for it by renames.
         ClipboardSlots topRow(files, kClipFolders.clipsFolder);
         topRow.ReloadClipboardSlots();
-        const int slot = topRow.takeSlotForNewClip(GetParam().latestFirst);
-        ASSERT_GE(slot, 0);
-        const ClipFileSet target = topRow.files(slot);
-        files.removeFile(target.description);
+        const ClipFileSet staged = topRow.stagedFiles();
         const StoredClip clip = textClip(QStringLiteral("the new clip"));
-        ASSERT_EQ(files.writeFilesAtomic({{target.data, clip.data}, {target.description, clip.description}}),
+        ASSERT_EQ(files.writeFilesAtomic({{staged.data, clip.data}, {staged.description, clip.description}}),
                   FileError::None);
+        const int slot = topRow.placeNewClip(GetParam().latestFirst);
+        ASSERT_GE(slot, 0);
         ClipRings rings(files, kClipFolders);
         rings.FindRingPositions();
         ASSERT_TRUE(rings.AddToHistory(slot).ok());
