@@ -49,7 +49,8 @@ void checkPlan(const QString& text) {
     }
     check(characters <= bodySize);
     check(lineBreaks <= text.left(bodySize).count(kCr));
-    check(plan->elements.size() <= bodySize + 1);
+    // A line break gives two elements (the piece before it and the break) for its one character.
+    check(plan->elements.size() <= 2 * bodySize + 1);
     splitTypeKeys(plan->header.type);
 }
 
