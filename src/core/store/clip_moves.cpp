@@ -1,5 +1,6 @@
 #include "core/store/clip_moves.h"
 #include "core/store/clip_store_layout.h"
+#include "core/store/file_layer.h"
 
 #include <QSet>
 
@@ -97,9 +98,14 @@ QString MoveResult::message() const {
             return QStringLiteral("Can't paste floating column to History Sheet!");
         case MoveOutcome::OutsideHistory:
             return QStringLiteral("Please paste to a position in the existing History clips.");
+        case MoveOutcome::Failed:
+            // A clip leaves its source only after its copy was checked: what did not move
+            // is still where it was.
+            return QStringLiteral("Error - One of the program's data files cannot be written !   \r\n\r\n") +
+                   FileLayer::writeFailureReason(fault.error) +
+                   QStringLiteral("\r\n\r\nNo clip was lost: the clips not moved stay where they were.    ");
         case MoveOutcome::Done:
         case MoveOutcome::TooFewCells:  // the paste warning belongs to the paste choice
-        case MoveOutcome::Failed:
             break;
     }
     return QString();

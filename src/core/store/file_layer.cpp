@@ -437,21 +437,21 @@ FileError FileLayer::CheckRoomFor(const QString& folder, qint64 bytes) {
     return free.value < needed ? FileError::DiskFull : FileError::None;
 }
 
-QString FileLayer::writeFailedMessage(FileError error) {
-    QString reason;
+QString FileLayer::writeFailureReason(FileError error) {
     switch (error) {
         case FileError::DiskFull:
         case FileError::ShortWrite:
-            reason = QStringLiteral("The disk that holds the data folder is full.");
-            break;
+            return QStringLiteral("The disk that holds the data folder is full.");
         case FileError::AccessDenied:
-            reason = QStringLiteral("The program has no rights to write in its data folder.");
-            break;
+            return QStringLiteral("The program has no rights to write in its data folder.");
         default:
-            reason = QStringLiteral("The data folder cannot be written.");
-            break;
+            return QStringLiteral("The data folder cannot be written.");
     }
-    return QStringLiteral("Error - One of the program's data files cannot be written !   \r\n\r\n") + reason +
+}
+
+QString FileLayer::writeFailedMessage(FileError error) {
+    return QStringLiteral("Error - One of the program's data files cannot be written !   \r\n\r\n") +
+           writeFailureReason(error) +
            QStringLiteral(
                "\r\n\r\nNo clip was deleted. New clips are stored again as soon as they can be "
                "written.    ");

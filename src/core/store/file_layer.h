@@ -186,6 +186,8 @@ public:
     void WritesRecovered();
     bool writeFailureReported() const { return writeFailureReported_; }
     static QString writeFailedMessage(platform::FileError error);
+    // Why a write failed, in one sentence for the user.
+    static QString writeFailureReason(platform::FileError error);
 
 private:
     bool refuseWrites() const;

@@ -415,6 +415,25 @@ TEST_F(ClipMovesTest, RefusalsChangeNothing) {
     EXPECT_EQ(snapshot(fs), held);
 }
 
+TEST_F(ClipMovesTest, ACopyOntoAFullDiskSaysWhyAndLosesNothing) {
+    const struct {
+        FileError error;
+        const char* reason;
+    } cases[] = {{FileError::DiskFull, "is full"}, {FileError::AccessDenied, "no rights"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FakeFileSystem disk = fs;
+        Store store(disk);
+        ASSERT_TRUE(store.moves.HoldSelection(store.selection(0, {1, 3}), true, onSheet0).ok());
+        const auto held = snapshot(disk);
+        disk.failWritesAfter(0, c.error);
+        const MoveResult pasted = store.moves.PasteSelectionToSheet(10, store.captions(1), {1, false, false});
+        EXPECT_EQ(pasted.outcome, MoveOutcome::Failed);
+        EXPECT_TRUE(pasted.message().contains(QLatin1String(c.reason))) << pasted.message().toStdString();
+        EXPECT_EQ(snapshot(disk), held);
+    }
+}
+
 TEST_F(ClipMovesTest, ALeftButtonDragMovesAndARightButtonDragCopies) {
     Store store(fs);
     const auto first = descriptionAt(fs, sheetFolder(0), 1);
