@@ -1,4 +1,6 @@
 #include "main_window/edit_window.h"
+
+#include "core/ports/preview_port.h"
 #include "core/ports/floating_column_port.h"
 #include "main_window/grid_windows.h"
 
@@ -1093,7 +1095,7 @@ void EditWindow::HideViewer() {
 }
 
 bool EditWindow::PreviewShowsPicture() {
-    return road_.shown().ShownClipHasPicture;
+    return c_.preview.PreviewShowsPicture();
 }
 
 bool EditWindow::IsFloatingColumnOpen() {
