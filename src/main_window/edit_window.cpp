@@ -1,7 +1,7 @@
 #include "main_window/edit_window.h"
 
-#include "core/ports/preview_port.h"
 #include "core/ports/floating_column_port.h"
+#include "core/ports/preview_port.h"
 #include "main_window/grid_windows.h"
 
 #include <QCloseEvent>

@@ -224,7 +224,14 @@ void Preview::monitorTick() {
     if (!viewer_ || viewer_->isMinimized() || viewer_->isMaximized()) return;
     Viewer& v = *viewer_;
     core::ViewRecord& view = state_.Views.CurrentView;
-    const core::TwipsBox place = v.placeTwips();
+    core::TwipsBox place = v.placeTwips();
+    // A manual place whose monitor went away comes onto the main window's monitor.
+    if (view.Viewer == int(PreviewMode::Manual) &&
+        !env_.monitorTable().RectOnMonitor(place.Top, place.Left, place.Height, place.Width)) {
+        const core::MonitorInfo main = env_.monitor(state_.Views.MainMonitorIndex);
+        v.moveToTwips(main.Left + 60, main.Top + 60);
+        place = v.placeTwips();
+    }
     const qint32 top = qint32(std::lround(place.Top));
     const qint32 left = qint32(std::lround(place.Left));
     if (view.Viewer == int(PreviewMode::Manual) && (top != view.ViewerTop || left != view.ViewerLeft)) {

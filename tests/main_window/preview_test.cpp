@@ -234,6 +234,15 @@ TEST_F(PreviewTest, AManualPlaceGoesIntoBothViewFiles) {
     EXPECT_EQ(state.Views.CurrentView.ViewerLeft, 1800);
 }
 
+TEST_F(PreviewTest, AManualPlaceOnNoMonitorComesOntoTheMainWindowsMonitor) {
+    state.Views.CurrentView.Viewer = 3;
+    window().move(-4000, 3000);
+    preview.monitorTick();
+    EXPECT_EQ(window().pos(), QPoint(4, 4));
+    EXPECT_EQ(state.Views.CurrentView.ViewerLeft, 60);
+    EXPECT_EQ(state.Views.CurrentView.ViewerTop, 60);
+}
+
 TEST_F(PreviewTest, ADropOnAMonitorOfAnotherScaleLaysTheWindowOutAgainInPlace) {
     const int width = window().width();
     EXPECT_DOUBLE_EQ(window().layoutScale(), 1.0);
