@@ -184,7 +184,8 @@ void Preview::placementTick() {
     timerViewer_.stop();
     const int mode = placementModeFor(state_.Views.CurrentView.Viewer, !pickedClipFile_.isEmpty());
     const std::optional<core::TwipsBox> mainWindow = host_.MainWindowBox();
-    if (mode == 0 || !mainWindow) return timerViewer_.start();
+    // Off: the timer stays off until the next hover starts it.
+    if (mode == 0 || !mainWindow) return;
     Viewer& v = viewer();
     v.setHeldBoxesVisible(held_);
     if (held_) return timerViewer_.start();

@@ -277,8 +277,15 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
                 move(dragWindowFrom_ + (mouse->globalPosition().toPoint() - *dragFrom_));
                 return true;
             }
-            if (widget == ClipNoFrame || widget == ClipNoCaption) emit clipIdTipWanted();
-            if (widget == InfoFrame || widget == InfoCaption) emit infoTipWanted();
+            // Taken here, so that a caption's move does not reach its frame as a second request.
+            if (widget == ClipNoFrame || widget == ClipNoCaption) {
+                emit clipIdTipWanted();
+                return true;
+            }
+            if (widget == InfoFrame || widget == InfoCaption) {
+                emit infoTipWanted();
+                return true;
+            }
             return false;
         }
         case QEvent::MouseButtonRelease:
