@@ -314,11 +314,13 @@ void Preview::showCell(core::CellRef cell) {
                                : core::joinPath(folders.clipsFolder, QStringLiteral("Clip%1.img").arg(n));
     v.hidePicture();
     v.setClipText(QString(), false);
+    v.setSourceText(QString(), false);
     bool picture = false;
     if (sheet && !core::JpegReaderAvailable()) {
         env_.messages().show(QString::fromUtf16(kImageLibraryMissing), platform::MessageStyle::Ok);
     } else {
         picture = ShowPreviewPicture(description);
+        if (picture) SetSourceText(core::ClipFiles(files_).ReadClipNote(description));
     }
     if (!picture) {
         const platform::FileResult<qint64> size = files_.fileSize(description);

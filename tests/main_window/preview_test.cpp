@@ -154,6 +154,7 @@ TEST_F(PreviewTest, ShowsEachCellAsItsFilesAllow) {
         if (!c.text) {
             EXPECT_TRUE(preview.PreviewShowsPicture()) << name;
             EXPECT_GT(window().Picture1->pixmap().width(), 0) << name;
+            EXPECT_FALSE(window().SourceLabel->text().isEmpty()) << name;
         } else {
             EXPECT_FALSE(preview.PreviewShowsPicture()) << name;
             if (*c.text)
