@@ -94,7 +94,6 @@ void Preview::load(std::optional<QPoint> reshowAt) {
     viewer_ = std::move(viewer);
     currentClipKind_ = 0;
     selectedClip_ = -1;
-    timerMonitor_.start();
 }
 
 void Preview::UnloadPreview() {
@@ -108,7 +107,23 @@ void Preview::UnloadPreview() {
 }
 
 void Preview::HidePreview() {
-    if (viewer_) viewer_->hide();
+    if (viewer_) setShown(false);
+}
+
+void Preview::setShown(bool shown) {
+    Viewer& v = *viewer_;
+    if (shown) {
+        if (!v.isVisible()) v.show();
+        v.raise();
+        // The place and the monitor are watched only while the window can be seen and dragged.
+        if (!timerMonitor_.isActive()) timerMonitor_.start();
+        return;
+    }
+    if (timerMonitor_.isActive()) {
+        timerMonitor_.stop();
+        monitorTick();
+    }
+    v.hide();
 }
 
 void Preview::SetHoverTimerEnabled(core::GridWindow window, bool enabled) {
@@ -209,13 +224,12 @@ void Preview::placementTick() {
             break;
         case PreviewPlacement::Action::Hide:
             if (place.Top != in.Preview.Top) v.moveToTwips(place.Left, place.Top);
-            v.hide();
+            setShown(false);
             break;
         case PreviewPlacement::Action::Show:
             if (place.Left != in.Preview.Left || place.Top != in.Preview.Top)
                 v.moveToTwips(place.Left, place.Top);
-            if (!v.isVisible()) v.show();
-            v.raise();
+            setShown(true);
             break;
     }
     timerViewer_.start();

@@ -113,6 +113,7 @@ public:
 private:
     Viewer& viewer();
     void load(std::optional<QPoint> reshowAt);
+    void setShown(bool shown);
     void showCell(core::CellRef cell);
     void requestTip(QWidget* control, const QString& text, core::ColorRef color);
     void chooseFont();
