@@ -55,25 +55,17 @@ QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {
     return result;
 }
 
-void StandInMainWindow::LoadPreview() {
-    StandIn("the main window: LoadPreview");
+bool StandInMainWindow::MenuOpen() {
+    StandIn("the main window: MenuOpen");
+    return false;
 }
 
-void StandInMainWindow::UnloadPreview() {
-    StandIn("the main window: UnloadPreview");
+void StandInMainWindow::HideCellButtons() {
+    StandIn("the main window: HideCellButtons");
 }
 
-void StandInMainWindow::HidePreview() {
-    StandIn("the main window: HidePreview");
-}
-
-void StandInMainWindow::SetHoverTimerEnabled(core::GridWindow, bool) {
-    StandIn("the main window: SetHoverTimerEnabled");
-}
-
-QSize StandInMainWindow::ThumbnailBoxSize() {
-    StandIn("the main window: ThumbnailBoxSize");
-    return {};
+void StandInMainWindow::RequestTip(const core::TipRequest&) {
+    StandIn("the main window: RequestTip");
 }
 
 bool StandInMainWindow::IsFloatingColumnOpen() {
@@ -180,10 +172,6 @@ void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, co
 
 void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
-}
-
-void StandInMainWindow::FollowPreviewPlacement() {
-    StandIn("the main window: FollowPreviewPlacement");
 }
 
 }  // namespace ovanta::app

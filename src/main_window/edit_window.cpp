@@ -1,5 +1,7 @@
 #include "main_window/edit_window.h"
+
 #include "core/ports/floating_column_port.h"
+#include "core/ports/preview_port.h"
 #include "main_window/grid_windows.h"
 
 #include <QCloseEvent>
@@ -1097,7 +1099,7 @@ void EditWindow::HideViewer() {
 }
 
 bool EditWindow::PreviewShowsPicture() {
-    return road_.shown().ShownClipHasPicture;
+    return c_.preview.PreviewShowsPicture();
 }
 
 bool EditWindow::IsFloatingColumnOpen() {

@@ -171,6 +171,48 @@ QSize RecordingMainWindowPort::ThumbnailBoxSize() {
     return thumbnailBoxSize;
 }
 
+void RecordingMainWindowPort::SetPreviewText(const QString& text) {
+    log.add("SetPreviewText", text);
+}
+
+void RecordingMainWindowPort::SetSourceText(const QString& text) {
+    log.add("SetSourceText", text);
+}
+
+QString RecordingMainWindowPort::Label1_Change2(QString&) {
+    log.add("Label1_Change2");
+    return {};
+}
+
+bool RecordingMainWindowPort::ShowPreviewPicture(const QString& descriptionFile) {
+    log.add("ShowPreviewPicture", descriptionFile);
+    return false;
+}
+
+void RecordingMainWindowPort::HidePreviewPicture() {
+    log.add("HidePreviewPicture");
+}
+
+bool RecordingMainWindowPort::PreviewShowsPicture() {
+    return false;
+}
+
+void RecordingMainWindowPort::SetClipNumberCaption(const QString& caption) {
+    log.add("SetClipNumberCaption", caption);
+}
+
+void RecordingMainWindowPort::SetPreviewHeld(bool held) {
+    log.add("SetPreviewHeld", held);
+}
+
+void RecordingMainWindowPort::MovePreview() {
+    log.add("MovePreview");
+}
+
+void RecordingMainWindowPort::SelectPreviewText(core::PreviewTextBox box, int start, int length) {
+    log.add("SelectPreviewText", int(box), start, length);
+}
+
 // The floating column.
 
 bool RecordingMainWindowPort::IsFloatingColumnOpen() {

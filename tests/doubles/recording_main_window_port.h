@@ -115,6 +115,16 @@ public:
     void HidePreview() override;
     void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
     QSize ThumbnailBoxSize() override;
+    void SetPreviewText(const QString& text) override;
+    void SetSourceText(const QString& text) override;
+    QString Label1_Change2(QString& clipText) override;
+    bool ShowPreviewPicture(const QString& descriptionFile) override;
+    void HidePreviewPicture() override;
+    bool PreviewShowsPicture() override;
+    void SetClipNumberCaption(const QString& caption) override;
+    void SetPreviewHeld(bool held) override;
+    void MovePreview() override;
+    void SelectPreviewText(core::PreviewTextBox box, int start, int length) override;
 
     // The floating column.
     bool IsFloatingColumnOpen() override;
