@@ -172,6 +172,9 @@ struct Program::Graph {
         cellPaste,
         mainWindowStandIn,
         mainWindowStandIn,
+        services.globalKeys,
+        cloud,
+        mainWindowStandIn,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb},
@@ -915,6 +918,9 @@ void Program::Graph::connectParts() {
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
+    windowHooks.DragStarted = [this](const QList<core::MoveEntry>& cells) {
+        if (moves) moves->DragList() = cells;
+    };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
         if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));

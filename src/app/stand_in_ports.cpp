@@ -76,6 +76,34 @@ QSize StandInMainWindow::ThumbnailBoxSize() {
     return {};
 }
 
+void StandInMainWindow::ClearPreview() {
+    StandIn("the main window: ClearPreview");
+}
+
+void StandInMainWindow::SetClipNumberCaption(const QString&) {
+    StandIn("the main window: SetClipNumberCaption");
+}
+
+void StandInMainWindow::SetPreviewText(const QString&) {
+    StandIn("the main window: SetPreviewText");
+}
+
+void StandInMainWindow::SetPreviewSource(const QString&) {
+    StandIn("the main window: SetPreviewSource");
+}
+
+void StandInMainWindow::SetPreviewPicture(const QImage&) {
+    StandIn("the main window: SetPreviewPicture");
+}
+
+void StandInMainWindow::ShowSearchHit(bool, int, int) {
+    StandIn("the main window: ShowSearchHit");
+}
+
+void StandInMainWindow::ShowCellAsKeyboard(int) {
+    StandIn("the main window: ShowCellAsKeyboard");
+}
+
 bool StandInMainWindow::IsFloatingColumnOpen() {
     StandIn("the main window: IsFloatingColumnOpen");
     return false;
@@ -184,6 +212,14 @@ void StandInMainWindow::LoadMoves(int) {
 
 void StandInMainWindow::FollowPreviewPlacement() {
     StandIn("the main window: FollowPreviewPlacement");
+}
+
+void StandInMainWindow::HideCellButtons() {
+    StandIn("the function buttons: HideCellButtons");
+}
+
+void StandInMainWindow::PlaceCellButtons(core::CellRef, bool) {
+    StandIn("the function buttons: PlaceCellButtons");
 }
 
 }  // namespace ovanta::app

@@ -335,6 +335,13 @@ public:
     void HidePreview() override;
     void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
     QSize ThumbnailBoxSize() override;
+    void ClearPreview() override;
+    void SetClipNumberCaption(const QString& caption) override;
+    void SetPreviewText(const QString& text) override;
+    void SetPreviewSource(const QString& source) override;
+    void SetPreviewPicture(const QImage& picture) override;
+    void ShowSearchHit(bool inSource, int start, int length) override;
+    void ShowCellAsKeyboard(int cell) override;
 
     bool IsFloatingColumnOpen() override;
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
@@ -360,6 +367,8 @@ public:
     void MnuShowClick(int index) override;
 
     void SizeButtons() override;
+    void HideCellButtons() override;
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
+#include <QString>
 
 #include "core/ports/port_types.h"
 
@@ -20,6 +22,23 @@ public:
     virtual void SetHoverTimerEnabled(GridWindow window, bool enabled) = 0;
     // The largest size of a thumbnail, in twips: the preview's picture box.
     virtual QSize ThumbnailBoxSize() = 0;
+
+    // What the cell hover puts into the preview when the pointer reaches a clip.
+    // The picture hidden and the text and source emptied.
+    virtual void ClearPreview() = 0;
+    // The cell number caption ("A 12", "Z 3").
+    virtual void SetClipNumberCaption(const QString& caption) = 0;
+    // The clip's text as read; the preview takes the markers off what it shows.
+    virtual void SetPreviewText(const QString& text) = 0;
+    // The source line: window and time of the capture.
+    virtual void SetPreviewSource(const QString& source) = 0;
+    // The thumbnail in the picture box; a null image hides the picture.
+    virtual void SetPreviewPicture(const QImage& picture) = 0;
+    // The preview shown at once, even while it is switched off, with a found text selected in
+    // its text (start and length in the shown text) or its source line.
+    virtual void ShowSearchHit(bool inSource, int start, int length) = 0;
+    // The sheet cell shown as the keyboard marker shows it: preview only.
+    virtual void ShowCellAsKeyboard(int cell) = 0;
 };
 
 }  // namespace ovanta::core
