@@ -91,7 +91,7 @@ void CellHover::SlotMoved(int index, int button, int shift, QPointF point) {
 }
 
 void CellHover::BackgroundMoved(int button, int) {
-    if (button != mouse::Left) return;
+    if (button != mouse::Left || drag_.DragButton != 0) return;
     drag_ = {};
     drag_.DragButton = button;
     drag_.SelectionSweep = true;
@@ -104,6 +104,8 @@ bool CellHover::emptyCell(CellRef cell) {
 }
 
 void CellHover::moved(CellRef cell, int button, int shift, QPointF point) {
+    // A drag under way has the mouse until its release.
+    if (drag_.DragButton != 0) return;
     if (state_.DialogResult == kDialogNoHover) {
         state_.DialogResult = 0;
         return;
@@ -261,6 +263,7 @@ void CellHover::loadClip(CellRef cell, int) {
         return;
     }
     picture_ = {};
+    preview_.SetPreviewPicture(picture_);
     shown_.ClipText = core::ClipFiles(files_).ReadClipFileText(dataFile, thumbFile);
     shown_.ShownClipHasText = !shown_.ClipText.isEmpty() && shown_.ClipText != kCannotRead;
     {

@@ -150,9 +150,8 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
     });
     connect(grid_, &GridView::cellMoved, this, &EditWindow::cellMoved);
     connect(grid_, &GridView::numberMoved, this, &EditWindow::numberMoved);
-    connect(grid_, &GridView::backgroundMoved, this, [this](int button, int shift) {
-        hover_->BackgroundMoved(button, shift);
-    });
+    connect(grid_, &GridView::backgroundMoved, this,
+            [this](int button, int shift) { hover_->BackgroundMoved(button, shift); });
 }
 
 EditWindow::~EditWindow() = default;
@@ -1023,7 +1022,10 @@ void EditWindow::cellPressed(CellRef cell, int button, int shift, QPointF point)
 }
 
 void EditWindow::cellReleased(CellRef cell, int button, int shift, QPointF point) {
+    // The release of a drag is its drop, not a click.
+    const bool dragged = hover_->drag().DragButton != 0;
     endCellDrag();
+    if (dragged) return;
     if (cell.grid == CellGrid::Sheet) {
         road_.sheetCellReleased(cell.index, button, shift, point);
     } else {
@@ -1075,7 +1077,8 @@ void EditWindow::ShowCellTip(CellRef cell, const QString& text) {
     ask.TabIndex = kShortcutListSource;
     ask.Top = qint32(box.Top);
     ask.Text = text;
-    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width, box.Height};
+    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
+                box.Height};
     ask.AltColor = -1;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
@@ -1089,7 +1092,8 @@ void EditWindow::RequestCellTip(CellRef cell, const QString& text) {
     ask.TabIndex = kCellTipSourceBase + layout_.positionOf(cell);
     ask.Top = qint32(box.Top);
     ask.Text = text;
-    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width, box.Height};
+    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
+                box.Height};
     ask.AltColor = kGreenTip;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;

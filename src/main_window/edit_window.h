@@ -10,12 +10,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/look/tip_timer.h"
 #include "core/look/tips_layout.h"
+#include "core/look/tips_window.h"
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/store/sheet_loader.h"
-#include "core/look/tip_timer.h"
-#include "core/look/tips_window.h"
 #include "main_window/cell_hover.h"
 #include "main_window/cell_selection.h"
 #include "main_window/character_advances.h"

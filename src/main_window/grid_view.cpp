@@ -182,9 +182,8 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF point = backgroundPoint(event->position());
     const int buttons = buttonBits(event->buttons());
     // While a button is held, the cell that took the press keeps the mouse, as a captured control.
-    const GridLayout::Hit hit = buttons != 0 && pressed_.kind == GridLayout::Hit::Kind::Cell
-                                    ? pressed_
-                                    : layout_.hitTest(point);
+    const GridLayout::Hit hit =
+        buttons != 0 && pressed_.kind == GridLayout::Hit::Kind::Cell ? pressed_ : layout_.hitTest(point);
     const int shift = shiftBits(event->modifiers());
     switch (hit.kind) {
         case GridLayout::Hit::Kind::Cell:

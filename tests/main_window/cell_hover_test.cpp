@@ -156,7 +156,10 @@ TEST(CellHover, APictureClipShowsItsThumbnailAndSource) {
     f.move(cell);
     EXPECT_TRUE(f.window.shown.ShownClipHasPicture);
     EXPECT_EQ(f.hover.shownPicture().size(), QSize(64, 48));
-    EXPECT_EQ(f.port.log.count("SetPreviewPicture"), 1);
+    EXPECT_EQ(f.port.log.count("SetPreviewPicture"), 2);  // the last clip's picture hidden first
+    EXPECT_NE(std::find(f.port.log.calls().begin(), f.port.log.calls().end(),
+                        call("SetPreviewPicture", QSize(64, 48))),
+              f.port.log.calls().end());
     EXPECT_EQ(f.port.log.calls().back(), call("SetPreviewSource", QStringLiteral("Paint 09:00")));
     EXPECT_EQ(f.window.log.calls().back(), call("PlaceCellButtons", cell, false));
 }
@@ -220,6 +223,13 @@ TEST(CellHover, ADragCarriesTheMarksInCellOrderWithTheirSavedColours) {
     EXPECT_EQ(f.port.cell({CellGrid::Sheet, 3}).backColor, 0x80FF80);
     EXPECT_EQ(f.hover.drag().DragStartScroll, (std::array<int, 2>{3, 1}));
     EXPECT_EQ(f.window.log.calls().back(), call("BeginCellDrag", CellRef{CellGrid::Sheet, 5}, false));
+
+    // Further moves belong to the drag; the release ends it.
+    f.move({CellGrid::Sheet, 5}, mouse::Left, 0, {0, 600});
+    EXPECT_EQ(f.hover.drag().DragList.size(), 2);
+    f.hover.EndDrag();
+    EXPECT_EQ(f.hover.drag().DragButton, 0);
+    EXPECT_EQ(f.window.log.calls().back(), call("SetDragTimerEnabled", false));
 }
 
 TEST(CellHover, ADragFromTheShownCellRecordsItsOwnColourAndTheSlotYellowAsWhite) {
@@ -233,6 +243,7 @@ TEST(CellHover, ADragFromTheShownCellRecordsItsOwnColourAndTheSlotYellowAsWhite)
     f.move(cell, mouse::Right, 0, {400, 0});
     EXPECT_EQ(f.hover.drag().DragList.value(0).BackColor, 0x80FFFF);
     EXPECT_EQ(f.hover.drag().DragButton, mouse::Right);
+    f.hover.EndDrag();
     f.move(slot);
     f.move(slot, mouse::Left, 0, {400, 0});
     EXPECT_EQ(f.hover.drag().DragList.value(0),
