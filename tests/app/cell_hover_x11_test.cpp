@@ -55,8 +55,19 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     main_window::EditWindow* window = program.editWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-    const core::CellRef cell{CellGrid::Sheet, 1};
-    ASSERT_FALSE(window->CellCaption(cell).isEmpty()) << "the generated sheet is shown";
+    // The window enlarged to show sheet cells beside the slots; the first filled one in sight.
+    window->move(20, 20);
+    window->resize(1100, 700);
+    waitUntil([] { return false; }, 500);
+    core::CellRef cell{CellGrid::Sheet, -1};
+    QWidget* grid = window->gridView();
+    for (int index = 0; index < layout.clipsPerSheet && cell.index < 0; ++index) {
+        const core::CellRef candidate{CellGrid::Sheet, index};
+        const QPoint inGrid = grid->mapFrom(window, window->cellCentre(candidate));
+        if (grid->rect().adjusted(0, 0, 0, -40).contains(inGrid) && !window->CellCaption(candidate).isEmpty())
+            cell = candidate;
+    }
+    ASSERT_GE(cell.index, 0) << "no filled sheet cell in sight";
 
     ASSERT_TRUE(windows.activateWindow(receiver.window()));
     ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == receiver.window(); }, 5000));
@@ -68,7 +79,13 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     ASSERT_TRUE(
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())}));
     EXPECT_TRUE(waitUntil([&] { return window->hover().selectedClip().index == cell.index; }, 1000))
-        << "the hover did not read the clip under the pointer";
+        << "the hover did not read the clip under the pointer at " << centre.x() << "," << centre.y()
+        << " window " << window->geometry().x() << "," << window->geometry().y() << " widget "
+        << (QApplication::widgetAt(centre) ? QApplication::widgetAt(centre)->objectName().toStdString()
+                                           : "none")
+        << " pointer "
+        << ovanta::testing::runWhileServing(QStringLiteral("xdotool"), {"getmouselocation"})
+               .output.toStdString();
     EXPECT_FALSE(window->road().shown().ClipText.isEmpty() && !window->road().shown().ShownClipHasPicture);
     EXPECT_EQ(window->CellBackColor(cell), main_window::kPreviewColor);
     EXPECT_EQ(windows.foregroundWindow(), receiver.window()) << "the hover took the focus";
