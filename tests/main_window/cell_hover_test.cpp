@@ -193,6 +193,46 @@ TEST(CellHover, AnUnsoundDescriptionIsReportedBySheetCellsAndSlotsInTheirWays) {
     }
 }
 
+TEST(CellHover, AClipWhoseFileWentAwayShowsMissingFile) {
+    const struct {
+        const char* name;
+        CellRef cell;
+        bool cloud;
+        bool removeData;
+        QString caption;
+    } cases[] = {
+        {"cloud sheet cell without its description", {CellGrid::Sheet, 4}, true, false, "Missing File"},
+        {"cloud sheet cell without both files", {CellGrid::Sheet, 4}, true, true, ""},
+        {"slot without its description", {CellGrid::ClipboardSlots, 1}, false, false, "Missing File"},
+    };
+    for (const auto& c : cases) {
+        HoverFixture f;
+        HoverSettings settings = f.hover.settings();
+        settings.cloudDataFolder = c.cloud;
+        f.hover.setSettings(settings);
+        f.textClip(c.cell, "Name", "text");
+        f.files.removeFile(HoverFixture::fileSet(c.cell).description);
+        if (c.removeData) f.files.removeFile(HoverFixture::fileSet(c.cell).data);
+        f.move(c.cell);
+        EXPECT_EQ(f.port.cell(c.cell).caption, c.caption) << c.name;
+        EXPECT_EQ(f.hover.selectedClip().index, -1) << c.name;
+        EXPECT_GE(f.port.log.count("ClearPreview"), 1) << c.name;
+        EXPECT_NE(f.port.cell(c.cell).backColor, kPreviewColor) << c.name;
+    }
+}
+
+TEST(CellHover, HHeldWithTheArrowKeyMethodShowsTheCellAsTheKeyboardDoes) {
+    HoverFixture f;
+    HoverSettings settings = f.hover.settings();
+    settings.keyboardMethod = 1;
+    f.hover.setSettings(settings);
+    f.textClip({CellGrid::Sheet, 2}, "two", "t");
+    f.window.hKey = true;
+    f.move({CellGrid::Sheet, 2});
+    EXPECT_EQ(f.port.log.calls(), (std::vector<std::string>{call("ShowCellAsKeyboard", 2)}));
+    EXPECT_FALSE(f.window.shown.loaded);
+}
+
 TEST(CellHover, ShiftHeldAcrossCellsTogglesEachOnce) {
     HoverFixture f;
     for (int i = 3; i <= 5; ++i) f.textClip({CellGrid::Sheet, i}, QStringLiteral("c%1").arg(i), "t");
