@@ -176,6 +176,9 @@ struct Program::Graph {
         cellPaste,
         preview,
         mainWindowStandIn,
+        services.globalKeys,
+        cloud,
+        mainWindowStandIn,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb},
@@ -943,6 +946,9 @@ void Program::Graph::connectParts() {
         files.RefuseDamaged(path, error);
     };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
+    windowHooks.DragStarted = [this](const QList<core::MoveEntry>& cells) {
+        if (moves) moves->DragList() = cells;
+    };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
         if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));

@@ -60,14 +60,6 @@ bool StandInMainWindow::MenuOpen() {
     return false;
 }
 
-void StandInMainWindow::HideCellButtons() {
-    StandIn("the main window: HideCellButtons");
-}
-
-void StandInMainWindow::RequestTip(const core::TipRequest&) {
-    StandIn("the main window: RequestTip");
-}
-
 bool StandInMainWindow::IsFloatingColumnOpen() {
     StandIn("the main window: IsFloatingColumnOpen");
     return false;
@@ -172,6 +164,14 @@ void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, co
 
 void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
+}
+
+void StandInMainWindow::HideCellButtons() {
+    StandIn("the function buttons: HideCellButtons");
+}
+
+void StandInMainWindow::PlaceCellButtons(core::CellRef, bool) {
+    StandIn("the function buttons: PlaceCellButtons");
 }
 
 }  // namespace ovanta::app

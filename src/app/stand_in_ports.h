@@ -337,10 +337,8 @@ class StandInMainWindow : public main_window::PreviewCompanions,
                           public core::KeyboardPastingPort,
                           public core::DeleteConfirmationPort {
 public:
-    // What the preview asks of the menus, the function buttons and the tip timer.
+    // What the preview asks of the menus and the function buttons.
     bool MenuOpen() override;
-    void HideCellButtons() override;
-    void RequestTip(const core::TipRequest& request) override;
 
     bool IsFloatingColumnOpen() override;
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
@@ -366,6 +364,8 @@ public:
     void MnuShowClick(int index) override;
 
     void SizeButtons() override;
+    void HideCellButtons() override;
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;

@@ -2,15 +2,11 @@
 
 #include <QApplication>
 
+#include "core/look/tip_timer.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/hover_rules.h"
 
 namespace ovanta::main_window {
-
-namespace {
-
-constexpr core::ColorRef kPreviewColour = 0xFEECDD;
-
-}  // namespace
 
 std::optional<core::TwipsBox> EditPreviewHost::MainWindowBox() {
     EditWindow* w = window_.window();
@@ -51,17 +47,29 @@ void EditPreviewHost::SetCellCaption(core::CellRef cell, const QString& caption)
 }
 
 void EditPreviewHost::PaintShownCell(core::CellRef cell) {
-    RestoreMarkedCell();
-    savedBackColor_ = window_.CellBackColor(cell);
-    shownCell_ = cell;
-    window_.SetCellBackColor(cell, kPreviewColour);
+    CellSelection& selection = window_.selection();
+    selection.RestoreMarkedCell();
+    capture_paste::ShownCell& last = selection.marks().LastShownCell;
+    last.Grid = int(cell.grid);
+    last.Cell = cell.index;
+    last.SavedBackColor = window_.CellBackColor(cell);
+    window_.SetCellBackColor(cell, kPreviewColor);
 }
 
 void EditPreviewHost::RestoreMarkedCell() {
-    if (!shownCell_) return;
-    if (window_.CellBackColor(*shownCell_) == kPreviewColour)
-        window_.SetCellBackColor(*shownCell_, savedBackColor_);
-    shownCell_.reset();
+    window_.selection().RestoreMarkedCell();
+}
+
+void EditPreviewHost::RequestTip(const core::TipRequest& request) {
+    EditWindow* w = window_.window();
+    if (!w) return;
+    core::TipAsk ask;
+    ask.TabIndex = request.TipSourceTabIndex;
+    ask.Top = request.TipSourceTop;
+    ask.Text = request.TipText;
+    ask.Rect = request.TipTargetRect;
+    ask.AltColor = request.TipAltColor;
+    w->RequestControlTip(ask);
 }
 
 }  // namespace ovanta::main_window

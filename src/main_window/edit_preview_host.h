@@ -7,16 +7,16 @@ namespace ovanta::main_window {
 class EditWindowPort;
 
 // What the preview needs of companions of the main window that other windows provide: the
-// drop-down menus, the function buttons and the tip timer.
+// drop-down menus and the function buttons.
 class PreviewCompanions {
 public:
     virtual ~PreviewCompanions() = default;
     virtual bool MenuOpen() = 0;
     virtual void HideCellButtons() = 0;
-    virtual void RequestTip(const core::TipRequest& request) = 0;
 };
 
-// The main window as the preview sees it.
+// The main window as the preview sees it. The cell in the preview colour is the selection's
+// LastShownCell, the one the hover paints.
 class EditPreviewHost : public PreviewHost {
 public:
     EditPreviewHost(EditWindowPort& window, PreviewCompanions& companions)
@@ -33,14 +33,12 @@ public:
     void PaintShownCell(core::CellRef cell) override;
     void RestoreMarkedCell() override;
     void HideCellButtons() override { companions_.HideCellButtons(); }
-    void RequestTip(const core::TipRequest& request) override { companions_.RequestTip(request); }
+    // Through the main window's tip timer, the one the cells' tips use.
+    void RequestTip(const core::TipRequest& request) override;
 
 private:
     EditWindowPort& window_;
     PreviewCompanions& companions_;
-    // The cell painted in the preview colour and its own colour.
-    std::optional<core::CellRef> shownCell_;
-    core::ColorRef savedBackColor_ = 0;
 };
 
 }  // namespace ovanta::main_window

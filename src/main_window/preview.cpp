@@ -137,12 +137,23 @@ QSize Preview::ThumbnailBoxSize() {
     return viewer().pictureBoxTwips();
 }
 
-void Preview::SetPreviewText(const QString& text) {
-    viewer().setClipText(text, false);
+void Preview::ClearPreview() {
+    forgetShownCell();
+    Viewer& v = viewer();
+    v.hidePicture();
+    v.setClipText(QString(), false);
+    v.setSourceText(QString(), false);
 }
 
-void Preview::SetSourceText(const QString& text) {
-    viewer().setSourceText(text, core::IsRightToLeftText(text));
+void Preview::SetPreviewText(const QString& text) {
+    forgetShownCell();
+    viewer().setClipText(text, false);
+    QString clipText = text;
+    Label1_Change2(clipText);
+}
+
+void Preview::SetPreviewSource(const QString& source) {
+    viewer().setSourceText(source, core::IsRightToLeftText(source));
 }
 
 QString Preview::Label1_Change2(QString& clipText) {
@@ -155,20 +166,29 @@ QString Preview::Label1_Change2(QString& clipText) {
     return shown.ShownClipKind;
 }
 
-bool Preview::ShowPreviewPicture(const QString& descriptionFile) {
+void Preview::SetPreviewPicture(const QImage& picture) {
+    forgetShownCell();
+    if (picture.isNull()) {
+        if (viewer_) viewer_->hidePicture();
+        return;
+    }
+    showPicture(picture);
+}
+
+void Preview::showPicture(const QImage& picture) {
+    Viewer& v = viewer();
+    v.showPicture(fitted(picture, v.Picture1->size()));
+}
+
+bool Preview::showPictureFile(const QString& descriptionFile) {
     Viewer& v = viewer();
     v.hidePicture();
     if (core::IsBadPictureFile(files_, descriptionFile, QStringLiteral(".jpg"))) return false;
     const platform::FileResult<QByteArray> file = files_.readFile(descriptionFile);
     const QImage picture = file.ok() ? core::readPicture(file.value) : QImage();
     if (picture.isNull()) return false;
-    const QSize box = v.Picture1->size();
-    v.showPicture(fitted(picture, box));
+    showPicture(picture);
     return true;
-}
-
-void Preview::HidePreviewPicture() {
-    if (viewer_) viewer_->hidePicture();
 }
 
 bool Preview::PreviewShowsPicture() {
@@ -189,10 +209,21 @@ void Preview::MovePreview() {
 
 void Preview::SelectPreviewText(core::PreviewTextBox box, int start, int length) {
     Viewer& v = viewer();
+    // A search hit shows even while the placement keeps the preview off.
+    setShown(true);
     if (box == core::PreviewTextBox::Source)
         v.selectSource(start, length);
     else
         v.selectText(v.Label1, start, length);
+}
+
+void Preview::ShowCellAsKeyboard(int cell) {
+    LibShow(cell);
+}
+
+void Preview::forgetShownCell() {
+    currentClipKind_ = 0;
+    selectedClip_ = -1;
 }
 
 void Preview::placementTick() {
@@ -333,8 +364,8 @@ void Preview::showCell(core::CellRef cell) {
     if (sheet && !core::JpegReaderAvailable()) {
         env_.messages().show(QString::fromUtf16(kImageLibraryMissing), platform::MessageStyle::Ok);
     } else {
-        picture = ShowPreviewPicture(description);
-        if (picture) SetSourceText(core::ClipFiles(files_).ReadClipNote(description));
+        picture = showPictureFile(description);
+        if (picture) SetPreviewSource(core::ClipFiles(files_).ReadClipNote(description));
     }
     if (!picture) {
         const platform::FileResult<qint64> size = files_.fileSize(description);
@@ -355,7 +386,7 @@ void Preview::showCell(core::CellRef cell) {
             QString text = clips.ReadClipFileText(data, description);
             v.setClipText(text, false);
             Label1_Change2(text);
-            SetSourceText(clips.ReadClipNote(description));
+            SetPreviewSource(clips.ReadClipNote(description));
         }
     }
     host_.PaintShownCell(cell);

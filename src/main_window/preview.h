@@ -77,16 +77,21 @@ public:
     void HidePreview() override;
     void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
     QSize ThumbnailBoxSize() override;
-    void SetPreviewText(const QString& text) override;
-    void SetSourceText(const QString& text) override;
-    QString Label1_Change2(QString& clipText) override;
-    bool ShowPreviewPicture(const QString& descriptionFile) override;
-    void HidePreviewPicture() override;
-    bool PreviewShowsPicture() override;
+    void ClearPreview() override;
     void SetClipNumberCaption(const QString& caption) override;
+    void SetPreviewText(const QString& text) override;
+    void SetPreviewSource(const QString& source) override;
+    void SetPreviewPicture(const QImage& picture) override;
+    bool PreviewShowsPicture() override;
     void SetPreviewHeld(bool held) override;
     void MovePreview() override;
     void SelectPreviewText(core::PreviewTextBox box, int start, int length) override;
+    // The keyboard preview shows the cell as LibShow does.
+    void ShowCellAsKeyboard(int cell) override;
+
+    // Viewer.Label1_Change2: the text's marker taken off (from `clipText` too) and its reading
+    // direction set, once a text is in; returns ShownClipKind.
+    QString Label1_Change2(QString& clipText);
 
     // Edit.LibShow and Edit.ClipShow: sheet cell or clipboard slot `index` in the preview.
     void LibShow(int index);
@@ -115,6 +120,11 @@ private:
     void load(std::optional<QPoint> reshowAt);
     void setShown(bool shown);
     void showCell(core::CellRef cell);
+    // The description file shown as a picture when it is a readable JPEG thumbnail.
+    bool showPictureFile(const QString& descriptionFile);
+    void showPicture(const QImage& picture);
+    // What the hover feeds replaces the cell LibShow or ClipShow showed last.
+    void forgetShownCell();
     void requestTip(QWidget* control, const QString& text, core::ColorRef color);
     void chooseFont();
     void saveSettings();

@@ -171,34 +171,28 @@ QSize RecordingMainWindowPort::ThumbnailBoxSize() {
     return thumbnailBoxSize;
 }
 
-void RecordingMainWindowPort::SetPreviewText(const QString& text) {
-    log.add("SetPreviewText", text);
-}
-
-void RecordingMainWindowPort::SetSourceText(const QString& text) {
-    log.add("SetSourceText", text);
-}
-
-QString RecordingMainWindowPort::Label1_Change2(QString&) {
-    log.add("Label1_Change2");
-    return {};
-}
-
-bool RecordingMainWindowPort::ShowPreviewPicture(const QString& descriptionFile) {
-    log.add("ShowPreviewPicture", descriptionFile);
-    return false;
-}
-
-void RecordingMainWindowPort::HidePreviewPicture() {
-    log.add("HidePreviewPicture");
-}
-
-bool RecordingMainWindowPort::PreviewShowsPicture() {
-    return false;
+void RecordingMainWindowPort::ClearPreview() {
+    log.add("ClearPreview");
 }
 
 void RecordingMainWindowPort::SetClipNumberCaption(const QString& caption) {
     log.add("SetClipNumberCaption", caption);
+}
+
+void RecordingMainWindowPort::SetPreviewText(const QString& text) {
+    log.add("SetPreviewText", text);
+}
+
+void RecordingMainWindowPort::SetPreviewSource(const QString& source) {
+    log.add("SetPreviewSource", source);
+}
+
+void RecordingMainWindowPort::SetPreviewPicture(const QImage& picture) {
+    log.add("SetPreviewPicture", picture.size());
+}
+
+bool RecordingMainWindowPort::PreviewShowsPicture() {
+    return false;
 }
 
 void RecordingMainWindowPort::SetPreviewHeld(bool held) {
@@ -211,6 +205,10 @@ void RecordingMainWindowPort::MovePreview() {
 
 void RecordingMainWindowPort::SelectPreviewText(core::PreviewTextBox box, int start, int length) {
     log.add("SelectPreviewText", int(box), start, length);
+}
+
+void RecordingMainWindowPort::ShowCellAsKeyboard(int cell) {
+    log.add("ShowCellAsKeyboard", cell);
 }
 
 // The floating column.
@@ -339,6 +337,14 @@ void RecordingMainWindowPort::LoadMoves(int slot) {
 
 void RecordingMainWindowPort::DeleteSlotsQuietly(int slot) {
     log.add("DeleteSlotsQuietly", slot);
+}
+
+void RecordingMainWindowPort::HideCellButtons() {
+    log.add("HideCellButtons");
+}
+
+void RecordingMainWindowPort::PlaceCellButtons(core::CellRef cell, bool textButtons) {
+    log.add("PlaceCellButtons", cell, textButtons);
 }
 
 }  // namespace ovanta::testing

@@ -8,9 +8,12 @@
 #include "core/look/look_fixture.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
+#include "doubles/fake_global_keys.h"
+#include "doubles/fake_process_control.h"
 #include "doubles/fake_screens.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_main_window_port.h"
@@ -165,9 +168,12 @@ protected:
     testing::FakeScreens screens;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
+    testing::FakeGlobalKeys keys;
+    testing::FakeProcessControl processes;
+    core::CloudSync cloud{processes, state, state.Settings};
     QString picked, pickedThumb;
     EditWindowPort port{
-        EditContext{look.env, state, files, clock, paste, ports, ports,
+        EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
                     ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                 state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                 state.ClipText, state.ResultText, picked, pickedThumb},

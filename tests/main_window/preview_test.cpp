@@ -180,11 +180,11 @@ TEST_F(PreviewTest, TheHoversFeedShowsTheWindowWithoutActivatingIt) {
         "caused by your anti-virus program !");
     preview.SetHoverTimerEnabled(core::GridWindow::Main, true);
     preview.SetClipNumberCaption(QStringLiteral("Z 2"));
-    preview.HidePreviewPicture();
+    preview.SetPreviewPicture(QImage());
     preview.SetPreviewText(slotMessage);
     QString clipText = slotMessage;
     EXPECT_EQ(preview.Label1_Change2(clipText), QString());
-    preview.SetSourceText(QStringLiteral("Untitled - Text Editor"));
+    preview.SetPreviewSource(QStringLiteral("Untitled - Text Editor"));
     const QDeadlineTimer deadline(1000);
     while (!window().isVisible() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);

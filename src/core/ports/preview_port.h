@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -25,27 +26,30 @@ public:
     // The largest size of a thumbnail, in twips: the preview's picture box.
     virtual QSize ThumbnailBoxSize() = 0;
 
-    // What the cell hover puts into the window: the clip's text as given, and its source line.
+    // What the cell hover puts into the window when the pointer reaches a clip.
+    // The picture hidden and the text and source emptied.
+    virtual void ClearPreview() = 0;
+    // The clip identifier below the text ("A 12", "Z 3").
+    virtual void SetClipNumberCaption(const QString& caption) = 0;
+    // The clip's text as read; the preview takes the markers off what it shows and sets its
+    // reading direction.
     virtual void SetPreviewText(const QString& text) = 0;
-    virtual void SetSourceText(const QString& text) = 0;
-    // The text's marker taken off (from `clipText` too) and its reading direction set, once a
-    // text is in; returns ShownClipKind: "", "D" date stamp, "E" encrypted, "L" floating column.
-    virtual QString Label1_Change2(QString& clipText) = 0;
-    // The description file shown as a picture when it is a readable JPEG thumbnail; false
-    // (and no picture) otherwise.
-    virtual bool ShowPreviewPicture(const QString& descriptionFile) = 0;
-    virtual void HidePreviewPicture() = 0;
+    // The source line: window and time of the capture.
+    virtual void SetPreviewSource(const QString& source) = 0;
+    // The thumbnail in the picture box; a null image hides the picture.
+    virtual void SetPreviewPicture(const QImage& picture) = 0;
     // The window shows a picture, not the clip's text.
     virtual bool PreviewShowsPicture() = 0;
-    // The clip identifier below the text ("A 12").
-    virtual void SetClipNumberCaption(const QString& caption) = 0;
     // While held (Ctrl alone over a cell) the placement leaves the window where it is and
     // shows its font and information boxes.
     virtual void SetPreviewHeld(bool held) = 0;
     // The placement of the main window's preview, now rather than at the next tick.
     virtual void MovePreview() = 0;
-    // A search hit selected in one of the texts and scrolled into view.
+    // The preview shown at once, even while it is switched off, with a found text selected in
+    // one of its text boxes (start and length in the shown text) and scrolled into view.
     virtual void SelectPreviewText(PreviewTextBox box, int start, int length) = 0;
+    // The sheet cell shown as the keyboard marker shows it: preview only.
+    virtual void ShowCellAsKeyboard(int cell) = 0;
 };
 
 }  // namespace ovanta::core
