@@ -90,6 +90,30 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     EXPECT_EQ(window->CellBackColor(cell), main_window::kPreviewColor);
     EXPECT_EQ(windows.foregroundWindow(), receiver.window()) << "the hover took the focus";
 
+    // The preview window itself comes up beside the main window, mapped, within a second, and
+    // the desktop's active window is still the other program.
+    QWidget* viewer = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("Viewer") && top->isVisible()) viewer = top;
+            }
+            return viewer != nullptr;
+        },
+        1000))
+        << "no preview window after the hover";
+    if (viewer) {
+        EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Clip Preview"));
+        const ovanta::testing::ProgramRun mapped = ovanta::testing::runWhileServing(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^Clip Preview$")});
+        EXPECT_EQ(mapped.exitCode, 0) << "the preview window is not mapped";
+        EXPECT_TRUE(mapped.output.trimmed().split('\n').contains(QByteArray::number(qulonglong(viewer->winId()))))
+            << mapped.output.toStdString();
+        EXPECT_EQ(windows.foregroundWindow(), receiver.window()) << "the preview took the focus";
+    }
+
     // Resting on the cell brings its green tip, still without the focus.
     QWidget* tip = nullptr;
     EXPECT_TRUE(waitUntil(
