@@ -1,5 +1,7 @@
 #include "main_window/preview_window.h"
 
+#include "core/store/view_store.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,8 +16,8 @@ namespace ovanta::main_window {
 namespace {
 
 // The design at scale 1, twips.
-constexpr double kWidth = 5020;
-constexpr double kHeight = 4620;
+constexpr double kWidth = core::kPreviewDesignWidth;
+constexpr double kHeight = core::kPreviewDesignHeight;
 constexpr double kMoverHeight = 420;
 constexpr double kDisplayTop = 420;
 constexpr double kDisplayHeight = 3405;
