@@ -384,7 +384,8 @@ void CellHover::searchHit() {
         QString shownText = shown_.ClipText;
         takeClipMarker(shownText);
         const qsizetype at = shownText.toLower().indexOf(CellSearchText);
-        if (at >= 0) preview_.SelectPreviewText(core::PreviewTextBox::ClipText, int(at), int(CellSearchText.size()));
+        if (at >= 0)
+            preview_.SelectPreviewText(core::PreviewTextBox::ClipText, int(at), int(CellSearchText.size()));
         CellSearchText.clear();
     }
     if (!CellSearchText2.isEmpty()) {

@@ -1,8 +1,8 @@
 #include "main_window/edit_window.h"
 
 #include "core/ports/floating_column_port.h"
-#include "core/ports/preview_port.h"
 #include "core/ports/function_buttons_port.h"
+#include "core/ports/preview_port.h"
 #include "main_window/grid_windows.h"
 
 #include <QCloseEvent>
@@ -22,8 +22,8 @@
 #include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
-#include "core/store/file_layer.h"
 #include "core/store/cloud_sync.h"
+#include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
 #include "main_window/cell_paste.h"

@@ -108,9 +108,8 @@ public:
     void monitorTick();
     // The placement tick (Edit.TimerViewer_Timer).
     void placementTick();
-    // What the preview shows: grid and index (-1 an empty cell), 0 nothing yet.
-    int CurrentClipKind() const { return currentClipKind_; }
-    int SelectedClip() const { return selectedClip_; }
+    // The text's marker kind as last shown. Which cell is shown is the hover's ShownClip; the
+    // preview keeps only what LibShow and ClipShow need to skip a cell shown already.
     QString ShownClipKind() const { return shownClipKind_; }
     // The user's font choice taken into the settings and the window.
     void applyChosenFont(const QFont& font);

@@ -105,11 +105,11 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     if (viewer) {
         EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Clip Preview"));
         const ovanta::testing::ProgramRun mapped = ovanta::testing::runWhileServing(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-             QStringLiteral("^Clip Preview$")});
+            QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("^Clip Preview$")});
         EXPECT_EQ(mapped.exitCode, 0) << "the preview window is not mapped";
-        EXPECT_TRUE(mapped.output.trimmed().split('\n').contains(QByteArray::number(qulonglong(viewer->winId()))))
+        EXPECT_TRUE(
+            mapped.output.trimmed().split('\n').contains(QByteArray::number(qulonglong(viewer->winId()))))
             << mapped.output.toStdString();
         EXPECT_EQ(windows.foregroundWindow(), receiver.window()) << "the preview took the focus";
     }

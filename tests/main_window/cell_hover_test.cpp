@@ -290,6 +290,22 @@ TEST(CellHover, ADragFromTheShownCellRecordsItsOwnColourAndTheSlotYellowAsWhite)
               (core::MoveEntry{core::kSourceSlots, 1, 0xFFFFFF, 0, "slot", ""}));
 }
 
+TEST(CellHover, CtrlOverACellHoldsThePreviewUntilAMoveWithoutIt) {
+    HoverFixture f;
+    const CellRef cell{CellGrid::Sheet, 5};
+    f.textClip(cell, "Five", "the fifth clip");
+    f.move(cell);
+    EXPECT_EQ(f.port.log.count("SetPreviewHeld"), 0);
+    f.move(cell, 0, modifier::Ctrl);
+    f.move(cell, 0, modifier::Ctrl, {10, 0});
+    EXPECT_EQ(f.port.log.count("SetPreviewHeld"), 1);
+    EXPECT_EQ(f.port.log.calls().back(), call("SetPreviewHeld", true));
+    f.move(cell);
+    EXPECT_EQ(f.port.log.count("SetPreviewHeld"), 2);
+    EXPECT_NE(std::find(f.port.log.calls().begin(), f.port.log.calls().end(), call("SetPreviewHeld", false)),
+              f.port.log.calls().end());
+}
+
 TEST(CellHover, TheLastUsedFingersRequestSkipsOneHover) {
     HoverFixture f;
     f.textClip({CellGrid::Sheet, 1}, "one", "t");
