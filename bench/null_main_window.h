@@ -54,6 +54,16 @@ public:
     void HidePreview() override {}
     void SetHoverTimerEnabled(core::GridWindow, bool) override {}
     QSize ThumbnailBoxSize() override { return {}; }
+    void ClearPreview() override {}
+    void SetClipNumberCaption(const QString&) override {}
+    void SetPreviewText(const QString&) override {}
+    void SetPreviewSource(const QString&) override {}
+    void SetPreviewPicture(const QImage&) override {}
+    bool PreviewShowsPicture() override { return false; }
+    void SetPreviewHeld(bool) override {}
+    void MovePreview() override {}
+    void SelectPreviewText(core::PreviewTextBox, int, int) override {}
+    void ShowCellAsKeyboard(int) override {}
 
     void FixWordGraphic(const QString&, const QString&, const QString&) override {}
     void Wordformat(const QString&, const QString&, bool, int, const QString&) override {}

@@ -76,9 +76,11 @@
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
 #include "main_window/edit_window.h"
+#include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/grid_windows.h"
 #include "main_window/main_window_view.h"
+#include "main_window/preview.h"
 #include "main_window/window_rebuild.h"
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
@@ -143,7 +145,7 @@ struct Program::Graph {
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
     StandInMenusOptionsPort menus;
-    StandInGraphicsEditorPort graphicsEditor;
+    StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
 
@@ -172,7 +174,10 @@ struct Program::Graph {
         dataFiles,
         services.clock,
         cellPaste,
+        preview,
         mainWindowStandIn,
+        services.globalKeys,
+        cloud,
         mainWindowStandIn,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
@@ -183,6 +188,10 @@ struct Program::Graph {
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, mainWindowStandIn};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
+    // The clip preview beside the main window.
+    main_window::EditPreviewHost previewHost{mainWindow, mainWindowStandIn};
+    main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
+                                 [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.
     ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
@@ -194,7 +203,7 @@ struct Program::Graph {
     core::Icons icons{services, app, app.Settings,
                       core::IconsPorts{.mainWindow = mainWindow,
                                        .floatingColumn = mainWindowStandIn,
-                                       .preview = mainWindowStandIn,
+                                       .preview = preview,
                                        .edgeTab = mainWindowStandIn,
                                        .screenMarker = mainWindowStandIn,
                                        .rebuild = rebuild,
@@ -212,7 +221,7 @@ struct Program::Graph {
                             cloud,
                             core::ShutdownPorts{.mainWindow = mainWindow,
                                                 .floatingColumn = mainWindowStandIn,
-                                                .preview = mainWindowStandIn,
+                                                .preview = preview,
                                                 .screenMarker = mainWindowStandIn,
                                                 .yearPlanner = &yearPlanner,
                                                 .script = &script,
@@ -284,6 +293,7 @@ struct Program::Graph {
                     "The settings cannot be saved");
     }
     core::ClipFolders clipFolders() const;
+    main_window::PreviewClipFolders previewFolders() const;
     // The slots turned round for the other order: the watcher's slots once it runs, else the
     // slots' files as they are.
     bool refreshTopRowCells();
@@ -456,7 +466,7 @@ void Program::Graph::startWatcher() {
         return window && window->NewestSlotOutOfSight();
     };
     capture = std::make_unique<capture_paste::ClipCapture>(capture_paste::CaptureContext{
-        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, mainWindowStandIn,
+        services, app, files, guard, marker, *clipSlots, *rings, mainWindow, mainWindow, preview,
         capturedClip, app.Settings, app.Views, autoNames, &yearPlanner, &script, &editor, captureServices});
     collaborators.add(QStringLiteral("CaptureContext"), capture->context());
     collaborators.add(QStringLiteral("CaptureServices"), capture->context().services);
@@ -484,7 +494,7 @@ void Program::Graph::startWatcher() {
     watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
     watcherServices.SaveViewWhenMoved = [this] { windowView.SaveViewWhenMoved(); };
     watcherServices.FollowMonitors = [this] { return windowView.FollowMonitors(); };
-    watcherServices.FollowPreviewPlacement = [this] { mainWindowStandIn.FollowPreviewPlacement(); };
+    watcherServices.FollowPreviewPlacement = [this] { preview.FollowPreviewPlacement(); };
     // The program's windows are frameless: the desktop draws no caption or border around them,
     // so their frame metrics are none.
     watcherServices.RefreshWindowMetrics = [this] { look.Frame = core::FrameMetrics{}; };
@@ -591,6 +601,12 @@ void Program::Graph::connectCellPaste() {
     collaborators.add(QStringLiteral("EngineCellPaste::Engine"), engine);
 }
 
+main_window::PreviewClipFolders Program::Graph::previewFolders() const {
+    const core::SheetFolders folders =
+        core::sheetFoldersFor(core::storeRootsFor(app), app.Views.CurrentView.Sheet);
+    return {folders.SheetFolder, folders.ClipsFolder};
+}
+
 core::ClipFolders Program::Graph::clipFolders() const {
     return core::clipFoldersFor(core::storeRootsFor(app));
 }
@@ -645,8 +661,8 @@ void Program::Graph::wireTimersAndTray() {
     timers.AcceptBulkSaveDialog = [] {};
     timers.EndTemporaryPreview = [this] {
         app.Views.CurrentView.Viewer = 0;
-        main_window::HideViewer(mainWindowStandIn);
-        if (mainWindowStandIn.IsFloatingColumnOpen()) main_window::HideListViewer(mainWindowStandIn);
+        main_window::HideViewer(preview);
+        if (mainWindowStandIn.IsFloatingColumnOpen()) main_window::HideListViewer(preview);
     };
     timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };
     timers.FinishHotKeyPaste = [this] {
@@ -793,7 +809,7 @@ void Program::Graph::wireStartUp() {
     again.FillTrayIconData = startUpStep(&core::StartUpServices::FillTrayIconData);
     again.AddTrayIcon = startUpStep(&core::StartUpServices::AddTrayIcon);
     again.LoadSheet = startUpStep(&core::StartUpServices::LoadSheet);
-    again.LoadPreview = [this] { mainWindowStandIn.LoadPreview(); };
+    again.LoadPreview = [this] { preview.LoadPreview(); };
     again.FindMainWindowMonitor = startUpStep(&core::StartUpServices::FindMainWindowMonitor);
     again.RearmHotKeys = startUpStep(&core::StartUpServices::RearmHotKeys);
     again.ShowCurrentView = startUpStep(&core::StartUpServices::ShowCurrentView);
@@ -930,6 +946,9 @@ void Program::Graph::connectParts() {
         files.RefuseDamaged(path, error);
     };
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
+    windowHooks.DragStarted = [this](const QList<core::MoveEntry>& cells) {
+        if (moves) moves->DragList() = cells;
+    };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
         if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));
@@ -966,7 +985,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     instances = std::move(channel);
     startUp = std::make_unique<core::StartUp>(
         services, app, files, *instances, inbox,
-        core::StartUpWindows{mainWindow, mainWindow, mainWindowStandIn, mainWindowStandIn, buttonSize},
+        core::StartUpWindows{mainWindow, mainWindow, preview, mainWindowStandIn, buttonSize},
         &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);

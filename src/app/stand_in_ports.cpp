@@ -55,25 +55,9 @@ QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {
     return result;
 }
 
-void StandInMainWindow::LoadPreview() {
-    StandIn("the main window: LoadPreview");
-}
-
-void StandInMainWindow::UnloadPreview() {
-    StandIn("the main window: UnloadPreview");
-}
-
-void StandInMainWindow::HidePreview() {
-    StandIn("the main window: HidePreview");
-}
-
-void StandInMainWindow::SetHoverTimerEnabled(core::GridWindow, bool) {
-    StandIn("the main window: SetHoverTimerEnabled");
-}
-
-QSize StandInMainWindow::ThumbnailBoxSize() {
-    StandIn("the main window: ThumbnailBoxSize");
-    return {};
+bool StandInMainWindow::MenuOpen() {
+    StandIn("the main window: MenuOpen");
+    return false;
 }
 
 bool StandInMainWindow::IsFloatingColumnOpen() {
@@ -182,8 +166,12 @@ void StandInMainWindow::LoadMoves(int) {
     StandIn("the main window: LoadMoves");
 }
 
-void StandInMainWindow::FollowPreviewPlacement() {
-    StandIn("the main window: FollowPreviewPlacement");
+void StandInMainWindow::HideCellButtons() {
+    StandIn("the function buttons: HideCellButtons");
+}
+
+void StandInMainWindow::PlaceCellButtons(core::CellRef, bool) {
+    StandIn("the function buttons: PlaceCellButtons");
 }
 
 }  // namespace ovanta::app

@@ -7,7 +7,8 @@
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
-#include "core/ports/preview_port.h"
+#include "core/store/picture_check.h"
+#include "main_window/edit_preview_host.h"
 
 #include "core/ports/graphics_editor_port.h"
 #include "core/ports/menus_options_port.h"
@@ -17,6 +18,7 @@
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
+#include "platform/file_system.h"
 #include "platform/window_system.h"
 
 namespace ovanta::app {
@@ -232,6 +234,9 @@ class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
 public:
     static constexpr int kConversionFailed = -1;
 
+    // files: where the picture test reads, which is already built.
+    explicit StandInGraphicsEditorPort(platform::FileSystem& files) : files_(files) {}
+
     int SaveBmpAsJpeg(const QString&, const QString&, int, bool) override {
         StandIn("the graphics editor: SaveBmpAsJpeg");
         return kConversionFailed;
@@ -240,9 +245,8 @@ public:
         StandIn("the graphics editor: SaveBmpAsGif");
         return kConversionFailed;
     }
-    bool IsBadPictureFile(const QString&, const QString&) override {
-        StandIn("the graphics editor: IsBadPictureFile");
-        return false;
+    bool IsBadPictureFile(const QString& path, const QString& kind) override {
+        return core::IsBadPictureFile(files_, path, kind);
     }
     QRect EditorGeometry() override {
         StandIn("the graphics editor: EditorGeometry");
@@ -258,6 +262,9 @@ public:
     }
     void ShowResizingForm() override { StandIn("the graphics editor: ShowResizingForm"); }
     void UnloadResizingForm() override { StandIn("the graphics editor: UnloadResizingForm"); }
+
+private:
+    platform::FileSystem& files_;
 };
 
 class StandInPictureBrowserPort : public core::PictureBrowserPort {
@@ -321,7 +328,7 @@ public:
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window, and the delete question
 // is declined.
-class StandInMainWindow : public core::PreviewPort,
+class StandInMainWindow : public main_window::PreviewCompanions,
                           public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
@@ -330,11 +337,8 @@ class StandInMainWindow : public core::PreviewPort,
                           public core::KeyboardPastingPort,
                           public core::DeleteConfirmationPort {
 public:
-    void LoadPreview() override;
-    void UnloadPreview() override;
-    void HidePreview() override;
-    void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
-    QSize ThumbnailBoxSize() override;
+    // What the preview asks of the menus and the function buttons.
+    bool MenuOpen() override;
 
     bool IsFloatingColumnOpen() override;
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
@@ -360,6 +364,8 @@ public:
     void MnuShowClick(int index) override;
 
     void SizeButtons() override;
+    void HideCellButtons() override;
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;
@@ -370,9 +376,6 @@ public:
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
     void LoadMoves(int slot);
-
-    // WatcherServices::FollowPreviewPlacement: a preview placed by hand keeps its place in the view.
-    void FollowPreviewPlacement();
 };
 
 }  // namespace ovanta::app

@@ -59,6 +59,8 @@ void ViewSwitch::MenuViewChangeView(int view) {
     context.View = view;
     context.ViewSwitchInProgress = true;
     context.CaptionHeight = core::kCaptionHeightTwips;
+    context.ViewerHeight = core::kPreviewDesignHeight;
+    context.ViewerWidth = core::kPreviewDesignWidth;
     warnOnError(core::LoadViews(files_, state_.DataFolder, state_.Views, state_.Monitors, context),
                 "The view cannot be read");
 

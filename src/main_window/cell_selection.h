@@ -19,6 +19,10 @@ public:
     bool IsMarked(core::CellRef cell) const;
     // Ends the selection: every marked cell gets its own colours back.
     void RestoreHighlightedCells();
+    // The cell left in the preview colour gets its own colour back.
+    void RestoreMarkedCell();
+    // Shift marking: the cell's mark toggles (a selection of another grid ends first).
+    void ToggleMark(core::CellRef cell);
 
 private:
     core::AppState& state_;

@@ -116,6 +116,7 @@ public:
     // The clip that the hover read for the cell under the mouse; its text becomes ClipText.
     void showClip(const ShownClip& shown);
     const ShownClip& shown() const { return shown_; }
+    const QString& PickedClipFile() const { return s_.PickedClipFile; }
     bool bothButtonsPressed() const { return bothButtonsPressed_; }
     bool ctrlClickInverted() const { return ctrlClickInverted_; }
     QPointF dragStart() const { return dragStart_; }

@@ -1,5 +1,8 @@
 #include "main_window/edit_window.h"
+
 #include "core/ports/floating_column_port.h"
+#include "core/ports/function_buttons_port.h"
+#include "core/ports/preview_port.h"
 #include "main_window/grid_windows.h"
 
 #include <QCloseEvent>
@@ -19,6 +22,7 @@
 #include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
+#include "core/store/cloud_sync.h"
 #include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
@@ -26,6 +30,7 @@
 #include "main_window/main_window_view.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/global_keys.h"
 
 namespace ovanta::main_window {
 
@@ -135,6 +140,21 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
     TimerResize = new QTimer(this);
     TimerResize->setInterval(100);
     connect(TimerResize, &QTimer::timeout, this, &EditWindow::snapToWholeCells);
+
+    tipTimer_ = std::make_unique<core::TipTimer>(tip_, c_.state.Settings.Record, c_.clock,
+                                                 static_cast<core::TipTimer::Display&>(*this));
+    hover_ = std::make_unique<CellHover>(c_.state, c_.files, c_.clock, c_.preview,
+                                         static_cast<HoverWindow&>(*this), selection_, c_.cloud);
+    // A drag that ends outside any cell ends when the buttons are up.
+    TimerDrag = new QTimer(this);
+    TimerDrag->setInterval(100);
+    connect(TimerDrag, &QTimer::timeout, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) endCellDrag();
+    });
+    connect(grid_, &GridView::cellMoved, this, &EditWindow::cellMoved);
+    connect(grid_, &GridView::numberMoved, this, &EditWindow::numberMoved);
+    connect(grid_, &GridView::backgroundMoved, this,
+            [this](int button, int shift) { hover_->BackgroundMoved(button, shift); });
 }
 
 EditWindow::~EditWindow() = default;
@@ -995,9 +1015,11 @@ void EditWindow::saveSettings() {
 }
 
 void EditWindow::cellPressed(CellRef cell, int button, int shift, QPointF point) {
-    // The hover reads the clip under the mouse; a press always finds it read afresh.
-    if (!CellCaption(cell).isEmpty())
+    // The hover read the clip under the mouse; a press without a hover before it reads it now.
+    const ShownClip& shown = road_.shown();
+    if (!CellCaption(cell).isEmpty() && !(shown.loaded && shown.cell == cell))
         road_.showClip(readShownClip(c_.files, cell, road_.clipFile(cell), road_.thumbFile(cell)));
+    hover_->setPressPoint(point);
     if (cell.grid == CellGrid::Sheet) {
         road_.sheetCellPressed(cell.index, button, shift, point);
     } else {
@@ -1006,6 +1028,10 @@ void EditWindow::cellPressed(CellRef cell, int button, int shift, QPointF point)
 }
 
 void EditWindow::cellReleased(CellRef cell, int button, int shift, QPointF point) {
+    // The release of a drag is its drop, not a click.
+    const bool dragged = hover_->drag().DragButton != 0;
+    endCellDrag();
+    if (dragged) return;
     if (cell.grid == CellGrid::Sheet) {
         road_.sheetCellReleased(cell.index, button, shift, point);
     } else {
@@ -1040,22 +1066,141 @@ void EditWindow::SelectCell(CellRef cell) {
 void EditWindow::HideMacroText() {}
 
 void EditWindow::StopTips() {
-    tipsWindow_.reset();
+    tipTimer_->Stop();
 }
+
+namespace {
+// The cells' tip sources, told apart from the caption's and the shortcut list's.
+constexpr qint32 kCellTipSourceBase = 1000;
+constexpr qint32 kShortcutListSource = -2;
+constexpr core::ColorRef kGreenTip = 30;
+}  // namespace
 
 void EditWindow::ShowCellTip(CellRef cell, const QString& text) {
     const TwipsBox box = layout_.place(cell);
     const QPointF offset = BackgroundOffset();
-    tip_.TipText = text;
-    tip_.TipSourceTabIndex = -2;
-    tip_.TipSourceTop = qint32(box.Top);
-    tip_.TipAltColor = -1;
-    tip_.TipTargetRect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top,
-                          box.Width, box.Height};
-    core::TipContext context;
-    context.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
-    tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, context);
+    core::TipAsk ask;
+    ask.TabIndex = kShortcutListSource;
+    ask.Top = qint32(box.Top);
+    ask.Text = text;
+    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
+                box.Height};
+    ask.AltColor = -1;
+    tipContext_ = {};
+    tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
+    tipTimer_->Request(ask);
+}
+
+void EditWindow::RequestControlTip(const core::TipAsk& ask) {
+    tipContext_ = {};
+    tipTimer_->Request(ask);
+}
+
+void EditWindow::RequestCellTip(CellRef cell, const QString& text) {
+    const TwipsBox box = layout_.place(cell);
+    const QPointF offset = BackgroundOffset();
+    core::TipAsk ask;
+    ask.TabIndex = kCellTipSourceBase + layout_.positionOf(cell);
+    ask.Top = qint32(box.Top);
+    ask.Text = text;
+    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
+                box.Height};
+    ask.AltColor = kGreenTip;
+    tipContext_ = {};
+    tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
+    tipTimer_->Request(ask);
+}
+
+QPointF EditWindow::PointerTwips() {
+    return QPointF(QCursor::pos()) * kTwips;
+}
+
+void EditWindow::ShowTip() {
+    if (tipsWindow_) return;
+    tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, tipContext_);
     tipsWindow_->show();
+}
+
+void EditWindow::CloseTip() {
+    // The window's close clears the request's source; a request sets it again after.
+    tipsWindow_.reset();
+}
+
+bool EditWindow::ShortcutListShown() {
+    return tip_.TipSourceTabIndex == kShortcutListSource;
+}
+
+QString EditWindow::HotKeyCaption(int cell) {
+    const int label = core::HotKeyLabelIndex(cell);
+    const auto& labels = layout_.hotKeyLabels();
+    return label >= 0 && label < int(labels.size()) ? labels[std::size_t(label)].caption : QString();
+}
+
+bool EditWindow::IsKeyHeld(int virtualKey) {
+    return c_.keys.isKeyHeld(virtualKey);
+}
+
+void EditWindow::BeginCellDrag(CellRef, bool selectionSweep) {
+    if (!selectionSweep && hooks_.DragStarted) hooks_.DragStarted(hover_->drag().DragList);
+    grid_->setCursor(selectionSweep ? Qt::CrossCursor : Qt::DragMoveCursor);
+}
+
+void EditWindow::endCellDrag() {
+    if (!TimerDrag->isActive() && hover_->drag().DragButton == 0) return;
+    hover_->EndDrag();
+    grid_->unsetCursor();
+}
+
+void EditWindow::SetDragTimerEnabled(bool enabled) {
+    enabled ? TimerDrag->start() : TimerDrag->stop();
+}
+
+std::array<int, 2> EditWindow::DragScrollValues() {
+    return {VScroll->value(), HScroll->value()};
+}
+
+void EditWindow::HideCellButtons() {
+    c_.buttons.HideCellButtons();
+}
+
+void EditWindow::PlaceCellButtons(CellRef cell, bool textButtons) {
+    c_.buttons.PlaceCellButtons(cell, textButtons);
+}
+
+void EditWindow::ShowImageLibraryMissing() {
+    c_.env.messages().show(QStringLiteral("The file ImgProc.dll is missing from the program folder."),
+                           platform::MessageStyle::Ok);
+}
+
+void EditWindow::ShowClip(const ShownClip& shown) {
+    road_.showClip(shown);
+}
+
+QString EditWindow::PickedClipFile() {
+    return road_.PickedClipFile();
+}
+
+void EditWindow::cellMoved(CellRef cell, int button, int shift, QPointF point) {
+    const core::AppState& state = c_.state;
+    HoverSettings settings;
+    settings.sheet = sheet_.sheet;
+    settings.keyboardMethod = state.Views.CurrentView.Keyboard;
+    settings.mixedClipPaste = state.Settings.Record.MixedClipPaste;
+    settings.macroView = state.Settings.Record.CurrentView == 9;
+    settings.lastSlotIndex = sheet_.LastSlotIndex;
+    settings.historyIndex = sheet_.HistoryIndex;
+    settings.deletedIndex = sheet_.DeletedIndex;
+    settings.cloudDataFolder = core::IsCloudDataFolder(state.ClipDataFolder);
+    settings.sheetFolder = places_.SheetFolder;
+    settings.clipsFolder = places_.ClipsFolder;
+    hover_->setSettings(settings);
+    cell.grid == CellGrid::Sheet ? hover_->SheetCellMoved(cell.index, button, shift, point)
+                                 : hover_->SlotMoved(cell.index, button, shift, point);
+}
+
+void EditWindow::numberMoved(int position, int shift) {
+    // A number label shows its cell's clip and never starts a drag.
+    if (const std::optional<CellRef> cell = layout_.cellAt(position)) cellMoved(*cell, 0, shift, {});
 }
 
 void EditWindow::PlaceMarker() {}
@@ -1097,7 +1242,7 @@ void EditWindow::HideViewer() {
 }
 
 bool EditWindow::PreviewShowsPicture() {
-    return road_.shown().ShownClipHasPicture;
+    return c_.preview.PreviewShowsPicture();
 }
 
 bool EditWindow::IsFloatingColumnOpen() {

@@ -10,10 +10,13 @@
 #include <memory>
 #include <optional>
 
+#include "core/look/tip_timer.h"
 #include "core/look/tips_layout.h"
+#include "core/look/tips_window.h"
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/store/sheet_loader.h"
+#include "main_window/cell_hover.h"
 #include "main_window/cell_selection.h"
 #include "main_window/character_advances.h"
 #include "main_window/click_road.h"
@@ -25,7 +28,9 @@
 
 namespace ovanta::core {
 struct AppState;
+class CloudSync;
 class FloatingColumnPort;
+class FunctionButtonsPort;
 class PreviewPort;
 class TipsWindow;
 }  // namespace ovanta::core
@@ -33,6 +38,7 @@ class TipsWindow;
 namespace ovanta::platform {
 class Clock;
 class FileSystem;
+class GlobalKeys;
 }  // namespace ovanta::platform
 
 namespace ovanta::main_window {
@@ -50,6 +56,12 @@ struct EditContext {
     // The preview and the floating column that clicks on cells hide, open and close.
     core::PreviewPort& preview;
     core::FloatingColumnPort& floatingColumn;
+    // The hover's H key (held while another program has the focus) and the cloud client it
+    // holds while it reads a cell's trailer.
+    platform::GlobalKeys& keys;
+    core::CloudSync& cloud;
+    // The function buttons that the hover hides and places over the shown cell.
+    core::FunctionButtonsPort& buttons;
     ClickShared shared;
     // The current view's label for the caption ("View 1: Unnamed").
     std::function<QString()> currentViewName;
@@ -78,6 +90,8 @@ struct EditHooks {
     std::function<void()> ReReadAfterCloudReload;
     // A folder or file of the sheet that is there but cannot serve (the file layer's refusal).
     std::function<void(const QString& path, platform::FileError error)> ReportDamaged;
+    // A drag of clips began over a cell: ClipMoves::DragList takes the cells it carries.
+    std::function<void(const QList<core::MoveEntry>&)> DragStarted;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -91,6 +105,7 @@ struct EditHooks {
         visit("ReturnToTarget", ReturnToTarget);
         visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
         visit("ReportDamaged", ReportDamaged);
+        visit("DragStarted", DragStarted);
     }
 };
 
@@ -98,7 +113,10 @@ struct EditHooks {
 // the grid of the 25 clipboard slots and 533 sheet cells drawn by one widget, the scroll bars
 // and the resize grip, and the status notices. The rules live in GridLayout, layOutFrame and
 // ClickRoad; this class places widgets and routes events to them.
-class EditWindow : public core::FramedWindow, private ClickWindow {
+class EditWindow : public core::FramedWindow,
+                   private ClickWindow,
+                   private HoverWindow,
+                   private core::TipTimer::Display {
     Q_OBJECT
 public:
     // selection: the marks of the cells, which outlive the window.
@@ -140,7 +158,7 @@ public:
     // The arrangement, the key views, the cell numbers, the scroll values and the topmost
     // state of the current view.
     void ShowCurrentView();
-    QString FitCellCaption(const QString& caption);
+    QString FitCellCaption(const QString& caption) override;
 
     // Reads the view's sheet and shows it, with the caption.
     void LoadSheet();
@@ -169,9 +187,9 @@ public:
 
     // Cells.
     QString CellCaption(core::CellRef cell) override;
-    void SetCellCaption(core::CellRef cell, const QString& caption);
-    core::ColorRef CellBackColor(core::CellRef cell) const;
-    void SetCellBackColor(core::CellRef cell, core::ColorRef color);
+    void SetCellCaption(core::CellRef cell, const QString& caption) override;
+    core::ColorRef CellBackColor(core::CellRef cell) const override;
+    void SetCellBackColor(core::CellRef cell, core::ColorRef color) override;
     core::ColorRef CellForeColor(core::CellRef cell) const;
     void SetCellForeColor(core::CellRef cell, core::ColorRef color);
     void SetCellEnabled(core::CellRef cell, bool enabled);
@@ -222,6 +240,12 @@ public:
     bool Resizing() const { return TimerResize->isActive(); }
 
     ClickRoad& road() { return road_; }
+    CellHover& hover() { return *hover_; }
+    core::TipTimer& tipTimer() { return *tipTimer_; }
+    // A tip asked by a control beside the grid (the preview's boxes) through the same timer.
+    void RequestControlTip(const core::TipAsk& ask);
+    // Ends a drag that a move over a cell began (until drops are handled, a release ends it).
+    void endCellDrag();
     const GridLayout& gridLayout() const { return layout_; }
     const EditFrame& frame() const { return frame_; }
     const EditFrameParts& parts() const { return parts_; }
@@ -270,6 +294,25 @@ private:
     void CloseFloatingColumn() override;
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
     void Redraw() override;
+    // HoverWindow
+    void RequestCellTip(core::CellRef cell, const QString& text) override;
+    QString HotKeyCaption(int cell) override;
+    bool IsKeyHeld(int virtualKey) override;
+    void BeginCellDrag(core::CellRef cell, bool selectionSweep) override;
+    void SetDragTimerEnabled(bool enabled) override;
+    std::array<int, 2> DragScrollValues() override;
+    void HideCellButtons() override;
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
+    void ShowImageLibraryMissing() override;
+    void ShowClip(const ShownClip& shown) override;
+    QString PickedClipFile() override;
+    bool ShortcutListShown() override;
+    // TipTimer::Display
+    QPointF PointerTwips() override;
+    void ShowTip() override;
+    void CloseTip() override;
+    void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
+    void numberMoved(int position, int shift);
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
 
     void buildControls();
@@ -339,6 +382,10 @@ private:
     std::vector<double> widths_;  // of a caption's leading parts, kept for its buffer
     core::TipRequest tip_;
     std::unique_ptr<core::TipsWindow> tipsWindow_;
+    core::TipContext tipContext_;
+    std::unique_ptr<core::TipTimer> tipTimer_;
+    std::unique_ptr<CellHover> hover_;
+    QTimer* TimerDrag = nullptr;
 };
 
 }  // namespace ovanta::main_window

@@ -178,4 +178,25 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (pressed_.kind == GridLayout::Hit::Kind::Cell) emit cellDoubleClicked(pressed_.cell);
 }
 
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = backgroundPoint(event->position());
+    const int buttons = buttonBits(event->buttons());
+    // While a button is held, the cell that took the press keeps the mouse, as a captured control.
+    const GridLayout::Hit hit =
+        buttons != 0 && pressed_.kind == GridLayout::Hit::Kind::Cell ? pressed_ : layout_.hitTest(point);
+    const int shift = shiftBits(event->modifiers());
+    switch (hit.kind) {
+        case GridLayout::Hit::Kind::Cell:
+            emit cellMoved(hit.cell, buttons, shift,
+                           point - QPointF(layout_.place(hit.cell).Left, layout_.place(hit.cell).Top));
+            break;
+        case GridLayout::Hit::Kind::Number:
+            emit numberMoved(hit.position, shift);
+            break;
+        case GridLayout::Hit::Kind::Nothing:
+            emit backgroundMoved(buttons, shift);
+            break;
+    }
+}
+
 }  // namespace ovanta::main_window

@@ -64,12 +64,17 @@ signals:
     void cellDoubleClicked(core::CellRef cell);
     // A click on the number label of a grid position.
     void numberClicked(int position);
+    // The mouse moves over a cell, a number label or the background between them.
+    void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
+    void numberMoved(int position, int shift);
+    void backgroundMoved(int button, int shift);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QRect pixelsOf(const core::TwipsBox& box) const;

@@ -79,6 +79,10 @@ public:
         TurnButtonSize(view_);
         shown_.SizeButtons();
     }
+    void HideCellButtons() override { shown_.HideCellButtons(); }
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override {
+        shown_.PlaceCellButtons(cell, textButtons);
+    }
 
 private:
     core::ViewRecord& view_;

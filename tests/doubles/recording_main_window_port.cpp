@@ -171,6 +171,46 @@ QSize RecordingMainWindowPort::ThumbnailBoxSize() {
     return thumbnailBoxSize;
 }
 
+void RecordingMainWindowPort::ClearPreview() {
+    log.add("ClearPreview");
+}
+
+void RecordingMainWindowPort::SetClipNumberCaption(const QString& caption) {
+    log.add("SetClipNumberCaption", caption);
+}
+
+void RecordingMainWindowPort::SetPreviewText(const QString& text) {
+    log.add("SetPreviewText", text);
+}
+
+void RecordingMainWindowPort::SetPreviewSource(const QString& source) {
+    log.add("SetPreviewSource", source);
+}
+
+void RecordingMainWindowPort::SetPreviewPicture(const QImage& picture) {
+    log.add("SetPreviewPicture", picture.size());
+}
+
+bool RecordingMainWindowPort::PreviewShowsPicture() {
+    return false;
+}
+
+void RecordingMainWindowPort::SetPreviewHeld(bool held) {
+    log.add("SetPreviewHeld", held);
+}
+
+void RecordingMainWindowPort::MovePreview() {
+    log.add("MovePreview");
+}
+
+void RecordingMainWindowPort::SelectPreviewText(core::PreviewTextBox box, int start, int length) {
+    log.add("SelectPreviewText", int(box), start, length);
+}
+
+void RecordingMainWindowPort::ShowCellAsKeyboard(int cell) {
+    log.add("ShowCellAsKeyboard", cell);
+}
+
 // The floating column.
 
 bool RecordingMainWindowPort::IsFloatingColumnOpen() {
@@ -297,6 +337,14 @@ void RecordingMainWindowPort::LoadMoves(int slot) {
 
 void RecordingMainWindowPort::DeleteSlotsQuietly(int slot) {
     log.add("DeleteSlotsQuietly", slot);
+}
+
+void RecordingMainWindowPort::HideCellButtons() {
+    log.add("HideCellButtons");
+}
+
+void RecordingMainWindowPort::PlaceCellButtons(core::CellRef cell, bool textButtons) {
+    log.add("PlaceCellButtons", cell, textButtons);
 }
 
 }  // namespace ovanta::testing

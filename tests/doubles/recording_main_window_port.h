@@ -115,6 +115,16 @@ public:
     void HidePreview() override;
     void SetHoverTimerEnabled(core::GridWindow window, bool enabled) override;
     QSize ThumbnailBoxSize() override;
+    void ClearPreview() override;
+    void SetClipNumberCaption(const QString& caption) override;
+    void SetPreviewText(const QString& text) override;
+    void SetPreviewSource(const QString& source) override;
+    void SetPreviewPicture(const QImage& picture) override;
+    bool PreviewShowsPicture() override;
+    void SetPreviewHeld(bool held) override;
+    void MovePreview() override;
+    void SelectPreviewText(core::PreviewTextBox box, int start, int length) override;
+    void ShowCellAsKeyboard(int cell) override;
 
     // The floating column.
     bool IsFloatingColumnOpen() override;
@@ -143,6 +153,8 @@ public:
 
     // The rest of the main window's work.
     void SizeButtons() override;
+    void HideCellButtons() override;
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;

@@ -1,4 +1,5 @@
 #include "main_window/edit_window.h"
+#include "main_window/hover_rules.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -12,9 +13,12 @@
 #include "core/look/look_types.h"
 #include "core/session/start_up.h"
 #include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
+#include "doubles/fake_global_keys.h"
+#include "doubles/fake_process_control.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_main_window_port.h"
 #include "support/qt_printers.h"
@@ -67,7 +71,7 @@ protected:
 
     void loadWindow() {
         window = std::make_unique<EditWindow>(
-            EditContext{look.env, state, files, clock, paste, ports, ports,
+            EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
                         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                     state.ClipText, state.ResultText, picked, pickedThumb},
@@ -87,7 +91,10 @@ protected:
     testing::FakeFileSystem files;
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
-    testing::RecordingMainWindowPort ports;  // the preview and the floating column
+    testing::RecordingMainWindowPort ports;
+    testing::FakeGlobalKeys keys;
+    testing::FakeProcessControl processes;
+    core::CloudSync cloud{processes, state, state.Settings};  // the preview and the floating column
     CellSelection selection{state, {ports, ports}};
     QString picked, pickedThumb;
     std::unique_ptr<EditWindow> window;
@@ -246,6 +253,32 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     ASSERT_EQ(paste.log.count("UseClip"), 1);
     EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.0"),
                                              QStringLiteral("/data/Clip_Data/Group0/Thumb.0")));
+}
+
+TEST_F(EditWindowTest, AHoverReadsTheCellOnceAndThePressAfterItReadsNothing) {
+    const CellRef cell{CellGrid::Sheet, 3};
+    QWidget* grid = window->gridView();
+    const QPointF at = grid->mapFrom(window.get(), window->cellCentre(cell));
+    const auto move = [&](QPointF point) {
+        QMouseEvent event(QEvent::MouseMove, point, grid->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    };
+    move(at);
+    EXPECT_EQ(window->road().shown().cell, cell);
+    EXPECT_EQ(window->CellBackColor(cell), kPreviewColor);
+    EXPECT_TRUE(window->tipTimer().running()) << "the cell asked for its tip";
+
+    files.clearCalls();
+    move(at + QPointF(2, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+    EXPECT_TRUE(files.calls().isEmpty()) << files.calls().size() << " file calls";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(grid, &release);
+    EXPECT_EQ(paste.log.count("UseClip"), 1);
 }
 
 TEST_F(EditWindowTest, ASheetSwitchLoadsTheOtherSheetAndItsCaption) {

@@ -8,14 +8,19 @@
 #include "core/look/look_fixture.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
+#include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
+#include "doubles/fake_global_keys.h"
+#include "doubles/fake_process_control.h"
 #include "doubles/fake_screens.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_main_window_port.h"
+#include "main_window/edit_preview_host.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/hover_rules.h"
 #include "main_window/window_rebuild.h"
 #include "support/qt_printers.h"
 
@@ -165,9 +170,12 @@ protected:
     testing::FakeScreens screens;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
+    testing::FakeGlobalKeys keys;
+    testing::FakeProcessControl processes;
+    core::CloudSync cloud{processes, state, state.Settings};
     QString picked, pickedThumb;
     EditWindowPort port{
-        EditContext{look.env, state, files, clock, paste, ports, ports,
+        EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
                     ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                 state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                 state.ClipText, state.ResultText, picked, pickedThumb},
@@ -274,6 +282,39 @@ TEST_F(MainWindowViewTest, TheRebuildLoadsTheWindowAgainAtTheViewsPlaceAndShowsI
     EXPECT_TRUE(port.window()->isVisible());
     EXPECT_EQ(port.window()->pos(), QPoint(40, 60));
     EXPECT_EQ(port.window()->caption(), QStringLiteral("caption"));
+}
+
+// The preview's companions that other windows provide: none open here.
+struct NoCompanions : PreviewCompanions {
+    bool MenuOpen() override { return false; }
+    void HideCellButtons() override {}
+};
+
+TEST_F(MainWindowViewTest, ThePreviewPaintsTheHoversShownCellAndAsksItsTipsThroughTheSameTimer) {
+    NoCompanions companions;
+    EditPreviewHost host{port, companions};
+    const core::CellRef first{core::CellGrid::Sheet, 3};
+    const core::CellRef second{core::CellGrid::Sheet, 4};
+    port.SetCellBackColor(first, 0x80FF80);
+    host.PaintShownCell(first);
+    const capture_paste::ShownCell& last = port.selection().marks().LastShownCell;
+    EXPECT_EQ(last.Grid, int(core::CellGrid::Sheet));
+    EXPECT_EQ(last.Cell, 3);
+    EXPECT_EQ(last.SavedBackColor, 0x80FF80);
+    EXPECT_EQ(port.CellBackColor(first), kPreviewColor);
+    // The selection, which the hover uses too, gives the cell its colour back.
+    host.PaintShownCell(second);
+    EXPECT_EQ(port.CellBackColor(first), 0x80FF80);
+    port.selection().RestoreMarkedCell();
+    EXPECT_NE(port.CellBackColor(second), kPreviewColor);
+
+    core::TipRequest tip;
+    tip.TipText = QStringLiteral("Clip identifier");
+    tip.TipSourceTabIndex = 2;
+    tip.TipTargetRect = {1500, 1500, 900, 300};
+    EXPECT_FALSE(port.window()->tipTimer().running());
+    host.RequestTip(tip);
+    EXPECT_TRUE(port.window()->tipTimer().running());
 }
 
 }  // namespace

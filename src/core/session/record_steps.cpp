@@ -54,6 +54,8 @@ void AddRecordSteps(StartUpServices& services, AppState& state, FileLayer& layer
         context.View = state.Settings.Record.CurrentView;
         context.AtStartUp = state.DialogResult == dialog_result::kLoadingAtStartUp;
         context.CaptionHeight = kCaptionHeightTwips;
+        context.ViewerHeight = kPreviewDesignHeight;
+        context.ViewerWidth = kPreviewDesignWidth;
         LoadViews(dataFiles, state.DataFolder, state.Views, state.Monitors, context);
         state.DialogResult = 0;
     };

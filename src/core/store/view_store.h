@@ -34,6 +34,11 @@ struct ViewState {
 };
 
 // What LoadViews needs from outside the view files.
+// The preview window's size at scale 1, twips: what a stored preview place must leave on a
+// monitor while the window is not made yet.
+inline constexpr double kPreviewDesignWidth = 5020;
+inline constexpr double kPreviewDesignHeight = 4620;
+
 struct ViewLoadContext {
     int View = 0;                       // SettingsRecord.CurrentView
     bool AtStartUp = false;             // take MainMonitorIndex from the stored rectangle

@@ -1,0 +1,70 @@
+#include "main_window/preview_placement.h"
+
+namespace ovanta::main_window {
+
+namespace {
+
+constexpr double kGap = 60;
+
+// Mode 2: the monitor's top corner away from the pointer.
+double cornerLeft(const PreviewPlacementInput& in) {
+    const core::MonitorInfo& m = in.Monitor;
+    const bool pointerRight = in.Pointer.x() > m.Left + m.Width / 2.0;
+    return pointerRight ? m.Left + kGap : m.Right - in.Preview.Width - kGap;
+}
+
+PreviewPlacement shown(double left, double top) {
+    return {PreviewPlacement::Action::Show, left, top};
+}
+
+}  // namespace
+
+int placementModeFor(int storedMode, bool pickWaiting) {
+    return storedMode == 0 && pickWaiting ? 1 : storedMode;
+}
+
+PreviewPlacement placePreview(const PreviewPlacementInput& in) {
+    const core::MonitorInfo& m = in.Monitor;
+    const core::TwipsBox& p = in.Preview;
+    PreviewPlacement result{PreviewPlacement::Action::Leave, p.Left, p.Top};
+    if (in.Mode < 1 || in.Mode > 4 || in.MenuOpen) return result;
+
+    const auto mode = PreviewMode(in.Mode);
+    if (mode == PreviewMode::TopAwayFromPointer) {
+        const double top = m.Top + kGap;
+        result.Top = top;
+        if (!in.PointerOverGrid && !in.PointerOverPreview) {
+            result.action = PreviewPlacement::Action::Hide;
+            return result;
+        }
+        double left = m.Right - p.Width - kGap;
+        const QPointF& at = in.Pointer;
+        if (at.x() >= left && at.x() <= m.Right - kGap && at.y() >= top && at.y() <= top + p.Height)
+            left = m.Left + kGap;
+        return shown(left, top);
+    }
+    if (!in.PointerOverGrid) {
+        result.action = PreviewPlacement::Action::Hide;
+        return result;
+    }
+    switch (mode) {
+        case PreviewMode::BesideWindow: {
+            const core::TwipsBox& w = in.MainWindow;
+            double top = w.Top + in.MainChromeHeight + kGap * in.MainScale;
+            if (top + p.Height > m.Bottom) top = m.Bottom - p.Height - kGap;
+            if (in.VisibleColumns > 3) {
+                const bool pointerRight = in.Pointer.x() > w.Left + w.Width / 2.0;
+                return shown(pointerRight ? w.Left + kGap : w.right() - p.Width - kGap, top);
+            }
+            const double left = w.right() + kGap * in.MainScale;
+            if (left + p.Width > m.Right) return shown(cornerLeft(in), m.Top + kGap);
+            return shown(left, top);
+        }
+        case PreviewMode::ScreenCorner:
+            return shown(cornerLeft(in), m.Top + kGap);
+        default:
+            return shown(p.Left, p.Top);
+    }
+}
+
+}  // namespace ovanta::main_window

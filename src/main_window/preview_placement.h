@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointF>
+
+#include "core/formats/monitors.h"
+#include "core/look/look_types.h"
+
+namespace ovanta::main_window {
+
+// The preview window's modes (ViewRecord.Viewer).
+enum class PreviewMode { Off = 0, BesideWindow = 1, ScreenCorner = 2, Manual = 3, TopAwayFromPointer = 4 };
+
+// The mode one placement tick goes by: while the graphics editor waits for a clip to be picked,
+// an off preview is placed beside the window for that tick.
+int placementModeFor(int storedMode, bool pickWaiting);
+
+// What one placement tick of the main window's preview looks at; places in screen twips.
+struct PreviewPlacementInput {
+    int Mode = 0;
+    core::TwipsBox MainWindow;
+    // The main window's top border, title strip and menu bar together.
+    double MainChromeHeight = 0;
+    // The scale of the main window's stored monitor (MainMonitorIndex).
+    double MainScale = 1.0;
+    // The monitor the main window lies on.
+    core::MonitorInfo Monitor;
+    int VisibleColumns = 0;
+    QPointF Pointer;
+    // The preview as it stands: its place and size.
+    core::TwipsBox Preview;
+    // The window under the pointer belongs to the grid (a cell, the background, a function button).
+    bool PointerOverGrid = false;
+    bool PointerOverPreview = false;
+    bool MenuOpen = false;
+};
+
+struct PreviewPlacement {
+    enum class Action { Leave, Hide, Show };
+    Action action = Action::Leave;
+    // Where the preview goes: shown there, or (hidden) kept there.
+    double Left = 0;
+    double Top = 0;
+};
+
+// Edit.PlaceViewerBeside, PlaceViewerInCorner, ShowViewerInPlace and PlaceViewerAtTop as one
+// function of the window, the monitor and the pointer.
+PreviewPlacement placePreview(const PreviewPlacementInput& in);
+
+}  // namespace ovanta::main_window

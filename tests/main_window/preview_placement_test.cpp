@@ -1,0 +1,98 @@
+#include "main_window/preview_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ovanta;
+using main_window::PreviewPlacement;
+using Action = PreviewPlacement::Action;
+
+// A monitor of 1920 x 1080 pixels at 0, 0 and a preview of 5020 x 4620 twips.
+core::MonitorInfo screen() {
+    core::MonitorInfo m;
+    m.Right = m.Width = 1920 * 15;
+    m.Bottom = m.Height = 1080 * 15;
+    return m;
+}
+
+constexpr double kRight = 1920 * 15;
+constexpr double kBottom = 1080 * 15;
+constexpr double kPreviewWidth = 5020;
+constexpr double kPreviewHeight = 4620;
+
+struct Case {
+    const char* name;
+    int mode;
+    core::TwipsBox window;
+    int columns;
+    QPointF pointer;
+    bool overGrid;
+    bool overPreview;
+    bool menuOpen;
+    Action action;
+    double left;
+    double top;
+};
+
+TEST(PreviewPlacement, FourModesOverOneMonitor) {
+    const core::TwipsBox window{1500, 1500, 7000, 9000};
+    const core::TwipsBox nearRight{20000, 1500, 7000, 9000};
+    const core::TwipsBox low{1500, 14000, 7000, 2000};
+    const core::TwipsBox wide{3000, 1500, 15000, 9000};
+    const QPointF leftHalf(4000, 3000), rightHalf(20000, 3000);
+    const double corner = kRight - kPreviewWidth - 60;
+    const Case cases[] = {
+        {"off", 0, window, 3, leftHalf, true, false, false, Action::Leave, 100, 200},
+        {"menu open", 2, window, 3, leftHalf, true, false, true, Action::Leave, 100, 200},
+        {"pointer off the grid hides", 2, window, 3, leftHalf, false, false, false, Action::Hide, 100, 200},
+        {"corner away from a left pointer", 2, window, 3, leftHalf, true, false, false, Action::Show, corner,
+         60},
+        {"corner away from a right pointer", 2, window, 3, rightHalf, true, false, false, Action::Show, 60,
+         60},
+        {"beside a narrow window", 1, window, 3, leftHalf, true, false, false, Action::Show, 8560, 2560},
+        {"narrow window near the right edge takes a corner", 1, nearRight, 3, rightHalf, true, false, false,
+         Action::Show, 60, 60},
+        {"beside, kept above the monitor's bottom", 1, low, 3, leftHalf, true, false, false, Action::Show,
+         8560, kBottom - kPreviewHeight - 60},
+        {"inside a wide window, away from a right pointer", 1, wide, 5, QPointF(12000, 3000), true, false,
+         false, Action::Show, 3060, 2560},
+        {"inside a wide window, away from a left pointer", 1, wide, 5, QPointF(9000, 3000), true, false,
+         false, Action::Show, 18000 - kPreviewWidth - 60, 2560},
+        {"manual place stays", 3, window, 3, leftHalf, true, false, false, Action::Show, 100, 200},
+        {"manual place hides off the grid", 3, window, 3, leftHalf, false, false, false, Action::Hide, 100,
+         200},
+        {"top right while the pointer is elsewhere", 4, window, 3, leftHalf, true, false, false, Action::Show,
+         corner, 60},
+        {"top left while the pointer is under it", 4, window, 3, QPointF(corner + 100, 300), false, true,
+         false, Action::Show, 60, 60},
+        {"top, hidden off the grid with its top set", 4, window, 3, leftHalf, false, false, false,
+         Action::Hide, 100, 60},
+    };
+    for (const Case& c : cases) {
+        main_window::PreviewPlacementInput in;
+        in.Mode = c.mode;
+        in.MainWindow = c.window;
+        in.MainChromeHeight = 1000;
+        in.MainScale = 1;
+        in.Monitor = screen();
+        in.VisibleColumns = c.columns;
+        in.Pointer = c.pointer;
+        in.Preview = {100, 200, kPreviewWidth, kPreviewHeight};
+        in.PointerOverGrid = c.overGrid;
+        in.PointerOverPreview = c.overPreview;
+        in.MenuOpen = c.menuOpen;
+        const PreviewPlacement place = main_window::placePreview(in);
+        EXPECT_EQ(place.action, c.action) << c.name;
+        EXPECT_DOUBLE_EQ(place.Left, c.left) << c.name;
+        EXPECT_DOUBLE_EQ(place.Top, c.top) << c.name;
+    }
+}
+
+TEST(PreviewPlacement, AnOffPreviewIsPlacedBesideWhileAPickWaits) {
+    EXPECT_EQ(main_window::placementModeFor(0, true), 1);
+    EXPECT_EQ(main_window::placementModeFor(0, false), 0);
+    EXPECT_EQ(main_window::placementModeFor(4, true), 4);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Shows the clip preview window for a text clip and for a picture clip of a generated store
+// and saves each as a PNG, for the pictures in docs/screens. Run it on an X display
+// (tools/preview_screens.sh starts Xvfb).
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "app/application.h"
+#include "core/look/look_environment.h"
+#include "core/ports/view_saver_port.h"
+#include "core/session/monitor_watch.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/settings_store.h"
+#include "main_window/preview.h"
+#include "main_window/preview_window.h"
+#include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_screens.h"
+#include "platform/linux/linux_text_measure.h"
+#include "store_generator.h"
+
+namespace {
+
+using namespace ovanta;
+
+class SilentSound : public platform::Sound {
+public:
+    void play(const QString&) override {}
+    void playExclamation() override {}
+};
+
+class NoMessages : public platform::MessageBox {
+public:
+    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return platform::MessageAnswer::Ok;
+    }
+};
+
+class NoViewSaver : public core::ViewSaverPort {
+public:
+    void SaveView() override {}
+};
+
+// A main window whose grid holds the pointer and whose sheet cells all hold a clip.
+class ScreenHost : public main_window::PreviewHost {
+public:
+    std::optional<core::TwipsBox> MainWindowBox() override { return core::TwipsBox{0, 0, 6000, 6000}; }
+    double MainChromeHeight() override { return 1000; }
+    int VisibleColumns() override { return 2; }
+    bool PointerOverGrid(QPoint) override { return true; }
+    bool MenuOpen() override { return false; }
+    QString CellCaption(core::CellRef) override { return QStringLiteral("clip"); }
+    int LastSlotIndex() override { return 24; }
+    void SetCellCaption(core::CellRef, const QString&) override {}
+    void PaintShownCell(core::CellRef) override {}
+    void RestoreMarkedCell() override {}
+    void HideCellButtons() override {}
+    void RequestTip(const core::TipRequest&) override {}
+};
+
+void save(QWidget& window, const QString& folder, const QString& name) {
+    window.show();
+    window.raise();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    app::prepareQtEnvironment();
+    QApplication qapp(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
+    QDir().mkpath(folder);
+    QTemporaryDir store;
+    tools::StoreLayout layout;
+    layout.sheets = 1;
+    layout.clipsPerSheet = 8;
+    layout.clipboardSlots = 0;
+    layout.historyInserts = 0;
+    const QString clipData = store.filePath(QStringLiteral("Clip_Data/"));
+    if (!store.isValid() || !tools::writeClipStore(clipData, layout)) {
+        std::fprintf(stderr, "cannot write the store\n");
+        return 1;
+    }
+    const core::ClipFolders clips = core::ClipFolders::under(store.path(), clipData);
+
+    platform::LinuxTextMeasure measure;
+    platform::LinuxScreens screens;
+    platform::LinuxFileSystem files;
+    SilentSound sound;
+    NoMessages messages;
+    core::AppState state;
+    state.DataFolder = store.path() + QLatin1Char('/');
+    state.Settings = core::loadSettingsBytes({}).state;
+    state.Views.CurrentView.Viewer = 3;
+    state.Views.CurrentView.ViewerLeft = state.Views.CurrentView.ViewerTop = 600;
+    core::RebuildFromScreens(state.Monitors, screens);
+    state.Monitors.LoadMonitorScales({});
+    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
+    env.pointerPosition = [] { return QPoint(200, 200); };
+    env.leftButtonDown = [] { return false; };
+    NoViewSaver saver;
+    ScreenHost host;
+    const QString picked;
+    main_window::Preview preview(state, env, files, saver, host, picked, [&] {
+        return main_window::PreviewClipFolders{clips.sheetFolder(0), clips.clipsFolder};
+    });
+    preview.LoadPreview();
+    preview.SetClipNumberCaption(QStringLiteral("A 2"));
+    preview.LibShow(1);
+    save(*preview.window(), folder, QStringLiteral("preview_text.png"));
+    preview.SetClipNumberCaption(QStringLiteral("A 4"));
+    preview.LibShow(3);
+    save(*preview.window(), folder, QStringLiteral("preview_thumbnail.png"));
+    return 0;
+}
