@@ -4,6 +4,7 @@
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/preview_port.h"
 #include "main_window/grid_windows.h"
+#include "main_window/hover_rules.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "capture_paste/hot_key_tables.h"
 #include "core/formats/clip_description.h"
 #include "core/look/form_look.h"
+#include "core/look/layout_helpers.h"
 #include "core/look/tips_window.h"
 #include "core/session/start_up.h"
 #include "core/session/time_texts.h"
@@ -153,8 +155,11 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
     });
     connect(grid_, &GridView::cellMoved, this, &EditWindow::cellMoved);
     connect(grid_, &GridView::numberMoved, this, &EditWindow::numberMoved);
+    connect(grid_, &GridView::hotKeyLabelMoved, this, &EditWindow::hotKeyLabelMoved);
     connect(grid_, &GridView::backgroundMoved, this,
             [this](int button, int shift) { hover_->BackgroundMoved(button, shift); });
+    fingers_ = std::make_unique<FingerPointers>(c_.state, *hover_, *tipTimer_);
+    buildFingers();
 }
 
 EditWindow::~EditWindow() = default;
@@ -328,6 +333,7 @@ void EditWindow::relayoutCells() {
     parts_ = EditFrameParts::at(editScale_, layout_.metrics().CellWidth, height, layout_.metrics().CellHeight,
                                 c_.env.Frame.BorderThickness);
     placeNotices();
+    placeFingers();
     grid_->update();
 }
 
@@ -422,6 +428,7 @@ void EditWindow::ShowCurrentView() {
         if (shown) show();
     }
     layOutForSize();
+    applyFingerSettings();
 }
 
 EditWindow::CaptionFit EditWindow::prepareCaptionFit() {
@@ -684,6 +691,7 @@ void EditWindow::applyScroll() {
     const QRect viewport = gridViewport();
     grid_->setOffset(offset - QPointF(viewport.topLeft()));
     placeNotices();
+    placeFingers();
     relayoutPending_ = true;
 }
 
@@ -1061,6 +1069,14 @@ void EditWindow::SelectCell(CellRef cell) {
         c_.state.Views.CurrentView.MarkerCell = qint16(layout_.positionOf(cell));
         PlaceMarker();
     }
+    const CellLook* look = cells_.find(cell);
+    const std::optional<QPointF> place =
+        core::pointerPlace(core::PointerCell{layout_.place(cell), look ? look->caption : QString()},
+                           c_.state.Settings.Record.LastUsedPointer != 0, PointerSize(),
+                           layout_.place({CellGrid::Sheet, 0}).Height);
+    if (!place) return;
+    pointerCell_ = cell;
+    ShowPointerAt(Finger::LastUsed, *place);
 }
 
 void EditWindow::HideMacroText() {}
@@ -1072,6 +1088,7 @@ void EditWindow::StopTips() {
 namespace {
 // The cells' tip sources, told apart from the caption's and the shortcut list's.
 constexpr qint32 kCellTipSourceBase = 1000;
+constexpr qint32 kHotKeyLabelTipSourceBase = 2000;
 constexpr qint32 kShortcutListSource = -2;
 constexpr core::ColorRef kGreenTip = 30;
 }  // namespace
@@ -1181,6 +1198,12 @@ QString EditWindow::PickedClipFile() {
 }
 
 void EditWindow::cellMoved(CellRef cell, int button, int shift, QPointF point) {
+    updateHoverSettings();
+    cell.grid == CellGrid::Sheet ? hover_->SheetCellMoved(cell.index, button, shift, point)
+                                 : hover_->SlotMoved(cell.index, button, shift, point);
+}
+
+void EditWindow::updateHoverSettings() {
     const core::AppState& state = c_.state;
     HoverSettings settings;
     settings.sheet = sheet_.sheet;
@@ -1194,13 +1217,26 @@ void EditWindow::cellMoved(CellRef cell, int button, int shift, QPointF point) {
     settings.sheetFolder = places_.SheetFolder;
     settings.clipsFolder = places_.ClipsFolder;
     hover_->setSettings(settings);
-    cell.grid == CellGrid::Sheet ? hover_->SheetCellMoved(cell.index, button, shift, point)
-                                 : hover_->SlotMoved(cell.index, button, shift, point);
 }
 
 void EditWindow::numberMoved(int position, int shift) {
     // A number label shows its cell's clip and never starts a drag.
     if (const std::optional<CellRef> cell = layout_.cellAt(position)) cellMoved(*cell, 0, shift, {});
+}
+
+void EditWindow::hotKeyLabelMoved(int label, int shift) {
+    if (shift == 0) HideViewer();
+    if (c_.state.Settings.Record.CurrentView != 9) return;
+    const TwipsBox box = layout_.hotKeyLabels()[std::size_t(label)].place;
+    const QPointF offset = BackgroundOffset();
+    core::TipAsk ask;
+    ask.TabIndex = kHotKeyLabelTipSourceBase + label;
+    ask.Top = qint32(box.Top);
+    ask.Text = macroLabelTipText();
+    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
+                box.Height};
+    ask.AltColor = kGreenTip;
+    RequestControlTip(ask);
 }
 
 void EditWindow::PlaceMarker() {}
@@ -1271,6 +1307,79 @@ void EditWindow::Redraw() {
 
 ShownClip EditWindow::ReadShownClip(CellRef cell, const QString& clipFile, const QString& thumbFile) {
     return readShownClip(c_.files, cell, clipFile, thumbFile);
+}
+
+// The finger pointers.
+
+void EditWindow::buildFingers() {
+    fingerWidgets_[std::size_t(Finger::LastUsed)] = new FingerWidget(QStringLiteral("Pointer"), grid_);
+    fingerWidgets_[std::size_t(Finger::Bookmark)] = new FingerWidget(QStringLiteral("PointerFree"), grid_);
+    FingerWidget* last = fingerWidget(Finger::LastUsed);
+    connect(last, &FingerWidget::moved, this, [this](int, QPointF) {
+        updateHoverSettings();
+        fingers_->PointerMoved(pointerCell_, fingerScreenBox(Finger::LastUsed));
+    });
+    connect(last, &FingerWidget::clicked, this, [this] { HidePointer(Finger::LastUsed); });
+    FingerWidget* bookmark = fingerWidget(Finger::Bookmark);
+    connect(bookmark, &FingerWidget::pressed, this,
+            [this](int, QPointF global) { fingers_->PressBookmark(global * kTwips); });
+    connect(bookmark, &FingerWidget::moved, this, [this](int button, QPointF global) {
+        const QPointF place =
+            fingers_->BookmarkMoved(button, global * kTwips, pointerPlace(Finger::Bookmark),
+                                    fingerScreenBox(Finger::Bookmark),
+                                    layout_.place({CellGrid::Sheet, core::kSheetCellCount - 1}));
+        if (place != pointerPlace(Finger::Bookmark)) ShowPointerAt(Finger::Bookmark, place);
+    });
+}
+
+QSizeF EditWindow::PointerSize() const {
+    return QSizeF(FingerWidget::pictureSize()) * editScale_ * kTwips;
+}
+
+void EditWindow::ShowPointerAt(Finger finger, QPointF topLeft) {
+    fingerPlaces_[std::size_t(finger)] = topLeft;
+    placeFingers();
+    FingerWidget* widget = fingerWidget(finger);
+    widget->show();
+    widget->raise();
+}
+
+void EditWindow::HidePointer(Finger finger) {
+    fingerWidget(finger)->hide();
+}
+
+bool EditWindow::pointerShown(Finger finger) const {
+    return fingerWidget(finger)->isVisible();
+}
+
+void EditWindow::placeFingers() {
+    const QPointF offset = grid_->offset();
+    const QSizeF size = PointerSize();
+    for (std::size_t k = 0; k < fingerWidgets_.size(); ++k) {
+        if (!fingerWidgets_[k]) continue;
+        const QPointF place = fingerPlaces_[k];
+        fingerWidgets_[k]->setGeometry(
+            core::twipsToPixels({place.x() + offset.x(), place.y() + offset.y(), size.width(), size.height()}));
+    }
+}
+
+TwipsBox EditWindow::fingerScreenBox(Finger finger) const {
+    const FingerWidget* widget = fingerWidget(finger);
+    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
+    return {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
+}
+
+void EditWindow::applyFingerSettings() {
+    const core::SettingsRecord& record = c_.state.Settings.Record;
+    if (record.LastUsedPointer == 0) HidePointer(Finger::LastUsed);
+    if (record.BookmarkPointer != -1 || !layout_.laidOut()) {
+        HidePointer(Finger::Bookmark);
+        return;
+    }
+    const TwipsBox cell = layout_.place({CellGrid::Sheet, 0});
+    const QSizeF size = PointerSize();
+    ShowPointerAt(Finger::Bookmark, QPointF(cell.Left + cell.Width - size.width(),
+                                            cell.Top - (size.height() - cell.Height) / 2));
 }
 
 }  // namespace ovanta::main_window

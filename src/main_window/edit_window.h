@@ -21,6 +21,8 @@
 #include "main_window/character_advances.h"
 #include "main_window/click_road.h"
 #include "main_window/edit_frame.h"
+#include "main_window/finger_pointers.h"
+#include "main_window/finger_widget.h"
 #include "main_window/follow_scroll.h"
 #include "main_window/grid_layout.h"
 #include "main_window/grid_view.h"
@@ -259,6 +261,19 @@ public:
     // Pixels of a point of the background, in this window (for tests and tools).
     QPoint cellCentre(core::CellRef cell) const;
 
+    // The two fingers on the grid; places are the picture's top-left in twips within the
+    // grid's background, so they scroll with the cells.
+    enum class Finger { LastUsed, Bookmark };
+    QSizeF PointerSize() const;
+    void ShowPointerAt(Finger finger, QPointF topLeft);
+    void HidePointer(Finger finger);
+    bool pointerShown(Finger finger) const;
+    QPointF pointerPlace(Finger finger) const { return fingerPlaces_[std::size_t(finger)]; }
+    FingerWidget* fingerWidget(Finger finger) const { return fingerWidgets_[std::size_t(finger)]; }
+    // The fingers as the settings want them: the last-used one hidden when switched off, the
+    // bookmark beside sheet cell 0 when switched on.
+    void applyFingerSettings();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -313,6 +328,7 @@ private:
     void CloseTip() override;
     void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
     void numberMoved(int position, int shift);
+    void hotKeyLabelMoved(int label, int shift);
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
 
     void buildControls();
@@ -386,6 +402,16 @@ private:
     std::unique_ptr<core::TipTimer> tipTimer_;
     std::unique_ptr<CellHover> hover_;
     QTimer* TimerDrag = nullptr;
+
+    // Pointer and PointerFree.
+    std::array<FingerWidget*, 2> fingerWidgets_{};
+    std::array<QPointF, 2> fingerPlaces_{};
+    std::unique_ptr<FingerPointers> fingers_;
+    core::CellRef pointerCell_;  // PointerCell and PointerGrid
+    void buildFingers();
+    void placeFingers();
+    core::TwipsBox fingerScreenBox(Finger finger) const;
+    void updateHoverSettings();
 };
 
 }  // namespace ovanta::main_window

@@ -251,10 +251,14 @@ bool GridLayout::visible(CellRef cell) const {
 GridLayout::Hit GridLayout::hitTest(QPointF point) const {
     Hit hit;
     if (!laidOut() || point.x() < 0 || point.y() < 0) return hit;
-    for (const GridLabel& label : hotKeyLabels_) {
+    for (std::size_t k = 0; k < hotKeyLabels_.size(); ++k) {
+        const GridLabel& label = hotKeyLabels_[k];
         if (label.visible && point.x() >= label.place.Left && point.x() < label.place.right() &&
-            point.y() >= label.place.Top && point.y() < label.place.bottom())
+            point.y() >= label.place.Top && point.y() < label.place.bottom()) {
+            hit.kind = Hit::Kind::HotKeyLabel;
+            hit.label = int(k);
             return hit;
+        }
     }
     const int column = int(point.x() / metrics_.CellWidth);
     const int row = int(point.y() / metrics_.CellHeight) + 1;

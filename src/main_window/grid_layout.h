@@ -106,12 +106,13 @@ public:
     const std::array<GridLabel, 4>& clipHeadings() const { return clipHeadings_; }
     const GridLabel& keyNote() const { return keyNote_; }
 
-    // What lies under a point of the background: a cell, the number label of a position, or
-    // nothing (a hot-key label, a heading, the note or an empty place).
+    // What lies under a point of the background: a cell, the number label of a position, a
+    // hot-key label, or nothing (a heading, the note or an empty place).
     struct Hit {
-        enum class Kind { Nothing, Cell, Number } kind = Kind::Nothing;
+        enum class Kind { Nothing, Cell, Number, HotKeyLabel } kind = Kind::Nothing;
         core::CellRef cell;
         int position = 0;
+        int label = -1;  // the hot-key label's index
     };
     Hit hitTest(QPointF point) const;
 

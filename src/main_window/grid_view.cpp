@@ -193,6 +193,9 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
         case GridLayout::Hit::Kind::Number:
             emit numberMoved(hit.position, shift);
             break;
+        case GridLayout::Hit::Kind::HotKeyLabel:
+            emit hotKeyLabelMoved(hit.label, shift);
+            break;
         case GridLayout::Hit::Kind::Nothing:
             emit backgroundMoved(buttons, shift);
             break;

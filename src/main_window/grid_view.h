@@ -68,6 +68,8 @@ signals:
     void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
     void numberMoved(int position, int shift);
     void backgroundMoved(int button, int shift);
+    // The mouse moves over a hot-key label of the hot-key or macro view.
+    void hotKeyLabelMoved(int label, int shift);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -362,6 +362,27 @@ TEST_F(EditWindowTest, TheMacroViewShowsTheMacrosOfItsFileOnTheirLabels) {
     EXPECT_FALSE(window->MacroViewShown());
 }
 
+TEST_F(EditWindowTest, AMacroLabelAsksForItsGreenTipInTheMacroViewOnly) {
+    state.Views.CurrentView.Sheet = 21;
+    struct Case {
+        qint16 view;
+        bool tip;
+    };
+    for (const Case& c : {Case{9, true}, Case{8, false}}) {
+        state.Settings.Record.CurrentView = c.view;
+        window->ShowCurrentView();
+        window->UnloadTips();
+        const core::TwipsBox label = window->gridLayout().hotKeyLabels()[2].place;
+        const QPoint offset = window->BackgroundOffset();
+        QWidget* grid = window->gridView();
+        const QPointF at = grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
+                                                              core::twipsToPixel(offset.y() + label.Top + 60)));
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        EXPECT_EQ(window->tipTimer().running(), c.tip) << c.view;
+    }
+}
+
 TEST_F(EditWindowTest, TheNewestSlotIsOutOfSightOnceTheSlotsColumnScrollsDown) {
     EXPECT_FALSE(window->NewestSlotOutOfSight());
     window->SetScrollValues({0, 3});
@@ -431,6 +452,87 @@ TEST_F(EditWindowTest, TheCaptionOfANarrowWindowIsOfferedAsATip) {
     QApplication::processEvents();
     hover();
     EXPECT_EQ(tips(), 1);
+}
+
+TEST_F(EditWindowTest, TheFingersStandBesideTheirCellsAndTheBookmarkIsDraggedWithinTheSheet) {
+    using Finger = EditWindow::Finger;
+    state.Settings.Record.BookmarkPointer = -1;
+    state.Settings.Record.LastUsedPointer = -1;
+    window->ShowCurrentView();
+    const GridLayout& layout = window->gridLayout();
+    const core::TwipsBox cell0 = layout.place({CellGrid::Sheet, 0});
+    const QSizeF size = window->PointerSize();
+    ASSERT_TRUE(window->pointerShown(Finger::Bookmark));
+    EXPECT_FALSE(window->pointerShown(Finger::LastUsed)) << "no cell was used yet";
+    EXPECT_EQ(window->pointerPlace(Finger::Bookmark),
+              QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2));
+
+    // A press on a clip puts the last-used finger at that cell's right end.
+    const CellRef used{CellGrid::Sheet, 4};
+    QWidget* grid = window->gridView();
+    click(grid, grid->mapFrom(window.get(), window->cellCentre(used)));
+    ASSERT_TRUE(window->pointerShown(Finger::LastUsed));
+    const core::TwipsBox usedBox = layout.place(used);
+    EXPECT_EQ(window->pointerPlace(Finger::LastUsed).x(), usedBox.Left + usedBox.Width - size.width());
+    EXPECT_EQ(window->fingerWidget(Finger::LastUsed)->parentWidget(), grid);
+
+    // The bookmark follows the left button and stops at the sheet's edges.
+    QWidget* bookmark = window->fingerWidget(Finger::Bookmark);
+    const QPointF start = bookmark->mapToGlobal(QPointF(3, 3));
+    const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, bookmark->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bookmark, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(2, 3), Qt::LeftButton);
+    EXPECT_EQ(window->pointerPlace(Finger::Bookmark) - QPointF(cell0.Left + cell0.Width - size.width(),
+                                                               cell0.Top - (size.height() - cell0.Height) / 2),
+              QPointF(2, 3) * core::kTwipsPerPixel);
+    const core::TwipsBox last = layout.place({CellGrid::Sheet, core::kSheetCellCount - 1});
+    struct Case {
+        QPointF by;
+        QPointF place;
+    };
+    for (const Case& c : {Case{{-5000, -5000}, {0, -60}},
+                          Case{{90000, 90000}, {last.Left + last.Width - size.width(), last.Top}}}) {
+        send(QEvent::MouseMove, start + c.by, Qt::LeftButton);
+        EXPECT_EQ(window->pointerPlace(Finger::Bookmark), c.place) << c.by.x();
+        const QPointF offset = window->gridView()->offset();
+        EXPECT_EQ(bookmark->pos(), core::twipsToPixels({c.place.x() + offset.x(), c.place.y() + offset.y(),
+                                                        size.width(), size.height()})
+                                       .topLeft());
+    }
+    send(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    EXPECT_TRUE(window->pointerShown(Finger::Bookmark)) << "a drag is no click";
+}
+
+TEST_F(EditWindowTest, TheLastUsedFingerShowsItsClipOnlyWithYellowTipsOffAndAClickHidesIt) {
+    using Finger = EditWindow::Finger;
+    state.Settings.Record.LastUsedPointer = -1;
+    const CellRef used{CellGrid::Sheet, 4};
+    QWidget* grid = window->gridView();
+    click(grid, grid->mapFrom(window.get(), window->cellCentre(used)));
+    QWidget* finger = window->fingerWidget(Finger::LastUsed);
+    const auto hover = [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), finger->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(finger, &move);
+    };
+    struct Case {
+        quint8 yellowHelp;
+        bool clipShown;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        state.Settings.Record.YellowPopupHelp = c.yellowHelp;
+        window->road().showClip({});
+        hover();
+        EXPECT_EQ(window->road().shown().cell == used, c.clipShown) << int(c.yellowHelp);
+        EXPECT_EQ(state.DialogResult, 0) << "the hand-over is taken at once";
+        EXPECT_EQ(window->tipTimer().running(), c.yellowHelp == 0) << "the finger's tip is yellow";
+    }
+    click(finger);
+    EXPECT_FALSE(window->pointerShown(Finger::LastUsed));
 }
 
 }  // namespace

@@ -190,6 +190,28 @@ TEST(GridLayout, AHitFindsTheCellTheNumberOrNothing) {
     EXPECT_EQ(layout.hitTest({400, 5 * H + 10}).kind, GridLayout::Hit::Kind::Cell);
 }
 
+TEST(GridLayout, AHitOnTheMacroViewTellsItsLabelsFromTheirCellsAndHeadings) {
+    GridLayout layout = vertical();
+    layout.LayoutHotKeyMacroViews(9, {{QStringLiteral("sig"), 100}, {QStringLiteral("addr"), 224}});
+    const auto inside = [](const TwipsBox& box) { return QPointF(box.Left + 30, box.Top + 30); };
+    struct Case {
+        QPointF point;
+        GridLayout::Hit::Kind kind;
+        int label;
+    };
+    const Case cases[] = {
+        {inside(layout.hotKeyLabels()[1].place), GridLayout::Hit::Kind::HotKeyLabel, 1},
+        {inside(layout.hotKeyLabels()[37].place), GridLayout::Hit::Kind::HotKeyLabel, 37},
+        {inside(layout.place({CellGrid::Sheet, 100})), GridLayout::Hit::Kind::Cell, -1},
+        {inside(layout.macroHeadings()[0].place), GridLayout::Hit::Kind::Nothing, -1},
+    };
+    for (const Case& c : cases) {
+        const GridLayout::Hit hit = layout.hitTest(c.point);
+        EXPECT_EQ(hit.kind, c.kind) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(hit.label, c.label) << c.point.x() << "," << c.point.y();
+    }
+}
+
 // Each character is 200 twips wide; the cell 2280.
 double width(const QString& text) {
     return 200.0 * text.size();
