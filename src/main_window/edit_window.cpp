@@ -1226,7 +1226,7 @@ void EditWindow::numberMoved(int position, int shift) {
 
 void EditWindow::hotKeyLabelMoved(int label, int shift) {
     if (shift == 0) HideViewer();
-    if (c_.state.Settings.Record.CurrentView != 9) return;
+    if (c_.state.Settings.Record.CurrentView != capture_paste::kMacroView) return;
     const TwipsBox box = layout_.hotKeyLabels()[std::size_t(label)].place;
     const QPointF offset = BackgroundOffset();
     core::TipAsk ask;
