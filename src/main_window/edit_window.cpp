@@ -594,7 +594,11 @@ QString EditWindow::CellCaption(CellRef cell) {
 void EditWindow::SetCellCaption(CellRef cell, const QString& caption) {
     if (!cells_.find(cell)) return;
     cells_.setCaption(cell, caption);
-    if (road_.shown().loaded && road_.shown().cell == cell) road_.showClip({});
+    // The cell now holds another clip: the next hover reads it afresh.
+    if (road_.shown().loaded && road_.shown().cell == cell) {
+        road_.showClip({});
+        hover_->forgetShownClip();
+    }
     grid_->repaintCell(cell);
 }
 
