@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <fcntl.h>
@@ -26,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+#include "program_home.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clipboard_conversions.h"
 #include "platform/clipboard.h"
@@ -205,11 +205,9 @@ int main() {
         std::printf("capture latency: the X display cannot be opened: not measured\n");
         return 0;
     }
-    QTemporaryDir home;
-    QDir(home.path()).mkpath("run");
-    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(home.path()).mkpath("floor");
-    const QString slotsFolder = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips");
+    ProgramHome home;
+    QDir().mkpath(home.filePath("floor"));
+    const QString slotsFolder = home.slotsFolder();
 
     Owner owner(ownerDisplay);
     FloorClient floor(floorDisplay, home.filePath("floor"));
@@ -221,16 +219,7 @@ int main() {
     owner.copy("before the start");
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-    program.setProcessEnvironment(environment);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QStringLiteral(OVANTA_PROGRAM), {});
-    if (!program.waitForStarted(10000)) {
+    if (!home.start(program, QStringLiteral(OVANTA_PROGRAM))) {
         std::printf("capture latency: the program did not start\n");
         return 1;
     }
@@ -290,8 +279,7 @@ int main() {
         }
     }
     ::close(watch);
-    program.terminate();
-    if (!program.waitForFinished(15000)) program.kill();
+    ProgramHome::stop(program);
 
     QFile floorFile(home.filePath("floor/Floor.img"));
     QFile clipFile(slotsFolder + "/Clip0.img");

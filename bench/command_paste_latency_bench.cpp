@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "program_home.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/settings_record.h"
@@ -104,22 +104,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
 
-    QTemporaryDir home;
-    QDir(home.path()).mkpath("run");
-    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString slotsFolder = home.filePath("data/Nimbal Software/Tolvane_Data/Clip_Data/Clips");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    ProgramHome home;
+    const QString slotsFolder = home.slotsFolder();
+    const QProcessEnvironment environment = home.environment();
 
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QStringLiteral(OVANTA_PROGRAM), {});
-    if (!program.waitForStarted(10000)) {
+    if (!home.start(program, QStringLiteral(OVANTA_PROGRAM))) {
         std::printf("command paste latency: the program did not start\n");
         return 1;
     }
@@ -188,8 +178,7 @@ int main(int argc, char** argv) {
         floorMs.push_back(*floorDone);
         if (handedOver) handOverMs.push_back(*handedOver);
     }
-    program.terminate();
-    if (!program.waitForFinished(15000)) program.kill();
+    ProgramHome::stop(program);
 
     const double pausesMs = 2.0 * core::defaultSettingsRecord().PasteDelayMs;
     const double programMedian = median(programMs);

@@ -20,6 +20,8 @@
 #include "store_generator.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
+#include "support/shown_widgets.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -27,25 +29,15 @@ namespace {
 using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::waitUntil;
+using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
-
-bool xdotool(const QStringList& arguments) {
-    return ovanta::testing::runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
-}
 
 TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhereItWas) {
     ovanta::testing::ThrowawayHome home;
     ASSERT_TRUE(home.isValid());
     home.enter();
-    tools::StoreLayout layout;
-    layout.sheets = 1;
-    layout.clipsPerSheet = 20;
-    layout.clipboardSlots = 0;
-    layout.historyInserts = 0;
-    QString error;
-    ASSERT_TRUE(
-        tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
-        << error.toStdString();
+    constexpr int kClips = 20;
+    ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), kClips));
 
     platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta hover target"));
@@ -61,7 +53,7 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     waitUntil([] { return false; }, 500);
     core::CellRef cell{CellGrid::Sheet, -1};
     QWidget* grid = window->gridView();
-    for (int index = 0; index < layout.clipsPerSheet && cell.index < 0; ++index) {
+    for (int index = 0; index < kClips && cell.index < 0; ++index) {
         const core::CellRef candidate{CellGrid::Sheet, index};
         const QPoint inGrid = grid->mapFrom(window, window->cellCentre(candidate));
         if (grid->rect().adjusted(0, 0, 0, -40).contains(inGrid) && !window->CellCaption(candidate).isEmpty())
@@ -115,16 +107,8 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     }
 
     // Resting on the cell brings its green tip, still without the focus.
-    QWidget* tip = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->objectName() == QLatin1String("Tips") && top->isVisible()) tip = top;
-            }
-            return tip != nullptr;
-        },
-        3000))
-        << "no tip after resting on the cell";
+    QWidget* tip = ovanta::testing::waitForShownTopLevel(QStringLiteral("Tips"), 3000);
+    EXPECT_NE(tip, nullptr) << "no tip after resting on the cell";
     if (tip) {
         const auto* label = tip->findChild<QLabel*>();
         ASSERT_NE(label, nullptr);

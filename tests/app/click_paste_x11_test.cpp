@@ -13,6 +13,7 @@
 #include "store_generator.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
 
@@ -22,14 +23,11 @@ using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
+using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
 
 // Two ticks of the clipboard watcher.
 constexpr int kTwoTicksMs = 2000;
-
-bool xdotool(const QStringList& arguments) {
-    return ovanta::testing::runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
-}
 
 class ClickPasteOnX11 : public ::testing::Test {
 protected:
@@ -37,14 +35,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         home.enter();
         // A full first sheet, no clipboard slots and an empty history.
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        QString error;
-        ASSERT_TRUE(
-            tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
-            << error.toStdString();
+        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data")));
     }
 
     ovanta::testing::ThrowawayHome home;

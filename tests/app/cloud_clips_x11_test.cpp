@@ -18,6 +18,7 @@
 #include "store_generator.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
 
@@ -27,13 +28,10 @@ using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
+using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
 
 constexpr int kTwoTicksMs = 2000;
-
-bool xdotool(const QStringList& arguments) {
-    return ovanta::testing::runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
@@ -48,13 +46,7 @@ protected:
         home.enter();
         cloudFolder = home.path() + QStringLiteral("/OneDrive/Clips Data/");
         ASSERT_TRUE(core::IsCloudDataFolder(cloudFolder));
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.clipsPerSheet = 20;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        QString error;
-        ASSERT_TRUE(tools::writeClipStore(cloudFolder, layout, nullptr, &error)) << error.toStdString();
+        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(cloudFolder, 20));
         // The clip data lies in the cloud folder, and only the sheets are synchronised.
         ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloudFolder)));
         core::SettingsRecord record = core::defaultSettingsRecord();

@@ -18,6 +18,8 @@
 #include "store_generator.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
+#include "support/shown_widgets.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -31,15 +33,7 @@ TEST(FingerPointersOnX11, TheBookmarkFingerStandsBesideTheFirstCellAndShowsItsTi
     ovanta::testing::ThrowawayHome home;
     ASSERT_TRUE(home.isValid());
     home.enter();
-    tools::StoreLayout layout;
-    layout.sheets = 1;
-    layout.clipsPerSheet = 5;
-    layout.clipboardSlots = 0;
-    layout.historyInserts = 0;
-    QString error;
-    ASSERT_TRUE(
-        tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
-        << error.toStdString();
+    ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), 5));
     core::SettingsState settings = core::loadSettingsBytes({}).state;
     settings.Record.BookmarkPointer = -1;
     QFile file(core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)));
@@ -82,16 +76,8 @@ TEST(FingerPointersOnX11, TheBookmarkFingerStandsBesideTheFirstCellAndShowsItsTi
                       .exitCode,
                   0);
     }
-    QWidget* tip = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->objectName() == QLatin1String("Tips") && top->isVisible()) tip = top;
-            }
-            return tip != nullptr;
-        },
-        2000))
-        << "no tip after resting on the finger";
+    QWidget* tip = ovanta::testing::waitForShownTopLevel(QStringLiteral("Tips"), 2000);
+    EXPECT_NE(tip, nullptr) << "no tip after resting on the finger";
     if (tip) {
         const auto* label = tip->findChild<QLabel*>();
         ASSERT_NE(label, nullptr);

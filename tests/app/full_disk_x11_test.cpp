@@ -20,16 +20,8 @@ using ovanta::testing::waitUntil;
 // Two ticks of the clipboard watcher, and a little more.
 constexpr int kTwoTicksMs = 2500;
 
-QString output(const QString& program, const QStringList& arguments) {
-    const ovanta::testing::ProgramRun done = ovanta::testing::runWhileServing(program, arguments);
-    return done.exitCode == 0 ? QString::fromLocal8Bit(done.output) : QString();
-}
-
 int visibleWindowsTitled(qint64 pid, const QString& title) {
-    return int(output("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name",
-                                  "^" + QRegularExpression::escape(title) + "$"})
-                   .split('\n', Qt::SkipEmptyParts)
-                   .size());
+    return int(ovanta::testing::visibleWindowsOf(pid, "^" + QRegularExpression::escape(title) + "$").size());
 }
 
 // Every clip file under the store, by its path relative to the store, with its bytes.

@@ -20,6 +20,7 @@
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -42,13 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         home.enter();
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.clipsPerSheet = 8;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        QString error;
-        ASSERT_TRUE(tools::writeClipStore(clipData(), layout, nullptr, &error)) << error.toStdString();
+        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(clipData(), 8));
         // Cell 5 carries a floating column.
         ASSERT_TRUE(writeFile(clipData() + QStringLiteral("Lists/0L5/Group.0"), "column clip"));
         ASSERT_TRUE(writeFile(clipData() + QStringLiteral("Lists/0L5/Thumb.0"), "column clip name"));
@@ -130,12 +125,7 @@ TEST_F(HeldClipsTest, ACutComesBackAtTheNextStartAndTheCopyBuffersEndEmpty) {
 // client may have replaced beside it.
 TEST_F(HeldClipsTest, ACloudRefreshReloadsTheSheetAndWhatTheClientReplaced) {
     const QString cloud = home.path() + QStringLiteral("/OneDrive/Clips/");
-    tools::StoreLayout layout;
-    layout.sheets = 1;
-    layout.clipsPerSheet = 4;
-    layout.clipboardSlots = 0;
-    layout.historyInserts = 0;
-    ASSERT_TRUE(tools::writeClipStore(cloud, layout));
+    ASSERT_TRUE(ovanta::testing::writeOneSheetStore(cloud, 4));
     ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloud)));
 
     app::Application program;

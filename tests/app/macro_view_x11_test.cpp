@@ -17,6 +17,7 @@
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 #include "support/program_fixture.h"
+#include "support/sheet_store.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
 
@@ -47,15 +48,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         home.enter();
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.clipsPerSheet = 20;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        QString error;
-        ASSERT_TRUE(
-            tools::writeClipStore(home.dataFolder() + QStringLiteral("Clip_Data"), layout, nullptr, &error))
-            << error.toStdString();
+        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), 20));
         const QString folder = macroFolder();
         ASSERT_TRUE(QDir().mkpath(folder));
         for (const capture_paste::MacroEntry& macro : kMacros) {

@@ -14,42 +14,19 @@
 namespace {
 
 using namespace ovanta;
-using ovanta::testing::runWhileServing;
 using ovanta::testing::waitUntil;
+using ovanta::testing::windowGeometry;
+using ovanta::testing::xdotool;
 
 // "StartMinimized" of "ClipNimbal.def", a 16-bit field at byte 19.
 constexpr int kStartMinimizedOffset = 19;
 constexpr int kTwips = 15;
 
-QByteArray xdotool(const QStringList& arguments) {
-    const ovanta::testing::ProgramRun run = runWhileServing(QStringLiteral("xdotool"), arguments);
-    return run.exitCode == 0 ? run.output : QByteArray();
-}
-
 class ManualPreviewOnX11 : public ovanta::testing::ProgramTest {
 protected:
     // The program's visible window with this title, empty when there is none within `ms`.
     QString visibleWindow(const QString& title, int ms) {
-        QString found;
-        waitUntil(
-            [&] {
-                const QByteArray ids = xdotool({"search", "--all", "--onlyvisible", "--pid",
-                                                QString::number(program.processId()), "--name", title});
-                found = QString::fromLatin1(ids.split('\n').value(0)).trimmed();
-                return !found.isEmpty();
-            },
-            ms);
-        return found;
-    }
-
-    static QRect geometry(const QString& window) {
-        const QString text = QString::fromLatin1(xdotool({"getwindowgeometry", "--shell", window}));
-        const auto value = [&](const char* name) {
-            const QRegularExpressionMatch m =
-                QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name))).match(text);
-            return m.hasMatch() ? m.captured(1).toInt() : -1;
-        };
-        return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+        return ovanta::testing::waitForVisibleWindow(program.processId(), title, ms);
     }
 
     QString viewsFile() const { return home.dataFolder() + QStringLiteral("Views.dat"); }
@@ -88,7 +65,7 @@ protected:
     // The pointer swept across the main window's grid, which brings up the preview; the
     // preview's window once it is mapped.
     QString hoverForPreview(const QString& mainWindow) {
-        const QRect main = geometry(mainWindow);
+        const QRect main = windowGeometry(mainWindow);
         for (int round = 0; round < 3; ++round) {
             for (int step = 1; step < 10; ++step) {
                 lastOverGrid_ = QPoint(main.width() * step / 10, main.height() / 2);
@@ -106,7 +83,7 @@ protected:
 };
 
 TEST_F(ManualPreviewOnX11, ADraggedPreviewStandsAtItsPlaceAfterARestart) {
-    if (xdotool({"version"}).isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_FALSE(visibleWindow(QStringLiteral("^Ovanta$"), 15000).isEmpty()) << "no main window shown";
     ASSERT_NO_FATAL_FAILURE(endWithSigterm());
@@ -121,8 +98,8 @@ TEST_F(ManualPreviewOnX11, ADraggedPreviewStandsAtItsPlaceAfterARestart) {
     waitUntil([] { return false; }, 300);
     const QString preview = hoverForPreview(main);
     ASSERT_FALSE(preview.isEmpty()) << "no preview after the hover";
-    ASSERT_TRUE(waitUntil([&] { return geometry(preview).topLeft() == QPoint(500, 300); }, 3000))
-        << "the preview is at " << ::testing::PrintToString(geometry(preview));
+    ASSERT_TRUE(waitUntil([&] { return windowGeometry(preview).topLeft() == QPoint(500, 300); }, 3000))
+        << "the preview is at " << ::testing::PrintToString(windowGeometry(preview));
 
     // Ctrl over the cell holds the preview where it is while the pointer goes over to it; then
     // it is dragged by its title strip.
@@ -139,9 +116,9 @@ TEST_F(ManualPreviewOnX11, ADraggedPreviewStandsAtItsPlaceAfterARestart) {
     }
     xdotool({"mouseup", "1"});
     xdotool({"keyup", "ctrl"});
-    ASSERT_TRUE(waitUntil([&] { return geometry(preview).topLeft() != QPoint(500, 300); }, 3000))
+    ASSERT_TRUE(waitUntil([&] { return windowGeometry(preview).topLeft() != QPoint(500, 300); }, 3000))
         << "the window manager did not move the preview";
-    const QPoint dropped = geometry(preview).topLeft();
+    const QPoint dropped = windowGeometry(preview).topLeft();
     ASSERT_TRUE(waitUntil([&] { return storedView().ViewerLeft == dropped.x() * kTwips; }, 5000))
         << "Views.dat: " << storedView().ViewerLeft << "," << storedView().ViewerTop << " for "
         << dropped.x() * kTwips << "," << dropped.y() * kTwips;
@@ -159,8 +136,8 @@ TEST_F(ManualPreviewOnX11, ADraggedPreviewStandsAtItsPlaceAfterARestart) {
     waitUntil([] { return false; }, 1000);
     const QString previewAgain = hoverForPreview(again);
     ASSERT_FALSE(previewAgain.isEmpty()) << "no preview after the hover at the second start";
-    EXPECT_TRUE(waitUntil([&] { return geometry(previewAgain).topLeft() == dropped; }, 3000))
-        << "at the second start: " << ::testing::PrintToString(geometry(previewAgain)) << " for "
+    EXPECT_TRUE(waitUntil([&] { return windowGeometry(previewAgain).topLeft() == dropped; }, 3000))
+        << "at the second start: " << ::testing::PrintToString(windowGeometry(previewAgain)) << " for "
         << ::testing::PrintToString(dropped);
     ASSERT_NO_FATAL_FAILURE(endWithSigterm());
 }

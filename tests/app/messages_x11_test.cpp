@@ -43,26 +43,14 @@ std::string describe(const QRect& rect) {
 // The visible windows of the process titled exactly `title`.
 QList<quint64> windowsTitled(qint64 pid, const QString& title) {
     QList<quint64> ids;
-    const QString found = run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                                          "--name", "^" + QRegularExpression::escape(title) + "$"});
-    for (const QString& line : found.split('\n', Qt::SkipEmptyParts))
-        ids.append(line.trimmed().toULongLong());
+    for (const QString& window :
+         ovanta::testing::visibleWindowsOf(pid, "^" + QRegularExpression::escape(title) + "$"))
+        ids.append(window.toULongLong());
     return ids;
 }
 
 QRect geometryOf(quint64 window) {
-    QRect rect;
-    const QString shell = run("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
-    for (const QString& line : shell.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList pair = line.split('=');
-        if (pair.size() != 2) continue;
-        const int value = pair[1].toInt();
-        if (pair[0] == "X") rect.moveLeft(value);
-        if (pair[0] == "Y") rect.moveTop(value);
-        if (pair[0] == "WIDTH") rect.setWidth(value);
-        if (pair[0] == "HEIGHT") rect.setHeight(value);
-    }
-    return rect;
+    return ovanta::testing::windowGeometry(QString::number(window));
 }
 
 // The window asks the window manager for no decorations (the third value of the Motif hints).

@@ -16,41 +16,18 @@
 namespace {
 
 using namespace ovanta;
-using ovanta::testing::runWhileServing;
 using ovanta::testing::waitUntil;
+using ovanta::testing::windowGeometry;
+using ovanta::testing::xdotool;
 
 // "StartMinimized" of "ClipNimbal.def", a 16-bit field at byte 19.
 constexpr int kStartMinimizedOffset = 19;
-
-QByteArray xdotool(const QStringList& arguments) {
-    const ovanta::testing::ProgramRun run = runWhileServing(QStringLiteral("xdotool"), arguments);
-    return run.exitCode == 0 ? run.output : QByteArray();
-}
 
 class ViewPlaceOnX11 : public ovanta::testing::ProgramTest {
 protected:
     // The main window: the program's visible window titled with the program's name alone.
     QString mainWindow() {
-        QString found;
-        waitUntil(
-            [&] {
-                const QByteArray ids = xdotool({"search", "--onlyvisible", "--pid",
-                                                QString::number(program.processId()), "--name", "^Ovanta$"});
-                found = QString::fromLatin1(ids.split('\n').value(0)).trimmed();
-                return !found.isEmpty();
-            },
-            15000);
-        return found;
-    }
-
-    static QRect geometry(const QString& window) {
-        const QString text = QString::fromLatin1(xdotool({"getwindowgeometry", "--shell", window}));
-        const auto value = [&](const char* name) {
-            const QRegularExpressionMatch m =
-                QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name))).match(text);
-            return m.hasMatch() ? m.captured(1).toInt() : -1;
-        };
-        return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+        return ovanta::testing::waitForVisibleWindow(program.processId(), QStringLiteral("^Ovanta$"), 15000);
     }
 
     core::ViewRecord storedView(int view = 0) const {
@@ -79,7 +56,7 @@ protected:
 };
 
 TEST_F(ViewPlaceOnX11, TheMovedResizedAndScrolledWindowComesBackWhereItWasAfterASigterm) {
-    if (xdotool({"version"}).isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const QString window = mainWindow();
     ASSERT_FALSE(window.isEmpty()) << "no main window shown";
@@ -88,13 +65,13 @@ TEST_F(ViewPlaceOnX11, TheMovedResizedAndScrolledWindowComesBackWhereItWasAfterA
 
     xdotool({"windowmove", window, "240", "160"});
     xdotool({"windowsize", window, "420", "520"});
-    ASSERT_TRUE(waitUntil([&] { return geometry(window).topLeft() == QPoint(240, 160); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return windowGeometry(window).topLeft() == QPoint(240, 160); }, 5000))
         << "the window manager did not move the window";
     waitUntil([] { return false; }, 500);  // the size snaps to whole cells
 
     // Two wheel notches over the grid scroll it six rows down; a click in the horizontal bar's
     // trough near its right end pages it right.
-    const QRect placed = geometry(window);
+    const QRect placed = windowGeometry(window);
     xdotool({"mousemove", "--window", window, QString::number(placed.width() / 2),
              QString::number(placed.height() / 2)});
     xdotool({"click", "--repeat", "2", "--delay", "100", "5"});
@@ -111,7 +88,7 @@ TEST_F(ViewPlaceOnX11, TheMovedResizedAndScrolledWindowComesBackWhereItWasAfterA
         5000))
         << "Views.dat: left " << storedView().Left << " top " << storedView().Top << " scroll "
         << storedView().HScrollPos << "," << storedView().VScrollPos;
-    const QRect before = geometry(window);
+    const QRect before = windowGeometry(window);
     const qint16 column = storedView().HScrollPos;
 
     ASSERT_NO_FATAL_FAILURE(endWithSigterm());
@@ -128,8 +105,8 @@ TEST_F(ViewPlaceOnX11, TheMovedResizedAndScrolledWindowComesBackWhereItWasAfterA
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const QString again = mainWindow();
     ASSERT_FALSE(again.isEmpty()) << "no main window at the second start";
-    EXPECT_TRUE(waitUntil([&] { return geometry(again) == before; }, 5000))
-        << "at the second start: " << ::testing::PrintToString(geometry(again)) << " for "
+    EXPECT_TRUE(waitUntil([&] { return windowGeometry(again) == before; }, 5000))
+        << "at the second start: " << ::testing::PrintToString(windowGeometry(again)) << " for "
         << ::testing::PrintToString(before);
     // Two more ticks: a window that came back elsewhere, or with another horizontal scroll,
     // would be stored so.

@@ -21,12 +21,8 @@
 namespace ovanta::main_window {
 namespace {
 
-using testing::runWhileServing;
 using testing::waitUntil;
-
-bool xdotool(const QStringList& arguments) {
-    return runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
-}
+using testing::xdotool;
 
 // The pointer is always over the grid of a main window at the top left.
 class GridHost : public PreviewHost {

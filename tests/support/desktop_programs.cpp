@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -42,6 +43,46 @@ std::unique_ptr<QProcess> startXclipCopy(const QByteArray& data, const QString& 
 
 QByteArray xclipPaste(const QString& target) {
     return runWhileServing("xclip", {"-o", "-selection", "clipboard", "-t", target}).output;
+}
+
+bool xdotool(const QStringList& arguments) {
+    return runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
+}
+
+QByteArray xdotoolOutput(const QStringList& arguments) {
+    const ProgramRun run = runWhileServing(QStringLiteral("xdotool"), arguments);
+    return run.exitCode == 0 ? run.output : QByteArray();
+}
+
+QStringList visibleWindowsOf(qint64 pid, const QString& titlePattern) {
+    const QByteArray ids = xdotoolOutput(
+        {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", titlePattern});
+    QStringList windows;
+    for (const QByteArray& id : ids.split('\n')) {
+        if (!id.trimmed().isEmpty()) windows << QString::fromLatin1(id.trimmed());
+    }
+    return windows;
+}
+
+QString waitForVisibleWindow(qint64 pid, const QString& titlePattern, int timeoutMs) {
+    QString found;
+    waitUntil(
+        [&] {
+            found = visibleWindowsOf(pid, titlePattern).value(0);
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
+QRect windowGeometry(const QString& window) {
+    const QString text = QString::fromLatin1(xdotoolOutput({"getwindowgeometry", "--shell", window}));
+    const auto value = [&](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name))).match(text);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
 }  // namespace ovanta::testing

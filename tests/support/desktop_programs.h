@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +33,17 @@ std::unique_ptr<QProcess> startXclipCopy(const QByteArray& data, const QString& 
 
 // What "xclip -o" reads from the CLIPBOARD selection under the target.
 QByteArray xclipPaste(const QString& target = "UTF8_STRING");
+
+// "xdotool" with the arguments: whether it succeeded, and what it printed (empty when it failed).
+bool xdotool(const QStringList& arguments);
+QByteArray xdotoolOutput(const QStringList& arguments);
+
+// The visible top-level windows of the process whose title matches the pattern (every title
+// when it is empty), as xdotool names them.
+QStringList visibleWindowsOf(qint64 pid, const QString& titlePattern = {});
+// The first such window, waited for up to `timeoutMs`; empty when none came.
+QString waitForVisibleWindow(qint64 pid, const QString& titlePattern, int timeoutMs);
+// The window's frame as xdotool reports it; (-1, -1, -1, -1) when it cannot.
+QRect windowGeometry(const QString& window);
 
 }  // namespace ovanta::testing
