@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <thread>
 
 #include "core/clipboard/auto_clean.h"
 #include "core/clipboard/clipboard_guard.h"
@@ -23,6 +24,7 @@
 #include "core/ports/year_planner_port.h"
 #include "core/session/time_texts.h"
 #include "core/store/app_state.h"
+#include "core/store/banded_jpeg.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
@@ -54,7 +56,11 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
 }
 
 // The picture as the JPEG file a very large picture clip is kept as; empty when it cannot be.
+// The capture waits on it, so it is encoded in bands on several threads where it can be.
 QByteArray largePictureJpeg(const QImage& picture) {
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads); !banded.isEmpty())
+        return banded;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

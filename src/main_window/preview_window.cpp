@@ -32,13 +32,6 @@ constexpr double kBoxTop = kHeight - kBoxHeight - 60;
 constexpr double kClipNoLeft = kWidth - kClipNoWidth - 460;
 constexpr double kInfoLeft = kClipNoLeft - kInfoWidth - 60;
 
-QLabel* boxLabel(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 void setBack(QWidget* widget, core::ColorRef back, std::optional<core::ColorRef> text = {}) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, core::colorFromRef(back));
