@@ -146,8 +146,13 @@ void ChromedDialog::showEvent(QShowEvent* event) {
 }
 
 MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const QRect& opener) {
+    if (!opener.isValid()) return env.monitor(env.MainMonitorIndex);
+    return dialogOpenerMonitor(env, pixelsToTwips(opener));
+}
+
+MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& opener) {
     MonitorInfo monitor = env.monitor(env.MainMonitorIndex);
-    if (opener.isValid()) env.monitorTable().FindFormMonitor(toTwipsRect(pixelsToTwips(opener)), monitor);
+    if (opener.Width > 0 && opener.Height > 0) env.monitorTable().FindFormMonitor(toTwipsRect(opener), monitor);
     return monitor;
 }
 
