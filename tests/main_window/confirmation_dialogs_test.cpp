@@ -121,10 +121,11 @@ TEST_F(Confirmations, EachQuestionShowsItsTextsAndButtonsInTabOrder) {
             QStringList lines;
             for (QLabel* line : d.Lines) lines << line->text();
             EXPECT_EQ(lines, c.lines);
+            // The buttons in the focus chain from the one with the focus.
             QStringList order;
             QWidget* focus = d.focusWidget();
-            for (int i = 0; i < d.Buttons.size() && focus; ++i) {
-                order << static_cast<QPushButton*>(focus)->text();
+            for (int step = 0; step < 100 && focus && order.size() < d.Buttons.size(); ++step) {
+                if (auto* button = qobject_cast<QPushButton*>(focus)) order << button->text();
                 focus = focus->nextInFocusChain();
             }
             EXPECT_EQ(order, c.tabOrder);

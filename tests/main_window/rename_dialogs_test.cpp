@@ -25,8 +25,8 @@ const QString kSlots = QStringLiteral("/data/Clip_Data/Clips");
 core::ChoiceColorSet buttons() {
     core::ChoiceColorSet set = core::kDefaultChoiceColors;
     set[0] = 0xFFFFFF;
-    set[3] = 0xC0E0FF;
-    set[7] = 0xC0E0FF;
+    set[3] = 0xD0E0F0;
+    set[7] = 0xD0E0F0;
     return set;
 }
 
@@ -35,7 +35,7 @@ TEST(RenameRules, TheFirstButtonOfALightColourIsSelectedAndButton0Otherwise) {
         core::ColorRef clip;
         int button;
     };
-    for (const Case& c : {Case{0xC0E0FF, 3}, Case{0xFFFFFF, 0}, Case{0xA0FFA0, 0}, Case{0x200020, 0},
+    for (const Case& c : {Case{0xD0E0F0, 3}, Case{0xFFFFFF, 0}, Case{0xA0FFA0, 0}, Case{0x200020, 0},
                           Case{0x000000, 0}}) {
         EXPECT_EQ(initialColorButton(c.clip, buttons()), c.button) << std::hex << c.clip;
     }
@@ -53,7 +53,7 @@ TEST(RenameRules, OkNamesAndColoursTheClip) {
     const Case cases[] = {
         {CellGrid::ClipboardSlots, false, QStringLiteral("  Memo  "), 0, 0xC0FFFF, {QStringLiteral("Memo"), 0xC0FFFF}},
         {CellGrid::Sheet, false, QStringLiteral("Memo"), 0, 0xC0FFFF, {QStringLiteral("Memo"), 0xFFFFFF}},
-        {CellGrid::Sheet, false, QStringLiteral("   "), 3, 0xFFFFFF, {QStringLiteral("Untitled Clip"), 0xC0E0FF}},
+        {CellGrid::Sheet, false, QStringLiteral("   "), 3, 0xFFFFFF, {QStringLiteral("Untitled Clip"), 0xD0E0F0}},
         {CellGrid::Sheet, true, QString(), 0, 0xFFFFFF, {QStringLiteral("Untitled Column"), 0xFFFFFF}},
         {CellGrid::FloatingColumn, false, QStringLiteral("x"), -1, 0xA0FFA0, {QStringLiteral("x"), 0xA0FFA0}},
         {CellGrid::ClipboardSlots, false, QStringLiteral("a\tb "), -1, 0xFFFFFF, {QStringLiteral("a\tb"), 0xC0FFFF}},
@@ -65,7 +65,7 @@ TEST(RenameRules, OkNamesAndColoursTheClip) {
 }
 
 TEST(RenameRules, RecolorAnswersTheChosenColourAndTheTrimmedRoot) {
-    EXPECT_EQ(recolorAnswer(QStringLiteral(" Room "), 3, buttons()), (RecolorAnswer{0xC0E0FF, QStringLiteral("Room")}));
+    EXPECT_EQ(recolorAnswer(QStringLiteral(" Room "), 3, buttons()), (RecolorAnswer{0xD0E0F0, QStringLiteral("Room")}));
     EXPECT_EQ(recolorAnswer(QString(), -1, buttons()), RecolorAnswer{});
 }
 
@@ -88,9 +88,9 @@ TEST_F(RenameFiles, ASheetCellsDescriptionGetsItsNewTrailerInPlace) {
     EXPECT_EQ(target.ContentFile, kSheet + QStringLiteral("/Group.7"));
     EXPECT_EQ(rename.ReadName(target), QStringLiteral("Old"));
 
-    ASSERT_EQ(rename.Write(target, {QStringLiteral("Letter"), 0xC0E0FF}), platform::FileError::None);
+    ASSERT_EQ(rename.Write(target, {QStringLiteral("Letter"), 0xD0E0F0}), platform::FileError::None);
     EXPECT_EQ(files.contents(thumb),
-              QByteArray(bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Letter"), 0xC0E0FF))));
+              QByteArray(bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Letter"), 0xD0E0F0))));
     EXPECT_FALSE(files.contents(target.ContentFile).has_value());
 }
 

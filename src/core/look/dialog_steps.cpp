@@ -123,9 +123,9 @@ void ChromedDialog::childEvent(QChildEvent* event) {
 }
 
 void ChromedDialog::keyPressEvent(QKeyEvent* event) {
-    // The table's keys were asked for already; what is left is the dialog's default handling,
-    // without QDialog's own Esc.
-    if (event->key() == Qt::Key_Escape) {
+    // The table's keys were asked for already. Esc is not QDialog's cancel, and an Enter that
+    // no control took presses no button: only a focused button answers Enter.
+    if (event->key() == Qt::Key_Escape || isEnter(event->key())) {
         event->accept();
         return;
     }

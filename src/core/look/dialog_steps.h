@@ -35,7 +35,8 @@ enum class DialogForm {
 
 // What Enter does in a dialog.
 enum class EnterKey {
-    Control,  // it goes to the control with the focus: a focused button answers with itself
+    Control,  // it goes to the control with the focus: a focused button answers with itself;
+              // no other button answers it
     Confirm,  // swallowed when it goes down; the dialog's confirm() runs when it comes up
 };
 

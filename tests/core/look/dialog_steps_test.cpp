@@ -101,6 +101,10 @@ TEST_F(ChromedDialogs, EnterConfirmsWhenItComesUpEvenFromTheTextBox) {
 TEST_F(ChromedDialogs, WithoutAnEnterKeyTheFocusedButtonAnswers) {
     RowDialog dialog(env, DialogForm::OverwriteForm);
     dialog.show();
+    // From the text box no button answers.
+    dialog.Text->setFocus();
+    pressAndRelease(*dialog.Text, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
     dialog.Second->setFocus();
     pressAndRelease(*dialog.Second, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
