@@ -150,13 +150,15 @@ std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, 
     return outcome;
 }
 
-RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener) {
+RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener, core::GridWindow from) {
     HideViewer(preview_);
     RecolorAnswer answer = core::ShowDialog<RecolorDialog>(
         env_, opener,
         [&](const core::MonitorInfo& monitor) { return std::make_unique<RecolorDialog>(env_, colours_, monitor); },
         [](RecolorDialog& dialog) { return dialog.answer(); }, [topLeft](const core::TwipsBox&) { return topLeft; });
-    if (!env_.EmergencyExit) StartViewerTimer(column_, preview_);
+    if (env_.EmergencyExit || from == core::GridWindow::FloatingColumn) return answer;
+    mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
+    StartViewerTimer(column_, preview_);
     return answer;
 }
 

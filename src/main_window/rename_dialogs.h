@@ -85,7 +85,8 @@ public:
     // when OK wrote the clip.
     std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop);
     // Recolor at this place; `opener` the monitor of the window it is asked from.
-    RecolorAnswer ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener);
+    RecolorAnswer ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+                              core::GridWindow from = core::GridWindow::Main);
 
 private:
     core::LookEnvironment& env_;
