@@ -8,7 +8,6 @@ namespace ovanta::main_window {
 
 namespace {
 
-constexpr double kButtonTop = 1140;
 constexpr double kButtonHeight = 375;
 
 core::TwipsBox twipsOf(const QRect& rect) {
@@ -39,14 +38,19 @@ QuestionDialog::QuestionDialog(core::LookEnvironment& env, core::DialogForm whic
                          : which == core::DialogForm::SaveChanges ? QStringLiteral("Sbtn")
                                                                  : QStringLiteral("Command1");
     for (int i = 0; i < captions.size(); ++i) Buttons << new QPushButton(captions[i], this);
-    // The buttons stand in their tab order from the left.
+    // The buttons stand in their tab order from the left, each as wide as its caption asks.
     const double gap = 150;
-    const double buttonWidth = (width - gap * (captions.size() + 1)) / captions.size();
+    double weights = 0;
+    for (const QString& caption : captions) weights += caption.size() + 6;
+    const double room = width - gap * double(captions.size() + 1);
+    double left = gap;
     for (int place = 0; place < tabOrder_.size(); ++place) {
         const int index = tabOrder_[place];
         QPushButton* button = Buttons[index];
+        const double buttonWidth = room * (captions[index].size() + 6) / weights;
         form().add(button, QStringLiteral("%1(%2)").arg(name).arg(index),
-                   {gap + place * (buttonWidth + gap), height - kButtonHeight - 240, buttonWidth, kButtonHeight});
+                   {left, height - kButtonHeight - 240, buttonWidth, kButtonHeight});
+        left += buttonWidth + gap;
         connect(button, &QPushButton::clicked, this, [this, index] {
             answer_ = index;
             accept();
@@ -73,11 +77,11 @@ void QuestionDialog::cancel() {
 }
 
 OverwriteForm::OverwriteForm(core::LookEnvironment& env, bool onTop, const core::MonitorInfo& opener, QWidget* parent)
-    : QuestionDialog(env, core::DialogForm::OverwriteForm, 5400, 1900,
+    : QuestionDialog(env, core::DialogForm::OverwriteForm, 6000, 1900,
                      {QStringLiteral("Cancel"), QStringLiteral("Overwrite Existing Clip"), QStringLiteral("Insert Clip Here")},
                      {1, 2, 0}, parent) {
     chrome().setTitle(env.ProgramTitle);
-    addLine(QStringLiteral("Label1"), QStringLiteral("What would you like to do?"), {120, 600, 5160, 285});
+    addLine(QStringLiteral("Label1"), QStringLiteral("What would you like to do?"), {120, 600, 5760, 285});
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     chrome().load(opener);
     focusFirst();

@@ -232,6 +232,9 @@ TEST_F(RenameDialogs, RecolorAnswersOnlyWithOk) {
     whenShown<RecolorDialog>([](RecolorDialog& dialog) {
         EXPECT_EQ(dialog.ColorOptions->selected(), -1);
         dialog.ClipName->setText(QStringLiteral(" Trip "));
+        // It has no Enter key: Enter in the name box answers nothing.
+        typeKey(dialog, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
         dialog.OKBtn->click();
     });
     EXPECT_EQ(naming.ShowRecolor({3000, 3000}, env.monitor(0)), (RecolorAnswer{0, QStringLiteral("Trip")}));
