@@ -27,16 +27,18 @@ QPointF textOrGraphicPlace(QPointF pointer, QSizeF dialog, const core::MonitorIn
 QPointF confDelPlace(const core::TwipsBox& dialog, const core::MonitorTable& monitors) {
     if (monitors.RectOnMonitor(dialog.Top, dialog.Left, dialog.Height, dialog.Width))
         return {dialog.Left, dialog.Top};
-    const core::TwipsBox centred = core::centredOnMonitor(dialog.Width, dialog.Height, monitors.entryOrFirst(0));
+    const core::TwipsBox centred =
+        core::centredOnMonitor(dialog.Width, dialog.Height, monitors.entryOrFirst(0));
     return {centred.Left, centred.Top};
 }
 
-QuestionDialog::QuestionDialog(core::LookEnvironment& env, core::DialogForm which, double width, double height,
-                               const QStringList& captions, const QList<int>& tabOrder, QWidget* parent)
+QuestionDialog::QuestionDialog(core::LookEnvironment& env, core::DialogForm which, double width,
+                               double height, const QStringList& captions, const QList<int>& tabOrder,
+                               QWidget* parent)
     : ChromedDialog(env, which, width, height, parent), tabOrder_(tabOrder) {
     const QString name = which == core::DialogForm::ConfDelForm   ? QStringLiteral("ConfDelBtn")
                          : which == core::DialogForm::SaveChanges ? QStringLiteral("Sbtn")
-                                                                 : QStringLiteral("Command1");
+                                                                  : QStringLiteral("Command1");
     for (int i = 0; i < captions.size(); ++i) Buttons << new QPushButton(captions[i], this);
     // The buttons stand in their tab order from the left, each as wide as its caption asks.
     const double gap = 150;
@@ -76,9 +78,11 @@ void QuestionDialog::cancel() {
     reject();
 }
 
-OverwriteForm::OverwriteForm(core::LookEnvironment& env, bool onTop, const core::MonitorInfo& opener, QWidget* parent)
+OverwriteForm::OverwriteForm(core::LookEnvironment& env, bool onTop, const core::MonitorInfo& opener,
+                             QWidget* parent)
     : QuestionDialog(env, core::DialogForm::OverwriteForm, 6000, 1900,
-                     {QStringLiteral("Cancel"), QStringLiteral("Overwrite Existing Clip"), QStringLiteral("Insert Clip Here")},
+                     {QStringLiteral("Cancel"), QStringLiteral("Overwrite Existing Clip"),
+                      QStringLiteral("Insert Clip Here")},
                      {1, 2, 0}, parent) {
     chrome().setTitle(env.ProgramTitle);
     addLine(QStringLiteral("Label1"), QStringLiteral("What would you like to do?"), {120, 600, 5760, 285});
@@ -90,7 +94,8 @@ OverwriteForm::OverwriteForm(core::LookEnvironment& env, bool onTop, const core:
 ConfDelForm::ConfDelForm(core::LookEnvironment& env, const core::MonitorInfo& opener, QWidget* parent)
     : QuestionDialog(env, core::DialogForm::ConfDelForm, 3900, 1900,
                      {QStringLiteral("Cancel"), QStringLiteral("Delete")}, {1, 0}, parent) {
-    const QString question = env.Reshow().Message.isEmpty() ? QStringLiteral("Are you sure ?") : env.Reshow().Message;
+    const QString question =
+        env.Reshow().Message.isEmpty() ? QStringLiteral("Are you sure ?") : env.Reshow().Message;
     addLine(QStringLiteral("Label1"), question, {120, 510, 3660, 600});
     chrome().load(opener);
     const QPointF place = confDelPlace(chrome().windowTwips(), env.monitorTable());
@@ -98,10 +103,12 @@ ConfDelForm::ConfDelForm(core::LookEnvironment& env, const core::MonitorInfo& op
     focusFirst();
 }
 
-SaveChangesForm::SaveChangesForm(core::LookEnvironment& env, const core::TwipsBox& owner, bool onTop, QWidget* parent)
-    : QuestionDialog(env, core::DialogForm::SaveChanges, 5100, 1800,
-                     {QStringLiteral("Abandon Changes"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
-                     {1, 0, 2}, parent) {
+SaveChangesForm::SaveChangesForm(core::LookEnvironment& env, const core::TwipsBox& owner, bool onTop,
+                                 QWidget* parent)
+    : QuestionDialog(
+          env, core::DialogForm::SaveChanges, 5100, 1800,
+          {QStringLiteral("Abandon Changes"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
+          {1, 0, 2}, parent) {
     chrome().setTitle(env.ProgramTitle);
     addLine(QStringLiteral("Label1"), QStringLiteral("This clip has been edited."), {120, 600, 4860, 285});
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -114,19 +121,21 @@ SaveChangesForm::SaveChangesForm(core::LookEnvironment& env, const core::TwipsBo
 }
 
 TextOrGraphic::TextOrGraphic(core::LookEnvironment& env, const core::MonitorInfo& opener, QWidget* parent)
-    : QuestionDialog(env, core::DialogForm::TextOrGraphic, 5400, 2100,
-                     {QStringLiteral("Edit the graphic"), QStringLiteral("Edit the text"), QStringLiteral("Cancel")},
-                     {1, 0, 2}, parent) {
+    : QuestionDialog(
+          env, core::DialogForm::TextOrGraphic, 5400, 2100,
+          {QStringLiteral("Edit the graphic"), QStringLiteral("Edit the text"), QStringLiteral("Cancel")},
+          {1, 0, 2}, parent) {
     addLine(QStringLiteral("Label1"), QStringLiteral("The clip contains both text and graphic formats."),
             {120, 540, 5160, 285});
-    addLine(QStringLiteral("Label2"), QStringLiteral("Whichever format you edit, the other will be discarded."),
-            {120, 840, 5160, 285});
+    addLine(QStringLiteral("Label2"),
+            QStringLiteral("Whichever format you edit, the other will be discarded."), {120, 840, 5160, 285});
     chrome().load(opener);
     focusFirst();
 }
 
 ConfirmationDialogs::ConfirmationDialogs(core::LookEnvironment& env, core::AppState& state,
-                                         core::MainWindowFramePort& mainWindow, core::FloatingColumnPort& column)
+                                         core::MainWindowFramePort& mainWindow,
+                                         core::FloatingColumnPort& column)
     : env_(env), state_(state), mainWindow_(mainWindow), column_(column) {}
 
 core::MonitorInfo ConfirmationDialogs::mainWindowMonitor() {
@@ -143,7 +152,8 @@ OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(QPointF topLeft, const co
     const int answer = core::ShowDialog<OverwriteForm>(
         env_, opener,
         [&](const core::MonitorInfo& monitor) { return std::make_unique<OverwriteForm>(env_, top, monitor); },
-        [](OverwriteForm& dialog) { return dialog.answer(); }, [topLeft](const core::TwipsBox&) { return topLeft; });
+        [](OverwriteForm& dialog) { return dialog.answer(); },
+        [topLeft](const core::TwipsBox&) { return topLeft; });
     if (answer >= 0) state_.SwallowKeyPress = true;
     return answer < 0 ? OverwriteAnswer::Cancel : OverwriteAnswer(answer);
 }
@@ -176,7 +186,8 @@ SaveChangesAnswer ConfirmationDialogs::ShowSaveChanges(const QRect& owner) {
 EditorChoice ConfirmationDialogs::ShowTextOrGraphic(const core::MonitorInfo& opener) {
     env_.sound().playExclamation();
     const QPoint pointer = env_.pointerPosition ? env_.pointerPosition() : QPoint();
-    const QPointF pointerTwips(pointer.x() * double(core::kTwipsPerPixel), pointer.y() * double(core::kTwipsPerPixel));
+    const QPointF pointerTwips(pointer.x() * double(core::kTwipsPerPixel),
+                               pointer.y() * double(core::kTwipsPerPixel));
     const int answer = core::ShowDialog<TextOrGraphic>(
         env_, opener,
         [&](const core::MonitorInfo& monitor) { return std::make_unique<TextOrGraphic>(env_, monitor); },

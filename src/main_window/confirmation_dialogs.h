@@ -64,7 +64,8 @@ private:
 class OverwriteForm : public QuestionDialog {
     Q_OBJECT
 public:
-    OverwriteForm(core::LookEnvironment& env, bool onTop, const core::MonitorInfo& opener, QWidget* parent = nullptr);
+    OverwriteForm(core::LookEnvironment& env, bool onTop, const core::MonitorInfo& opener,
+                  QWidget* parent = nullptr);
 };
 
 // ConfDelForm "Confirm Delete": the question handed over in ReshowPlacement.Message, at the
@@ -79,7 +80,8 @@ public:
 class SaveChangesForm : public QuestionDialog {
     Q_OBJECT
 public:
-    SaveChangesForm(core::LookEnvironment& env, const core::TwipsBox& owner, bool onTop, QWidget* parent = nullptr);
+    SaveChangesForm(core::LookEnvironment& env, const core::TwipsBox& owner, bool onTop,
+                    QWidget* parent = nullptr);
 };
 
 // TextOrGraphic "Choose Editor": which part of a clip of text and picture is edited.
@@ -94,8 +96,8 @@ public:
 // ConfDelForm) sets SwallowKeyPress, except in SaveChanges.
 class ConfirmationDialogs : public core::DeleteConfirmationPort, public core::SaveChangesPort {
 public:
-    ConfirmationDialogs(core::LookEnvironment& env, core::AppState& state, core::MainWindowFramePort& mainWindow,
-                        core::FloatingColumnPort& column);
+    ConfirmationDialogs(core::LookEnvironment& env, core::AppState& state,
+                        core::MainWindowFramePort& mainWindow, core::FloatingColumnPort& column);
 
     // The monitor of the main window, where these dialogs open unless the floating column asks.
     core::MonitorInfo mainWindowMonitor();

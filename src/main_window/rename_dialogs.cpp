@@ -27,7 +27,9 @@ void readsRightToLeft(QLineEdit& box, bool rightToLeft) {
 
 RenameDialog::RenameDialog(core::LookEnvironment& env, core::ColorChoosers& colours, RenameClipFiles& files,
                            RenameTarget target, bool onTop, const core::MonitorInfo& opener, QWidget* parent)
-    : ChromedDialog(env, core::DialogForm::Rename, kWidth, 2580, parent), files_(files), target_(std::move(target)) {
+    : ChromedDialog(env, core::DialogForm::Rename, kWidth, 2580, parent),
+      files_(files),
+      target_(std::move(target)) {
     core::FormLayout& f = form();
     const bool column = target_.NewFloatingColumn;
     NameLabel = core::addLabel(f, this, QStringLiteral("NameLabel(2)"),
@@ -36,12 +38,15 @@ RenameDialog::RenameDialog(core::LookEnvironment& env, core::ColorChoosers& colo
     ClipName = new QLineEdit(this);
     ClipName->setObjectName(QStringLiteral("ClipName"));
     ClipName->setMaxLength(int(core::kNameChars));
-    f.add(ClipName, QStringLiteral("ClipName"), {240, 780, kWidth - 480, 330}, 8.25, core::ControlKind::UnicodeText);
+    f.add(ClipName, QStringLiteral("ClipName"), {240, 780, kWidth - 480, 330}, 8.25,
+          core::ControlKind::UnicodeText);
     ClipName->installEventFilter(this);
-    ColorLabel = core::addLabel(f, this, QStringLiteral("ColorLabel(0)"),
-                                column ? QStringLiteral("Column Highlight Color") : QStringLiteral("Clip Highlight Color"),
-                                {240, 1230, 3000, 255});
-    ColorOptions = new core::ColorOptionButtons(this, f, env, colours, kColorOrigin, 15, kColorSize, kColorGap);
+    ColorLabel = core::addLabel(
+        f, this, QStringLiteral("ColorLabel(0)"),
+        column ? QStringLiteral("Column Highlight Color") : QStringLiteral("Clip Highlight Color"),
+        {240, 1230, 3000, 255});
+    ColorOptions =
+        new core::ColorOptionButtons(this, f, env, colours, kColorOrigin, 15, kColorSize, kColorGap);
     for (int i = 0; i < 15; ++i) ColorOptions->ColorOption(i)->setAutoDefault(false);
     connect(ColorOptions, &core::ColorOptionButtons::redefineEnded, this, [this] { ClipName->setFocus(); });
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -63,7 +68,8 @@ RenameDialog::RenameDialog(core::LookEnvironment& env, core::ColorChoosers& colo
 }
 
 void RenameDialog::confirm() {
-    const RenameOutcome outcome = renameOutcome(target_, ClipName->text(), ColorOptions->selected(), ColorOptions->colors());
+    const RenameOutcome outcome =
+        renameOutcome(target_, ClipName->text(), ColorOptions->selected(), ColorOptions->colors());
     if (files_.Write(target_, outcome) == platform::FileError::None) outcome_ = outcome;
     accept();
 }
@@ -85,16 +91,19 @@ RecolorDialog::RecolorDialog(core::LookEnvironment& env, core::ColorChoosers& co
     ClipName = new QLineEdit(this);
     ClipName->setObjectName(QStringLiteral("ClipName"));
     ClipName->setMaxLength(int(core::kNameChars));
-    f.add(ClipName, QStringLiteral("ClipName"), {240, 780, kWidth - 480, 330}, 8.25, core::ControlKind::UnicodeText);
-    NumberNote = core::addLabel(f, this, QStringLiteral("ColorLabel(2)"),
-                                QStringLiteral("001, 002, 003 Etc. is added to the name root if you enter one."),
-                                {240, 1170, kWidth - 480, 255}, 7.5);
+    f.add(ClipName, QStringLiteral("ClipName"), {240, 780, kWidth - 480, 330}, 8.25,
+          core::ControlKind::UnicodeText);
+    NumberNote =
+        core::addLabel(f, this, QStringLiteral("ColorLabel(2)"),
+                       QStringLiteral("001, 002, 003 Etc. is added to the name root if you enter one."),
+                       {240, 1170, kWidth - 480, 255}, 7.5);
     BlankNote = core::addLabel(f, this, QStringLiteral("ColorLabel(3)"),
                                QStringLiteral("Leave blank to retain current clip names."),
                                {240, 1425, kWidth - 480, 255}, 7.5);
-    ColorLabel = core::addLabel(f, this, QStringLiteral("ColorLabel(0)"), QStringLiteral("Clip Highlight Color"),
-                                {240, 1950, 3000, 255});
-    ColorOptions = new core::ColorOptionButtons(this, f, env, colours, {240, 2220}, 15, kColorSize, kColorGap);
+    ColorLabel = core::addLabel(f, this, QStringLiteral("ColorLabel(0)"),
+                                QStringLiteral("Clip Highlight Color"), {240, 1950, 3000, 255});
+    ColorOptions =
+        new core::ColorOptionButtons(this, f, env, colours, {240, 2220}, 15, kColorSize, kColorGap);
     for (int i = 0; i < 15; ++i) ColorOptions->ColorOption(i)->setAutoDefault(false);
     connect(ColorOptions, &core::ColorOptionButtons::redefineEnded, this, [this](int, bool chosen) {
         if (!chosen) ClipName->setFocus();
@@ -126,9 +135,9 @@ ClipNaming::ClipNaming(core::LookEnvironment& env, core::ColorChoosers& colours,
 
 std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop) {
     const QRect main = mainWindow_.Geometry();
-    const core::MonitorInfo opener =
-        core::dialogOpenerMonitor(env_, core::TwipsBox{double(main.x()), double(main.y()), double(main.width()),
-                                                       double(main.height())});
+    const core::MonitorInfo opener = core::dialogOpenerMonitor(
+        env_,
+        core::TwipsBox{double(main.x()), double(main.y()), double(main.width()), double(main.height())});
     HideViewer(preview_);
     const bool slot = target.Cell.grid == core::CellGrid::ClipboardSlots;
     // No capture may shift the slots while one of them is renamed.
@@ -138,7 +147,8 @@ std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, 
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<RenameDialog>(env_, colours_, files_, target, onTop, monitor);
         },
-        [](RenameDialog& dialog) { return dialog.outcome(); }, [topLeft](const core::TwipsBox&) { return topLeft; });
+        [](RenameDialog& dialog) { return dialog.outcome(); },
+        [topLeft](const core::TwipsBox&) { return topLeft; });
     if (outcome && target.Cell.grid != core::CellGrid::FloatingColumn) {
         cells_.SetCellBackColor(target.Cell, outcome->Color);
         cells_.SetCellCaption(target.Cell, cells_.FitCellCaption(outcome->Name));
@@ -150,12 +160,16 @@ std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, 
     return outcome;
 }
 
-RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener, core::GridWindow from) {
+RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+                                      core::GridWindow from) {
     HideViewer(preview_);
     RecolorAnswer answer = core::ShowDialog<RecolorDialog>(
         env_, opener,
-        [&](const core::MonitorInfo& monitor) { return std::make_unique<RecolorDialog>(env_, colours_, monitor); },
-        [](RecolorDialog& dialog) { return dialog.answer(); }, [topLeft](const core::TwipsBox&) { return topLeft; });
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<RecolorDialog>(env_, colours_, monitor);
+        },
+        [](RecolorDialog& dialog) { return dialog.answer(); },
+        [topLeft](const core::TwipsBox&) { return topLeft; });
     if (env_.EmergencyExit || from == core::GridWindow::FloatingColumn) return answer;
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     StartViewerTimer(column_, preview_);

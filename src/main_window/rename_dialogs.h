@@ -28,7 +28,7 @@ public:
     RenameDialog(core::LookEnvironment& env, core::ColorChoosers& colours, RenameClipFiles& files,
                  RenameTarget target, bool onTop, const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
-    QLabel* NameLabel = nullptr;   // NameLabel(2)
+    QLabel* NameLabel = nullptr;  // NameLabel(2)
     QLineEdit* ClipName = nullptr;
     QLabel* ColorLabel = nullptr;  // ColorLabel(0)
     core::ColorOptionButtons* ColorOptions = nullptr;
@@ -56,11 +56,11 @@ public:
     RecolorDialog(core::LookEnvironment& env, core::ColorChoosers& colours, const core::MonitorInfo& opener,
                   QWidget* parent = nullptr);
 
-    QLabel* RootLabel = nullptr;   // ColorLabel(1) "Clip Name Root"
+    QLabel* RootLabel = nullptr;    // ColorLabel(1) "Clip Name Root"
     QLineEdit* ClipName = nullptr;  // the name root
-    QLabel* NumberNote = nullptr;  // ColorLabel(2)
-    QLabel* BlankNote = nullptr;   // ColorLabel(3)
-    QLabel* ColorLabel = nullptr;  // ColorLabel(0)
+    QLabel* NumberNote = nullptr;   // ColorLabel(2)
+    QLabel* BlankNote = nullptr;    // ColorLabel(3)
+    QLabel* ColorLabel = nullptr;   // ColorLabel(0)
     core::ColorOptionButtons* ColorOptions = nullptr;
     QPushButton* OKBtn = nullptr;
 
@@ -78,8 +78,8 @@ private:
 class ClipNaming {
 public:
     ClipNaming(core::LookEnvironment& env, core::ColorChoosers& colours, platform::FileSystem& files,
-               core::PreviewPort& preview, core::FloatingColumnPort& column, core::MainWindowFramePort& mainWindow,
-               core::CellCaptionsPort& cells);
+               core::PreviewPort& preview, core::FloatingColumnPort& column,
+               core::MainWindowFramePort& mainWindow, core::CellCaptionsPort& cells);
 
     // Rename at this top-left corner (screen twips), on the main window's monitor. The outcome
     // when OK wrote the clip.

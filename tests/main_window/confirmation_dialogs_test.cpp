@@ -47,9 +47,7 @@ TEST(ConfirmationPlaces, ConfDelFormOffEveryMonitorIsCentredOnTheFirst) {
 
 class Confirmations : public ::testing::Test, protected testing::LookFixture {
 protected:
-    Confirmations() {
-        ports.mainWindow.geometry = QRect(1500, 1500, 9000, 6000);
-    }
+    Confirmations() { ports.mainWindow.geometry = QRect(1500, 1500, 9000, 6000); }
     core::AppState state;
     testing::RecordingMainWindowPort ports;
     ConfirmationDialogs dialogs{env, state, ports, ports};
@@ -88,7 +86,8 @@ TEST_F(Confirmations, EnterAtOnceAnswersWithTheFirstButtonAndEscCancelsOnlyTheDe
         c.show();
         EXPECT_EQ(closedByEsc, c.escCloses);
     }
-    EXPECT_EQ(sound.played().count(QStringLiteral("exclamation")), 6);  // every showing but the delete question's (its caller plays it)
+    EXPECT_EQ(sound.played().count(QStringLiteral("exclamation")),
+              6);  // every showing but the delete question's (its caller plays it)
 }
 
 TEST_F(Confirmations, EachQuestionShowsItsTextsAndButtonsInTabOrder) {
@@ -100,16 +99,29 @@ TEST_F(Confirmations, EachQuestionShowsItsTextsAndButtonsInTabOrder) {
         QStringList tabOrder;
     };
     const Case cases[] = {
-        {"OverwriteForm", [this] { dialogs.ShowOverwriteForm({3000, 3000}, env.monitor(0)); }, env.ProgramTitle,
+        {"OverwriteForm",
+         [this] {
+             dialogs.ShowOverwriteForm({3000, 3000}, env.monitor(0));
+         },
+         env.ProgramTitle,
          {QStringLiteral("What would you like to do?")},
-         {QStringLiteral("Overwrite Existing Clip"), QStringLiteral("Insert Clip Here"), QStringLiteral("Cancel")}},
-        {"ConfDelForm", [this] { dialogs.ShowConfDelForm(QStringLiteral("Permanently delete these 3 clips?"), {3000, 3000}); },
-         QStringLiteral("Confirm Delete"), {QStringLiteral("Permanently delete these 3 clips?")},
+         {QStringLiteral("Overwrite Existing Clip"), QStringLiteral("Insert Clip Here"),
+          QStringLiteral("Cancel")}},
+        {"ConfDelForm",
+         [this] {
+             dialogs.ShowConfDelForm(QStringLiteral("Permanently delete these 3 clips?"), {3000, 3000});
+         },
+         QStringLiteral("Confirm Delete"),
+         {QStringLiteral("Permanently delete these 3 clips?")},
          {QStringLiteral("Delete"), QStringLiteral("Cancel")}},
-        {"SaveChanges", [this] { dialogs.ShowSaveChanges(QRect(1500, 1500, 9000, 6000)); }, env.ProgramTitle,
+        {"SaveChanges",
+         [this] { dialogs.ShowSaveChanges(QRect(1500, 1500, 9000, 6000)); },
+         env.ProgramTitle,
          {QStringLiteral("This clip has been edited.")},
          {QStringLiteral("Save Changes"), QStringLiteral("Abandon Changes"), QStringLiteral("Cancel")}},
-        {"TextOrGraphic", [this] { dialogs.ShowTextOrGraphic(env.monitor(0)); }, QStringLiteral("Choose Editor"),
+        {"TextOrGraphic",
+         [this] { dialogs.ShowTextOrGraphic(env.monitor(0)); },
+         QStringLiteral("Choose Editor"),
          {QStringLiteral("The clip contains both text and graphic formats."),
           QStringLiteral("Whichever format you edit, the other will be discarded.")},
          {QStringLiteral("Edit the text"), QStringLiteral("Edit the graphic"), QStringLiteral("Cancel")}},

@@ -35,8 +35,8 @@ TEST(RenameRules, TheFirstButtonOfALightColourIsSelectedAndButton0Otherwise) {
         core::ColorRef clip;
         int button;
     };
-    for (const Case& c : {Case{0xD0E0F0, 3}, Case{0xFFFFFF, 0}, Case{0xA0FFA0, 0}, Case{0x200020, 0},
-                          Case{0x000000, 0}}) {
+    for (const Case& c :
+         {Case{0xD0E0F0, 3}, Case{0xFFFFFF, 0}, Case{0xA0FFA0, 0}, Case{0x200020, 0}, Case{0x000000, 0}}) {
         EXPECT_EQ(initialColorButton(c.clip, buttons()), c.button) << std::hex << c.clip;
     }
 }
@@ -51,12 +51,27 @@ TEST(RenameRules, OkNamesAndColoursTheClip) {
         RenameOutcome outcome;
     };
     const Case cases[] = {
-        {CellGrid::ClipboardSlots, false, QStringLiteral("  Memo  "), 0, 0xC0FFFF, {QStringLiteral("Memo"), 0xC0FFFF}},
+        {CellGrid::ClipboardSlots,
+         false,
+         QStringLiteral("  Memo  "),
+         0,
+         0xC0FFFF,
+         {QStringLiteral("Memo"), 0xC0FFFF}},
         {CellGrid::Sheet, false, QStringLiteral("Memo"), 0, 0xC0FFFF, {QStringLiteral("Memo"), 0xFFFFFF}},
-        {CellGrid::Sheet, false, QStringLiteral("   "), 3, 0xFFFFFF, {QStringLiteral("Untitled Clip"), 0xD0E0F0}},
+        {CellGrid::Sheet,
+         false,
+         QStringLiteral("   "),
+         3,
+         0xFFFFFF,
+         {QStringLiteral("Untitled Clip"), 0xD0E0F0}},
         {CellGrid::Sheet, true, QString(), 0, 0xFFFFFF, {QStringLiteral("Untitled Column"), 0xFFFFFF}},
         {CellGrid::FloatingColumn, false, QStringLiteral("x"), -1, 0xA0FFA0, {QStringLiteral("x"), 0xA0FFA0}},
-        {CellGrid::ClipboardSlots, false, QStringLiteral("a\tb "), -1, 0xFFFFFF, {QStringLiteral("a\tb"), 0xC0FFFF}},
+        {CellGrid::ClipboardSlots,
+         false,
+         QStringLiteral("a\tb "),
+         -1,
+         0xFFFFFF,
+         {QStringLiteral("a\tb"), 0xC0FFFF}},
     };
     for (const Case& c : cases) {
         const RenameTarget target = renameTarget({c.grid, 4}, kSheet, c.cellColor, c.newColumn);
@@ -65,7 +80,8 @@ TEST(RenameRules, OkNamesAndColoursTheClip) {
 }
 
 TEST(RenameRules, RecolorAnswersTheChosenColourAndTheTrimmedRoot) {
-    EXPECT_EQ(recolorAnswer(QStringLiteral(" Room "), 3, buttons()), (RecolorAnswer{0xD0E0F0, QStringLiteral("Room")}));
+    EXPECT_EQ(recolorAnswer(QStringLiteral(" Room "), 3, buttons()),
+              (RecolorAnswer{0xD0E0F0, QStringLiteral("Room")}));
     EXPECT_EQ(recolorAnswer(QString(), -1, buttons()), RecolorAnswer{});
 }
 
@@ -83,14 +99,17 @@ protected:
 
 TEST_F(RenameFiles, ASheetCellsDescriptionGetsItsNewTrailerInPlace) {
     const QString thumb = kSheet + QStringLiteral("/Thumb.7");
-    files.addFile(thumb, bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Old"), 0xFFFFFF)));
+    files.addFile(
+        thumb, bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Old"), 0xFFFFFF)));
     const RenameTarget target = renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF);
     EXPECT_EQ(target.ContentFile, kSheet + QStringLiteral("/Group.7"));
     EXPECT_EQ(rename.ReadName(target), QStringLiteral("Old"));
 
     ASSERT_EQ(rename.Write(target, {QStringLiteral("Letter"), 0xD0E0F0}), platform::FileError::None);
-    EXPECT_EQ(files.contents(thumb),
-              QByteArray(bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Letter"), 0xD0E0F0))));
+    EXPECT_EQ(
+        files.contents(thumb),
+        QByteArray(
+            bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Letter"), 0xD0E0F0))));
     EXPECT_FALSE(files.contents(target.ContentFile).has_value());
 }
 
@@ -105,8 +124,9 @@ TEST_F(RenameFiles, ASlotsLongTrailerKeepsItsSource) {
     EXPECT_TRUE(target.ContentFile.isEmpty());
 
     ASSERT_EQ(rename.Write(target, {QStringLiteral("Phone"), 0xC0FFFF}), platform::FileError::None);
-    EXPECT_EQ(files.contents(tmb),
-              QByteArray(bytes().utf16(QStringLiteral("abc")).raw(longTrailer(QStringLiteral("Phone"), 0xC0FFFF))));
+    EXPECT_EQ(
+        files.contents(tmb),
+        QByteArray(bytes().utf16(QStringLiteral("abc")).raw(longTrailer(QStringLiteral("Phone"), 0xC0FFFF))));
 }
 
 TEST_F(RenameFiles, ANewFloatingColumnGetsItsDescriptionAndContentFileWrittenWhole) {
@@ -118,7 +138,8 @@ TEST_F(RenameFiles, ANewFloatingColumnGetsItsDescriptionAndContentFileWrittenWho
     ASSERT_EQ(rename.Write(target, {QStringLiteral("Untitled Column"), 0xFFFFFF}), platform::FileError::None);
     EXPECT_EQ(files.contents(kSheet + QStringLiteral("/Thumb.12")),
               shortTrailer(QStringLiteral("Untitled Column"), 0xFFFFFF));
-    const QByteArray content = bytes().long32(-1).long32(-1).long32(26).utf16(QStringLiteral("$$Clip Coll$$"));
+    const QByteArray content =
+        bytes().long32(-1).long32(-1).long32(26).utf16(QStringLiteral("$$Clip Coll$$"));
     EXPECT_EQ(files.contents(group), content);
     EXPECT_EQ(floatingColumnContent(), content);
     // Replaced, never deleted first.
@@ -140,8 +161,9 @@ public:
 class RenameDialogs : public ::testing::Test, protected testing::LookFixture {
 protected:
     RenameDialogs() {
-        files.addFile(kSheet + QStringLiteral("/Thumb.7"),
-                      bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Old"), 0xFFFFFF)));
+        files.addFile(
+            kSheet + QStringLiteral("/Thumb.7"),
+            bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Old"), 0xFFFFFF)));
         files.addFile(kSlots + QStringLiteral("/Clip2.tmb"), shortTrailer(QStringLiteral("Slot"), 0xC0FFFF));
         files.addFolder(QStringLiteral("/data/Clip_Data"));
         ports.mainWindow.geometry = QRect(1500, 1500, 9000, 6000);
@@ -155,8 +177,8 @@ protected:
 };
 
 TEST_F(RenameDialogs, EnterFromTheNameBoxRunsOkAndEscChangesNothing) {
-    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF), false,
-                        env.monitor(0));
+    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF),
+                        false, env.monitor(0));
     EXPECT_EQ(dialog.ClipName->text(), QStringLiteral("Old"));
     EXPECT_EQ(dialog.ColorOptions->selected(), 0);
     dialog.show();
@@ -179,8 +201,8 @@ TEST_F(RenameDialogs, EnterFromTheNameBoxRunsOkAndEscChangesNothing) {
 }
 
 TEST_F(RenameDialogs, MovedOntoAMonitorAtScale15ItIsLaidOutAgainAndKeepsWhatWasTyped) {
-    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF), false,
-                        env.monitor(0));
+    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF),
+                        false, env.monitor(0));
     dialog.show();
     const QSize before = dialog.size();
     dialog.ClipName->setText(QStringLiteral("Typed"));
@@ -197,15 +219,17 @@ TEST_F(RenameDialogs, MovedOntoAMonitorAtScale15ItIsLaidOutAgainAndKeepsWhatWasT
 }
 
 TEST_F(RenameDialogs, ARightClickedColourThatIsTooDarkIsRefusedAndAskedAgain) {
-    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF), false,
-                        env.monitor(0));
+    RenameDialog dialog(env, colours, renameFiles, renameTarget({CellGrid::Sheet, 7}, kSheet, 0xFFFFFF),
+                        false, env.monitor(0));
     colorDialog.answers = {0x101010, 0xA0FFFF};
     dialog.ColorOptions->redefine(4);
-    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("This color is too dark.\r\nPlease choose a lighter color.")});
+    EXPECT_EQ(messages.shownTexts(),
+              QStringList{QStringLiteral("This color is too dark.\r\nPlease choose a lighter color.")});
     EXPECT_EQ(dialog.ColorOptions->colors()[4], 0xA0FFFFu);
     EXPECT_EQ(dialog.ColorOptions->selected(), 4);
-    EXPECT_EQ(core::choiceColorsFromBytes(*files.contents(QStringLiteral("/data/Clip_Data/ChoiceColor.dat")))[4],
-              0xA0FFFFu);
+    EXPECT_EQ(
+        core::choiceColorsFromBytes(*files.contents(QStringLiteral("/data/Clip_Data/ChoiceColor.dat")))[4],
+        0xA0FFFFu);
 }
 
 TEST_F(RenameDialogs, ASlotRenamedWhiteTurnsYellowWithTheWatcherPausedMeanwhile) {
@@ -218,14 +242,15 @@ TEST_F(RenameDialogs, ASlotRenamedWhiteTurnsYellowWithTheWatcherPausedMeanwhile)
         dialog.ColorOptions->select(initialColorButton(0xFFFFFF, dialog.ColorOptions->colors()));
         dialog.OKBtn->click();
     });
-    const auto outcome =
-        naming.ShowRename(renameTarget({CellGrid::ClipboardSlots, 2}, kSlots, 0xC0FFFF), QPointF(3000, 4500), false);
+    const auto outcome = naming.ShowRename(renameTarget({CellGrid::ClipboardSlots, 2}, kSlots, 0xC0FFFF),
+                                           QPointF(3000, 4500), false);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(watcherWasOff);
     EXPECT_TRUE(ports.TimerEnabled(core::MainWindowTimer::ClipboardWatch));
     EXPECT_EQ(ports.cell({CellGrid::ClipboardSlots, 2}).caption, QStringLiteral("Memo"));
     EXPECT_EQ(ports.cell({CellGrid::ClipboardSlots, 2}).backColor, 0xC0FFFFu);
-    EXPECT_EQ(*files.contents(kSlots + QStringLiteral("/Clip2.tmb")), shortTrailer(QStringLiteral("Memo"), 0xC0FFFF));
+    EXPECT_EQ(*files.contents(kSlots + QStringLiteral("/Clip2.tmb")),
+              shortTrailer(QStringLiteral("Memo"), 0xC0FFFF));
 }
 
 TEST_F(RenameDialogs, RecolorAnswersOnlyWithOk) {

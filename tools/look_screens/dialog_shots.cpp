@@ -26,7 +26,8 @@ main_window::RenameTarget sampleClip(ShotContext& c) {
 // The dialog's clip files outlive the picture.
 struct RenameShot : main_window::RenameDialog {
     RenameShot(ShotContext& c, std::unique_ptr<main_window::RenameClipFiles> files)
-        : RenameDialog(c.env, c.colours, *files, sampleClip(c), false, c.env.monitor(0)), files_(std::move(files)) {}
+        : RenameDialog(c.env, c.colours, *files, sampleClip(c), false, c.env.monitor(0)),
+          files_(std::move(files)) {}
     std::unique_ptr<main_window::RenameClipFiles> files_;
 };
 

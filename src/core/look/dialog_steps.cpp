@@ -30,18 +30,20 @@ const std::array<DialogChrome, 16> kTable{{
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
     {OverwriteForm, "OverwriteForm", "", parts(false, false, true, false), Control, EscKey::None},
     {ConfDelForm, "ConfDelForm", "Confirm Delete", parts(false, false, true), Control, EscKey::OnPress},
-    {SaveChanges, "SaveChanges", "To use mouse here, hold down the Ctrl key", parts(false, false, false, false),
-     Control, EscKey::None},
+    {SaveChanges, "SaveChanges", "To use mouse here, hold down the Ctrl key",
+     parts(false, false, false, false), Control, EscKey::None},
     {TextOrGraphic, "TextOrGraphic", "Choose Editor", parts(false, false, true), Control, EscKey::None},
     {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress},
-    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control, EscKey::OnRelease},
+    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control,
+     EscKey::OnRelease},
     {FileTypeForm, "FileTypeForm", "File Type", parts(true, true, true), Control, EscKey::OnPress},
     {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease},
     // Its monitor timer runs without acting.
     {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress},
     {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease},
     {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress},
-    {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control, EscKey::OnRelease},
+    {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control,
+     EscKey::OnRelease},
     // Not dragged at all; its strip carries the icon.
     {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease},
 }};
@@ -59,7 +61,8 @@ const DialogChrome& dialogChrome(DialogForm form) {
     return kTable.front();
 }
 
-ChromedDialog::ChromedDialog(LookEnvironment& env, DialogForm form, double width, double height, QWidget* parent)
+ChromedDialog::ChromedDialog(LookEnvironment& env, DialogForm form, double width, double height,
+                             QWidget* parent)
     : FramedDialog(env, QString::fromLatin1(dialogChrome(form).Name), width, height, dialogChrome(form).Parts,
                    parent),
       row_(dialogChrome(form)) {
@@ -152,7 +155,8 @@ MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const QRect& opener)
 
 MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& opener) {
     MonitorInfo monitor = env.monitor(env.MainMonitorIndex);
-    if (opener.Width > 0 && opener.Height > 0) env.monitorTable().FindFormMonitor(toTwipsRect(opener), monitor);
+    if (opener.Width > 0 && opener.Height > 0)
+        env.monitorTable().FindFormMonitor(toTwipsRect(opener), monitor);
     return monitor;
 }
 
