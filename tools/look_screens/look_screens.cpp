@@ -1,8 +1,10 @@
-// Draws the message box, the notice windows and the colour choosers and saves each as a PNG,
-// for the pictures in docs/screens. Run it on an X display (tools/look_screens.sh starts Xvfb).
+// Draws the message box, the notice windows, the colour choosers and the small dialogs and saves
+// each as a PNG, for the pictures in docs/screens. Run it on an X display (tools/look_screens.sh
+// starts Xvfb). Arguments: the folder, then optionally the window names to draw (all when none).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -13,6 +15,8 @@
 #include "core/look/notice_windows.h"
 #include "core/session/monitor_watch.h"
 #include "core/store/settings_store.h"
+#include "dialog_shots.h"
+#include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_screens.h"
 #include "platform/linux/linux_text_measure.h"
 #include "platform/unavailable_services.h"
@@ -62,6 +66,12 @@ void save(QWidget& window, const QString& folder, const QString& name) {
     window.hide();
 }
 
+// Stands in for the colour dialog, which no picture opens.
+class NoColorDialog : public core::ColorDialogRunner {
+public:
+    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +79,9 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
+    QStringList only;
+    for (int i = 2; i < argc; ++i) only << QString::fromLocal8Bit(argv[i]);
+    const auto wanted = [&only](const QString& name) { return only.isEmpty() || only.contains(name); };
 
     platform::LinuxTextMeasure measure;
     platform::LinuxScreens screens;
@@ -85,24 +98,24 @@ int main(int argc, char* argv[]) {
     env.MessageBoxMonitor = table.primary();
     env.pointerPosition = [] { return QPoint(200, 200); };
 
-    {
+    if (only.isEmpty()) {
         core::MessageBoxWindow box(
             env, QStringLiteral("The clip has been changed.\r\nDo you want to keep the changes?"),
             core::kStyleExclamationYesNo, env.MessageBoxMonitor);
         save(box, folder, QStringLiteral("message_box.png"));
     }
-    {
+    if (only.isEmpty()) {
         core::PleaseWaitWindow wait(env, core::PleaseWaitWindow::Kind::PleaseWait, env.monitor(0));
         save(wait, folder, QStringLiteral("notice_please_wait.png"));
     }
-    {
+    if (only.isEmpty()) {
         core::ScriptBoxPlace place;
         core::ScriptMessageWindow message(
             env, {QStringLiteral("The report is ready.<br>Paste it into the open document now?")}, place, {});
         message.AnswerTimer->stop();
         save(message, folder, QStringLiteral("notice_script_message.png"));
     }
-    {
+    if (only.isEmpty()) {
         core::ColorPickerMemory memory;
         core::ColorPickerWindow::Services services{
             clipboard, nullptr, {}, [](QPoint) { return std::optional<QColor>(QColor(255, 128, 0)); }};
@@ -110,13 +123,27 @@ int main(int argc, char* argv[]) {
         picker.PointerTimer->stop();
         save(picker, folder, QStringLiteral("colour_picker.png"));
     }
-    {
+    if (only.isEmpty()) {
         core::CustomColorSet custom;
         custom.fill(core::kWhite);
         const core::ColorRef recent[] = {0x3050E0, 0x20A0F0, 0x40C080, 0xC08040, 0x9040A0, 0x808080};
         for (int i = 0; i < 6; ++i) custom[std::size_t(15 - i)] = recent[i];
         core::ColorDialogWindow dialog(env, 0x0080FF, custom);
         save(dialog, folder, QStringLiteral("colour_dialog.png"));
+    }
+
+    // The small dialogs, in a throwaway data folder.
+    QTemporaryDir data;
+    platform::LinuxFileSystem files;
+    NoColorDialog noColorDialog;
+    core::ColorChoosers colours(files, data.path(), noColorDialog);
+    screens::ShotContext context{env, record, files, data.path(), colours};
+    std::vector<screens::DialogShot> shots = screens::mainWindowDialogShots();
+    for (screens::DialogShot& shot : screens::optionDialogShots()) shots.push_back(std::move(shot));
+    for (const screens::DialogShot& shot : shots) {
+        if (!wanted(shot.name)) continue;
+        std::unique_ptr<QWidget> window = shot.make(context);
+        save(*window, folder, shot.file);
     }
     return 0;
 }
