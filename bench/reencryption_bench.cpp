@@ -52,7 +52,7 @@ void BM_LegacyConversion(benchmark::State& state) {
         layout.encryption = tools::StoreLayout::Encryption::Legacy;
         QString error;
         if (!tools::writeClipStore(clipData, layout, nullptr, &error)) {
-            state.SkipWithError(error.toStdString());
+            state.SkipWithError("the store could not be written");
             return;
         }
         platform::LinuxFileSystem files;
