@@ -65,7 +65,7 @@ std::optional<QString> commitFFChoices(const FFChoices& chosen, core::SettingsRe
     if (!field) return badClipIdMessage(chosen.clip);
     record.FFKeepText = quint8(chosen.keepText);
     record.FFFollowUp = quint8(chosen.followUp == kFollowUpClip && chosen.clip.isEmpty() ? kFollowUpNothing
-                                                                                           : chosen.followUp);
+                                                                                         : chosen.followUp);
     record.FFFollowUpClip = *field;
     return std::nullopt;
 }
@@ -76,32 +76,37 @@ HelpText ffOptionsHelp(const QString& key) {
                 QStringLiteral("Tolvane simulates the pressing of this key after pasting the clip.")};
     }
     if (key == u"clip") {
-        return {QStringLiteral("Follow with another clip"),
-                paragraphs({QStringLiteral("Tolvane pastes another clip, (or runs a script) after pasting the clip."),
-                            QStringLiteral("Enter the identifier for the clip here. (The clip identifier is shown in "
-                                           "the clip preview window, bottom right)"),
-                            QStringLiteral("If you don't know the identifier or don't use the preview window, close "
-                                           "this dialog, right click on the clip you want to use and click this item "
-                                           "on the context menu.."),
-                            QStringLiteral("\"Use for FF Button Action\""),
-                            QStringLiteral("Tolvane will reopen this dialog with the clip identifier inserted.")})};
+        return {
+            QStringLiteral("Follow with another clip"),
+            paragraphs(
+                {QStringLiteral("Tolvane pastes another clip, (or runs a script) after pasting the clip."),
+                 QStringLiteral("Enter the identifier for the clip here. (The clip identifier is shown in "
+                                "the clip preview window, bottom right)"),
+                 QStringLiteral("If you don't know the identifier or don't use the preview window, close "
+                                "this dialog, right click on the clip you want to use and click this item "
+                                "on the context menu.."),
+                 QStringLiteral("\"Use for FF Button Action\""),
+                 QStringLiteral("Tolvane will reopen this dialog with the clip identifier inserted.")})};
     }
     if (key == u"erase") {
         return {QStringLiteral("Erase Existing Text"),
-                paragraphs({QStringLiteral("If this option is selected then..."),
-                            QStringLiteral("If you paste into a form field, any existing text in the field is "
-                                           "cleared first."),
-                            QStringLiteral("If you paste into a document, any existing text on the line you paste "
-                                           "to is cleared first.")})};
+                paragraphs(
+                    {QStringLiteral("If this option is selected then..."),
+                     QStringLiteral("If you paste into a form field, any existing text in the field is "
+                                    "cleared first."),
+                     QStringLiteral("If you paste into a document, any existing text on the line you paste "
+                                    "to is cleared first.")})};
     }
     if (key == u"help") {
-        return {QStringLiteral("Help and Close"),
-                paragraphs({QStringLiteral("Shows help for the item the mouse is over."),
-                            QStringLiteral("KEYBOARD USERS - Park the mouse off this dialog to see help for the item "
-                                           "currently tabbed to."),
-                            QStringLiteral("MAGNIFIER USERS - Hold down the Ctrl key to freeze help while you move "
-                                           "the mouse here."),
-                            QStringLiteral("You can also click here to exit the options screen.")})};
+        return {
+            QStringLiteral("Help and Close"),
+            paragraphs(
+                {QStringLiteral("Shows help for the item the mouse is over."),
+                 QStringLiteral("KEYBOARD USERS - Park the mouse off this dialog to see help for the item "
+                                "currently tabbed to."),
+                 QStringLiteral("MAGNIFIER USERS - Hold down the Ctrl key to freeze help while you move "
+                                "the mouse here."),
+                 QStringLiteral("You can also click here to exit the options screen.")})};
     }
     return {};
 }

@@ -22,7 +22,8 @@ const char* const kFollowUps[] = {"The Tab Key",    "The Enter Key", "The Right 
 
 }  // namespace
 
-FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& opener, bool onTop, QWidget* parent)
+FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& opener, bool onTop,
+                             QWidget* parent)
     : ChromedDialog(context.look, core::DialogForm::FFOptionsForm, 8160, 4560, parent), context_(context) {
     core::FormLayout& f = form();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -30,12 +31,13 @@ FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& op
 
     const double introTops[] = {480, 780, 1440, 1740};
     for (int i = 0; i < 4; ++i) {
-        IntroLabel[std::size_t(i)] = core::addLabel(f, this, QStringLiteral("IntroLabel(%1)").arg(i),
-                                                    QString::fromLatin1(kIntro[i]), {240, introTops[i], 4080, 255});
+        IntroLabel[std::size_t(i)] =
+            core::addLabel(f, this, QStringLiteral("IntroLabel(%1)").arg(i), QString::fromLatin1(kIntro[i]),
+                           {240, introTops[i], 4080, 255});
         help_->add(IntroLabel[std::size_t(i)], i < 2 ? QStringLiteral("erase") : QStringLiteral("key"));
     }
-    EraseLabel =
-        core::addLabel(f, this, QStringLiteral("EraseLabel"), QStringLiteral("Erase existing text?"), {480, 1080, 1740, 255});
+    EraseLabel = core::addLabel(f, this, QStringLiteral("EraseLabel"), QStringLiteral("Erase existing text?"),
+                                {480, 1080, 1740, 255});
     help_->add(EraseLabel, QStringLiteral("erase"));
     Picture2 = new QWidget(this);
     f.add(Picture2, QStringLiteral("Picture2"), {2280, 1050, 1920, 300});
@@ -43,7 +45,8 @@ FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& op
     const char* const noClear[] = {"Yes", "No"};
     for (int i = 0; i < 2; ++i) {
         const std::size_t k = std::size_t(i);
-        FFNoClear[k] = addOption(f, Picture2, QStringLiteral("FFNoClear(%1)").arg(i), {}, {i * 900.0, 15, 255, 255});
+        FFNoClear[k] =
+            addOption(f, Picture2, QStringLiteral("FFNoClear(%1)").arg(i), {}, {i * 900.0, 15, 255, 255});
         FFNoClearLabel[k] = core::addLabel(f, Picture2, QStringLiteral("FFNoClearLabel(%1)").arg(i),
                                            QString::fromLatin1(noClear[i]), {i * 900.0 + 285, 15, 540, 255});
         help_->add(FFNoClear[k], QStringLiteral("erase"));
@@ -74,14 +77,16 @@ FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& op
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setStyleSheet(QStringLiteral("#Picture1 { background: #fffff0; border: 1px solid #b0b0b0; }"));
     f.add(Picture1, QStringLiteral("Picture1"), {4500, 480, 3420, 3885});
-    HelpLabel[0] = core::addLabel(f, Picture1, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 3180, 300}, 9.75);
+    HelpLabel[0] =
+        core::addLabel(f, Picture1, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 3180, 300}, 9.75);
     QFont title = HelpLabel[0]->font();
     title.setBold(true);
     HelpLabel[0]->setFont(title);
-    HelpLabel[1] = core::addLabel(f, Picture1, QStringLiteral("HelpLabel(1)"), {}, {120, 450, 3180, 3345}, 8.25,
-                                  Qt::AlignLeft | Qt::AlignTop);
+    HelpLabel[1] = core::addLabel(f, Picture1, QStringLiteral("HelpLabel(1)"), {}, {120, 450, 3180, 3345},
+                                  8.25, Qt::AlignLeft | Qt::AlignTop);
     HelpLabel[1]->setWordWrap(true);
-    for (QWidget* part : {Picture1, static_cast<QWidget*>(HelpLabel[0]), static_cast<QWidget*>(HelpLabel[1])}) {
+    for (QWidget* part :
+         {Picture1, static_cast<QWidget*>(HelpLabel[0]), static_cast<QWidget*>(HelpLabel[1])}) {
         help_->add(part, QStringLiteral("help"));
         onClick(part, [this] { tryClose(); });
     }
@@ -148,7 +153,8 @@ bool FFOptionsForm::formKey(QKeyEvent& event) {
         const QString text = event.text();
         if (event.key() == Qt::Key_Space || text == u" ") return true;
         if (text.size() == 1 && text[0] >= u'a' && text[0] <= u'z') {
-            QKeyEvent upper(QEvent::KeyPress, event.key(), event.modifiers(), text.toUpper(), event.isAutoRepeat());
+            QKeyEvent upper(QEvent::KeyPress, event.key(), event.modifiers(), text.toUpper(),
+                            event.isAutoRepeat());
             QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &upper);
             return true;
         }
@@ -162,7 +168,9 @@ void ShowFFOptionsForm(OptionsContext context, const core::MonitorInfo& openerMo
         opener == FFOptionsOpener::FloatingColumn || context.state.Views.CurrentView.OnTop == -1;
     core::ShowDialog<FFOptionsForm>(
         context.look, openerMonitor,
-        [&](const core::MonitorInfo& monitor) { return std::make_unique<FFOptionsForm>(context, monitor, onTop); },
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<FFOptionsForm>(context, monitor, onTop);
+        },
         [](FFOptionsForm&) { return 0; });
 }
 

@@ -26,7 +26,8 @@ class FFOptionsForm : public core::ChromedDialog {
 public:
     // `opener`: the monitor of the window that opened it; `onTop` when the view keeps its
     // windows on top or the floating column opened it.
-    FFOptionsForm(OptionsContext context, const core::MonitorInfo& opener, bool onTop, QWidget* parent = nullptr);
+    FFOptionsForm(OptionsContext context, const core::MonitorInfo& opener, bool onTop,
+                  QWidget* parent = nullptr);
 
     std::array<QLabel*, 4> IntroLabel{};
     QLabel* EraseLabel = nullptr;

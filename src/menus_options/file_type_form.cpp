@@ -8,13 +8,13 @@ namespace ovanta::menus_options {
 
 namespace {
 
-const char* const kTypeCaptions[] = {"Bitmap", "GIF",  "Transparent GIF", "JPEG (High Quality)",
-                                     "JPEG",   "JPEG (High Compression)"};
+const char* const kTypeCaptions[] = {
+    "Bitmap", "GIF", "Transparent GIF", "JPEG (High Quality)", "JPEG", "JPEG (High Compression)"};
 
 }  // namespace
 
-FileTypeForm::FileTypeForm(core::LookEnvironment& look, core::AppState& state, const core::MonitorInfo& opener,
-                           QWidget* parent)
+FileTypeForm::FileTypeForm(core::LookEnvironment& look, core::AppState& state,
+                           const core::MonitorInfo& opener, QWidget* parent)
     : ChromedDialog(look, core::DialogForm::FileTypeForm, 3000, 2895, parent), state_(state) {
     core::FormLayout& f = form();
     Holdfocus = new QWidget(this);

@@ -29,8 +29,9 @@ SlotNosColorForm::SlotNosColorForm(OptionsContext context, core::CellCaptionsPor
     for (int i = 0; i < kSlotNumberSamples; ++i) {
         const std::size_t k = std::size_t(i);
         const double left = kSampleLeft + i * kSampleStep;
-        QLabel* sample = core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), QStringLiteral("123"),
-                                        {left, kSampleTop, kSampleWidth, kSampleHeight}, 8.25, Qt::AlignCenter);
+        QLabel* sample =
+            core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), QStringLiteral("123"),
+                           {left, kSampleTop, kSampleWidth, kSampleHeight}, 8.25, Qt::AlignCenter);
         const SlotNumberSample look = slotNumberSample(i);
         QFont font = sample->font();
         font.setBold(look.bold);
@@ -70,7 +71,7 @@ bool SlotNosColorForm::formKey(QKeyEvent& event) {
         switch (event.key()) {
             case Qt::Key_Right:
             case Qt::Key_Tab:
-                shift && event.key() == Qt::Key_Tab ? tabbing_.previous() : tabbing_.next();
+                shift&& event.key() == Qt::Key_Tab ? tabbing_.previous() : tabbing_.next();
                 ShowTabbing();
                 return true;
             case Qt::Key_Left:
@@ -99,7 +100,9 @@ void ShowSlotNosColorForm(OptionsContext context, core::CellCaptionsPort& cells,
     core::LookEnvironment& look = context.look;
     core::ShowDialog<SlotNosColorForm>(
         look, look.monitor(context.state.Views.MainMonitorIndex),
-        [&](const core::MonitorInfo& opener) { return std::make_unique<SlotNosColorForm>(context, cells, opener); },
+        [&](const core::MonitorInfo& opener) {
+            return std::make_unique<SlotNosColorForm>(context, cells, opener);
+        },
         [](SlotNosColorForm&) { return 0; },
         [&](const core::TwipsBox& dialog) { return numberFontPlace(label, mainWindow, dialog.Height); });
 }

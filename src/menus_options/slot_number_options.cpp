@@ -5,7 +5,8 @@
 namespace ovanta::menus_options {
 
 SlotNumberSample slotNumberSample(int index) {
-    const core::SlotNumberLook look = core::slotNumberLook(index >= 0 && index < kSlotNumberSamples ? index : 0);
+    const core::SlotNumberLook look =
+        core::slotNumberLook(index >= 0 && index < kSlotNumberSamples ? index : 0);
     return {look.color, look.bold};
 }
 

@@ -32,12 +32,11 @@ using testing::call;
 using testing::FileOp;
 
 // A left click at a point of the widget.
-void click(QWidget* widget, QPoint at = {2, 2}) {
+void click(QWidget* widget, QPoint at = {2, 2}, Qt::MouseButton button = Qt::LeftButton) {
     const QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
@@ -253,6 +252,18 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     ASSERT_EQ(paste.log.count("UseClip"), 1);
     EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.0"),
                                              QStringLiteral("/data/Clip_Data/Group0/Thumb.0")));
+
+    // The right button asks for the numbers' look at the label instead.
+    std::optional<core::TwipsBox> label;
+    window->hooks().ShowNumberFont = [&](const core::TwipsBox& at, const core::TwipsBox&) { label = at; };
+    click(grid, grid->mapFrom(window.get(), onNumber), Qt::RightButton);
+    EXPECT_EQ(paste.log.count("UseClip"), 1);
+    ASSERT_TRUE(label);
+    const QPointF labelOnScreen = QPointF(window->mapToGlobal(QPoint(0, 0))) * core::kTwipsPerPixel +
+                                  QPointF(offset) + QPointF(number.Left, number.Top);
+    EXPECT_NEAR(label->Left, labelOnScreen.x(), core::kTwipsPerPixel);
+    EXPECT_NEAR(label->Top, labelOnScreen.y(), core::kTwipsPerPixel);
+    EXPECT_EQ(label->Width, number.Width);
 }
 
 TEST_F(EditWindowTest, AHoverReadsTheCellOnceAndThePressAfterItReadsNothing) {
@@ -375,9 +386,11 @@ TEST_F(EditWindowTest, AMacroLabelAsksForItsGreenTipInTheMacroViewOnly) {
         const core::TwipsBox label = window->gridLayout().hotKeyLabels()[2].place;
         const QPoint offset = window->BackgroundOffset();
         QWidget* grid = window->gridView();
-        const QPointF at = grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
-                                                              core::twipsToPixel(offset.y() + label.Top + 60)));
-        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const QPointF at =
+            grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
+                                               core::twipsToPixel(offset.y() + label.Top + 60)));
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(grid, &move);
         EXPECT_EQ(window->tipTimer().running(), c.tip) << c.view;
     }
@@ -464,8 +477,9 @@ TEST_F(EditWindowTest, TheFingersStandBesideTheirCellsAndTheBookmarkIsDraggedWit
     const QSizeF size = window->PointerSize();
     ASSERT_TRUE(window->pointerShown(Finger::Bookmark));
     EXPECT_FALSE(window->pointerShown(Finger::LastUsed)) << "no cell was used yet";
-    EXPECT_EQ(window->pointerPlace(Finger::Bookmark),
-              QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2));
+    EXPECT_EQ(
+        window->pointerPlace(Finger::Bookmark),
+        QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2));
 
     // A press on a clip puts the last-used finger at that cell's right end.
     const CellRef used{CellGrid::Sheet, 4};
@@ -486,9 +500,10 @@ TEST_F(EditWindowTest, TheFingersStandBesideTheirCellsAndTheBookmarkIsDraggedWit
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(2, 3), Qt::LeftButton);
-    EXPECT_EQ(window->pointerPlace(Finger::Bookmark) - QPointF(cell0.Left + cell0.Width - size.width(),
-                                                               cell0.Top - (size.height() - cell0.Height) / 2),
-              QPointF(2, 3) * core::kTwipsPerPixel);
+    EXPECT_EQ(
+        window->pointerPlace(Finger::Bookmark) -
+            QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2),
+        QPointF(2, 3) * core::kTwipsPerPixel);
     const core::TwipsBox last = layout.place({CellGrid::Sheet, core::kSheetCellCount - 1});
     struct Case {
         QPointF by;

@@ -17,10 +17,10 @@ TEST(FollowUpClipField, TakesALetterAndDigitsThatNameAClip) {
         const char* stored;  // nullptr: refused
     };
     const Case cases[] = {
-        {"Z25", "Z25 "},  {"T533", "T533"}, {"", "    "},   {"a12", "A12 "},  {"a0012", "A12 "},
-        {"W1", "W1  "},   {"v533", "V533"}, {"Z26", nullptr}, {"U5", nullptr},  {"A0", nullptr},
-        {"A1X2", nullptr}, {"A534", nullptr}, {"A", nullptr},  {"A 12", nullptr}, {" A12", nullptr},
-        {"A12 ", nullptr}, {"12", nullptr},  {"A12t", nullptr}, {"A-1", nullptr},
+        {"Z25", "Z25 "},   {"T533", "T533"},  {"", "    "},      {"a12", "A12 "},   {"a0012", "A12 "},
+        {"W1", "W1  "},    {"v533", "V533"},  {"Z26", nullptr},  {"U5", nullptr},   {"A0", nullptr},
+        {"A1X2", nullptr}, {"A534", nullptr}, {"A", nullptr},    {"A 12", nullptr}, {" A12", nullptr},
+        {"A12 ", nullptr}, {"12", nullptr},   {"A12t", nullptr}, {"A-1", nullptr},
     };
     for (const Case& c : cases) {
         const std::optional<core::FixedBytes<4>> field = followUpClipField(QString::fromLatin1(c.typed));

@@ -30,7 +30,8 @@ namespace {
 
 using testing::LookFixture;
 
-void press(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void press(QWidget* target, int key, const QString& text = {},
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
@@ -264,10 +265,11 @@ TEST_F(OptionsDialogs, ClipSaveAsOfAPictureTakesItsTypeFromFileTypeForm) {
     const QString data = dir.path() + QStringLiteral("/Group.1");
     const QString thumb = dir.path() + QStringLiteral("/Thumb.1");
     ASSERT_EQ(disk.writeFileAtomic(data, core::formatListClipData({core::ClipFormatBlock{
-                                                core::kFormatDib, QString(), dibOf(picture)}})),
+                                             core::kFormatDib, QString(), dibOf(picture)}})),
               platform::FileError::None);
-    ASSERT_EQ(disk.writeFileAtomic(thumb, core::longTrailer(u"Some program", u"A clip", core::kNotHighlighted)),
-              platform::FileError::None);
+    ASSERT_EQ(
+        disk.writeFileAtomic(thumb, core::longTrailer(u"Some program", u"A clip", core::kNotHighlighted)),
+        platform::FileError::None);
 
     NothingElse notBuilt;
     MenusOptions menus(env, state, notBuilt);
@@ -283,9 +285,9 @@ TEST_F(OptionsDialogs, ClipSaveAsOfAPictureTakesItsTypeFromFileTypeForm) {
         greyed = !form->TypBtn[2]->isEnabled();
         form->TypBtn[3]->click();
     });
-    const core::SaveOutcome outcome =
-        saver.SaveClipAsFile({data, thumb, QStringLiteral("1")}, true,
-                             [](const QString& extension) { return QStringLiteral("Untitled.") + extension; }, nullptr);
+    const core::SaveOutcome outcome = saver.SaveClipAsFile(
+        {data, thumb, QStringLiteral("1")}, true,
+        [](const QString& extension) { return QStringLiteral("Untitled.") + extension; }, nullptr);
     EXPECT_TRUE(greyed);
     EXPECT_EQ(outcome.status, core::SaveStatus::Saved);
     EXPECT_EQ(outcome.path, target);
