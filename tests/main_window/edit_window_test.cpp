@@ -31,7 +31,7 @@ using core::CellRef;
 using testing::call;
 using testing::FileOp;
 
-// A left click at a point of the widget.
+// A click at a point of the widget, with the left button unless told.
 void click(QWidget* widget, QPoint at = {2, 2}, Qt::MouseButton button = Qt::LeftButton) {
     const QPointF global = widget->mapToGlobal(QPointF(at));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
@@ -386,11 +386,9 @@ TEST_F(EditWindowTest, AMacroLabelAsksForItsGreenTipInTheMacroViewOnly) {
         const core::TwipsBox label = window->gridLayout().hotKeyLabels()[2].place;
         const QPoint offset = window->BackgroundOffset();
         QWidget* grid = window->gridView();
-        const QPointF at =
-            grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
-                                               core::twipsToPixel(offset.y() + label.Top + 60)));
-        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        const QPointF at = grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
+                                                              core::twipsToPixel(offset.y() + label.Top + 60)));
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &move);
         EXPECT_EQ(window->tipTimer().running(), c.tip) << c.view;
     }
@@ -477,9 +475,8 @@ TEST_F(EditWindowTest, TheFingersStandBesideTheirCellsAndTheBookmarkIsDraggedWit
     const QSizeF size = window->PointerSize();
     ASSERT_TRUE(window->pointerShown(Finger::Bookmark));
     EXPECT_FALSE(window->pointerShown(Finger::LastUsed)) << "no cell was used yet";
-    EXPECT_EQ(
-        window->pointerPlace(Finger::Bookmark),
-        QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2));
+    EXPECT_EQ(window->pointerPlace(Finger::Bookmark),
+              QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2));
 
     // A press on a clip puts the last-used finger at that cell's right end.
     const CellRef used{CellGrid::Sheet, 4};
@@ -500,10 +497,9 @@ TEST_F(EditWindowTest, TheFingersStandBesideTheirCellsAndTheBookmarkIsDraggedWit
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(2, 3), Qt::LeftButton);
-    EXPECT_EQ(
-        window->pointerPlace(Finger::Bookmark) -
-            QPointF(cell0.Left + cell0.Width - size.width(), cell0.Top - (size.height() - cell0.Height) / 2),
-        QPointF(2, 3) * core::kTwipsPerPixel);
+    EXPECT_EQ(window->pointerPlace(Finger::Bookmark) - QPointF(cell0.Left + cell0.Width - size.width(),
+                                                               cell0.Top - (size.height() - cell0.Height) / 2),
+              QPointF(2, 3) * core::kTwipsPerPixel);
     const core::TwipsBox last = layout.place({CellGrid::Sheet, core::kSheetCellCount - 1});
     struct Case {
         QPointF by;
