@@ -79,9 +79,9 @@ FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& op
     f.add(Picture1, QStringLiteral("Picture1"), {4500, 480, 3420, 3885});
     HelpLabel[0] =
         core::addLabel(f, Picture1, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 3180, 300}, 9.75);
-    QFont title = HelpLabel[0]->font();
-    title.setBold(true);
-    HelpLabel[0]->setFont(title);
+    core::ControlDesign* title = f.find(HelpLabel[0]->objectName());
+    title->Bold = true;
+    title->Tag = QStringLiteral("B");
     HelpLabel[1] = core::addLabel(f, Picture1, QStringLiteral("HelpLabel(1)"), {}, {120, 450, 3180, 3345},
                                   8.25, Qt::AlignLeft | Qt::AlignTop);
     HelpLabel[1]->setWordWrap(true);

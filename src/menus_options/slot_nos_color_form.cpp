@@ -33,9 +33,10 @@ SlotNosColorForm::SlotNosColorForm(OptionsContext context, core::CellCaptionsPor
             core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), QStringLiteral("123"),
                            {left, kSampleTop, kSampleWidth, kSampleHeight}, 8.25, Qt::AlignCenter);
         const SlotNumberSample look = slotNumberSample(i);
-        QFont font = sample->font();
-        font.setBold(look.bold);
-        sample->setFont(font);
+        // The samples keep their own boldness whatever the program font says.
+        core::ControlDesign* design = f.find(sample->objectName());
+        design->Bold = look.bold;
+        design->Tag = QStringLiteral("B");
         QPalette palette = sample->palette();
         palette.setColor(QPalette::WindowText, core::colorFromRef(look.color));
         sample->setPalette(palette);

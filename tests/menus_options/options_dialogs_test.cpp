@@ -184,6 +184,8 @@ TEST_F(OptionsDialogs, NumberFontKeysWrapAndEscChangesNothing) {
     SlotNosColorForm form(context, cells, env.monitor(0));
     form.show();
     EXPECT_EQ(form.chrome().MoverLabel->text(), "Number Font");
+    EXPECT_TRUE(form.Label1[3]->font().bold());
+    EXPECT_FALSE(form.Label1[2]->font().bold());
     EXPECT_FALSE(form.chrome().TimerMonitor && form.chrome().TimerMonitor->isActive());
     press(keyTarget(form), Qt::Key_Left);
     EXPECT_EQ(form.keyboardPosition(), 3);
