@@ -136,6 +136,31 @@ TEST_F(OptionsDialogs, FFOptionsFocusOnAnotherClipGoesOnToTheBox) {
     EXPECT_EQ(form.focusWidget(), form.CelRef);
 }
 
+TEST_F(OptionsDialogs, FFOptionsAreOnTopFromTheFloatingColumnOrAViewKeptOnTop) {
+    const struct {
+        qint32 code;
+        qint16 viewOnTop;
+        bool onTop;
+    } cases[] = {{kFFOptionsFromMainWindow, 0, false},
+                 {kFFOptionsFromFloatingColumn, 0, true},
+                 {0, -1, true}};
+    for (const auto& c : cases) {
+        state.DialogResult = c.code;
+        state.Views.CurrentView.OnTop = c.viewOnTop;
+        bool onTop = !c.onTop;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<FFOptionsForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            onTop = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            form->OKBtn->click();
+        });
+        ShowFFOptionsForm(context, env.monitor(0));
+        EXPECT_EQ(onTop, c.onTop) << c.code;
+        EXPECT_EQ(state.DialogResult, 0) << c.code;
+    }
+    EXPECT_TRUE(savedRecord());
+}
+
 // The cell numbers as the main window gets them.
 class NumberLabels : public testing::RecordingMainWindowPort {
 public:
