@@ -141,9 +141,8 @@ TEST_F(OptionsDialogs, FFOptionsAreOnTopFromTheFloatingColumnOrAViewKeptOnTop) {
         qint32 code;
         qint16 viewOnTop;
         bool onTop;
-    } cases[] = {{kFFOptionsFromMainWindow, 0, false},
-                 {kFFOptionsFromFloatingColumn, 0, true},
-                 {0, -1, true}};
+    } cases[] = {
+        {kFFOptionsFromMainWindow, 0, false}, {kFFOptionsFromFloatingColumn, 0, true}, {0, -1, true}};
     for (const auto& c : cases) {
         state.DialogResult = c.code;
         state.Views.CurrentView.OnTop = c.viewOnTop;
