@@ -75,6 +75,7 @@
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
+#include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
@@ -200,6 +201,9 @@ struct Program::Graph {
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks()};
+    // The questions before clips are overwritten, deleted, saved or edited: the delete question
+    // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
+    main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

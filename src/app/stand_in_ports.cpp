@@ -149,11 +149,6 @@ void StandInMainWindow::ShowMarker() {
     StandIn("the main window: ShowMarker");
 }
 
-bool StandInMainWindow::ShowConfDelForm(const QString&, const QPoint&) {
-    StandIn("the main window: ShowConfDelForm");
-    return false;
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include "core/ports/delete_confirmation_port.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
@@ -321,18 +320,16 @@ public:
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the preview window, the floating column, the screen-edge tab, the screen marker, the
-// menu commands, the function buttons, the keyboard pasting aids, the delete question and the
+// menu commands, the function buttons, the keyboard pasting aids and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
-// windows is ever open: a question gets the answer of a closed window, and the delete question
-// is declined.
+// windows is ever open: a question gets the answer of a closed window.
 class StandInMainWindow : public main_window::PreviewCompanions,
                           public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
                           public core::MenuCommandsPort,
                           public core::FunctionButtonsPort,
-                          public core::KeyboardPastingPort,
-                          public core::DeleteConfirmationPort {
+                          public core::KeyboardPastingPort {
 public:
     // What the preview asks of the menus and the function buttons.
     bool MenuOpen() override;
@@ -366,8 +363,6 @@ public:
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;
-
-    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,

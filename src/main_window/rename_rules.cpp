@@ -66,14 +66,16 @@ QString RenameClipFiles::ReadName(const RenameTarget& target) {
 }
 
 platform::FileError RenameClipFiles::Write(const RenameTarget& target, const RenameOutcome& outcome) {
-    const core::TrailerWrite how = target.NewFloatingColumn ? core::TrailerWrite::Append : core::TrailerWrite::InPlace;
+    const core::TrailerWrite how =
+        target.NewFloatingColumn ? core::TrailerWrite::Append : core::TrailerWrite::InPlace;
     const platform::FileError error =
         clipFiles_.WriteClipDescription(target.DescriptionFile, outcome.Name, qint32(outcome.Color), how);
     if (error != platform::FileError::None || !target.NewFloatingColumn) return error;
     return files_.writeFileAtomic(target.ContentFile, floatingColumnContent());
 }
 
-RecolorAnswer recolorAnswer(const QString& typedRoot, int selectedButton, const core::ChoiceColorSet& buttons) {
+RecolorAnswer recolorAnswer(const QString& typedRoot, int selectedButton,
+                            const core::ChoiceColorSet& buttons) {
     RecolorAnswer answer;
     if (selectedButton >= 0 && selectedButton < int(buttons.size()))
         answer.ChosenColor = buttons[std::size_t(selectedButton)];

@@ -74,6 +74,7 @@ struct RecolorAnswer {
     QString ResultText;
     bool operator==(const RecolorAnswer&) const = default;
 };
-RecolorAnswer recolorAnswer(const QString& typedRoot, int selectedButton, const core::ChoiceColorSet& buttons);
+RecolorAnswer recolorAnswer(const QString& typedRoot, int selectedButton,
+                            const core::ChoiceColorSet& buttons);
 
 }  // namespace ovanta::main_window

@@ -74,11 +74,13 @@ void ColorOptionButtons::redefine(int index) {
             select(index);
             choosers_.SaveChoiceColors(colors_);
             emit colorChosen(index, color);
+            emit redefineEnded(index, true);
             return;
         }
         env_.messages().show(QString::fromLatin1(kTooDarkMessage), platform::MessageStyle::Ok);
         start = color;
     }
+    emit redefineEnded(index, false);
 }
 
 ColorDialogWindow::ColorDialogWindow(LookEnvironment& env, ColorRef initial,

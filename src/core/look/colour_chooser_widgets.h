@@ -41,6 +41,8 @@ public:
 
 signals:
     void colorChosen(int index, ColorRef color);
+    // A redefinition ended: with a new colour, or cancelled.
+    void redefineEnded(int index, bool chosen);
 
 private:
     void paint(int index);

@@ -30,18 +30,20 @@ const std::array<DialogChrome, 16> kTable{{
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
     {OverwriteForm, "OverwriteForm", "", parts(false, false, true, false), Control, EscKey::None},
     {ConfDelForm, "ConfDelForm", "Confirm Delete", parts(false, false, true), Control, EscKey::OnPress},
-    {SaveChanges, "SaveChanges", "To use mouse here, hold down the Ctrl key", parts(false, false, false, false),
-     Control, EscKey::None},
+    {SaveChanges, "SaveChanges", "To use mouse here, hold down the Ctrl key",
+     parts(false, false, false, false), Control, EscKey::None},
     {TextOrGraphic, "TextOrGraphic", "Choose Editor", parts(false, false, true), Control, EscKey::None},
     {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress},
-    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control, EscKey::OnRelease},
+    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control,
+     EscKey::OnRelease},
     {FileTypeForm, "FileTypeForm", "File Type", parts(true, true, true), Control, EscKey::OnPress},
     {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease},
     // Its monitor timer runs without acting.
     {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress},
     {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease},
     {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress},
-    {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control, EscKey::OnRelease},
+    {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control,
+     EscKey::OnRelease},
     // Not dragged at all; its strip carries the icon.
     {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease},
 }};
@@ -59,7 +61,8 @@ const DialogChrome& dialogChrome(DialogForm form) {
     return kTable.front();
 }
 
-ChromedDialog::ChromedDialog(LookEnvironment& env, DialogForm form, double width, double height, QWidget* parent)
+ChromedDialog::ChromedDialog(LookEnvironment& env, DialogForm form, double width, double height,
+                             QWidget* parent)
     : FramedDialog(env, QString::fromLatin1(dialogChrome(form).Name), width, height, dialogChrome(form).Parts,
                    parent),
       row_(dialogChrome(form)) {
@@ -123,9 +126,9 @@ void ChromedDialog::childEvent(QChildEvent* event) {
 }
 
 void ChromedDialog::keyPressEvent(QKeyEvent* event) {
-    // The table's keys were asked for already; what is left is the dialog's default handling,
-    // without QDialog's own Esc.
-    if (event->key() == Qt::Key_Escape) {
+    // The table's keys were asked for already. Esc is not QDialog's cancel, and an Enter that
+    // no control took presses no button: only a focused button answers Enter.
+    if (event->key() == Qt::Key_Escape || isEnter(event->key())) {
         event->accept();
         return;
     }
@@ -146,8 +149,14 @@ void ChromedDialog::showEvent(QShowEvent* event) {
 }
 
 MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const QRect& opener) {
+    if (!opener.isValid()) return env.monitor(env.MainMonitorIndex);
+    return dialogOpenerMonitor(env, pixelsToTwips(opener));
+}
+
+MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& opener) {
     MonitorInfo monitor = env.monitor(env.MainMonitorIndex);
-    if (opener.isValid()) env.monitorTable().FindFormMonitor(toTwipsRect(pixelsToTwips(opener)), monitor);
+    if (opener.Width > 0 && opener.Height > 0)
+        env.monitorTable().FindFormMonitor(toTwipsRect(opener), monitor);
     return monitor;
 }
 

@@ -35,7 +35,8 @@ enum class DialogForm {
 
 // What Enter does in a dialog.
 enum class EnterKey {
-    Control,  // it goes to the control with the focus: a focused button answers with itself
+    Control,  // it goes to the control with the focus: a focused button answers with itself;
+              // no other button answers it
     Confirm,  // swallowed when it goes down; the dialog's confirm() runs when it comes up
 };
 
@@ -92,6 +93,8 @@ private:
 // The monitor a dialog opens on when the window at `opener` (screen pixels) opens it: the
 // monitor under the window's top-left corner (FindFormMonitor), else the main window's.
 MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const QRect& opener);
+// The same for a window's place in screen twips (as the main-window port gives it).
+MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& opener);
 
 // Where a caller puts a dialog: given the dialog laid out for its monitor (screen twips), the
 // top-left corner it moves to (screen twips).

@@ -31,7 +31,8 @@ TEST(DialogChromeTable, EachDialogCarriesItsPiecesTitleAndKeys) {
         {DialogForm::SaveChanges, "To use mouse here, hold down the Ctrl key", false, false, false,
          EnterKey::Control, EscKey::None},
         {DialogForm::TextOrGraphic, "Choose Editor", false, false, true, EnterKey::Control, EscKey::None},
-        {DialogForm::FFOptionsForm, "FF Button Options", true, true, true, EnterKey::Control, EscKey::OnRelease},
+        {DialogForm::FFOptionsForm, "FF Button Options", true, true, true, EnterKey::Control,
+         EscKey::OnRelease},
         {DialogForm::FileTypeForm, "File Type", true, true, true, EnterKey::Control, EscKey::OnPress},
         {DialogForm::SlotNosColorForm, "Number Font", true, true, false, EnterKey::Confirm, EscKey::OnPress},
         {DialogForm::FontsForm, "", true, true, false, EnterKey::Control, EscKey::OnPress},
@@ -101,6 +102,10 @@ TEST_F(ChromedDialogs, EnterConfirmsWhenItComesUpEvenFromTheTextBox) {
 TEST_F(ChromedDialogs, WithoutAnEnterKeyTheFocusedButtonAnswers) {
     RowDialog dialog(env, DialogForm::OverwriteForm);
     dialog.show();
+    // From the text box no button answers.
+    dialog.Text->setFocus();
+    pressAndRelease(*dialog.Text, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
     dialog.Second->setFocus();
     pressAndRelease(*dialog.Second, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
@@ -156,8 +161,7 @@ TEST_F(ChromedDialogs, ShowDialogPlacesShowsOnceAndReadsTheAnswer) {
             answerWhenShown([d] { d->Second->click(); });
             return dialog;
         },
-        [](RowDialog& d) { return d.result(); },
-        [](const TwipsBox&) { return QPointF(3000, 1500); });
+        [](RowDialog& d) { return d.result(); }, [](const TwipsBox&) { return QPointF(3000, 1500); });
     EXPECT_EQ(answer, 11);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(madeFor, env.monitor(1));
