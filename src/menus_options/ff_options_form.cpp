@@ -70,7 +70,7 @@ FFOptionsForm::FFOptionsForm(OptionsContext context, const core::MonitorInfo& op
     f.add(CelRef, QStringLiteral("CelRef"), {3180, 2070 + 5 * 300.0 - 15, 960, 285}, 8.25);
     help_->add(CelRef, QStringLiteral("clip"));
     OKBtn = addButton(f, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {1560, 3990, 1215, 375});
-    OKBtn->setDefault(true);
+    OKBtn->setAutoDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { tryClose(); });
 
     Picture1 = new QWidget(this);

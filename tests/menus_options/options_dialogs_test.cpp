@@ -91,7 +91,11 @@ TEST_F(OptionsDialogs, FFOptionsEnterSavesTheThreeChoicesTogether) {
     typeText(form.CelRef, QStringLiteral("a 0012"));
     EXPECT_EQ(form.CelRef->text(), "A0012");
 
+    // Enter in the box presses nothing; on the focused OK it closes.
     press(form.CelRef, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    form.OKBtn->setFocus();
+    press(form.OKBtn, Qt::Key_Return);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     const std::optional<core::SettingsRecord> saved = savedRecord();
     ASSERT_TRUE(saved);
