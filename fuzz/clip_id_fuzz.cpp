@@ -1,6 +1,7 @@
 // Any text as a clip identifier: the validator and the pasters read it through one grammar,
 // an identifier the validator accepts names a clip inside its folder, and a file name is never
-// made from the text itself.
+// made from the text itself. The form-filling options' normaliser reads the same text: whenever
+// it accepts, its 4 stored characters name the clip the typed text names.
 #include <QRegularExpression>
 #include <QString>
 
@@ -9,8 +10,10 @@
 
 #include "core/formats/utf16_codec.h"
 #include "core/store/clip_id.h"
+#include "menus_options/ff_options.h"
 
 using namespace ovanta::core;
+using ovanta::menus_options::followUpClipField;
 
 namespace {
 
@@ -30,6 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool valid = IsValidClipId(text);
     const std::optional<ClipId> id = parseClipId(text);
+
+    if (const std::optional<FixedBytes<4>> field = followUpClipField(text)) {
+        const QString stored = QString::fromLatin1(field->data(), qsizetype(field->size()));
+        if (text.isEmpty()) {
+            require(stored == QLatin1String("    "));
+        } else {
+            const std::optional<ClipId> storedId = parseClipId(stored);
+            require(id && storedId && id->option.isEmpty());
+            require(IsValidClipId(trimTrailingBlanks(stored)));
+            require(storedId->folder == id->folder && storedId->sheet == id->sheet &&
+                    storedId->number == id->number);
+            require(pasteOptionFromText(storedId->option) == PasteOption::Ordinary);
+        }
+    }
     if (text.isEmpty()) {
         require(valid && !id);
         return 0;

@@ -83,6 +83,7 @@
 #include "main_window/main_window_view.h"
 #include "main_window/preview.h"
 #include "main_window/window_rebuild.h"
+#include "menus_options/slot_nos_color_form.h"
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
@@ -145,7 +146,7 @@ struct Program::Graph {
     StandInScriptPort script;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
-    StandInMenusOptionsPort menus;
+    StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
@@ -159,6 +160,8 @@ struct Program::Graph {
                                app.Monitors,
                                programFolder()};
     core::Sounds sounds{services.sound, programFolder()};
+    // The menus and options dialogs; what they do not do yet their stand-in answers.
+    menus_options::MenusOptions menus{look, app, menusStandIn};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
     capture_paste::KeyboardHook keyboardHook{
         app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
@@ -943,7 +946,7 @@ void Program::Graph::connectParts() {
     windowHooks.clipboardWatchOn = [this] {
         if (prompter) prompter->TickSwitchedOn();
     };
-    windowHooks.MenuCopyCopyWhat = [this](int mode) { menus.MenuCopyCopyWhat(mode); };
+    windowHooks.MenuCopyCopyWhat = [this](int mode) { menusStandIn.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     windowHooks.ReportDamaged = [this](const QString& path, platform::FileError error) {
@@ -956,6 +959,13 @@ void Program::Graph::connectParts() {
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
         if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));
+    };
+    windowHooks.ShowNumberFont = [this](const core::TwipsBox& label, const core::TwipsBox& window) {
+        // A main window kept on top leaves the topmost level while the dialog is shown.
+        const bool onTop = app.Views.CurrentView.OnTop == -1;
+        if (onTop) mainWindow.SetTopMost(false);
+        menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
+        if (onTop) mainWindow.SetTopMost(true);
     };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());

@@ -8,6 +8,7 @@
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
 #include "main_window/edit_preview_host.h"
+#include "menus_options/menus_options.h"
 
 #include "core/ports/graphics_editor_port.h"
 #include "core/ports/menus_options_port.h"
@@ -208,15 +209,11 @@ public:
 // browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
 // and a picture conversion fails.
 
-class StandInMenusOptionsPort : public core::MenusOptionsPort {
+class StandInMenusOptionsPort : public menus_options::MenusStillToBuild {
 public:
     bool WidenViewsFile(const QString&, qint64, qint64) override {
         StandIn("the menus and options: WidenViewsFile");
         return false;
-    }
-    std::optional<core::PictureFileType> ShowFileTypeForm(bool) override {
-        StandIn("the menus and options: ShowFileTypeForm");
-        return std::nullopt;
     }
     void UnloadMenuWindow(core::MenuWindow) override { StandIn("the menus and options: UnloadMenuWindow"); }
     bool IsViewSettingsOpen() override {

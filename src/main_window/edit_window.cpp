@@ -385,6 +385,7 @@ void EditWindow::setSlotNumberCaptions(const QStringList& captions, core::ColorR
     cells_.numberCaptions = captions;
     cells_.numberColor = color;
     cells_.numberBold = bold;
+    if (grid_) grid_->update();
 }
 
 void EditWindow::ShowCurrentView() {
@@ -1051,9 +1052,16 @@ void EditWindow::cellReleased(CellRef cell, int button, int shift, QPointF point
     }
 }
 
-void EditWindow::numberClicked(int position) {
+void EditWindow::numberClicked(int position, int button) {
     const std::optional<CellRef> cell = layout_.cellAt(position);
     if (!cell) return;
+    if (button == mouse::Right) {
+        const TwipsBox label = layout_.slotNumberPlace(position);
+        const QPointF topLeft = QPointF(grid_->mapToGlobal(QPoint(0, 0))) * kTwips + grid_->offset();
+        hooks_.ShowNumberFont({topLeft.x() + label.Left, topLeft.y() + label.Top, label.Width, label.Height},
+                              chrome().windowTwips());
+        return;
+    }
     cell->grid == CellGrid::Sheet ? road_.sheetCellReleased(cell->index, mouse::Left, 0)
                                   : road_.slotReleased(cell->index, mouse::Left, 0);
 }

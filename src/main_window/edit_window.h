@@ -94,6 +94,9 @@ struct EditHooks {
     std::function<void(const QString& path, platform::FileError error)> ReportDamaged;
     // A drag of clips began over a cell: ClipMoves::DragList takes the cells it carries.
     std::function<void(const QList<core::MoveEntry>&)> DragStarted;
+    // A right click on a cell-number label: the cell-number options at the label, kept within
+    // the main window (screen twips).
+    std::function<void(const core::TwipsBox& label, const core::TwipsBox& window)> ShowNumberFont;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -108,6 +111,7 @@ struct EditHooks {
         visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
         visit("ReportDamaged", ReportDamaged);
         visit("DragStarted", DragStarted);
+        visit("ShowNumberFont", ShowNumberFont);
     }
 };
 
@@ -340,7 +344,7 @@ private:
     void relayoutCells();
     void cellPressed(core::CellRef cell, int button, int shift, QPointF point);
     void cellReleased(core::CellRef cell, int button, int shift, QPointF point);
-    void numberClicked(int position);
+    void numberClicked(int position, int button);
     void turnHistoryOn();
     void turnCaptureOn();
     void endCloudRefreshMode();

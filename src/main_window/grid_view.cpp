@@ -162,7 +162,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed.kind == GridLayout::Hit::Kind::Number) {
         if (layout_.hitTest(backgroundPoint(event->position())).position == pressed.position &&
             !doubleClicked_)
-            emit numberClicked(pressed.position);
+            emit numberClicked(pressed.position, buttonBits(event->button()));
         return;
     }
     if (pressed.kind != GridLayout::Hit::Kind::Cell) return;

@@ -63,7 +63,7 @@ signals:
     void cellReleased(core::CellRef cell, int button, int shift, QPointF point);
     void cellDoubleClicked(core::CellRef cell);
     // A click on the number label of a grid position.
-    void numberClicked(int position);
+    void numberClicked(int position, int button);
     // The mouse moves over a cell, a number label or the background between them.
     void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
     void numberMoved(int position, int shift);

@@ -31,13 +31,12 @@ using core::CellRef;
 using testing::call;
 using testing::FileOp;
 
-// A left click at a point of the widget.
-void click(QWidget* widget, QPoint at = {2, 2}) {
+// A click at a point of the widget, with the left button unless told.
+void click(QWidget* widget, QPoint at = {2, 2}, Qt::MouseButton button = Qt::LeftButton) {
     const QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
@@ -253,6 +252,18 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     ASSERT_EQ(paste.log.count("UseClip"), 1);
     EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.0"),
                                              QStringLiteral("/data/Clip_Data/Group0/Thumb.0")));
+
+    // The right button asks for the numbers' look at the label instead.
+    std::optional<core::TwipsBox> label;
+    window->hooks().ShowNumberFont = [&](const core::TwipsBox& at, const core::TwipsBox&) { label = at; };
+    click(grid, grid->mapFrom(window.get(), onNumber), Qt::RightButton);
+    EXPECT_EQ(paste.log.count("UseClip"), 1);
+    ASSERT_TRUE(label);
+    const QPointF labelOnScreen = QPointF(window->mapToGlobal(QPoint(0, 0))) * core::kTwipsPerPixel +
+                                  QPointF(offset) + QPointF(number.Left, number.Top);
+    EXPECT_NEAR(label->Left, labelOnScreen.x(), core::kTwipsPerPixel);
+    EXPECT_NEAR(label->Top, labelOnScreen.y(), core::kTwipsPerPixel);
+    EXPECT_EQ(label->Width, number.Width);
 }
 
 TEST_F(EditWindowTest, AHoverReadsTheCellOnceAndThePressAfterItReadsNothing) {

@@ -1,12 +1,69 @@
 // The pictures of the menus' and options' dialogs.
 #include "dialog_shots.h"
 
+#include "core/store/app_state.h"
+#include "menus_options/ff_options_form.h"
+#include "menus_options/file_type_form.h"
+#include "menus_options/slot_nos_color_form.h"
+
 namespace ovanta::screens {
 
+namespace {
+
+// The cells of a main window that is not shown: the samples are only drawn.
+class NoCells : public core::CellCaptionsPort {
+public:
+    QString CellCaption(core::CellRef) override { return {}; }
+    void SetCellCaption(core::CellRef, const QString&) override {}
+    QString FitCellCaption(const QString& caption) override { return caption; }
+    core::ColorRef CellBackColor(core::CellRef) override { return 0; }
+    void SetCellBackColor(core::CellRef, core::ColorRef) override {}
+    void SetCellForeColor(core::CellRef, core::ColorRef) override {}
+    QRect CellRect(core::CellRef) override { return {}; }
+    QString HotKeyLabelCaption(int) override { return {}; }
+    int HotKeyLabelCell(int) override { return -1; }
+    void SetHotKeyLabel(int, const QString&, int) override {}
+    void CreateSlotNumberLabels(const QStringList&, core::ColorRef, bool) override {}
+};
+
+// The program's state the dialogs change, over the throwaway data folder.
+core::AppState& stateOf(ShotContext& c) {
+    static core::AppState state;
+    state.DataFolder = c.dataFolder;
+    state.ClipDataFolder = c.dataFolder;
+    state.Settings.Record = c.record;
+    return state;
+}
+
+}  // namespace
+
 std::vector<DialogShot> optionDialogShots() {
-    // FFOptionsForm, SlotNosColorForm and FileTypeForm go here, one entry each:
-    // {"FFOptionsForm", "ff_options.png", [](ShotContext& c) { ... }}.
-    return {};
+    return {
+        {QStringLiteral("FFOptionsForm"), QStringLiteral("ff_options.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             core::AppState& state = stateOf(c);
+             state.Settings.Record.FFFollowUp = menus_options::kFollowUpClip;
+             state.Settings.Record.FFFollowUpClip = {'A', '1', '2', ' '};
+             auto form = std::make_unique<menus_options::FFOptionsForm>(
+                 menus_options::OptionsContext{c.env, state, c.files}, c.env.monitor(0), false);
+             form->OQHelp(QStringLiteral("clip"));
+             return form;
+         }},
+        {QStringLiteral("SlotNosColorForm"), QStringLiteral("slot_numbers_font.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             static NoCells cells;
+             core::AppState& state = stateOf(c);
+             state.Settings.Record.SlotNumberColor = 1;
+             return std::make_unique<menus_options::SlotNosColorForm>(
+                 menus_options::OptionsContext{c.env, state, c.files}, cells, c.env.monitor(0));
+         }},
+        {QStringLiteral("FileTypeForm"), QStringLiteral("file_type.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             core::AppState& state = stateOf(c);
+             state.RequestCode = menus_options::kFileTypeNoTransparentGif;
+             return std::make_unique<menus_options::FileTypeForm>(c.env, state, c.env.monitor(0));
+         }},
+    };
 }
 
 }  // namespace ovanta::screens
