@@ -243,7 +243,6 @@ void ScriptRunner::endRun(bool endedMinimized) {
         record.ImagePasteOption = user->ImagePasteOption;
         record.SoundOnCapture = user->SoundOnCapture;
         record.SoundOnPaste = user->SoundOnPaste;
-        record.StoredLatestFirst = user->StoredLatestFirst;
     }
     app_.Settings.UserValuesDuringScript.reset();
     core::ViewRecord& view = app_.Views.CurrentView;
@@ -257,7 +256,10 @@ void ScriptRunner::endRun(bool endedMinimized) {
     }
     core::SaveSettings(services_.files, app_.DataFolder, app_.ClipDataFolder, app_.Settings);
 
-    ResetScriptVariables(state_);
+    state_.CounterNames.clear();
+    state_.CounterValues.clear();
+    state_.TextNames.clear();
+    state_.TextValues.clear();
     state_.ScriptLines.clear();
     state_.ScriptSourceLines.clear();
     state_.ScriptLabels.clear();
@@ -694,8 +696,8 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
         abortWindow(kLoopWithoutLoop);
         return;
     }
+    // The pass count shows while the loop goes round again.
     ++state_.ScriptLoopPasses;
-    setLoopStatus();
     auto leave = [&] {
         state_.ScriptLoopPasses = 0;
         setLoopStatus();
@@ -704,6 +706,7 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
     {
         ScriptLoop& current = state_.LoopStack.back();
         if (current.PauseLoop) {
+            setLoopStatus();
             if (current.KeepMainShown) state_.ScriptKeepMainShown = true;
             switch (scriptWindow([&] { return ports_.windows.PauseForm(state_); })) {
                 case PauseAnswer::Continue:
@@ -720,6 +723,7 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
             return;
         } else {
             --current.RepeatsLeft;
+            setLoopStatus();
         }
     }
     if (state_.LoopStack.empty()) return;
