@@ -490,6 +490,8 @@ void ScriptRunner::goTo(const QString& label, qint32& lineIndex) {
     }
     if (!target) return;
     lineIndex = target->Line;
+    // Events run at every jump back, so Terminate Script reaches a loop of lines without a wait.
+    services_.clock.pauseMs(0);
     // A loop the jump leaves is closed.
     while (!state_.LoopStack.empty()) {
         const ScriptLoop& open = state_.LoopStack.back();
@@ -729,6 +731,7 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
     if (state_.LoopStack.empty()) return;
     ScriptLoop& current = state_.LoopStack.back();
     lineIndex = current.FirstLine;
+    services_.clock.pauseMs(0);
     if (current.PasteClipsActive) {
         const auto cell = digitsValue(current.CellNumber);
         if (!cell || *cell == std::numeric_limits<qint32>::max()) {
