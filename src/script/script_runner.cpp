@@ -160,6 +160,7 @@ void ScriptRunner::RunScript(const QString& clipText) {
                                 .StoredLatestFirst = record.StoredLatestFirst};
     record.HistoryOff = 0;
     state_.ScriptLatestFirst = app_.Views.CurrentView.LatestFirst;
+    app_.Views.UserLatestFirstDuringScript = state_.ScriptLatestFirst;
     state_.ScriptThisPaste.clear();
     state_.ScriptNextPaste.clear();
 
@@ -245,6 +246,7 @@ void ScriptRunner::endRun(bool endedMinimized) {
         record.SoundOnPaste = user->SoundOnPaste;
     }
     app_.Settings.UserValuesDuringScript.reset();
+    app_.Views.UserLatestFirstDuringScript.reset();
     core::ViewRecord& view = app_.Views.CurrentView;
     if (state_.ScriptLatestFirst != view.LatestFirst) {
         view.LatestFirst = state_.ScriptLatestFirst;
@@ -843,8 +845,9 @@ void ScriptRunner::clipboardOrder(const QString& line, bool latestFirst) {
         // Made permanent: the run's end keeps it, and the saves write it.
         state_.ScriptLatestFirst = order;
         if (app_.Settings.UserValuesDuringScript) app_.Settings.UserValuesDuringScript->StoredLatestFirst = order;
-        ports_.viewSaver.SaveView();
+        if (app_.Views.UserLatestFirstDuringScript) app_.Views.UserLatestFirstDuringScript = order;
     }
+    ports_.viewSaver.SaveView();
     core::SettingsRecord& record = app_.Settings.Record;
     if (order != record.StoredLatestFirst) {
         record.StoredLatestFirst = order;
