@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/formats/text_helpers.h"
+#include "script/proper_case.h"
 
 namespace ovanta::app {
 
@@ -30,17 +31,7 @@ QString StandInScriptPort::StripQuotes(QString& text) {
 }
 
 QString StandInScriptPort::ProperCase(const QString& text) {
-    QString result = text.toLower();
-    bool wordStart = true;
-    for (QChar& c : result) {
-        if (c.isLetter()) {
-            if (wordStart) c = c.toUpper();
-            wordStart = false;
-        } else {
-            wordStart = c.isSpace() || c.isPunct();
-        }
-    }
-    return result;
+    return script::ProperCase(text);
 }
 
 QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {

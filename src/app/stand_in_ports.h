@@ -72,7 +72,7 @@ public:
     QString HideQuotes(const QString& text) override;
     QString RestoreQuotes(const QString& text) override;
     QString StripQuotes(QString& text) override;
-    // Every word begins with a capital, the rest in lower case.
+    // The script language's own proper case (script/proper_case.h).
     QString ProperCase(const QString& text) override;
     QString ReadClipText(const QString&, const QString&) override {
         StandIn("the script language: ReadClipText");
