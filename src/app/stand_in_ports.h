@@ -409,11 +409,11 @@ public:
     }
     script::InputAnswer InputForm(const QString&, bool) override {
         StandIn("the script windows: InputForm");
-        return {.Cancelled = true, .Text = {}};
+        return {true, {}};
     }
     script::InputAnswer InputForm2(const QString&) override {
         StandIn("the script windows: InputForm2");
-        return {.Cancelled = true, .Text = {}};
+        return {true, {}};
     }
     core::ScriptMessageAnswer MessageForm(const script::ScriptMessage&) override {
         StandIn("the script windows: MessageForm");
@@ -440,18 +440,24 @@ private:
 
 // The clips a script pastes by identifier until the script's clip pasting exists: none is there.
 class StandInScriptClips : public script::ScriptClipPastePort {
+    static script::ScriptClipAnswer missing() {
+        script::ScriptClipAnswer answer;
+        answer.Code = core::dialog_result::kMissingClipDescription;
+        return answer;
+    }
+
 public:
     script::ScriptClipAnswer FetchClipText(const QString&) override {
         StandIn("the script clip pasting: FetchClipText");
-        return {.Code = core::dialog_result::kMissingClipDescription};
+        return missing();
     }
     script::ScriptClipAnswer CheckClip(const QString&) override {
         StandIn("the script clip pasting: CheckClip");
-        return {.Code = core::dialog_result::kMissingClipDescription};
+        return missing();
     }
     script::ScriptClipAnswer PasteClip(const QString&) override {
         StandIn("the script clip pasting: PasteClip");
-        return {.Code = core::dialog_result::kMissingClipDescription};
+        return missing();
     }
 };
 

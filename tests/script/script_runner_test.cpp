@@ -14,6 +14,7 @@
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_script_ports.h"
+#include "script/script_evaluator.h"
 #include "script/script_state.h"
 
 namespace ovanta::script {
@@ -403,6 +404,33 @@ TEST_F(ScriptRunnerTest, ARunStartedDuringARunDoesNothing) {
     commandsPort.onCommand = [&](ScriptCommand, const QString&) { run("Paste \"inner\""); };
     run("GetClip\r\nGetClip");
     EXPECT_EQ(commands(), (QStringList{"GetClip: GetClip", "GetClip: GetClip"}));
+}
+
+
+// The runner with the real evaluator.
+class NoClips : public ScriptClipCounts {
+public:
+    int LastSlotIndex() override { return -1; }
+    int HistoryIndex() override { return -1; }
+};
+
+class ScriptRunWithEvaluator : public ScriptRunnerTest {
+protected:
+    NoClips counts;
+    ScriptEvaluator evaluator{state, app, clips, counts};
+    ScriptRunner evaluating{state,
+                            app,
+                            {clock, windowSystem, messageBox, sound, files},
+                            {windows, commandsPort, clips, evaluator, mainWindow, viewSaver, hook, hookWaits}};
+};
+
+TEST_F(ScriptRunWithEvaluator, CountersConditionsAndJumps) {
+    evaluating.RunScript(QStringLiteral(
+        "[[SCRIPT]]NumVar Count\r\ntop:\r\nGetClip\r\nCount = Count + 1\r\nIf Count < 10\r\nGoTo top\r\nEndIf\r\n"
+        "TextVar Name\r\nName = \"n\" + \"m\"\r\nIf Name = \"nm\"\r\nPaste Name\r\nElse\r\nExitScript\r\nEndIf"));
+    EXPECT_EQ(commands().size(), 11);
+    EXPECT_EQ(commands().last(), QStringLiteral("Paste: PasteName"));
+    EXPECT_EQ(windows.transcript, QStringList{"CancelScriptForm unloaded"});
 }
 
 }  // namespace
