@@ -276,6 +276,19 @@ TEST_F(ScriptRunnerTest, MessageKinds) {
     }
 }
 
+TEST_F(ScriptRunnerTest, PauseLoopsMenusAndPauses) {
+    windows.pauseAnswers = {PauseAnswer::Continue, PauseAnswer::ExitLoop, PauseAnswer::EndScript};
+    windows.menuAnswers = {MenuAnswer{3}};
+    qint32 button = 0;
+    commandsPort.onCommand = [&](ScriptCommand, const QString&) { button = state.ScriptButton; };
+    run("Loop Pause\r\nGetClip\r\nEndLoop\r\nMenu2 \"a;b;c\"\r\nPaste \"x\"\r\nPause\r\nGetClip");
+    EXPECT_EQ(commands(), (QStringList{"GetClip: GetClip", "GetClip: GetClip", "Paste: Paste\"x\""}));
+    EXPECT_EQ(button, 3);
+    EXPECT_EQ(windows.transcript.mid(0, 4), (QStringList{"PauseForm at line 5", "PauseForm at line 5",
+                                                          "MenuForm 2: \"a;b;c\"", "PauseForm at line 11"}));
+    EXPECT_EQ(app.DialogResult, 1);
+}
+
 TEST_F(ScriptRunnerTest, UserInputStoresTheAnswerAndACancelStopsTheScript) {
     windows.inputAnswers = {{false, QStringLiteral("Ann \x02x\x02")}, {false, QStringLiteral("12a3")}, {true, {}}};
     QString text1;
