@@ -38,9 +38,8 @@ bool IsLabelLine(QStringView line);
 // serves all levels; label lines are passed over.
 bool CheckScriptStructure(const QStringList& lines, qint32& ifDepth, qint32& elseCount);
 
-// Line indexes count from 1. The matching Else or EndIf of the If at `ifLine` (only an EndIf
-// when `elseOnly` is false and the line is an Else); nesting is counted. The line count
-// when there is none.
+// Line indexes count from 1. The matching Else or EndIf after `fromLine` (only an EndIf with
+// `endIfOnly`, as for an Else); nesting is counted. The line count when there is none.
 qint32 FindIfMatch(const QStringList& lines, qint32 fromLine, bool endIfOnly);
 // The matching EndLoop of the Loop at `loopLine`, nesting counted; 0 when there is none.
 qint32 FindEndLoop(const QStringList& lines, qint32 loopLine);

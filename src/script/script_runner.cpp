@@ -160,6 +160,7 @@ void ScriptRunner::RunScript(const QString& clipText) {
                                 .StoredLatestFirst = record.StoredLatestFirst};
     record.HistoryOff = 0;
     state_.ScriptLatestFirst = app_.Views.CurrentView.LatestFirst;
+    app_.Views.UserLatestFirstDuringScript = state_.ScriptLatestFirst;
     state_.ScriptThisPaste.clear();
     state_.ScriptNextPaste.clear();
 
@@ -243,9 +244,9 @@ void ScriptRunner::endRun(bool endedMinimized) {
         record.ImagePasteOption = user->ImagePasteOption;
         record.SoundOnCapture = user->SoundOnCapture;
         record.SoundOnPaste = user->SoundOnPaste;
-        record.StoredLatestFirst = user->StoredLatestFirst;
     }
     app_.Settings.UserValuesDuringScript.reset();
+    app_.Views.UserLatestFirstDuringScript.reset();
     core::ViewRecord& view = app_.Views.CurrentView;
     if (state_.ScriptLatestFirst != view.LatestFirst) {
         view.LatestFirst = state_.ScriptLatestFirst;
@@ -257,7 +258,10 @@ void ScriptRunner::endRun(bool endedMinimized) {
     }
     core::SaveSettings(services_.files, app_.DataFolder, app_.ClipDataFolder, app_.Settings);
 
-    ResetScriptVariables(state_);
+    state_.CounterNames.clear();
+    state_.CounterValues.clear();
+    state_.TextNames.clear();
+    state_.TextValues.clear();
     state_.ScriptLines.clear();
     state_.ScriptSourceLines.clear();
     state_.ScriptLabels.clear();
@@ -488,6 +492,8 @@ void ScriptRunner::goTo(const QString& label, qint32& lineIndex) {
     }
     if (!target) return;
     lineIndex = target->Line;
+    // Events run at every jump back, so Terminate Script reaches a loop of lines without a wait.
+    services_.clock.pauseMs(0);
     // A loop the jump leaves is closed.
     while (!state_.LoopStack.empty()) {
         const ScriptLoop& open = state_.LoopStack.back();
@@ -694,8 +700,8 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
         abortWindow(kLoopWithoutLoop);
         return;
     }
+    // The pass count shows while the loop goes round again.
     ++state_.ScriptLoopPasses;
-    setLoopStatus();
     auto leave = [&] {
         state_.ScriptLoopPasses = 0;
         setLoopStatus();
@@ -704,6 +710,7 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
     {
         ScriptLoop& current = state_.LoopStack.back();
         if (current.PauseLoop) {
+            setLoopStatus();
             if (current.KeepMainShown) state_.ScriptKeepMainShown = true;
             switch (scriptWindow([&] { return ports_.windows.PauseForm(state_); })) {
                 case PauseAnswer::Continue:
@@ -720,11 +727,13 @@ void ScriptRunner::endLoop(qint32& lineIndex) {
             return;
         } else {
             --current.RepeatsLeft;
+            setLoopStatus();
         }
     }
     if (state_.LoopStack.empty()) return;
     ScriptLoop& current = state_.LoopStack.back();
     lineIndex = current.FirstLine;
+    services_.clock.pauseMs(0);
     if (current.PasteClipsActive) {
         const auto cell = digitsValue(current.CellNumber);
         if (!cell || *cell == std::numeric_limits<qint32>::max()) {
@@ -836,8 +845,9 @@ void ScriptRunner::clipboardOrder(const QString& line, bool latestFirst) {
         // Made permanent: the run's end keeps it, and the saves write it.
         state_.ScriptLatestFirst = order;
         if (app_.Settings.UserValuesDuringScript) app_.Settings.UserValuesDuringScript->StoredLatestFirst = order;
-        ports_.viewSaver.SaveView();
+        if (app_.Views.UserLatestFirstDuringScript) app_.Views.UserLatestFirstDuringScript = order;
     }
+    ports_.viewSaver.SaveView();
     core::SettingsRecord& record = app_.Settings.Record;
     if (order != record.StoredLatestFirst) {
         record.StoredLatestFirst = order;
