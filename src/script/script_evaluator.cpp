@@ -857,9 +857,10 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
         text = std::move(replaced);
     }
 
-    // Functions, innermost first. A call takes away at least its name, "$(" and ")", so no
-    // sound text has more calls than characters; the bound ends any other.
-    qsizetype callsLeft = text.size();
+    // Functions, innermost first. Each call takes away its own "$(" and a sound text puts none
+    // back outside quotes, so there are no more calls than "$(" in the text; the bound ends a
+    // text whose broken quotes keep bringing names out of its literals.
+    qsizetype callsLeft = text.count(u"$(");
     auto fail = [&](std::optional<QString> message, QString value) {
         app_.DialogResult = kEvaluationFailed;
         if (message) app_.ResultText = *message;
