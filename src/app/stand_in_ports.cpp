@@ -6,6 +6,7 @@
 
 #include "core/formats/text_helpers.h"
 #include "script/proper_case.h"
+#include "script/script_text.h"
 
 namespace ovanta::app {
 
@@ -26,8 +27,7 @@ QString StandInScriptPort::RestoreQuotes(const QString& text) {
 }
 
 QString StandInScriptPort::StripQuotes(QString& text) {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) text = text.mid(1, text.size() - 2);
-    return text;
+    return script::StripQuotes(text);
 }
 
 QString StandInScriptPort::ProperCase(const QString& text) {

@@ -57,32 +57,17 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The texts of the levels and the function search are searched outside quotes in one pass
-// each; a quoted literal is passed in one jump to its closing quote, so a long literal costs
-// one vectorised search, not a step per character. Parities are counted from the start of
-// the text once per search.
-struct QuoteParity {
-    QStringView text;
-    qsizetype position = 0;
-    qsizetype quotes = 0;
+// Whether the double quotes before index i are odd: a character there that is no quote lies
+// inside quotes.
+bool insideQuotesBefore(QStringView text, qsizetype i) {
+    return std::count(text.begin(), text.begin() + qMin(i, text.size()), kQuote) % 2 == 1;
+}
 
-    // Whether the quotes before index i are odd (i lies inside quotes when it is no quote).
-    bool insideBefore(qsizetype i) {
-        if (i < position) {
-            position = 0;
-            quotes = 0;
-        }
-        quotes += std::count(text.begin() + position, text.begin() + i, kQuote);
-        position = i;
-        return quotes % 2 == 1;
-    }
-};
-
-// The first index at or after `from` where `matchLength(i)` is not 0 and that lies outside
-// quotes, or -1; `length` receives the match's length.
+// The first index at or after `from` outside quotes where `matches(i)` holds, or -1. A quoted
+// literal is passed in one jump to its closing quote, so a long literal costs one vectorised
+// search, not a step per character.
 template <typename Match>
-qsizetype scanOutside(QStringView text, qsizetype from, bool insideAtFrom, Match matchLength,
-                      qsizetype* length = nullptr) {
+qsizetype scanOutside(QStringView text, qsizetype from, bool insideAtFrom, Match matches) {
     bool inside = insideAtFrom;
     qsizetype i = from;
     while (i < text.size()) {
@@ -98,39 +83,33 @@ qsizetype scanOutside(QStringView text, qsizetype from, bool insideAtFrom, Match
             ++i;
             continue;
         }
-        if (const qsizetype found = matchLength(i); found > 0) {
-            if (length) *length = found;
-            return i;
-        }
+        if (matches(i)) return i;
         ++i;
     }
     return -1;
 }
 
 qsizetype findOutside(QStringView text, QStringView needle, qsizetype from, bool foldCase = false) {
-    QuoteParity parity{text};
-    const bool inside = parity.insideBefore(qMin(from, text.size()));
-    return scanOutside(text, from, inside, [&](qsizetype i) -> qsizetype {
-        if (i + needle.size() > text.size()) return 0;
+    return scanOutside(text, from, insideQuotesBefore(text, from), [&](qsizetype i) {
+        if (i + needle.size() > text.size()) return false;
         for (qsizetype k = 0; k < needle.size(); ++k) {
             const char16_t c = foldCase ? lowerAt(text, i + k) : text[i + k].unicode();
-            if (c != needle[k].unicode()) return 0;
+            if (c != needle[k].unicode()) return false;
         }
-        return needle.size();
+        return true;
     });
 }
 
 // The closing ")" of a call's last argument: the first outside quotes and outside the
 // parentheses that the argument opens itself.
 qsizetype findClosing(QStringView text, qsizetype from) {
-    QuoteParity parity{text};
     qsizetype depth = 0;
-    return scanOutside(text, from, parity.insideBefore(from), [&](qsizetype i) -> qsizetype {
+    return scanOutside(text, from, insideQuotesBefore(text, from), [&](qsizetype i) {
         if (text[i] == u'(') ++depth;
-        if (text[i] != u')') return 0;
-        if (depth == 0) return 1;
+        if (text[i] != u')') return false;
+        if (depth == 0) return true;
         --depth;
-        return 0;
+        return false;
     });
 }
 
@@ -330,47 +309,21 @@ unsigned levelMarks(Level level) {
     return 0;
 }
 
+unsigned markOf(char16_t c) {
+    static constexpr std::pair<char16_t, unsigned> kMarks[] = {
+        {u'*', kMarkMultiply}, {u'/', kMarkDivide},  {u'+', kMarkPlus},  {u'-', kMarkMinus},
+        {u'<', kMarkLess},     {u'>', kMarkGreater}, {u'=', kMarkEqual}, {u'a', kMarkA},
+        {u'x', kMarkX},        {u'e', kMarkE},       {u'o', kMarkO}};
+    for (const auto& [character, mark] : kMarks)
+        if (c == character) return mark;
+    return 0;
+}
+
 unsigned marksOutsideQuotes(QStringView text) {
     unsigned marks = 0;
-    scanOutside(text, 0, false, [&](qsizetype i) -> qsizetype {
-        switch (lowerAt(text, i)) {
-            case u'*':
-                marks |= kMarkMultiply;
-                break;
-            case u'/':
-                marks |= kMarkDivide;
-                break;
-            case u'+':
-                marks |= kMarkPlus;
-                break;
-            case u'-':
-                marks |= kMarkMinus;
-                break;
-            case u'<':
-                marks |= kMarkLess;
-                break;
-            case u'>':
-                marks |= kMarkGreater;
-                break;
-            case u'=':
-                marks |= kMarkEqual;
-                break;
-            case u'a':
-                marks |= kMarkA;
-                break;
-            case u'x':
-                marks |= kMarkX;
-                break;
-            case u'e':
-                marks |= kMarkE;
-                break;
-            case u'o':
-                marks |= kMarkO;
-                break;
-            default:
-                break;
-        }
-        return 0;
+    scanOutside(text, 0, false, [&](qsizetype i) {
+        marks |= markOf(lowerAt(text, i));
+        return false;
     });
     return marks;
 }
@@ -389,16 +342,14 @@ FoundOperator findOperator(QStringView text, Level level) {
     };
     switch (level) {
         case Level::MultiplyDivide:
-            found.position = scanOutside(text, 0, false, [&](qsizetype i) -> qsizetype {
-                return (text[i] == u'*' || text[i] == u'/') ? 1 : 0;
-            });
+            found.position =
+                scanOutside(text, 0, false, [&](qsizetype i) { return text[i] == u'*' || text[i] == u'/'; });
             found.length = 1;
             break;
         case Level::AddSubtract:
             // "+" from the first character, "-" from the second, a sign passed over.
-            found.position = scanOutside(text, 0, false, [&](qsizetype i) -> qsizetype {
-                if (text[i] == u'+') return 1;
-                return (text[i] == u'-' && i >= 1 && !isSignPosition(text, i, -1)) ? 1 : 0;
+            found.position = scanOutside(text, 0, false, [&](qsizetype i) {
+                return text[i] == u'+' || (text[i] == u'-' && i >= 1 && !isSignPosition(text, i, -1));
             });
             found.length = 1;
             break;
@@ -492,8 +443,7 @@ private:
     std::optional<Failure> apply(QString& text, Level level, const FoundOperator& op) {
         const qsizetype p = op.position;
         const qsizetype operatorEnd = p + op.length;
-        QuoteParity parity{text};
-        const bool insideAtOperator = parity.insideBefore(p);
+        const bool insideAtOperator = insideQuotesBefore(text, p);
 
         // Left operand: quoted characters, quotes, digits, hidden quotes and signs, leftward.
         qsizetype left = p;
@@ -874,8 +824,8 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
     std::vector<Inserted> inserted;
     qsizetype copiedUpTo = 0;
     const QStringView view(text);
-    scanOutside(view, 0, false, [&](qsizetype i) -> qsizetype {
-        if (i < copiedUpTo) return 0;
+    scanOutside(view, 0, false, [&](qsizetype i) {
+        if (i < copiedUpTo) return false;
         const char16_t first = lowerAt(view, i);
         for (const Name& name : names) {
             if (name.folded.front().unicode() != first || i + name.folded.size() > view.size()) continue;
@@ -888,7 +838,7 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
             copiedUpTo = i + name.folded.size();
             break;
         }
-        return 0;
+        return false;
     });
     if (!inserted.empty()) {
         kept.emplace_back(copiedUpTo, view.size() - copiedUpTo);
@@ -907,9 +857,10 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
         text = std::move(replaced);
     }
 
-    // Functions, innermost first. A call takes away at least its name, "$(" and ")", so no
-    // sound text has more calls than characters; the bound ends any other.
-    qsizetype callsLeft = text.size();
+    // Functions, innermost first. Each call takes away its own "$(" and a sound text puts none
+    // back outside quotes, so there are no more calls than "$(" in the text; the bound ends a
+    // text whose broken quotes keep bringing names out of its literals.
+    qsizetype callsLeft = text.count(u"$(");
     auto fail = [&](std::optional<QString> message, QString value) {
         app_.DialogResult = kEvaluationFailed;
         if (message) app_.ResultText = *message;
