@@ -87,6 +87,10 @@
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
+#include "script/script_evaluator.h"
+#include "script/script_language.h"
+#include "script/script_runner.h"
+#include "script/script_state.h"
 
 namespace ovanta::app {
 
@@ -121,6 +125,20 @@ void warnOnError(platform::FileError error, const char* what) {
 
 }  // namespace
 
+// CountOfClips and CountOfHistory from the store, once start-up has made it.
+class ScriptClipCountsOfStore : public script::ScriptClipCounts {
+public:
+    ScriptClipCountsOfStore(const std::unique_ptr<core::ClipboardSlots>& clipSlots,
+                            const std::unique_ptr<core::ClipRings>& clipRings)
+        : slots_(clipSlots), rings_(clipRings) {}
+    int LastSlotIndex() override { return slots_ ? slots_->row().lastSlotIndex : -1; }
+    int HistoryIndex() override { return rings_ ? rings_->historyIndex() : -1; }
+
+private:
+    const std::unique_ptr<core::ClipboardSlots>& slots_;
+    const std::unique_ptr<core::ClipRings>& rings_;
+};
+
 // The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
 struct PickedClip {
     QString PickedClipFile;
@@ -143,7 +161,7 @@ struct Program::Graph {
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
-    StandInScriptPort script;
+    StandInScriptPort scriptStandIn;
     StandInTextEditorPort editor;
     StandInProtectionPort protection;
     StandInMenusOptionsPort menusStandIn;
@@ -192,6 +210,18 @@ struct Program::Graph {
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, mainWindowStandIn};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
+    // The script language; its windows, commands and clip pasting stand in.
+    ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
+    StandInScriptWindows scriptWindows;
+    StandInScriptCommands scriptCommands{[this] { refreshTopRowCells(); }};
+    StandInScriptClips scriptClips;
+    ovanta::script::ScriptState scriptState;
+    ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
+    ovanta::script::ScriptRunner scriptRunner{
+        scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
+        {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
+         keyboardHook.waits()}};
+    ovanta::script::ScriptLanguage script{scriptRunner, app, scriptStandIn};
     // The clip preview beside the main window.
     main_window::EditPreviewHost previewHost{mainWindow, mainWindowStandIn};
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include "core/formats/text_helpers.h"
+#include "script/proper_case.h"
+#include "script/script_text.h"
 
 namespace ovanta::app {
 
@@ -25,22 +27,11 @@ QString StandInScriptPort::RestoreQuotes(const QString& text) {
 }
 
 QString StandInScriptPort::StripQuotes(QString& text) {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) text = text.mid(1, text.size() - 2);
-    return text;
+    return script::StripQuotes(text);
 }
 
 QString StandInScriptPort::ProperCase(const QString& text) {
-    QString result = text.toLower();
-    bool wordStart = true;
-    for (QChar& c : result) {
-        if (c.isLetter()) {
-            if (wordStart) c = c.toUpper();
-            wordStart = false;
-        } else {
-            wordStart = c.isSpace() || c.isPunct();
-        }
-    }
-    return result;
+    return script::ProperCase(text);
 }
 
 QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QStringList>
+
+#include <functional>
+
+#include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
@@ -20,6 +24,9 @@
 #include "core/ports/year_planner_port.h"
 #include "platform/file_system.h"
 #include "platform/window_system.h"
+#include "script/script_clip_paste_port.h"
+#include "script/script_commands_port.h"
+#include "script/script_windows_port.h"
 
 namespace ovanta::app {
 
@@ -65,7 +72,7 @@ public:
     QString HideQuotes(const QString& text) override;
     QString RestoreQuotes(const QString& text) override;
     QString StripQuotes(QString& text) override;
-    // Every word begins with a capital, the rest in lower case.
+    // The script language's own proper case (script/proper_case.h).
     QString ProperCase(const QString& text) override;
     QString ReadClipText(const QString&, const QString&) override {
         StandIn("the script language: ReadClipText");
@@ -368,6 +375,82 @@ public:
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
     void LoadMoves(int slot);
+};
+
+// The script's windows until they exist: errors and pauses go on, a menu or an input ends the
+// script, a message continues.
+class StandInScriptWindows : public script::ScriptWindowsPort {
+public:
+    void ShowCancelScriptForm() override { StandIn("the script windows: ShowCancelScriptForm"); }
+    void HideCancelScriptForm() override { StandIn("the script windows: HideCancelScriptForm"); }
+    void UnloadCancelScriptForm() override { StandIn("the script windows: UnloadCancelScriptForm"); }
+    void SetCancelScriptStatus(const QString&, const QString&) override {
+        StandIn("the script windows: SetCancelScriptStatus");
+    }
+    bool AbortForm(const QString&) override {
+        StandIn("the script windows: AbortForm");
+        return false;
+    }
+    script::PauseAnswer PauseForm(const script::ScriptState&) override {
+        StandIn("the script windows: PauseForm");
+        return script::PauseAnswer::Continue;
+    }
+    script::MenuAnswer MenuForm(int, const QString&) override {
+        StandIn("the script windows: MenuForm");
+        return {};
+    }
+    script::InputAnswer InputForm(const QString&, bool) override {
+        StandIn("the script windows: InputForm");
+        return {true, {}};
+    }
+    script::InputAnswer InputForm2(const QString&) override {
+        StandIn("the script windows: InputForm2");
+        return {true, {}};
+    }
+    core::ScriptMessageAnswer MessageForm(const script::ScriptMessage&) override {
+        StandIn("the script windows: MessageForm");
+        return core::ScriptMessageAnswer::Continue;
+    }
+    bool DebugForm(const core::ScriptDebugData&) override {
+        StandIn("the script windows: DebugForm");
+        return false;
+    }
+};
+
+// The script commands on clips, windows, the mouse and keys until they exist. The slots'
+// captions after a change of the clipboard order are the main window's own work.
+class StandInScriptCommands : public script::ScriptCommandsPort {
+public:
+    explicit StandInScriptCommands(std::function<void()> refreshTopRowCells)
+        : refreshTopRowCells_(std::move(refreshTopRowCells)) {}
+    void RunCommand(script::ScriptCommand, const QString&) override { StandIn("the script commands: RunCommand"); }
+    void RefreshTopRowCells() override { refreshTopRowCells_(); }
+
+private:
+    std::function<void()> refreshTopRowCells_;
+};
+
+// The clips a script pastes by identifier until the script's clip pasting exists: none is there.
+class StandInScriptClips : public script::ScriptClipPastePort {
+    static script::ScriptClipAnswer missing() {
+        script::ScriptClipAnswer answer;
+        answer.Code = core::dialog_result::kMissingClipDescription;
+        return answer;
+    }
+
+public:
+    script::ScriptClipAnswer FetchClipText(const QString&) override {
+        StandIn("the script clip pasting: FetchClipText");
+        return missing();
+    }
+    script::ScriptClipAnswer CheckClip(const QString&) override {
+        StandIn("the script clip pasting: CheckClip");
+        return missing();
+    }
+    script::ScriptClipAnswer PasteClip(const QString&) override {
+        StandIn("the script clip pasting: PasteClip");
+        return missing();
+    }
 };
 
 }  // namespace ovanta::app

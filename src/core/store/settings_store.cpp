@@ -56,6 +56,15 @@ QByteArray settingsBytesForSave(SettingsState& state) {
     r.DrawFontName = unicodeFontNameField<SettingsRecord::kFontNameSize>(state.DrawFontName);
     r.EditorFontName = unicodeFontNameField<SettingsRecord::kFontNameSize>(state.EditorFontName);
     r.ViewerFontName = unicodeFontNameField<SettingsRecord::kFontNameSize>(state.ViewerFontName);
+    if (const auto& user = state.UserValuesDuringScript) {
+        SettingsRecord stored = r;
+        stored.HistoryOff = user->HistoryOff;
+        stored.SoundOnCapture = user->SoundOnCapture;
+        stored.SoundOnPaste = user->SoundOnPaste;
+        stored.ImagePasteOption = user->ImagePasteOption;
+        stored.StoredLatestFirst = user->StoredLatestFirst;
+        return writeSettingsRecord(stored);
+    }
     return writeSettingsRecord(r);
 }
 

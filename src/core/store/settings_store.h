@@ -13,6 +13,17 @@ namespace ovanta::core {
 inline constexpr char kSettingsFileName[] = "ClipNimbal.def";
 inline constexpr char kPictureCounterFileName[] = "Common.def";
 
+// The user's own values of the settings a running script changes for its run only. While a
+// run holds them, the record carries the run's values for every reader and each save writes
+// these instead, so the settings file never holds a run's temporary values.
+struct ScriptRunSettings {
+    qint16 HistoryOff = 0;
+    qint16 SoundOnCapture = 0;
+    qint16 SoundOnPaste = 0;
+    quint8 ImagePasteOption = 0;
+    qint16 StoredLatestFirst = 0;
+};
+
 // The settings record and the values the program takes from it at load.
 struct SettingsState {
     SettingsRecord Record;
@@ -23,6 +34,7 @@ struct SettingsState {
     qint16 PasteDelay = 200;
     quint8 OneDriveMode = 0;
     qint16 PictureCounter = 0;  // running number of pictures pasted as HTML ("Common.def")
+    std::optional<ScriptRunSettings> UserValuesDuringScript;  // set while a script runs
 };
 
 // The record read from "ClipNimbal.def"'s bytes: defaults when the file is empty, every field

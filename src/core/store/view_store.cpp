@@ -291,8 +291,10 @@ QByteArray applySaveView(const QByteArray& views, ViewState& state, const MainWi
     r.HLetterRow = window.HLetterRow;
     r.HLetterColumn = window.HLetterColumn;
     // A file that is not whole yet is filled out, so the next load does not take it for damage.
+    ViewRecord stored = r;
+    if (state.UserLatestFirstDuringScript) stored.LatestFirst = *state.UserLatestFirstDuringScript;
     return replaceRecordAt(paddedTo(views, kViewsFileSize), qsizetype(validView(view)) * ViewRecord::kSize,
-                           storedViewRecord(r, state.ShowSlotNumbers));
+                           storedViewRecord(stored, state.ShowSlotNumbers));
 }
 
 QByteArray applySaveView3(const QByteArray& views3, ViewState& state, int view) {

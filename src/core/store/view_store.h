@@ -31,6 +31,9 @@ struct ViewState {
     bool ShowSlotNumbers = false;  // cell numbers beside the cells with keyboard method 1
     int MainMonitorIndex = 0;
     MonitorInfo CurrentMonitor;
+    // The user's clipboard order while a script runs in another one for its run only: the
+    // saves write this, so "Views.dat" never holds the run's order.
+    std::optional<qint16> UserLatestFirstDuringScript;
 };
 
 // What LoadViews needs from outside the view files.

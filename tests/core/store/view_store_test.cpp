@@ -225,6 +225,20 @@ TEST(ViewLoad, SlotNumbersAreReadFromKeyboardFourAndWrittenBack) {
     EXPECT_EQ(saved.mid(3 * 74), files.Views.mid(3 * 74));
 }
 
+TEST(ViewLoad, WhileAScriptRunsTheSavesWriteTheUsersClipboardOrder) {
+    ViewFiles files;
+    files.Views = defaultViewsFixture();
+    ViewState state;
+    LoadViewsFromFiles(files, state, tableOf(kTwoScreens), startUp(2));
+    state.CurrentView.LatestFirst = 0;
+    state.UserLatestFirstDuringScript = qint16(-1);
+    const MainWindowPlacement window{100, 200, 9000, 7000, 3, 4, 1, 2, 3, 4};
+    EXPECT_EQ(readViewRecord(applySaveView(files.Views, state, window, 2), 2 * 74).LatestFirst, -1);
+    EXPECT_EQ(state.CurrentView.LatestFirst, 0);
+    state.UserLatestFirstDuringScript.reset();
+    EXPECT_EQ(readViewRecord(applySaveView(files.Views, state, window, 2), 2 * 74).LatestFirst, 0);
+}
+
 TEST(ViewLoad, FixedViewsForceTheirSheetAndLayout) {
     ByteFixture views(740);
     views.raw(0, defaultViewsFixture());
