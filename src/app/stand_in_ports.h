@@ -187,6 +187,11 @@ public:
         return false;
     }
     void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
+    bool ConfirmNewMasterPassword() override {
+        StandIn("the data protection: ConfirmNewMasterPassword");
+        return false;
+    }
+    void SayPasswordFileNotArrived() override { StandIn("the data protection: SayPasswordFileNotArrived"); }
     void ShowLogon(const QString&, const QString&) override { StandIn("the data protection: ShowLogon"); }
     bool IsLogonOpen() override {
         StandIn("the data protection: IsLogonOpen");

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/ports/protection_port.h"
+#include "protection/password_dialogs.h"
+#include "protection/password_keeper.h"
+#include "protection/password_rules.h"
+
+namespace ovanta::core {
+struct AppState;
+class LookEnvironment;
+}  // namespace ovanta::core
+
+namespace ovanta::protection {
+
+// Where the windows a password dialog may serve lie now.
+class PasswordHosts {
+public:
+    virtual ~PasswordHosts() = default;
+    virtual PasswordHostWindows windows() = 0;
+};
+
+// The messages of the master password's roads.
+QString newPasswordWarning();
+QString passwordFileNotArrivedMessage();
+QString strongerFormMessage();
+QString conversionEndMessage(const PasswordKeeper::Conversion& conversion);
+
+// The data protection as the rest of the program reaches it: the master password's dialogs,
+// answered by the real windows. The log-on clips, the e-mail encryption windows and the cloud
+// options are `others`' until they are built.
+class Protection : public core::ProtectionPort {
+public:
+    Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper, PasswordHosts& hosts,
+               core::ProtectionPort& others);
+
+    bool ShowGetPassword() override;
+    bool ShowMainPasswordForm() override;
+    bool IsPasswordDialogOpen() override;
+    void CloseEncryptionWindows() override;
+    bool ConfirmNewMasterPassword() override;
+    void SayPasswordFileNotArrived() override;
+
+    void ShowLogon(const QString& clipText, const QString& title) override { others_.ShowLogon(clipText, title); }
+    bool IsLogonOpen() override { return others_.IsLogonOpen(); }
+    void UnloadLogon() override { others_.UnloadLogon(); }
+    bool IsLogonActive() override { return others_.IsLogonActive(); }
+    void ActivateLogon() override { others_.ActivateLogon(); }
+    core::CloudClientAnswer ShowHasODCrashed() override { return others_.ShowHasODCrashed(); }
+    void UnloadCloudOptions() override { others_.UnloadCloudOptions(); }
+
+    PasswordDialogFlags& flags() { return flags_; }
+    // The open password dialog, for the tests and the program's closing of modal windows.
+    PasswordDialog* openDialog() { return open_; }
+
+private:
+    PasswordDialogContext context();
+    // After a log-on against the old "Keys.dat": the user is told, the data converted with the
+    // notice up, and the end reported.
+    void convertLegacyData();
+
+    core::LookEnvironment& env_;
+    core::AppState& state_;
+    PasswordKeeper& keeper_;
+    PasswordHosts& hosts_;
+    core::ProtectionPort& others_;
+    PasswordDialogFlags flags_;
+    PasswordDialog* open_ = nullptr;
+};
+
+}  // namespace ovanta::protection
