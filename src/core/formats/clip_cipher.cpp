@@ -2,7 +2,13 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "core/formats/ansi_codec.h"
+#include "core/formats/clip_seal.h"
+#include "core/formats/utf16_codec.h"
 
 namespace ovanta::core {
 
@@ -23,35 +29,92 @@ QByteArray xorWithKey(QByteArrayView text, const ClipKey& key) {
 
 }  // namespace
 
-ClipKey& ClipKey::operator=(const ClipKey& other) {
+GuardedKeyBytes::GuardedKeyBytes(const GuardedKeyBytes& other) {
+    if (!other.isEmpty()) *this = fromBytes(QByteArrayView(other.data_, kClipKeyLength));
+}
+
+GuardedKeyBytes::GuardedKeyBytes(GuardedKeyBytes&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
+
+GuardedKeyBytes& GuardedKeyBytes::operator=(const GuardedKeyBytes& other) {
+    if (this != &other) *this = GuardedKeyBytes(other);
+    return *this;
+}
+
+GuardedKeyBytes& GuardedKeyBytes::operator=(GuardedKeyBytes&& other) noexcept {
     if (this != &other) {
-        bytes_ = other.bytes_;
-        set_ = other.set_;
+        clear();
+        data_ = std::exchange(other.data_, nullptr);
     }
     return *this;
 }
 
-ClipKey::~ClipKey() {
+GuardedKeyBytes::~GuardedKeyBytes() {
     clear();
+}
+
+GuardedKeyBytes GuardedKeyBytes::fromBytes(QByteArrayView bytes) {
+    GuardedKeyBytes key;
+    if (bytes.size() != kClipKeyLength || !CryptoReady()) return key;
+    key.data_ = static_cast<quint8*>(sodium_malloc(kClipKeyLength));
+    if (key.data_) std::memcpy(key.data_, bytes.data(), kClipKeyLength);
+    return key;
+}
+
+GuardedKeyBytes GuardedKeyBytes::random() {
+    GuardedKeyBytes key;
+    if (!CryptoReady()) return key;
+    key.data_ = static_cast<quint8*>(sodium_malloc(kClipKeyLength));
+    if (key.data_) randombytes_buf(key.data_, kClipKeyLength);
+    return key;
+}
+
+void GuardedKeyBytes::clear() {
+    // sodium_free wipes the bytes before it gives the pages back.
+    if (data_) sodium_free(data_);
+    data_ = nullptr;
+}
+
+bool operator==(const GuardedKeyBytes& a, const GuardedKeyBytes& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() == b.isEmpty();
+    return sodium_memcmp(a.data_, b.data_, kClipKeyLength) == 0;
 }
 
 ClipKey ClipKey::fromBytes(QByteArrayView bytes) {
     ClipKey key;
-    if (bytes.size() != kClipKeyLength) return key;
-    for (int i = 0; i < kClipKeyLength; ++i)
-        key.bytes_[static_cast<std::size_t>(i)] = static_cast<quint8>(bytes[i]);
-    key.set_ = true;
+    key.bytes_ = GuardedKeyBytes::fromBytes(bytes);
     return key;
 }
 
 QByteArray ClipKey::bytes() const {
-    if (!set_) return {};
+    if (bytes_.isEmpty()) return {};
     return QByteArray(reinterpret_cast<const char*>(bytes_.data()), kClipKeyLength);
 }
 
-void ClipKey::clear() {
-    sodium_memzero(bytes_.data(), bytes_.size());
-    set_ = false;
+ClipKeyId clipKeyIdOf(const GuardedKeyBytes& key) {
+    ClipKeyId id{};
+    if (key.isEmpty() || !CryptoReady()) return id;
+    // The library's shortest keyed hash is 16 bytes; the id is its first 8.
+    static constexpr char kIdText[] = "Ovanta clip key id";
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(kIdText),
+                       sizeof kIdText - 1, key.data(), kClipKeyLength);
+    std::copy_n(hash.begin(), kClipKeyIdLength, id.begin());
+    return id;
+}
+
+QString DecipherMessage(DecipherStatus status) {
+    switch (status) {
+        case DecipherStatus::OtherPassword:
+            return kOtherPasswordMessage.toString();
+        case DecipherStatus::Damaged:
+            return kDamagedClipMessage.toString();
+        case DecipherStatus::Unavailable:
+            return kEncryptionUnavailableMessage.toString();
+        case DecipherStatus::Text:
+        case DecipherStatus::LoggedOff:
+            break;
+    }
+    return {};
 }
 
 std::optional<ClipKey> GetClipKey(QStringView password) {
@@ -102,6 +165,12 @@ QByteArray DecryptClipText(QByteArrayView text, const ClipKey& key, ClipTextForm
     return out;
 }
 
+DecipheredText ClipCipher::OpenClipText(QByteArrayView afterMarker, bool unicodeFile) const {
+    const QByteArray plain =
+        DecryptClipText(afterMarker, unicodeFile ? ClipTextForm::Utf16Le : ClipTextForm::Bytes);
+    return {DecipherStatus::Text, unicodeFile ? fromUtf16Le(plain) : fromAnsi(plain)};
+}
+
 QByteArray XorClipCipher::EncryptClipText(QByteArrayView text) const {
     return core::EncryptClipText(text, key_);
 }
@@ -117,9 +186,17 @@ bool ClipKeys::MakeClipKey(QStringView password) {
     return true;
 }
 
+const SealKey* ClipKeys::sealKeyFor(const ClipKeyId& id) const {
+    if (!sealKey_.isEmpty() && sealKey_.id == id) return &sealKey_;
+    if (!previousSealKey_.isEmpty() && previousSealKey_.id == id) return &previousSealKey_;
+    return nullptr;
+}
+
 void ClipKeys::forget() {
     clipKey_.clear();
     correspondentKey_.clear();
+    sealKey_.clear();
+    previousSealKey_.clear();
 }
 
 }  // namespace ovanta::core
