@@ -33,6 +33,31 @@ bool isEnter(const QKeyEvent* key) {
 
 }  // namespace
 
+QString setPasswordFailure(const core::SetPasswordResult& result) {
+    switch (result.outcome) {
+        case core::SetPasswordOutcome::Set:
+            return {};
+        case core::SetPasswordOutcome::Refused:
+            return refusalMessage(result.refusal);
+        case core::SetPasswordOutcome::WriteFailed:
+            return QStringLiteral("The master password file could not be written. Nothing has been changed.");
+        case core::SetPasswordOutcome::Unavailable:
+            return core::kEncryptionUnavailableMessage.toString();
+    }
+    return {};
+}
+
+QString logOnFailure(core::LogOnOutcome outcome) {
+    switch (outcome) {
+        case core::LogOnOutcome::Damaged:
+            return QStringLiteral("The master password file (Keys.dat) is damaged.");
+        case core::LogOnOutcome::Unavailable:
+            return core::kEncryptionUnavailableMessage.toString();
+        default:
+            return {};  // a wrong password only sounds
+    }
+}
+
 QLineEdit* addPasswordBox(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -160,30 +185,30 @@ MainPasswordForm::MainPasswordForm(PasswordDialogContext context, const Password
 void MainPasswordForm::Continue() {
     QString first = PassWord->text();
     QString second = Password2->text();
-    const NewPasswordRefusal refusal = checkNewPassword(first, second);
-    if (refusal == NewPasswordRefusal::None) {
-        QString password = normalisedPassword(first);
-        wipe(first);
-        wipe(second);
+    const core::PasswordRefusal refusal = core::CheckNewPasswords(first, second);
+    const bool firstEmpty = first.trimmed().isEmpty();
+    wipe(second);
+    if (refusal == core::PasswordRefusal::None) {
         clearPasswordBox(*PassWord);
         clearPasswordBox(*Password2);
-        const bool set = c_.keeper.SetFirstPassword(password);
-        wipe(password);
-        if (set) {
+        const core::SetPasswordResult set = c_.keeper.SetNewPassword(first);
+        wipe(first);
+        if (set.outcome == core::SetPasswordOutcome::Set) {
             accept();
-        } else {
-            PassWord->setFocus();
+            return;
         }
+        c_.env.messages().show(setPasswordFailure(set), platform::MessageStyle::Ok);
+        PassWord->setFocus();
         return;
     }
     wipe(first);
-    wipe(second);
-    if (refusal == NewPasswordRefusal::FirstEmpty || refusal == NewPasswordRefusal::SecondEmpty) {
+    const QString message = refusalMessage(refusal);
+    if (message.isEmpty()) {
         c_.env.sound().playExclamation();
-        (refusal == NewPasswordRefusal::FirstEmpty ? PassWord : Password2)->setFocus();
+        (firstEmpty || refusal != core::PasswordRefusal::Empty ? PassWord : Password2)->setFocus();
         return;
     }
-    c_.env.messages().show(refusalMessage(refusal), platform::MessageStyle::Ok);
+    c_.env.messages().show(message, platform::MessageStyle::Ok);
     clearPasswordBox(*PassWord);
     clearPasswordBox(*Password2);
     PassWord->setFocus();
@@ -250,14 +275,17 @@ void GetPassword::ok() {
         return;
     }
     clearPasswordBox(*Text1);
-    answer_ = c_.keeper.LogOn(typed);
+    result_ = c_.keeper.LogOn(typed, c_.progress);
     wipe(typed);
-    if (answer_ == LogOnAnswer::LoggedOn || answer_ == LogOnAnswer::LoggedOnLegacy) {
+    if (result_.outcome == core::LogOnOutcome::LoggedOn) {
         accept();
         return;
     }
-    answer_ = LogOnAnswer::WrongPassword;
-    c_.env.sound().playExclamation();
+    const QString message = logOnFailure(result_.outcome);
+    if (message.isEmpty())
+        c_.env.sound().playExclamation();
+    else
+        c_.env.messages().show(message, platform::MessageStyle::Ok);
     Text1->setFocus();
 }
 
@@ -274,6 +302,10 @@ bool GetPassword::eventFilter(QObject* watched, QEvent* event) {
         if (isEnter(key)) {
             // OK runs on the key's release, so that the key-up cannot reach the window below.
             if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) ok();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) cancel();
             return true;
         }
     }

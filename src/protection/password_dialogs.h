@@ -25,8 +25,14 @@ struct PasswordDialogContext {
     core::LookEnvironment& env;
     PasswordKeeper& keeper;
     PasswordDialogFlags& flags;
+    core::ReencryptionProgress& progress;   // shown while a log-on converts old data
     std::function<bool()> cloudDataFolder;  // IsCloudDataFolder of the clip data folder, asked at each tick
 };
+
+// What the dialogs say when the keys could not do what was asked; empty where only the
+// exclamation sound answers.
+QString setPasswordFailure(const core::SetPasswordResult& result);
+QString logOnFailure(core::LogOnOutcome outcome);
 
 // A password box: at most 32 characters, every character shown as "?".
 QLineEdit* addPasswordBox(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place);
@@ -94,14 +100,14 @@ public:
     // OK: a wrong or too short entry keeps the dialog open with the focus back on Text1.
     void ok();
     void cancel() override;
-    // How the log-on ended; WrongPassword until it succeeded.
-    LogOnAnswer answer() const { return answer_; }
+    // How the last log-on attempt ended (with what a conversion of old data did).
+    const core::LogOnResult& result() const { return result_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    LogOnAnswer answer_ = LogOnAnswer::WrongPassword;
+    core::LogOnResult result_;
 };
 
 }  // namespace ovanta::protection

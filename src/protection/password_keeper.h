@@ -1,42 +1,42 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-#include <functional>
+#include "core/store/master_keys.h"
 
 namespace ovanta::protection {
 
-// How a log-on ended.
-enum class LogOnAnswer {
-    LoggedOn,
-    LoggedOnLegacy,  // logged on against the old "Keys.dat": the data is to be converted
-    WrongPassword,
-    Refused,  // the keys cannot be used at all (a damaged "Keys.dat", no cipher library): said already
-};
-
-// What the password dialogs ask of the master keys. Passwords arrive as typed; the keeper
-// normalises them as every road does.
+// What the password dialogs ask of the master keys. Passwords go as typed; the keys trim them
+// as every road does.
 class PasswordKeeper {
 public:
     virtual ~PasswordKeeper() = default;
 
-    virtual LogOnAnswer LogOn(const QString& password) = 0;
-    // Makes the first master password and logs on; false when it could not be written (said).
-    virtual bool SetFirstPassword(const QString& password) = 0;
-    // Logs off: every key wiped.
+    virtual core::LogOnResult LogOn(const QString& typed, core::ReencryptionProgress& progress) = 0;
+    virtual core::SetPasswordResult SetNewPassword(const QString& typed) = 0;
     virtual void LogOff() = 0;
     virtual bool loggedOn() const = 0;
+    // Encrypted data lies in the store: a new master password would not open it.
+    virtual bool HasEncryptedData() = 0;
+};
 
-    // Encrypted clips lie somewhere in the store.
-    virtual bool anyEncryptedClips() = 0;
+// The program's master keys behind the dialogs.
+class MasterKeysKeeper : public PasswordKeeper {
+public:
+    MasterKeysKeeper(core::MasterKeys& keys, const core::ClipKeys& loggedOnKeys)
+        : keys_(keys), loggedOnKeys_(loggedOnKeys) {}
 
-    // After a log-on against the old "Keys.dat": every old-form record moved to the current key.
-    struct Conversion {
-        bool completed = false;
-        QStringList oddClips;  // by cell: old-form clips made under another password, left as they were
-    };
-    virtual Conversion ConvertLegacyData(const std::function<void(int done, int total)>& progress) = 0;
+    core::LogOnResult LogOn(const QString& typed, core::ReencryptionProgress& progress) override {
+        return keys_.LogOn(typed, progress);
+    }
+    core::SetPasswordResult SetNewPassword(const QString& typed) override { return keys_.SetNewPassword(typed); }
+    void LogOff() override { keys_.LogOff(); }
+    bool loggedOn() const override { return loggedOnKeys_.loggedOn(); }
+    bool HasEncryptedData() override { return keys_.HasEncryptedData(); }
+
+private:
+    core::MasterKeys& keys_;
+    const core::ClipKeys& loggedOnKeys_;
 };
 
 }  // namespace ovanta::protection

@@ -4,12 +4,6 @@ namespace ovanta::protection {
 
 namespace {
 
-bool allSame(QStringView text) {
-    for (QChar c : text)
-        if (c != text.front()) return false;
-    return true;
-}
-
 core::TwipsBox serving(const PasswordHostWindows& hosts, bool withOptions, bool fromList) {
     if (hosts.editor) return *hosts.editor;
     if (withOptions && hosts.encryptOptions) return *hosts.encryptOptions;
@@ -19,31 +13,16 @@ core::TwipsBox serving(const PasswordHostWindows& hosts, bool withOptions, bool 
 
 }  // namespace
 
-QString normalisedPassword(QStringView typed) {
-    return typed.trimmed().toString();
-}
-
-NewPasswordRefusal checkNewPassword(QStringView first, QStringView second) {
-    const QStringView a = first.trimmed();
-    const QStringView b = second.trimmed();
-    if (a.isEmpty()) return NewPasswordRefusal::FirstEmpty;
-    if (b.isEmpty()) return NewPasswordRefusal::SecondEmpty;
-    if (a != b) return NewPasswordRefusal::NotSame;
-    if (a.size() < 2) return NewPasswordRefusal::TooShort;
-    if (allSame(a)) return NewPasswordRefusal::AllSame;
-    return NewPasswordRefusal::None;
-}
-
-QString refusalMessage(NewPasswordRefusal refusal) {
+QString refusalMessage(core::PasswordRefusal refusal) {
     QString rule;
     switch (refusal) {
-        case NewPasswordRefusal::NotSame:
+        case core::PasswordRefusal::EntriesDiffer:
             rule = QStringLiteral("The two password entries are not the same.");
             break;
-        case NewPasswordRefusal::TooShort:
+        case core::PasswordRefusal::TooShort:
             rule = QStringLiteral("Password must be at least 2 characters.");
             break;
-        case NewPasswordRefusal::AllSame:
+        case core::PasswordRefusal::AllTheSame:
             rule = QStringLiteral("Password must contain different characters.");
             break;
         default:

@@ -6,27 +6,13 @@
 #include <optional>
 
 #include "core/look/look_types.h"
+#include "core/store/master_keys.h"
 
 namespace ovanta::protection {
 
-// Every road takes a typed password the same way: blanks at both ends removed, once.
-QString normalisedPassword(QStringView typed);
-
-// Why a new master password is refused; None when it may be set.
-enum class NewPasswordRefusal {
-    None,
-    FirstEmpty,   // only the exclamation sound, the focus on the first box
-    SecondEmpty,  // only the exclamation sound, the focus on the second box
-    NotSame,
-    TooShort,
-    AllSame,
-};
-
-// MainPasswordForm's Continue: both entries as typed.
-NewPasswordRefusal checkNewPassword(QStringView first, QStringView second);
-// The message of a refusal that has one (the rule, CR LF, "Please re-enter."); empty for the
-// refusals that only sound.
-QString refusalMessage(NewPasswordRefusal refusal);
+// MainPasswordForm's refusals that have a message: the rule, CR LF, "Please re-enter."; empty
+// for those that only sound.
+QString refusalMessage(core::PasswordRefusal refusal);
 
 // GetPassword's OK: an entry too short to be any password only sounds.
 bool isPasswordEntryLongEnough(QStringView typed);

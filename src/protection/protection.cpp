@@ -41,41 +41,75 @@ QString strongerFormMessage() {
         "A copy of this program that knows only the old form will not be able to open it.");
 }
 
-QString conversionEndMessage(const PasswordKeeper::Conversion& conversion) {
-    if (!conversion.completed)
-        return QStringLiteral(
-            "Your encrypted data could not all be moved to the stronger form. It still opens with your "
-            "password, and the move will be tried again at your next log on.");
+QString conversionEndMessage(const core::ReencryptionReport& report) {
+    if (!report.completed) {
+        QString text = QStringLiteral(
+            "Your encrypted data could not be moved to the stronger form, and stays as it was. The move "
+            "will be tried again at your next log on.");
+        if (!report.error.isEmpty()) text += QStringLiteral("\r\n\r\n") + report.error;
+        return text;
+    }
     QString text = QStringLiteral("Re-encryption complete.");
-    if (!conversion.oddClips.isEmpty()) {
+    if (!report.oddClips.isEmpty()) {
         text += QStringLiteral(
             "\r\n\r\nThese encrypted clips were made under another password and have been left as they "
             "were:\r\n");
-        text += conversion.oddClips.join(QStringLiteral("\r\n"));
+        text += report.oddClips.join(QStringLiteral("\r\n"));
     }
     return text;
 }
 
+ConversionNotice::ConversionNotice(core::LookEnvironment& env, std::function<core::MonitorInfo()> monitor)
+    : env_(env), monitor_(std::move(monitor)) {}
+
+ConversionNotice::~ConversionNotice() = default;
+
+void ConversionNotice::ConversionStarts() {
+    env_.messages().show(strongerFormMessage(), platform::MessageStyle::Ok);
+}
+
+void ConversionNotice::Begin(int total) {
+    notice_ = std::make_unique<ReEncryptNotice>(env_, monitor_());
+    notice_->show();
+    Advance(0, total);
+}
+
+void ConversionNotice::Advance(int done, int total) {
+    if (!notice_) return;
+    notice_->progress(done, total);
+    // Other windows' timers keep running between the files.
+    QCoreApplication::processEvents();
+}
+
+void ConversionNotice::End() {
+    notice_.reset();
+}
+
 Protection::Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
                        PasswordHosts& hosts, core::ProtectionPort& others)
-    : env_(env), state_(state), keeper_(keeper), hosts_(hosts), others_(others) {}
+    : env_(env),
+      state_(state),
+      keeper_(keeper),
+      hosts_(hosts),
+      others_(others),
+      conversion_(env, [this] { return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow)); }) {}
 
 PasswordDialogContext Protection::context() {
-    return {env_, keeper_, flags_, [this] { return core::IsCloudDataFolder(state_.ClipDataFolder); }};
+    return {env_, keeper_, flags_, conversion_, [this] { return core::IsCloudDataFolder(state_.ClipDataFolder); }};
 }
 
 bool Protection::ShowGetPassword() {
     if (flags_.PasswordPromptOpen) return false;
     const PasswordPlacement placement =
         getPasswordPlacement(hosts_.windows(), state_.PasswordFromList, state_.DialogResult);
-    LogOnAnswer answer = LogOnAnswer::WrongPassword;
+    core::ReencryptionReport conversion;
     {
         GetPassword dialog(context(), placement);
         const OpenDialog open(open_, dialog);
         dialog.exec();
-        answer = dialog.answer();
+        conversion = dialog.result().conversion;
     }
-    if (answer == LogOnAnswer::LoggedOnLegacy) convertLegacyData();
+    if (conversion.ran) env_.messages().show(conversionEndMessage(conversion), platform::MessageStyle::Ok);
     return keeper_.loggedOn();
 }
 
@@ -99,31 +133,13 @@ void Protection::CloseEncryptionWindows() {
 }
 
 bool Protection::ConfirmNewMasterPassword() {
-    if (!keeper_.anyEncryptedClips()) return true;
+    if (!keeper_.HasEncryptedData()) return true;
     env_.sound().playExclamation();
     return env_.messages().show(newPasswordWarning(), platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
 }
 
 void Protection::SayPasswordFileNotArrived() {
     env_.messages().show(passwordFileNotArrivedMessage(), platform::MessageStyle::Ok);
-}
-
-void Protection::convertLegacyData() {
-    env_.messages().show(strongerFormMessage(), platform::MessageStyle::Ok);
-    PasswordKeeper::Conversion conversion;
-    {
-        const PasswordHostWindows hosts = hosts_.windows();
-        ReEncryptNotice notice(env_, env_.monitor(env_.MonitorIndexOfForm(hosts.mainWindow)));
-        notice.show();
-        notice.progress(0, 1);
-        QCoreApplication::processEvents();
-        conversion = keeper_.ConvertLegacyData([&notice](int done, int total) {
-            notice.progress(done, total);
-            // Other windows' timers keep running between the files.
-            QCoreApplication::processEvents();
-        });
-    }
-    env_.messages().show(conversionEndMessage(conversion), platform::MessageStyle::Ok);
 }
 
 }  // namespace ovanta::protection

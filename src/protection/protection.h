@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/ports/protection_port.h"
 #include "protection/password_dialogs.h"
 #include "protection/password_keeper.h"
@@ -23,7 +26,28 @@ public:
 QString newPasswordWarning();
 QString passwordFileNotArrivedMessage();
 QString strongerFormMessage();
-QString conversionEndMessage(const PasswordKeeper::Conversion& conversion);
+QString conversionEndMessage(const core::ReencryptionReport& report);
+
+class ReEncryptNotice;
+
+// What the user sees while a log-on converts old data: the one-time message, then the small
+// notice with its bar until the end.
+class ConversionNotice : public core::ReencryptionProgress {
+public:
+    // `monitor`: where the notice opens, asked when it does.
+    ConversionNotice(core::LookEnvironment& env, std::function<core::MonitorInfo()> monitor);
+    ~ConversionNotice() override;
+
+    void ConversionStarts() override;
+    void Begin(int total) override;
+    void Advance(int done, int total) override;
+    void End() override;
+
+private:
+    core::LookEnvironment& env_;
+    std::function<core::MonitorInfo()> monitor_;
+    std::unique_ptr<ReEncryptNotice> notice_;
+};
 
 // The data protection as the rest of the program reaches it: the master password's dialogs,
 // answered by the real windows. The log-on clips, the e-mail encryption windows and the cloud
@@ -54,9 +78,6 @@ public:
 
 private:
     PasswordDialogContext context();
-    // After a log-on against the old "Keys.dat": the user is told, the data converted with the
-    // notice up, and the end reported.
-    void convertLegacyData();
 
     core::LookEnvironment& env_;
     core::AppState& state_;
@@ -64,6 +85,7 @@ private:
     PasswordHosts& hosts_;
     core::ProtectionPort& others_;
     PasswordDialogFlags flags_;
+    ConversionNotice conversion_;
     PasswordDialog* open_ = nullptr;
 };
 

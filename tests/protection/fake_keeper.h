@@ -10,39 +10,36 @@ namespace ovanta::testing {
 class FakeKeeper : public protection::PasswordKeeper {
 public:
     QString right = QStringLiteral("open sesame");
-    bool legacy = false;   // the right password logs on against an old "Keys.dat"
-    bool writable = true;  // SetFirstPassword can write the file
-    bool encryptedClips = false;
-    Conversion conversion{true, {}};
-    QStringList typed;  // every password handed over, as handed
+    bool legacy = false;  // the right password logs on against an old "Keys.dat" and converts
+    core::ReencryptionReport conversion{true, true, {}, {}};
+    core::SetPasswordOutcome setOutcome = core::SetPasswordOutcome::Set;
+    bool encryptedData = false;
+    QStringList typed;  // every log-on password, as handed over
     QStringList setPasswords;
     int logOffs = 0;
-    QList<std::pair<int, int>> steps;  // the conversion's progress
 
-    protection::LogOnAnswer LogOn(const QString& password) override {
+    core::LogOnResult LogOn(const QString& password, core::ReencryptionProgress& progress) override {
         typed << password;
-        if (password.trimmed() != right) return protection::LogOnAnswer::WrongPassword;
+        if (core::TrimPassword(password) != right) return {core::LogOnOutcome::WrongPassword, {}};
         on_ = true;
-        return legacy ? protection::LogOnAnswer::LoggedOnLegacy : protection::LogOnAnswer::LoggedOn;
+        if (!legacy) return {core::LogOnOutcome::LoggedOn, {}};
+        progress.ConversionStarts();
+        progress.Begin(3);
+        for (int i = 1; i <= 3; ++i) progress.Advance(i, 3);
+        progress.End();
+        return {core::LogOnOutcome::LoggedOn, conversion};
     }
-    bool SetFirstPassword(const QString& password) override {
+    core::SetPasswordResult SetNewPassword(const QString& password) override {
         setPasswords << password;
-        on_ = writable;
-        return writable;
+        on_ = setOutcome == core::SetPasswordOutcome::Set;
+        return {setOutcome, core::PasswordRefusal::None};
     }
     void LogOff() override {
         ++logOffs;
         on_ = false;
     }
     bool loggedOn() const override { return on_; }
-    bool anyEncryptedClips() override { return encryptedClips; }
-    Conversion ConvertLegacyData(const std::function<void(int, int)>& progress) override {
-        for (int i = 0; i <= 3; ++i) {
-            progress(i, 3);
-            steps.append({i, 3});
-        }
-        return conversion;
-    }
+    bool HasEncryptedData() override { return encryptedData; }
 
 private:
     bool on_ = false;

@@ -8,41 +8,17 @@ namespace {
 using namespace ovanta::protection;
 using ovanta::core::TwipsBox;
 
-TEST(PasswordRules, NewPasswordsAreTrimmedOnceAndChecked) {
-    struct Case {
-        const char* first;
-        const char* second;
-        NewPasswordRefusal refusal;
-    };
-    const Case cases[] = {
-        {"", "ab", NewPasswordRefusal::FirstEmpty},
-        {"  ", "  ", NewPasswordRefusal::FirstEmpty},  // two blanks only sound
-        {"ab", " ", NewPasswordRefusal::SecondEmpty},
-        {"ab", "ac", NewPasswordRefusal::NotSame},
-        {"x", "x", NewPasswordRefusal::TooShort},
-        {" x", " x", NewPasswordRefusal::TooShort},  // one character once trimmed
-        {"aa", "aa", NewPasswordRefusal::AllSame},
-        {" ab ", "ab", NewPasswordRefusal::None},
-        {"\u00e9t\u00e9 \u4e2d", "\u00e9t\u00e9 \u4e2d", NewPasswordRefusal::None},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
-        EXPECT_EQ(checkNewPassword(QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.refusal);
-    }
-    EXPECT_EQ(normalisedPassword(u"  two words "), QStringLiteral("two words"));
+TEST(PasswordRules, RefusalMessagesAskToReEnter) {
+    EXPECT_EQ(refusalMessage(ovanta::core::PasswordRefusal::EntriesDiffer),
+              QStringLiteral("The two password entries are not the same.\r\nPlease re-enter."));
+    EXPECT_EQ(refusalMessage(ovanta::core::PasswordRefusal::TooShort),
+              QStringLiteral("Password must be at least 2 characters.\r\nPlease re-enter."));
+    EXPECT_EQ(refusalMessage(ovanta::core::PasswordRefusal::AllTheSame),
+              QStringLiteral("Password must contain different characters.\r\nPlease re-enter."));
+    EXPECT_TRUE(refusalMessage(ovanta::core::PasswordRefusal::Empty).isEmpty());
+    EXPECT_TRUE(refusalMessage(ovanta::core::PasswordRefusal::None).isEmpty());
     EXPECT_FALSE(isPasswordEntryLongEnough(u" x "));
     EXPECT_TRUE(isPasswordEntryLongEnough(u"xy"));
-}
-
-TEST(PasswordRules, RefusalMessagesAskToReEnter) {
-    EXPECT_EQ(refusalMessage(NewPasswordRefusal::NotSame),
-              QStringLiteral("The two password entries are not the same.\r\nPlease re-enter."));
-    EXPECT_EQ(refusalMessage(NewPasswordRefusal::TooShort),
-              QStringLiteral("Password must be at least 2 characters.\r\nPlease re-enter."));
-    EXPECT_EQ(refusalMessage(NewPasswordRefusal::AllSame),
-              QStringLiteral("Password must contain different characters.\r\nPlease re-enter."));
-    EXPECT_TRUE(refusalMessage(NewPasswordRefusal::FirstEmpty).isEmpty());
-    EXPECT_TRUE(refusalMessage(NewPasswordRefusal::None).isEmpty());
 }
 
 TEST(PasswordRules, TheDialogsOpenOverTheWindowTheyServe) {
