@@ -24,8 +24,8 @@ protected:
         return EnsureClipKey(state, fake.files, fake.sound, protection, road);
     }
 
-    testing::FakePlatform fake;
-    testing::RecordingProtectionPort protection;
+    ovanta::testing::FakePlatform fake;
+    ovanta::testing::RecordingProtectionPort protection;
     core::AppState state;
 };
 
