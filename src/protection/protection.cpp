@@ -86,7 +86,7 @@ void ConversionNotice::End() {
 }
 
 Protection::Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
-                       PasswordHosts& hosts, core::ProtectionPort& others)
+                       PasswordHosts& hosts, ProtectionWindows& others)
     : env_(env),
       state_(state),
       keeper_(keeper),

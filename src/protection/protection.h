@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ports/protection_port.h"
+#include "protection/protection_windows.h"
 #include "protection/password_dialogs.h"
 #include "protection/password_keeper.h"
 #include "protection/password_rules.h"
@@ -50,12 +51,11 @@ private:
 };
 
 // The data protection as the rest of the program reaches it: the master password's dialogs,
-// answered by the real windows. The log-on clips, the e-mail encryption windows and the cloud
-// options are `others`' until they are built.
+// answered by the real windows; the other windows are `others`'.
 class Protection : public core::ProtectionPort {
 public:
     Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper, PasswordHosts& hosts,
-               core::ProtectionPort& others);
+               ProtectionWindows& others);
 
     bool ShowGetPassword() override;
     bool ShowMainPasswordForm() override;
@@ -83,7 +83,7 @@ private:
     core::AppState& state_;
     PasswordKeeper& keeper_;
     PasswordHosts& hosts_;
-    core::ProtectionPort& others_;
+    ProtectionWindows& others_;
     PasswordDialogFlags flags_;
     ConversionNotice conversion_;
     PasswordDialog* open_ = nullptr;

@@ -11,7 +11,6 @@
 #include "protection/fake_keeper.h"
 #include "protection/password_dialogs.h"
 #include "protection/protection.h"
-#include "doubles/recording_protection_port.h"
 
 namespace {
 
@@ -187,6 +186,19 @@ TEST_F(PasswordDialogs, GetPasswordCentresOverTheEditorForTheEmailRoad) {
     EXPECT_EQ(prompt.chrome().LayoutMonitorIndex, 1) << "the editor lies on the right monitor";
 }
 
+// The windows still to come: none open.
+class NoOtherWindows : public ProtectionWindows {
+public:
+    void CloseEncryptionWindows() override {}
+    void ShowLogon(const QString&, const QString&) override {}
+    bool IsLogonOpen() override { return false; }
+    void UnloadLogon() override {}
+    bool IsLogonActive() override { return false; }
+    void ActivateLogon() override {}
+    core::CloudClientAnswer ShowHasODCrashed() override { return core::CloudClientAnswer::Closed; }
+    void UnloadCloudOptions() override {}
+};
+
 // The port over the real dialogs.
 class ProtectionPort : public PasswordDialogs, protected PasswordHosts {
 protected:
@@ -202,7 +214,7 @@ protected:
     }
 
     core::AppState state;
-    ovanta::testing::RecordingProtectionPort others;
+    NoOtherWindows others;
     Protection port{env, state, keeper, *this, others};
 };
 

@@ -1,0 +1,137 @@
+// The real program under X with a window manager, on a data folder of the old encrypted form:
+// "ovanta A1" from a second start asks for the master password, a wrong one keeps the prompt
+// open, the right one pastes the clip into the window the user worked in, converts the data to
+// the sealed form, and the deciphered text leaves the clipboard again a few seconds later.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "core/formats/ansi_codec.h"
+#include "core/formats/clip_cipher.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
+#include "platform/linux/linux_file_system.h"
+#include "store_generator.h"
+#include "support/desktop_programs.h"
+#include "support/program_fixture.h"
+#include "support/qt_printers.h"
+#include "support/x11_receiver_process.h"
+
+namespace {
+
+using namespace ovanta;
+using ovanta::testing::runWhileServing;
+using ovanta::testing::waitUntil;
+using ovanta::testing::X11Receiver;
+
+constexpr int kTwoTicksMs = 3000;
+const QString kPassword = QStringLiteral("tulip garden");
+const QString kClipText = QStringLiteral("Bank PIN 1234");
+
+void pause(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+// The old "Keys.dat": the password padded with 0x01 and enciphered under its own key, one
+// UTF-16LE unit per character.
+QByteArray legacyKeysFile(const QString& password) {
+    const core::ClipKey key = *core::GetClipKey(password);
+    QByteArray file;
+    for (char c : core::EncryptClipText(core::toAnsi(password), key)) file += QByteArray{c, '\0'};
+    return file;
+}
+
+// The X window of that title, 0 while there is none.
+QString findWindow(const QString& title) {
+    const testing::ProgramRun run =
+        runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
+    return run.exitCode == 0 ? QString::fromLatin1(run.output).split(u'\n').value(0).trimmed() : QString();
+}
+
+bool typeInto(const QString& window, const QString& text) {
+    runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    pause(300);
+    return runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                        QStringLiteral("30"), text})
+                   .exitCode == 0 &&
+           runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}).exitCode ==
+               0;
+}
+
+class PasswordPaste : public ovanta::testing::ProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+        clipData = home.dataFolder() + QStringLiteral("Clip_Data/");
+        tools::StoreLayout layout;
+        layout.sheets = 1;
+        layout.clipboardSlots = 0;
+        layout.historyInserts = 0;
+        QString error;
+        ASSERT_TRUE(tools::writeClipStore(clipData, layout, nullptr, &error)) << error.toStdString();
+
+        platform::LinuxFileSystem files;
+        ASSERT_EQ(files.writeFileAtomic(clipData + QStringLiteral("Keys.dat"), legacyKeysFile(kPassword)),
+                  platform::FileError::None);
+        const core::ClipFolders folders = core::ClipFolders::under(home.dataFolder(), clipData);
+        const core::ClipFileSet a1 = core::cellFiles(folders.sheetFolder(0), 0);
+        const QByteArray content = core::kEncryptedPrefix.toByteArray() +
+                                   core::EncryptClipText(core::toUtf16Le(kClipText), *core::GetClipKey(kPassword));
+        ASSERT_EQ(files.writeFileAtomic(a1.data, core::textClipData(content)), platform::FileError::None);
+        ASSERT_EQ(files.writeFileAtomic(a1.description, "Encrypted"), platform::FileError::None);
+        ASSERT_EQ(core::ClipFiles(files).WriteClipNote(a1.description, u"", u"Bank", 0, core::TrailerWrite::Append),
+                  platform::FileError::None);
+    }
+
+    void secondInstance(const QStringList& arguments) {
+        QProcess second;
+        second.setProcessEnvironment(home.environment());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(programFile(), arguments);
+        ASSERT_TRUE(second.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
+    }
+
+    QString clipData;
+};
+
+TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClipboardAgain) {
+    startProgram();
+    X11Receiver editor(QStringLiteral("Editor"));
+    ASSERT_TRUE(editor.start());
+    pause(kTwoTicksMs);
+
+    secondInstance({QStringLiteral("A1")});
+    QString prompt;
+    ASSERT_TRUE(waitUntil([&] { return !(prompt = findWindow(QStringLiteral("Encryption Password"))).isEmpty(); },
+                          10000))
+        << "GetPassword did not come up";
+
+    ASSERT_TRUE(typeInto(prompt, QStringLiteral("wrong guess")));
+    pause(1000);
+    EXPECT_EQ(findWindow(QStringLiteral("Encryption Password")), prompt) << "a wrong password keeps it open";
+    EXPECT_EQ(editor.text(), QString());
+
+    ASSERT_TRUE(typeInto(prompt, kPassword));
+    EXPECT_EQ(editor.waitForText(kClipText, 20000), kClipText);
+    EXPECT_TRUE(findWindow(QStringLiteral("Encryption Password")).isEmpty());
+
+    QFile keys(clipData + QStringLiteral("Keys.dat"));
+    ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
+    const QByteArray sealed = keys.readAll();
+    EXPECT_EQ(sealed.size(), 112);
+    EXPECT_TRUE(sealed.startsWith("OVKEYS")) << "Keys.dat is in the sealed form";
+
+    EXPECT_TRUE(testing::xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint"));
+    EXPECT_TRUE(waitUntil([] { return !testing::xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint"); },
+                          8000))
+        << "the secret is taken off the clipboard";
+    EXPECT_FALSE(testing::xclipPaste().contains(kClipText.toUtf8()));
+}
+
+}  // namespace
