@@ -25,6 +25,7 @@ namespace {
 
 using namespace ovanta;
 using ovanta::testing::runWhileServing;
+using ovanta::testing::xclipPaste;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 
@@ -41,15 +42,32 @@ void pause(int ms) {
 QByteArray legacyKeysFile(const QString& password) {
     const core::ClipKey key = *core::GetClipKey(password);
     QByteArray file;
-    for (char c : core::EncryptClipText(core::toAnsi(password), key)) file += QByteArray{c, '\0'};
+    for (char c : core::EncryptClipText(core::toAnsi(password), key)) file.append(c).append('\0');
     return file;
 }
 
 // The X window of that title, 0 while there is none.
 QString findWindow(const QString& title) {
-    const testing::ProgramRun run =
+    const ovanta::testing::ProgramRun run =
         runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
     return run.exitCode == 0 ? QString::fromLatin1(run.output).split(u'\n').value(0).trimmed() : QString();
+}
+
+// Every window's name, for a failure's message.
+std::string windowNames() {
+    std::string names;
+    const QByteArray ids =
+        runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+            .output;
+    for (const QByteArray& id : ids.split('\n')) {
+        if (id.isEmpty()) continue;
+        names += "\n  \"" +
+                 runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)})
+                     .output.trimmed()
+                     .toStdString() +
+                 "\"";
+    }
+    return names;
 }
 
 bool typeInto(const QString& window, const QString& text) {
@@ -110,7 +128,7 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
     QString prompt;
     ASSERT_TRUE(waitUntil([&] { return !(prompt = findWindow(QStringLiteral("Encryption Password"))).isEmpty(); },
                           10000))
-        << "GetPassword did not come up";
+        << "GetPassword did not come up; the windows:" << windowNames();
 
     ASSERT_TRUE(typeInto(prompt, QStringLiteral("wrong guess")));
     pause(1000);
@@ -127,11 +145,13 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
     EXPECT_EQ(sealed.size(), 112);
     EXPECT_TRUE(sealed.startsWith("OVKEYS")) << "Keys.dat is in the sealed form";
 
-    EXPECT_TRUE(testing::xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint"));
-    EXPECT_TRUE(waitUntil([] { return !testing::xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint"); },
-                          8000))
+    const auto secretShown = [] {
+        return xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint");
+    };
+    EXPECT_TRUE(secretShown());
+    EXPECT_TRUE(waitUntil([&] { return !secretShown(); }, 8000))
         << "the secret is taken off the clipboard";
-    EXPECT_FALSE(testing::xclipPaste().contains(kClipText.toUtf8()));
+    EXPECT_FALSE(xclipPaste().contains(kClipText.toUtf8()));
 }
 
 }  // namespace
