@@ -10,6 +10,7 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/record_writer.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/clip_rings.h"
@@ -136,6 +137,43 @@ public:
     StoreWriter(const StoreLayout& layout)
         : layout_(layout), random_(layout.seed), pictures_(samplePictures()) {}
 
+    // The clip key and "Keys.dat" of the layout's password; false when the cipher library fails.
+    bool makeKeys(const QString& clipDataFolder) {
+        if (layout_.encryptedEvery <= 0) return true;
+        QByteArray keysFile;
+        if (layout_.encryption == StoreLayout::Encryption::Legacy) {
+            legacyKey_ = GetClipKey(legacyPasswordCut(layout_.password)).value_or(ClipKey());
+            keysFile = legacyKeysFile(layout_.password);
+        } else {
+            sealKey_ = MakeRandomSealKey();
+            keysFile = MakeKeysFile(layout_.password, sealKey_);
+        }
+        if (keysFile.isEmpty()) {
+            error = QStringLiteral("cannot make the keys of the password");
+            return false;
+        }
+        return write(joinPath(clipDataFolder, QStringLiteral("Keys.dat")), keysFile);
+    }
+
+    bool encryptedCell(int cell) const {
+        return layout_.encryptedEvery > 0 && cell % layout_.encryptedEvery == 0;
+    }
+
+    // An encrypted text clip as the editor writes it: the text layout with the marker.
+    Clip encryptedClip() {
+        const int clip = counts.clips++;
+        ++counts.encryptedClips;
+        const QString text = sampleText(random_);
+        const QByteArray utf16 = toUtf16Le(text);
+        const QByteArray cipher = layout_.encryption == StoreLayout::Encryption::Legacy
+                                      ? EncryptClipText(utf16, legacyKey_)
+                                      : SealClipText(utf16, sealKey_);
+        const QByteArray content = kEncryptedPrefix.toByteArray() + cipher;
+        return {textClipData(content),
+                editorPreviewHead(content) +
+                    longTrailer(sourceLine(clip), QStringLiteral("Untitled Clip"), sampleColour(random_))};
+    }
+
     Clip nextClip() {
         const int clip = counts.clips++;
         if (layout_.pictureEvery > 0 && clip % layout_.pictureEvery == layout_.pictureEvery - 1) {
@@ -175,6 +213,8 @@ private:
     StoreLayout layout_;
     QRandomGenerator random_;
     QList<Picture> pictures_;
+    ClipKey legacyKey_;
+    SealKey sealKey_;
 };
 
 }  // namespace
@@ -184,13 +224,14 @@ bool writeClipStore(const QString& clipDataFolder, const StoreLayout& layout, St
     StoreWriter writer(layout);
     const ClipFolders folders = ClipFolders::under(clipDataFolder, clipDataFolder);
     bool ok = writer.makeFolder(folders.clipsFolder) && writer.makeFolder(folders.historyFolder) &&
-              writer.makeFolder(folders.deletedFolder);
+              writer.makeFolder(folders.deletedFolder) && writer.makeKeys(clipDataFolder);
 
     for (int sheet = 0; ok && sheet < layout.sheets; ++sheet) {
         const QString folder = folders.sheetFolder(sheet);
         ok = writer.makeFolder(folder);
         for (int cell = 0; ok && cell < std::min(layout.clipsPerSheet, kSheetCellCount); ++cell) {
-            ok = writer.writeClip(cellFiles(folder, cell), writer.nextClip());
+            ok = writer.writeClip(cellFiles(folder, cell),
+                                  writer.encryptedCell(cell) ? writer.encryptedClip() : writer.nextClip());
         }
     }
     for (int slot = 0; ok && slot < std::min(layout.clipboardSlots, kSlotCount); ++slot) {

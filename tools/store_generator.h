@@ -12,10 +12,19 @@ struct StoreLayout {
     int clipboardSlots = 25;   // clipboard slots 0 .. clipboardSlots-1 in "Clips"
     int historyInserts = 533;  // captures copied into the history ring "Group99" (533 fills it)
     quint32 seed = 1;
+
+    // Every n-th cell of the sheets holds an encrypted text clip (0: none), and "Keys.dat" is
+    // written for `password`: the old form (the verifier, clips enciphered with the password's
+    // key) or the current one (a random clip key sealed under the password, clips sealed under it).
+    enum class Encryption { Legacy, Current };
+    int encryptedEvery = 0;
+    Encryption encryption = Encryption::Legacy;
+    QString password = QStringLiteral("secret words");
 };
 
 struct StoreCounts {
     int clips = 0;
+    int encryptedClips = 0;
     int files = 0;
     qint64 bytes = 0;
 };

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "app/program.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/instance_command.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
@@ -49,6 +50,9 @@ Application::Application() : state_(std::make_unique<State>()) {}
 Application::~Application() = default;
 
 std::optional<int> Application::start(const QStringList& arguments) {
+    // Once, before anything needs a key; without it every road to a key refuses with a message.
+    if (!core::CryptoReady())
+        qWarning("The cryptography library could not be started: encrypted clips cannot be opened.");
     core::StartUpEnvironment environment;
     environment.ProgramFolder = QCoreApplication::applicationDirPath();
     environment.HomeFolder = QDir::homePath();

@@ -6,6 +6,7 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_cipher.h"
 #include "core/formats/clip_data_file.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/clip_text.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/utf16_codec.h"
@@ -214,9 +215,15 @@ void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbF
             state_.DialogResult = core::dialog_result::kCancelled;
             return;
         }
-        content = core::DecryptClipText(content, state_.Keys.clipKey(),
-                                        unicode ? core::ClipTextForm::Utf16Le : core::ClipTextForm::Bytes);
-        state_.ResultText = unicode ? core::fromUtf16Le(content) : core::fromAnsi(content);
+        core::DecipheredText opened = core::DecipherClipContent(state_.Keys, data.content, unicode);
+        if (opened.status != core::DecipherStatus::Text) {
+            if (const QString message = core::DecipherMessage(opened.status); !message.isEmpty()) {
+                sound_.playExclamation();
+                messages_.show(message, platform::MessageStyle::Ok);
+            }
+            return;
+        }
+        state_.ResultText = std::move(opened.text);
         return;
     }
     state_.ResultText = core::clipDisplayText(data, unicode);

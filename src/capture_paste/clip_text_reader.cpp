@@ -45,17 +45,18 @@ std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
     }
     QByteArrayView content = clip.content;
     unicode = core::isUnicodeTextContent(content, unicode);
+    if (content.startsWith(core::kEncryptedPrefix)) {
+        if (!cipher_) return std::nullopt;
+        const core::DecipheredText opened =
+            cipher_->OpenClipText(content.sliced(core::kEncryptedPrefix.size()), unicode);
+        if (opened.status != core::DecipherStatus::Text) return std::nullopt;
+        return cutAtNul(opened.text);
+    }
     if (!unicode) {
         QString text = core::fromAnsi(content);
         const QString stamp = QString::fromLatin1(core::kDateStampPrefix);
         if (text.startsWith(stamp)) return ExpandDateStamp(text.mid(stamp.size()), clock_.now(), locale_);
         return cutAtNul(text);
-    }
-    if (content.startsWith(core::kEncryptedPrefix)) {
-        if (!cipher_) return std::nullopt;
-        const QByteArray plain = cipher_->DecryptClipText(content.sliced(core::kEncryptedPrefix.size()),
-                                                          core::ClipTextForm::Utf16Le);
-        return cutAtNul(core::fromUtf16Le(plain));
     }
     if (content.startsWith(core::kDateStampPrefix)) {
         return ExpandDateStamp(core::fromUtf16Le(content.sliced(core::kDateStampPrefix.size())), clock_.now(),

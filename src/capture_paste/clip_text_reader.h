@@ -20,7 +20,7 @@ namespace ovanta::capture_paste {
 // script, link, keystroke or split clip gives its text as it stands.
 class ClipTextReader {
 public:
-    // cipher: the logged-on key's cipher, or nullptr while logged off.
+    // cipher: the log-on's cipher (core::LogOnClipCipher reads both forms), or nullptr while logged off.
     ClipTextReader(platform::FileSystem& files, platform::Clock& clock, QLocale locale = QLocale::system(),
                    const core::ClipCipher* cipher = nullptr)
         : files_(files), clock_(clock), locale_(std::move(locale)), cipher_(cipher) {}

@@ -17,6 +17,7 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_cipher.h"
 #include "core/formats/clip_links.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/display_scale.h"
 #include "core/formats/utf16_codec.h"
@@ -26,6 +27,7 @@
 #include "core/store/thumbnails.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/window_system.h"
 
@@ -257,10 +259,16 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
             state_.DialogResult = core::dialog_result::kCancelled;
             return Outcome::Done;
         }
-        const QByteArray plain = core::DecryptClipText(
-            QByteArrayView(content).sliced(core::kEncryptedPrefix.size()), state_.Keys.clipKey(),
-            unicode ? core::ClipTextForm::Utf16Le : core::ClipTextForm::Bytes);
-        text = decode(plain);
+        core::DecipheredText opened = core::DecipherClipContent(state_.Keys, content, unicode);
+        if (opened.status != core::DecipherStatus::Text) {
+            // Neither pasted nor shown as garbage.
+            if (const QString message = core::DecipherMessage(opened.status); !message.isEmpty()) {
+                services_.sound.playExclamation();
+                services_.messages.show(message, platform::MessageStyle::Ok);
+            }
+            return Outcome::Done;
+        }
+        text = std::move(opened.text);
         if (text.startsWith(kLogonClipMarker)) {
             state_.ClipText = text;
             if (services_.protection.IsLogonOpen()) services_.protection.UnloadLogon();

@@ -25,6 +25,7 @@ class ProtectionPort;
 namespace ovanta::platform {
 class Clock;
 class FileSystem;
+class MessageBox;
 class Sound;
 class WindowSystem;
 }  // namespace ovanta::platform
@@ -107,6 +108,7 @@ struct PasteServices {
     KeystrokeSender& keys;
     KeyClipSender& keyClips;
     core::ProtectionPort& protection;
+    platform::MessageBox& messages;  // a clip that does not open says why
 };
 
 // Sets the clipboard to the blocks and the program's own marker, which keeps the watcher

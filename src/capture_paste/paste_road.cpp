@@ -12,7 +12,7 @@ PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platfo
                core::joinPath(state.ProgramFolder, QStringLiteral("pop.wav"))),
       engine(state,
              PasteServices{files, guard, marker, platform.windows, platform.clock, platform.sound, sender,
-                           keyClips, ports.protection},
+                           keyClips, ports.protection, platform.messageBox},
              folders),
       links(platform.shell, state.UserProfileFolder),
       activation(state, files, platform.messageBox, platform.sound, ports.script, ports.protection, keyClips,

@@ -127,7 +127,7 @@ protected:
     capture_paste::PasteEngine engine{
         state,
         capture_paste::PasteServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound, sender,
-                                     keyClips, protection},
+                                     keyClips, protection, fake.messageBox},
         folders};
     capture_paste::LinkLauncher links{fake.shell, QStringLiteral("/home/al"), [](const QString& name) {
                                           return name == u"TOOLS" ? QStringLiteral("/opt/tools") : QString();

@@ -1,5 +1,6 @@
 #include "core/formats/clip_seal.h"
 
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <sodium.h>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr qsizetype kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;  // 24
 constexpr qsizetype kSaltSize = crypto_pwhash_SALTBYTES;                        // 16
-static_assert(kNonceSize == 24 && kSaltSize == 16 && kSealTagSize == crypto_aead_xchacha20poly1305_ietf_ABYTES);
+static_assert(kNonceSize == 24 && kSaltSize == 16 &&
+              kSealTagSize == crypto_aead_xchacha20poly1305_ietf_ABYTES);
 
 // "Keys.dat" of the current form.
 constexpr qsizetype kKeysOpsAt = 8;
@@ -58,8 +60,7 @@ quint32 uint32At(QByteArrayView bytes, qsizetype at) {
 }
 
 void wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
-    bytes.clear();
+    WipeBytes(bytes);
 }
 
 ClipKeyId idAt(QByteArrayView bytes, qsizetype at) {
@@ -76,7 +77,8 @@ QByteArray randomBytes(qsizetype size) {
 
 // header (magic, key id, a new nonce) + the sealed plaintext; the associated data is `prefix`
 // followed by the header.
-QByteArray sealWithHeader(QByteArrayView magic, QByteArrayView prefix, QByteArrayView plain, const SealKey& key) {
+QByteArray sealWithHeader(QByteArrayView magic, QByteArrayView prefix, QByteArrayView plain,
+                          const SealKey& key) {
     if (key.isEmpty() || !CryptoReady()) return {};
     QByteArray out;
     out.reserve(kSealedHeaderSize + plain.size() + kSealTagSize);
@@ -104,15 +106,15 @@ OpenedBytes openWithHeader(QByteArrayView prefix, QByteArrayView sealed, const S
     const QByteArrayView body = sealed.sliced(kSealedHeaderSize);
     QByteArray plain(body.size() - kSealTagSize, Qt::Uninitialized);
     unsigned long long plainSize = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(u8(plain), &plainSize, nullptr, u8(body),
-                                                   static_cast<unsigned long long>(body.size()), u8(associated),
-                                                   static_cast<unsigned long long>(associated.size()),
-                                                   u8(sealed) + kNonceAt, key.key.data()) != 0) {
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            u8(plain), &plainSize, nullptr, u8(body), static_cast<unsigned long long>(body.size()),
+            u8(associated), static_cast<unsigned long long>(associated.size()), u8(sealed) + kNonceAt,
+            key.key.data()) != 0) {
         wipe(plain);
         return result;
     }
     result.status = OpenStatus::Opened;
-    result.bytes = std::move(plain);
+    result.bytes = plain.isNull() ? QByteArray("", 0) : std::move(plain);
     return result;
 }
 
@@ -120,9 +122,9 @@ OpenedBytes openWithHeader(QByteArrayView prefix, QByteArrayView sealed, const S
 GuardedKeyBytes passwordKey(QStringView password, QByteArrayView salt, KeysFileLimits limits) {
     QByteArray utf8 = password.toUtf8();
     QByteArray derived(kClipKeyLength, Qt::Uninitialized);
-    const int failed =
-        crypto_pwhash(u8(derived), kClipKeyLength, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                      u8(salt), limits.operations, std::size_t(limits.memoryKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13);
+    const int failed = crypto_pwhash(
+        u8(derived), kClipKeyLength, utf8.constData(), static_cast<unsigned long long>(utf8.size()), u8(salt),
+        limits.operations, std::size_t(limits.memoryKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13);
     wipe(utf8);
     GuardedKeyBytes key = failed == 0 ? GuardedKeyBytes::fromBytes(derived) : GuardedKeyBytes();
     wipe(derived);
@@ -145,7 +147,8 @@ QByteArray legacyCodes(QStringView password) {
 QByteArray xorWith(QByteArrayView bytes, const ClipKey& key, qsizetype keyOffset = 0) {
     QByteArray out(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = static_cast<char>(static_cast<quint8>(bytes[i]) ^ key.at(int((i + keyOffset) % kClipKeyLength)));
+        out[i] =
+            static_cast<char>(static_cast<quint8>(bytes[i]) ^ key.at(int((i + keyOffset) % kClipKeyLength)));
     return out;
 }
 
@@ -162,18 +165,41 @@ QByteArray legacyFieldBytes(QStringView text, qsizetype size) {
     return bytes;
 }
 
+// A record that names no key of ours, or does not read as the current form, may still be ours
+// with its magic or key id bytes changed: it is then damaged, not another password's.
+bool opensWithHeaderRestored(QByteArrayView magic, QByteArrayView prefix, QByteArrayView sealed,
+                             const SealKey& key) {
+    if (key.isEmpty() || sealed.size() < kSealedHeaderSize + kSealTagSize) return false;
+    QByteArray restored = sealed.toByteArray();
+    std::copy(magic.begin(), magic.end(), restored.begin());
+    std::copy(key.id.begin(), key.id.end(), restored.begin() + kIdAt);
+    OpenedBytes opened = openWithHeader(prefix, restored, key);
+    WipeBytes(opened.bytes);
+    return opened.status == OpenStatus::Opened;
+}
+
+DecipherStatus otherOrDamaged(const ClipKeys& keys, QByteArrayView after) {
+    for (const SealKey* key : {&keys.sealKey(), &keys.previousSealKey()})
+        if (opensWithHeaderRestored(kSealedClipMagic, kEncryptedPrefix, after, *key))
+            return DecipherStatus::Damaged;
+    return DecipherStatus::OtherPassword;
+}
+
 DecipheredText decipherAfterMarker(const ClipKeys& keys, QByteArrayView after, bool unicodeFile) {
     if (!CryptoReady()) return {DecipherStatus::Unavailable, {}};
     if (!keys.loggedOn()) return {DecipherStatus::LoggedOff, {}};
     if (isSealedClipForm(after)) {
         const SealKey* key = keys.sealKeyFor(sealedClipKeyId(after));
-        if (!key) return {DecipherStatus::OtherPassword, {}};
+        if (!key) return {otherOrDamaged(keys, after), {}};
         OpenedBytes opened = OpenSealedClip(after, *key);
         if (opened.status != OpenStatus::Opened) return {DecipherStatus::Damaged, {}};
         DecipheredText text{DecipherStatus::Text, fromUtf16Le(opened.bytes)};
         wipe(opened.bytes);
         return text;
     }
+    // A current record whose magic was changed must not be read as the old form.
+    if (after.size() >= kSealedClipMinimumSize && otherOrDamaged(keys, after) == DecipherStatus::Damaged)
+        return {DecipherStatus::Damaged, {}};
     if (keys.clipKey().isEmpty()) return {DecipherStatus::OtherPassword, {}};
     QByteArray plain =
         DecryptClipText(after, keys.clipKey(), unicodeFile ? ClipTextForm::Utf16Le : ClipTextForm::Bytes);
@@ -193,6 +219,11 @@ bool CryptoReady() {
     static bool ready = false;
     std::call_once(once, [] { ready = sodium_init() >= 0; });
     return ready;
+}
+
+void WipeBytes(QByteArray& bytes) {
+    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    bytes.clear();
 }
 
 // ---- Clip records
@@ -240,15 +271,30 @@ bool isWellFormedClipText(QByteArrayView bytes, bool utf16) {
     }
     if (bytes.size() % 2 != 0) return false;
     qsizetype end = bytes.size() / 2;
-    const auto unit = [&](qsizetype i) { return char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)); };
+    const auto unit = [&](qsizetype i) {
+        return char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
+    };
     while (end > 0 && unit(end - 1) == 0) --end;
+    // A text deciphered under the wrong key is a run of characters from all over the code space:
+    // unassigned ones, private use, and more scripts than any text a user types mixes.
+    constexpr int kMostScripts = 4;
+    QVarLengthArray<QChar::Script, 8> scripts;
     for (qsizetype i = 0; i < end; ++i) {
-        const char16_t u = unit(i);
-        if (QChar::isHighSurrogate(u)) {
+        char32_t c = unit(i);
+        if (QChar::isHighSurrogate(c)) {
             if (i + 1 >= end || !QChar::isLowSurrogate(unit(i + 1))) return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(u) || !allowed(u) || (u >= 0x7F && u <= 0x9F)) {
+            c = QChar::surrogateToUcs4(char16_t(c), unit(++i));
+        } else if (QChar::isLowSurrogate(c)) {
             return false;
+        }
+        const QChar::Category category = QChar::category(c);
+        if (!allowed(c) || (c >= 0x7F && c <= 0x9F) || category == QChar::Other_NotAssigned ||
+            category == QChar::Other_PrivateUse)
+            return false;
+        const QChar::Script script = QChar::script(c);
+        if (script > QChar::Script_Common && !scripts.contains(script)) {
+            if (scripts.size() == kMostScripts) return false;
+            scripts.append(script);
         }
     }
     return true;
@@ -303,28 +349,31 @@ QByteArray MakeKeysFile(QStringView password, const SealKey& key, KeysFileLimits
     file.append(randomBytes(kSaltSize));
     file.append(randomBytes(kNonceSize));
     file.append(reinterpret_cast<const char*>(key.id.data()), kClipKeyIdLength);
-    const GuardedKeyBytes wrapping = passwordKey(password, QByteArrayView(file).sliced(kKeysSaltAt, kSaltSize), limits);
+    const GuardedKeyBytes wrapping =
+        passwordKey(password, QByteArrayView(file).sliced(kKeysSaltAt, kSaltSize), limits);
     if (wrapping.isEmpty()) return {};
     const QByteArray associated = file;
     file.resize(kKeysFileSize);
     unsigned long long sealedSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(u8(file) + kKeysSealedAt, &sealedSize, key.key.data(), kClipKeyLength,
-                                               u8(associated), static_cast<unsigned long long>(associated.size()),
-                                               nullptr, u8(file) + kKeysNonceAt, wrapping.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(u8(file) + kKeysSealedAt, &sealedSize, key.key.data(),
+                                               kClipKeyLength, u8(associated),
+                                               static_cast<unsigned long long>(associated.size()), nullptr,
+                                               u8(file) + kKeysNonceAt, wrapping.data());
     return file;
 }
 
 UnsealedKey UnsealKeysFile(QByteArrayView file, QStringView password) {
     UnsealedKey result;
     if (keysFileForm(file) != KeysFileForm::Current || !CryptoReady()) return result;
-    const GuardedKeyBytes wrapping = passwordKey(password, file.sliced(kKeysSaltAt, kSaltSize), keysFileLimits(file));
+    const GuardedKeyBytes wrapping =
+        passwordKey(password, file.sliced(kKeysSaltAt, kSaltSize), keysFileLimits(file));
     if (wrapping.isEmpty()) return result;
     QByteArray plain(kClipKeyLength, Qt::Uninitialized);
     unsigned long long plainSize = 0;
     const QByteArrayView sealed = file.sliced(kKeysSealedAt);
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(u8(plain), &plainSize, nullptr, u8(sealed),
-                                                   static_cast<unsigned long long>(sealed.size()), u8(file),
-                                                   kKeysSealedAt, u8(file) + kKeysNonceAt, wrapping.data()) != 0) {
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            u8(plain), &plainSize, nullptr, u8(sealed), static_cast<unsigned long long>(sealed.size()),
+            u8(file), kKeysSealedAt, u8(file) + kKeysNonceAt, wrapping.data()) != 0) {
         wipe(plain);
         result.status = UnsealStatus::WrongPassword;
         return result;
@@ -364,8 +413,9 @@ QByteArray legacyKeysFile(QStringView password) {
 bool legacyVerifierMatches(QByteArrayView file, QStringView password) {
     QByteArray verifier = legacyVerifier(password);
     QByteArray stored = file.size() == 64 ? toAnsi(fromUtf16Le(file)) : file.toByteArray();
-    const bool same = !verifier.isEmpty() && stored.size() == verifier.size() &&
-                      sodium_memcmp(stored.constData(), verifier.constData(), std::size_t(stored.size())) == 0;
+    const bool same =
+        !verifier.isEmpty() && stored.size() == verifier.size() &&
+        sodium_memcmp(stored.constData(), verifier.constData(), std::size_t(stored.size())) == 0;
     wipe(verifier);
     wipe(stored);
     return same;
@@ -373,14 +423,17 @@ bool legacyVerifierMatches(QByteArrayView file, QStringView password) {
 
 quint32 legacyUncheckedPositions(int passwordLength) {
     quint32 mask = 0;
-    for (int j = std::max(0, kClipKeyLength - passwordLength); j < std::min(passwordLength, kClipKeyLength); ++j)
+    for (int j = std::max(0, kClipKeyLength - passwordLength); j < std::min(passwordLength, kClipKeyLength);
+         ++j)
         mask |= quint32(1) << j;
     return mask;
 }
 
 bool legacyPaddingContradicts(QByteArrayView deciphered, qsizetype keyOffset, quint32 unchecked, char fill) {
     if (unchecked == 0) return false;
-    const auto checked = [&](qsizetype i) { return ((unchecked >> ((keyOffset + i) % kClipKeyLength)) & 1) == 0; };
+    const auto checked = [&](qsizetype i) {
+        return ((unchecked >> ((keyOffset + i) % kClipKeyLength)) & 1) == 0;
+    };
     // Where the fill begins, as far as the checked positions tell.
     qsizetype start = deciphered.size();
     while (start > 0 && (!checked(start - 1) || deciphered[start - 1] == fill)) --start;
@@ -406,7 +459,8 @@ CorrespondentsForm correspondentsForm(QByteArrayView file) {
 }
 
 QByteArray DecipherLegacyCorrespondentsBlock(QByteArrayView file, const ClipKey& key) {
-    if ((file.size() != kLegacyCorrespondentsSmall && file.size() != kLegacyCorrespondentsLarge) || key.isEmpty())
+    if ((file.size() != kLegacyCorrespondentsSmall && file.size() != kLegacyCorrespondentsLarge) ||
+        key.isEmpty())
         return {};
     return xorWith(file.sliced(4), key);
 }
@@ -422,7 +476,8 @@ std::optional<CorrespondentTable> ReadLegacyCorrespondents(QByteArrayView file, 
     for (int row = 0; row < kCorrespondentRows; ++row) {
         const qsizetype at = row * (addressSize + passSize);
         table.rows[std::size_t(row)].address = legacyField(QByteArrayView(block).sliced(at, addressSize));
-        table.rows[std::size_t(row)].passPhrase = legacyField(QByteArrayView(block).sliced(at + addressSize, passSize));
+        table.rows[std::size_t(row)].passPhrase =
+            legacyField(QByteArrayView(block).sliced(at + addressSize, passSize));
     }
     wipe(block);
     return table;
@@ -463,6 +518,8 @@ OpenedCorrespondents OpenCorrespondents(QByteArrayView file, const SealKey& key)
     OpenedCorrespondents result;
     if (correspondentsForm(file) != CorrespondentsForm::Current) return result;
     OpenedBytes opened = openWithHeader({}, file, key);
+    if (opened.status == OpenStatus::OtherKey && opensWithHeaderRestored(kCorrespondentsMagic, {}, file, key))
+        opened.status = OpenStatus::Damaged;
     result.status = opened.status;
     if (opened.status != OpenStatus::Opened) return result;
     const QByteArrayView plain = opened.bytes;

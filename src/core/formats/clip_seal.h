@@ -21,6 +21,9 @@ namespace ovanta::core {
 // then refuses). Cheap after the first call.
 bool CryptoReady();
 
+// Overwrites the bytes (so no copy of a secret stays in freed memory) and empties the array.
+void WipeBytes(QByteArray& bytes);
+
 // ---- Clip records -----------------------------------------------------------------------
 
 // After the 15 marker bytes: "OVCLIP", 0x00 0x02; key id; nonce; the sealed UTF-16LE text.

@@ -6,6 +6,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cell_sort.h"
 #include "core/store/clip_store_layout.h"
+#include "core/store/master_keys.h"
 
 namespace ovanta::core {
 
@@ -13,6 +14,12 @@ void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSy
     services.FinishInterruptedSort = [&state, &dataFiles] {
         if (!FinishInterruptedSortIn(dataFiles, storeRootsFor(state))) {
             qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";
+        }
+    };
+    services.FinishInterruptedReencryption = [&state, &dataFiles] {
+        if (!FinishInterruptedReencryption(dataFiles, storeRootsFor(state))) {
+            qWarning() << "An interrupted re-encryption could not be set right; it is tried again at the "
+                          "next start.";
         }
     };
 }

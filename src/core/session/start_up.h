@@ -46,6 +46,8 @@ struct StartUpServices {
     std::function<void()> LoadPictureCounter;
     std::function<void()> FixTextLocale;  // TextLocaleId from the settings
     std::function<void()> FinishInterruptedSort;
+    // Finishes or undoes a re-encryption of the encrypted clips that a stop interrupted.
+    std::function<void()> FinishInterruptedReencryption;
     // Sets right what a stop in the middle of a write left in the clip store.
     std::function<void()> RecoverClipStore;
     std::function<void()> LoadViewNames;
@@ -82,6 +84,7 @@ struct StartUpServices {
         visit("LoadPictureCounter", LoadPictureCounter);
         visit("FixTextLocale", FixTextLocale);
         visit("FinishInterruptedSort", FinishInterruptedSort);
+        visit("FinishInterruptedReencryption", FinishInterruptedReencryption);
         visit("RecoverClipStore", RecoverClipStore);
         visit("LoadViewNames", LoadViewNames);
         visit("LoadViews", LoadViews);

@@ -1,6 +1,8 @@
 #include "core/store/master_keys.h"
 
+#include "core/formats/clip_data_file.h"
 #include "core/store/app_state.h"
+#include "core/store/reencryption.h"
 
 namespace ovanta::core {
 
@@ -29,26 +31,188 @@ PasswordRefusal CheckNewPasswords(QStringView first, QStringView second) {
     return CheckNewPassword(first);
 }
 
-MasterKeys::MasterKeys(platform::FileSystem& files, AppState& state) : files_(files), state_(state) {}
+MasterKeys::MasterKeys(platform::FileSystem& files, AppState& state)
+    : MasterKeys(files, state, KeysFileLimits{}) {}
+
+MasterKeys::MasterKeys(platform::FileSystem& files, AppState& state, KeysFileLimits limits)
+    : files_(files), state_(state), limits_(limits) {}
 
 QString MasterKeys::KeysFilePath() const {
-    return {};
+    return keysFileIn(files_, state_.ClipDataFolder);
 }
 
 KeysFileState MasterKeys::KeysState() const {
-    return KeysFileState::Missing;
+    const auto bytes = files_.readFile(KeysFilePath());
+    if (!bytes.ok()) return KeysFileState::Missing;
+    switch (keysFileForm(bytes.value)) {
+        case KeysFileForm::Empty:
+            return KeysFileState::Empty;
+        case KeysFileForm::Legacy:
+            return KeysFileState::Legacy;
+        case KeysFileForm::Current:
+            return KeysFileState::Current;
+        case KeysFileForm::Damaged:
+            break;
+    }
+    return KeysFileState::Damaged;
 }
 
 bool MasterKeys::HasEncryptedData() const {
+    return !FindEncryptedFiles(files_, storeRootsFor(state_)).files.isEmpty();
+}
+
+namespace {
+
+// The legacy data contradicts the legacy key of a password that its verifier let through.
+bool legacyDataContradicts(const EncryptedFiles& found, const ClipKey& key, int passwordLength) {
+    const quint32 unchecked = legacyUncheckedPositions(passwordLength);
+    if (unchecked == 0) return false;
+    for (const EncryptedFile& file : found.files) {
+        if (!file.legacy) continue;
+        if (file.correspondents) {
+            QByteArray block = DecipherLegacyCorrespondentsBlock(file.file, key);
+            const qsizetype addressSize = block.size() == 1600 ? 96 : 48;
+            const qsizetype rowSize = addressSize + addressSize * 2 / 3;
+            bool contradicts = false;
+            for (qsizetype at = 0; at + rowSize <= block.size() && !contradicts; at += rowSize) {
+                contradicts = legacyPaddingContradicts(QByteArrayView(block).sliced(at, addressSize), at,
+                                                       unchecked, ' ') ||
+                              legacyPaddingContradicts(
+                                  QByteArrayView(block).sliced(at + addressSize, rowSize - addressSize),
+                                  at + addressSize, unchecked, ' ');
+            }
+            WipeBytes(block);
+            if (contradicts) return true;
+            continue;
+        }
+        const QByteArrayView after = QByteArrayView(file.content).sliced(kEncryptedPrefix.size());
+        if (after.size() != kClipKeyLength) continue;  // only a padded record holds known bytes
+        QByteArray plain(kClipKeyLength, Qt::Uninitialized);
+        for (int i = 0; i < kClipKeyLength; ++i) plain[i] = char(quint8(after[i]) ^ key.at(i));
+        const bool contradicts = legacyPaddingContradicts(plain, 0, unchecked, kClipPadByte);
+        WipeBytes(plain);
+        if (contradicts) return true;
+    }
     return false;
 }
 
-LogOnResult MasterKeys::LogOn(QStringView, ReencryptionProgress&) {
-    return {};
+class ConversionAnnounced final : public ReencryptionProgress {
+public:
+    explicit ConversionAnnounced(ReencryptionProgress& shown) : shown_(shown) {}
+    void ConversionStarts() override { shown_.ConversionStarts(); }
+    void Begin(int total) override {
+        shown_.ConversionStarts();
+        shown_.Begin(total);
+    }
+    void Advance(int done, int total) override { shown_.Advance(done, total); }
+    void End() override { shown_.End(); }
+
+private:
+    ReencryptionProgress& shown_;
+};
+
+}  // namespace
+
+LogOnResult MasterKeys::LogOn(QStringView typed, ReencryptionProgress& progress) {
+    LogOnResult result;
+    ClipKeys& keys = state_.Keys;
+    keys.forget();
+    if (!CryptoReady()) {
+        result.outcome = LogOnOutcome::Unavailable;
+        return result;
+    }
+    QString password = TrimPassword(typed);
+    const auto finish = [&](LogOnOutcome outcome) {
+        if (outcome != LogOnOutcome::LoggedOn) keys.forget();
+        password.fill(QChar(0));
+        result.outcome = outcome;
+        return result;
+    };
+    if (password.size() < 2) return finish(LogOnOutcome::WrongPassword);
+
+    const auto file = files_.readFile(KeysFilePath());
+    if (!file.ok()) return finish(LogOnOutcome::NoPasswordFile);
+    const StoreRoots roots = storeRootsFor(state_);
+    const QString legacyPassword = legacyPasswordCut(password);
+    switch (keysFileForm(file.value)) {
+        case KeysFileForm::Empty:
+            return finish(LogOnOutcome::NoPasswordFile);
+        case KeysFileForm::Damaged:
+            return finish(LogOnOutcome::Damaged);
+        case KeysFileForm::Current: {
+            UnsealedKey unsealed = UnsealKeysFile(file.value, password);
+            if (unsealed.status == UnsealStatus::WrongPassword) return finish(LogOnOutcome::WrongPassword);
+            if (unsealed.status != UnsealStatus::Unsealed) return finish(LogOnOutcome::Damaged);
+            keys.setSealKey(std::move(unsealed.key));
+            keys.MakeClipKey(legacyPassword);
+            // Legacy data that turned up since (an imported sheet, a restored backup) joins the current key.
+            // Only what this password opens: a clip of another password stays as it is, unannounced.
+            EncryptedFiles legacy;
+            for (const EncryptedFile& f : FindEncryptedFiles(files_, roots).files) {
+                const bool opens = f.correspondents ? LegacyCorrespondents(f, keys.clipKey()).has_value()
+                                                    : !LegacyClipText(files_, f, keys.clipKey()).isNull();
+                if (f.legacy && opens) legacy.files.append(f);
+            }
+            if (!legacy.files.isEmpty()) {
+                ConversionAnnounced announced(progress);
+                result.conversion = Reencryption(files_, roots)
+                                        .Run(legacy, {keys.clipKey(), {}, keys.sealKey(), {}}, announced);
+            }
+            return finish(LogOnOutcome::LoggedOn);
+        }
+        case KeysFileForm::Legacy:
+            break;
+    }
+
+    if (!legacyVerifierMatches(file.value, password)) return finish(LogOnOutcome::WrongPassword);
+    const std::optional<ClipKey> legacyKey = GetClipKey(legacyPassword);
+    if (!legacyKey) return finish(LogOnOutcome::WrongPassword);
+    const EncryptedFiles found = FindEncryptedFiles(files_, roots);
+    if (legacyDataContradicts(found, *legacyKey, int(legacyPassword.size())))
+        return finish(LogOnOutcome::WrongPassword);
+    keys.MakeClipKey(legacyPassword);
+
+    // The conversion: a random clip key, sealed for the same password, and every file moved to it.
+    SealKey key = MakeRandomSealKey();
+    const QByteArray keysFile = MakeKeysFile(password, key, limits_);
+    if (key.isEmpty() || keysFile.isEmpty()) return finish(LogOnOutcome::Unavailable);
+    ConversionAnnounced announced(progress);
+    result.conversion =
+        Reencryption(files_, roots).Run(found, {keys.clipKey(), {}, key, keysFile}, announced);
+    // Until the conversion commits, the old key stays the only one.
+    const auto now = files_.readFile(KeysFilePath());
+    if (now.ok() && keysFileForm(now.value) == KeysFileForm::Current && keysFileKeyId(now.value) == key.id)
+        keys.setSealKey(std::move(key));
+    return finish(LogOnOutcome::LoggedOn);
 }
 
-SetPasswordResult MasterKeys::SetNewPassword(QStringView) {
-    return {};
+SetPasswordResult MasterKeys::SetNewPassword(QStringView typed) {
+    SetPasswordResult result;
+    result.refusal = CheckNewPassword(typed);
+    if (result.refusal != PasswordRefusal::None) return result;
+    if (!CryptoReady()) {
+        result.outcome = SetPasswordOutcome::Unavailable;
+        return result;
+    }
+    QString password = TrimPassword(typed);
+    SealKey key = MakeRandomSealKey();
+    QByteArray file = MakeKeysFile(password, key, limits_);
+    if (key.isEmpty() || file.isEmpty()) {
+        password.fill(QChar(0));
+        result.outcome = SetPasswordOutcome::Unavailable;
+        return result;
+    }
+    if (files_.writeFileAtomic(KeysFilePath(), file) != platform::FileError::None) {
+        password.fill(QChar(0));
+        result.outcome = SetPasswordOutcome::WriteFailed;
+        return result;
+    }
+    state_.Keys.forget();
+    state_.Keys.setSealKey(std::move(key));
+    state_.Keys.MakeClipKey(legacyPasswordCut(password));
+    password.fill(QChar(0));
+    result.outcome = SetPasswordOutcome::Set;
+    return result;
 }
 
 void MasterKeys::LogOff() {
@@ -57,10 +221,6 @@ void MasterKeys::LogOff() {
 
 DecipheredText MasterKeys::Decipher(QByteArrayView content, bool unicodeFile) const {
     return DecipherClipContent(state_.Keys, content, unicodeFile);
-}
-
-bool FinishInterruptedReencryption(platform::FileSystem&, const StoreRoots&) {
-    return true;
 }
 
 }  // namespace ovanta::core

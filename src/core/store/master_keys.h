@@ -21,11 +21,11 @@ QString TrimPassword(QStringView typed);
 
 enum class PasswordRefusal {
     None,
-    Empty,         // nothing but blanks: the dialog only sounds and puts the focus back
+    Empty,          // nothing but blanks: the dialog only sounds and puts the focus back
     EntriesDiffer,  // "The two password entries are not the same."
-    TooShort,      // "Password must be at least 2 characters."
-    TooLong,       // more than 32 characters (the boxes never let so many through)
-    AllTheSame,    // "Password must contain different characters."
+    TooShort,       // "Password must be at least 2 characters."
+    TooLong,        // more than 32 characters (the boxes never let so many through)
+    AllTheSame,     // "Password must contain different characters."
 };
 
 // A new password, as typed, against the rules (after TrimPassword): 2 to 32 characters, not
@@ -74,11 +74,11 @@ struct ReencryptionReport {
 // ---- Log-on ------------------------------------------------------------------------------
 
 enum class LogOnOutcome {
-    LoggedOn,          // the clip key is set (legacy data, if any, was converted: see the report)
-    WrongPassword,     // the file's seal (or the legacy verifier and its known plaintext) refused it
-    Damaged,           // "Keys.dat" cannot be read as any form
-    NoPasswordFile,    // "Keys.dat" is missing or empty
-    Unavailable,       // the cryptography library could not be started
+    LoggedOn,        // the clip key is set (legacy data, if any, was converted: see the report)
+    WrongPassword,   // the file's seal (or the legacy verifier and its known plaintext) refused it
+    Damaged,         // "Keys.dat" cannot be read as any form
+    NoPasswordFile,  // "Keys.dat" is missing or empty
+    Unavailable,     // the cryptography library could not be started
 };
 
 struct LogOnResult {
@@ -104,6 +104,8 @@ struct SetPasswordResult {
 class MasterKeys {
 public:
     MasterKeys(platform::FileSystem& files, AppState& state);
+    // A test that builds its own "Keys.dat" files may ask for cheaper Argon2id limits.
+    MasterKeys(platform::FileSystem& files, AppState& state, KeysFileLimits limits);
 
     // "Keys.dat" of the clip data folder, found however its name is spelt; the usual spelling
     // when there is none.
@@ -134,6 +136,7 @@ public:
 private:
     platform::FileSystem& files_;
     AppState& state_;
+    KeysFileLimits limits_;
 };
 
 // Finishes or rolls back a re-encryption that a stop interrupted; run at start before the store

@@ -62,6 +62,7 @@ protected:
         s.LoadPictureCounter = step("svc:LoadPictureCounter");
         s.FixTextLocale = step("svc:FixTextLocale");
         s.FinishInterruptedSort = step("svc:FinishInterruptedSort");
+        s.FinishInterruptedReencryption = step("svc:FinishInterruptedReencryption");
         s.RecoverClipStore = step("svc:RecoverClipStore");
         s.LoadViewNames = step("svc:LoadViewNames");
         s.LoadViews = [this] {
@@ -131,6 +132,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:LoadPictureCounter",
         "svc:FixTextLocale",
         "svc:FinishInterruptedSort",
+        "svc:FinishInterruptedReencryption",
         "svc:RecoverClipStore",
         "svc:LoadViewNames",
         "svc:LoadViews",
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
     };
     EXPECT_EQ(order(), expected);
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
-    EXPECT_EQ(mainWindow.log.calls()[25], "SetTimerEnabled(0, true)");
+    EXPECT_EQ(mainWindow.log.calls()[26], "SetTimerEnabled(0, true)");
 
     EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
     EXPECT_EQ(state.ProgramTitle, QStringLiteral("Ovanta"));
@@ -339,7 +341,7 @@ TEST_F(StartUpTest, TheFirstCaptionNamesTheViewAndItsSheet) {
     startUp.services().CurrentViewName = [] { return QStringLiteral("Work"); };
     startUp.services().TimeDateText = [] { return QStringLiteral("10:00  Fri 1 Mar"); };
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
-    EXPECT_EQ(mainWindow.log.calls()[9], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
+    EXPECT_EQ(mainWindow.log.calls()[10], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
 
     // Shown as stored, as the sheet loader shows it.
     sheet = 3;

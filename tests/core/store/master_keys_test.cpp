@@ -1,0 +1,409 @@
+#include "core/store/master_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_seal.h"
+#include "core/store/app_state.h"
+#include "core/store/reencryption.h"
+#include "core/store/store_folders.h"
+#include "doubles/fake_file_system.h"
+#include "platform/linux/linux_file_system.h"
+#include "support/byte_fixture.h"
+#include "support/legacy_secrets.h"
+
+namespace {
+
+using namespace ovanta::core;
+using ovanta::platform::FileError;
+using ovanta::platform::FileSystem;
+using ovanta::testing::bytes;
+using ovanta::testing::FakeFileSystem;
+namespace legacy = ovanta::testing;
+
+const QString kPassword = QStringLiteral("secret words");
+constexpr KeysFileLimits kTestLimits{1, 8 * 1024};
+
+class RecordedProgress final : public ReencryptionProgress {
+public:
+    void ConversionStarts() override { log.append(QStringLiteral("announce")); }
+    void Begin(int total) override { log.append(QStringLiteral("begin %1").arg(total)); }
+    void Advance(int done, int) override { lastDone = done; }
+    void End() override { log.append(QStringLiteral("end")); }
+
+    QStringList log;
+    int lastDone = 0;
+};
+
+// An encrypted clip of the fixture: where it lies and what it holds.
+struct Clip {
+    QString data;
+    QString description;
+    QString text;
+};
+
+// A data folder of the old form, built from the layout tables: a legacy "Keys.dat", legacy clips
+// in sheet 1, "Group100" under the data folder, "CopySheet" and a floating column, a 1604-byte
+// "Correspondents.dat", one clip made under another password, and clips that are not encrypted.
+struct LegacyStore {
+    LegacyStore(FileSystem& fs, const QString& root, const QString& password = kPassword) : files(fs) {
+        state.DataFolder = root + QStringLiteral("/");
+        state.ClipDataFolder = root + QStringLiteral("/Clip_Data/");
+        const StoreFolders folders = StoreFolders::under(state.DataFolder, state.ClipDataFolder);
+        const QString sheet1 = folders.clips.sheetFolder(0);
+        write(state.ClipDataFolder + QStringLiteral("Keys.dat"), legacy::legacyKeysFileBytes(password));
+        addClip(sheet1, 0, QStringLiteral("pin4"), password);  // short: padded, known plaintext
+        addClip(sheet1, 1, QStringLiteral("Meet me at the north gate at noon."), password);
+        addClip(sheet1, 3, QStringLiteral("Cze\u015B\u0107"), password);
+        addClip(folders.holdFolder, 0, QStringLiteral("held by Cut: account 0042-77"), password);
+        addClip(folders.copySheetFolder, 4, QStringLiteral("copied sheet's secret"), password);
+        addClip(joinPath(folders.listsFolder, QStringLiteral("0L3")), 2, QStringLiteral("column secret"),
+                password);
+        // Made under another password: left as it is and named.
+        oddClip = {
+            joinPath(sheet1, QStringLiteral("Group.5")), joinPath(sheet1, QStringLiteral("Thumb.5")), {}};
+        const QByteArray odd = legacy::legacyClipContent(QStringLiteral("someone else's secret text"),
+                                                         QStringLiteral("other words"));
+        write(oddClip.data, legacy::textRecord(odd));
+        write(oddClip.description, legacy::clipDescription(odd, QStringLiteral("Odd")));
+        plainFiles.append(oddClip.data);
+        plainFiles.append(oddClip.description);
+        // Not encrypted: never rewritten.
+        const QByteArray plain = bytes().utf16(QStringLiteral("plain text clip"));
+        for (const QString& path :
+             {joinPath(sheet1, QStringLiteral("Group.2")), joinPath(sheet1, QStringLiteral("Thumb.2")),
+              joinPath(folders.clips.clipsFolder, QStringLiteral("Clip1.img")),
+              state.ClipDataFolder + QStringLiteral("EEncryptOptions.dat")}) {
+            write(path, legacy::textRecord(plain));
+            plainFiles.append(path);
+        }
+        correspondents = state.ClipDataFolder + QStringLiteral("Correspondents.dat");
+        write(correspondents, legacy::legacyCorrespondentsBytes(1, kAddresses, kPhrases, password));
+        for (const QString& path : plainFiles) before[path] = read(path);
+    }
+
+    void addClip(const QString& folder, int cell, const QString& text, const QString& password) {
+        const QByteArray content = legacy::legacyClipContent(text, password);
+        Clip clip{joinPath(folder, QStringLiteral("Group.%1").arg(cell)),
+                  joinPath(folder, QStringLiteral("Thumb.%1").arg(cell)), text};
+        write(clip.data, legacy::textRecord(content));
+        write(clip.description, legacy::clipDescription(content, QStringLiteral("Clip %1").arg(cell)));
+        clips.append(clip);
+    }
+
+    void write(const QString& path, const QByteArray& data) {
+        ASSERT_EQ(files.makeFolderPath(path.section(u'/', 0, -2), ovanta::platform::FolderAccess::Default),
+                  FileError::None);
+        ASSERT_EQ(files.writeFileAtomic(path, data), FileError::None);
+    }
+    QByteArray read(const QString& path) const { return files.readFile(path).value; }
+    QString keysFile() const { return state.ClipDataFolder + QStringLiteral("Keys.dat"); }
+
+    // With the password, every encrypted file opens (in the old form or the new one), and nothing
+    // is under a key that "Keys.dat" and the password cannot give.
+    void expectEverythingOpens(const QString& password = kPassword) const {
+        const QByteArray keysDat = read(keysFile());
+        ClipKeys keys;
+        keys.MakeClipKey(password);
+        const KeysFileForm form = keysFileForm(keysDat);
+        if (form == KeysFileForm::Current) {
+            UnsealedKey unsealed = UnsealKeysFile(keysDat, password);
+            ASSERT_EQ(unsealed.status, UnsealStatus::Unsealed);
+            keys.setSealKey(std::move(unsealed.key));
+        } else {
+            ASSERT_EQ(form, KeysFileForm::Legacy);
+            ASSERT_TRUE(legacyVerifierMatches(keysDat, password));
+        }
+        for (const Clip& clip : clips) {
+            const ClipDataFile file = parseClipDataFile(read(clip.data));
+            ASSERT_EQ(file.layout, ClipDataLayout::Text) << clip.data.toStdString();
+            const DecipheredText opened = DecipherClipContent(keys, file.content, true);
+            EXPECT_EQ(opened.status, DecipherStatus::Text) << clip.data.toStdString();
+            EXPECT_EQ(opened.text, clip.text);
+        }
+        const QByteArray table = read(correspondents);
+        if (correspondentsForm(table) == CorrespondentsForm::Current) {
+            const OpenedCorrespondents opened = OpenCorrespondents(table, keys.sealKey());
+            ASSERT_EQ(opened.status, OpenStatus::Opened);
+            EXPECT_EQ(opened.table.rows[0].address, kAddresses[0]);
+            EXPECT_EQ(opened.table.rows[1].passPhrase, kPhrases[1]);
+            EXPECT_EQ(opened.table.selected, 1);
+        } else {
+            const std::optional<CorrespondentTable> opened = ReadLegacyCorrespondents(table, keys.clipKey());
+            ASSERT_TRUE(opened.has_value());
+            EXPECT_EQ(opened->rows[1].passPhrase, kPhrases[1]);
+        }
+        for (const QString& path : plainFiles) EXPECT_EQ(read(path), before.at(path)) << path.toStdString();
+    }
+
+    static inline const QStringList kAddresses = {QStringLiteral("ann@example.org"),
+                                                  QStringLiteral("bob@example.org")};
+    static inline const QStringList kPhrases = {QStringLiteral("ann's phrase"),
+                                                QStringLiteral("prix \u20AC")};
+
+    FileSystem& files;
+    AppState state;
+    QList<Clip> clips;
+    Clip oddClip;
+    QString correspondents;
+    QStringList plainFiles;
+    std::map<QString, QByteArray> before;
+};
+
+TEST(MasterKeys, ConvertsALegacyDataFolderAtLogOn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ovanta::platform::LinuxFileSystem fs;
+    LegacyStore store(fs, dir.path());
+    MasterKeys keys(fs, store.state);
+    EXPECT_EQ(keys.KeysState(), KeysFileState::Legacy);
+    EXPECT_TRUE(keys.HasEncryptedData());
+
+    RecordedProgress progress;
+    const LogOnResult result = keys.LogOn(kPassword, progress);
+    ASSERT_EQ(result.outcome, LogOnOutcome::LoggedOn);
+    EXPECT_TRUE(result.conversion.completed) << result.conversion.error.toStdString();
+    EXPECT_EQ(result.conversion.oddClips, QStringList{QStringLiteral("A6")});
+    EXPECT_EQ(progress.log,
+              (QStringList{QStringLiteral("announce"), QStringLiteral("begin 9"), QStringLiteral("end")}));
+    EXPECT_TRUE(store.state.Keys.loggedOn());
+
+    const QByteArray keysDat = store.read(store.keysFile());
+    EXPECT_EQ(keysDat.size(), 112);
+    EXPECT_EQ(keysFileForm(keysDat), KeysFileForm::Current);
+    EXPECT_EQ(keysFileLimits(keysDat).operations, 3u);
+    EXPECT_EQ(keysFileLimits(keysDat).memoryKiB, 64u * 1024);
+    EXPECT_EQ(keysFileKeyId(keysDat), store.state.Keys.sealKey().id);
+    for (const Clip& clip : store.clips) {
+        const QByteArray content = parseClipDataFile(store.read(clip.data)).content;
+        EXPECT_TRUE(isSealedClipForm(QByteArrayView(content).sliced(kEncryptedPrefix.size())))
+            << clip.data.toStdString();
+        // The description's head follows the record; its trailer stays.
+        const QByteArray description = store.read(clip.description);
+        EXPECT_TRUE(description.startsWith(content.left(1000)));
+        EXPECT_TRUE(description.endsWith("$$Unicode$$"));
+    }
+    EXPECT_EQ(correspondentsForm(store.read(store.correspondents)), CorrespondentsForm::Current);
+    store.expectEverythingOpens();
+    EXPECT_FALSE(fs.exists(store.state.DataFolder + QStringLiteral("Recovery/Reencrypt.jnl")));
+    EXPECT_FALSE(fs.exists(store.state.ClipDataFolder + QStringLiteral("Reencrypting")));
+    EXPECT_FALSE(fs.exists(store.state.ClipDataFolder + QStringLiteral("Keys.new")));
+
+    // The next log-on has nothing to convert: the odd clip is not announced again.
+    keys.LogOff();
+    EXPECT_FALSE(store.state.Keys.loggedOn());
+    RecordedProgress again;
+    const LogOnResult second = keys.LogOn(kPassword, again);
+    EXPECT_EQ(second.outcome, LogOnOutcome::LoggedOn);
+    EXPECT_FALSE(second.conversion.ran);
+    EXPECT_TRUE(again.log.isEmpty());
+    EXPECT_EQ(keys.Decipher(parseClipDataFile(store.read(store.oddClip.data)).content, true).status,
+              DecipherStatus::OtherPassword);
+}
+
+TEST(MasterKeys, LegacyDataThatTurnsUpLaterJoinsTheCurrentKey) {
+    FakeFileSystem fs;
+    AppState state;
+    state.DataFolder = QStringLiteral("/data/");
+    state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+    fs.addFolder(state.ClipDataFolder);
+    MasterKeys keys(fs, state, kTestLimits);
+    ASSERT_EQ(keys.SetNewPassword(kPassword).outcome, SetPasswordOutcome::Set);
+    const QString restored = QStringLiteral("/data/Clip_Data/Group7/Group.0");
+    const QByteArray content = legacy::legacyClipContent(QStringLiteral("restored from a backup"), kPassword);
+    fs.addFile(restored, legacy::textRecord(content));
+    fs.addFile(QStringLiteral("/data/Clip_Data/Group7/Thumb.0"),
+               legacy::clipDescription(content, QStringLiteral("R")));
+    keys.LogOff();
+
+    RecordedProgress progress;
+    const LogOnResult result = keys.LogOn(kPassword, progress);
+    EXPECT_EQ(result.outcome, LogOnOutcome::LoggedOn);
+    EXPECT_TRUE(result.conversion.completed);
+    EXPECT_EQ(progress.log.value(0), u"announce");
+    const QByteArray now = parseClipDataFile(*fs.contents(restored)).content;
+    EXPECT_EQ(sealedClipKeyId(QByteArrayView(now).sliced(kEncryptedPrefix.size())), state.Keys.sealKey().id);
+    EXPECT_EQ(keys.Decipher(now, true).text, u"restored from a backup");
+}
+
+TEST(MasterKeys, TheKnownPlaintextRefusesWhatTheLegacyVerifierLetsThrough) {
+    // 20 characters: the verifier checks the first 12; this one differs at the 16th.
+    const QString right = QStringLiteral("abcdefghijklmnopqrst");
+    const QString wrong = QStringLiteral("abcdefghijklmnoXqrst");
+    FakeFileSystem fs;
+    LegacyStore store(fs, QStringLiteral("/data"), right);
+    ASSERT_TRUE(legacyVerifierMatches(store.read(store.keysFile()), wrong));
+    MasterKeys keys(fs, store.state, kTestLimits);
+
+    RecordedProgress progress;
+    EXPECT_EQ(keys.LogOn(wrong, progress).outcome, LogOnOutcome::WrongPassword);
+    EXPECT_FALSE(store.state.Keys.loggedOn());
+    EXPECT_TRUE(progress.log.isEmpty());
+    EXPECT_EQ(keysFileForm(store.read(store.keysFile())), KeysFileForm::Legacy);
+
+    EXPECT_EQ(keys.LogOn(right, progress).outcome, LogOnOutcome::LoggedOn);
+    store.expectEverythingOpens(right);
+}
+
+TEST(MasterKeys, PasswordsAreTrimmedOnceOnEveryRoad) {
+    FakeFileSystem fs;
+    AppState state;
+    state.DataFolder = QStringLiteral("/data/");
+    state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+    fs.addFolder(state.ClipDataFolder);
+    MasterKeys keys(fs, state);
+    EXPECT_EQ(keys.KeysState(), KeysFileState::Missing);
+
+    // " x" is one character once trimmed: refused, nothing written.
+    const SetPasswordResult refused = keys.SetNewPassword(u" x");
+    EXPECT_EQ(refused.outcome, SetPasswordOutcome::Refused);
+    EXPECT_EQ(refused.refusal, PasswordRefusal::TooShort);
+    EXPECT_FALSE(fs.exists(keys.KeysFilePath()));
+
+    ASSERT_EQ(keys.SetNewPassword(u"  two words  ").outcome, SetPasswordOutcome::Set);
+    EXPECT_TRUE(state.Keys.loggedOn());
+    EXPECT_EQ(keys.KeysState(), KeysFileState::Current);
+    RecordedProgress progress;
+    for (const QStringView typed : {u"two words", u"  two words  ", u"\ttwo words "}) {
+        keys.LogOff();
+        EXPECT_EQ(keys.LogOn(typed, progress).outcome, LogOnOutcome::LoggedOn)
+            << typed.toString().toStdString();
+    }
+    keys.LogOff();
+    EXPECT_EQ(keys.LogOn(u"two  words", progress).outcome, LogOnOutcome::WrongPassword);
+    EXPECT_FALSE(state.Keys.loggedOn());
+}
+
+TEST(PasswordRules, Cases) {
+    struct Case {
+        const char16_t* first;
+        const char16_t* second;
+        PasswordRefusal refusal;
+    } cases[] = {
+        {u"ab", u"ab", PasswordRefusal::None},
+        {u" ab ", u"ab", PasswordRefusal::None},
+        {u"  ", u"ab", PasswordRefusal::Empty},
+        {u"ab", u"", PasswordRefusal::Empty},
+        {u"ab", u"ac", PasswordRefusal::EntriesDiffer},
+        {u" x", u"x", PasswordRefusal::TooShort},
+        {u"aa", u"aa", PasswordRefusal::AllTheSame},
+        {u"0123456789012345678901234567890123", u"0123456789012345678901234567890123",
+         PasswordRefusal::TooLong},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckNewPasswords(QStringView(c.first), QStringView(c.second)), c.refusal)
+            << QString::fromUtf16(c.first).toStdString();
+}
+
+TEST(MasterKeys, StatesOfKeysDat) {
+    FakeFileSystem fs;
+    AppState state;
+    state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+    MasterKeys keys(fs, state);
+    fs.addFile(QStringLiteral("/data/Clip_Data/keys.DAT"));  // found however it is spelt
+    EXPECT_EQ(keys.KeysFilePath(), u"/data/Clip_Data/keys.DAT");
+    EXPECT_EQ(keys.KeysState(), KeysFileState::Empty);
+    RecordedProgress progress;
+    EXPECT_EQ(keys.LogOn(u"anything", progress).outcome, LogOnOutcome::NoPasswordFile);
+    fs.addFile(QStringLiteral("/data/Clip_Data/keys.DAT"),
+               QByteArray("OVKEYS\0\2", 8) + QByteArray(104, '\0'));
+    EXPECT_EQ(keys.KeysState(), KeysFileState::Damaged);
+    EXPECT_EQ(keys.LogOn(u"anything", progress).outcome, LogOnOutcome::Damaged);
+}
+
+// Stops the program (throws) before the file operation after the first `allowed` ones.
+class StoppingFileSystem final : public FakeFileSystem {
+public:
+    struct Stopped {};
+    int allowed = -1;  // -1: never stops
+    int done = 0;
+
+    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
+        step();
+        return FakeFileSystem::writeFileAtomic(path, data);
+    }
+    FileError moveFile(const QString& from, const QString& to,
+                       ovanta::platform::IfTargetExists ifExists) override {
+        step();
+        return FakeFileSystem::moveFile(from, to, ifExists);
+    }
+    FileError removeFile(const QString& path) override {
+        step();
+        return FakeFileSystem::removeFile(path);
+    }
+    FileError makeFolderPath(const QString& path, ovanta::platform::FolderAccess access) override {
+        step();
+        return FakeFileSystem::makeFolderPath(path, access);
+    }
+    FileError removeFolder(const QString& path) override {
+        step();
+        return FakeFileSystem::removeFolder(path);
+    }
+
+private:
+    void step() {
+        if (allowed >= 0 && done >= allowed) throw Stopped{};
+        ++done;
+    }
+};
+
+TEST(MasterKeys, AConversionStoppedAfterAnyFileOperationIsSetRightAtTheNextStart) {
+    int stops = 0;
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        StoppingFileSystem fs;
+        LegacyStore store(fs, QStringLiteral("/data"));
+        MasterKeys keys(fs, store.state, kTestLimits);
+        RecordedProgress progress;
+        fs.done = 0;
+        fs.allowed = allowed;
+        bool stopped = false;
+        try {
+            keys.LogOn(kPassword, progress);
+        } catch (const StoppingFileSystem::Stopped&) {
+            stopped = true;
+        }
+        fs.allowed = -1;
+        // The next start.
+        store.state.Keys.forget();
+        EXPECT_TRUE(FinishInterruptedReencryption(fs, storeRootsFor(store.state)));
+        store.expectEverythingOpens();
+        EXPECT_FALSE(fs.exists(QStringLiteral("/data/Recovery/Reencrypt.jnl")));
+        EXPECT_FALSE(fs.hasFolder(QStringLiteral("/data/Clip_Data/Reencrypting")));
+        EXPECT_FALSE(fs.hasFolder(QStringLiteral("/data/Reencrypting")));
+        const bool converted = keysFileForm(store.read(store.keysFile())) == KeysFileForm::Current;
+        // Every file is in one form: the old one before the commit, the new one after.
+        for (const Clip& clip : store.clips) {
+            const QByteArray content = parseClipDataFile(store.read(clip.data)).content;
+            EXPECT_EQ(isSealedClipForm(QByteArrayView(content).sliced(kEncryptedPrefix.size())), converted);
+        }
+        if (!stopped) break;
+        ++stops;
+        ASSERT_LT(allowed, 500);
+    }
+    EXPECT_GT(stops, 20);
+}
+
+TEST(Reencryption, AJournalOfAnotherKeyIsRolledBack) {
+    FakeFileSystem fs;
+    const StoreRoots roots{QStringLiteral("/data/"), QStringLiteral("/data/Clip_Data/"), false};
+    fs.addFile(QStringLiteral("/data/Clip_Data/Keys.dat"), legacy::legacyKeysFileBytes(kPassword));
+    fs.addFile(QStringLiteral("/data/Clip_Data/Group0/Group.0"), "old");
+    fs.addFile(QStringLiteral("/data/Clip_Data/Reencrypting/0.new"), "new");
+    fs.addFile(QStringLiteral("/data/Clip_Data/Keys.new"), "new keys");
+    fs.addFile(QStringLiteral("/data/Recovery/Reencrypt.jnl"),
+               "Ovanta "
+               "re-encryption\n0102030405060708\n/data/Clip_Data/Reencrypting/0.new\t/data/Clip_Data/Group0/"
+               "Group.0\n");
+    EXPECT_TRUE(FinishInterruptedReencryption(fs, roots));
+    EXPECT_EQ(fs.contents(QStringLiteral("/data/Clip_Data/Group0/Group.0")), "old");
+    EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Reencrypting/0.new")));
+    EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Keys.new")));
+    EXPECT_FALSE(fs.exists(QStringLiteral("/data/Recovery/Reencrypt.jnl")));
+}
+
+}  // namespace
