@@ -18,9 +18,12 @@ public:
     explicit ProgramPasswordHosts(main_window::EditWindowPort& mainWindow) : mainWindow_(mainWindow) {}
 
     protection::PasswordHostWindows windows() override {
-        StandIn("the text tools, the encryption options and the floating column: where the password dialogs open");
+        StandIn(
+            "the text tools, the encryption options and the floating column: where the password dialogs "
+            "open");
         protection::PasswordHostWindows hosts;
-        if (QWidget* window = mainWindow_.window()) hosts.mainWindow = core::pixelsToTwips(window->frameGeometry());
+        if (QWidget* window = mainWindow_.window())
+            hosts.mainWindow = core::pixelsToTwips(window->frameGeometry());
         return hosts;
     }
 

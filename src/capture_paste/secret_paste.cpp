@@ -39,7 +39,8 @@ void SecretPaste::rememberContents() {
 }
 
 platform::ClipboardBlock SecretPaste::hintBlock() {
-    return {guard_.clipboard().registerFormat(QLatin1String(kPasswordHintFormat)), QByteArrayLiteral("secret")};
+    return {guard_.clipboard().registerFormat(QLatin1String(kPasswordHintFormat)),
+            QByteArrayLiteral("secret")};
 }
 
 void SecretPaste::pasted(const QByteArray& textBlock) {
@@ -52,7 +53,8 @@ void SecretPaste::takeOff() {
     platform::Clipboard& clipboard = guard_.clipboard();
     bool stillThere = false;
     if (clipboard.ownsContents()) {
-        const platform::ClipboardResult<QByteArray> text = guard_.data(platform::clipboard_format::UnicodeText);
+        const platform::ClipboardResult<QByteArray> text =
+            guard_.data(platform::clipboard_format::UnicodeText);
         stillThere = text.ok() && text.value == secret_;
     }
     wipe(secret_);

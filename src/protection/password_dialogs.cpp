@@ -58,7 +58,8 @@ QString logOnFailure(core::LogOnOutcome outcome) {
     }
 }
 
-QLineEdit* addPasswordBox(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place) {
+QLineEdit* addPasswordBox(core::FormLayout& form, QWidget* parent, const QString& name,
+                          core::TwipsBox place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(32);
@@ -150,13 +151,14 @@ MainPasswordForm::MainPasswordForm(PasswordDialogContext context, const Password
                      context.flags.PasswordPromptOpen, parent) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("To use mouse here, hold down the Ctrl key"));
-    Labels[0] = core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Master Encryption Password"),
-                               {0, 480, 5700, 330}, 9.75, Qt::AlignCenter);
+    Labels[0] =
+        core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Master Encryption Password"),
+                       {0, 480, 5700, 330}, 9.75, Qt::AlignCenter);
     f.find(QStringLiteral("Label1"))->Bold = true;
     f.find(QStringLiteral("Label1"))->Tag = QStringLiteral("B");
     Labels[1] = core::addLabel(f, this, QStringLiteral("Label2"),
-                               QStringLiteral("Please supply your master password twice."), {0, 870, 5700, 255},
-                               8.25, Qt::AlignCenter);
+                               QStringLiteral("Please supply your master password twice."),
+                               {0, 870, 5700, 255}, 8.25, Qt::AlignCenter);
     Labels[2] = core::addLabel(f, this, QStringLiteral("Label3"),
                                QStringLiteral("This will be required to access all others."),
                                {0, 1125, 5700, 255}, 8.25, Qt::AlignCenter);
@@ -168,11 +170,14 @@ MainPasswordForm::MainPasswordForm(PasswordDialogContext context, const Password
                        "characters and should be something that no one can associate with you."),
         {300, 2430, 5100, 735}, 8.25, Qt::AlignCenter);
     Labels[3]->setWordWrap(true);
-    Labels[4] = core::addLabel(f, this, QStringLiteral("Label5"),
-                               QStringLiteral("Do not use friend's, relative's, or pet's names or birthdays."),
-                               {300, 3225, 5100, 255}, 8.25, Qt::AlignCenter);
-    OKBtn[0] = addButton(f, this, QStringLiteral("OKBtn(0)"), QStringLiteral("Continue"), {1500, 3705, 1200, 360});
-    OKBtn[1] = addButton(f, this, QStringLiteral("OKBtn(1)"), QStringLiteral("Cancel"), {3000, 3705, 1200, 360});
+    Labels[4] =
+        core::addLabel(f, this, QStringLiteral("Label5"),
+                       QStringLiteral("Do not use friend's, relative's, or pet's names or birthdays."),
+                       {300, 3225, 5100, 255}, 8.25, Qt::AlignCenter);
+    OKBtn[0] =
+        addButton(f, this, QStringLiteral("OKBtn(0)"), QStringLiteral("Continue"), {1500, 3705, 1200, 360});
+    OKBtn[1] =
+        addButton(f, this, QStringLiteral("OKBtn(1)"), QStringLiteral("Cancel"), {3000, 3705, 1200, 360});
     connect(OKBtn[0], &QPushButton::clicked, this, &MainPasswordForm::Continue);
     connect(OKBtn[1], &QPushButton::clicked, this, &MainPasswordForm::cancel);
     for (QLineEdit* box : {PassWord, Password2}) box->installEventFilter(this);
@@ -257,7 +262,8 @@ GetPassword::GetPassword(PasswordDialogContext context, const PasswordPlacement&
     chrome().setTitle(QStringLiteral(" Encryption Password"));
     Text1 = addPasswordBox(f, this, QStringLiteral("Text1"), {600, 645, 3000, 345});
     OKBtn = addButton(f, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {600, 1290, 1335, 375});
-    CancelBtn = addButton(f, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {2265, 1290, 1335, 375});
+    CancelBtn =
+        addButton(f, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {2265, 1290, 1335, 375});
     connect(OKBtn, &QPushButton::clicked, this, &GetPassword::ok);
     connect(CancelBtn, &QPushButton::clicked, this, &GetPassword::cancel);
     Text1->installEventFilter(this);

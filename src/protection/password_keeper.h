@@ -29,7 +29,9 @@ public:
     core::LogOnResult LogOn(const QString& typed, core::ReencryptionProgress& progress) override {
         return keys_.LogOn(typed, progress);
     }
-    core::SetPasswordResult SetNewPassword(const QString& typed) override { return keys_.SetNewPassword(typed); }
+    core::SetPasswordResult SetNewPassword(const QString& typed) override {
+        return keys_.SetNewPassword(typed);
+    }
     void LogOff() override { keys_.LogOff(); }
     bool loggedOn() const override { return loggedOnKeys_.loggedOn(); }
     bool HasEncryptedData() override { return keys_.HasEncryptedData(); }

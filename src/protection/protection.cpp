@@ -87,15 +87,13 @@ void ConversionNotice::End() {
 
 Protection::Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
                        PasswordHosts& hosts, ProtectionWindows& others)
-    : env_(env),
-      state_(state),
-      keeper_(keeper),
-      hosts_(hosts),
-      others_(others),
-      conversion_(env, [this] { return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow)); }) {}
+    : env_(env), state_(state), keeper_(keeper), hosts_(hosts), others_(others), conversion_(env, [this] {
+          return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow));
+      }) {}
 
 PasswordDialogContext Protection::context() {
-    return {env_, keeper_, flags_, conversion_, [this] { return core::IsCloudDataFolder(state_.ClipDataFolder); }};
+    return {env_, keeper_, flags_, conversion_,
+            [this] { return core::IsCloudDataFolder(state_.ClipDataFolder); }};
 }
 
 bool Protection::ShowGetPassword() {
@@ -135,7 +133,8 @@ void Protection::CloseEncryptionWindows() {
 bool Protection::ConfirmNewMasterPassword() {
     if (!keeper_.HasEncryptedData()) return true;
     env_.sound().playExclamation();
-    return env_.messages().show(newPasswordWarning(), platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
+    return env_.messages().show(newPasswordWarning(), platform::MessageStyle::YesNo) ==
+           platform::MessageAnswer::Yes;
 }
 
 void Protection::SayPasswordFileNotArrived() {

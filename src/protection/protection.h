@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/ports/protection_port.h"
-#include "protection/protection_windows.h"
 #include "protection/password_dialogs.h"
 #include "protection/password_keeper.h"
 #include "protection/password_rules.h"
+#include "protection/protection_windows.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -54,8 +54,8 @@ private:
 // answered by the real windows; the other windows are `others`'.
 class Protection : public core::ProtectionPort {
 public:
-    Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper, PasswordHosts& hosts,
-               ProtectionWindows& others);
+    Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
+               PasswordHosts& hosts, ProtectionWindows& others);
 
     bool ShowGetPassword() override;
     bool ShowMainPasswordForm() override;
@@ -64,7 +64,9 @@ public:
     bool ConfirmNewMasterPassword() override;
     void SayPasswordFileNotArrived() override;
 
-    void ShowLogon(const QString& clipText, const QString& title) override { others_.ShowLogon(clipText, title); }
+    void ShowLogon(const QString& clipText, const QString& title) override {
+        others_.ShowLogon(clipText, title);
+    }
     bool IsLogonOpen() override { return others_.IsLogonOpen(); }
     void UnloadLogon() override { others_.UnloadLogon(); }
     bool IsLogonActive() override { return others_.IsLogonActive(); }

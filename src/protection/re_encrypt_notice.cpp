@@ -13,14 +13,15 @@ double progressBarWidth(double boxWidth, int done, int total) {
     return std::min(boxWidth, 60 + boxWidth * std::clamp(done, 0, total) / total);
 }
 
-ReEncryptNotice::ReEncryptNotice(core::LookEnvironment& env, const core::MonitorInfo& monitor, QWidget* parent)
+ReEncryptNotice::ReEncryptNotice(core::LookEnvironment& env, const core::MonitorInfo& monitor,
+                                 QWidget* parent)
     : core::FramedDialog(env, QStringLiteral("ReEncryptNotice"), 4800, 1740,
                          core::ChromeParts::titleStripOnly(true, true), parent) {
     core::FormLayout& f = form();
     chrome().setTitle(env.ProgramTitle);
     Message = core::addLabel(f, this, QStringLiteral("Message"),
-                             QStringLiteral("Please wait .... Re-encrypting files"), {300, 540, kBoxWidth, 300},
-                             9.75, Qt::AlignCenter);
+                             QStringLiteral("Please wait .... Re-encrypting files"),
+                             {300, 540, kBoxWidth, 300}, 9.75, Qt::AlignCenter);
     Box = new QWidget(this);
     Box->setObjectName(QStringLiteral("Box"));
     Box->setStyleSheet(QStringLiteral("#Box { background: white; border: 1px solid #808080; }"));

@@ -25,9 +25,9 @@ namespace {
 
 using namespace ovanta;
 using ovanta::testing::runWhileServing;
-using ovanta::testing::xclipPaste;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
+using ovanta::testing::xclipPaste;
 
 constexpr int kTwoTicksMs = 3000;
 const QString kPassword = QStringLiteral("tulip garden");
@@ -39,18 +39,19 @@ void pause(int ms) {
 
 // The X window of that title, 0 while there is none.
 QString findWindow(const QString& title) {
-    const ovanta::testing::ProgramRun run =
-        runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
+    const ovanta::testing::ProgramRun run = runWhileServing(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), title});
     return run.exitCode == 0 ? QString::fromLatin1(run.output).split(u'\n').value(0).trimmed() : QString();
 }
 
 // The visible windows of the process titled exactly `title`.
 QStringList windowsTitled(qint64 pid, const QString& title) {
-    return QString::fromLatin1(runWhileServing(QStringLiteral("xdotool"),
-                                               {QStringLiteral("search"), QStringLiteral("--all"),
-                                                QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                QString::number(pid), QStringLiteral("--name"), "^" + title + "$"})
-                                   .output)
+    return QString::fromLatin1(
+               runWhileServing(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--all"),
+                                QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(pid), QStringLiteral("--name"), "^" + title + "$"})
+                   .output)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
@@ -66,7 +67,8 @@ bool answerMessage(qint64 pid, const QStringList& known) {
             },
             20000))
         return false;
-    runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
+    runWhileServing(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
     runWhileServing(QStringLiteral("xdotool"),
                     {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
     return waitUntil([&] { return !windowsTitled(pid, QStringLiteral("Ovanta")).contains(box); }, 5000);
@@ -76,12 +78,14 @@ bool answerMessage(qint64 pid, const QStringList& known) {
 std::string windowNames() {
     std::string names;
     const QByteArray ids =
-        runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+        runWhileServing(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
             .output;
     for (const QByteArray& id : ids.split('\n')) {
         if (id.isEmpty()) continue;
         names += "\n  \"" +
-                 runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)})
+                 runWhileServing(QStringLiteral("xdotool"),
+                                 {QStringLiteral("getwindowname"), QString::fromLatin1(id)})
                      .output.trimmed()
                      .toStdString() +
                  "\"";
@@ -90,13 +94,14 @@ std::string windowNames() {
 }
 
 bool typeInto(const QString& window, const QString& text) {
-    runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    runWhileServing(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     pause(300);
-    return runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                        QStringLiteral("30"), text})
+    return runWhileServing(QStringLiteral("xdotool"),
+                           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text})
                    .exitCode == 0 &&
-           runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}).exitCode ==
-               0;
+           runWhileServing(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")})
+                   .exitCode == 0;
 }
 
 class PasswordPaste : public ovanta::testing::ProgramTest {
@@ -123,8 +128,9 @@ protected:
             ovanta::testing::legacyXor(core::toUtf16Le(kClipText), ovanta::testing::legacyKey(kPassword));
         ASSERT_EQ(files.writeFileAtomic(a1.data, core::textClipData(content)), platform::FileError::None);
         ASSERT_EQ(files.writeFileAtomic(a1.description, "Encrypted"), platform::FileError::None);
-        ASSERT_EQ(core::ClipFiles(files).WriteClipNote(a1.description, u"", u"Bank", 0, core::TrailerWrite::Append),
-                  platform::FileError::None);
+        ASSERT_EQ(
+            core::ClipFiles(files).WriteClipNote(a1.description, u"", u"Bank", 0, core::TrailerWrite::Append),
+            platform::FileError::None);
     }
 
     void secondInstance(const QStringList& arguments) {
@@ -158,8 +164,8 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
 
     secondInstance({QStringLiteral("A1")});
     QString prompt;
-    ASSERT_TRUE(waitUntil([&] { return !(prompt = findWindow(QStringLiteral("Encryption Password"))).isEmpty(); },
-                          10000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(prompt = findWindow(QStringLiteral("Encryption Password"))).isEmpty(); }, 10000))
         << "GetPassword did not come up; the windows:" << windowNames();
 
     ASSERT_TRUE(typeInto(prompt, QStringLiteral("wrong guess")));
@@ -185,8 +191,7 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
         return xclipPaste(QStringLiteral("TARGETS")).contains("x-kde-passwordManagerHint");
     };
     EXPECT_TRUE(secretShown());
-    EXPECT_TRUE(waitUntil([&] { return !secretShown(); }, 8000))
-        << "the secret is taken off the clipboard";
+    EXPECT_TRUE(waitUntil([&] { return !secretShown(); }, 8000)) << "the secret is taken off the clipboard";
     EXPECT_FALSE(xclipPaste().contains(kClipText.toUtf8()));
 }
 

@@ -59,11 +59,10 @@ TEST_F(LogOnRequest, WithoutAPasswordFileTheUserConfirmsBeforeMakingOne) {
         bool confirmed;
         Calls calls;
     };
-    for (const Case& c : {Case{"missing, confirmed", false, true,
-                               {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
-                          Case{"empty, confirmed", true, true,
-                               {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
-                          Case{"missing, declined", false, false, {"ConfirmNewMasterPassword()"}}}) {
+    for (const Case& c :
+         {Case{"missing, confirmed", false, true, {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
+          Case{"empty, confirmed", true, true, {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
+          Case{"missing, declined", false, false, {"ConfirmNewMasterPassword()"}}}) {
         SCOPED_TRACE(c.what);
         const QString keys = state.ClipDataFolder + QStringLiteral("Keys.dat");
         if (c.emptyFile) fake.files.addFile(keys, "");

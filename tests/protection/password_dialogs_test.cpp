@@ -50,10 +50,12 @@ TEST_F(PasswordDialogs, MainPasswordFormRefusesWithTheExactMessages) {
     EXPECT_EQ(form.OKBtn[0]->text(), QStringLiteral("Continue"));
     EXPECT_EQ(form.OKBtn[1]->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(form.Labels[0]->text(), QStringLiteral("Master Encryption Password"));
-    EXPECT_EQ(form.Labels[4]->text(), QStringLiteral("Do not use friend's, relative's, or pet's names or birthdays."));
+    EXPECT_EQ(form.Labels[4]->text(),
+              QStringLiteral("Do not use friend's, relative's, or pet's names or birthdays."));
     EXPECT_EQ(form.PassWord->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(form.PassWord->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, form.PassWord),
-              int(u'?'));
+    EXPECT_EQ(
+        form.PassWord->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, form.PassWord),
+        int(u'?'));
     EXPECT_EQ(form.Password2->maxLength(), 32);
 
     struct Case {
@@ -203,7 +205,9 @@ public:
 class ProtectionPort : public PasswordDialogs, protected PasswordHosts {
 protected:
     ProtectionPort() { env.bindDialogResult(state.DialogResult); }
-    PasswordHostWindows windows() override { return {std::nullopt, std::nullopt, std::nullopt, {0, 0, 9000, 6000}}; }
+    PasswordHostWindows windows() override {
+        return {std::nullopt, std::nullopt, std::nullopt, {0, 0, 9000, 6000}};
+    }
 
     // Runs `act` on the dialog the port opens.
     void whenOpen(std::function<void(PasswordDialog&)> act) {
@@ -230,9 +234,10 @@ TEST_F(ProtectionPort, ALegacyLogOnConvertsTheDataWithTheNotice) {
     EXPECT_FALSE(port.IsPasswordDialogOpen());
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[0].text, strongerFormMessage());
-    EXPECT_EQ(messages.shown()[1].text,
-              QStringLiteral("Re-encryption complete.\r\n\r\nThese encrypted clips were made under another "
-                             "password and have been left as they were:\r\nSheet 1, cell 3\r\nGroup100, cell 2"));
+    EXPECT_EQ(
+        messages.shown()[1].text,
+        QStringLiteral("Re-encryption complete.\r\n\r\nThese encrypted clips were made under another "
+                       "password and have been left as they were:\r\nSheet 1, cell 3\r\nGroup100, cell 2"));
 }
 
 TEST_F(ProtectionPort, ANewPasswordOverEncryptedClipsIsConfirmedFirst) {

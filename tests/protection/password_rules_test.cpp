@@ -39,7 +39,13 @@ TEST(PasswordRules, TheDialogsOpenOverTheWindowTheyServe) {
         {"the column when it asked", {std::nullopt, std::nullopt, column, main}, 1, 0, column, false, column},
         {"the column that did not ask", {std::nullopt, std::nullopt, column, main}, 0, 0, main, false, main},
         {"the e-mail road: over the editor", {editor, options, column, main}, 0, 9, editor, true, editor},
-        {"the e-mail road without an editor", {std::nullopt, options, column, main}, 0, 9, options, false, main},
+        {"the e-mail road without an editor",
+         {std::nullopt, options, column, main},
+         0,
+         9,
+         options,
+         false,
+         main},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
