@@ -16,6 +16,7 @@
 #include "app/collaborators.h"
 #include "app/modal_windows.h"
 #include "app/program_icons.h"
+#include "app/program_protection.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
@@ -163,7 +164,10 @@ struct Program::Graph {
     // What stands in for the subsystems that are not built yet.
     StandInScriptPort scriptStandIn;
     StandInTextEditorPort editor;
-    StandInProtectionPort protection;
+    StandInProtectionWindows protectionWindows;
+    // The master password: its keys and its dialogs.
+    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, protectionWindows};
+    core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;

@@ -18,6 +18,7 @@
 #include "core/ports/menus_options_port.h"
 #include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
+#include "protection/protection_windows.h"
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
@@ -35,9 +36,9 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the script language, the text tools and the data protection until
-// those subsystems exist: no scripts run, the text tools that pastes need do their plain work,
-// and nobody can log on, so encrypted clips stay closed.
+// What the program has of the script language, the text tools and the data protection's windows
+// beyond the master password until those subsystems exist: no scripts run, the text tools that
+// pastes need do their plain work, and no log-on clip window opens.
 
 class StandInScriptPort : public core::ScriptPort {
 public:
@@ -179,20 +180,8 @@ public:
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
 };
 
-class StandInProtectionPort : public core::ProtectionPort {
+class StandInProtectionWindows : public protection::ProtectionWindows {
 public:
-    bool ShowGetPassword() override {
-        StandIn("the data protection: ShowGetPassword");
-        return false;
-    }
-    bool ShowMainPasswordForm() override {
-        StandIn("the data protection: ShowMainPasswordForm");
-        return false;
-    }
-    bool IsPasswordDialogOpen() override {
-        StandIn("the data protection: IsPasswordDialogOpen");
-        return false;
-    }
     void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
     void ShowLogon(const QString&, const QString&) override { StandIn("the data protection: ShowLogon"); }
     bool IsLogonOpen() override {

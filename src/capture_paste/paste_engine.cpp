@@ -138,6 +138,7 @@ struct PasteEngine::Contents {
     QList<platform::ClipboardBlock> blocks;
     bool plainText = false;   // plain text is among the blocks
     bool holdsFiles = false;  // the clip has a file list
+    bool secret = false;      // deciphered text
 };
 
 PasteBlockSelection selectPasteBlocks(const QList<core::ClipFormatBlock>& blocks, MixedClipChoice mixedChoice,
@@ -169,25 +170,13 @@ bool SetOwnClipboardContents(core::ClipboardGuard& guard, core::OwnClipboardMark
     return guard.setContents(blocks) == platform::ClipboardError::None;
 }
 
-bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
-                   core::ProtectionPort& protection) {
-    if (state.Keys.loggedOn()) return true;
-    // An empty "keys.dat" holds no master password: the user is asked to make one.
-    const QString keysFile = core::joinPath(state.ClipDataFolder, QStringLiteral("keys.dat"));
-    const platform::FileResult<qint64> length = files.fileSize(keysFile);
-    const bool hasPassword = length.ok() && length.value != 0;
-    if (length.ok() && length.value == 0) files.removeFile(keysFile);
-    sound.playExclamation();
-    if (hasPassword)
-        protection.ShowGetPassword();
-    else
-        protection.ShowMainPasswordForm();
-    return state.Keys.loggedOn();
-}
-
 PasteEngine::PasteEngine(core::AppState& state, PasteServices services, core::ClipFolders folders,
                          PasteHooks hooks)
-    : state_(state), services_(services), folders_(std::move(folders)), hooks_(std::move(hooks)) {}
+    : state_(state),
+      services_(services),
+      folders_(std::move(folders)),
+      hooks_(std::move(hooks)),
+      secret_(services.guard, services.clock) {}
 
 QString PasteEngine::popSoundPath() const {
     return core::joinPath(state_.ProgramFolder, QStringLiteral("pop.wav"));
@@ -300,6 +289,7 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
             services_.keyClips.SendKeyClip(text, state_);
             return Outcome::Done;
         }
+        contents.secret = true;
     }
     contents.blocks = {{cf::UnicodeText, platform::toUnicodeTextFormat(text)}};
     contents.plainText = true;
@@ -415,7 +405,16 @@ bool PasteEngine::paste(const Contents& contents) {
         if (hooks_.autoCleanText) text = hooks_.autoCleanText(text);
         blocks = {{cf::UnicodeText, platform::toUnicodeTextFormat(text)}};
     }
+    if (contents.secret) {
+        secret_.rememberContents();
+        blocks.append(secret_.hintBlock());
+    }
     if (!SetOwnClipboardContents(services_.guard, services_.marker, blocks)) return false;
+    // The secret comes off the clipboard a while after its paste keystroke, or after it went on
+    // when there is none.
+    const auto secretPasted = [&] {
+        if (contents.secret) secret_.pasted(blocks.front().data);
+    };
 
     const core::SettingsRecord& settings = state_.Settings.Record;
     // A target already in front waits the setting itself; one brought forward waits the
@@ -423,8 +422,10 @@ bool PasteEngine::paste(const Contents& contents) {
     if (services_.windows.foregroundWindow() == state_.TargetWindow) {
         services_.clock.pauseMs(settings.PasteDelayMs);
     } else {
-        if (!services_.windows.activateWindow(state_.TargetWindow))
+        if (!services_.windows.activateWindow(state_.TargetWindow)) {
+            secretPasted();
             return true;  // the clipboard keeps the clip
+        }
         services_.clock.pauseMs(state_.Settings.PasteDelay);
     }
 
@@ -440,6 +441,7 @@ bool PasteEngine::paste(const Contents& contents) {
         else
             services_.keys.SendKeystrokes(QStringLiteral("+{INSERT}"), true, false);
     }
+    secretPasted();
     services_.clock.pauseMs(0);
     if (formFilling) {
         switch (settings.FFFollowUp) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "capture_paste/log_on_request.h"
+#include "capture_paste/secret_paste.h"
 #include "core/formats/clip_data_file.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
@@ -115,11 +117,6 @@ struct PasteServices {
 bool SetOwnClipboardContents(core::ClipboardGuard& guard, core::OwnClipboardMarker& marker,
                              QList<platform::ClipboardBlock> blocks);
 
-// Asks for the master password (or for making one, when there is none yet) when no clip key
-// is set; true when a key is set afterwards.
-bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
-                   core::ProtectionPort& protection);
-
 // Puts a clip on the clipboard with the program's own marker and pastes it into TargetWindow.
 class PasteEngine {
 public:
@@ -161,6 +158,7 @@ private:
     PasteServices services_;
     core::ClipFolders folders_;
     PasteHooks hooks_;
+    SecretPaste secret_;
 };
 
 }  // namespace ovanta::capture_paste

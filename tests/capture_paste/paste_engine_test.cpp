@@ -275,9 +275,54 @@ TEST_F(EncryptedClips, WithoutAMasterPasswordTheUserMakesOne) {
     fake.files.addFile(keys, "");
     protection.mainPasswordFormAnswers.push(true);
     paste(addEncrypted(cell(0), QStringLiteral("first secret")));
-    EXPECT_EQ(protection.log.calls(), std::vector<std::string>{"ShowMainPasswordForm()"});
+    EXPECT_EQ(protection.log.calls(),
+              (std::vector<std::string>{"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}));
     EXPECT_FALSE(fake.files.exists(keys)) << "an empty keys.dat is removed";
     EXPECT_EQ(clipboardText(), QStringLiteral("first secret"));
+}
+
+TEST_F(EncryptedClips, ADecipheredPasteIsASecretThatComesOffAfterFiveSeconds) {
+    state.Keys.MakeClipKey(protection.password);
+    const core::ClipFileSet clip = addEncrypted(cell(0), QStringLiteral("PIN 4321"));
+    struct Case {
+        const char* what;
+        bool ownBefore;
+        bool changedMeanwhile;
+        QString after;  // the clipboard's text once the time is up
+    };
+    const Case cases[] = {
+        {"the program's own contents come back", true, false, QStringLiteral("own before")},
+        {"another program's contents cannot: emptied", false, false, QString()},
+        {"a copy made meanwhile stays", false, true, QStringLiteral("copied meanwhile")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<platform::ClipboardBlock> before{
+            {13, platform::toUnicodeTextFormat(c.ownBefore ? QStringLiteral("own before") : QStringLiteral("theirs"))}};
+        if (c.ownBefore)
+            capture_paste::SetOwnClipboardContents(guard, marker, before);
+        else
+            fake.clipboard.otherProgramSets(before);
+        ASSERT_TRUE(paste(clip));
+        EXPECT_EQ(clipboardText(), QStringLiteral("PIN 4321"));
+        EXPECT_EQ(clipboardData(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        fake.clock.advance(4900);
+        EXPECT_EQ(clipboardText(), QStringLiteral("PIN 4321"));
+        if (c.changedMeanwhile)
+            fake.clipboard.otherProgramSets({{13, platform::toUnicodeTextFormat(QStringLiteral("copied meanwhile"))}});
+        fake.clock.advance(200);
+        EXPECT_EQ(clipboardText(), c.after);
+        EXPECT_TRUE(clipboardData(QStringLiteral("x-kde-passwordManagerHint")).isEmpty());
+        if (c.ownBefore) EXPECT_FALSE(clipboardData(QStringLiteral("TOLVANE_CLIPBOARD_HD")).isEmpty());
+        if (c.after.isEmpty()) EXPECT_TRUE(fake.clipboard.contents().isEmpty());
+    }
+}
+
+TEST_F(EncryptedClips, APlainPasteIsNoSecret) {
+    paste(addTextClip(slot(0), QStringLiteral("plain")));
+    EXPECT_TRUE(clipboardData(QStringLiteral("x-kde-passwordManagerHint")).isEmpty());
+    fake.clock.advance(6000);
+    EXPECT_EQ(clipboardText(), QStringLiteral("plain"));
 }
 
 TEST_F(EncryptedClips, KeptEncryptedOnceThenDecryptedAgain) {

@@ -19,6 +19,15 @@ void RecordingProtectionPort::CloseEncryptionWindows() {
     log.add("CloseEncryptionWindows");
 }
 
+bool RecordingProtectionPort::ConfirmNewMasterPassword() {
+    log.add("ConfirmNewMasterPassword");
+    return confirmNewPasswordAnswers.next();
+}
+
+void RecordingProtectionPort::SayPasswordFileNotArrived() {
+    log.add("SayPasswordFileNotArrived");
+}
+
 void RecordingProtectionPort::ShowLogon(const QString& clipText, const QString& title) {
     log.add("ShowLogon", clipText, title);
     logonOpen = true;

@@ -11,6 +11,7 @@ public:
     CallLog log;
     Answers<bool> getPasswordAnswers{false};
     Answers<bool> mainPasswordFormAnswers{false};
+    Answers<bool> confirmNewPasswordAnswers{true};
     Answers<core::CloudClientAnswer> hasODCrashedAnswers{core::CloudClientAnswer::Closed};
     bool passwordDialogOpen = false;
     bool logonOpen = false;
@@ -20,6 +21,8 @@ public:
     bool ShowMainPasswordForm() override;
     bool IsPasswordDialogOpen() override;
     void CloseEncryptionWindows() override;
+    bool ConfirmNewMasterPassword() override;
+    void SayPasswordFileNotArrived() override;
 
     void ShowLogon(const QString& clipText, const QString& title) override;
     bool IsLogonOpen() override;

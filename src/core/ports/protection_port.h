@@ -27,6 +27,12 @@ public:
     virtual bool IsPasswordDialogOpen() = 0;
     // Closes the e-mail encryption options and the correspondents window if they are open.
     virtual void CloseEncryptionWindows() = 0;
+    // Before a master password is made while "Keys.dat" is missing: when encrypted clips exist,
+    // the user is told that a new password will not open them. True when there are none or the
+    // user goes on.
+    virtual bool ConfirmNewMasterPassword() = 0;
+    // A "Keys.dat" of 0 bytes in a cloud data folder: the file has not arrived yet.
+    virtual void SayPasswordFileNotArrived() = 0;
 
     // Log-on clips.
 

@@ -37,6 +37,8 @@ struct AppState {
     // The shared answer of dialogs and routines; its codes are in core/shared_codes.h.
     qint32 DialogResult = 0;
     qint32 TextLocaleId = 0;
+    // 1 while the floating column asks for the master password: the dialog opens on its monitor.
+    qint32 PasswordFromList = 0;
 
     // The clipboard watcher and the capture.
     quint64 TargetWindow = 0;          // the last foreground window not of this program: pastes go there

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "core/ports/protection_port.h"
+
+namespace ovanta::protection {
+
+// The windows of the data protection beyond the master password: the log-on clip window, the
+// e-mail encryption windows and the cloud options.
+class ProtectionWindows {
+public:
+    virtual ~ProtectionWindows() = default;
+    virtual void CloseEncryptionWindows() = 0;
+    virtual void ShowLogon(const QString& clipText, const QString& title) = 0;
+    virtual bool IsLogonOpen() = 0;
+    virtual void UnloadLogon() = 0;
+    virtual bool IsLogonActive() = 0;
+    virtual void ActivateLogon() = 0;
+    virtual core::CloudClientAnswer ShowHasODCrashed() = 0;
+    virtual void UnloadCloudOptions() = 0;
+};
+
+}  // namespace ovanta::protection

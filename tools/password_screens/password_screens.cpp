@@ -1,0 +1,93 @@
+// Shows the master password's two dialogs, MainPasswordForm with a password half typed and
+// GetPassword, and saves each as a PNG, for the pictures in docs/screens. Run it on an X
+// display (tools/password_screens.sh starts Xvfb).
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+#include "app/application.h"
+#include "core/look/look_environment.h"
+#include "core/session/monitor_watch.h"
+#include "core/store/app_state.h"
+#include "core/store/settings_store.h"
+#include "platform/linux/linux_screens.h"
+#include "platform/linux/linux_text_measure.h"
+#include "protection/password_dialogs.h"
+#include "protection/protection.h"
+
+namespace {
+
+using namespace ovanta;
+
+class SilentSound : public platform::Sound {
+public:
+    void play(const QString&) override {}
+    void playExclamation() override {}
+};
+
+class NoMessages : public platform::MessageBox {
+public:
+    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return platform::MessageAnswer::Ok;
+    }
+};
+
+// Keys that are never asked: the pictures show the dialogs before any answer.
+class NoKeys : public protection::PasswordKeeper {
+public:
+    core::LogOnResult LogOn(const QString&, core::ReencryptionProgress&) override { return {}; }
+    core::SetPasswordResult SetNewPassword(const QString&) override { return {}; }
+    void LogOff() override {}
+    bool loggedOn() const override { return false; }
+    bool HasEncryptedData() override { return false; }
+};
+
+void save(QWidget& window, const QString& folder, const QString& name) {
+    window.show();
+    window.raise();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    app::prepareQtEnvironment();
+    QApplication qapp(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
+    QDir().mkpath(folder);
+
+    platform::LinuxTextMeasure measure;
+    platform::LinuxScreens screens;
+    SilentSound sound;
+    NoMessages messages;
+    core::AppState state;
+    state.Settings = core::loadSettingsBytes({}).state;
+    core::RebuildFromScreens(state.Monitors, screens);
+    state.Monitors.LoadMonitorScales({});
+    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
+    env.pointerPosition = [] { return QPoint(0, 0); };
+    env.leftButtonDown = [] { return false; };
+    NoKeys keys;
+    protection::PasswordDialogFlags flags;
+    protection::ConversionNotice notice(env, [&] { return env.monitor(0); });
+    const protection::PasswordDialogContext context{env, keys, flags, notice, [] { return false; }};
+    const protection::PasswordPlacement onScreen{{0, 0, 15000, 11000}, false};
+    {
+        protection::MainPasswordForm form(context, onScreen);
+        form.PassWord->setText(QStringLiteral("correct horse"));
+        form.Password2->setText(QStringLiteral("corr"));
+        form.Password2->setFocus();
+        save(form, folder, QStringLiteral("password_main_form.png"));
+    }
+    {
+        protection::GetPassword prompt(context, onScreen);
+        prompt.Text1->setText(QStringLiteral("correct h"));
+        save(prompt, folder, QStringLiteral("password_get_password.png"));
+    }
+    return 0;
+}
