@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (input.size() == kLegacyCorrespondentsSmall || input.size() == kLegacyCorrespondentsLarge));
         if (legacy) require(legacy->selected >= 0 && legacy->selected < kCorrespondentRows);
         const OpenedCorrespondents opened = OpenCorrespondents(input, key);
-        if (opened.status == OpenStatus::Opened) {
+        if (opened.status == SealStatus::Opened) {
             require(form == CorrespondentsForm::Current);
             for (const CorrespondentRow& row : opened.table.rows)
                 require(row.address.size() <= kAddressCharacters &&
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray sealed = SealCorrespondents(table, key);
     require(correspondentsForm(sealed) == CorrespondentsForm::Current);
     const OpenedCorrespondents opened = OpenCorrespondents(sealed, key);
-    require(opened.status == OpenStatus::Opened && opened.table == table);
+    require(opened.status == SealStatus::Opened && opened.table == table);
     require(ReadLegacyCorrespondents(LegacyCorrespondentsFile(table, legacyKey), legacyKey).has_value());
     return 0;
 }

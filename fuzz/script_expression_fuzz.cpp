@@ -25,20 +25,27 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
+ScriptClipAnswer answer(int code, const QString& text = {}) {
+    ScriptClipAnswer made;
+    made.Code = code;
+    made.Text = text;
+    return made;
+}
+
 // Answers by the identifier's first letter: text, a picture, no clip, a bad identifier.
 class Clips : public ScriptClipPastePort {
 public:
     ScriptClipAnswer FetchClipText(const QString& identifier) override {
-        if (identifier.isEmpty()) return {10};
+        if (identifier.isEmpty()) return answer(10);
         switch (identifier.front().toUpper().unicode()) {
             case u'A':
-                return {0, HideQuotes(identifier.repeated(3))};
+                return answer(0, HideQuotes(identifier.repeated(3)));
             case u'B':
-                return {0, QString()};
+                return answer(0);
             case u'C':
-                return {9};
+                return answer(9);
             default:
-                return {8};
+                return answer(8);
         }
     }
     ScriptClipAnswer CheckClip(const QString&) override { std::abort(); }

@@ -5,29 +5,16 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/cloud_sync.h"
+#include "core/store/reencryption.h"
 #include "platform/file_system.h"
 #include "platform/sound.h"
 
 namespace ovanta::capture_paste {
 
-namespace {
-const QString kKeysFile = QStringLiteral("Keys.dat");
-}  // namespace
-
-QString keysFilePath(platform::FileSystem& files, const QString& clipDataFolder) {
-    const auto entries = files.listFolder(clipDataFolder, kKeysFile, platform::ListFilter::FilesOnly);
-    if (entries.ok()) {
-        for (const platform::FolderEntry& entry : entries.value)
-            if (entry.name.compare(kKeysFile, Qt::CaseInsensitive) == 0)
-                return core::joinPath(clipDataFolder, entry.name);
-    }
-    return core::joinPath(clipDataFolder, kKeysFile);
-}
-
 bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform::Sound& sound,
                    core::ProtectionPort& protection, LogOnRoad road) {
     if (state.Keys.loggedOn()) return true;
-    const QString keysFile = keysFilePath(files, state.ClipDataFolder);
+    const QString keysFile = core::keysFileIn(files, state.ClipDataFolder);
     const platform::FileResult<qint64> length = files.fileSize(keysFile);
     const bool hasPassword = length.ok() && length.value > 0;
     if (road == LogOnRoad::Paste) sound.playExclamation();

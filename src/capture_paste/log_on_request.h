@@ -22,10 +22,6 @@ enum class LogOnRoad {
     EncryptEmail,      // the editor's Encrypt Email menu: GetPassword centres over the editor
 };
 
-// "Keys.dat" of the clip data folder however its name is spelt there; the usual spelling when
-// there is none.
-QString keysFilePath(platform::FileSystem& files, const QString& clipDataFolder);
-
 // The log-on request, the one way every road asks for the master password: when no clip key is
 // set, GetPassword when "Keys.dat" holds a password, else (once the user has been warned about
 // encrypted clips a new password cannot open) MainPasswordForm. A "Keys.dat" of 0 bytes is

@@ -313,8 +313,12 @@ TEST_F(EncryptedClips, ADecipheredPasteIsASecretThatComesOffAfterFiveSeconds) {
         fake.clock.advance(200);
         EXPECT_EQ(clipboardText(), c.after);
         EXPECT_TRUE(clipboardData(QStringLiteral("x-kde-passwordManagerHint")).isEmpty());
-        if (c.ownBefore) EXPECT_FALSE(clipboardData(QStringLiteral("TOLVANE_CLIPBOARD_HD")).isEmpty());
-        if (c.after.isEmpty()) EXPECT_TRUE(fake.clipboard.contents().isEmpty());
+        if (c.ownBefore) {
+            EXPECT_FALSE(clipboardData(QStringLiteral("TOLVANE_CLIPBOARD_HD")).isEmpty());
+        }
+        if (c.after.isEmpty()) {
+            EXPECT_TRUE(fake.clipboard.contents().isEmpty());
+        }
     }
 }
 

@@ -99,7 +99,7 @@ OpenedBytes openWithHeader(QByteArrayView prefix, QByteArrayView sealed, const S
     OpenedBytes result;
     if (sealed.size() < kSealedHeaderSize + kSealTagSize || key.isEmpty() || !CryptoReady()) return result;
     if (idAt(sealed, kIdAt) != key.id) {
-        result.status = OpenStatus::OtherKey;
+        result.status = SealStatus::OtherKey;
         return result;
     }
     const QByteArray associated = prefix.toByteArray() + sealed.first(kSealedHeaderSize).toByteArray();
@@ -113,7 +113,7 @@ OpenedBytes openWithHeader(QByteArrayView prefix, QByteArrayView sealed, const S
         wipe(plain);
         return result;
     }
-    result.status = OpenStatus::Opened;
+    result.status = SealStatus::Opened;
     result.bytes = plain.isNull() ? QByteArray("", 0) : std::move(plain);
     return result;
 }
@@ -175,7 +175,7 @@ bool opensWithHeaderRestored(QByteArrayView magic, QByteArrayView prefix, QByteA
     std::copy(key.id.begin(), key.id.end(), restored.begin() + kIdAt);
     OpenedBytes opened = openWithHeader(prefix, restored, key);
     WipeBytes(opened.bytes);
-    return opened.status == OpenStatus::Opened;
+    return opened.status == SealStatus::Opened;
 }
 
 DecipherStatus otherOrDamaged(const ClipKeys& keys, QByteArrayView after) {
@@ -192,7 +192,7 @@ DecipheredText decipherAfterMarker(const ClipKeys& keys, QByteArrayView after, b
         const SealKey* key = keys.sealKeyFor(sealedClipKeyId(after));
         if (!key) return {otherOrDamaged(keys, after), {}};
         OpenedBytes opened = OpenSealedClip(after, *key);
-        if (opened.status != OpenStatus::Opened) return {DecipherStatus::Damaged, {}};
+        if (opened.status != SealStatus::Opened) return {DecipherStatus::Damaged, {}};
         DecipheredText text{DecipherStatus::Text, fromUtf16Le(opened.bytes)};
         wipe(opened.bytes);
         return text;
@@ -518,10 +518,10 @@ OpenedCorrespondents OpenCorrespondents(QByteArrayView file, const SealKey& key)
     OpenedCorrespondents result;
     if (correspondentsForm(file) != CorrespondentsForm::Current) return result;
     OpenedBytes opened = openWithHeader({}, file, key);
-    if (opened.status == OpenStatus::OtherKey && opensWithHeaderRestored(kCorrespondentsMagic, {}, file, key))
-        opened.status = OpenStatus::Damaged;
+    if (opened.status == SealStatus::OtherKey && opensWithHeaderRestored(kCorrespondentsMagic, {}, file, key))
+        opened.status = SealStatus::Damaged;
     result.status = opened.status;
-    if (opened.status != OpenStatus::Opened) return result;
+    if (opened.status != SealStatus::Opened) return result;
     const QByteArrayView plain = opened.bytes;
     result.table.selected = qFromLittleEndian<qint32>(plain.data());
     bool sound = result.table.selected >= 0 && result.table.selected < kCorrespondentRows;
@@ -538,7 +538,7 @@ OpenedCorrespondents OpenCorrespondents(QByteArrayView file, const SealKey& key)
         out.armour = quint8(armour);
     }
     wipe(opened.bytes);
-    if (!sound) result = {OpenStatus::Damaged, {}};
+    if (!sound) result = {SealStatus::Damaged, {}};
     return result;
 }
 

@@ -41,9 +41,9 @@ ClipKeyId sealedClipKeyId(QByteArrayView afterMarker);
 // not run or the key is empty.
 QByteArray SealClipText(QByteArrayView utf16, const SealKey& key);
 
-enum class OpenStatus { Opened, OtherKey, Damaged };
+enum class SealStatus { Opened, OtherKey, Damaged };
 struct OpenedBytes {
-    OpenStatus status = OpenStatus::Damaged;
+    SealStatus status = SealStatus::Damaged;
     QByteArray bytes;
 };
 // Opens a sealed record with the key it names among `keys` (the current key, or the previous one
@@ -179,7 +179,7 @@ QByteArray DecipherLegacyCorrespondentsBlock(QByteArrayView file, const ClipKey&
 
 QByteArray SealCorrespondents(const CorrespondentTable& table, const SealKey& key);
 struct OpenedCorrespondents {
-    OpenStatus status = OpenStatus::Damaged;
+    SealStatus status = SealStatus::Damaged;
     CorrespondentTable table;
 };
 OpenedCorrespondents OpenCorrespondents(QByteArrayView file, const SealKey& key);

@@ -296,7 +296,7 @@ ReencryptionReport Reencryption::Run(const EncryptedFiles& found, const Reencryp
                 if (id == keys.toKey.id) continue;
                 if (!keys.fromKey.isEmpty() && id == keys.fromKey.id) {
                     OpenedCorrespondents opened = OpenCorrespondents(file.file, keys.fromKey);
-                    if (opened.status == OpenStatus::Opened) table = std::move(opened.table);
+                    if (opened.status == SealStatus::Opened) table = std::move(opened.table);
                 }
             }
             if (!table) {
@@ -318,7 +318,7 @@ ReencryptionReport Reencryption::Run(const EncryptedFiles& found, const Reencryp
             if (id == keys.toKey.id) continue;
             if (!keys.fromKey.isEmpty() && id == keys.fromKey.id) {
                 OpenedBytes opened = OpenSealedClip(after, keys.fromKey);
-                if (opened.status == OpenStatus::Opened) utf16 = std::move(opened.bytes);
+                if (opened.status == SealStatus::Opened) utf16 = std::move(opened.bytes);
             }
         }
         if (utf16.isNull()) {

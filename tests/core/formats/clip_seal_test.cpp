@@ -248,14 +248,14 @@ TEST(Correspondents, TheSealedFormRoundTrips) {
     EXPECT_EQ(correspondentsForm(file), CorrespondentsForm::Current);
     EXPECT_EQ(correspondentsKeyId(file), key.id);
     const OpenedCorrespondents opened = OpenCorrespondents(file, key);
-    EXPECT_EQ(opened.status, OpenStatus::Opened);
+    EXPECT_EQ(opened.status, SealStatus::Opened);
     EXPECT_EQ(opened.table, sampleTable());
 
-    EXPECT_EQ(OpenCorrespondents(file, MakeRandomSealKey()).status, OpenStatus::OtherKey);
+    EXPECT_EQ(OpenCorrespondents(file, MakeRandomSealKey()).status, SealStatus::OtherKey);
     for (qsizetype at = 0; at < file.size(); at += 7) {
         QByteArray changed = file;
         changed[at] = char(changed[at] ^ 0x20);
-        EXPECT_EQ(OpenCorrespondents(changed, key).status, OpenStatus::Damaged) << "byte " << at;
+        EXPECT_EQ(OpenCorrespondents(changed, key).status, SealStatus::Damaged) << "byte " << at;
     }
 }
 

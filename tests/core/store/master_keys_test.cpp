@@ -128,7 +128,7 @@ struct LegacyStore {
         const QByteArray table = read(correspondents);
         if (correspondentsForm(table) == CorrespondentsForm::Current) {
             const OpenedCorrespondents opened = OpenCorrespondents(table, keys.sealKey());
-            ASSERT_EQ(opened.status, OpenStatus::Opened);
+            ASSERT_EQ(opened.status, SealStatus::Opened);
             EXPECT_EQ(opened.table.rows[0].address, kAddresses[0]);
             EXPECT_EQ(opened.table.rows[1].passPhrase, kPhrases[1]);
             EXPECT_EQ(opened.table.selected, 1);
