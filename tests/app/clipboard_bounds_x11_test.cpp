@@ -19,14 +19,11 @@ namespace {
 
 using ovanta::testing::runWhileServing;
 using ovanta::testing::startXclipCopy;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
 
 constexpr int kTwoTicksMs = 2500;
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 bool reportShown() {
     return runWhileServing(QStringLiteral("xdotool"), {"search", "--name", "has a problem!"}).exitCode == 0;

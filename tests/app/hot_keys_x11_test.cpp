@@ -24,15 +24,12 @@ namespace {
 
 using namespace ovanta;
 namespace vk = platform::vk;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 
 // The watcher looks at the windows once a second.
 constexpr int kTwoTicksMs = 2500;
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));

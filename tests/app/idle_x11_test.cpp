@@ -17,6 +17,7 @@
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 
@@ -24,10 +25,6 @@ constexpr int kTwoTicksMs = 2500;
 // Long enough to average over many ticks, short enough for every run of the tests.
 constexpr int kMeasuredMs = 20000;
 constexpr double kMostWakeUpsPerSecond = 2.0;
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 // The times the program's threads went to sleep of their own accord, all threads together.
 qint64 voluntarySwitches(qint64 pid) {

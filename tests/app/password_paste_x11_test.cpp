@@ -25,6 +25,7 @@ namespace {
 
 using namespace ovanta;
 using ovanta::testing::runWhileServing;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 using ovanta::testing::xclipPaste;
@@ -32,10 +33,6 @@ using ovanta::testing::xclipPaste;
 constexpr int kTwoTicksMs = 3000;
 const QString kPassword = QStringLiteral("tulip garden");
 const QString kClipText = QStringLiteral("Bank PIN 1234");
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 // The X window of that title, 0 while there is none.
 QString findWindow(const QString& title) {

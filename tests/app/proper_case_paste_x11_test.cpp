@@ -13,15 +13,12 @@
 namespace {
 
 using ovanta::testing::startXclipCopy;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 
 // The watcher looks at the windows once a second.
 constexpr int kTwoTicksMs = 3000;
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 class OvantaProperCasePaste : public ovanta::testing::ProgramTest {
 protected:

@@ -40,4 +40,9 @@ private:
 // Runs events until done() holds or the time is up; returns done().
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
+// Runs events for the whole time.
+inline void pause(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
 }  // namespace ovanta::testing

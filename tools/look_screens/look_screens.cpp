@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/message_box_window.h"
@@ -24,21 +25,6 @@
 namespace {
 
 using namespace ovanta;
-
-class SilentSound : public platform::Sound {
-public:
-    void play(const QString&) override {}
-    void playExclamation() override {}
-};
-
-// Answers every box with OK; no box is expected while the pictures are made.
-class NoMessages : public platform::MessageBox {
-public:
-    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return platform::MessageAnswer::Ok;
-    }
-};
 
 // The program's mark: a clipboard, drawn, until the program has an icon file.
 QIcon programIcon() {
@@ -57,12 +43,7 @@ QIcon programIcon() {
 }
 
 void save(QWidget& window, const QString& folder, const QString& name) {
-    window.show();
-    window.raise();
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
+    tools::saveShown(window, folder, name);
     window.hide();
 }
 
@@ -85,8 +66,8 @@ int main(int argc, char* argv[]) {
 
     platform::LinuxTextMeasure measure;
     platform::LinuxScreens screens;
-    SilentSound sound;
-    NoMessages messages;
+    tools::SilentSound sound;
+    tools::PrintedMessages messages;
     platform::UnavailableClipboard clipboard;
     core::SettingsRecord record = core::loadSettingsBytes({}).state.Record;
     core::MonitorTable table;

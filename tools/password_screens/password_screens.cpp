@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/look_environment.h"
 #include "core/session/monitor_watch.h"
@@ -20,20 +21,6 @@ namespace {
 
 using namespace ovanta;
 
-class SilentSound : public platform::Sound {
-public:
-    void play(const QString&) override {}
-    void playExclamation() override {}
-};
-
-class NoMessages : public platform::MessageBox {
-public:
-    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return platform::MessageAnswer::Ok;
-    }
-};
-
 // Keys that are never asked: the pictures show the dialogs before any answer.
 class NoKeys : public protection::PasswordKeeper {
 public:
@@ -44,14 +31,6 @@ public:
     bool HasEncryptedData() override { return false; }
 };
 
-void save(QWidget& window, const QString& folder, const QString& name) {
-    window.show();
-    window.raise();
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
-}
 
 }  // namespace
 
@@ -63,8 +42,8 @@ int main(int argc, char* argv[]) {
 
     platform::LinuxTextMeasure measure;
     platform::LinuxScreens screens;
-    SilentSound sound;
-    NoMessages messages;
+    tools::SilentSound sound;
+    tools::PrintedMessages messages;
     core::AppState state;
     state.Settings = core::loadSettingsBytes({}).state;
     core::RebuildFromScreens(state.Monitors, screens);
@@ -82,12 +61,12 @@ int main(int argc, char* argv[]) {
         form.PassWord->setText(QStringLiteral("correct horse"));
         form.Password2->setText(QStringLiteral("corr"));
         form.Password2->setFocus();
-        save(form, folder, QStringLiteral("password_main_form.png"));
+        tools::saveShown(form, folder, QStringLiteral("password_main_form.png"));
     }
     {
         protection::GetPassword prompt(context, onScreen);
         prompt.Text1->setText(QStringLiteral("correct h"));
-        save(prompt, folder, QStringLiteral("password_get_password.png"));
+        tools::saveShown(prompt, folder, QStringLiteral("password_get_password.png"));
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/look_environment.h"
 #include "core/ports/view_saver_port.h"
@@ -24,20 +25,6 @@
 namespace {
 
 using namespace ovanta;
-
-class SilentSound : public platform::Sound {
-public:
-    void play(const QString&) override {}
-    void playExclamation() override {}
-};
-
-class NoMessages : public platform::MessageBox {
-public:
-    platform::MessageAnswer show(const QString& text, platform::MessageStyle) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return platform::MessageAnswer::Ok;
-    }
-};
 
 class NoViewSaver : public core::ViewSaverPort {
 public:
@@ -61,14 +48,6 @@ public:
     void RequestTip(const core::TipRequest&) override {}
 };
 
-void save(QWidget& window, const QString& folder, const QString& name) {
-    window.show();
-    window.raise();
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
-}
 
 }  // namespace
 
@@ -93,8 +72,8 @@ int main(int argc, char* argv[]) {
     platform::LinuxTextMeasure measure;
     platform::LinuxScreens screens;
     platform::LinuxFileSystem files;
-    SilentSound sound;
-    NoMessages messages;
+    tools::SilentSound sound;
+    tools::PrintedMessages messages;
     core::AppState state;
     state.DataFolder = store.path() + QLatin1Char('/');
     state.Settings = core::loadSettingsBytes({}).state;
@@ -114,9 +93,9 @@ int main(int argc, char* argv[]) {
     preview.LoadPreview();
     preview.SetClipNumberCaption(QStringLiteral("A 2"));
     preview.LibShow(1);
-    save(*preview.window(), folder, QStringLiteral("preview_text.png"));
+    tools::saveShown(*preview.window(), folder, QStringLiteral("preview_text.png"));
     preview.SetClipNumberCaption(QStringLiteral("A 4"));
     preview.LibShow(3);
-    save(*preview.window(), folder, QStringLiteral("preview_thumbnail.png"));
+    tools::saveShown(*preview.window(), folder, QStringLiteral("preview_thumbnail.png"));
     return 0;
 }
