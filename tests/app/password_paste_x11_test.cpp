@@ -130,16 +130,6 @@ protected:
             platform::FileError::None);
     }
 
-    void secondInstance(const QStringList& arguments) {
-        QProcess second;
-        second.setProcessEnvironment(home.environment());
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        second.start(programFile(), arguments);
-        ASSERT_TRUE(second.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
-        EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
-    }
-
     QString clipData;
 };
 
@@ -159,7 +149,7 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
         pause(kTwoTicksMs);
     }
 
-    secondInstance({QStringLiteral("A1")});
+    runSecondInstance({QStringLiteral("A1")});
     QString prompt;
     ASSERT_TRUE(waitUntil(
         [&] { return !(prompt = findWindow(QStringLiteral("Encryption Password"))).isEmpty(); }, 10000))

@@ -39,17 +39,6 @@ protected:
         pause(300);
     }
 
-    // A second start of the program, as typed in a terminal: it hands the command over and ends.
-    void secondInstance(const QStringList& arguments) {
-        QProcess second;
-        second.setProcessEnvironment(home.environment());
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        second.start(programFile(), arguments);
-        ASSERT_TRUE(second.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
-        EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
-    }
-
     // The user goes to the terminal, so the editor is the target before the current one.
     void backToTheTerminal(X11Receiver& terminal) {
         ovanta::platform::LinuxWindowSystem windows;
@@ -75,21 +64,39 @@ TEST_F(OvantaPaste, ACapturedClipIsPastedByItsIdentifierPlainUpperCaseAndFollowe
     ASSERT_TRUE(terminal.start());
     pause(kTwoTicksMs);
 
-    secondInstance({"Z1"});
+    runSecondInstance({"Z1"});
     QString expected = QStringLiteral("Pasted by id");
     EXPECT_EQ(editor.waitForText(expected), expected);
 
     backToTheTerminal(terminal);
-    secondInstance({"Z1", "UPPER"});
+    runSecondInstance({"Z1", "UPPER"});
     expected += QStringLiteral("PASTED BY ID");
     EXPECT_EQ(editor.waitForText(expected), expected);
 
     backToTheTerminal(terminal);
-    secondInstance({"Z1ENTER"});
+    runSecondInstance({"Z1ENTER"});
     expected += QStringLiteral("Pasted by id\n");
     EXPECT_EQ(editor.waitForText(expected), expected);
 
     EXPECT_EQ(terminal.text(), QString()) << "nothing went to the window the command came from";
+}
+
+TEST_F(OvantaPaste, AProperCasePasteGivesNamesTheirCapitals) {
+    start();
+    copier = startXclipCopy("mary mcdonald");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip0.img"); }, kTwoTicksMs))
+        << "the copy was not captured";
+
+    X11Receiver editor(QStringLiteral("Editor"));
+    ASSERT_TRUE(editor.start());
+    pause(kTwoTicksMs);
+    X11Receiver terminal(QStringLiteral("Terminal"));
+    ASSERT_TRUE(terminal.start());
+    pause(kTwoTicksMs);
+
+    runSecondInstance({"Z1P"});
+    const QString expected = QStringLiteral("Mary McDonald");
+    EXPECT_EQ(editor.waitForText(expected), expected);
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ void ProgramTest::TearDown() {
     if (HasFailure()) std::printf("ovanta said:\n%s\n", said.constData());
 }
 
+void ProgramTest::runSecondInstance(const QStringList& arguments) {
+    QProcess second;
+    second.setProcessEnvironment(home.environment());
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(programFile(), arguments);
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
+}
+
 QString ProgramTest::programFile() {
     return QStringLiteral(OVANTA_PROGRAM);
 }

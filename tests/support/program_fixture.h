@@ -44,6 +44,9 @@ protected:
     static QString programFile();
     // Starts the program and waits until it has made its store.
     void startProgram(const QStringList& arguments = {});
+    // A second start of the program, as typed in a terminal: it hands the command over to the
+    // running one and ends, with exit code 0.
+    void runSecondInstance(const QStringList& arguments);
 
     ThrowawayHome home;
     QProcess program;
