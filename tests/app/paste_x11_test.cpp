@@ -39,6 +39,19 @@ protected:
         pause(300);
     }
 
+    // The text copied and captured, then the editor and the terminal opened in turn: the
+    // editor is the window used before the terminal, where the commands are typed.
+    void copyThenOpen(const QByteArray& text, X11Receiver& editor, X11Receiver& terminal) {
+        start();
+        copier = startXclipCopy(text);
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip0.img"); }, kTwoTicksMs))
+            << "the copy was not captured";
+        ASSERT_TRUE(editor.start());
+        pause(kTwoTicksMs);
+        ASSERT_TRUE(terminal.start());
+        pause(kTwoTicksMs);
+    }
+
     // The user goes to the terminal, so the editor is the target before the current one.
     void backToTheTerminal(X11Receiver& terminal) {
         ovanta::platform::LinuxWindowSystem windows;
@@ -52,17 +65,9 @@ protected:
 };
 
 TEST_F(OvantaPaste, ACapturedClipIsPastedByItsIdentifierPlainUpperCaseAndFollowedByEnter) {
-    start();
-    copier = startXclipCopy("Pasted by id");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip0.img"); }, kTwoTicksMs))
-        << "the copy was not captured";
-
     X11Receiver editor(QStringLiteral("Editor"));
-    ASSERT_TRUE(editor.start());
-    pause(kTwoTicksMs);
     X11Receiver terminal(QStringLiteral("Terminal"));
-    ASSERT_TRUE(terminal.start());
-    pause(kTwoTicksMs);
+    ASSERT_NO_FATAL_FAILURE(copyThenOpen("Pasted by id", editor, terminal));
 
     runSecondInstance({"Z1"});
     QString expected = QStringLiteral("Pasted by id");
@@ -82,17 +87,9 @@ TEST_F(OvantaPaste, ACapturedClipIsPastedByItsIdentifierPlainUpperCaseAndFollowe
 }
 
 TEST_F(OvantaPaste, AProperCasePasteGivesNamesTheirCapitals) {
-    start();
-    copier = startXclipCopy("mary mcdonald");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip0.img"); }, kTwoTicksMs))
-        << "the copy was not captured";
-
     X11Receiver editor(QStringLiteral("Editor"));
-    ASSERT_TRUE(editor.start());
-    pause(kTwoTicksMs);
     X11Receiver terminal(QStringLiteral("Terminal"));
-    ASSERT_TRUE(terminal.start());
-    pause(kTwoTicksMs);
+    ASSERT_NO_FATAL_FAILURE(copyThenOpen("mary mcdonald", editor, terminal));
 
     runSecondInstance({"Z1P"});
     const QString expected = QStringLiteral("Mary McDonald");
