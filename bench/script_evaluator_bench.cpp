@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 #include "core/store/app_state.h"
 #include "script/script_clip_paste_port.h"
@@ -86,6 +87,13 @@ void evaluateBesideFloor(benchmark::State& state, const QString& expression, Flo
     std::printf("%s over %.1f MB: %.2f ms (value %s); %s: %.3f ms; ratio %.1f\n", qPrintable(expression),
                 state.range(0) / 1e6, evaluatorMs / runs, qPrintable(value), what, floorMs / runs,
                 evaluatorMs / floorMs);
+    // The sizes run in order, smallest first: each larger one is set beside the one before.
+    static std::map<QString, double> previousMs;
+    const auto previous = previousMs.find(expression);
+    if (previous != previousMs.end())
+        std::printf("%s: twice the text takes %.2f times as long (goal: at most 2.5)\n", qPrintable(expression),
+                    evaluatorMs / runs / previous->second);
+    previousMs[expression] = evaluatorMs / runs;
 }
 
 void BM_InLastCopy(benchmark::State& state) {

@@ -504,6 +504,11 @@ private:
 
         const QStringView a = QStringView(text).sliced(left, p - left);
         const QStringView b = QStringView(text).sliced(operatorEnd, right - operatorEnd);
+        if (op.kind == u'+' && (level == Level::AddSubtract || level == Level::MultiplyDivide) &&
+            (isQuotedOperand(a) || isQuotedOperand(b))) {
+            joinInPlace(text, left, p, operatorEnd, right);
+            return std::nullopt;
+        }
         QString result;
         if (std::optional<Failure> failure = compute(level, op.kind, a, b, result)) return failure;
         // A step that gives back what it replaced would be applied for ever ("x-2").
@@ -513,6 +518,26 @@ private:
         else
             text.replace(left, right - left, result);
         return std::nullopt;
+    }
+
+    // Joins two operands where they stand, one of them quoted, into one quoted text: its
+    // operands may be long copied texts, which are moved within the text and never copied out.
+    static void joinInPlace(QString& text, qsizetype left, qsizetype p, qsizetype operatorEnd, qsizetype right) {
+        // An operand loses its quotes as strippedView takes them; a lone quote is kept as it is.
+        auto strips = [](QStringView operand) { return strippedView(operand).size() != operand.size(); };
+        const bool leftQuoted = strips(QStringView(text).sliced(left, p - left));
+        const bool rightQuoted = strips(QStringView(text).sliced(operatorEnd, right - operatorEnd));
+        // The right side first, so that the left side's places still hold.
+        if (rightQuoted) {
+            text.remove(p, operatorEnd + 1 - p);  // the operator and the right's opening quote
+        } else {
+            text.insert(right, kQuote);
+            text.remove(p, operatorEnd - p);
+        }
+        if (leftQuoted)
+            text.remove(p - 1, 1);  // the left's closing quote
+        else
+            text.insert(left, kQuote);
     }
 
     static std::optional<Failure> number(qint64 value, QString& result) {
@@ -703,14 +728,13 @@ const FunctionInfo* functionAt(QStringView text, qsizetype call, qsizetype regio
     return nullptr;
 }
 
-QString trimBlanksRight(QString text) {
+QStringView trimBlanksRight(QStringView text) {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ') --end;
-    text.truncate(end);
-    return text;
+    return text.first(end);
 }
 
-QString trimBlanksLeft(const QString& text) {
+QStringView trimBlanksLeft(QStringView text) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == u' ') ++start;
     return text.sliced(start);
@@ -741,21 +765,24 @@ QString ScriptEvaluator::EvaluateNumeric(const QString& text) {
 }
 
 ScriptEvaluator::NumericValue ScriptEvaluator::numeric(QStringView text) {
+    NumericValue value = numericValue(text);
+    if (value.failed) return value;
+    const QStringView stripped = strippedView(value.unchanged ? text : QStringView(value.text));
+    state_.ScriptValueText = !value.unchanged && stripped.size() == value.text.size() ? value.text
+                                                                                      : stripped.toString();
+    return value;
+}
+
+ScriptEvaluator::NumericValue ScriptEvaluator::numericValue(QStringView text) {
     // A text with nothing to rewrite (a long literal, a number) is its own value, not copied.
-    if (!NumericRewrite::needed(text)) {
-        state_.ScriptValueText = strippedView(text).toString();
-        return {false, true, {}};
-    }
+    if (!NumericRewrite::needed(text)) return {false, true, {}};
     NumericRewrite rewrite(text.toString());
     if (const std::optional<Failure> failure = rewrite.run()) {
         app_.DialogResult = kEvaluationFailed;
         if (failure->message) app_.ResultText = *failure->message;
         return {true, false, {}};
     }
-    const QString& value = rewrite.text();
-    const QStringView stripped = strippedView(value);
-    state_.ScriptValueText = stripped.size() == value.size() ? value : stripped.toString();
-    return {false, false, value};
+    return {false, false, rewrite.text()};
 }
 
 QString ScriptEvaluator::EvaluateText(const QString& expression) {
@@ -904,26 +931,48 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
             callEnd = end + 1;
         }
         // A failed argument goes on as "1", or as a text argument the last value that succeeded.
-        QStringList arguments;
-        for (int k = 0; k < int(written.size()); ++k) {
-            const NumericValue evaluated = numeric(written[size_t(k)]);
-            QString value;
-            if (isTextArgument(info->function, k))
-                value = state_.ScriptValueText;
+        // The arguments are views into the text, into their rewritten values or into the last
+        // value, so a long copied text is never copied for a call; only the last value that
+        // succeeded becomes ScriptValueText, as each argument's evaluation would have left it.
+        std::vector<QString> rewritten(written.size());
+        std::vector<QStringView> args;
+        args.reserve(written.size());
+        const QString error = errorValue();
+        QStringView lastValue = state_.ScriptValueText;
+        qsizetype lastRewritten = -1;  // which rewritten value lastValue lies in, if any
+        bool lastChanged = false;
+        for (size_t k = 0; k < written.size(); ++k) {
+            NumericValue evaluated = numericValue(written[k]);
+            if (!evaluated.failed) {
+                QString& value = rewritten[k];
+                value = std::move(evaluated.text);
+                // A rewritten value loses its enclosing quotes where it stands.
+                if (!evaluated.unchanged && strippedView(value).size() != value.size()) {
+                    value.chop(1);
+                    value.remove(0, 1);
+                }
+                lastValue = evaluated.unchanged ? strippedView(written[k]) : QStringView(value);
+                lastRewritten = evaluated.unchanged ? -1 : qsizetype(k);
+                lastChanged = true;
+            }
+            QStringView value;
+            if (isTextArgument(info->function, int(k)))
+                value = lastValue;
             else if (evaluated.failed)
-                value = errorValue();
+                value = error;
             else
-                value = evaluated.unchanged ? written[size_t(k)].toString() : evaluated.text;
-            arguments.append(StripQuotes(value));
+                value = evaluated.unchanged ? written[k] : QStringView(rewritten[k]);
+            args.push_back(strippedView(value));
         }
-        const QStringList& args = arguments;  // read only: a long argument is never copied
+        if (lastChanged)
+            state_.ScriptValueText = lastRewritten >= 0 ? rewritten[size_t(lastRewritten)] : lastValue.toString();
 
         QString result;
         switch (info->function) {
             case Function::Encode:
             case Function::Decode: {
                 const bool encode = info->function == Function::Encode;
-                const QString& mode = args[1];
+                const QStringView mode = args[1];
                 if (mode != u"1" && mode != u"2") {
                     std::optional<QString> message;
                     if (leadingNumber(mode) > 2)
@@ -933,10 +982,10 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
                 }
                 const bool form = mode == u"1";
                 if (encode) {
-                    result = quoted(form ? core::FormEncodeText(args[0]) : core::UrlEncodeText(args[0]));
+                    result = quoted(form ? core::FormEncodeText(args[0].toString()) : core::UrlEncodeText(args[0].toString()));
                 } else {
                     const std::optional<QString> decoded =
-                        form ? core::FormDecodeText(args[0]) : core::UrlDecodeText(args[0]);
+                        form ? core::FormDecodeText(args[0].toString()) : core::UrlDecodeText(args[0].toString());
                     if (!decoded) return fail(std::nullopt, errorValue());
                     result = quoted(*decoded);
                 }
@@ -945,7 +994,7 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
             case Function::GetText: {
                 // Its messages name the identifier as it is written.
                 const QString writtenFirst = written.front().toString();
-                const ScriptClipAnswer answer = clips_.FetchClipText(args[0]);
+                const ScriptClipAnswer answer = clips_.FetchClipText(args[0].toString());
                 app_.DialogResult = answer.Code;
                 if (answer.Code == core::dialog_result::kBadClipId)
                     return fail(QStringLiteral("Bad clip identifier !"), QString());
@@ -992,13 +1041,13 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
                 break;
             }
             case Function::PCase:
-                result = quoted(ProperCase(args[0]));
+                result = quoted(ProperCase(args[0].toString()));
                 break;
             case Function::UCase:
-                result = quoted(UpperCaseSameLength(args[0]));
+                result = quoted(UpperCaseSameLength(args[0].toString()));
                 break;
             case Function::LCase:
-                result = quoted(LowerCaseSameLength(args[0]));
+                result = quoted(LowerCaseSameLength(args[0].toString()));
                 break;
             case Function::Len:
                 result = QString::number(args[0].size());

@@ -61,7 +61,10 @@ private:
         bool unchanged = false;
         QString text;
     };
+    // Also sets ScriptValueText to the value without its enclosing quotes, when it succeeds.
     NumericValue numeric(QStringView text);
+    // The same without touching ScriptValueText.
+    NumericValue numericValue(QStringView text);
 
     ScriptState& state_;
     core::AppState& app_;

@@ -178,6 +178,7 @@ TEST_F(ScriptEvaluatorTest, EvaluatesEveryKindOfExpression) {
         {u"Left$(UCase$(Text1),1)", u"\"A\""},
         {u"Len$(Left$(\"abc\",2))", u"2"},
         {u"Len$(LastCopy+Text1)", u"8"},
+        {u"Len$(\"\"+\"\")+Len$(5+\"ab\"+7)", u"4"},
         {u"In$(LastCopy,\"l\",1)+1", u"4"},
         {u"Mid$(\"a,b\",In$(\"a,b\",\",\",1),1)", u"\",\""},
         {u"Len$(\"(\")", u"1"},
@@ -254,6 +255,11 @@ TEST_F(ScriptEvaluatorTest, AFailedArgumentGoesOnWithItsSubstitute) {
     EXPECT_EQ(app.DialogResult, kEvaluationFailed);
     // Left$ clears its message once it has succeeded.
     EXPECT_EQ(app.ResultText, QString());
+    // ... also when that value was itself joined from texts.
+    app.DialogResult = 0;
+    EXPECT_EQ(evaluator.EvaluateExpression(prepared(QStringLiteral("In$(\"ab\"+\"cd\",1/0,1)"))),
+              QStringLiteral("1"));
+    EXPECT_EQ(app.DialogResult, kEvaluationFailed);
     app.DialogResult = 0;
     EXPECT_EQ(evaluator.EvaluateExpression(prepared(QStringLiteral("Len$(1/0)"))), QStringLiteral("0"));
     EXPECT_EQ(app.DialogResult, kEvaluationFailed);
