@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 #include "core/ports/text_editor_port.h"
 
 // The text clean-up functions: each takes a text and returns a new one, keeps no state and
@@ -36,5 +38,19 @@ QString CapitaliseWords(QStringView text);
 QString CombineParagraphs(QStringView text);
 // Each CR becomes "<br>", each LF is dropped.
 QString CrToHtmlBreaks(QStringView text);
+
+// Plain text from HTML: tags, entities, scripts, comments, lists and tables, wrapped after
+// the first blank at column 75. A text without "<" comes back as it is. Unclosed tags,
+// comments and rows count as closed at the end of the text.
+QString StripHTML(QStringView html);
+// The character of an entity written without "&" and ";": a number (decimal, or hexadecimal
+// after "x") or an HTML 4 name. Nothing for an unknown name or a number that is no character.
+std::optional<QString> DecodeEntity(QStringView name);
+// Every "&nbsp" (any case, with its ";") and every no-break space becomes a blank.
+QString ReplaceNbsp(QStringView text);
+// Drops every blank; other white space stays.
+QString RemoveAllSpaces(QStringView text);
+// Equal, letter case included.
+bool ExactlyEqual(QStringView a, QStringView b);
 
 }  // namespace ovanta::text_editor::TextCleanUp
