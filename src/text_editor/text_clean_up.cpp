@@ -2,6 +2,8 @@
 
 #include "core/formats/ansi_codec.h"
 
+#include <algorithm>
+
 namespace ovanta::text_editor::TextCleanUp {
 
 namespace {
@@ -23,6 +25,29 @@ char16_t ansiCode(QStringView text, qsizetype i) {
     if (QChar::isSurrogate(c)) return u'?';
     return core::isAnsiEncodable(text.sliced(i, 1)) ? c : u'?';
 }
+
+// Builds a text of at most `capacity` characters without a check per character.
+class TextWriter {
+public:
+    explicit TextWriter(qsizetype capacity) : text_(capacity, Qt::Uninitialized), end_(text_.data()) {}
+    void put(QChar c) { *end_++ = c; }
+    void put(QStringView part) {
+        std::copy(part.begin(), part.end(), end_);
+        end_ += part.size();
+    }
+    bool endsWith(QChar c) const { return end_ != text_.constData() && end_[-1] == c; }
+    void chop() { --end_; }
+    QString take() {
+        const qsizetype size = end_ - text_.constData();
+        text_.truncate(size);
+        if (text_.capacity() > 2 * size + 64) text_.squeeze();
+        return std::move(text_);
+    }
+
+private:
+    QString text_;
+    QChar* end_;
+};
 
 enum class CaseRule { Sentences, Words };
 
@@ -53,53 +78,49 @@ QString changeCase(QStringView text, CaseRule rule) {
 }
 
 // A joined line loses its end hyphen, or gains a blank unless it ends with one.
-void appendJoined(QString& out, QStringView line) {
-    out += line;
+void appendJoined(TextWriter& out, QStringView line) {
+    out.put(line);
     if (line.endsWith(u'-'))
-        out.chop(1);
+        out.chop();
     else if (!line.endsWith(kSpace))
-        out += kSpace;
+        out.put(kSpace);
 }
 
 }  // namespace
 
 QString StripEmailChevrons(QStringView text) {
     auto quoting = [](QChar c) { return c == u'>' || c == kSpace; };
-    QString out;
-    out.reserve(text.size());
+    TextWriter out(text.size());
     qsizetype i = 0;
     while (i < text.size() && quoting(text[i])) ++i;
     for (; i < text.size(); ++i) {
-        out += text[i];
+        out.put(text[i]);
         if (!isBreak(text[i])) continue;
         while (i + 1 < text.size() && quoting(text[i + 1])) ++i;
     }
-    return out;
+    return out.take();
 }
 
 QString StripHighAscii(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+    TextWriter out(text.size());
     for (const QChar c : text)
-        if (c.unicode() < 127) out += c;  // each half of a surrogate pair is above 127 too
-    return out;
+        if (c.unicode() < 127) out.put(c);  // each half of a surrogate pair is above 127 too
+    return out.take();
 }
 
 QString FixSingleReturns(QStringView text) {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
+    TextWriter out(2 * text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (text[i] == kCr && (i + 1 == text.size() || text[i + 1] != kLf)) out += kLf;
+        out.put(text[i]);
+        if (text[i] == kCr && (i + 1 == text.size() || text[i + 1] != kLf)) out.put(kLf);
     }
-    return out;
+    return out.take();
 }
 
 QString WordWrapText(QStringView text, core::WordWrapMode mode) {
     const bool joinAll = mode == core::WordWrapMode::JoinAll;
     const qsizetype n = text.size();
-    QString out;
-    out.reserve(n);
+    TextWriter out(n);
     qsizetype pos = 0;  // the start of the current line
     while (true) {
         const qsizetype cr = text.indexOf(kCr, pos);
@@ -112,8 +133,8 @@ QString WordWrapText(QStringView text, core::WordWrapMode mode) {
             if (join) {
                 appendJoined(out, line);
             } else {
-                out += line;
-                out += kCr;
+                out.put(line);
+                out.put(kCr);
             }
             pos = cr + 1;
             continue;
@@ -123,55 +144,54 @@ QString WordWrapText(QStringView text, core::WordWrapMode mode) {
             // A blank line: the paragraph break stays as it is.
             qsizetype end = cr;
             while (end < n && isBreak(text[end])) ++end;
-            out += text.sliced(pos, end - pos);
+            out.put(text.sliced(pos, end - pos));
             pos = end;
-            if (pos == n) return out;
+            if (pos == n) return out.take();
             continue;
         }
         // One CR LF inside a paragraph.
         if (join) {
             appendJoined(out, line);
         } else {
-            out += line;
-            out += u"\r\n";
+            out.put(line);
+            out.put(u"\r\n");
         }
         pos = cr + 2;
     }
-    out += text.sliced(pos);
-    return out;
+    out.put(text.sliced(pos));
+    return out.take();
 }
 
 QString StripSpaces(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+    TextWriter out(text.size());
     for (qsizetype i = 0; i < text.size();) {
         if (text[i] != kSpace) {
-            out += text[i++];
+            out.put(text[i++]);
             continue;
         }
         // A run of blanks: one is kept, unless it opens the text or a line.
         const bool lineStart = i == 0 || isBreak(text[i - 1]);
         while (i < text.size() && text[i] == kSpace) ++i;
-        if (!lineStart) out += kSpace;
+        if (!lineStart) out.put(kSpace);
     }
-    return out;
+    return out.take();
 }
 
 QString StripBlankLines(QStringView text) {
     // Trailing blanks of lines.
-    QString lines;
-    lines.reserve(text.size());
+    TextWriter trimmed(text.size());
     for (qsizetype i = 0; i < text.size();) {
         if (text[i] != kSpace) {
-            lines += text[i++];
+            trimmed.put(text[i++]);
             continue;
         }
         qsizetype end = i;
         while (end < text.size() && text[end] == kSpace) ++end;
-        if (end == text.size() || text[end] != kCr) lines += text.sliced(i, end - i);
+        if (end == text.size() || text[end] != kCr) trimmed.put(text.sliced(i, end - i));
         i = end;
     }
     // Breaks before the first line and after the last, and blanks at the end.
+    const QString lines = trimmed.take();
     QStringView t(lines);
     qsizetype first = 0;
     while (first < t.size() && isBreak(t[first])) ++first;
@@ -182,67 +202,64 @@ QString StripBlankLines(QStringView text) {
 
     // At most one blank line between lines.
     const qsizetype n = t.size();
-    QString out;
-    out.reserve(n);
+    TextWriter out(2 * n);
     qsizetype pos = 0;
     while (true) {
         const qsizetype cr = t.indexOf(kCr, pos);
         if (cr < 0 || cr == n - 1 || (cr + 2 == n && isBreak(t[cr + 1]))) break;
         const QChar next = t[cr + 1];
         if (!isBreak(next)) {
-            out += t.sliced(pos, cr + 1 - pos);
+            out.put(t.sliced(pos, cr + 1 - pos));
             pos = cr + 1;
             continue;
         }
         if (next == kLf && t[cr + 2] != kCr) {
-            out += t.sliced(pos, cr + 2 - pos);
+            out.put(t.sliced(pos, cr + 2 - pos));
             pos = cr + 2;
             continue;
         }
         // CR CR, or CR LF CR: one blank line in the run's own form.
-        out += t.sliced(pos, cr + 1 - pos);
-        out += next == kLf ? QStringView(u"\n\r\n") : QStringView(u"\r");
+        out.put(t.sliced(pos, cr + 1 - pos));
+        out.put(next == kLf ? QStringView(u"\n\r\n") : QStringView(u"\r"));
         qsizetype end = cr + 1;
         while (end < n && isBreak(t[end])) ++end;
         if (end == n) {
-            out += t.sliced(cr + 1);
-            return out;
+            out.put(t.sliced(cr + 1));
+            return out.take();
         }
         pos = end;
     }
-    out += t.sliced(pos);
-    return out;
+    out.put(t.sliced(pos));
+    return out.take();
 }
 
 QString AddLineFeeds(QStringView text) {
-    QString out;
-    out.reserve(text.size() * 2);
+    TextWriter out(3 * text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (text[i] == kLf && (i + 1 == text.size() || text[i + 1] != kCr)) out += u"\r\n";
+        out.put(text[i]);
+        if (text[i] == kLf && (i + 1 == text.size() || text[i + 1] != kCr)) out.put(u"\r\n");
     }
-    return out;
+    return out.take();
 }
 
 QString RemoveLineFeeds(QStringView text) {
     // Lines of nothing but blanks are emptied.
-    QString emptied;
-    emptied.reserve(text.size());
+    TextWriter emptying(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        emptied += text[i];
+        emptying.put(text[i]);
         if (text[i] != kLf) continue;
         qsizetype end = i + 1;
         while (end < text.size() && text[end] == kSpace) ++end;
         if (end < text.size() && text[end] == kCr) i = end - 1;
     }
     // One break fewer in each run of breaks.
+    const QString emptied = emptying.take();
     const QStringView t(emptied);
-    QString out;
-    out.reserve(t.size());
+    TextWriter out(t.size());
     bool removed = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
-        out += c;
+        out.put(c);
         if (!isBreak(c)) {
             removed = false;
         } else if (c == kLf && !removed && i + 1 < t.size() && t[i + 1] == kCr) {
@@ -250,7 +267,7 @@ QString RemoveLineFeeds(QStringView text) {
             i += 2;
         }
     }
-    return out;
+    return out.take();
 }
 
 QString SentenceCase(QStringView text) {
@@ -265,29 +282,27 @@ QString CombineParagraphs(QStringView text) {
     const QString wrapped =
         WordWrapText(StripSpaces(FixSingleReturns(text)), core::WordWrapMode::JoinAll);
     auto joins = [](QChar c) { return isBreak(c) || c == u'\t'; };
-    QString out;
-    out.reserve(wrapped.size());
+    TextWriter out(wrapped.size());
     for (qsizetype i = 0; i < wrapped.size();) {
         if (!joins(wrapped[i])) {
-            out += wrapped[i++];
+            out.put(wrapped[i++]);
             continue;
         }
         while (i < wrapped.size() && joins(wrapped[i])) ++i;
-        if (i < wrapped.size() && wrapped[i] != kSpace) out += kSpace;
+        if (i < wrapped.size() && wrapped[i] != kSpace) out.put(kSpace);
     }
-    return out;
+    return out.take();
 }
 
 QString CrToHtmlBreaks(QStringView text) {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
+    TextWriter out(4 * text.size());
     for (const QChar c : text) {
         if (c == kCr)
-            out += u"<br>";
+            out.put(u"<br>");
         else if (c != kLf)
-            out += c;
+            out.put(c);
     }
-    return out;
+    return out.take();
 }
 
 }  // namespace ovanta::text_editor::TextCleanUp
