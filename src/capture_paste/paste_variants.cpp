@@ -61,18 +61,19 @@ QString changeVariantText(TextVariant variant, const QString& text, core::Script
             break;
     }
     QString result = text;
-    if (clean.Eml) result = editor.StripEmailChevrons(result);
-    if (clean.Html) result = editor.ReplaceNbsp(editor.StripHTML(result));
-    if (clean.Ascii) result = editor.StripHighAscii(result);
-    if (clean.SingleReturns) result = editor.FixSingleReturns(result);
-    if (clean.WordWrap) result = editor.WordWrapText(result, core::WordWrapMode::JoinAll);
-    if (clean.Spaces) result = editor.StripSpaces(result);
-    if (clean.BlankLines) result = editor.StripBlankLines(result);
-    if (clean.LineFeed) result = editor.AddLineFeeds(result);
-    if (clean.Upper) result = result.toUpper();
-    if (clean.Lower) result = result.toLower();
-    if (clean.Proper) result = script.ProperCase(result);
-    if (clean.OnePara) result = editor.CombineParagraphs(result);
+    // A switch is on only when it holds 1.
+    if (clean.Eml == 1) result = editor.StripEmailChevrons(result);
+    if (clean.Html == 1) result = editor.ReplaceNbsp(editor.StripHTML(result));
+    if (clean.Ascii == 1) result = editor.StripHighAscii(result);
+    if (clean.SingleReturns == 1) result = editor.FixSingleReturns(result);
+    if (clean.WordWrap == 1) result = editor.WordWrapText(result, core::WordWrapMode::JoinAll);
+    if (clean.Spaces == 1) result = editor.StripSpaces(result);
+    if (clean.BlankLines == 1) result = editor.StripBlankLines(result);
+    if (clean.LineFeed == 1) result = editor.AddLineFeeds(result);
+    if (clean.Upper == 1) result = result.toUpper();
+    if (clean.Lower == 1) result = result.toLower();
+    if (clean.Proper == 1) result = script.ProperCase(result);
+    if (clean.OnePara == 1) result = editor.CombineParagraphs(result);
     return result;
 }
 

@@ -125,6 +125,12 @@ QByteArray defaultViews2File() {
     return writeTextCleanOptions(options).repeated(kViewCount);
 }
 
+QByteArray completeViews2File(const QByteArray& file) {
+    const QByteArray defaults = defaultViews2File();
+    if (file.size() >= defaults.size()) return file;
+    return file + defaults.sliced(file.size());
+}
+
 QByteArray views3FromViewsFile(const QByteArray& views) {
     QByteArray file;
     for (int v = 0; v < kViewCount; ++v) {
@@ -181,13 +187,14 @@ void LoadViewsFromFiles(ViewFiles& files, ViewState& state, const MonitorTable& 
                         const ViewLoadContext& context) {
     const int view = validView(context.View);
 
-    // The view's clean-up set. A short file is used as it is; missing switches read as off.
+    // The view's clean-up set. A short file is read with the first-start sets for the records
+    // it lacks, and is completed when a set is next saved.
     if (files.Views2.isEmpty()) {
         files.Views2 = defaultViews2File();
         files.Views2Changed = true;
     }
     TextCleanOptions& clean = state.ViewCleanOptions;
-    clean = readTextCleanOptions(files.Views2, qsizetype(view) * TextCleanOptions::kSize);
+    clean = readTextCleanOptions(completeViews2File(files.Views2), qsizetype(view) * TextCleanOptions::kSize);
     for (quint8* s :
          {&clean.Eml, &clean.Html, &clean.Ascii, &clean.SingleReturns, &clean.WordWrap, &clean.Spaces,
           &clean.BlankLines, &clean.LineFeed, &clean.Upper, &clean.Lower, &clean.Proper, &clean.OnePara}) {

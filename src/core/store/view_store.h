@@ -69,6 +69,8 @@ QByteArray defaultViewsFile(const MonitorInfo& primary);
 // Default "Views2.dat": ten sets with e-mail, HTML, single returns, word wrap, spaces and blank
 // lines on.
 QByteArray defaultViews2File();
+// "Views2.dat" whole: the records a short file lacks are the first-start sets.
+QByteArray completeViews2File(const QByteArray& file);
 // "Views3.dat" built from the ten records of "Views.dat".
 QByteArray views3FromViewsFile(const QByteArray& views);
 // For a file of ten records of a known older size: each record gets zero bytes at its end
