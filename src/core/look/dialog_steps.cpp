@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 16> kTable{{
+const std::array<DialogChrome, 18> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -46,6 +46,11 @@ const std::array<DialogChrome, 16> kTable{{
      EscKey::OnRelease},
     // Not dragged at all; its strip carries the icon.
     {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease},
+    // On top only when the view keeps its windows on top.
+    {TxtSettings, "TxtSettings", "Txt Button Options", parts(true, true, true, false), Control,
+     EscKey::OnRelease},
+    {AutoTxtSettings, "AutoTxtSettings", "Text Processing Options", parts(true, true, true, false), Control,
+     EscKey::OnRelease},
 }};
 
 bool isEnter(int key) {

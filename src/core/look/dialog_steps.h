@@ -31,6 +31,8 @@ enum class DialogForm {
     SlotNosColorForm,
     ViewSettingsForm,
     Colors,
+    TxtSettings,
+    AutoTxtSettings,
 };
 
 // What Enter does in a dialog.
