@@ -22,6 +22,25 @@ constexpr int kFirstFlashMs = 500;
 constexpr int kFlashMs = 200;
 constexpr int kFlashSteps = 4;
 
+// A caption with its "&" letter underlined, its blanks kept.
+QString captionText(const QString& caption) {
+    QString html = QStringLiteral("<span style=\"white-space:pre\">");
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool marked = caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'&';
+        if (caption[i] == u'&' && !marked) ++i;  // "&&" is one "&"
+        const QString c = QString(caption[marked ? ++i : i]).toHtmlEscaped();
+        html += marked ? QStringLiteral("<u>") + c + QStringLiteral("</u>") : c;
+    }
+    return html + QStringLiteral("</span>");
+}
+
+QLabel* addCaption(core::FormLayout& f, QWidget* parent, const QString& name, const QString& caption,
+                   core::TwipsBox place) {
+    QLabel* label = core::addLabel(f, parent, name, captionText(caption), place);
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -38,17 +57,16 @@ CleanOptionsDialog::CleanOptionsDialog(core::LookEnvironment& look, Kind kind, d
     // Shown, never changed: the font data always goes.
     CommonCheck->setAttribute(Qt::WA_TransparentForMouseEvents);
     CommonCheck->setFocusPolicy(Qt::NoFocus);
-    core::addLabel(f, this, QStringLiteral("CommonLabel"),
-                   QStringLiteral("&Remove font, size and color data.     (Always selected)"),
-                   {720, 480, 6240, 255});
+    addCaption(f, this, QStringLiteral("CommonLabel"),
+               QStringLiteral("&Remove font, size and color data.     (Always selected)"), {720, 480, 6240, 255});
     const auto& switches = cleanSwitches();
     for (std::size_t i = 0; i < switches.size(); ++i) {
         const double top = kFirstRow + double(i) * kRowHeight;
         const char* caption = kind == Kind::Txt ? switches[i].TxtCaption : switches[i].AutoCaption;
         SwitchBox[i] = capture_paste::addCheck(f, this, QStringLiteral("SwitchBox(%1)").arg(i), {},
                                                {360, top, 255, 255});
-        SwitchLabel[i] = core::addLabel(f, this, QStringLiteral("SwitchLabel(%1)").arg(i),
-                                        QString::fromUtf8(caption), {720, top, 6240, 255});
+        SwitchLabel[i] = addCaption(f, this, QStringLiteral("SwitchLabel(%1)").arg(i), QString::fromUtf8(caption),
+                                    {720, top, 6240, 255});
         SwitchBox[i]->installEventFilter(this);
         connect(SwitchBox[i], &QCheckBox::clicked, this,
                 [this, i](bool checked) { changed(cleanSwitches()[i].Switch, checked, bool(releaseModifiers_ & kCopyModifiers)); showOptions(); });

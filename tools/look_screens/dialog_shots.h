@@ -40,4 +40,7 @@ std::vector<DialogShot> mainWindowDialogShots();
 // (option_dialog_shots.cpp).
 std::vector<DialogShot> optionDialogShots();
 
+// The text tools' dialogs: TxtSettings, AutoTxtSettings (text_tool_shots.cpp).
+std::vector<DialogShot> textToolDialogShots();
+
 }  // namespace ovanta::screens

@@ -121,6 +121,7 @@ int main(int argc, char* argv[]) {
     screens::ShotContext context{env, record, files, data.path(), colours};
     std::vector<screens::DialogShot> shots = screens::mainWindowDialogShots();
     for (screens::DialogShot& shot : screens::optionDialogShots()) shots.push_back(std::move(shot));
+    for (screens::DialogShot& shot : screens::textToolDialogShots()) shots.push_back(std::move(shot));
     for (const screens::DialogShot& shot : shots) {
         if (!wanted(shot.name)) continue;
         std::unique_ptr<QWidget> window = shot.make(context);
