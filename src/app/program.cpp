@@ -92,6 +92,7 @@
 #include "script/script_language.h"
 #include "script/script_runner.h"
 #include "script/script_state.h"
+#include "text_editor/text_tools.h"
 
 namespace ovanta::app {
 
@@ -163,7 +164,9 @@ struct Program::Graph {
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
     StandInScriptPort scriptStandIn;
-    StandInTextEditorPort editor;
+    StandInTextEditorWindows editorStandIn;
+    // The text tools: the clean-up functions; the editor's windows by the stand-in.
+    text_editor::TextTools editor{editorStandIn};
     StandInProtectionWindows protectionWindows;
     // The master password: its keys and its dialogs.
     ProgramProtection masterPassword{look, app, dataFiles, mainWindow, protectionWindows};
@@ -545,7 +548,7 @@ void Program::Graph::startWatcher() {
     // The user copies from the text clip editor and the copy-into setup: in front, they are
     // another program's window.
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
-        return (editor.IsEditorOpen() && editor.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
+        return (editor.IsEditorOpen() && editorStandIn.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
     };
     // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
@@ -705,7 +708,7 @@ void Program::Graph::wireTimersAndTray() {
         main_window::HideViewer(preview);
         if (mainWindowStandIn.IsFloatingColumnOpen()) main_window::HideListViewer(preview);
     };
-    timers.RestoreSpellPointer = [this] { editor.RestoreSpellPointer(); };
+    timers.RestoreSpellPointer = [this] { editorStandIn.RestoreSpellPointer(); };
     timers.FinishHotKeyPaste = [this] {
         if (keyboardHook.hotKeyPastePending()) keyboardHook.pasteWhenKeysUp();
     };
@@ -788,7 +791,7 @@ void Program::Graph::wireShutdown() {
         if (main_window::EditWindow* window = mainWindow.window()) window->unload();
     };
     steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
-    steps.ActivateTextEditor = [this] { editor.ActivateTextEditor(); };
+    steps.ActivateTextEditor = [this] { editorStandIn.ActivateTextEditor(); };
     steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
     steps.CopyIntoSetupOpen = [this] { return copyInto.CopyIntoSetupOpen(); };
     steps.UnloadCopyIntoSetup = [this] { copyInto.UnloadCopyIntoSetup(); };

@@ -34,17 +34,6 @@ QString StandInScriptPort::ProperCase(const QString& text) {
     return script::ProperCase(text);
 }
 
-QString StandInTextEditorPort::CrToHtmlBreaks(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'\r')
-            result += QStringLiteral("<br>");
-        else if (c != u'\n')
-            result += c;
-    }
-    return result;
-}
 
 bool StandInMainWindow::MenuOpen() {
     StandIn("the main window: MenuOpen");

@@ -23,6 +23,7 @@
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
+#include "text_editor/text_tools.h"
 #include "platform/file_system.h"
 #include "platform/window_system.h"
 #include "script/script_clip_paste_port.h"
@@ -96,54 +97,9 @@ public:
     }
 };
 
-class StandInTextEditorPort : public core::TextEditorPort {
+// The text clip editor's windows until they exist: none is ever open.
+class StandInTextEditorWindows : public text_editor::TextEditorStillToBuild {
 public:
-    QString StripEmailChevrons(const QString& text) override {
-        StandIn("the text tools: StripEmailChevrons");
-        return text;
-    }
-    QString StripHTML(const QString& text) override {
-        StandIn("the text tools: StripHTML");
-        return text;
-    }
-    QString ReplaceNbsp(const QString& text) override {
-        StandIn("the text tools: ReplaceNbsp");
-        return text;
-    }
-    QString StripHighAscii(const QString& text) override {
-        StandIn("the text tools: StripHighAscii");
-        return text;
-    }
-    QString FixSingleReturns(const QString& text) override {
-        StandIn("the text tools: FixSingleReturns");
-        return text;
-    }
-    QString WordWrapText(const QString& text, core::WordWrapMode) override {
-        StandIn("the text tools: WordWrapText");
-        return text;
-    }
-    QString StripSpaces(const QString& text) override {
-        StandIn("the text tools: StripSpaces");
-        return text;
-    }
-    QString StripBlankLines(const QString& text) override {
-        StandIn("the text tools: StripBlankLines");
-        return text;
-    }
-    QString AddLineFeeds(const QString& text) override {
-        StandIn("the text tools: AddLineFeeds");
-        return text;
-    }
-    QString CombineParagraphs(const QString& text) override {
-        StandIn("the text tools: CombineParagraphs");
-        return text;
-    }
-    // Each CR becomes "<br>", each LF is dropped.
-    QString CrToHtmlBreaks(const QString& text) override;
-    QString CapitaliseWords(const QString& text) override {
-        StandIn("the text tools: CapitaliseWords");
-        return text;
-    }
     bool IsEditorOpen() override {
         StandIn("the text tools: IsEditorOpen");
         return false;

@@ -1,8 +1,11 @@
 // The real program on a temporary data folder, under X with a window manager: a text copied
 // with xclip becomes the first clipboard slot, and a second start of the program with that
 // clip's identifier pastes it into the window the user worked in before the terminal.
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include "core/formats/view_records.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,26 @@ TEST_F(OvantaPaste, AProperCasePasteGivesNamesTheirCapitals) {
 
     runSecondInstance({"Z1P"});
     const QString expected = QStringLiteral("Mary McDonald");
+    EXPECT_EQ(editor.waitForText(expected), expected);
+}
+
+TEST_F(OvantaPaste, APlainTextPasteCleansHtmlSourceByTheAutomaticSet) {
+    ovanta::core::TextCleanOptions automatic;
+    automatic.Html = 1;
+    automatic.Spaces = 1;
+    ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+    QFile file(home.dataFolder() + QStringLiteral("AutoClean.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ovanta::core::writeTextCleanOptions(automatic));
+    file.close();
+
+    X11Receiver editor(QStringLiteral("Editor"));
+    X11Receiver terminal(QStringLiteral("Terminal"));
+    ASSERT_NO_FATAL_FAILURE(
+        copyThenOpen("<p>Hello   <b>big</b> world &amp; all</p>", editor, terminal));
+
+    runSecondInstance({"Z1T"});
+    const QString expected = QStringLiteral("Hello big world & all");
     EXPECT_EQ(editor.waitForText(expected), expected);
 }
 

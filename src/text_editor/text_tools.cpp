@@ -1,0 +1,44 @@
+#include "text_editor/text_tools.h"
+
+#include "text_editor/text_clean_up.h"
+
+namespace ovanta::text_editor {
+
+QString TextTools::StripEmailChevrons(const QString& text) {
+    return TextCleanUp::StripEmailChevrons(text);
+}
+QString TextTools::StripHTML(const QString& text) {
+    return TextCleanUp::StripHTML(text);
+}
+QString TextTools::ReplaceNbsp(const QString& text) {
+    return TextCleanUp::ReplaceNbsp(text);
+}
+QString TextTools::StripHighAscii(const QString& text) {
+    return TextCleanUp::StripHighAscii(text);
+}
+QString TextTools::FixSingleReturns(const QString& text) {
+    return TextCleanUp::FixSingleReturns(text);
+}
+QString TextTools::WordWrapText(const QString& text, core::WordWrapMode mode) {
+    return TextCleanUp::WordWrapText(text, mode);
+}
+QString TextTools::StripSpaces(const QString& text) {
+    return TextCleanUp::StripSpaces(text);
+}
+QString TextTools::StripBlankLines(const QString& text) {
+    return TextCleanUp::StripBlankLines(text);
+}
+QString TextTools::AddLineFeeds(const QString& text) {
+    return TextCleanUp::AddLineFeeds(text);
+}
+QString TextTools::CombineParagraphs(const QString& text) {
+    return TextCleanUp::CombineParagraphs(text);
+}
+QString TextTools::CrToHtmlBreaks(const QString& text) {
+    return TextCleanUp::CrToHtmlBreaks(text);
+}
+QString TextTools::CapitaliseWords(const QString& text) {
+    return TextCleanUp::CapitaliseWords(text);
+}
+
+}  // namespace ovanta::text_editor
