@@ -85,6 +85,13 @@ public:
         return fake_.setReadOnly(path, readOnly);
     }
     platform::FileResult<qint64> freeSpace(const QString& path) override { return fake_.freeSpace(path); }
+    platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override {
+        return fake_.spaceInfo(path);
+    }
+    platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override {
+        arm(FileOp::ListItems, folder);
+        return fake_.listItems(folder);
+    }
 
 private:
     void arm(FileOp op, const QString& path) {
