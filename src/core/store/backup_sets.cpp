@@ -65,6 +65,9 @@ FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const Set
     QList<Candidate> result;
     const auto sheetFolder = [&](int n) {
         const QString name = QStringLiteral("Group%1").arg(n);
+        // The history and the deleted clips lie where the cloud rule puts them.
+        if (n == kHistorySheet) return Candidate{name, place.historyFolder, false};
+        if (n == kDeletedSheet) return Candidate{name, place.deletedFolder, false};
         return Candidate{name, join(place.folder, name), false};
     };
     if (kind == BackupKind::AllData || kind == BackupKind::ThisSheet) {
@@ -85,9 +88,10 @@ FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const Set
         case BackupKind::AllData:
             for (int n = 0; n <= 21; ++n) result.append(sheetFolder(n));
             result.append({QStringLiteral("Clips"), place.clipsFolder, true});
-            result.append({QStringLiteral("Group97"), join(place.folder, QStringLiteral("Group97")), true});
-            result.append({QStringLiteral("Group98"), place.deletedFolder, true});
-            result.append({QStringLiteral("Group99"), place.historyFolder, true});
+            for (const int n : {kPlannerSheet, kDeletedSheet, kHistorySheet}) {
+                result.append(sheetFolder(n));
+                result.last().fixed = true;
+            }
             break;
         case BackupKind::ThisSheet:
             result.append(sheetFolder(sheet));

@@ -319,11 +319,18 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     struct Placed {
         QString target, staging, relative;
     };
+    const auto targetRoot = files_.listItems(request.target.folder);
     const auto place = [&](const SetFile& file) {
         const qsizetype slash = file.relative.lastIndexOf(u'/');
         if (slash < 0) {
-            return Placed{join(request.target.folder, file.relative), stagingOf(request.target.folder),
-                          file.relative};
+            // A root file replaces the target's one of the same name in any case.
+            QString name = file.relative;
+            for (const FolderItem& item : targetRoot.value) {
+                if (item.type != EntryType::File || item.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+                name = item.name;
+                if (item.name == file.relative) break;
+            }
+            return Placed{join(request.target.folder, name), stagingOf(request.target.folder), file.relative};
         }
         const SetFolder folder = targetFolderOf(file.relative.left(slash));
         return Placed{join(folder.path, file.relative.sliced(slash + 1)), stagingOf(rootOf(folder.path, folder.name)),
@@ -363,6 +370,10 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     if (request.kind == BackupKind::AllData || request.kind == BackupKind::ThisSheet)
         journal.remove.append(request.target.listsFolder);
 
+    // A link where a folder of the set goes would take the files elsewhere.
+    for (const QString& folder : journal.make) {
+        if (target.value.skipped.contains(folder)) return fail(FileError::SpecialFile, folder);
+    }
     // A staging folder that is there without a journal is not ours to drop.
     for (const QString& staging : journal.staging) {
         if (files_.exists(staging)) return fail(FileError::AlreadyExists, staging);

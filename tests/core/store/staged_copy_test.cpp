@@ -197,6 +197,19 @@ TEST_F(StagedReplacementTest, ARenameThatFailsIsSetBackAtOnce) {
     expectOneCompleteSet(fs, s, QStringLiteral("rename refused"));
 }
 
+TEST_F(StagedReplacementTest, ALinkWhereASetFolderGoesIsNeverFollowed) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    fs.addLink(kBackup + QStringLiteral("/Group10"));
+    const Scenario s{"backup", BackupKind::AllData, 0, false};
+    const ReplaceReport report = replace(fs, requestFor(s));
+    EXPECT_EQ(report.fault.error, FileError::SpecialFile);
+    EXPECT_EQ(report.fault.path, kBackup + QStringLiteral("/Group10"));
+    EXPECT_TRUE(fs.exists(kBackup + QStringLiteral("/Group10")));
+    for (const QString& path : fs.paths()) EXPECT_FALSE(path.contains(kReplaceStagingName)) << qPrintable(path);
+    EXPECT_FALSE(fs.contents(kJournal));
+}
+
 // A stop after any single file operation, then a start: the target holds one complete set.
 TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart) {
     for (const Scenario& s : kScenarios) {
