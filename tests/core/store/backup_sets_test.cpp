@@ -131,11 +131,11 @@ TEST(BackupSetsTest, AnEraseKeepsWhatIsNotTheStores) {
         const EraseReport report = sets.EraseData(SetPlace::plain(kStore, kData), progress);
         ASSERT_TRUE(report.fault.ok()) << qPrintable(report.fault.path);
         for (const QString& user : users) EXPECT_TRUE(fs.contents(kStore + u'/' + user)) << qPrintable(user);
+        const bool column = kind == BackupKind::AllData || kind == BackupKind::ThisSheet;
         EXPECT_TRUE(fs.exists(kStore + QStringLiteral("/Group3/link")));
-        EXPECT_TRUE(report.left.contains(kStore + QStringLiteral("/Group3/link")));
+        EXPECT_EQ(report.left.contains(kStore + QStringLiteral("/Group3/link")), column) << "told when in the set";
         EXPECT_TRUE(fs.contents(QStringLiteral("/elsewhere/target.txt")));
         EXPECT_TRUE(fs.hasFolder(kStore)) << "it still holds the user's files";
-        const bool column = kind == BackupKind::AllData || kind == BackupKind::ThisSheet;
         EXPECT_EQ(fs.exists(kStore + QStringLiteral("/Lists/3L5")), !column);
         EXPECT_EQ(fs.exists(kStore + QStringLiteral("/Group3/Group.1")), !column);
         EXPECT_EQ(fs.exists(kStore + QStringLiteral("/Keys.dat")), kind != BackupKind::AllData);

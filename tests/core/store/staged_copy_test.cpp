@@ -1,6 +1,7 @@
 #include "core/store/staged_copy.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,7 @@ TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart
         FailingAt counting(clean, -1);
         ASSERT_TRUE(replace(counting, requestFor(s)).ok());
         ASSERT_GT(counting.calls(), 20);
+        QSet<ReplacementRecovery> outcomes;
         for (int stop = 0; stop < counting.calls(); ++stop) {
             FakeFileSystem fs;
             makeFolders(fs);
@@ -228,8 +230,11 @@ TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart
             const ReplacementRecovery outcome = FinishInterruptedReplacement(fs, kData);
             EXPECT_NE(outcome, ReplacementRecovery::Failed);
             EXPECT_NE(outcome, ReplacementRecovery::Damaged);
+            outcomes.insert(outcome);
             expectOneCompleteSet(fs, s, QStringLiteral("%1, stop at %2").arg(QString::fromUtf8(s.what)).arg(stop));
         }
+        EXPECT_TRUE(outcomes.contains(ReplacementRecovery::Dropped)) << s.what;
+        EXPECT_TRUE(outcomes.contains(ReplacementRecovery::Finished)) << s.what;
     }
 }
 
