@@ -1,5 +1,7 @@
 #include "core/store/backup_sets.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <optional>
 
@@ -19,9 +21,9 @@ QString join(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
-QString trimmed(QString path) {
-    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    return path;
+// Absolute and normal, without a final "/": places are compared as exact texts.
+QString trimmed(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
 QString parentOf(const QString& path) {
