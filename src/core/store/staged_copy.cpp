@@ -273,6 +273,8 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         report.fault = {error, path};
         return report;
     };
+    // The target's erase would reach into the source.
+    if (placesNested(request.source, request.target)) return fail(FileError::Other, request.target.folder);
     // A replacement cut short earlier is set right first; one that cannot be keeps this one out.
     if (files_.exists(journalPath())) {
         const ReplacementRecovery earlier = FinishInterruptedReplacement(files_, dataFolder_);

@@ -17,6 +17,7 @@ using ovanta::platform::FileError;
 using ovanta::testing::FailingAt;
 using ovanta::testing::FakeClock;
 using ovanta::testing::FakeFileSystem;
+using ovanta::testing::FileCall;
 using ovanta::testing::FileOp;
 
 const QString kData = QStringLiteral("/home/u/.local/share/Nimbal Software/Tolvane_Data");
@@ -209,6 +210,17 @@ TEST_F(StagedReplacementTest, ALinkWhereASetFolderGoesIsNeverFollowed) {
     EXPECT_TRUE(fs.exists(kBackup + QStringLiteral("/Group10")));
     for (const QString& path : fs.paths()) EXPECT_FALSE(path.contains(kReplaceStagingName)) << qPrintable(path);
     EXPECT_FALSE(fs.contents(kJournal));
+}
+
+TEST_F(StagedReplacementTest, NestedFoldersAreRefusedBeforeAnythingIsWritten) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    const QList<FileCall> before = fs.calls();
+    ReplaceRequest request = requestFor(kScenarios[0]);
+    request.target = SetPlace::plain(kStore + QStringLiteral("/Group3"), kData);
+    EXPECT_EQ(replace(fs, request).fault.error, FileError::Other);
+    EXPECT_EQ(fs.calls().size(), before.size());
+    EXPECT_EQ(treeUnder(fs, kStore), kLive);
 }
 
 // A stop after any single file operation, then a start: the target holds one complete set.
