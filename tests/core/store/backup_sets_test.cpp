@@ -2,17 +2,21 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
+#include "platform/linux/linux_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 using namespace ovanta::core;
 using ovanta::platform::FileError;
+using ovanta::platform::FolderAccess;
+using ovanta::platform::LinuxFileSystem;
 using ovanta::testing::FakeClock;
 using ovanta::testing::FakeFileSystem;
 
@@ -71,23 +75,34 @@ TEST(BackupSetsTest, CountsFilesAndClustersOfEachKind) {
          // missing Group97 and Group98 one each
          15},
     };
-    for (const SetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakeFileSystem fs;
-        fs.addFolder(kStore);
-        for (const FileSpec& file : c.files) {
-            const QString path = kStore + u'/' + QString::fromUtf8(file.path);
-            if (path.endsWith(u'/'))
-                fs.addFolder(path);
-            else
-                fs.addFile(path, QByteArray(file.size, 'x'));
+    // On the double and on temporary folders of the real file system.
+    for (const bool real : {false, true}) {
+        for (const SetCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (real ? " (real)" : " (double)"));
+            QTemporaryDir temporary;
+            ASSERT_TRUE(temporary.isValid());
+            FakeFileSystem fake;
+            LinuxFileSystem onDisk;
+            ovanta::platform::FileSystem& fs = real ? static_cast<ovanta::platform::FileSystem&>(onDisk) : fake;
+            const QString store = real ? temporary.path() + QStringLiteral("/Clip_Data") : kStore;
+            ASSERT_EQ(fs.makeFolderPath(store, FolderAccess::Default), FileError::None);
+            for (const FileSpec& file : c.files) {
+                const QString path = store + u'/' + QString::fromUtf8(file.path);
+                if (path.endsWith(u'/')) {
+                    ASSERT_EQ(fs.makeFolderPath(path.chopped(1), FolderAccess::Default), FileError::None);
+                    continue;
+                }
+                ASSERT_EQ(fs.makeFolderPath(path.left(path.lastIndexOf(u'/')), FolderAccess::Default),
+                          FileError::None);
+                ASSERT_EQ(fs.writeFileAtomic(path, QByteArray(file.size, 'x')), FileError::None);
+            }
+            BackupSets sets(fs);
+            sets.kind = c.kind;
+            sets.sheet = c.sheet;
+            const SetPlace place = SetPlace::plain(store, kData);
+            EXPECT_EQ(sets.CountFiles(place).value, c.files_);
+            EXPECT_EQ(sets.Countclusters(place, 4096).value, c.clusters);
         }
-        BackupSets sets(fs);
-        sets.kind = c.kind;
-        sets.sheet = c.sheet;
-        const SetPlace place = SetPlace::plain(kStore, kData);
-        EXPECT_EQ(sets.CountFiles(place).value, c.files_);
-        EXPECT_EQ(sets.Countclusters(place, 4096).value, c.clusters);
     }
 }
 

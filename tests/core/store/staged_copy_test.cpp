@@ -1,19 +1,25 @@
 #include "core/store/staged_copy.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "core/store/failing_file_system.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
+#include "platform/linux/linux_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 using namespace ovanta::core;
 using ovanta::platform::FileError;
+using ovanta::platform::FolderAccess;
 using ovanta::testing::FailingAt;
 using ovanta::testing::FakeClock;
 using ovanta::testing::FakeFileSystem;
@@ -221,6 +227,59 @@ TEST_F(StagedReplacementTest, NestedFoldersAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(replace(fs, request).fault.error, FileError::Other);
     EXPECT_EQ(fs.calls().size(), before.size());
     EXPECT_EQ(treeUnder(fs, kStore), kLive);
+}
+
+// Every file under a folder of the disk, links as "link".
+Tree treeOnDisk(const QString& folder) {
+    Tree tree;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink()) continue;
+        QFile file(path);
+        tree.insert(path.sliced(folder.size() + 1),
+                    info.isSymLink() ? QByteArray("link") : (file.open(QIODevice::ReadOnly) ? file.readAll() : "?"));
+    }
+    return tree;
+}
+
+TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFollowed) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString data = temporary.path() + QStringLiteral("/data");
+    const QString store = data + QStringLiteral("/Clip_Data"), backup = temporary.path() + QStringLiteral("/backup");
+    const QString outside = temporary.path() + QStringLiteral("/outside");
+    ovanta::platform::LinuxFileSystem fs;
+    const auto write = [&](const QString& folder, const Tree& tree) {
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            const QString path = folder + u'/' + it.key();
+            ASSERT_EQ(fs.makeFolderPath(path.left(path.lastIndexOf(u'/')), FolderAccess::Default), FileError::None);
+            ASSERT_EQ(fs.writeFileAtomic(path, it.value()), FileError::None);
+        }
+    };
+    write(store, kLive);
+    write(backup, kOld);
+    write(outside, {{"precious.txt", "not the store's"}});
+    // A link among the old backup's clips that points out of the set.
+    ASSERT_EQ(QFile::link(outside, backup + QStringLiteral("/Group1/elsewhere")), true);
+
+    BackupProgress progress(clock, {});
+    ReplaceRequest request;
+    request.source = SetPlace::plain(store, data);
+    request.target = SetPlace::plain(backup, data);
+    const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+
+    Tree expected = expectedAfter(kOld, kLive, BackupKind::AllData, 0, true);
+    expected.insert(QStringLiteral("Group1/elsewhere"), "link");
+    EXPECT_EQ(treeOnDisk(backup), expected);
+    EXPECT_EQ(treeOnDisk(store), kLive);
+    EXPECT_EQ(treeOnDisk(outside), (Tree{{"precious.txt", "not the store's"}}));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString()));
+    EXPECT_FALSE(QFileInfo::exists(backup + u'/' + kReplaceStagingName.toString()));
+    EXPECT_TRUE(report.left.contains(backup + QStringLiteral("/Group1/elsewhere")));
 }
 
 // A stop after any single file operation, then a start: the target holds one complete set.
