@@ -88,6 +88,28 @@ std::unique_ptr<FolderReader> FileSystem::openFolder(const QString& folder) {
     return std::make_unique<PathFolderReader>(*this, folder);
 }
 
+FileResult<QList<FolderItem>> FileSystem::listItems(const QString& folder) {
+    const auto listed = listFolder(folder, QStringLiteral("*"), ListFilter::FilesAndFolders);
+    if (!listed.ok()) return {{}, listed.error};
+    QList<FolderItem> items;
+    for (const FolderEntry& entry : listed.value) {
+        FolderItem item{entry.name, entry.isFolder ? EntryType::Folder : EntryType::File, 0};
+        if (!entry.isFolder) {
+            const auto size = fileSize(folder + u'/' + entry.name);
+            if (size.ok()) item.size = size.value;
+        }
+        items.append(item);
+    }
+    return {items, FileError::None};
+}
+
+void sortFolderItems(QList<FolderItem>& items) {
+    std::sort(items.begin(), items.end(), [](const FolderItem& a, const FolderItem& b) {
+        const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.name < b.name;
+    });
+}
+
 void sortFolderEntries(QList<FolderEntry>& entries) {
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);

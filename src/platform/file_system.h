@@ -41,6 +41,26 @@ struct FolderEntry {
 
 enum class ListFilter { FilesOnly, FilesAndFolders };
 
+// What an entry of a folder is in itself: a symbolic link is a Link whatever it points at.
+enum class EntryType { File, Folder, Link, Special };
+
+struct FolderItem {
+    QString name;  // bare name
+    EntryType type = EntryType::File;
+    qint64 size = 0;  // of a File; 0 otherwise
+
+    bool operator==(const FolderItem&) const = default;
+};
+
+// The room on the file system that holds a path: its allocation unit and how many of those
+// units the user may still fill.
+struct SpaceInfo {
+    qint64 clusterSize = 0;
+    qint64 freeClusters = 0;
+
+    bool operator==(const SpaceInfo&) const = default;
+};
+
 // One file of writeFilesAtomic.
 struct FileWrite {
     QString path;
@@ -148,9 +168,21 @@ public:
 
     // Bytes the user may still write on the file system that holds path.
     virtual FileResult<qint64> freeSpace(const QString& path) = 0;
+    // The cluster size and free clusters of that file system. A file system that cannot
+    // tell answers Other.
+    virtual FileResult<SpaceInfo> spaceInfo(const QString& path) {
+        (void)path;
+        return {{}, FileError::Other};
+    }
+
+    // Every entry of one folder as it is, sorted as listFolder sorts: links are reported and
+    // never followed. The default goes through listFolder and fileSize, which cannot tell a
+    // link from what it points at.
+    virtual FileResult<QList<FolderItem>> listItems(const QString& folder);
 };
 
 // Sorts as listFolder promises: by name ignoring case, then by exact name.
 void sortFolderEntries(QList<FolderEntry>& entries);
+void sortFolderItems(QList<FolderItem>& items);
 
 }  // namespace ovanta::platform

@@ -79,6 +79,10 @@ const char* fileOpName(FileOp op) {
             return "SetReadOnly";
         case FileOp::FreeSpace:
             return "FreeSpace";
+        case FileOp::SpaceInfo:
+            return "SpaceInfo";
+        case FileOp::ListItems:
+            return "ListItems";
     }
     return "?";
 }
@@ -107,6 +111,11 @@ void FakeFileSystem::addFile(const QString& path, const QByteArray& data) {
 void FakeFileSystem::addSpecialFile(const QString& path) {
     addFile(path);
     nodes_[clean(path)].special = true;
+}
+
+void FakeFileSystem::addLink(const QString& path) {
+    addSpecialFile(path);
+    nodes_[clean(path)].link = true;
 }
 
 void FakeFileSystem::setModificationTime(const QString& path, const QDateTime& time) {
@@ -520,6 +529,36 @@ FileResult<qint64> FakeFileSystem::freeSpace(const QString& rawPath) {
     if (auto e = injected(FileOp::FreeSpace, path)) return {0, record(FileOp::FreeSpace, path, *e)};
     if (!find(path)) return {0, record(FileOp::FreeSpace, path, FileError::NotFound)};
     return {std::max<qint64>(0, capacity_ - usedBytes()), record(FileOp::FreeSpace, path, FileError::None)};
+}
+
+FileResult<platform::SpaceInfo> FakeFileSystem::spaceInfo(const QString& rawPath) {
+    const QString path = clean(rawPath);
+    if (auto e = injected(FileOp::SpaceInfo, path)) return {{}, record(FileOp::SpaceInfo, path, *e)};
+    if (!find(path)) return {{}, record(FileOp::SpaceInfo, path, FileError::NotFound)};
+    const qint64 free = std::max<qint64>(0, capacity_ - usedBytes());
+    return {{clusterSize_, free / clusterSize_}, record(FileOp::SpaceInfo, path, FileError::None)};
+}
+
+FileResult<QList<platform::FolderItem>> FakeFileSystem::listItems(const QString& rawFolder) {
+    const QString folder = clean(rawFolder);
+    if (auto e = injected(FileOp::ListItems, folder)) return {{}, record(FileOp::ListItems, folder, *e)};
+    if (!hasFolder(folder)) return {{}, record(FileOp::ListItems, folder, FileError::NotFound)};
+    QList<platform::FolderItem> items;
+    for (const auto& [path, node] : nodes_) {
+        if (path == folder || parentOf(path) != folder) continue;
+        platform::FolderItem item{path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), platform::EntryType::File, 0};
+        if (node.folder)
+            item.type = platform::EntryType::Folder;
+        else if (node.link)
+            item.type = platform::EntryType::Link;
+        else if (node.special)
+            item.type = platform::EntryType::Special;
+        else
+            item.size = node.data.size();
+        items.append(item);
+    }
+    platform::sortFolderItems(items);
+    return {items, record(FileOp::ListItems, folder, FileError::None)};
 }
 
 }  // namespace ovanta::testing

@@ -40,6 +40,8 @@ enum class FileOp {
     IsReadOnly,
     SetReadOnly,
     FreeSpace,
+    SpaceInfo,
+    ListItems,
 };
 
 const char* fileOpName(FileOp op);
@@ -64,6 +66,9 @@ public:
     void addFolder(const QString& path);                             // and its parents
     // A FIFO, device or socket: it exists, is no folder, and is never read or replaced.
     void addSpecialFile(const QString& path);
+    // A symbolic link: listItems reports it as a link; reading it fails as a special file
+    // does, and removing it removes the link alone.
+    void addLink(const QString& path);
     std::optional<QByteArray> contents(const QString& path) const;
     bool hasFolder(const QString& path) const;
     QStringList paths() const;                          // every file and folder, sorted
@@ -83,6 +88,8 @@ public:
     void clearFailures();
     // Writes that would leave less than nothing fail with DiskFull. Default: 1 TiB.
     void setFreeSpace(qint64 bytes);
+    // The allocation unit that spaceInfo reports. Default: 4096 bytes.
+    void setClusterSize(qint64 bytes) { clusterSize_ = bytes; }
     // After `bytes` more bytes were written, every write fails with `error` (DiskFull: the
     // disk fills while freeSpace still answers as before; AccessDenied: rights withdrawn).
     // An atomic write or copy that would pass the limit changes nothing; an in-place write
@@ -116,6 +123,8 @@ public:
     platform::FileResult<bool> isReadOnly(const QString& path) override;
     FileError setReadOnly(const QString& path, bool readOnly) override;
     platform::FileResult<qint64> freeSpace(const QString& path) override;
+    platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override;
+    platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override;
 
 private:
     struct Node {
@@ -123,6 +132,7 @@ private:
         bool readOnly = false;
         bool ownerOnly = false;
         bool special = false;
+        bool link = false;  // special too
         QByteArray data;
         qint64 modifiedMs = 0;
     };
@@ -159,6 +169,7 @@ private:
     qint64 nextStamp();
 
     qint64 capacity_ = qint64(1) << 40;
+    qint64 clusterSize_ = 4096;
     qint64 lastStampMs_ = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
     QList<FileCall> calls_;
 };

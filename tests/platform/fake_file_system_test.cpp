@@ -158,3 +158,29 @@ TEST_F(FakeFileSystemTest, EveryWriteIsLaterThanTheOneBeforeAndAMoveKeepsItsTime
 }
 
 }  // namespace
+
+namespace {
+
+using ovanta::platform::EntryType;
+using ovanta::platform::FolderItem;
+using ovanta::platform::SpaceInfo;
+
+TEST_F(FakeFileSystemTest, TellsItsClustersAndListsLinksAsLinks) {
+    files.setFreeSpace(40960);
+    files.setClusterSize(8192);
+    EXPECT_EQ(files.spaceInfo(QStringLiteral("/data")).value, (SpaceInfo{8192, 5}));
+    files.failNext(FileOp::SpaceInfo, QStringLiteral("/data"), FileError::Other);
+    EXPECT_EQ(files.spaceInfo(QStringLiteral("/data")).error, FileError::Other);
+
+    files.addLink(QStringLiteral("/data/link"));
+    files.addSpecialFile(QStringLiteral("/data/pipe"));
+    files.addFolder(QStringLiteral("/data/Group3"));
+    EXPECT_EQ(files.listItems(QStringLiteral("/data")).value,
+              (QList<FolderItem>{{"ClipNimbal.def", EntryType::File, 12},
+                                 {"Group3", EntryType::Folder, 0},
+                                 {"link", EntryType::Link, 0},
+                                 {"pipe", EntryType::Special, 0}}));
+    EXPECT_EQ(files.removeFile(QStringLiteral("/data/link")), FileError::None) << "the link alone goes";
+}
+
+}  // namespace

@@ -364,3 +364,41 @@ TEST_F(LinuxFileSystemTest, SpecialFilesAreRefusedAtOnceAndStayAsTheyAre) {
         ASSERT_EQ(::unlink(native.constData()), 0);
     }
 }
+
+namespace {
+
+using ovanta::platform::EntryType;
+using ovanta::platform::FolderItem;
+
+TEST_F(LinuxFileSystemTest, ItemsAreListedAsTheyAreWithoutFollowingLinks) {
+    ASSERT_EQ(fs.makeFolderPath(path("set/inner"), FolderAccess::Default), FileError::None);
+    ASSERT_EQ(fs.writeFileAtomic(path("set/Group.1"), QByteArray(5000, 'x')), FileError::None);
+    ASSERT_EQ(fs.writeFileAtomic(path("elsewhere.txt"), "kept"), FileError::None);
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.path()).constData(), QFile::encodeName(path("set/up")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(path("elsewhere.txt")).constData(),
+                        QFile::encodeName(path("set/file-link")).constData()),
+              0);
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(path("set/dangling")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("set/pipe")).constData(), 0600), 0);
+
+    const auto items = fs.listItems(path("set"));
+    ASSERT_EQ(items.error, FileError::None);
+    EXPECT_EQ(items.value, (QList<FolderItem>{{"dangling", EntryType::Link, 0},
+                                              {"file-link", EntryType::Link, 0},
+                                              {"Group.1", EntryType::File, 5000},
+                                              {"inner", EntryType::Folder, 0},
+                                              {"pipe", EntryType::Special, 0},
+                                              {"up", EntryType::Link, 0}}));
+    EXPECT_EQ(fs.listItems(path("missing")).error, FileError::NotFound);
+}
+
+TEST_F(LinuxFileSystemTest, SpaceIsToldInClustersOfTheFileSystem) {
+    const auto space = fs.spaceInfo(dir.path());
+    ASSERT_EQ(space.error, FileError::None);
+    EXPECT_GT(space.value.clusterSize, 0);
+    EXPECT_EQ(space.value.clusterSize & (space.value.clusterSize - 1), 0) << "a power of two";
+    EXPECT_GT(space.value.freeClusters, 0);
+    EXPECT_EQ(fs.spaceInfo(path("missing/folder")).error, FileError::NotFound);
+}
+
+}  // namespace

@@ -7,10 +7,18 @@
 #include "core/store/cell_sort.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/master_keys.h"
+#include "core/store/staged_copy.h"
 
 namespace ovanta::core {
 
 void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSystem& dataFiles) {
+    services.FinishInterruptedReplacement = [&state, &dataFiles] {
+        const ReplacementRecovery outcome = FinishInterruptedReplacement(dataFiles, state.DataFolder);
+        if (outcome == ReplacementRecovery::Damaged || outcome == ReplacementRecovery::Failed) {
+            qWarning() << "An interrupted backup, restore or move could not be set right; it is tried again at "
+                          "the next start.";
+        }
+    };
     services.FinishInterruptedSort = [&state, &dataFiles] {
         if (!FinishInterruptedSortIn(dataFiles, storeRootsFor(state))) {
             qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";

@@ -139,6 +139,8 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
 
     if (!folders.CheckTempFolder(state_.DataFolder)) return endedResult;
     state_.StartupFolderPhase = true;
+    run(services_.FinishInterruptedReplacement);
+    if (ended()) return endedResult;
     if (!folders.FinishDataFolderMove()) return endedResult;
     if (!folders.ResolveClipDataFolder()) return endedResult;
     run(services_.LoadMonitorScales);

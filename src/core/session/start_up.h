@@ -45,6 +45,9 @@ struct StartUpServices {
     std::function<void()> LoadSettings;  // defaults on the first run, ranges checked
     std::function<void()> LoadPictureCounter;
     std::function<void()> FixTextLocale;  // TextLocaleId from the settings
+    // Finishes or drops a replacement of a data set (backup, restore, move) that a stop cut
+    // short, before the clip data folder is resolved.
+    std::function<void()> FinishInterruptedReplacement;
     std::function<void()> FinishInterruptedSort;
     // Finishes or undoes a re-encryption of the encrypted clips that a stop interrupted.
     std::function<void()> FinishInterruptedReencryption;
@@ -83,6 +86,7 @@ struct StartUpServices {
         visit("LoadSettings", LoadSettings);
         visit("LoadPictureCounter", LoadPictureCounter);
         visit("FixTextLocale", FixTextLocale);
+        visit("FinishInterruptedReplacement", FinishInterruptedReplacement);
         visit("FinishInterruptedSort", FinishInterruptedSort);
         visit("FinishInterruptedReencryption", FinishInterruptedReencryption);
         visit("RecoverClipStore", RecoverClipStore);

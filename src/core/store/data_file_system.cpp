@@ -122,4 +122,12 @@ FileResult<qint64> DataFileSystem::freeSpace(const QString& path) {
     return files_.freeSpace(path);
 }
 
+FileResult<platform::SpaceInfo> DataFileSystem::spaceInfo(const QString& path) {
+    return files_.spaceInfo(path);
+}
+
+FileResult<QList<platform::FolderItem>> DataFileSystem::listItems(const QString& folder) {
+    return files_.listItems(folder);
+}
+
 }  // namespace ovanta::core

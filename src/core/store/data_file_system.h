@@ -41,6 +41,8 @@ public:
     platform::FileResult<bool> isReadOnly(const QString& path) override;
     platform::FileError setReadOnly(const QString& path, bool readOnly) override;
     platform::FileResult<qint64> freeSpace(const QString& path) override;
+    platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override;
+    platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override;
 
 private:
     bool writesRefused() const;

@@ -674,4 +674,48 @@ FileResult<qint64> LinuxFileSystem::freeSpace(const QString& path) {
     return {qint64(info.f_bavail) * qint64(info.f_frsize), FileError::None};
 }
 
+FileResult<SpaceInfo> LinuxFileSystem::spaceInfo(const QString& path) {
+    struct statvfs info {};
+    if (::statvfs(native(path).constData(), &info) != 0) return {{}, lastError()};
+    // f_bavail counts in units of f_frsize, the fundamental block size.
+    const qint64 unit = info.f_frsize != 0 ? qint64(info.f_frsize) : qint64(info.f_bsize);
+    if (unit <= 0) return {{}, FileError::Other};
+    return {{unit, qint64(info.f_bavail)}, FileError::None};
+}
+
+FileResult<QList<FolderItem>> LinuxFileSystem::listItems(const QString& folder) {
+    const int folderFd = openRetrying(native(folder), O_RDONLY | O_DIRECTORY);
+    if (folderFd < 0) return {{}, lastError()};
+    DIR* dir = ::fdopendir(folderFd);
+    if (!dir) {
+        const FileError error = lastError();
+        ::close(folderFd);
+        return {{}, error};
+    }
+    QList<FolderItem> items;
+    FileError statError = FileError::None;
+    const FileError error = walkListing(dir, [&](const char* nativeName, const auto&) {
+        struct stat info {};
+        if (::fstatat(folderFd, nativeName, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone since the listing: not an entry any more.
+            if (errno != ENOENT && statError == FileError::None) statError = lastError();
+            return;
+        }
+        FolderItem item{QFile::decodeName(nativeName), EntryType::Special, 0};
+        if (S_ISREG(info.st_mode)) {
+            item.type = EntryType::File;
+            item.size = qint64(info.st_size);
+        } else if (S_ISDIR(info.st_mode)) {
+            item.type = EntryType::Folder;
+        } else if (S_ISLNK(info.st_mode)) {
+            item.type = EntryType::Link;
+        }
+        items.append(item);
+    });
+    if (error != FileError::None) return {{}, error};
+    if (statError != FileError::None) return {{}, statError};
+    sortFolderItems(items);
+    return {items, FileError::None};
+}
+
 }  // namespace ovanta::platform

@@ -31,6 +31,8 @@ public:
     FileResult<bool> isReadOnly(const QString& path) override;
     FileError setReadOnly(const QString& path, bool readOnly) override;
     FileResult<qint64> freeSpace(const QString& path) override;
+    FileResult<SpaceInfo> spaceInfo(const QString& path) override;
+    FileResult<QList<FolderItem>> listItems(const QString& folder) override;
 };
 
 // The FileError for a POSIX errno value.

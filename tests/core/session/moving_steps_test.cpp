@@ -31,4 +31,21 @@ TEST(MovingSteps, StartUpFinishesAStoppedSortInTheDataFolders) {
     EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Sort.dat")));
 }
 
+TEST(MovingSteps, StartUpDropsTheStagingOfAReplacementStoppedWhileCopying) {
+    FakeFileSystem fs;
+    fs.addFile(QStringLiteral("/data/Clip_Data/Group3/Group.1"), "kept");
+    fs.addFile(QStringLiteral("/data/Clip_Data/.Ovanta-staging/new/Group3/Group.1"), "half copied");
+    fs.addFile(QStringLiteral("/data/Recovery/Replace.jnl"),
+               "Ovanta replacement 1\nphase\tcopy\nstaging\t/data/Clip_Data/.Ovanta-staging\nend\n");
+    AppState state;
+    state.DataFolder = QStringLiteral("/data/");
+    StartUpServices services;
+    AddMovingSteps(services, state, fs);
+
+    services.FinishInterruptedReplacement();
+
+    EXPECT_EQ(fs.paths(), (QStringList{"/", "/data", "/data/Clip_Data", "/data/Clip_Data/Group3",
+                                       "/data/Clip_Data/Group3/Group.1", "/data/Recovery"}));
+}
+
 }  // namespace

@@ -9,7 +9,12 @@ namespace ovanta::testing {
 // the failed call changes nothing. `calls()` tells how many failable calls a run made.
 class FailingAt : public platform::FileSystem {
 public:
-    FailingAt(FakeFileSystem& fake, int failAt) : fake_(fake), failAt_(failAt) {}
+    // GoOn: only that call fails. StopAll: it and every later call fail, as if the program
+    // had stopped there.
+    enum class After { GoOn, StopAll };
+
+    FailingAt(FakeFileSystem& fake, int failAt, After after = After::GoOn)
+        : fake_(fake), failAt_(failAt), after_(after) {}
 
     // Counts again from 0 and fails call `failAt` from now on.
     void restart(int failAt) {
@@ -85,15 +90,26 @@ public:
         return fake_.setReadOnly(path, readOnly);
     }
     platform::FileResult<qint64> freeSpace(const QString& path) override { return fake_.freeSpace(path); }
+    platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override {
+        return fake_.spaceInfo(path);
+    }
+    platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override {
+        arm(FileOp::ListItems, folder);
+        return fake_.listItems(folder);
+    }
 
 private:
     void arm(FileOp op, const QString& path) {
-        if (count_++ == failAt_)
+        if (count_++ != failAt_) return;
+        if (after_ == After::StopAll)
+            fake_.failAlways(FileOp::Any, {}, FileError::Other);
+        else
             fake_.failNext(op, path.isEmpty() ? QStringLiteral("/") : path, FileError::Other);
     }
 
     FakeFileSystem& fake_;
     int failAt_;
+    After after_;
     int count_ = 0;
 };
 

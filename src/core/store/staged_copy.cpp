@@ -1,0 +1,470 @@
+#include "core/store/staged_copy.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace ovanta::core {
+
+using platform::EntryType;
+using platform::FileError;
+using platform::FileResult;
+using platform::FolderAccess;
+using platform::FolderItem;
+using platform::IfTargetExists;
+
+namespace {
+
+QString join(const QString& folder, const QString& name) {
+    return folder + u'/' + name;
+}
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// One file of a replacement: where it ends, the new content waiting in the staging folder
+// (none for a file that only goes), and where the old content is parked.
+struct Entry {
+    QString target;
+    QString staged;
+    QString parked;
+};
+
+enum class Phase { Copy, Swap };
+
+struct Journal {
+    Phase phase = Phase::Copy;
+    QStringList staging;  // the staging folders, each named kReplaceStagingName
+    QStringList make;     // folders the new set lies in
+    QList<Entry> entries;
+    QStringList remove;   // folders of the old set that go when empty
+};
+
+QByteArray field(const QString& text) {
+    return text.toUtf8().toPercentEncoding("/");
+}
+
+QString unfield(const QByteArray& bytes) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+
+const QByteArray kJournalHeader = "Ovanta replacement 1";
+
+QByteArray writeJournal(const Journal& journal) {
+    QByteArray out = kJournalHeader + '\n';
+    out += QByteArray("phase\t") + (journal.phase == Phase::Copy ? "copy" : "swap") + '\n';
+    for (const QString& folder : journal.staging) out += "staging\t" + field(folder) + '\n';
+    for (const QString& folder : journal.make) out += "make\t" + field(folder) + '\n';
+    for (const Entry& entry : journal.entries)
+        out += "file\t" + field(entry.target) + '\t' + field(entry.staged) + '\t' + field(entry.parked) + '\n';
+    for (const QString& folder : journal.remove) out += "remove\t" + field(folder) + '\n';
+    out += "end\n";
+    return out;
+}
+
+bool isStagingFolder(const QString& path) {
+    return path.startsWith(u'/') && path.endsWith(u'/' + kReplaceStagingName.toString());
+}
+
+bool insideStaging(const QString& path, const QStringList& staging) {
+    if (path.isEmpty()) return true;
+    for (const QString& folder : staging)
+        if (path.startsWith(folder + u'/') && !path.contains(u"/../")) return true;
+    return false;
+}
+
+// Nothing when any line does not fit, the end line is missing (a torn write), or a file
+// would be staged or parked outside the staging folders.
+std::optional<Journal> parseJournal(const QByteArray& bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 3 || lines.first() != kJournalHeader) return std::nullopt;
+    Journal journal;
+    bool phase = false, ended = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (ended) {
+            if (!line.isEmpty()) return std::nullopt;
+            continue;
+        }
+        const QList<QByteArray> parts = line.split('\t');
+        const QByteArray& key = parts.first();
+        if (key == "end" && parts.size() == 1) {
+            ended = true;
+        } else if (key == "phase" && parts.size() == 2 && (parts[1] == "copy" || parts[1] == "swap")) {
+            journal.phase = parts[1] == "copy" ? Phase::Copy : Phase::Swap;
+            phase = true;
+        } else if (key == "staging" && parts.size() == 2) {
+            const QString folder = unfield(parts[1]);
+            if (!isStagingFolder(folder)) return std::nullopt;
+            journal.staging.append(folder);
+        } else if ((key == "make" || key == "remove") && parts.size() == 2) {
+            (key == "make" ? journal.make : journal.remove).append(unfield(parts[1]));
+        } else if (key == "file" && parts.size() == 4) {
+            journal.entries.append({unfield(parts[1]), unfield(parts[2]), unfield(parts[3])});
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!phase || !ended) return std::nullopt;
+    for (const Entry& entry : journal.entries) {
+        if (entry.target.isEmpty() || entry.parked.isEmpty() || !insideStaging(entry.staged, journal.staging) ||
+            !insideStaging(entry.parked, journal.staging))
+            return std::nullopt;
+    }
+    return journal;
+}
+
+// Deletes a staging folder and everything in it; links inside are removed, never followed.
+BackupFault dropTree(platform::FileSystem& files, const QString& folder, BackupProgress* progress) {
+    const auto items = files.listItems(folder);
+    if (items.error == FileError::NotFound) return {};
+    if (!items.ok()) return {items.error, folder};
+    for (const FolderItem& item : items.value) {
+        const QString path = join(folder, item.name);
+        if (item.type == EntryType::Folder) {
+            if (BackupFault fault = dropTree(files, path, progress); !fault.ok()) return fault;
+            continue;
+        }
+        if (const FileError e = files.removeFile(path); e != FileError::None && e != FileError::NotFound)
+            return {e, path};
+        if (progress && item.type == EntryType::File) progress->Step();
+    }
+    if (const FileError e = files.removeFolder(folder); e != FileError::None && e != FileError::NotFound)
+        return {e, folder};
+    return {};
+}
+
+// Every plain file under a folder, by its path relative to it, with its size.
+FileError walkFiles(platform::FileSystem& files, const QString& folder, const QString& prefix,
+                    QMap<QString, qint64>& into) {
+    const auto items = files.listItems(folder);
+    if (items.error == FileError::NotFound) return FileError::None;
+    if (!items.ok()) return items.error;
+    for (const FolderItem& item : items.value) {
+        const QString relative = prefix.isEmpty() ? item.name : prefix + u'/' + item.name;
+        if (item.type == EntryType::Folder) {
+            if (FileError e = walkFiles(files, join(folder, item.name), relative, into); e != FileError::None) return e;
+        } else {
+            into.insert(relative, item.type == EntryType::File ? item.size : -1);
+        }
+    }
+    return FileError::None;
+}
+
+// Brings each entry's new content in, its old content parked first. Every step looks at what is
+// there, so running it again after a stop at any point goes on where the stop left it.
+BackupFault swapIn(platform::FileSystem& files, const Journal& journal, qsizetype* done = nullptr) {
+    for (const QString& folder : journal.make) {
+        if (const FileError e = files.makeFolderPath(folder, FolderAccess::Default); e != FileError::None)
+            return {e, folder};
+    }
+    for (qsizetype i = 0; i < journal.entries.size(); ++i) {
+        const Entry& entry = journal.entries[i];
+        if (entry.staged.isEmpty() || files.exists(entry.staged)) {
+            if (files.exists(entry.target) && !files.exists(entry.parked)) {
+                if (FileError e = files.makeFolderPath(parentOf(entry.parked), FolderAccess::Default);
+                    e != FileError::None)
+                    return {e, entry.parked};
+                if (FileError e = files.moveFile(entry.target, entry.parked, IfTargetExists::Fail);
+                    e != FileError::None)
+                    return {e, entry.target};
+            }
+            if (!entry.staged.isEmpty()) {
+                if (FileError e = files.moveFile(entry.staged, entry.target, IfTargetExists::Replace);
+                    e != FileError::None)
+                    return {e, entry.target};
+            }
+        }
+        if (done) *done = i + 1;
+    }
+    return {};
+}
+
+// Undoes the first `done` entries of a swap that failed while the program runs: the new
+// content goes back to the staging folder, the old back into place.
+bool swapBack(platform::FileSystem& files, const Journal& journal, qsizetype done) {
+    bool whole = true;
+    // The entry that failed may be half done too.
+    for (qsizetype i = std::min(done + 1, journal.entries.size()); i-- > 0;) {
+        const Entry& entry = journal.entries[i];
+        if (!entry.staged.isEmpty() && files.exists(entry.target) && !files.exists(entry.staged))
+            whole &= files.moveFile(entry.target, entry.staged, IfTargetExists::Fail) == FileError::None;
+        if (files.exists(entry.parked) && !files.exists(entry.target))
+            whole &= files.moveFile(entry.parked, entry.target, IfTargetExists::Fail) == FileError::None;
+    }
+    return whole;
+}
+
+// After the swap: the old set's emptied folders go, the staging folders with the parked files.
+BackupFault finishSwap(platform::FileSystem& files, const Journal& journal, BackupProgress* progress,
+                       QStringList* left) {
+    for (const QString& folder : journal.remove) {
+        if (files.removeFolder(folder) != FileError::None && files.isFolder(folder) && left) left->append(folder);
+    }
+    for (const QString& folder : journal.staging) {
+        if (BackupFault fault = dropTree(files, folder, progress); !fault.ok()) return fault;
+    }
+    return {};
+}
+
+BackupFault dropStaging(platform::FileSystem& files, const Journal& journal) {
+    for (const QString& folder : journal.staging) {
+        if (BackupFault fault = dropTree(files, folder, nullptr); !fault.ok()) return fault;
+    }
+    return {};
+}
+
+QString journalPathIn(const QString& dataFolder) {
+    return join(join(dataFolder, QStringLiteral("Recovery")), kReplacementJournalName.toString());
+}
+
+// The staging root for a folder of a set: the folder that holds the set's name ("Lists/1L7"
+// lies two levels under its root).
+QString rootOf(const QString& path, const QString& name) {
+    QString root = path;
+    for (qsizetype levels = name.count(u'/') + 1; levels > 0; --levels) root = parentOf(root);
+    return root;
+}
+
+}  // namespace
+
+QString normalFolderPath(const QString& path) {
+    if (!path.startsWith(u'/')) return {};
+    QString clean = QDir::cleanPath(path);
+    while (clean.size() > 1 && clean.endsWith(u'/')) clean.chop(1);
+    return clean;
+}
+
+bool foldersNested(const QString& a, const QString& b) {
+    const QString x = normalFolderPath(a), y = normalFolderPath(b);
+    if (x.isEmpty() || y.isEmpty()) return false;
+    const auto within = [](const QString& inner, const QString& outer) {
+        return inner == outer || outer == u"/" || inner.startsWith(outer + u'/');
+    };
+    return within(x, y) || within(y, x);
+}
+
+bool placesNested(const SetPlace& a, const SetPlace& b) {
+    const QStringList first{a.folder, a.listsFolder, a.clipsFolder, a.deletedFolder, a.historyFolder};
+    const QStringList second{b.folder, b.listsFolder, b.clipsFolder, b.deletedFolder, b.historyFolder};
+    for (const QString& x : first)
+        for (const QString& y : second)
+            if (foldersNested(x, y)) return true;
+    return false;
+}
+
+StagedReplacement::StagedReplacement(platform::FileSystem& files, QString dataFolder, BackupProgress& progress)
+    : files_(files), dataFolder_(normalFolderPath(dataFolder)), progress_(progress) {}
+
+QString StagedReplacement::journalPath() const {
+    return journalPathIn(dataFolder_);
+}
+
+ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
+    ReplaceReport report;
+    const auto fail = [&](FileError error, const QString& path) {
+        report.fault = {error, path};
+        return report;
+    };
+    // The target's erase would reach into the source.
+    if (placesNested(request.source, request.target)) return fail(FileError::Other, request.target.folder);
+    // A replacement cut short earlier is set right first; one that cannot be keeps this one out.
+    if (files_.exists(journalPath())) {
+        const ReplacementRecovery earlier = FinishInterruptedReplacement(files_, dataFolder_);
+        if (earlier == ReplacementRecovery::Damaged || earlier == ReplacementRecovery::Failed)
+            return fail(FileError::Other, journalPath());
+    }
+
+    BackupSets sets(files_);
+    sets.kind = request.kind;
+    sets.sheet = request.sheet;
+    auto source = sets.Collect(request.source, request.withRootFiles);
+    if (!source.ok()) return fail(source.error, request.source.folder);
+    for (const QString& name : request.extraRootFiles) {
+        const QString path = join(request.source.folder, name);
+        const bool known = std::any_of(source.value.files.cbegin(), source.value.files.cend(),
+                                       [&](const SetFile& file) { return file.relative == name; });
+        if (known) continue;
+        const auto size = files_.fileSize(path);
+        if (size.ok()) source.value.files.append({name, path, size.value});
+    }
+    const auto target = sets.Collect(request.target, request.kind == BackupKind::AllData);
+    if (!target.ok()) return fail(target.error, request.target.folder);
+    report.skipped = source.value.skipped;
+    report.left = target.value.skipped;
+
+    // Where each folder of the set lies in the target: an existing one in the spelling it has.
+    const auto targetFolderOf = [&](const QString& name) {
+        for (const SetFolder& folder : target.value.folders)
+            if (folder.name.compare(name, Qt::CaseInsensitive) == 0) return folder;
+        const SetPlace& place = request.target;
+        if (name == u"Clips") return SetFolder{name, place.clipsFolder};
+        if (name == u"Group98") return SetFolder{name, place.deletedFolder};
+        if (name == u"Group99") return SetFolder{name, place.historyFolder};
+        if (name.startsWith(u"Lists/")) return SetFolder{name, join(place.listsFolder, name.sliced(6))};
+        return SetFolder{name, join(place.folder, name)};
+    };
+    Journal journal;
+    const auto stagingOf = [&](const QString& root) {
+        const QString staging = join(root, kReplaceStagingName.toString());
+        if (!journal.staging.contains(staging)) journal.staging.append(staging);
+        return staging;
+    };
+    // The target path, the staging root and the relative name of each file.
+    struct Placed {
+        QString target, staging, relative;
+    };
+    const auto targetRoot = files_.listItems(request.target.folder);
+    const auto place = [&](const SetFile& file) {
+        const qsizetype slash = file.relative.lastIndexOf(u'/');
+        if (slash < 0) {
+            // A root file replaces the target's one of the same name in any case.
+            QString name = file.relative;
+            for (const FolderItem& item : targetRoot.value) {
+                if (item.type != EntryType::File || item.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+                name = item.name;
+                if (item.name == file.relative) break;
+            }
+            return Placed{join(request.target.folder, name), stagingOf(request.target.folder), file.relative};
+        }
+        const SetFolder folder = targetFolderOf(file.relative.left(slash));
+        return Placed{join(folder.path, file.relative.sliced(slash + 1)), stagingOf(rootOf(folder.path, folder.name)),
+                      file.relative};
+    };
+    stagingOf(request.target.folder);
+    for (const SetFolder& folder : source.value.folders) {
+        const SetFolder there = targetFolderOf(folder.name);
+        stagingOf(rootOf(there.path, there.name));
+        journal.make.append(there.path);
+    }
+    journal.make.prepend(request.target.folder);
+
+    QMap<QString, qsizetype> byTarget;  // target path -> entry
+    QList<QPair<SetFile, QString>> copies;  // source file, staged path
+    for (const SetFile& file : source.value.files) {
+        const Placed placed = place(file);
+        const QString staged = join(join(placed.staging, QStringLiteral("new")), placed.relative);
+        byTarget.insert(placed.target, journal.entries.size());
+        journal.entries.append({placed.target, staged, join(join(placed.staging, QStringLiteral("old")), placed.relative)});
+        copies.append({file, staged});
+    }
+    for (const SetFile& file : target.value.files) {
+        if (byTarget.contains(file.path)) continue;
+        const Placed placed = place(file);
+        byTarget.insert(file.path, journal.entries.size());
+        journal.entries.append({file.path, QString(), join(join(placed.staging, QStringLiteral("old")), placed.relative)});
+    }
+    QSet<QString> kept;
+    for (const SetFolder& folder : source.value.folders) kept.insert(folder.name.toLower());
+    for (const SetFolder& folder : target.value.folders) {
+        if (kept.contains(folder.name.toLower())) continue;
+        const bool column = folder.name.startsWith(u"Lists/");
+        if (column || request.kind == BackupKind::AllData || request.kind == BackupKind::HotKeyAndMacroClips)
+            journal.remove.append(folder.path);
+    }
+    if (request.kind == BackupKind::AllData || request.kind == BackupKind::ThisSheet)
+        journal.remove.append(request.target.listsFolder);
+
+    // A link where a folder of the set goes would take the files elsewhere.
+    for (const QString& folder : journal.make) {
+        if (target.value.skipped.contains(folder)) return fail(FileError::SpecialFile, folder);
+    }
+    // A staging folder that is there without a journal is not ours to drop.
+    for (const QString& staging : journal.staging) {
+        if (files_.exists(staging)) return fail(FileError::AlreadyExists, staging);
+    }
+    const QString journalFile = journalPath();
+    if (FileError e = files_.makeFolderPath(parentOf(journalFile), FolderAccess::Default); e != FileError::None)
+        return fail(e, parentOf(journalFile));
+    journal.phase = Phase::Copy;
+    if (FileError e = files_.writeFileAtomic(journalFile, writeJournal(journal)); e != FileError::None)
+        return fail(e, journalFile);
+
+    const auto abandon = [&](BackupFault fault) {
+        report.fault = fault;
+        if (dropStaging(files_, journal).ok()) (void)files_.removeFile(journalFile);
+        return report;
+    };
+    // The new set, complete, in the staging folders.
+    for (const SetFolder& folder : source.value.folders) {
+        const SetFolder there = targetFolderOf(folder.name);
+        const QString staged =
+            join(join(stagingOf(rootOf(there.path, there.name)), QStringLiteral("new")), folder.name);
+        if (FileError e = files_.makeFolderPath(staged, FolderAccess::Default); e != FileError::None)
+            return abandon({e, staged});
+    }
+    for (const auto& [file, staged] : copies) {
+        if (FileError e = files_.makeFolderPath(parentOf(staged), FolderAccess::Default); e != FileError::None)
+            return abandon({e, parentOf(staged)});
+        if (FileError e = files_.copyFile(file.path, staged); e != FileError::None) return abandon({e, file.path});
+        ++report.filesCopied;
+        progress_.Step();
+    }
+    // What arrived is what was meant to: the same files with the same sizes.
+    QMap<QString, qint64> expected, arrived;
+    for (const auto& [file, staged] : copies) expected.insert(staged, file.size);
+    for (const QString& staging : journal.staging) {
+        QMap<QString, qint64> found;
+        const QString fresh = join(staging, QStringLiteral("new"));
+        if (FileError e = walkFiles(files_, fresh, QString(), found); e != FileError::None)
+            return abandon({e, fresh});
+        for (auto it = found.cbegin(); it != found.cend(); ++it) arrived.insert(join(fresh, it.key()), it.value());
+    }
+    if (arrived != expected) {
+        for (const auto& [file, staged] : copies) {
+            if (arrived.value(staged, -2) != file.size) return abandon({FileError::ShortWrite, file.path});
+        }
+        return abandon({FileError::Other, request.target.folder});
+    }
+
+    // The commit: from here on a stop is finished, not undone.
+    journal.phase = Phase::Swap;
+    if (FileError e = files_.writeFileAtomic(journalFile, writeJournal(journal)); e != FileError::None)
+        return abandon({e, journalFile});
+    qsizetype done = 0;
+    if (BackupFault fault = swapIn(files_, journal, &done); !fault.ok()) {
+        report.fault = fault;
+        // Set back while the program runs; what cannot be set back is finished at the next start.
+        if (swapBack(files_, journal, done)) {
+            journal.phase = Phase::Copy;
+            if (files_.writeFileAtomic(journalFile, writeJournal(journal)) == FileError::None) {
+                if (dropStaging(files_, journal).ok()) (void)files_.removeFile(journalFile);
+            }
+        }
+        return report;
+    }
+    if (BackupFault fault = finishSwap(files_, journal, &progress_, &report.left); !fault.ok()) {
+        // The new set is in place; the parked files go at the next start.
+        report.left.append(fault.path);
+        return report;
+    }
+    (void)files_.removeFile(journalFile);
+    return report;
+}
+
+ReplacementRecovery FinishInterruptedReplacement(platform::FileSystem& files, const QString& dataFolder) {
+    const QString journalFile = journalPathIn(normalFolderPath(dataFolder));
+    if (!files.exists(journalFile)) return ReplacementRecovery::NoJournal;
+    const auto bytes = files.readFile(journalFile);
+    if (!bytes.ok()) return ReplacementRecovery::Failed;
+    const std::optional<Journal> journal = parseJournal(bytes.value);
+    if (!journal) return ReplacementRecovery::Damaged;
+    if (journal->phase == Phase::Copy) {
+        if (!dropStaging(files, *journal).ok()) return ReplacementRecovery::Failed;
+        if (files.removeFile(journalFile) != FileError::None) return ReplacementRecovery::Failed;
+        return ReplacementRecovery::Dropped;
+    }
+    if (!swapIn(files, *journal).ok()) return ReplacementRecovery::Failed;
+    if (!finishSwap(files, *journal, nullptr, nullptr).ok()) return ReplacementRecovery::Failed;
+    if (files.removeFile(journalFile) != FileError::None) return ReplacementRecovery::Failed;
+    return ReplacementRecovery::Finished;
+}
+
+}  // namespace ovanta::core

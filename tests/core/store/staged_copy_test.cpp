@@ -1,0 +1,375 @@
+#include "core/store/staged_copy.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "core/store/failing_file_system.h"
+#include "doubles/fake_clock.h"
+#include "doubles/fake_file_system.h"
+#include "platform/linux/linux_file_system.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using namespace ovanta::core;
+using ovanta::platform::FileError;
+using ovanta::platform::FolderAccess;
+using ovanta::testing::FailingAt;
+using ovanta::testing::FakeClock;
+using ovanta::testing::FakeFileSystem;
+using ovanta::testing::FileCall;
+using ovanta::testing::FileOp;
+
+const QString kData = QStringLiteral("/home/u/.local/share/Nimbal Software/Tolvane_Data");
+const QString kStore = kData + QStringLiteral("/Clip_Data");
+const QString kBackup = QStringLiteral("/media/usb/Backup");
+const QString kJournal = kData + QStringLiteral("/Recovery/") + kReplacementJournalName.toString();
+
+using Tree = QMap<QString, QByteArray>;  // every file under a folder by its path below it
+
+Tree treeUnder(const FakeFileSystem& fs, const QString& folder) {
+    Tree tree;
+    for (const QString& path : fs.paths()) {
+        if (!path.startsWith(folder + u'/') || fs.hasFolder(path)) continue;
+        tree.insert(path.sliced(folder.size() + 1), fs.contents(path).value_or("?"));
+    }
+    return tree;
+}
+
+void addTree(FakeFileSystem& fs, const QString& folder, const Tree& tree) {
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) fs.addFile(folder + u'/' + it.key(), it.value());
+}
+
+// The live store: sheets, a floating column of sheet 1 and of sheet 10, the slots, the planner,
+// the known root files, and the user's own things.
+const Tree kLive{{"Group1/Group.1", "live a1"},       {"Group1/Thumb.1", "live t1"},
+                 {"Group10/Group.3", "live a10"},     {"Lists/1L7/Group.1", "live c17"},
+                 {"Lists/10L7/Group.1", "live c107"}, {"Group97/2024_01_05", "live plan"},
+                 {"Group20/Group.5", "live hot"},     {"Clips/Clip1.img", "live slot"},
+                 {"Keys.dat", "live keys"},           {"Groups.dat", "live names"},
+                 {"notes.txt", "user's own"},         {"Mine/letter.doc", "user's own"}};
+// An older backup, with a sheet the live store no longer has.
+const Tree kOld{{"Group1/Group.1", "old a1"},    {"Group5/Group.2", "old a5"},  {"Lists/1L9/Group.1", "old c19"},
+                {"Group97/2023_12_24", "old plan"}, {"Keys.dat", "old keys"}, {"FullDone.chk", ""},
+                {"mine.txt", "user's in backup"}};
+
+Tree setPart(const Tree& tree, BackupKind kind, int sheet, bool rootFiles) {
+    Tree part;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString& path = it.key();
+        const QString top = path.section(u'/', 0, 0);
+        bool in = false;
+        if (!path.contains(u'/')) {
+            in = rootFiles && knownRootFileNames().contains(path, Qt::CaseInsensitive);
+        } else if (top == u"Lists") {
+            const QString column = path.section(u'/', 1, 1);
+            in = kind == BackupKind::AllData || (kind == BackupKind::ThisSheet && isColumnOfSheet(column, sheet));
+        } else if (kind == BackupKind::AllData) {
+            in = top != u"Mine";
+        } else if (kind == BackupKind::ThisSheet) {
+            in = top == QStringLiteral("Group%1").arg(sheet);
+        } else if (kind == BackupKind::YearPlanner) {
+            in = top == u"Group97";
+        } else {
+            in = top == u"Group20" || top == u"Group21";
+        }
+        if (in) part.insert(path, it.value());
+    }
+    return part;
+}
+
+// What the target must hold: its own files outside the set, and the source's set.
+Tree expectedAfter(const Tree& target, const Tree& source, BackupKind kind, int sheet, bool rootFiles) {
+    Tree result = target;
+    for (const QString& path : setPart(target, kind, sheet, kind == BackupKind::AllData).keys()) result.remove(path);
+    const Tree incoming = setPart(source, kind, sheet, rootFiles);
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) result.insert(it.key(), it.value());
+    return result;
+}
+
+struct Scenario {
+    const char* what;
+    BackupKind kind;
+    int sheet;
+    bool restore;  // from the backup into the store, else the store into the backup
+};
+
+const QList<Scenario> kScenarios{
+    {"backup of all data over an older backup", BackupKind::AllData, 0, false},
+    {"backup of the year planner: every root file goes too", BackupKind::YearPlanner, 0, false},
+    {"restore of sheet 1: sheet 10's column stays", BackupKind::ThisSheet, 1, true},
+    {"restore of all data", BackupKind::AllData, 0, true},
+};
+
+ReplaceRequest requestFor(const Scenario& s) {
+    ReplaceRequest request;
+    const SetPlace store = SetPlace::plain(kStore, kData), backup = SetPlace::plain(kBackup, kData);
+    request.source = s.restore ? backup : store;
+    request.target = s.restore ? store : backup;
+    request.kind = s.kind;
+    request.sheet = s.sheet;
+    // A backup takes the root files whatever the kind, a restore only with all data.
+    request.withRootFiles = !s.restore || s.kind == BackupKind::AllData;
+    return request;
+}
+
+class StagedReplacementTest : public ::testing::Test {
+protected:
+    void makeFolders(FakeFileSystem& fs) {
+        addTree(fs, kStore, kLive);
+        addTree(fs, kBackup, kOld);
+    }
+
+    ReplaceReport replace(ovanta::platform::FileSystem& files, const ReplaceRequest& request) {
+        BackupProgress progress(clock, {});
+        return StagedReplacement(files, kData, progress).Replace(request);
+    }
+
+    // The target holds one complete set, the old one or the new one; nothing else changed.
+    void expectOneCompleteSet(const FakeFileSystem& fs, const Scenario& s, const QString& trace) {
+        const ReplaceRequest request = requestFor(s);
+        const Tree source = s.restore ? kOld : kLive;
+        const Tree target = s.restore ? kLive : kOld;
+        const QString targetFolder = s.restore ? kStore : kBackup;
+        const Tree now = treeUnder(fs, targetFolder);
+        const Tree replaced = expectedAfter(target, source, s.kind, s.sheet, request.withRootFiles);
+        EXPECT_TRUE(now == target || now == replaced) << qPrintable(trace);
+        EXPECT_EQ(treeUnder(fs, s.restore ? kBackup : kStore), source) << qPrintable(trace);
+        EXPECT_FALSE(fs.contents(kJournal)) << qPrintable(trace);
+        for (const QString& path : fs.paths())
+            EXPECT_FALSE(path.contains(kReplaceStagingName)) << qPrintable(trace) << " " << qPrintable(path);
+    }
+
+    FakeClock clock;
+};
+
+TEST_F(StagedReplacementTest, ReplacesExactlyTheSetAndKeepsEverythingElse) {
+    for (const Scenario& s : kScenarios) {
+        SCOPED_TRACE(s.what);
+        FakeFileSystem fs;
+        makeFolders(fs);
+        const ReplaceRequest request = requestFor(s);
+        const ReplaceReport report = replace(fs, request);
+        ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+        const Tree source = s.restore ? kOld : kLive;
+        const Tree target = s.restore ? kLive : kOld;
+        EXPECT_EQ(treeUnder(fs, s.restore ? kStore : kBackup),
+                  expectedAfter(target, source, s.kind, s.sheet, request.withRootFiles));
+        EXPECT_EQ(report.filesCopied, setPart(source, s.kind, s.sheet, request.withRootFiles).size());
+        expectOneCompleteSet(fs, s, s.what);
+    }
+}
+
+TEST_F(StagedReplacementTest, TheSlotsAndRingsAreReplacedWhereTheStoreReadsThem) {
+    FakeFileSystem fs;
+    addTree(fs, kBackup, {{"Clips/Clip1.img", "backed up slot"}, {"Group99/Group.1", "backed up history"}});
+    fs.addFile(kData + QStringLiteral("/Clips/Clip1.img"), "live slot");
+    fs.addFile(kData + QStringLiteral("/Clips/Clip2.img"), "live slot 2");
+    const StoreRoots roots{kData, kStore, true};
+    ReplaceRequest request;
+    request.source = SetPlace::plain(kBackup, kData);
+    request.target = SetPlace::of(StoreFolders::from(roots, sheetFoldersFor(roots, 0)), kData);
+    ASSERT_TRUE(replace(fs, request).ok());
+    EXPECT_EQ(treeUnder(fs, kData + QStringLiteral("/Clips")), (Tree{{"Clip1.img", "backed up slot"}}));
+    EXPECT_EQ(treeUnder(fs, kData + QStringLiteral("/Group99")), (Tree{{"Group.1", "backed up history"}}));
+    EXPECT_FALSE(fs.exists(kStore + QStringLiteral("/Clips")));
+}
+
+TEST_F(StagedReplacementTest, AFileThatCannotBeCopiedStopsWithItsNameAndChangesNothing) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    fs.failAlways(FileOp::Copy, kBackup + QStringLiteral("/Group97/2023_12_24"), FileError::AccessDenied);
+    const Scenario s{"restore", BackupKind::AllData, 0, true};
+    const ReplaceReport report = replace(fs, requestFor(s));
+    EXPECT_EQ(report.fault.error, FileError::AccessDenied);
+    EXPECT_EQ(report.fault.path, kBackup + QStringLiteral("/Group97/2023_12_24"));
+    EXPECT_EQ(treeUnder(fs, kStore), kLive);
+    expectOneCompleteSet(fs, s, QStringLiteral("copy refused"));
+}
+
+TEST_F(StagedReplacementTest, ARenameThatFailsIsSetBackAtOnce) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    fs.failAlways(FileOp::Move, kStore + QStringLiteral("/Keys.dat"), FileError::Busy);
+    const Scenario s{"restore", BackupKind::AllData, 0, true};
+    const ReplaceReport report = replace(fs, requestFor(s));
+    EXPECT_EQ(report.fault.error, FileError::Busy);
+    EXPECT_EQ(treeUnder(fs, kStore), kLive);
+    fs.clearFailures();
+    expectOneCompleteSet(fs, s, QStringLiteral("rename refused"));
+}
+
+TEST_F(StagedReplacementTest, ALinkWhereASetFolderGoesIsNeverFollowed) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    fs.addLink(kBackup + QStringLiteral("/Group10"));
+    const Scenario s{"backup", BackupKind::AllData, 0, false};
+    const ReplaceReport report = replace(fs, requestFor(s));
+    EXPECT_EQ(report.fault.error, FileError::SpecialFile);
+    EXPECT_EQ(report.fault.path, kBackup + QStringLiteral("/Group10"));
+    EXPECT_TRUE(fs.exists(kBackup + QStringLiteral("/Group10")));
+    for (const QString& path : fs.paths()) EXPECT_FALSE(path.contains(kReplaceStagingName)) << qPrintable(path);
+    EXPECT_FALSE(fs.contents(kJournal));
+}
+
+TEST_F(StagedReplacementTest, NestedFoldersAreRefusedBeforeAnythingIsWritten) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    const QList<FileCall> before = fs.calls();
+    ReplaceRequest request = requestFor(kScenarios[0]);
+    request.target = SetPlace::plain(kStore + QStringLiteral("/Group3"), kData);
+    EXPECT_EQ(replace(fs, request).fault.error, FileError::Other);
+    EXPECT_EQ(fs.calls().size(), before.size());
+    EXPECT_EQ(treeUnder(fs, kStore), kLive);
+}
+
+// Every file under a folder of the disk, links as "link".
+Tree treeOnDisk(const QString& folder) {
+    Tree tree;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink()) continue;
+        QFile file(path);
+        tree.insert(path.sliced(folder.size() + 1),
+                    info.isSymLink() ? QByteArray("link") : (file.open(QIODevice::ReadOnly) ? file.readAll() : "?"));
+    }
+    return tree;
+}
+
+TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFollowed) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString data = temporary.path() + QStringLiteral("/data");
+    const QString store = data + QStringLiteral("/Clip_Data"), backup = temporary.path() + QStringLiteral("/backup");
+    const QString outside = temporary.path() + QStringLiteral("/outside");
+    ovanta::platform::LinuxFileSystem fs;
+    const auto write = [&](const QString& folder, const Tree& tree) {
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            const QString path = folder + u'/' + it.key();
+            ASSERT_EQ(fs.makeFolderPath(path.left(path.lastIndexOf(u'/')), FolderAccess::Default), FileError::None);
+            ASSERT_EQ(fs.writeFileAtomic(path, it.value()), FileError::None);
+        }
+    };
+    write(store, kLive);
+    write(backup, kOld);
+    write(outside, {{"precious.txt", "not the store's"}});
+    // A link among the old backup's clips that points out of the set.
+    ASSERT_EQ(QFile::link(outside, backup + QStringLiteral("/Group1/elsewhere")), true);
+
+    BackupProgress progress(clock, {});
+    ReplaceRequest request;
+    request.source = SetPlace::plain(store, data);
+    request.target = SetPlace::plain(backup, data);
+    const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+
+    Tree expected = expectedAfter(kOld, kLive, BackupKind::AllData, 0, true);
+    expected.insert(QStringLiteral("Group1/elsewhere"), "link");
+    EXPECT_EQ(treeOnDisk(backup), expected);
+    EXPECT_EQ(treeOnDisk(store), kLive);
+    EXPECT_EQ(treeOnDisk(outside), (Tree{{"precious.txt", "not the store's"}}));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString()));
+    EXPECT_FALSE(QFileInfo::exists(backup + u'/' + kReplaceStagingName.toString()));
+    EXPECT_TRUE(report.left.contains(backup + QStringLiteral("/Group1/elsewhere")));
+}
+
+// A stop after any single file operation, then a start: the target holds one complete set.
+TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart) {
+    for (const Scenario& s : kScenarios) {
+        FakeFileSystem clean;
+        makeFolders(clean);
+        FailingAt counting(clean, -1);
+        ASSERT_TRUE(replace(counting, requestFor(s)).ok());
+        ASSERT_GT(counting.calls(), 20);
+        QSet<ReplacementRecovery> outcomes;
+        for (int stop = 0; stop < counting.calls(); ++stop) {
+            FakeFileSystem fs;
+            makeFolders(fs);
+            FailingAt failing(fs, stop, FailingAt::After::StopAll);
+            replace(failing, requestFor(s));
+            ASSERT_TRUE(failing.failed());
+            fs.clearFailures();
+            const ReplacementRecovery outcome = FinishInterruptedReplacement(fs, kData);
+            EXPECT_NE(outcome, ReplacementRecovery::Failed);
+            EXPECT_NE(outcome, ReplacementRecovery::Damaged);
+            outcomes.insert(outcome);
+            expectOneCompleteSet(fs, s, QStringLiteral("%1, stop at %2").arg(QString::fromUtf8(s.what)).arg(stop));
+        }
+        EXPECT_TRUE(outcomes.contains(ReplacementRecovery::Dropped)) << s.what;
+        EXPECT_TRUE(outcomes.contains(ReplacementRecovery::Finished)) << s.what;
+    }
+}
+
+TEST_F(StagedReplacementTest, AStartStoppedInTurnIsFinishedByTheNextOne) {
+    const Scenario s = kScenarios[3];
+    FakeFileSystem clean;
+    makeFolders(clean);
+    FailingAt counting(clean, -1);
+    replace(counting, requestFor(s));
+    for (int stop = 0; stop < counting.calls(); stop += 5) {
+        for (int recoveryStop = 0;; ++recoveryStop) {
+            FakeFileSystem fs;
+            makeFolders(fs);
+            FailingAt failing(fs, stop, FailingAt::After::StopAll);
+            replace(failing, requestFor(s));
+            fs.clearFailures();
+            FailingAt failingStart(fs, recoveryStop, FailingAt::After::StopAll);
+            FinishInterruptedReplacement(failingStart, kData);
+            const bool stopped = failingStart.failed();
+            fs.clearFailures();
+            FinishInterruptedReplacement(fs, kData);
+            expectOneCompleteSet(fs, s, QStringLiteral("stop at %1, then at %2").arg(stop).arg(recoveryStop));
+            if (!stopped) break;
+        }
+    }
+}
+
+TEST_F(StagedReplacementTest, ADamagedJournalTouchesNothing) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    const QString& journal = kJournal;
+    for (const QByteArray& bytes :
+         {QByteArray("Ovanta replacement 1\nphase\tswap\nfile\t/home/u/x\t\t/etc/passwd\nend\n"),
+          QByteArray("Ovanta replacement 1\nphase\tcopy\nstaging\t/home/u\nend\n"),
+          QByteArray("Ovanta replacement 1\nphase\tswap\nfile\t/a\t")}) {
+        fs.addFile(journal, bytes);
+        EXPECT_EQ(FinishInterruptedReplacement(fs, kData), ReplacementRecovery::Damaged);
+        EXPECT_EQ(treeUnder(fs, kStore), kLive);
+        EXPECT_EQ(fs.contents(journal), bytes);
+    }
+}
+
+TEST(NestedFoldersTest, FoldersInsideEachOtherAreTold) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool nested;
+    };
+    const QList<Case> cases{{"/data/Clip_Data", "/data/Clip_Data/Group3", true},
+                            {"/data/Clip_Data/Group3/", "/data/Clip_Data", true},
+                            {"/data/Clip_Data", "/data/Clip_Data/", true},
+                            {"/data/./x/../Clip_Data", "/data/Clip_Data/Backup", true},
+                            {"/data/Clip_Data", "/data/Clip_Data2", false},
+                            {"/data/clip_data", "/data/Clip_Data/Group3", false},
+                            {"/", "/data", true},
+                            {"relative/Clip_Data", "/data", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(foldersNested(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.nested) << c.a << " " << c.b;
+
+    const StoreRoots cloud{kData, QStringLiteral("/home/u/OneDrive/Clips"), true};
+    const SetPlace store = SetPlace::of(StoreFolders::from(cloud, sheetFoldersFor(cloud, 0)), kData);
+    EXPECT_TRUE(placesNested(store, SetPlace::plain(kData + QStringLiteral("/Clips/Backup"), kData)))
+        << "the slots lie in the root data folder";
+    EXPECT_FALSE(placesNested(store, SetPlace::plain(QStringLiteral("/media/usb/Backup"), kData)));
+}
+
+}  // namespace
