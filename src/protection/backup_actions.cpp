@@ -1,5 +1,7 @@
 #include "protection/backup_actions.h"
 
+#include <algorithm>
+
 #include "core/store/app_state.h"
 #include "core/store/data_folders.h"
 #include "core/store/staged_copy.h"
@@ -39,6 +41,30 @@ QStringList leftOfTheUser(QStringList left) {
         return path.section(QLatin1Char('/'), -1).compare(backup_text::kFullDone, Qt::CaseInsensitive) == 0;
     });
     return left;
+}
+
+// What lies directly in a folder that holds a whole set and is none of the store's: every erase
+// keeps it, and the end message names it. Nothing for the root data folder, whose other files
+// are the program's settings.
+QStringList foreignEntries(platform::FileSystem& files, const QString& folder, const QString& dataFolder) {
+    if (normalFolder(folder) == normalFolder(dataFolder)) return {};
+    const auto items = files.listItems(withoutFinalSlash(folder));
+    if (!items.ok()) return {};
+    QStringList known = core::DataFolders::oldLayoutNames();
+    known << QStringLiteral("CopySheet") << QStringLiteral("CopyColumn") << backup_text::kFullDone;
+    QStringList foreign;
+    for (const platform::FolderItem& item : items.value) {
+        if (item.name.startsWith(core::kReplaceStagingName) || known.contains(item.name, Qt::CaseInsensitive))
+            continue;
+        foreign << folder + item.name;
+    }
+    return foreign;
+}
+
+QStringList joined(QStringList first, const QStringList& second) {
+    for (const QString& path : second)
+        if (!first.contains(path)) first << path;
+    return first;
 }
 
 }  // namespace
@@ -112,8 +138,7 @@ BackupOutcome Backup::MoveBtn_Click(int index, const QString& chosenFolder, bool
     const QString folder = normalFolder(chosenFolder);
     const auto action = static_cast<BackupAction>(index);
     if (folder.isEmpty()) {
-        questions_.Tell((action == BackupAction::Restore ? backup_text::kFolderEmpty : backup_text::kNoWriteAccess)
-                            .toString());
+        questions_.Tell(action == BackupAction::Restore ? backup_text::kFolderEmpty : backup_text::kNoWriteAccess);
         return BackupOutcome::Refused;
     }
     switch (action) {
@@ -151,19 +176,19 @@ bool Backup::writeTest(const QString& folder) {
     if (files_.makeFolderPath(withoutFinalSlash(folder), platform::FolderAccess::Default) == FileError::None &&
         files_.testWrite(withoutFinalSlash(folder)) == FileError::None)
         return true;
-    questions_.Tell(backup_text::kNoWriteAccess.toString());
+    questions_.Tell(backup_text::kNoWriteAccess);
     return false;
 }
 
 bool Backup::readTest(const QString& folder) {
     const auto entries = files_.listFolder(withoutFinalSlash(folder), QStringLiteral("*"), platform::ListFilter::FilesOnly);
     if (!entries.ok() || entries.value.isEmpty()) {
-        questions_.Tell(backup_text::kFolderEmpty.toString());
+        questions_.Tell(backup_text::kFolderEmpty);
         return false;
     }
     // Reading is all a restore does in its folder, so a read-only backup can be restored.
     if (!files_.readAt(folder + entries.value.first().name, 0, 1).ok()) {
-        questions_.Tell(backup_text::kNoReadAccess.toString());
+        questions_.Tell(backup_text::kNoReadAccess);
         return false;
     }
     return true;
@@ -189,7 +214,7 @@ bool Backup::enoughSpace(BackupAction action, const SetPlace& source, const SetP
             return false;
         }
     }
-    return questions_.AskYesNo(backup_text::kSpaceUnknown.toString());
+    return questions_.AskYesNo(backup_text::kSpaceUnknown);
 }
 
 bool Backup::overwriteAgreed(BackupAction action, const QString& target) {
@@ -212,6 +237,14 @@ core::ReplaceReport Backup::replace(const core::ReplaceRequest& request) {
     core::StagedReplacement staged(files_, withoutFinalSlash(state_.DataFolder), progress_);
     core::ReplaceReport report = staged.Replace(request);
     progress_.Flush();
+    // A lists folder that holds the new set's floating columns is in use, not left over.
+    if (report.left.contains(request.target.listsFolder)) {
+        const auto items = files_.listItems(request.target.listsFolder);
+        if (items.ok() && std::any_of(items.value.cbegin(), items.value.cend(), [](const platform::FolderItem& item) {
+                return item.type == platform::EntryType::Folder && core::isFloatingColumnName(item.name);
+            }))
+            report.left.removeAll(request.target.listsFolder);
+    }
     return report;
 }
 
@@ -242,7 +275,9 @@ BackupOutcome Backup::backup(const QString& folder) {
             return stop(BackupAction::Backup, {error, folder + backup_text::kFullDone});
     }
     questions_.HideProgress();
-    questions_.ShowEndMessage(endMessage(backup_text::kBackupComplete, leftOfTheUser(report.left)));
+    QStringList left = leftOfTheUser(report.left);
+    if (BackupKind == BackupKind::AllData) left = joined(left, foreignEntries(files_, folder, state_.DataFolder));
+    questions_.ShowEndMessage(endMessage(backup_text::kBackupComplete, left));
     return BackupOutcome::Ended;
 }
 
@@ -269,11 +304,13 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
         // a backup on a medium that cannot be written is restored without it.
         if (files_.exists(folder + backup_text::kFullDone) ||
             files_.writeFileAtomic(folder + backup_text::kFullDone, {}) == FileError::None)
-            extra << backup_text::kFullDone.toString();
+            extra << backup_text::kFullDone;
     }
     const core::ReplaceReport report =
         replace({source, target, BackupKind, state_.Views.CurrentView.Sheet, allData, extra});
     if (!report.ok()) return stop(BackupAction::Restore, report.fault);
+    QStringList left = leftOfTheUser(report.left);
+    if (allData) left = joined(left, foreignEntries(files_, normalFolder(state_.ClipDataFolder), state_.DataFolder));
 
     if (oldBackupChosen) {
         const core::StoreRoots roots = core::storeRootsFor(state_);
@@ -288,7 +325,7 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
     reloads_.LoadExcludeList();
     reloads_.LoadMacroKeys();
     reloads_.LoadSheet();
-    questions_.ShowEndMessage(endMessage(backup_text::kRestoreComplete, leftOfTheUser(report.left)));
+    questions_.ShowEndMessage(endMessage(backup_text::kRestoreComplete, left));
     return BackupOutcome::Ended;
 }
 
@@ -334,7 +371,8 @@ BackupOutcome Backup::move(const QString& folder) {
     reloads_.ResolveClipDataFolder();
     reloads_.LoadSheet();
     files_.removeFile(marker);
-    QStringList left = leftOfTheUser(report.left) + erased.left;
+    const QStringList left = joined(joined(leftOfTheUser(report.left), foreignEntries(files_, folder, state_.DataFolder)),
+                                    leftOfTheUser(erased.left));
     if (!erased.fault.ok()) {
         // The data are whole in the new folder; the old one keeps what could not be deleted.
         questions_.Tell(QStringLiteral("\"") + erased.fault.path +

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/store/backup_sets.h"
+#include "core/store/staged_copy.h"
 #include "protection/backup_questions.h"
 
 namespace ovanta::platform {
@@ -29,17 +30,17 @@ enum class BackupOutcome {
 
 // The texts the actions show.
 namespace backup_text {
-inline constexpr QStringView kNoWriteAccess = u"You do not have write access to this folder.";
-inline constexpr QStringView kFolderEmpty = u"The selected folder is empty.";
-inline constexpr QStringView kNoReadAccess = u"You do not have read access to this folder.";
-inline constexpr QStringView kSpaceUnknown =
-    u"Unable to check for required disk space! If you know that there is enough, click Yes to continue.";
-inline constexpr QStringView kBackupWhat = u"Backup What?";
-inline constexpr QStringView kRestoreWhat = u"Restore What?";
-inline constexpr QStringView kBackupComplete = u"Backup Complete !";
-inline constexpr QStringView kRestoreComplete = u"Restore Complete !";
-inline constexpr QStringView kMoveComplete = u"Move Complete !";
-inline constexpr QStringView kFullDone = u"FullDone.chk";
+inline const QString kNoWriteAccess = QStringLiteral("You do not have write access to this folder.");
+inline const QString kFolderEmpty = QStringLiteral("The selected folder is empty.");
+inline const QString kNoReadAccess = QStringLiteral("You do not have read access to this folder.");
+inline const QString kSpaceUnknown = QStringLiteral(
+    "Unable to check for required disk space! If you know that there is enough, click Yes to continue.");
+inline const QString kBackupWhat = QStringLiteral("Backup What?");
+inline const QString kRestoreWhat = QStringLiteral("Restore What?");
+inline const QString kBackupComplete = QStringLiteral("Backup Complete !");
+inline const QString kRestoreComplete = QStringLiteral("Restore Complete !");
+inline const QString kMoveComplete = QStringLiteral("Move Complete !");
+inline const QString kFullDone = QStringLiteral("FullDone.chk");
 }  // namespace backup_text
 
 // "Insufficient disk space for move." and its kin.

@@ -270,7 +270,7 @@ TEST_F(BackupActionsTest, ChecksRefuseBeforeAnythingIsWritten) {
     struct Case {
         BackupAction action;
         QString folder;
-        QStringView message;
+        QString message;
     };
     const Case cases[] = {
         {BackupAction::Backup, QStringLiteral("/media/readonly"), text::kNoWriteAccess},
@@ -279,9 +279,9 @@ TEST_F(BackupActionsTest, ChecksRefuseBeforeAnythingIsWritten) {
         {BackupAction::Restore, QStringLiteral("/media/empty"), text::kFolderEmpty},
         {BackupAction::Restore, QStringLiteral("/media/locked"), text::kNoReadAccess},
         // Nested: inside the clip data, or holding it.
-        {BackupAction::Backup, kClips + QStringLiteral("Group3"), ovanta::core::kNestedFoldersMessage},
-        {BackupAction::Move, kClips + QStringLiteral("Lists/New"), ovanta::core::kNestedFoldersMessage},
-        {BackupAction::Restore, kRoot, ovanta::core::kNestedFoldersMessage},
+        {BackupAction::Backup, kClips + QStringLiteral("Group3"), ovanta::core::kNestedFoldersMessage.toString()},
+        {BackupAction::Move, kClips + QStringLiteral("Lists/New"), ovanta::core::kNestedFoldersMessage.toString()},
+        {BackupAction::Restore, kRoot, ovanta::core::kNestedFoldersMessage.toString()},
     };
     const QStringList paths = fake.files.paths();
     for (const Case& c : cases) {
