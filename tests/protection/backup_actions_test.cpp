@@ -311,16 +311,38 @@ TEST_F(BackupActionsTest, TheUsersOwnFilesSurviveAndAreListedAtTheEnd) {
     EXPECT_FALSE(fake.files.exists(kClips + QStringLiteral("Mine.txt")));
 }
 
-TEST_F(BackupActionsTest, AFileThatCannotBeReplacedStopsTheActionWithItsName) {
+TEST_F(BackupActionsTest, AFileThatCannotBeCopiedOrReplacedStopsTheActionWithItsName) {
     backUpAll();
     const auto firstBackup = filesUnder(fake.files, kBackup);
     fake.files.addFile(kClips + QStringLiteral("Group0/Group.1"), "changed clip");
-    questions.kinds = {BackupKind::AllData};
-    fake.files.failAlways(FileOp::Copy, kClips + QStringLiteral("Group0/Group.1"), FileError::AccessDenied);
-    EXPECT_EQ(run(BackupAction::Backup, kBackup), BackupOutcome::Failed);
-    ASSERT_EQ(questions.asked.size(), 3);
-    EXPECT_TRUE(questions.asked[2].contains(kClips + QStringLiteral("Group0/Group.1"))) << questions.asked[2].toStdString();
-    EXPECT_EQ(filesUnder(fake.files, kBackup), firstBackup);
+    struct Case {
+        FileOp op;
+        QString path;
+    };
+    const Case cases[] = {
+        {FileOp::Copy, kClips + QStringLiteral("Group0/Group.1")},     // cannot be read
+        {FileOp::Move, kBackup + QStringLiteral("/Group0/Group.1")},  // the old one cannot be moved away
+    };
+    for (const Case& c : cases) {
+        questions = {};
+        questions.kinds = {BackupKind::AllData};
+        fake.files.failAlways(c.op, c.path, FileError::AccessDenied);
+        EXPECT_EQ(run(BackupAction::Backup, kBackup), BackupOutcome::Failed) << c.path.toStdString();
+        ASSERT_EQ(questions.asked.size(), 3);
+        EXPECT_TRUE(questions.asked[2].contains(c.path)) << questions.asked[2].toStdString();
+        EXPECT_EQ(filesUnder(fake.files, kBackup), firstBackup) << c.path.toStdString();
+        fake.files.clearFailures();
+    }
+}
+
+TEST_F(BackupActionsTest, AnOldFolderFileThatCannotBeDeletedIsNamedAfterTheMove) {
+    const QString target = QStringLiteral("/srv/new clips");
+    fake.files.failAlways(FileOp::Remove, kClips + QStringLiteral("Keys.dat"), FileError::AccessDenied);
+    ASSERT_EQ(run(BackupAction::Move, target), BackupOutcome::Ended);
+    ASSERT_EQ(questions.asked.size(), 1);
+    EXPECT_TRUE(questions.asked[0].contains(kClips + QStringLiteral("Keys.dat"))) << questions.asked[0].toStdString();
+    EXPECT_EQ(fake.files.contents(target + QStringLiteral("/Keys.dat")), "live Keys.dat");
+    EXPECT_EQ(fake.files.contents(kRoot + QStringLiteral("Data.dir")), toUtf16Le(u"/srv/new clips/"));
 }
 
 TEST_F(BackupActionsTest, AMoveCarriesTheDataAndEndsOnTheNewFolder) {
