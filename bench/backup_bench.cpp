@@ -82,7 +82,8 @@ void BM_BackupBesidePlainCopy(benchmark::State& state) {
         state.ResumeTiming();
 
         auto start = Clock::now();
-        std::filesystem::copy(root / "Clip_Data", root / "Plain copy", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(root / "Clip_Data", root / "Plain copy",
+                              std::filesystem::copy_options::recursive);
         copySeconds += secondsSince(start);
 
         platform::LinuxFileSystem files;
@@ -94,8 +95,8 @@ void BM_BackupBesidePlainCopy(benchmark::State& state) {
         NoReloads reloads;
         protection::Backup backup(files, clock, app, window, reloads);
         start = Clock::now();
-        const protection::BackupOutcome outcome =
-            backup.MoveBtn_Click(int(protection::BackupAction::Backup), app.DataFolder + QStringLiteral("Backup"));
+        const protection::BackupOutcome outcome = backup.MoveBtn_Click(
+            int(protection::BackupAction::Backup), app.DataFolder + QStringLiteral("Backup"));
         backupSeconds += secondsSince(start);
         repaints += window.repaints;
         if (outcome != protection::BackupOutcome::Ended) {

@@ -24,14 +24,21 @@ QString withoutFinalSlash(const QString& folder) {
 
 QString reasonText(FileError error) {
     switch (error) {
-    case FileError::Busy: return QStringLiteral("it is in use");
-    case FileError::AccessDenied: return QStringLiteral("access is denied");
-    case FileError::NotFound: return QStringLiteral("it was not found");
-    case FileError::AlreadyExists: return QStringLiteral("a file of that name is in the way");
-    case FileError::DiskFull:
-    case FileError::ShortWrite: return QStringLiteral("the disk is full");
-    case FileError::SpecialFile: return QStringLiteral("it is not a plain file");
-    default: return QStringLiteral("a file error");
+        case FileError::Busy:
+            return QStringLiteral("it is in use");
+        case FileError::AccessDenied:
+            return QStringLiteral("access is denied");
+        case FileError::NotFound:
+            return QStringLiteral("it was not found");
+        case FileError::AlreadyExists:
+            return QStringLiteral("a file of that name is in the way");
+        case FileError::DiskFull:
+        case FileError::ShortWrite:
+            return QStringLiteral("the disk is full");
+        case FileError::SpecialFile:
+            return QStringLiteral("it is not a plain file");
+        default:
+            return QStringLiteral("a file error");
     }
 }
 
@@ -71,22 +78,28 @@ QStringList joined(QStringList first, const QStringList& second) {
 
 QString insufficientSpaceMessage(BackupAction action) {
     switch (action) {
-    case BackupAction::Move: return QStringLiteral("Insufficient disk space for move.");
-    case BackupAction::Restore: return QStringLiteral("Insufficient disk space for restore.");
-    default: return QStringLiteral("Insufficient disk space for backup.");
+        case BackupAction::Move:
+            return QStringLiteral("Insufficient disk space for move.");
+        case BackupAction::Restore:
+            return QStringLiteral("Insufficient disk space for restore.");
+        default:
+            return QStringLiteral("Insufficient disk space for backup.");
     }
 }
 
 QStringList overwriteLines(BackupAction action) {
-    const QString fromData =
-        QStringLiteral("If you continue, they will be erased and replaced by the files in the current data folder.");
+    const QString fromData = QStringLiteral(
+        "If you continue, they will be erased and replaced by the files in the current data folder.");
     switch (action) {
-    case BackupAction::Move: return {QStringLiteral("The new folder already contains data files !"), fromData};
-    case BackupAction::Restore:
-        return {QStringLiteral("The current folder already contains data files !"),
+        case BackupAction::Move:
+            return {QStringLiteral("The new folder already contains data files !"), fromData};
+        case BackupAction::Restore:
+            return {
+                QStringLiteral("The current folder already contains data files !"),
                 QStringLiteral("If you continue, they will be erased and replaced by the files in the backup "
                                "folder.\"")};
-    default: return {QStringLiteral("The backup folder already contains data files !"), fromData};
+        default:
+            return {QStringLiteral("The backup folder already contains data files !"), fromData};
     }
 }
 
@@ -94,25 +107,25 @@ QString stoppedMessage(BackupAction action, const core::BackupFault& fault) {
     QString what;
     QString safe;
     switch (action) {
-    case BackupAction::Move:
-        what = QStringLiteral("The move");
-        safe = QStringLiteral("Your data stay in the folder they are in.");
-        break;
-    case BackupAction::Use:
-        what = QStringLiteral("The change of the data folder");
-        safe = QStringLiteral("The data folder in use stays as it was.");
-        break;
-    case BackupAction::Backup:
-        what = QStringLiteral("The backup");
-        safe = QStringLiteral("The backup folder keeps what it held before.");
-        break;
-    case BackupAction::Restore:
-        what = QStringLiteral("The restore");
-        safe = QStringLiteral("Your data are as they were before the restore.");
-        break;
+        case BackupAction::Move:
+            what = QStringLiteral("The move");
+            safe = QStringLiteral("Your data stay in the folder they are in.");
+            break;
+        case BackupAction::Use:
+            what = QStringLiteral("The change of the data folder");
+            safe = QStringLiteral("The data folder in use stays as it was.");
+            break;
+        case BackupAction::Backup:
+            what = QStringLiteral("The backup");
+            safe = QStringLiteral("The backup folder keeps what it held before.");
+            break;
+        case BackupAction::Restore:
+            what = QStringLiteral("The restore");
+            safe = QStringLiteral("Your data are as they were before the restore.");
+            break;
     }
-    return what + QStringLiteral(" stopped at \"") + fault.path + QStringLiteral("\": ") + reasonText(fault.error) +
-           QStringLiteral(".\r\n\r\n") + safe;
+    return what + QStringLiteral(" stopped at \"") + fault.path + QStringLiteral("\": ") +
+           reasonText(fault.error) + QStringLiteral(".\r\n\r\n") + safe;
 }
 
 QString endMessage(QStringView complete, const QStringList& left) {
@@ -138,14 +151,19 @@ BackupOutcome Backup::MoveBtn_Click(int index, const QString& chosenFolder, bool
     const QString folder = normalFolder(chosenFolder);
     const auto action = static_cast<BackupAction>(index);
     if (folder.isEmpty()) {
-        questions_.Tell(action == BackupAction::Restore ? backup_text::kFolderEmpty : backup_text::kNoWriteAccess);
+        questions_.Tell(action == BackupAction::Restore ? backup_text::kFolderEmpty
+                                                        : backup_text::kNoWriteAccess);
         return BackupOutcome::Refused;
     }
     switch (action) {
-    case BackupAction::Move: return move(folder);
-    case BackupAction::Use: return use(folder);
-    case BackupAction::Backup: return backup(folder);
-    case BackupAction::Restore: return restore(folder, oldBackupChosen);
+        case BackupAction::Move:
+            return move(folder);
+        case BackupAction::Use:
+            return use(folder);
+        case BackupAction::Backup:
+            return backup(folder);
+        case BackupAction::Restore:
+            return restore(folder, oldBackupChosen);
     }
     return BackupOutcome::Refused;
 }
@@ -153,8 +171,9 @@ BackupOutcome Backup::MoveBtn_Click(int index, const QString& chosenFolder, bool
 SetPlace Backup::storePlaceAt(const QString& clipDataFolder) const {
     const core::StoreRoots roots =
         core::storeRootsFor(state_.DataFolder, clipDataFolder, state_.Settings.Record.OneDriveSyncScope);
-    return SetPlace::of(core::StoreFolders::from(roots, core::sheetFoldersFor(roots, state_.Views.CurrentView.Sheet)),
-                        withoutFinalSlash(state_.DataFolder));
+    return SetPlace::of(
+        core::StoreFolders::from(roots, core::sheetFoldersFor(roots, state_.Views.CurrentView.Sheet)),
+        withoutFinalSlash(state_.DataFolder));
 }
 
 SetPlace Backup::storePlace() const {
@@ -173,7 +192,8 @@ bool Backup::askKind(QStringView caption, const QString& folder) {
 }
 
 bool Backup::writeTest(const QString& folder) {
-    if (files_.makeFolderPath(withoutFinalSlash(folder), platform::FolderAccess::Default) == FileError::None &&
+    if (files_.makeFolderPath(withoutFinalSlash(folder), platform::FolderAccess::Default) ==
+            FileError::None &&
         files_.testWrite(withoutFinalSlash(folder)) == FileError::None)
         return true;
     questions_.Tell(backup_text::kNoWriteAccess);
@@ -181,7 +201,8 @@ bool Backup::writeTest(const QString& folder) {
 }
 
 bool Backup::readTest(const QString& folder) {
-    const auto entries = files_.listFolder(withoutFinalSlash(folder), QStringLiteral("*"), platform::ListFilter::FilesOnly);
+    const auto entries =
+        files_.listFolder(withoutFinalSlash(folder), QStringLiteral("*"), platform::ListFilter::FilesOnly);
     if (!entries.ok() || entries.value.isEmpty()) {
         questions_.Tell(backup_text::kFolderEmpty);
         return false;
@@ -218,7 +239,8 @@ bool Backup::enoughSpace(BackupAction action, const SetPlace& source, const SetP
 }
 
 bool Backup::overwriteAgreed(BackupAction action, const QString& target) {
-    const auto entries = files_.listFolder(withoutFinalSlash(target), QStringLiteral("*"), platform::ListFilter::FilesOnly);
+    const auto entries =
+        files_.listFolder(withoutFinalSlash(target), QStringLiteral("*"), platform::ListFilter::FilesOnly);
     if (!entries.ok() || entries.value.isEmpty()) return true;
     const QStringList lines = overwriteLines(action);
     if (questions_.AskOverwrite(lines[0], lines[1])) return true;
@@ -231,8 +253,7 @@ core::ReplaceReport Backup::replace(const core::ReplaceRequest& request) {
     sets.kind = request.kind;
     sets.sheet = request.sheet;
     // Every file copied, then every old file deleted.
-    progress_.ProgressTotal =
-        sets.CountFiles(request.source).value + sets.CountFiles(request.target).value;
+    progress_.ProgressTotal = sets.CountFiles(request.source).value + sets.CountFiles(request.target).value;
     progress_.Reset();
     core::StagedReplacement staged(files_, withoutFinalSlash(state_.DataFolder), progress_);
     core::ReplaceReport report = staged.Replace(request);
@@ -240,7 +261,8 @@ core::ReplaceReport Backup::replace(const core::ReplaceRequest& request) {
     // A lists folder that holds the new set's floating columns is in use, not left over.
     if (report.left.contains(request.target.listsFolder)) {
         const auto items = files_.listItems(request.target.listsFolder);
-        if (items.ok() && std::any_of(items.value.cbegin(), items.value.cend(), [](const platform::FolderItem& item) {
+        if (items.ok() &&
+            std::any_of(items.value.cbegin(), items.value.cend(), [](const platform::FolderItem& item) {
                 return item.type == platform::EntryType::Folder && core::isFloatingColumnName(item.name);
             }))
             report.left.removeAll(request.target.listsFolder);
@@ -265,8 +287,12 @@ BackupOutcome Backup::backup(const QString& folder) {
 
     questions_.ActionStarts();
     questions_.ShowProgress(QStringLiteral("Please wait .... Backing up files."));
-    const core::ReplaceReport report = replace({source, target, BackupKind, state_.Views.CurrentView.Sheet,
-                                                /*withRootFiles=*/true, {}});
+    const core::ReplaceReport report = replace({source,
+                                                target,
+                                                BackupKind,
+                                                state_.Views.CurrentView.Sheet,
+                                                /*withRootFiles=*/true,
+                                                {}});
     if (!report.ok()) return stop(BackupAction::Backup, report.fault);
     if (BackupKind == BackupKind::AllData && !files_.exists(folder + backup_text::kFullDone)) {
         // Only a complete backup of all data is marked; without the mark the next one covers all.
@@ -276,7 +302,8 @@ BackupOutcome Backup::backup(const QString& folder) {
     }
     questions_.HideProgress();
     QStringList left = leftOfTheUser(report.left);
-    if (BackupKind == BackupKind::AllData) left = joined(left, foreignEntries(files_, folder, state_.DataFolder));
+    if (BackupKind == BackupKind::AllData)
+        left = joined(left, foreignEntries(files_, folder, state_.DataFolder));
     questions_.ShowEndMessage(endMessage(backup_text::kBackupComplete, left));
     return BackupOutcome::Ended;
 }
@@ -294,7 +321,8 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
     reloads_.ForgetClipKeys();
     questions_.ActionStarts();
     questions_.ShowProgress(QStringLiteral("Please wait .... Restoring files."));
-    if ((BackupKind == BackupKind::AllData || BackupKind == BackupKind::YearPlanner) && state_.PlannerState == 1)
+    if ((BackupKind == BackupKind::AllData || BackupKind == BackupKind::YearPlanner) &&
+        state_.PlannerState == 1)
         state_.PlannerState = 2;
 
     const bool allData = BackupKind == BackupKind::AllData;
@@ -310,7 +338,8 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
         replace({source, target, BackupKind, state_.Views.CurrentView.Sheet, allData, extra});
     if (!report.ok()) return stop(BackupAction::Restore, report.fault);
     QStringList left = leftOfTheUser(report.left);
-    if (allData) left = joined(left, foreignEntries(files_, normalFolder(state_.ClipDataFolder), state_.DataFolder));
+    if (allData)
+        left = joined(left, foreignEntries(files_, normalFolder(state_.ClipDataFolder), state_.DataFolder));
 
     if (oldBackupChosen) {
         const core::StoreRoots roots = core::storeRootsFor(state_);
@@ -342,7 +371,8 @@ BackupOutcome Backup::move(const QString& folder) {
     questions_.ShowProgress(QStringLiteral("Please wait .... Moving files."));
     const QString marker = normalFolder(state_.DataFolder) + core::DataFolders::kMovingMarker;
     // Until the copy is whole, a start after a stop uses the old folder.
-    if (const FileError error = WriteMovingMarker(files_, state_.DataFolder, oldFolder); error != FileError::None)
+    if (const FileError error = WriteMovingMarker(files_, state_.DataFolder, oldFolder);
+        error != FileError::None)
         return stop(BackupAction::Move, {error, marker});
     const core::ReplaceReport report = replace({source, target, BackupKind::AllData, 0, true, {}});
     if (!report.ok()) {
@@ -350,7 +380,8 @@ BackupOutcome Backup::move(const QString& folder) {
         return stop(BackupAction::Move, report.fault);
     }
     // From here on the new folder is whole and is the one in use.
-    if (const FileError error = WriteMovingMarker(files_, state_.DataFolder, folder); error != FileError::None) {
+    if (const FileError error = WriteMovingMarker(files_, state_.DataFolder, folder);
+        error != FileError::None) {
         files_.removeFile(marker);
         return stop(BackupAction::Move, {error, marker});
     }
@@ -371,8 +402,9 @@ BackupOutcome Backup::move(const QString& folder) {
     reloads_.ResolveClipDataFolder();
     reloads_.LoadSheet();
     files_.removeFile(marker);
-    const QStringList left = joined(joined(leftOfTheUser(report.left), foreignEntries(files_, folder, state_.DataFolder)),
-                                    leftOfTheUser(erased.left));
+    const QStringList left =
+        joined(joined(leftOfTheUser(report.left), foreignEntries(files_, folder, state_.DataFolder)),
+               leftOfTheUser(erased.left));
     if (!erased.fault.ok()) {
         // The data are whole in the new folder; the old one keeps what could not be deleted.
         questions_.Tell(QStringLiteral("\"") + erased.fault.path +
@@ -388,7 +420,8 @@ BackupOutcome Backup::use(const QString& folder) {
     questions_.ActionStarts();
     reloads_.ForgetClipKeys();
     if (const FileError error = WriteDataDir(files_, state_.DataFolder, folder); error != FileError::None)
-        return stop(BackupAction::Use, {error, normalFolder(state_.DataFolder) + core::DataFolders::kDataDirFile});
+        return stop(BackupAction::Use,
+                    {error, normalFolder(state_.DataFolder) + core::DataFolders::kDataDirFile});
     reloads_.ResolveClipDataFolder();
     reloads_.MakeSheetFolders();
     reloads_.LoadExcludeList();

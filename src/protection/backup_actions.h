@@ -59,8 +59,8 @@ QString endMessage(QStringView complete, const QStringList& left);
 // store's own files are erased.
 class Backup {
 public:
-    Backup(platform::FileSystem& files, platform::Clock& clock, core::AppState& state, BackupQuestions& questions,
-           BackupReloads& reloads);
+    Backup(platform::FileSystem& files, platform::Clock& clock, core::AppState& state,
+           BackupQuestions& questions, BackupReloads& reloads);
 
     // The action of button `index` on the chosen folder; `oldBackupChosen`: the folder is a
     // backup in the old layout, cleaned up after a restore.

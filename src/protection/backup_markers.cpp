@@ -32,20 +32,20 @@ FileError WriteDataDir(platform::FileSystem& files, const QString& dataFolder, c
 
 FileError WriteMovingMarker(platform::FileSystem& files, const QString& dataFolder, const QString& folder) {
     const QString marker = normalFolder(dataFolder) + core::DataFolders::kMovingMarker;
-    if (const FileError error =
-            files.makeFolderPath(marker.left(marker.lastIndexOf(QLatin1Char('/'))), platform::FolderAccess::Default);
+    if (const FileError error = files.makeFolderPath(marker.left(marker.lastIndexOf(QLatin1Char('/'))),
+                                                     platform::FolderAccess::Default);
         error != FileError::None)
         return error;
     return files.writeFileAtomic(marker, core::toUtf16Le(normalFolder(folder)));
 }
 
 QStringList oldLayoutLeftovers() {
-    return {QStringLiteral("Thumb.jpg"),      QStringLiteral("ViewNotes.dat"), QStringLiteral("Views.dat"),
-            QStringLiteral("Views2.dat"),     QStringLiteral("AutoClean.dat"), QStringLiteral("Backup.fdr"),
-            QStringLiteral("Bad.BMP"),        QStringLiteral("Browse.fdr"),    QStringLiteral("ClipNimbal.def"),
-            QStringLiteral("ClipName.clp"),   QStringLiteral("Data.Dir"),      QStringLiteral("Exclude.dat"),
-            QStringLiteral("FullDone.chk"),   QStringLiteral("Monitors.dat"),  QStringLiteral("Sequence.dat"),
-            QStringLiteral("Slide.Ini"),      QStringLiteral("YearPlan.def")};
+    return {QStringLiteral("Thumb.jpg"),    QStringLiteral("ViewNotes.dat"), QStringLiteral("Views.dat"),
+            QStringLiteral("Views2.dat"),   QStringLiteral("AutoClean.dat"), QStringLiteral("Backup.fdr"),
+            QStringLiteral("Bad.BMP"),      QStringLiteral("Browse.fdr"),    QStringLiteral("ClipNimbal.def"),
+            QStringLiteral("ClipName.clp"), QStringLiteral("Data.Dir"),      QStringLiteral("Exclude.dat"),
+            QStringLiteral("FullDone.chk"), QStringLiteral("Monitors.dat"),  QStringLiteral("Sequence.dat"),
+            QStringLiteral("Slide.Ini"),    QStringLiteral("YearPlan.def")};
 }
 
 QStringList CleanUpv16(platform::FileSystem& files, const QString& dataFolder, const QString& clipDataFolder,

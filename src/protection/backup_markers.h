@@ -16,7 +16,8 @@ bool isDefaultClipFolder(const QString& dataFolder, const QString& folder);
 
 // Points "Data.dir" of the root data folder at `folder` (UTF-16LE, ending in "/"); for the
 // default clip data folder the file goes instead, which means the same.
-platform::FileError WriteDataDir(platform::FileSystem& files, const QString& dataFolder, const QString& folder);
+platform::FileError WriteDataDir(platform::FileSystem& files, const QString& dataFolder,
+                                 const QString& folder);
 
 // "Recovery/Moving.dat" of the root data folder naming `folder`, the folder a start after a stop
 // must use; "Recovery" is made when missing.

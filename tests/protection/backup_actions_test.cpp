@@ -100,9 +100,9 @@ QMap<QString, QByteArray> filesUnder(const FakeFileSystem& fs, QString folder) {
 // A small store: every kind of set folder, floating columns of sheets 1, 10 and 11, root files.
 void addStore(FakeFileSystem& fs, const QString& clips, const QByteArray& tag) {
     const char* const files[] = {
-        "Groups.dat",         "Keys.dat",          "Group0/Group.1",     "Group1/Group.5",
-        "Group10/Group.2",    "Group20/Group.3",   "Group21/Group.4",    "Group21/Macros.dat",
-        "Group97/2024_01_05", "Group98/Group.7",   "Group99/Group.8",    "Clips/Clip.1",
+        "Groups.dat",         "Keys.dat",           "Group0/Group.1",     "Group1/Group.5",
+        "Group10/Group.2",    "Group20/Group.3",    "Group21/Group.4",    "Group21/Macros.dat",
+        "Group97/2024_01_05", "Group98/Group.7",    "Group99/Group.8",    "Clips/Clip.1",
         "Lists/1L7/Group.0",  "Lists/1L45/Group.0", "Lists/10L7/Group.0", "Lists/11L3/Group.0",
         "Group0/.hidden",
     };
@@ -190,7 +190,8 @@ TEST_F(BackupActionsTest, YearPlannerOnlyBacksUpTheRootFilesTooAndRestoresOnlyTh
     questions.kinds = {BackupKind::YearPlanner};
     ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
     for (const QString& name : filesUnder(fake.files, kBackup + QStringLiteral("/Group97")).keys())
-        expected.insert(QStringLiteral("Group97/") + name, *fake.files.contents(kBackup + QStringLiteral("/Group97/") + name));
+        expected.insert(QStringLiteral("Group97/") + name,
+                        *fake.files.contents(kBackup + QStringLiteral("/Group97/") + name));
     EXPECT_EQ(filesUnder(fake.files, kClips), expected);
 }
 
@@ -231,8 +232,10 @@ TEST_F(BackupActionsTest, TheFreeSpaceTestRefusesEqualClustersAndAsksWhenItCanno
         {"free and freed equal the need", 0, true, BackupOutcome::Refused,
          QStringLiteral("tell: Insufficient disk space for backup.")},
         {"one more", 1, true, BackupOutcome::Ended, QString()},
-        {"unknown, No", std::nullopt, false, BackupOutcome::Refused, QStringLiteral("yesno: ") + text::kSpaceUnknown},
-        {"unknown, Yes", std::nullopt, true, BackupOutcome::Ended, QStringLiteral("yesno: ") + text::kSpaceUnknown},
+        {"unknown, No", std::nullopt, false, BackupOutcome::Refused,
+         QStringLiteral("yesno: ") + text::kSpaceUnknown},
+        {"unknown, Yes", std::nullopt, true, BackupOutcome::Ended,
+         QStringLiteral("yesno: ") + text::kSpaceUnknown},
     };
     for (const Case& c : cases) {
         FakePlatform local;
@@ -243,8 +246,11 @@ TEST_F(BackupActionsTest, TheFreeSpaceTestRefusesEqualClustersAndAsksWhenItCanno
         constexpr qint64 kCluster = 65536;
         local.files.setClusterSize(kCluster);
         ovanta::core::BackupSets sets(local.files);
-        const qint64 need = sets.Countclusters(ovanta::core::SetPlace::plain(kClips.chopped(1), kRoot.chopped(1)), kCluster).value;
-        const qint64 freed = sets.Countclusters(ovanta::core::SetPlace::plain(kBackup, kRoot.chopped(1)), kCluster).value;
+        const qint64 need =
+            sets.Countclusters(ovanta::core::SetPlace::plain(kClips.chopped(1), kRoot.chopped(1)), kCluster)
+                .value;
+        const qint64 freed =
+            sets.Countclusters(ovanta::core::SetPlace::plain(kBackup, kRoot.chopped(1)), kCluster).value;
         ASSERT_GT(need, freed);
         if (c.spare)
             local.files.setFreeSpace((need - freed + *c.spare) * kCluster);
@@ -255,7 +261,8 @@ TEST_F(BackupActionsTest, TheFreeSpaceTestRefusesEqualClustersAndAsksWhenItCanno
         Backup backup(local.files, local.clock, state, asked, reloads);
         EXPECT_EQ(backup.MoveBtn_Click(int(BackupAction::Backup), kBackup), c.outcome) << c.name;
         EXPECT_EQ(asked.asked, c.asked.isEmpty() ? QStringList() : QStringList{c.asked}) << c.name;
-        EXPECT_EQ(local.files.exists(kBackup + QStringLiteral("/Keys.dat")), c.outcome == BackupOutcome::Ended)
+        EXPECT_EQ(local.files.exists(kBackup + QStringLiteral("/Keys.dat")),
+                  c.outcome == BackupOutcome::Ended)
             << c.name;
     }
 }
@@ -279,15 +286,18 @@ TEST_F(BackupActionsTest, ChecksRefuseBeforeAnythingIsWritten) {
         {BackupAction::Restore, QStringLiteral("/media/empty"), text::kFolderEmpty},
         {BackupAction::Restore, QStringLiteral("/media/locked"), text::kNoReadAccess},
         // Nested: inside the clip data, or holding it.
-        {BackupAction::Backup, kClips + QStringLiteral("Group3"), ovanta::core::kNestedFoldersMessage.toString()},
-        {BackupAction::Move, kClips + QStringLiteral("Lists/New"), ovanta::core::kNestedFoldersMessage.toString()},
+        {BackupAction::Backup, kClips + QStringLiteral("Group3"),
+         ovanta::core::kNestedFoldersMessage.toString()},
+        {BackupAction::Move, kClips + QStringLiteral("Lists/New"),
+         ovanta::core::kNestedFoldersMessage.toString()},
         {BackupAction::Restore, kRoot, ovanta::core::kNestedFoldersMessage.toString()},
     };
     const QStringList paths = fake.files.paths();
     for (const Case& c : cases) {
         questions = {};
         EXPECT_EQ(run(c.action, c.folder), BackupOutcome::Refused) << c.folder.toStdString();
-        EXPECT_EQ(questions.asked, QStringList{QStringLiteral("tell: ") + c.message}) << c.folder.toStdString();
+        EXPECT_EQ(questions.asked, QStringList{QStringLiteral("tell: ") + c.message})
+            << c.folder.toStdString();
         EXPECT_FALSE(questions.started);
     }
     EXPECT_EQ(fake.files.paths(), paths);
@@ -320,7 +330,7 @@ TEST_F(BackupActionsTest, AFileThatCannotBeCopiedOrReplacedStopsTheActionWithIts
         QString path;
     };
     const Case cases[] = {
-        {FileOp::Copy, kClips + QStringLiteral("Group0/Group.1")},     // cannot be read
+        {FileOp::Copy, kClips + QStringLiteral("Group0/Group.1")},    // cannot be read
         {FileOp::Move, kBackup + QStringLiteral("/Group0/Group.1")},  // the old one cannot be moved away
     };
     for (const Case& c : cases) {
@@ -340,7 +350,8 @@ TEST_F(BackupActionsTest, AnOldFolderFileThatCannotBeDeletedIsNamedAfterTheMove)
     fake.files.failAlways(FileOp::Remove, kClips + QStringLiteral("Keys.dat"), FileError::AccessDenied);
     ASSERT_EQ(run(BackupAction::Move, target), BackupOutcome::Ended);
     ASSERT_EQ(questions.asked.size(), 1);
-    EXPECT_TRUE(questions.asked[0].contains(kClips + QStringLiteral("Keys.dat"))) << questions.asked[0].toStdString();
+    EXPECT_TRUE(questions.asked[0].contains(kClips + QStringLiteral("Keys.dat")))
+        << questions.asked[0].toStdString();
     EXPECT_EQ(fake.files.contents(target + QStringLiteral("/Keys.dat")), "live Keys.dat");
     EXPECT_EQ(fake.files.contents(kRoot + QStringLiteral("Data.dir")), toUtf16Le(u"/srv/new clips/"));
 }
@@ -370,8 +381,11 @@ public:
     StoppingFileSystem(FakeFileSystem& fake, int stopAfter) : fake_(fake), stopAfter_(stopAfter) {}
     int changes() const { return changes_; }
 
-    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override { return fake_.readFile(path); }
-    ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
+    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override {
+        return fake_.readFile(path);
+    }
+    ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset,
+                                                    qint64 maxBytes) override {
         return fake_.readAt(path, offset, maxBytes);
     }
     FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
@@ -388,12 +402,15 @@ public:
     }
     bool exists(const QString& path) override { return fake_.exists(path); }
     bool isFolder(const QString& path) override { return fake_.isFolder(path); }
-    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override { return fake_.fileSize(path); }
+    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override {
+        return fake_.fileSize(path);
+    }
     FileError removeFile(const QString& path) override {
         change();
         return fake_.removeFile(path);
     }
-    FileError moveFile(const QString& from, const QString& to, ovanta::platform::IfTargetExists ifExists) override {
+    FileError moveFile(const QString& from, const QString& to,
+                       ovanta::platform::IfTargetExists ifExists) override {
         change();
         return fake_.moveFile(from, to, ifExists);
     }
@@ -418,16 +435,21 @@ public:
         return fake_.removeFolder(path);
     }
     FileError testWrite(const QString& path) override { return fake_.testWrite(path); }
-    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override { return fake_.isReadOnly(path); }
+    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
+        return fake_.isReadOnly(path);
+    }
     FileError setReadOnly(const QString& path, bool readOnly) override {
         change();
         return fake_.setReadOnly(path, readOnly);
     }
-    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override { return fake_.freeSpace(path); }
+    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override {
+        return fake_.freeSpace(path);
+    }
     ovanta::platform::FileResult<ovanta::platform::SpaceInfo> spaceInfo(const QString& path) override {
         return fake_.spaceInfo(path);
     }
-    ovanta::platform::FileResult<QList<ovanta::platform::FolderItem>> listItems(const QString& folder) override {
+    ovanta::platform::FileResult<QList<ovanta::platform::FolderItem>> listItems(
+        const QString& folder) override {
         return fake_.listItems(folder);
     }
 
@@ -445,7 +467,8 @@ class BackupInterruptionTest : public ::testing::Test {
 protected:
     using Prepare = std::function<void(FakeFileSystem&)>;
     // Where the next start finds the clip data, and the files there.
-    using Check = std::function<void(FakeFileSystem&, const QString& clipDataFolder, const std::string& where)>;
+    using Check =
+        std::function<void(FakeFileSystem&, const QString& clipDataFolder, const std::string& where)>;
 
     static void prepareStore(FakeFileSystem& fs) {
         fs.addFolder(kRoot);
@@ -456,14 +479,16 @@ protected:
 
     // Runs the action once through, then again stopped after every single change; each run is
     // followed by the next start's recoveries and checked.
-    void stopAtEveryChange(BackupAction action, const QString& folder, const Prepare& prepare, const Check& check) {
+    void stopAtEveryChange(BackupAction action, const QString& folder, const Prepare& prepare,
+                           const Check& check) {
         int total = 0;
         for (int stop = -1; stop < total; ++stop) {
             FakePlatform fake;
             prepare(fake.files);
             StoppingFileSystem files(fake.files, stop);
             const BackupOutcome outcome = act(files, fake, action, folder);
-            const std::string where = stop < 0 ? "run through" : "stopped after " + std::to_string(stop) + " changes";
+            const std::string where =
+                stop < 0 ? "run through" : "stopped after " + std::to_string(stop) + " changes";
             if (stop < 0) {
                 ASSERT_EQ(outcome, BackupOutcome::Ended);
                 total = files.changes();
@@ -526,18 +551,19 @@ TEST_F(BackupInterruptionTest, AStoppedBackupLeavesThePreviousBackupWhole) {
     auto next = live;
     next.insert(QStringLiteral("FullDone.chk"), QByteArray());
     next.remove(QStringLiteral(".hidden"));
-    stopAtEveryChange(BackupAction::Backup, kBackup,
-                      [](FakeFileSystem& fs) {
-                          prepareStore(fs);
-                          addStore(fs, kBackup + QStringLiteral("/"), "saved");
-                          fs.addFile(kBackup + QStringLiteral("/FullDone.chk"));
-                      },
-                      [&](FakeFileSystem& fs, const QString& inUse, const std::string& where) {
-                          EXPECT_EQ(inUse, kClips) << where;
-                          EXPECT_EQ(filesUnder(fs, kClips), live) << where;
-                          const auto backup = filesUnder(fs, kBackup);
-                          EXPECT_TRUE(backup == previous || backup == next) << where;
-                      });
+    stopAtEveryChange(
+        BackupAction::Backup, kBackup,
+        [](FakeFileSystem& fs) {
+            prepareStore(fs);
+            addStore(fs, kBackup + QStringLiteral("/"), "saved");
+            fs.addFile(kBackup + QStringLiteral("/FullDone.chk"));
+        },
+        [&](FakeFileSystem& fs, const QString& inUse, const std::string& where) {
+            EXPECT_EQ(inUse, kClips) << where;
+            EXPECT_EQ(filesUnder(fs, kClips), live) << where;
+            const auto backup = filesUnder(fs, kBackup);
+            EXPECT_TRUE(backup == previous || backup == next) << where;
+        });
 }
 
 TEST_F(BackupInterruptionTest, AStoppedRestoreLeavesTheClipDataWhole) {
@@ -548,16 +574,17 @@ TEST_F(BackupInterruptionTest, AStoppedRestoreLeavesTheClipDataWhole) {
     auto restored = filesUnder(first, kBackup);
     restored.insert(QStringLiteral("FullDone.chk"), QByteArray());
     restored.insert(QStringLiteral(".hidden"), "hidden");
-    stopAtEveryChange(BackupAction::Restore, kBackup,
-                      [](FakeFileSystem& fs) {
-                          prepareStore(fs);
-                          addStore(fs, kBackup + QStringLiteral("/"), "saved");
-                      },
-                      [&](FakeFileSystem& fs, const QString& inUse, const std::string& where) {
-                          EXPECT_EQ(inUse, kClips) << where;
-                          const auto clips = filesUnder(fs, kClips);
-                          EXPECT_TRUE(clips == live || clips == restored) << where;
-                      });
+    stopAtEveryChange(
+        BackupAction::Restore, kBackup,
+        [](FakeFileSystem& fs) {
+            prepareStore(fs);
+            addStore(fs, kBackup + QStringLiteral("/"), "saved");
+        },
+        [&](FakeFileSystem& fs, const QString& inUse, const std::string& where) {
+            EXPECT_EQ(inUse, kClips) << where;
+            const auto clips = filesUnder(fs, kClips);
+            EXPECT_TRUE(clips == live || clips == restored) << where;
+        });
 }
 
 }  // namespace

@@ -26,14 +26,12 @@ TEST(BackupMarkersTest, FoldersAreComparedNormalisedAndTheDefaultNameInAnyCase) 
         bool isDefault;
     };
     const Case cases[] = {
-        {kRoot + QStringLiteral("Clip_Data"), true},
-        {kRoot + QStringLiteral("clip_data/"), true},
-        {kRoot + QStringLiteral("x/../Clip_Data/"), true},
-        {kRoot, false},
-        {kRoot + QStringLiteral("Clip_Data/Group3"), false},
-        {QStringLiteral("/srv/Clip_Data/"), false},
+        {kRoot + QStringLiteral("Clip_Data"), true},         {kRoot + QStringLiteral("clip_data/"), true},
+        {kRoot + QStringLiteral("x/../Clip_Data/"), true},   {kRoot, false},
+        {kRoot + QStringLiteral("Clip_Data/Group3"), false}, {QStringLiteral("/srv/Clip_Data/"), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isDefaultClipFolder(kRoot, c.folder), c.isDefault) << c.folder.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(isDefaultClipFolder(kRoot, c.folder), c.isDefault) << c.folder.toStdString();
 }
 
 TEST(BackupMarkersTest, DataDirNamesTheFolderInUtf16AndGoesOnlyForTheDefaultFolder) {
@@ -81,8 +79,10 @@ TEST(BackupMarkersTest, TheOldLayoutCleanUpRenamesPlannerEntriesWithoutOverwriti
     EXPECT_EQ(fs.contents(planner + QStringLiteral("2024-01-06")), "old entry");
     EXPECT_EQ(fs.contents(planner + QStringLiteral("2024_01_06")), "entry already there");
     EXPECT_TRUE(fs.exists(planner + QStringLiteral("Plain")));
-    for (const char* gone : {"Views2.dat", "data.dir", "FullDone.chk"}) EXPECT_FALSE(fs.exists(clips + QLatin1String(gone))) << gone;
-    for (const char* stays : {"Groups.dat", "Mine.txt"}) EXPECT_TRUE(fs.exists(clips + QLatin1String(stays))) << stays;
+    for (const char* gone : {"Views2.dat", "data.dir", "FullDone.chk"})
+        EXPECT_FALSE(fs.exists(clips + QLatin1String(gone))) << gone;
+    for (const char* stays : {"Groups.dat", "Mine.txt"})
+        EXPECT_TRUE(fs.exists(clips + QLatin1String(stays))) << stays;
 
     // In the root data folder the same names are the program's own settings.
     fs.addFile(kRoot + QStringLiteral("Views2.dat"), "views");
