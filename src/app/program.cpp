@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/backup_reloads.h"
 #include "app/captured_clip_road.h"
 #include "app/collaborators.h"
 #include "app/modal_windows.h"
@@ -88,6 +89,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
+#include "protection/backup_actions.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -315,6 +317,10 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::ClipCapture> capture;
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
     std::unique_ptr<capture_paste::WatcherPrompter> prompter;
+    // The backup, restore and move of the clip data, for the backup window to start.
+    StandInBackupWindow backupWindow;
+    ProgramBackupReloads backupReloads{app, services.files, protection, keyboardHook, mainWindow, startUp, watcher};
+    protection::Backup backup{services.files, services.clock, app, backupWindow, backupReloads};
 
     // The way back from a clip into the user's window.
     std::unique_ptr<capture_paste::PasteRoad> paste;

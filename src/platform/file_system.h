@@ -179,6 +179,15 @@ public:
     // never followed. The default goes through listFolder and fileSize, which cannot tell a
     // link from what it points at.
     virtual FileResult<QList<FolderItem>> listItems(const QString& folder);
+    // A copy into a new file that nothing reads yet (a staging folder): not flushed to disk one
+    // by one, so a stop may leave it short until syncFileSystem made everything durable at once.
+    // The default is copyFile.
+    virtual FileError copyFileUnsynced(const QString& from, const QString& to) { return copyFile(from, to); }
+    // Flushes to disk everything written on the file system that holds path.
+    virtual FileError syncFileSystem(const QString& path) {
+        (void)path;
+        return FileError::None;
+    }
 };
 
 // Sorts as listFolder promises: by name ignoring case, then by exact name.

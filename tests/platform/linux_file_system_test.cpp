@@ -205,6 +205,19 @@ TEST_F(LinuxFileSystemTest, FoldersCopiesAndAttributes) {
     EXPECT_GT(fs.freeSpace(dir.path()).value, 0);
 }
 
+TEST_F(LinuxFileSystemTest, AnUnsyncedCopyMakesANewFileWithTheBytesAndModeAndNeverReplaces) {
+    const QString source = path("Group.1");
+    QByteArray bytes(200 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    ASSERT_EQ(fs.writeFileAtomic(source, bytes), FileError::None);
+    ::chmod(QFile::encodeName(source).constData(), 0640);
+    ASSERT_EQ(fs.copyFileUnsynced(source, path("copy")), FileError::None);
+    EXPECT_EQ(fs.readFile(path("copy")).value, bytes);
+    EXPECT_EQ(modeOf(path("copy")), mode_t(0640));
+    EXPECT_EQ(fs.copyFileUnsynced(source, path("copy")), FileError::AlreadyExists);
+    EXPECT_EQ(fs.syncFileSystem(dir.path()), FileError::None);
+}
+
 TEST_F(LinuxFileSystemTest, TellsWhenAFileLastChanged) {
     ASSERT_EQ(fs.writeFileAtomic(path("Clip3.img"), "x"), FileError::None);
     const QDateTime stamped(QDate(2023, 7, 14), QTime(10, 30, 5));

@@ -39,6 +39,8 @@ struct AppState {
     qint32 TextLocaleId = 0;
     // 1 while the floating column asks for the master password: the dialog opens on its monitor.
     qint32 PasswordFromList = 0;
+    // 1 while the year planner is open, 2 when it is to be made again over changed data.
+    int PlannerState = 0;
 
     // The clipboard watcher and the capture.
     quint64 TargetWindow = 0;          // the last foreground window not of this program: pastes go there

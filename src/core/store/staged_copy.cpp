@@ -403,7 +403,8 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     for (const auto& [file, staged] : copies) {
         if (FileError e = files_.makeFolderPath(parentOf(staged), FolderAccess::Default); e != FileError::None)
             return abandon({e, parentOf(staged)});
-        if (FileError e = files_.copyFile(file.path, staged); e != FileError::None) return abandon({e, file.path});
+        if (FileError e = files_.copyFileUnsynced(file.path, staged); e != FileError::None)
+            return abandon({e, file.path});
         ++report.filesCopied;
         progress_.Step();
     }
@@ -424,6 +425,10 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         return abandon({FileError::Other, request.target.folder});
     }
 
+    // The copies reach the disk at once, before the journal may rely on them.
+    for (const QString& staging : journal.staging) {
+        if (FileError e = files_.syncFileSystem(staging); e != FileError::None) return abandon({e, staging});
+    }
     // The commit: from here on a stop is finished, not undone.
     journal.phase = Phase::Swap;
     if (FileError e = files_.writeFileAtomic(journalFile, writeJournal(journal)); e != FileError::None)

@@ -565,6 +565,47 @@ FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
     return target.commit();
 }
 
+FileError LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& to) {
+    int opened = -1;
+    if (const FileError e = openDataFile(native(from), O_RDONLY, opened); e != FileError::None) return e;
+    Fd source(opened);
+    struct stat info {};
+    if (::fstat(source.get(), &info) != 0) return lastError();
+    if (!S_ISREG(info.st_mode)) return FileError::SpecialFile;
+    if (const FileError e = openDataFile(native(to), O_WRONLY | O_CREAT | O_EXCL, opened, info.st_mode & 07777);
+        e != FileError::None)
+        return e;
+    Fd target(opened);
+    // In the kernel where it can; a plain read and write where it cannot.
+    qint64 left = info.st_size;
+    while (left > 0) {
+        const ssize_t done = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, size_t(left), 0);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) break;
+        left -= done;
+    }
+    if (left > 0) {
+        if (::lseek(source.get(), info.st_size - left, SEEK_SET) < 0) return lastError();
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                return lastError();
+            }
+            if (got == 0) break;
+            if (FileError e = writeAll(target.get(), buffer, got); e != FileError::None) return e;
+        }
+    }
+    return target.close();
+}
+
+FileError LinuxFileSystem::syncFileSystem(const QString& path) {
+    Fd fd(openRetrying(native(path), O_RDONLY));
+    if (!fd.valid()) return lastError();
+    return ::syncfs(fd.get()) == 0 ? FileError::None : lastError();
+}
+
 FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder, const QString& pattern,
                                                            ListFilter filter) {
     DIR* dir = ::opendir(native(folder).constData());
