@@ -33,6 +33,7 @@ enum class DialogForm {
     Colors,
     TxtSettings,
     AutoTxtSettings,
+    FinderForm,
 };
 
 // What Enter does in a dialog.
