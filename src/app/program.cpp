@@ -16,6 +16,7 @@
 #include "app/collaborators.h"
 #include "app/modal_windows.h"
 #include "app/program_icons.h"
+#include "app/program_logon.h"
 #include "app/program_protection.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
@@ -165,8 +166,11 @@ struct Program::Graph {
     StandInScriptPort scriptStandIn;
     StandInTextEditorPort editor;
     StandInProtectionWindows protectionWindows;
+    // The log-on clip window; its pastes are made with the paste road.
+    ProgramLogonPaste logonPaste;
+    protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, protectionWindows};
+    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, protectionWindows};
     core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -587,6 +591,8 @@ void Program::Graph::startPasteRoad() {
                 [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
             .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
         });
+    logonPaste.make({app, p.windows, p.clock, p.sound, p.messageBox, paste->sender, paste->keyClips, *splitPlayer,
+                     guard, marker, paste->engine.secretPaste(), paste->links, mainWindow});
     const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
     paste->engine.hooks().playSplitClip = playSplitClip;
     paste->activation.hooks().playSplitClip = playSplitClip;
