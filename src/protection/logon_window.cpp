@@ -73,6 +73,7 @@ NewLogon::NewLogon(LogonWindowContext context, const LogonSet& set, const QStrin
     else
         chrome().load(monitor);
     fitHeight();
+    FocusHolder->setFocus();
     KeysCheck->setChecked(c_.state.Settings.Record.LogonSendByKeys == 1);
     showCurrent();
     moveWatch_.shownAt(placeTwips());
@@ -95,6 +96,10 @@ NewLogon::~NewLogon() {
 void NewLogon::buildControls() {
     core::FormLayout& f = form();
     const core::SettingsRecord& record = c_.state.Settings.Record;
+    FocusHolder = new QWidget(this);
+    FocusHolder->setFocusPolicy(Qt::StrongFocus);
+    f.add(FocusHolder, QStringLiteral("FocusHolder"), {0, 0, 15, 15});
+    setHelpKey(FocusHolder, LogonHelpKey::Item);
     for (int i = 0; i < kLogonItemCount; ++i) {
         const int row = i % kLogonColumnLength;
         const double left = i < kLogonColumnLength ? 120 : 2460;
@@ -379,6 +384,7 @@ bool NewLogon::eventFilter(QObject* watched, QEvent* event) {
                 QTimer::singleShot(0, MemText[k], &QLineEdit::selectAll);
             }
             if (watched == KeysCheck) showHelp(LogonHelpKey::Keys);
+            if (watched == FocusHolder) showHelp(LogonHelpKey::Item);
             break;
         }
         case QEvent::MouseButtonPress: {

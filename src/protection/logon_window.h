@@ -59,6 +59,8 @@ public:
              std::optional<QPointF> place, const core::MonitorInfo& monitor, QWidget* parent = nullptr);
     ~NewLogon() override;
 
+    // Holds the keyboard focus for the item keys when no box or button has it.
+    QWidget* FocusHolder = nullptr;
     std::array<QLabel*, kLogonItemCount> Item{};
     std::array<QLabel*, 2> MemLabel{};
     std::array<QLineEdit*, 2> MemText{};
