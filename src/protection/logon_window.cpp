@@ -280,7 +280,7 @@ int NewLogon::itemIndex(QObject* watched) const {
     return -1;
 }
 
-bool NewLogon::itemKey(QKeyEvent* key) {
+bool NewLogon::itemKey(QKeyEvent* key, QObject* target) {
     const bool press = key->type() == QEvent::KeyPress;
     if (sending_) return true;
     if (key->key() == Qt::Key_Escape) {
@@ -291,7 +291,7 @@ bool NewLogon::itemKey(QKeyEvent* key) {
         return true;
     }
     if (isEnter(key)) {
-        if (!press && !key->isAutoRepeat() && KeysCheck->hasFocus()) {
+        if (!press && !key->isAutoRepeat() && target == KeysCheck) {
             KeysCheck->toggle();
             storeSendByKeys();
         }
@@ -305,7 +305,7 @@ bool NewLogon::itemKey(QKeyEvent* key) {
     }
     if (!press || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
     // The positions box takes L for the last character: the item keys are the window's elsewhere.
-    if (MemText[0]->hasFocus() || MemText[1]->hasFocus()) return false;
+    if (target == MemText[0] || target == MemText[1]) return false;
     switch (key->key()) {
         case Qt::Key_D:
             navigation_.down();
@@ -342,12 +342,12 @@ bool NewLogon::positionsKey(QLineEdit* box, QKeyEvent* key) {
 }
 
 void NewLogon::keyPressEvent(QKeyEvent* event) {
-    if (itemKey(event)) return;
+    if (itemKey(event, this)) return;
     core::FramedDialog::keyPressEvent(event);
 }
 
 void NewLogon::keyReleaseEvent(QKeyEvent* event) {
-    if (itemKey(event)) return;
+    if (itemKey(event, this)) return;
     core::FramedDialog::keyReleaseEvent(event);
 }
 
@@ -356,7 +356,7 @@ bool NewLogon::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (itemKey(key)) return true;
+            if (itemKey(key, watched)) return true;
             for (QLineEdit* box : MemText)
                 if (watched == box && positionsKey(box, key)) return true;
             break;

@@ -106,7 +106,8 @@ private:
     void switchHelp();
     void storeSendByKeys();
     void restorePositions(int word);
-    bool itemKey(QKeyEvent* key);
+    // The window's own keys, seen before the control `target` that has the focus.
+    bool itemKey(QKeyEvent* key, QObject* target);
     bool positionsKey(QLineEdit* box, QKeyEvent* key);
     int itemIndex(QObject* watched) const;
 

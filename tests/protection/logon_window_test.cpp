@@ -255,8 +255,9 @@ TEST_F(LogonWindowTest, ThePositionsBoxTakesOnlyPositions) {
         tap(box, QKeySequence(text.toUpper())[0].key(), Qt::NoModifier, text);
     }
     EXPECT_EQ(box.text(), QStringLiteral("1L(P)"));
-    EXPECT_EQ(sound.played().size(), 2);
+    EXPECT_EQ(sound.played(), QStringList{"exclamation"}) << "for the x";
     EXPECT_EQ(window.navigation().current(), 0) << "L in the box is a position, not the column key";
+    EXPECT_EQ(sending.calls.mid(1), QStringList{"PasteItem(me, left)"}) << "Space is the window's key everywhere";
 }
 
 TEST_F(LogonWindowTest, PuttingTheWindowDownGivesTheFocusBackToTheTarget) {
