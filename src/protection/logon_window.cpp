@@ -179,7 +179,7 @@ void NewLogon::fitHeight() {
     const int helpBottom = HelpFrame->geometry().bottom() + 1;
     const int buttonBottom = std::max(HideHelpBtn->geometry().bottom(), CloseBtn->geometry().bottom()) + 1;
     const int margin = int(std::lround(kHelpMargin * scale / core::kTwipsPerPixel));
-    setFixedHeight(logonWindowHeight(HelpFrame->isVisible(), helpBottom, buttonBottom, margin));
+    setFixedHeight(logonWindowHeight(!HelpFrame->isHidden(), helpBottom, buttonBottom, margin));
 }
 
 void NewLogon::showCurrent() {

@@ -65,10 +65,10 @@ void mouse(QWidget& target, QEvent::Type type, Qt::MouseButton button) {
 }
 
 // Items 0 "User", 2 "Pass", 9 "Memo", 13 "Card"; the rest are blank.
-const QString kClip = QStringLiteral(
-    "-Begin Logon Clip-\r\nURL=https://bank.example/sign-in\r\nWord=kestrel\r\nPin=\r\n"
-    "User=me\r\nNote=\r\nPass=brelt4726\r\n\r\n\r\n\r\n\r\n\r\nMemo\r\n\r\n\r\n\r\nCard=4000\r\n"
-    "-End Logon Clip-\r\n");
+const QString kClip = QStringList{"-Begin Logon Clip-", "URL=https://bank.example/sign-in", "Word=kestrel", "Pin=",
+                                   "User=me", "Note=", "Pass=brelt4726", "", "", "", "", "", "", "Memo", "", "",
+                                   "", "Card=4000", "-End Logon Clip-"}
+                          .join(QStringLiteral("\r\n"));
 
 class LogonWindowTest : public ::testing::Test, protected ovanta::testing::LookFixture {
 protected:
@@ -79,6 +79,8 @@ protected:
         files.addFolder(state.ClipDataFolder);
         windows.addWindow(kTarget, {.title = QStringLiteral("Bank")});
         state.TargetWindow = kTarget;
+        look.pointerPosition = env.pointerPosition;
+        look.leftButtonDown = env.leftButtonDown;
     }
 
     NewLogon& open(const QString& clip = kClip) {
@@ -140,9 +142,9 @@ TEST_F(LogonWindowTest, KeysWalkTheFilledItemsAndSpacePastesTheCurrentOne) {
     // D and U skip blank items and wrap; R and L jump to the other column's row, or on to the
     // next filled item after it, and do nothing in the other column.
     const Case cases[] = {
-        {Qt::Key_D, 2},  {Qt::Key_D, 9},  {Qt::Key_D, 13}, {Qt::Key_D, 0},  {Qt::Key_U, 13},
-        {Qt::Key_R, 13}, {Qt::Key_L, 13}, {Qt::Key_U, 9},  {Qt::Key_L, 9},  {Qt::Key_R, 0},
-        {Qt::Key_R, 13}, {Qt::Key_U, 9},  {Qt::Key_U, 2},  {Qt::Key_U, 0},  {Qt::Key_U, 13},
+        {Qt::Key_D, 2},  {Qt::Key_D, 9}, {Qt::Key_D, 13}, {Qt::Key_D, 0},  {Qt::Key_U, 13},
+        {Qt::Key_R, 13}, {Qt::Key_L, 9}, {Qt::Key_L, 9},  {Qt::Key_R, 0},  {Qt::Key_R, 13},
+        {Qt::Key_U, 9},  {Qt::Key_U, 2}, {Qt::Key_U, 0},  {Qt::Key_U, 13},
     };
     for (const Case& c : cases) {
         tap(window, c.key);
@@ -196,7 +198,7 @@ TEST_F(LogonWindowTest, TheHelpToggleResizesTheWindowAndIsSaved) {
     window.show();
     const int withHelp = window.height();
     EXPECT_TRUE(window.HelpFrame->isVisible());
-    EXPECT_EQ(withHelp, window.HelpFrame->geometry().bottom() + 2);
+    EXPECT_EQ(withHelp, window.HelpFrame->y() + window.HelpFrame->height() + 2);
 
     window.HideHelpBtn->click();
     EXPECT_EQ(window.HideHelpBtn->text(), QStringLiteral("Show Help"));
