@@ -15,7 +15,8 @@ public:
     bool made() const { return paste_.has_value(); }
 
     void PasteItem(const QString& value, protection::LogonButton button) override;
-    protection::WordActionResult MemorableWord(const protection::LogonSet& set, int k, const QString& positions,
+    protection::WordActionResult MemorableWord(const protection::LogonSet& set, int k,
+                                               const QString& positions,
                                                protection::WordAction action) override;
     protection::LogonUrlDecision OpenLogonUrl(const QString& url) override;
 

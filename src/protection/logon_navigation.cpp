@@ -69,8 +69,9 @@ QString logonHelpText(LogonHelpKey key, bool fillOnRight, int word) {
                 "As well as 1 to 9 you can use L for last and P for penultimate. Type the character "
                 "numbers you require here.");
         case LogonHelpKey::One:
-            return QStringLiteral("Pastes the required characters to a single input field.\n\nClick in the "
-                                  "field for ") +
+            return QStringLiteral(
+                       "Pastes the required characters to a single input field.\n\nClick in the "
+                       "field for ") +
                    field + QStringLiteral(" on the web page first, then click this button.");
         case LogonHelpKey::Separate:
             return QStringLiteral(

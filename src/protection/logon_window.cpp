@@ -119,8 +119,10 @@ void NewLogon::buildControls() {
                                             LogonHelpKey::See};
     for (int k = 0; k < 2; ++k) {
         const double top = 3060 + k * 420;
-        const QString label = set_.WordLabel[k].isEmpty() ? QStringLiteral("Pin %1").arg(k + 1) : set_.WordLabel[k];
-        MemLabel[k] = core::addLabel(f, this, QStringLiteral("MemLabel(%1)").arg(k), label, {120, top, 1080, 315});
+        const QString label =
+            set_.WordLabel[k].isEmpty() ? QStringLiteral("Pin %1").arg(k + 1) : set_.WordLabel[k];
+        MemLabel[k] =
+            core::addLabel(f, this, QStringLiteral("MemLabel(%1)").arg(k), label, {120, top, 1080, 315});
         MemLabel[k]->setTextFormat(Qt::PlainText);
         MemText[k] = new QLineEdit(this);
         MemText[k]->setObjectName(QStringLiteral("MemText(%1)").arg(k));
@@ -129,8 +131,8 @@ void NewLogon::buildControls() {
         setHelpKey(MemText[k], LogonHelpKey::Positions, k);
         for (int a = 0; a < 4; ++a) {
             const int b = k * 4 + a;
-            MemBtn[b] = addButton(f, this, QStringLiteral("MemBtn(%1)").arg(b), QString::fromLatin1(kMemCaptions[a]),
-                                  {2130.0 + a * 660, top, 600, 315});
+            MemBtn[b] = addButton(f, this, QStringLiteral("MemBtn(%1)").arg(b),
+                                  QString::fromLatin1(kMemCaptions[a]), {2130.0 + a * 660, top, 600, 315});
             setHelpKey(MemBtn[b], kMemHelp[a], k);
             connect(MemBtn[b], &QPushButton::clicked, this, [this, b] { memorableWord(b); });
         }
@@ -138,22 +140,23 @@ void NewLogon::buildControls() {
     auto* line2 = new QFrame(this);
     line2->setFrameShape(QFrame::HLine);
     f.add(line2, QStringLiteral("Line2"), {120, 3900, 4560, 30});
-    MBChangeBtn = addButton(f, this, QStringLiteral("MBChangeBtn"), fillButtonCaption(record.LogonFillOnRight != 0),
-                            {120, 4005, 1200, 330});
+    MBChangeBtn = addButton(f, this, QStringLiteral("MBChangeBtn"),
+                            fillButtonCaption(record.LogonFillOnRight != 0), {120, 4005, 1200, 330});
     setHelpKey(MBChangeBtn, LogonHelpKey::FillButton);
     connect(MBChangeBtn, &QPushButton::clicked, this, &NewLogon::switchFillButton);
     KeysCheck = new QCheckBox(this);
     f.add(KeysCheck, QStringLiteral("KeysCheck"), {1440, 4050, 240, 240});
     setHelpKey(KeysCheck, LogonHelpKey::Keys);
     connect(KeysCheck, &QCheckBox::clicked, this, &NewLogon::storeSendByKeys);
-    KeysLabel = core::addLabel(f, this, QStringLiteral("KeysLabel"), QStringLiteral("Send items via the keyboard ."),
-                               {1710, 4035, 2970, 270});
+    KeysLabel = core::addLabel(f, this, QStringLiteral("KeysLabel"),
+                               QStringLiteral("Send items via the keyboard ."), {1710, 4035, 2970, 270});
     setHelpKey(KeysLabel, LogonHelpKey::Keys);
-    HideHelpBtn = addButton(f, this, QStringLiteral("HideHelpBtn"), helpButtonCaption(record.LogonHelpShown != 0),
-                            {120, 4440, 1200, 330});
+    HideHelpBtn = addButton(f, this, QStringLiteral("HideHelpBtn"),
+                            helpButtonCaption(record.LogonHelpShown != 0), {120, 4440, 1200, 330});
     setHelpKey(HideHelpBtn, LogonHelpKey::None);
     connect(HideHelpBtn, &QPushButton::clicked, this, &NewLogon::switchHelp);
-    CloseBtn = addButton(f, this, QStringLiteral("CloseBtn"), QStringLiteral("Close"), {3480, 4440, 1200, 330});
+    CloseBtn =
+        addButton(f, this, QStringLiteral("CloseBtn"), QStringLiteral("Close"), {3480, 4440, 1200, 330});
     setHelpKey(CloseBtn, LogonHelpKey::None);
     connect(CloseBtn, &QPushButton::clicked, this, &NewLogon::cancel);
     HelpFrame = new QFrame(this);
@@ -303,7 +306,8 @@ bool NewLogon::itemKey(QKeyEvent* key, QObject* target) {
                       key->modifiers().testFlag(Qt::ShiftModifier) ? LogonButton::Right : LogonButton::Left);
         return true;
     }
-    if (!press || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    if (!press || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
     // The positions box takes L for the last character: the item keys are the window's elsewhere.
     if (target == MemText[0] || target == MemText[1]) return false;
     switch (key->key()) {
@@ -363,7 +367,8 @@ bool NewLogon::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Enter:
         case QEvent::MouseMove: {
-            if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            if (QGuiApplication::keyboardModifiers() &
+                (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
                 break;
             const int item = itemIndex(watched);
             if (item >= 0) {
@@ -390,8 +395,9 @@ bool NewLogon::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const int item = itemIndex(watched);
             if (item >= 0) {
-                lastButton_ = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? LogonButton::Right
-                                                                                          : LogonButton::Left;
+                lastButton_ = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton
+                                  ? LogonButton::Right
+                                  : LogonButton::Left;
                 return true;
             }
             if (watched == KeysLabel) {
@@ -449,10 +455,11 @@ void LogonWindows::ShowLogon(const QString& clipText, const QString& title) {
     place.lastMainMonitor = lastMainMonitor_;
     place.mainMonitor = c_.env.MainMonitorIndex;
     if (lastPlace_)
-        place.lastRectOnMonitor =
-            c_.env.monitorTable().RectOnMonitor(lastPlace_->y(), lastPlace_->x(), lastSize_.height(), lastSize_.width());
+        place.lastRectOnMonitor = c_.env.monitorTable().RectOnMonitor(lastPlace_->y(), lastPlace_->x(),
+                                                                      lastSize_.height(), lastSize_.width());
     lastMainMonitor_ = c_.env.MainMonitorIndex;
-    window_ = new NewLogon(c_, parsed.set, title, logonLastPlace(place), c_.env.monitor(c_.env.MainMonitorIndex));
+    window_ =
+        new NewLogon(c_, parsed.set, title, logonLastPlace(place), c_.env.monitor(c_.env.MainMonitorIndex));
     QObject::connect(window_, &NewLogon::closing, window_, [this](QPointF at) { closed(at); });
     LogonOpen = true;
     window_->show();

@@ -43,9 +43,9 @@ public:
 // What the window works with.
 struct LogonWindowContext {
     core::LookEnvironment& env;
-    core::AppState& state;             // the settings record, TargetWindow, SwallowKeyPress
-    platform::FileSystem& dataFiles;   // where the settings are saved when changed here
-    platform::WindowSystem& windows;   // the target window, given the foreground back after a move
+    core::AppState& state;            // the settings record, TargetWindow, SwallowKeyPress
+    platform::FileSystem& dataFiles;  // where the settings are saved when changed here
+    platform::WindowSystem& windows;  // the target window, given the foreground back after a move
     LogonSending& sending;
 };
 

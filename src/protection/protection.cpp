@@ -93,9 +93,8 @@ Protection::Protection(core::LookEnvironment& env, core::AppState& state, Passwo
       hosts_(hosts),
       logon_(logon),
       others_(others),
-      conversion_(env, [this] {
-          return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow));
-      }) {}
+      conversion_(env,
+                  [this] { return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow)); }) {}
 
 PasswordDialogContext Protection::context() {
     return {env_, keeper_, flags_, conversion_,

@@ -64,7 +64,9 @@ public:
     bool ConfirmNewMasterPassword() override;
     void SayPasswordFileNotArrived() override;
 
-    void ShowLogon(const QString& clipText, const QString& title) override { logon_.ShowLogon(clipText, title); }
+    void ShowLogon(const QString& clipText, const QString& title) override {
+        logon_.ShowLogon(clipText, title);
+    }
     bool IsLogonOpen() override { return logon_.IsLogonOpen(); }
     void UnloadLogon() override { logon_.UnloadLogon(); }
     bool IsLogonActive() override { return logon_.IsLogonActive(); }

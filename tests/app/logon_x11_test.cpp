@@ -126,7 +126,8 @@ TEST_F(LogonClip, TheWindowFillsTheFormFromTheClipAndGoesAtTheLogOff) {
     pause(kTwoTicksMs);
 
     runSecondInstance({QStringLiteral("A1")});
-    const QString prompt = waitForVisibleWindow(program.processId(), QStringLiteral("Encryption Password"), 10000);
+    const QString prompt =
+        waitForVisibleWindow(program.processId(), QStringLiteral("Encryption Password"), 10000);
     ASSERT_FALSE(prompt.isEmpty()) << "GetPassword did not come up";
     ASSERT_TRUE(typeLine(prompt, kPassword));
 
@@ -155,8 +156,8 @@ TEST_F(LogonClip, TheWindowFillsTheFormFromTheClipAndGoesAtTheLogOff) {
         << "the clipboard holds \"" << xclipPaste().toStdString() << "\"";
 
     // A minute without input logs the user off, which closes the window.
-    EXPECT_TRUE(waitUntil([&] { return ovanta::testing::visibleWindowsOf(program.processId(), "^Bank$").isEmpty(); },
-                          90000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return ovanta::testing::visibleWindowsOf(program.processId(), "^Bank$").isEmpty(); }, 90000));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ using namespace ovanta::protection;
 class RecordingSending : public LogonSending {
 public:
     void PasteItem(const QString& value, LogonButton button) override {
-        calls << QStringLiteral("PasteItem(%1, %2)").arg(value, button == LogonButton::Left ? "left" : "right");
+        calls
+            << QStringLiteral("PasteItem(%1, %2)").arg(value, button == LogonButton::Left ? "left" : "right");
     }
     WordActionResult MemorableWord(const LogonSet& set, int k, const QString& positions,
                                    WordAction action) override {
@@ -53,7 +54,8 @@ void key(QWidget& target, QEvent::Type type, int code, Qt::KeyboardModifiers mod
     QApplication::sendEvent(&target, &event);
 }
 
-void tap(QWidget& target, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+void tap(QWidget& target, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+         const QString& text = {}) {
     key(target, QEvent::KeyPress, code, modifiers, text);
     key(target, QEvent::KeyRelease, code, modifiers, text);
 }
@@ -65,9 +67,25 @@ void mouse(QWidget& target, QEvent::Type type, Qt::MouseButton button) {
 }
 
 // Items 0 "User", 2 "Pass", 9 "Memo", 13 "Card"; the rest are blank.
-const QString kClip = QStringList{"-Begin Logon Clip-", "URL=https://bank.example/sign-in", "Word=kestrel", "Pin=",
-                                   "User=me", "Note=", "Pass=brelt4726", "", "", "", "", "", "", "Memo", "", "",
-                                   "", "Card=4000", "-End Logon Clip-"}
+const QString kClip = QStringList{"-Begin Logon Clip-",
+                                  "URL=https://bank.example/sign-in",
+                                  "Word=kestrel",
+                                  "Pin=",
+                                  "User=me",
+                                  "Note=",
+                                  "Pass=brelt4726",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "Memo",
+                                  "",
+                                  "",
+                                  "",
+                                  "Card=4000",
+                                  "-End Logon Clip-"}
                           .join(QStringLiteral("\r\n"));
 
 class LogonWindowTest : public ::testing::Test, protected ovanta::testing::LookFixture {
@@ -123,7 +141,8 @@ TEST_F(LogonWindowTest, OpensTheAddressAndFloatsWithoutTakingTheFocus) {
 
     // A second log-on clip replaces the window; a badly formatted one opens none.
     open(QStringLiteral("-Begin Logon Clip-\nURL=\nA=\nB=\nUser=me\n"));
-    EXPECT_EQ(sending.calls.value(1), QStringLiteral("OpenLogonUrl()")) << "the Ctrl-click flag is read either way";
+    EXPECT_EQ(sending.calls.value(1), QStringLiteral("OpenLogonUrl()"))
+        << "the Ctrl-click flag is read either way";
     state.CtrlClickInverted = true;
     logons.ShowLogon(QStringLiteral("-Begin Logon Clip-\r\nurl=x\r\nA=\r\nB=\r\n"), QStringLiteral("Bank"));
     EXPECT_FALSE(logons.IsLogonOpen());
@@ -161,8 +180,8 @@ TEST_F(LogonWindowTest, KeysWalkTheFilledItemsAndSpacePastesTheCurrentOne) {
     EXPECT_EQ(savedRecord().LogonFillOnRight, -1) << "saved at once";
     tap(window, Qt::Key_Space);
     tap(window, Qt::Key_Space, Qt::ShiftModifier);
-    EXPECT_EQ(sending.calls.mid(1), (QStringList{"PasteItem(4000, left)", "PasteItem(4000, right)", "PasteItem(4000, left)",
-                                                 "PasteItem(4000, right)"}));
+    EXPECT_EQ(sending.calls.mid(1), (QStringList{"PasteItem(4000, left)", "PasteItem(4000, right)",
+                                                 "PasteItem(4000, left)", "PasteItem(4000, right)"}));
 
     tap(window, Qt::Key_Escape);
     EXPECT_FALSE(logons.IsLogonOpen());
@@ -174,8 +193,9 @@ TEST_F(LogonWindowTest, TheMouseRecordsTheButtonPastesOnTheClickAndHoverMakesCur
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(window.Item[2], &enter);
     EXPECT_EQ(window.navigation().current(), 2);
-    EXPECT_EQ(window.HelpLabel->text(),
-              QStringLiteral("Keyboard Users: Select using D for down and U for up. Use the Space bar to paste."));
+    EXPECT_EQ(
+        window.HelpLabel->text(),
+        QStringLiteral("Keyboard Users: Select using D for down and U for up. Use the Space bar to paste."));
     QApplication::sendEvent(window.Item[1], &enter);
     EXPECT_EQ(window.navigation().current(), 2) << "a blank item never becomes current";
 
@@ -222,7 +242,9 @@ TEST_F(LogonWindowTest, TheHelpToggleResizesTheWindowAndIsSaved) {
 
 TEST_F(LogonWindowTest, TheMemorableWordButtonsSendWithTheWindowQuietAndSeeLastsThreeSeconds) {
     NewLogon& window = open();
-    sending.buttonsEnabled = [&window] { return window.MemBtn[0]->isEnabled() || window.MemBtn[7]->isEnabled(); };
+    sending.buttonsEnabled = [&window] {
+        return window.MemBtn[0]->isEnabled() || window.MemBtn[7]->isEnabled();
+    };
     window.MemText[0]->setText(QStringLiteral("13L"));
     window.MemText[1]->setText(QStringLiteral("2"));
     window.MemBtn[1]->click();
@@ -259,7 +281,8 @@ TEST_F(LogonWindowTest, ThePositionsBoxTakesOnlyPositions) {
     EXPECT_EQ(box.text(), QStringLiteral("1L(P)"));
     EXPECT_EQ(sound.played(), QStringList{"exclamation"}) << "for the x";
     EXPECT_EQ(window.navigation().current(), 0) << "L in the box is a position, not the column key";
-    EXPECT_EQ(sending.calls.mid(1), QStringList{"PasteItem(me, left)"}) << "Space is the window's key everywhere";
+    EXPECT_EQ(sending.calls.mid(1), QStringList{"PasteItem(me, left)"})
+        << "Space is the window's key everywhere";
 }
 
 TEST_F(LogonWindowTest, PuttingTheWindowDownGivesTheFocusBackToTheTarget) {

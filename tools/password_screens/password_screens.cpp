@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/look_environment.h"
 #include "core/session/monitor_watch.h"
@@ -19,6 +18,7 @@
 #include "protection/logon_window.h"
 #include "protection/password_dialogs.h"
 #include "protection/protection.h"
+#include "screen_shots.h"
 
 namespace {
 
