@@ -19,6 +19,7 @@
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
 #include "app/program_icons.h"
+#include "app/program_logon.h"
 #include "app/program_protection.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
@@ -175,8 +176,11 @@ struct Program::Graph {
     // The text tools: the clean-up functions; the editor's windows by the stand-in.
     text_editor::TextTools editor{editorStandIn};
     StandInProtectionWindows protectionWindows;
+    // The log-on clip window; its pastes are made with the paste road.
+    ProgramLogonPaste logonPaste;
+    protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, protectionWindows};
+    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, protectionWindows};
     core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -610,6 +614,8 @@ void Program::Graph::startPasteRoad() {
                 [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
             .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
         });
+    logonPaste.make({app, p.windows, p.clock, p.sound, p.messageBox, paste->sender, paste->keyClips, *splitPlayer,
+                     guard, marker, paste->engine.secretPaste(), paste->links, mainWindow});
     const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
     paste->engine.hooks().playSplitClip = playSplitClip;
     paste->activation.hooks().playSplitClip = playSplitClip;

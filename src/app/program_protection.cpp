@@ -35,11 +35,12 @@ private:
 
 struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-          main_window::EditWindowPort& mainWindow, protection::ProtectionWindows& others)
+          main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
+          protection::ProtectionWindows& others)
         : keys(dataFiles, state),
           keeper(keys, state.Keys),
           hosts(mainWindow),
-          port(look, state, keeper, hosts, others) {}
+          port(look, state, keeper, hosts, logon, others) {}
 
     core::MasterKeys keys;
     protection::MasterKeysKeeper keeper;
@@ -49,8 +50,8 @@ struct ProgramProtection::Parts {
 
 ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState& state,
                                      platform::FileSystem& dataFiles, main_window::EditWindowPort& mainWindow,
-                                     protection::ProtectionWindows& others)
-    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, others)) {}
+                                     protection::LogonWindowOperations& logon, protection::ProtectionWindows& others)
+    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 

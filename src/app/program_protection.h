@@ -17,8 +17,9 @@ class EditWindowPort;
 }
 
 namespace ovanta::protection {
+class LogonWindowOperations;
 class ProtectionWindows;
-}
+}  // namespace ovanta::protection
 
 namespace ovanta::app {
 
@@ -29,7 +30,8 @@ namespace ovanta::app {
 class ProgramProtection {
 public:
     ProgramProtection(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-                      main_window::EditWindowPort& mainWindow, protection::ProtectionWindows& others);
+                      main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
+                      protection::ProtectionWindows& others);
     ~ProgramProtection();
 
     core::ProtectionPort& port();

@@ -144,17 +144,6 @@ private:
 class StandInProtectionWindows : public protection::ProtectionWindows {
 public:
     void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
-    void ShowLogon(const QString&, const QString&) override { StandIn("the data protection: ShowLogon"); }
-    bool IsLogonOpen() override {
-        StandIn("the data protection: IsLogonOpen");
-        return false;
-    }
-    void UnloadLogon() override { StandIn("the data protection: UnloadLogon"); }
-    bool IsLogonActive() override {
-        StandIn("the data protection: IsLogonActive");
-        return false;
-    }
-    void ActivateLogon() override { StandIn("the data protection: ActivateLogon"); }
     core::CloudClientAnswer ShowHasODCrashed() override {
         StandIn("the data protection: ShowHasODCrashed");
         return core::CloudClientAnswer::Closed;

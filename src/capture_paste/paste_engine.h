@@ -138,6 +138,8 @@ public:
     QString wordClipFolder(const QString& clipFile) const;
 
     PasteHooks& hooks() { return hooks_; }
+    // The one secret on the clipboard, shared with the log-on clip window's pastes.
+    SecretPaste& secretPaste() { return secret_; }
 
 private:
     struct Contents;

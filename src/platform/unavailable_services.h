@@ -64,6 +64,7 @@ public:
     bool restoreWindow(WindowId) override { return false; }
     QPoint cursorPosition() override { return {}; }
     bool isOwnWindow(WindowId) override { return false; }
+    bool isDesktopWindow(WindowId) override { return false; }
 };
 
 }  // namespace ovanta::platform

@@ -30,6 +30,8 @@ public:
     virtual QPoint cursorPosition() = 0;
     // True for the windows of this program.
     virtual bool isOwnWindow(WindowId window) = 0;
+    // True for the desktop itself (the window that draws the background and its icons).
+    virtual bool isDesktopWindow(WindowId window) = 0;
 };
 
 }  // namespace ovanta::platform

@@ -86,10 +86,15 @@ void ConversionNotice::End() {
 }
 
 Protection::Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
-                       PasswordHosts& hosts, ProtectionWindows& others)
-    : env_(env), state_(state), keeper_(keeper), hosts_(hosts), others_(others), conversion_(env, [this] {
-          return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow));
-      }) {}
+                       PasswordHosts& hosts, LogonWindowOperations& logon, ProtectionWindows& others)
+    : env_(env),
+      state_(state),
+      keeper_(keeper),
+      hosts_(hosts),
+      logon_(logon),
+      others_(others),
+      conversion_(env,
+                  [this] { return env_.monitor(env_.MonitorIndexOfForm(hosts_.windows().mainWindow)); }) {}
 
 PasswordDialogContext Protection::context() {
     return {env_, keeper_, flags_, conversion_,

@@ -51,11 +51,11 @@ private:
 };
 
 // The data protection as the rest of the program reaches it: the master password's dialogs,
-// answered by the real windows; the other windows are `others`'.
+// answered by the real windows, and the log-on clip window's; the other windows are `others`'.
 class Protection : public core::ProtectionPort {
 public:
     Protection(core::LookEnvironment& env, core::AppState& state, PasswordKeeper& keeper,
-               PasswordHosts& hosts, ProtectionWindows& others);
+               PasswordHosts& hosts, LogonWindowOperations& logon, ProtectionWindows& others);
 
     bool ShowGetPassword() override;
     bool ShowMainPasswordForm() override;
@@ -65,12 +65,12 @@ public:
     void SayPasswordFileNotArrived() override;
 
     void ShowLogon(const QString& clipText, const QString& title) override {
-        others_.ShowLogon(clipText, title);
+        logon_.ShowLogon(clipText, title);
     }
-    bool IsLogonOpen() override { return others_.IsLogonOpen(); }
-    void UnloadLogon() override { others_.UnloadLogon(); }
-    bool IsLogonActive() override { return others_.IsLogonActive(); }
-    void ActivateLogon() override { others_.ActivateLogon(); }
+    bool IsLogonOpen() override { return logon_.IsLogonOpen(); }
+    void UnloadLogon() override { logon_.UnloadLogon(); }
+    bool IsLogonActive() override { return logon_.IsLogonActive(); }
+    void ActivateLogon() override { logon_.ActivateLogon(); }
     core::CloudClientAnswer ShowHasODCrashed() override { return others_.ShowHasODCrashed(); }
     void UnloadCloudOptions() override { others_.UnloadCloudOptions(); }
 
@@ -85,6 +85,7 @@ private:
     core::AppState& state_;
     PasswordKeeper& keeper_;
     PasswordHosts& hosts_;
+    LogonWindowOperations& logon_;
     ProtectionWindows& others_;
     PasswordDialogFlags flags_;
     ConversionNotice conversion_;

@@ -6,17 +6,23 @@
 
 namespace ovanta::protection {
 
-// The windows of the data protection beyond the master password: the log-on clip window, the
-// e-mail encryption windows and the cloud options.
-class ProtectionWindows {
+// The log-on clip window as the protection port reaches it.
+class LogonWindowOperations {
 public:
-    virtual ~ProtectionWindows() = default;
-    virtual void CloseEncryptionWindows() = 0;
+    virtual ~LogonWindowOperations() = default;
     virtual void ShowLogon(const QString& clipText, const QString& title) = 0;
     virtual bool IsLogonOpen() = 0;
     virtual void UnloadLogon() = 0;
     virtual bool IsLogonActive() = 0;
     virtual void ActivateLogon() = 0;
+};
+
+// The windows of the data protection beyond the master password and the log-on clip window:
+// the e-mail encryption windows and the cloud options.
+class ProtectionWindows {
+public:
+    virtual ~ProtectionWindows() = default;
+    virtual void CloseEncryptionWindows() = 0;
     virtual core::CloudClientAnswer ShowHasODCrashed() = 0;
     virtual void UnloadCloudOptions() = 0;
 };

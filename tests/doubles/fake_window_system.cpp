@@ -71,4 +71,9 @@ bool FakeWindowSystem::isOwnWindow(platform::WindowId id) {
     return window && window->own;
 }
 
+bool FakeWindowSystem::isDesktopWindow(platform::WindowId id) {
+    const Window* window = find(id);
+    return window && window->desktop;
+}
+
 }  // namespace ovanta::testing

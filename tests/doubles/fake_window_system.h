@@ -22,6 +22,7 @@ public:
         bool own = false;
         State state = State::Normal;
         platform::WindowId parent = 0;
+        bool desktop = false;
     };
 
     // Adds a window (replacing one with that id).
@@ -43,6 +44,7 @@ public:
     bool restoreWindow(platform::WindowId window) override;
     QPoint cursorPosition() override { return cursor_; }
     bool isOwnWindow(platform::WindowId window) override;
+    bool isDesktopWindow(platform::WindowId window) override;
 
 private:
     const Window* find(platform::WindowId id) const;

@@ -188,15 +188,20 @@ TEST_F(PasswordDialogs, GetPasswordCentresOverTheEditorForTheEmailRoad) {
     EXPECT_EQ(prompt.chrome().LayoutMonitorIndex, 1) << "the editor lies on the right monitor";
 }
 
-// The windows still to come: none open.
-class NoOtherWindows : public ProtectionWindows {
+// The log-on clip window: never open here.
+class NoLogonWindow : public LogonWindowOperations {
 public:
-    void CloseEncryptionWindows() override {}
     void ShowLogon(const QString&, const QString&) override {}
     bool IsLogonOpen() override { return false; }
     void UnloadLogon() override {}
     bool IsLogonActive() override { return false; }
     void ActivateLogon() override {}
+};
+
+// The windows still to come: none open.
+class NoOtherWindows : public ProtectionWindows {
+public:
+    void CloseEncryptionWindows() override {}
     core::CloudClientAnswer ShowHasODCrashed() override { return core::CloudClientAnswer::Closed; }
     void UnloadCloudOptions() override {}
 };
@@ -218,8 +223,9 @@ protected:
     }
 
     core::AppState state;
+    NoLogonWindow logon;
     NoOtherWindows others;
-    Protection port{env, state, keeper, *this, others};
+    Protection port{env, state, keeper, *this, logon, others};
 };
 
 TEST_F(ProtectionPort, ALegacyLogOnConvertsTheDataWithTheNotice) {

@@ -1,12 +1,15 @@
 // A small X client for the X11 tests: a window with a text box that takes the keys sent
-// to it. Usage: x11_receiver TITLE OUTPUT-FILE. It prints "ready <window id>" once its
+// to it. Usage: x11_receiver TITLE OUTPUT-FILE [form]. It prints "ready <window id>" once its
 // window is active with the focus in the box (keys sent before then may be lost), writes
 // the box's text to OUTPUT-FILE whenever it changes, and adds a line for every key the box
-// gets ("Ctrl+Alt+Q") to OUTPUT-FILE.keys.
+// gets ("Ctrl+Alt+Q") to OUTPUT-FILE.keys. With "form" the window is a web form's two
+// one-line fields instead, Tab going from the first to the second, whose text goes to
+// OUTPUT-FILE.second.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
@@ -42,27 +45,41 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_receiver TITLE OUTPUT-FILE\n");
+    const bool form = argc == 4 && QByteArray(argv[3]) == "form";
+    if (argc != 3 && !form) {
+        std::fprintf(stderr, "usage: x11_receiver TITLE OUTPUT-FILE [form]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
+    const auto save = [](const QString& path, const QString& text) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(text.toUtf8());
+        file.commit();
+    };
 
     QWidget window;
     window.setWindowTitle(QString::fromUtf8(argv[1]));
     auto* layout = new QVBoxLayout(&window);
-    auto* box = new QPlainTextEdit(&window);
-    layout->addWidget(box);
     KeyLog keyLog(output + QStringLiteral(".keys"));
+    QWidget* box = nullptr;
+    if (form) {
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        QObject::connect(first, &QLineEdit::textChanged, [=](const QString& text) { save(output, text); });
+        QObject::connect(second, &QLineEdit::textChanged,
+                         [=](const QString& text) { save(output + QStringLiteral(".second"), text); });
+        box = first;
+    } else {
+        auto* text = new QPlainTextEdit(&window);
+        layout->addWidget(text);
+        QObject::connect(text, &QPlainTextEdit::textChanged, [=] { save(output, text->toPlainText()); });
+        box = text;
+    }
     box->installEventFilter(&keyLog);
     window.resize(400, 200);
-
-    QObject::connect(box, &QPlainTextEdit::textChanged, [box, output] {
-        QSaveFile file(output);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(box->toPlainText().toUtf8());
-        file.commit();
-    });
 
     window.show();
     window.activateWindow();

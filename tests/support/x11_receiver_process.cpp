@@ -17,7 +17,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-X11Receiver::X11Receiver(const QString& title) : title_(title) {}
+X11Receiver::X11Receiver(const QString& title, Fields fields) : title_(title), fields_(fields) {}
 
 X11Receiver::~X11Receiver() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -30,7 +30,9 @@ X11Receiver::~X11Receiver() {
 
 bool X11Receiver::start() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(OVANTA_X11_RECEIVER), {title_, dir_.filePath(QStringLiteral("text"))});
+    QStringList arguments{title_, dir_.filePath(QStringLiteral("text"))};
+    if (fields_ == Fields::Form) arguments << QStringLiteral("form");
+    process_.start(QStringLiteral(OVANTA_X11_RECEIVER), arguments);
     if (!process_.waitForStarted(10000)) return false;
     QByteArray line;
     const bool ready = waitUntil([&] {
@@ -44,6 +46,11 @@ bool X11Receiver::start() {
 
 QString X11Receiver::text() const {
     QFile file(dir_.filePath(QStringLiteral("text")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString X11Receiver::secondText() const {
+    QFile file(dir_.filePath(QStringLiteral("text.second")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

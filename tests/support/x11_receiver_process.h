@@ -14,7 +14,9 @@ namespace ovanta::testing {
 // Runs the test receiver program (one window with a text box) for an X11 test.
 class X11Receiver {
 public:
-    explicit X11Receiver(const QString& title);
+    // A form: two one-line fields, Tab going from the first to the second.
+    enum class Fields { One, Form };
+    explicit X11Receiver(const QString& title, Fields fields = Fields::One);
     ~X11Receiver();
     X11Receiver(const X11Receiver&) = delete;
     X11Receiver& operator=(const X11Receiver&) = delete;
@@ -27,11 +29,14 @@ public:
     // The text of its box, once it equals expected or the time is up (events keep running).
     QString waitForText(const QString& expected, int timeoutMs = 10000);
     QString text() const;
+    // The form's second field.
+    QString secondText() const;
     // Every key press the box got, one per line ("Ctrl+Alt+Q").
     QStringList keysSeen() const;
 
 private:
     QString title_;
+    Fields fields_;
     QTemporaryDir dir_;
     QProcess process_;
     platform::WindowId window_ = 0;

@@ -1,21 +1,24 @@
 // Shows the master password's two dialogs, MainPasswordForm with a password half typed and
-// GetPassword, and saves each as a PNG, for the pictures in docs/screens. Run it on an X
-// display (tools/password_screens.sh starts Xvfb).
+// GetPassword, and the log-on clip window NewLogon with its help, and saves each as a PNG, for
+// the pictures in docs/screens. Run it on an X display (tools/password_screens.sh starts Xvfb).
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
 
-#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/look_environment.h"
 #include "core/session/monitor_watch.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
+#include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_screens.h"
 #include "platform/linux/linux_text_measure.h"
+#include "platform/unavailable_services.h"
+#include "protection/logon_window.h"
 #include "protection/password_dialogs.h"
 #include "protection/protection.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -31,6 +34,16 @@ public:
     bool HasEncryptedData() override { return false; }
 };
 
+// The log-on window's pastes: none while the picture is made.
+class NoPastes : public protection::LogonSending {
+public:
+    void PasteItem(const QString&, protection::LogonButton) override { std::fprintf(stderr, "pasted\n"); }
+    protection::WordActionResult MemorableWord(const protection::LogonSet&, int, const QString&,
+                                               protection::WordAction) override {
+        return {protection::WordActionResult::Kind::NoTarget, {}};
+    }
+    protection::LogonUrlDecision OpenLogonUrl(const QString&) override { return {}; }
+};
 
 }  // namespace
 
@@ -67,6 +80,22 @@ int main(int argc, char* argv[]) {
         protection::GetPassword prompt(context, onScreen);
         prompt.Text1->setText(QStringLiteral("correct h"));
         tools::saveShown(prompt, folder, QStringLiteral("password_get_password.png"));
+    }
+    {
+        platform::LinuxFileSystem files;
+        platform::UnavailableWindowSystem windows;
+        NoPastes pastes;
+        state.Settings.Record.LogonHelpShown = -1;
+        const protection::LogonClipParse clip = protection::parseLogonClip(
+            u"-Begin Logon Clip-\nURL=https://bank.example/sign-in\nPIN/Word 1=6093\nPIN/Word 2=\n"
+            u"User Name=mira.tollan\nPassword=brelt4726\nA/c No=40511872\nDog's Name=Tib\n"
+            u"Mom's Maiden Name=Dulvak\n-End Logon Clip-");
+        protection::NewLogon logon({env, state, files, windows, pastes}, clip.set, QStringLiteral("Bank"),
+                                   std::nullopt, env.monitor(0));
+        QEvent hover(QEvent::Enter);
+        QApplication::sendEvent(logon.Item[1], &hover);
+        logon.MemText[0]->setText(QStringLiteral("13L"));
+        tools::saveShown(logon, folder, QStringLiteral("logon_window.png"));
     }
     return 0;
 }

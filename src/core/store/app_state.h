@@ -74,6 +74,9 @@ struct AppState {
     int PasteSpecialMode = 0;     // the Paste menu's standing variant (1..17), 0 none
     int KeepEncryptedOnce = 0;    // 1: the next encrypted text clip is pasted as stored
     bool InvertMinimize = false;  // invert the view's minimise-after-paste once
+    // A sheet cell was clicked with Ctrl: the log-on clip window it opens opens no web page.
+    // The window reads and clears it.
+    bool CtrlClickInverted = false;
 
     // The text of the clip being used, the text answer of a routine, and the request code
     // that a caller sets before it runs one (request_code in core/shared_codes.h).

@@ -86,6 +86,8 @@ struct LinuxWindowSystem::Connection {
     Atom utf8String = 0;
     Atom wmPid = 0;
     Atom wmState = 0;
+    Atom wmWindowType = 0;
+    Atom typeDesktop = 0;
     // The active window as last read; the root's property changes tell when to read it again.
     std::optional<Window> knownActive;
 
@@ -124,6 +126,8 @@ LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
     connection->utf8String = connection->atom("UTF8_STRING");
     connection->wmPid = connection->atom("_NET_WM_PID");
     connection->wmState = connection->atom("WM_STATE");
+    connection->wmWindowType = connection->atom("_NET_WM_WINDOW_TYPE");
+    connection->typeDesktop = connection->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
     XSelectInput(connection->display.get(), connection->root, PropertyChangeMask);
     connection_ = std::move(connection);
     return connection_.get();
@@ -291,6 +295,18 @@ bool LinuxWindowSystem::isOwnWindow(WindowId window) {
         return false;
     }
     return windowProcessId(window) == qint64(getpid());
+}
+
+bool LinuxWindowSystem::isDesktopWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return false;
+    const std::optional<Property> types =
+        readProperty(connection->display.get(), Window(window), connection->wmWindowType, XA_ATOM);
+    if (!types || types->format != 32) return false;
+    const auto* atoms = reinterpret_cast<const unsigned long*>(types->data.get());
+    for (unsigned long i = 0; i < types->count; ++i)
+        if (atoms[i] == connection->typeDesktop) return true;
+    return false;
 }
 
 }  // namespace ovanta::platform

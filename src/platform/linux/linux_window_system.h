@@ -31,6 +31,7 @@ public:
 
     QPoint cursorPosition() override;
     bool isOwnWindow(WindowId window) override;
+    bool isDesktopWindow(WindowId window) override;
 
     struct Connection;
 
