@@ -129,13 +129,15 @@ struct Clicker {
     int plainMode = 0;
     int pasteIntoTarget = 1;
     bool invertMinimize = false;
+    bool ctrlClickInverted = false;
     QString clipText, resultText, pickedClip, pickedThumb;
     core::SettingsState settings;
     core::ViewRecord view;
     FakeClickWindow window;
     RecordingCellPaste paste;
     ClickRoad road{ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget,
-                               invertMinimize, clipText, resultText, pickedClip, pickedThumb},
+                               invertMinimize, clipText, resultText, pickedClip, pickedThumb,
+                               ctrlClickInverted},
                    window, paste, settings, view};
 };
 
