@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = QString::fromUtf8(bytes, length);
     }
     checkClip(text);
-    checkClip(QString(kLogonClipStart) + QStringLiteral("\r\n") + text);
+    checkClip(kLogonClipStart.toString() + QStringLiteral("\r\n") + text);
     const qsizetype nul = text.indexOf(QChar(0));
     checkPositions(nul < 0 ? text : text.left(nul), nul < 0 ? QStringLiteral("abcdef") : text.mid(nul + 1));
     return 0;

@@ -384,7 +384,7 @@ TEST_F(EncryptedClips, PlainAndDecipheredLogOnClipsOpenTheLogOnWindowWithTheirTi
         EXPECT_FALSE(paste(c.files));
         const std::vector<std::string> calls = protection.log.calls();
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back(), testing::call("ShowLogon", text, QString::fromLatin1(c.title)));
+        EXPECT_EQ(calls.back(), ovanta::testing::call("ShowLogon", text, QString::fromLatin1(c.title)));
     }
     EXPECT_TRUE(fake.clipboard.calls().isEmpty()) << "nothing is pasted";
     EXPECT_EQ(keys(), "");

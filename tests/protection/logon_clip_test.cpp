@@ -32,10 +32,10 @@ TEST(LogonClip, ReadsEachFormInCrLfAndLf) {
         const char* name;
         QStringList lines;
         LogonClipError error;
-        QString url;
-        QStringList labels;  // WordLabel 0 and 1
-        QStringList words;
-        QStringList items;
+        QString url = {};
+        QStringList labels = {};  // WordLabel 0 and 1
+        QStringList words = {};
+        QStringList items = {};
     };
     const QStringList head{"-Begin Logon Clip-", "URL=", "A=", "B="};
     const QList<Case> cases{
@@ -147,7 +147,9 @@ TEST(LogonClip, PositionsPickCharactersInTheOrderTyped) {
         const std::optional<QList<int>> picked =
             parseMemorablePositions(QString::fromLatin1(c.positions), word.size());
         EXPECT_EQ(picked, c.picked);
-        if (picked) EXPECT_EQ(pickMemorableCharacters(word, *picked), QString::fromLatin1(c.characters));
+        if (picked) {
+            EXPECT_EQ(pickMemorableCharacters(word, *picked), QString::fromLatin1(c.characters));
+        }
     }
 }
 

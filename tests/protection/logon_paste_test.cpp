@@ -5,6 +5,7 @@
 
 #include "support/qt_printers.h"
 
+#include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/link_clips.h"
