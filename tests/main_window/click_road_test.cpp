@@ -285,6 +285,15 @@ TEST_F(ClickRoadTest, ModifiersInvertThePasteKeystrokeAndTheMinimiseOnlyWhenAlon
     }
 }
 
+TEST_F(ClickRoadTest, TheCtrlClickFlagLastsUntilTheNextSheetClick) {
+    clickSheet(modifier::Ctrl);
+    EXPECT_TRUE(ctrlClickInverted);
+    clickSlot();
+    EXPECT_TRUE(ctrlClickInverted) << "the slots do not open log-on clips with it";
+    clickSheet();
+    EXPECT_FALSE(ctrlClickInverted);
+}
+
 TEST_F(ClickRoadTest, ASpecialClipIsUsedWhateverTheModeAndTheModeStays) {
     ShownClip script;
     script.ClipText = QStringLiteral("[KEY]abc");
