@@ -88,7 +88,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
-#include "protection/logon_paste.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -317,8 +316,6 @@ struct Program::Graph {
     // The way back from a clip into the user's window.
     std::unique_ptr<capture_paste::PasteRoad> paste;
     std::unique_ptr<capture_paste::SplitClipPlayer> splitPlayer;
-    // The log-on clip window's pastes of its items and memorable words, and its web address.
-    std::unique_ptr<protection::LogonPaste> logonPaste;
     void startPasteRoad();
     // The paste engine behind a cell click, once the paste road is made.
     void connectCellPaste();
@@ -606,21 +603,6 @@ void Program::Graph::startPasteRoad() {
     collaborators.add(QStringLiteral("ActivationHooks"), paste->activation.hooks());
     collaborators.add(QStringLiteral("VariantHooks"), paste->variants.hooks());
     collaborators.add(QStringLiteral("SplitPlayerHooks"), splitPlayer->hooks());
-    logonPaste = std::make_unique<protection::LogonPaste>(protection::LogonPasteServices{
-        .state = app,
-        .windows = p.windows,
-        .clock = p.clock,
-        .sound = p.sound,
-        .messages = p.messageBox,
-        .keys = paste->sender,
-        .keyClips = paste->keyClips,
-        .split = *splitPlayer,
-        .guard = guard,
-        .marker = marker,
-        .secret = paste->engine.secretPaste(),
-        .links = paste->links,
-        .mainWindow = mainWindow,
-    });
 }
 
 void Program::Graph::connectCellPaste() {
