@@ -144,7 +144,7 @@ TEST_F(LogonPasteTest, TypedItemsArriveAsWrittenAndKeyItemsAsKeys) {
     };
     const Case cases[] = {
         {"typed literally", 1, "a+%~^#(b){c}", "{HOME}{END}{BS}a+%~^#(b){c}{TAB}"},
-        {"a key item with typing off", 0, "[KEY]Tab", "{HOME}{END}{BS}{TAB}{TAB}"},
+        {"a key item with typing off", 0, "[KEY]Enter", "{HOME}{END}{BS}{ENTER}{TAB}"},
         {"a key item with typing on, any case", 1, "[key]Down * 2", "{HOME}{END}{BS}{DOWN 2}{TAB}"},
     };
     for (const Case& c : cases) {
