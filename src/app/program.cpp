@@ -221,7 +221,7 @@ struct Program::Graph {
         mainWindowStandIn,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
-                                 picked.PickedClipFile, picked.PickedClipThumb},
+                                 picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.

@@ -251,6 +251,10 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
         if (hooks_.expandDateStamp) text = hooks_.expandDateStamp(text);
     } else if (!content.startsWith(core::kEncryptedPrefix)) {
         text = decode(content);
+        if (text.startsWith(kLogonClipMarker)) {
+            showLogon(text, thumbFile);
+            return Outcome::Done;
+        }
     } else if (state_.KeepEncryptedOnce == 1) {
         state_.KeepEncryptedOnce = 0;
         text = QString::fromLatin1(content);
@@ -270,12 +274,7 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
         }
         text = std::move(opened.text);
         if (text.startsWith(kLogonClipMarker)) {
-            state_.ClipText = text;
-            if (services_.protection.IsLogonOpen()) services_.protection.UnloadLogon();
-            qint32 colour = 0;
-            QString title = core::ClipFiles(services_.files).ReadClipDescription(thumbFile, colour);
-            if (title.isEmpty()) title = QStringLiteral("Tolvane");
-            services_.protection.ShowLogon(text, title);
+            showLogon(text, thumbFile);
             return Outcome::Done;
         }
         // The hand-overs run pastes of their own, which must not find this one busy.
@@ -294,6 +293,15 @@ PasteEngine::Outcome PasteEngine::textClip(const QByteArray& content, const QStr
     contents.blocks = {{cf::UnicodeText, platform::toUnicodeTextFormat(text)}};
     contents.plainText = true;
     return Outcome::Paste;
+}
+
+void PasteEngine::showLogon(const QString& text, const QString& thumbFile) {
+    state_.ClipText = text;
+    if (services_.protection.IsLogonOpen()) services_.protection.UnloadLogon();
+    qint32 colour = 0;
+    QString title = core::ClipFiles(services_.files).ReadClipDescription(thumbFile, colour);
+    if (title.isEmpty()) title = QStringLiteral("Tolvane");
+    services_.protection.ShowLogon(text, title);
 }
 
 PasteEngine::Outcome PasteEngine::formatClip(const core::ClipDataFile& data, const QByteArray& file,

@@ -128,7 +128,7 @@ public:
     // dropped. Reads AltPasteFlag, PasteIntoTarget, PastePlainMode and KeepEncryptedOnce.
     // True when the clip is on the clipboard afterwards (even when the target window could
     // not be brought forward); false when nothing was put there, or another road took the
-    // clip (a log-on, split or keystroke clip found by decryption).
+    // clip (a log-on clip, or a split or keystroke clip found by decryption).
     bool PasteClip(const QString& clipFile, const QString& thumbFile);
 
     // Whether a paste of the clip would leave a picture on the clipboard.
@@ -147,6 +147,8 @@ private:
 
     Outcome pictureFile(const QImage& picture, Contents& contents);
     Outcome textClip(const QByteArray& content, const QString& thumbFile, Contents& contents);
+    // A log-on clip, plain or deciphered, is shown in its window, not pasted.
+    void showLogon(const QString& text, const QString& thumbFile);
     Outcome formatClip(const core::ClipDataFile& data, const QByteArray& file, const QString& clipFile,
                        Contents& contents);
     // The JPEG of a picture paste, reduced for the options that say so; the picture as it went

@@ -177,8 +177,8 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
     }
 
     s_.PasteIntoTarget = settings_.Record.PasteMode == 0 ? 1 : 0;
+    if (sheet) s_.CtrlClickInverted = ctrlAlone(shift);
     if (ctrlAlone(shift)) {
-        if (sheet) ctrlClickInverted_ = true;
         s_.PasteIntoTarget = s_.PasteIntoTarget == 1 ? 0 : 1;
     }
     window_.SetWatcherEnabled(false);

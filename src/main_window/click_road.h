@@ -43,6 +43,9 @@ struct ClickShared {
     QString& ResultText;
     QString& PickedClipFile;
     QString& PickedClipThumb;
+    // Set by a sheet cell's paste with Ctrl held, cleared by one without: the log-on clip
+    // window then opens no web page.
+    bool& CtrlClickInverted;
 };
 
 // The files of a clip and where a floating column's files go.
@@ -118,7 +121,7 @@ public:
     const ShownClip& shown() const { return shown_; }
     const QString& PickedClipFile() const { return s_.PickedClipFile; }
     bool bothButtonsPressed() const { return bothButtonsPressed_; }
-    bool ctrlClickInverted() const { return ctrlClickInverted_; }
+    bool ctrlClickInverted() const { return s_.CtrlClickInverted; }
     QPointF dragStart() const { return dragStart_; }
 
     // The mouse on a sheet cell or a clipboard slot.
@@ -153,7 +156,6 @@ private:
     int lastSlotIndex_ = -1;
     ShownClip shown_;
     bool bothButtonsPressed_ = false;
-    bool ctrlClickInverted_ = false;
     QPointF dragStart_;
     int savedSpecialMode_ = 0;
     int savedPlainMode_ = 0;

@@ -363,6 +363,33 @@ TEST_F(EncryptedClips, DecryptedLogOnSplitAndKeystrokeClipsTakeTheirOwnRoads) {
     EXPECT_FALSE(state.PasteBusy);
 }
 
+TEST_F(EncryptedClips, PlainAndDecipheredLogOnClipsOpenTheLogOnWindowWithTheirTitles) {
+    state.Keys.MakeClipKey(protection.password);
+    const QString text = QStringLiteral("-Begin Logon Clip-\nURL=\nA=\nB=\nUser=me");
+    struct Case {
+        const char* name;
+        core::ClipFileSet files;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"plain, named", addClip(cell(0), core::textClipData(core::unicodeTextContent(text)), false, "Shop"),
+         "Shop"},
+        {"plain ANSI, unnamed", addClip(cell(1), core::textClipData(core::toAnsi(text)), true), "Tolvane"},
+        {"deciphered, named", addEncrypted(cell(2), text, QStringLiteral("Bank")), "Bank"},
+        {"deciphered, unnamed", addEncrypted(cell(3), text), "Tolvane"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protection.log.clear();
+        EXPECT_FALSE(paste(c.files));
+        const std::vector<std::string> calls = protection.log.calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), ovanta::testing::call("ShowLogon", text, QString::fromLatin1(c.title)));
+    }
+    EXPECT_TRUE(fake.clipboard.calls().isEmpty()) << "nothing is pasted";
+    EXPECT_EQ(keys(), "");
+}
+
 TEST_F(PasteEngineTest, DateStampClipsAreExpandedWhenPasted) {
     engine.hooks().expandDateStamp = [](const QString& codes) { return QStringLiteral("[") + codes + u']'; };
     paste(addClip(cell(0), core::textClipData(core::dateStampContent(u"dd.mm"))));

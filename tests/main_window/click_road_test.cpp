@@ -129,13 +129,15 @@ struct Clicker {
     int plainMode = 0;
     int pasteIntoTarget = 1;
     bool invertMinimize = false;
+    bool ctrlClickInverted = false;
     QString clipText, resultText, pickedClip, pickedThumb;
     core::SettingsState settings;
     core::ViewRecord view;
     FakeClickWindow window;
     RecordingCellPaste paste;
     ClickRoad road{ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget,
-                               invertMinimize, clipText, resultText, pickedClip, pickedThumb},
+                               invertMinimize, clipText, resultText, pickedClip, pickedThumb,
+                               ctrlClickInverted},
                    window, paste, settings, view};
 };
 
@@ -281,6 +283,15 @@ TEST_F(ClickRoadTest, ModifiersInvertThePasteKeystrokeAndTheMinimiseOnlyWhenAlon
         EXPECT_FALSE(fresh.invertMinimize);
         EXPECT_EQ(fresh.window.log.count("HideViewer"), c.minimized ? 1 : 0);
     }
+}
+
+TEST_F(ClickRoadTest, TheCtrlClickFlagLastsUntilTheNextSheetClick) {
+    clickSheet(modifier::Ctrl);
+    EXPECT_TRUE(ctrlClickInverted);
+    clickSlot();
+    EXPECT_TRUE(ctrlClickInverted) << "the slots do not open log-on clips with it";
+    clickSheet();
+    EXPECT_FALSE(ctrlClickInverted);
 }
 
 TEST_F(ClickRoadTest, ASpecialClipIsUsedWhateverTheModeAndTheModeStays) {

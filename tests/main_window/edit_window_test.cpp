@@ -73,7 +73,8 @@ protected:
             EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
                         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
-                                    state.ClipText, state.ResultText, picked, pickedThumb},
+                                    state.ClipText, state.ResultText, picked, pickedThumb,
+                                    state.CtrlClickInverted},
                         [] { return QStringLiteral("View 1: Unnamed"); }},
             selection);
         window->FormLoad(QStringLiteral("first caption"));

@@ -36,7 +36,7 @@ public:
 
     // Log-on clips.
 
-    // Shows the log-on clip window (not modal) for a decrypted log-on clip.
+    // Shows the log-on clip window (not modal) for a log-on clip, plain or deciphered.
     virtual void ShowLogon(const QString& clipText, const QString& title) = 0;
     virtual bool IsLogonOpen() = 0;
     virtual void UnloadLogon() = 0;
