@@ -582,8 +582,9 @@ TEST_F(EditWindowTest, ADragOfAClipKeepsTheMouseAndItsReleaseIsTheDropOnTheCellU
         send(QEvent::MouseMove, at(c.to), Qt::NoButton, c.button);
         send(QEvent::MouseButtonRelease, at(c.to), c.button, Qt::NoButton);
         EXPECT_FALSE(static_cast<GridView*>(grid)->dragging());
-        EXPECT_EQ(drops,
-                  c.drop.first < 0 ? QList<std::pair<int, int>>{} : QList<std::pair<int, int>>{c.drop});
+        const QList<std::pair<int, int>> expected =
+            c.drop.first < 0 ? QList<std::pair<int, int>>{} : QList<std::pair<int, int>>{c.drop};
+        EXPECT_EQ(drops, expected);
     }
 }
 
