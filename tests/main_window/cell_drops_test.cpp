@@ -11,6 +11,7 @@
 #include "core/store/store_fixture.h"
 #include "main_window/blank_cells.h"
 #include "support/byte_fixture.h"
+#include "support/qt_printers.h"
 
 namespace ovanta::main_window {
 namespace {
@@ -104,6 +105,18 @@ QMap<QString, QByteArray> snapshot(FakeFileSystem& fs) {
     return tree;
 }
 
+// The paths whose contents differ between two snapshots (short enough to read when a test fails).
+QStringList changedPaths(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), "<none>") != it.value()) changed.append(it.key());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key())) changed.append(it.key());
+    }
+    return changed;
+}
+
 // The long Unicode layout, from its table: head, source (200 UTF-16 units), name (48), colour
 // Long, "$$Unicode$$".
 QByteArray longLayout(const QByteArray& head, const QString& note, const QString& name, qint32 colour) {
@@ -119,6 +132,7 @@ protected:
         fs.addFolder(kFolders.listIniFolder);
         rings.FindRingPositions();
         topRow.ReloadClipboardSlots();
+        window.reload();
     }
 
     QList<MoveEntry> carried(int sheet, const QList<int>& cells) {
@@ -171,7 +185,7 @@ TEST_F(CellDropsTest, RefusedDropsSayWhyAndChangeNothing) {
         window.answer = OverwriteAnswer::Overwrite;
         moves.DragList() = carried(0, {3});
         drops.LibFrame_DragDrop(c.dropCell, kLeft, {c.shownSheet, false, false});
-        EXPECT_EQ(snapshot(fs), before);
+        EXPECT_EQ(changedPaths(before, snapshot(fs)), QStringList{});
         EXPECT_EQ(window.messages,
                   c.message[0] ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
         EXPECT_TRUE(window.asked.isEmpty());
@@ -189,7 +203,7 @@ TEST_F(CellDropsTest, SeveralCellsOnAFilledCellOrACancelChangeNothing) {
     window.answer = OverwriteAnswer::Cancel;
     drops.LibFrame_DragDrop(5, kLeft, onSheet0);
     EXPECT_EQ(window.asked, QList<int>{5});
-    EXPECT_EQ(snapshot(fs), before);
+    EXPECT_EQ(changedPaths(before, snapshot(fs)), QStringList{});
     EXPECT_TRUE(window.messages.isEmpty());
 }
 
@@ -268,7 +282,7 @@ TEST_F(CellDropsTest, InsertOnAFullSheetIsRefused) {
     window.answer = OverwriteAnswer::Insert;
     drops.LibFrame_DragDrop(2, kLeft, onSheet0);
     EXPECT_EQ(window.messages, QStringList{QString::fromLatin1(drop_message::kSheetFull)});
-    EXPECT_EQ(snapshot(fs), before);
+    EXPECT_EQ(changedPaths(before, snapshot(fs)), QStringList{});
 }
 
 TEST(FollowInsertedBlank, RenumbersOnlyTheEntriesOfTheShiftedRun) {
@@ -294,7 +308,7 @@ TEST_F(CellDropsTest, ThreeMarkedCellsMoveOneCellDownButCopyOnlyIntoFreeCells) {
     const auto untouched = snapshot(fs);
     moves.DragList() = carried(0, {5, 6, 7});
     drops.LibFrame_DragDrop(6, kRight, onSheet0);
-    EXPECT_EQ(snapshot(fs), untouched);
+    EXPECT_EQ(changedPaths(untouched, snapshot(fs)), QStringList{});
 
     drops.LibFrame_DragDrop(6, kLeft, onSheet0);
     EXPECT_TRUE(window.asked.isEmpty());
@@ -313,7 +327,7 @@ TEST_F(CellDropsTest, TooFewFreeCellsWarnAndChangeNothing) {
         moves.DragList() = carried(0, {1, 2});
         drops.LibFrame_DragDrop(core::kSheetCellCount - 1, button, onSheet0);
         EXPECT_EQ(window.warnedFor, 2);
-        EXPECT_EQ(snapshot(fs), before);
+        EXPECT_EQ(changedPaths(before, snapshot(fs)), QStringList{});
         EXPECT_FALSE(window.busyNow);
     }
 }

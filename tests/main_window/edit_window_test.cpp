@@ -560,14 +560,21 @@ TEST_F(EditWindowTest, ADragOfAClipKeepsTheMouseAndItsReleaseIsTheDropOnTheCellU
         QMouseEvent event(type, point, grid->mapToGlobal(point), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(grid, &event);
     };
+    // Empty sheet cells in sight.
+    QList<int> empty;
+    for (int index = 10; index < core::kSheetCellCount && empty.size() < 2; ++index) {
+        if (grid->rect().adjusted(2, 2, -2, -2).contains(at({CellGrid::Sheet, index}).toPoint()))
+            empty.append(index);
+    }
+    ASSERT_EQ(empty.size(), 2);
     struct Case {
         Qt::MouseButton button;
         CellRef from, to;
         std::pair<int, int> drop;  // none: {-1, 0}
     };
     const Case cases[] = {
-        {Qt::LeftButton, {CellGrid::Sheet, 2}, {CellGrid::Sheet, 62}, {62, 1}},
-        {Qt::RightButton, {CellGrid::Sheet, 3}, {CellGrid::Sheet, 63}, {63, 2}},
+        {Qt::LeftButton, {CellGrid::Sheet, 2}, {CellGrid::Sheet, empty[0]}, {empty[0], 1}},
+        {Qt::RightButton, {CellGrid::Sheet, 3}, {CellGrid::Sheet, empty[1]}, {empty[1], 2}},
         // A slot takes no drop.
         {Qt::LeftButton, {CellGrid::Sheet, 4}, {CellGrid::ClipboardSlots, 3}, {-1, 0}},
     };
