@@ -80,9 +80,11 @@
 #include "core/store/store_recovery.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
+#include "main_window/cell_drops.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
+#include "main_window/edit_drop_window.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
@@ -310,6 +312,10 @@ struct Program::Graph {
     std::unique_ptr<core::ClipRings> rings;
     // What Cut and Copy hold, and the sheet and column copy buffers.
     std::unique_ptr<core::ClipMoves> moves;
+    // Drops of dragged cells on the sheet's cells.
+    main_window::EditDropWindow dropWindow{
+        look, mainWindow, confirmations, [this](const core::MoveResult& result) { showMoveResult(result); }};
+    std::unique_ptr<main_window::CellDrops> drops;
     std::unique_ptr<core::SheetCopy> sheetCopy;
     core::FramedColorDialogRunner colorDialog{look};
     std::unique_ptr<core::ColorChoosers> colors;
@@ -412,6 +418,7 @@ void Program::Graph::makeStore() {
     const core::StoreFolders store =
         core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
     moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &mainWindowStandIn);
+    drops = std::make_unique<main_window::CellDrops>(dataFiles, *moves, dropWindow);
     sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
     search = std::make_unique<core::SearchClips>(dataFiles, store);
     editCommandsWindow = std::make_unique<EditCommandsWindowOfProgram>(
@@ -1018,6 +1025,9 @@ void Program::Graph::connectParts() {
     windowHooks.RefreshTopRowCells = [this] { return refreshTopRowCells(); };
     windowHooks.DragStarted = [this](const QList<core::MoveEntry>& cells) {
         if (moves) moves->DragList() = cells;
+    };
+    windowHooks.DragDrop = [this](int cell, int dragButton) {
+        if (drops) drops->LibFrame_DragDrop(cell, dragButton, moveContext());
     };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {

@@ -147,13 +147,17 @@ bool ConfirmationDialogs::onTop() const {
 }
 
 OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(QPointF topLeft, const core::MonitorInfo& opener) {
+    return ShowOverwriteForm([topLeft](const core::TwipsBox&) { return topLeft; }, opener);
+}
+
+OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(const core::DialogPlacer& place,
+                                                       const core::MonitorInfo& opener) {
     const bool top = onTop() || column_.IsFloatingColumnOpen();
     env_.sound().playExclamation();
     const int answer = core::ShowDialog<OverwriteForm>(
         env_, opener,
         [&](const core::MonitorInfo& monitor) { return std::make_unique<OverwriteForm>(env_, top, monitor); },
-        [](OverwriteForm& dialog) { return dialog.answer(); },
-        [topLeft](const core::TwipsBox&) { return topLeft; });
+        [](OverwriteForm& dialog) { return dialog.answer(); }, place);
     if (answer >= 0) state_.SwallowKeyPress = true;
     return answer < 0 ? OverwriteAnswer::Cancel : OverwriteAnswer(answer);
 }

@@ -104,6 +104,8 @@ public:
 
     // At this top-left corner (screen twips).
     OverwriteAnswer ShowOverwriteForm(QPointF topLeft, const core::MonitorInfo& opener);
+    // Where `place` puts it for its size.
+    OverwriteAnswer ShowOverwriteForm(const core::DialogPlacer& place, const core::MonitorInfo& opener);
     // The caller plays the exclamation sound first. True: "Delete".
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
     SaveChangesAnswer ShowSaveChanges(const QRect& owner) override;

@@ -29,6 +29,7 @@
 #include "core/store/settings_store.h"
 #include "main_window/blank_cells.h"
 #include "main_window/cell_paste.h"
+#include "main_window/drag_cursors.h"
 #include "main_window/main_window_view.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -147,12 +148,12 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
                                                  static_cast<core::TipTimer::Display&>(*this));
     hover_ = std::make_unique<CellHover>(c_.state, c_.files, c_.clock, c_.preview,
                                          static_cast<HoverWindow&>(*this), selection_, c_.cloud);
-    // A drag that ends outside any cell ends when the buttons are up.
+    drags_ = std::make_unique<CellDrags>(c_.state, selection_);
     TimerDrag = new QTimer(this);
-    TimerDrag->setInterval(100);
-    connect(TimerDrag, &QTimer::timeout, this, [this] {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) endCellDrag();
-    });
+    TimerDrag->setInterval(kDragTickMs);
+    connect(TimerDrag, &QTimer::timeout, this, &EditWindow::TimerDrag_Timer);
+    connect(grid_, &GridView::dragMoved, this, &EditWindow::dragMoved);
+    connect(grid_, &GridView::dragReleased, this, &EditWindow::dragReleased);
     connect(grid_, &GridView::cellMoved, this, &EditWindow::cellMoved);
     connect(grid_, &GridView::numberMoved, this, &EditWindow::numberMoved);
     connect(grid_, &GridView::hotKeyLabelMoved, this, &EditWindow::hotKeyLabelMoved);
@@ -760,8 +761,8 @@ void EditWindow::placeNotices() {
     centreOn(HistoryOffLabel, layout_.place({CellGrid::Sheet, 0}));
 }
 
-void EditWindow::InsertBlank(int index) {
-    if (index < 0 || index >= core::kSheetCellCount) return;
+std::optional<int> EditWindow::InsertBlank(int index) {
+    if (index < 0 || index >= core::kSheetCellCount) return std::nullopt;
     EndSelection();
     setCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
@@ -769,6 +770,7 @@ void EditWindow::InsertBlank(int index) {
     for (int k = 0; k < core::kSheetCellCount; ++k)
         cells[std::size_t(k)] = {cells_.cellLooks[std::size_t(k)].caption,
                                  cells_.cellLooks[std::size_t(k)].backColor};
+    const std::optional<int> absorbing = findAbsorbingCell(cells, index, layout_.columnRun(index));
     const BlankResult result = main_window::InsertBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
                                                         index, layout_.columnRun(index));
     if (result.sheetFull) c_.state.DialogResult = core::dialog_result::kSheetFull;
@@ -780,6 +782,7 @@ void EditWindow::InsertBlank(int index) {
     setUpdatesEnabled(true);
     unsetCursor();
     grid_->update();
+    return absorbing;
 }
 
 void EditWindow::RemoveBlank(int index) {
@@ -1171,17 +1174,102 @@ bool EditWindow::IsKeyHeld(int virtualKey) {
 
 void EditWindow::BeginCellDrag(CellRef, bool selectionSweep) {
     if (!selectionSweep && hooks_.DragStarted) hooks_.DragStarted(hover_->drag().DragList);
-    grid_->setCursor(selectionSweep ? Qt::CrossCursor : Qt::DragMoveCursor);
+    // A sweep begins over an empty cell: every filled cell it enters is new to it.
+    if (selectionSweep) c_.state.DragStartCell = -1;
+    if (grid_->dragging()) return;
+    grid_->setDragging(true);
+    // The drag keeps the mouse until its release, wherever the pointer goes, and its picture
+    // goes with it.
+    grid_->grabMouse();
+    QGuiApplication::setOverrideCursor(
+        dragCursor(selectionSweep ? DragPicture::SelectDrag : DragPicture::SingleDrag));
 }
 
 void EditWindow::endCellDrag() {
-    if (!TimerDrag->isActive() && hover_->drag().DragButton == 0) return;
+    if (!TimerDrag->isActive() && hover_->drag().DragButton == 0 && !grid_->dragging()) return;
     hover_->EndDrag();
+    if (grid_->dragging()) {
+        grid_->setDragging(false);
+        grid_->releaseMouse();
+        QGuiApplication::restoreOverrideCursor();
+    }
     grid_->unsetCursor();
 }
 
+void EditWindow::dragMoved(CellRef cell, bool onCell) {
+    if (!onCell || !grid_->dragging()) return;
+    const CellHover::Drag& drag = hover_->drag();
+    updateHoverSettings();
+    DragOverInput input;
+    input.cell = cell;
+    input.sweep = drag.SelectionSweep;
+    input.picking = !PickedClipFile().isEmpty();
+    input.emptyCell = cell.grid == CellGrid::Sheet ? CellCaption(cell).isEmpty()
+                                                   : cell.index > hover_->settings().lastSlotIndex;
+    const DragOverAnswer answer = drags_->DragOver(input);
+    if (answer.autoScroll && !TimerDrag->isActive()) TimerDrag->start(kDragTickMs);
+    if (answer.picture != DragPicture::Unchanged)
+        QGuiApplication::changeOverrideCursor(dragCursor(answer.picture));
+}
+
+void EditWindow::dragReleased(CellRef cell, bool onCell) {
+    const CellHover::Drag drag = hover_->drag();
+    endCellDrag();
+    if (!onCell || cell.grid != CellGrid::Sheet || drag.SelectionSweep || drag.DragButton == 0) return;
+    road_.showClip({});
+    hover_->forgetShownClip();
+    if (hooks_.DragDrop) hooks_.DragDrop(cell.index, drag.DragButton);
+}
+
+void EditWindow::TimerDrag_Timer() {
+    TimerDrag->stop();
+    if (c_.state.DialogResult != 0) {
+        // A Shift marking asks for one step whatever the buttons.
+        c_.state.DialogResult = 0;
+    } else if (!(QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton))) {
+        // A drag whose release went elsewhere ends with its buttons.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) endCellDrag();
+        return;
+    }
+    AutoScrollInput input;
+    input.pointer = PointerTwips();
+    input.window = chrome().windowTwips();
+    input.innerWidth = width() * core::kTwipsPerPixel;
+    input.parts = parts_;
+    input.scroll = ScrollValues();
+    input.maximum = {HScroll->maximum(), VScroll->maximum()};
+    GridScroll scroll = input.scroll;
+    int next = kDragTickMs;
+    switch (autoScrollStep(input)) {
+        case AutoScroll::None:
+            break;
+        case AutoScroll::RowDown:
+            ++scroll.row;
+            break;
+        case AutoScroll::RowUp:
+            --scroll.row;
+            break;
+        case AutoScroll::ColumnRight:
+            ++scroll.column;
+            next += kSidewaysHoldMs;
+            break;
+        case AutoScroll::ColumnLeft:
+            --scroll.column;
+            next += kSidewaysHoldMs;
+            break;
+    }
+    if (!(scroll == input.scroll)) SetScrollValues(scroll);
+    TimerDrag->start(next);
+}
+
+core::TwipsBox EditWindow::cellScreenBox(CellRef cell) const {
+    const TwipsBox box = layout_.place(cell);
+    const QPointF topLeft = QPointF(grid_->mapToGlobal(QPoint(0, 0))) * kTwips + grid_->offset();
+    return {topLeft.x() + box.Left, topLeft.y() + box.Top, box.Width, box.Height};
+}
+
 void EditWindow::SetDragTimerEnabled(bool enabled) {
-    enabled ? TimerDrag->start() : TimerDrag->stop();
+    enabled ? TimerDrag->start(kDragTickMs) : TimerDrag->stop();
 }
 
 std::array<int, 2> EditWindow::DragScrollValues() {

@@ -16,6 +16,7 @@
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/store/sheet_loader.h"
+#include "main_window/cell_drags.h"
 #include "main_window/cell_hover.h"
 #include "main_window/cell_selection.h"
 #include "main_window/character_advances.h"
@@ -94,6 +95,8 @@ struct EditHooks {
     std::function<void(const QString& path, platform::FileError error)> ReportDamaged;
     // A drag of clips began over a cell: ClipMoves::DragList takes the cells it carries.
     std::function<void(const QList<core::MoveEntry>&)> DragStarted;
+    // Edit.LibFrame_DragDrop: the drag of clips begun with `dragButton` ends over a sheet cell.
+    std::function<void(int cell, int dragButton)> DragDrop;
     // A right click on a cell-number label: the cell-number options at the label, kept within
     // the main window (screen twips).
     std::function<void(const core::TwipsBox& label, const core::TwipsBox& window)> ShowNumberFont;
@@ -111,6 +114,7 @@ struct EditHooks {
         visit("ReReadAfterCloudReload", ReReadAfterCloudReload);
         visit("ReportDamaged", ReportDamaged);
         visit("DragStarted", DragStarted);
+        visit("DragDrop", DragDrop);
         visit("ShowNumberFont", ShowNumberFont);
     }
 };
@@ -226,8 +230,9 @@ public:
     // The grid is scrolled so that the newest slot is out of sight.
     bool NewestSlotOutOfSight() const;
 
-    // A blank cell inserted or removed on the shown sheet.
-    void InsertBlank(int index);
+    // A blank cell inserted or removed on the shown sheet. The insert answers with the cell
+    // that took up the shift; none when the sheet is full.
+    std::optional<int> InsertBlank(int index);
     void RemoveBlank(int index);
 
     // Timers: ClipboardTimer the clipboard watcher; TimerResize the snap to whole cells. The
@@ -250,8 +255,13 @@ public:
     core::TipTimer& tipTimer() { return *tipTimer_; }
     // A tip asked by a control beside the grid (the preview's boxes) through the same timer.
     void RequestControlTip(const core::TipAsk& ask);
-    // Ends a drag that a move over a cell began (until drops are handled, a release ends it).
+    // Ends a drag that a move over a cell began: the mouse is let go.
     void endCellDrag();
+    // Edit.TimerDrag: the automatic scrolling while a button is held.
+    void TimerDrag_Timer();
+    bool dragTimerActive() const { return TimerDrag->isActive(); }
+    // A cell's rectangle on the screen, twips.
+    core::TwipsBox cellScreenBox(core::CellRef cell) const;
     const GridLayout& gridLayout() const { return layout_; }
     const EditFrame& frame() const { return frame_; }
     const EditFrameParts& parts() const { return parts_; }
@@ -331,6 +341,10 @@ private:
     void ShowTip() override;
     void CloseTip() override;
     void cellMoved(core::CellRef cell, int button, int shift, QPointF point);
+    // The drag's mouse: over a cell (Edit.LibFrame_DragOver, Edit.ClipFrame_DragOver) and its
+    // release (the drop).
+    void dragMoved(core::CellRef cell, bool onCell);
+    void dragReleased(core::CellRef cell, bool onCell);
     void numberMoved(int position, int shift);
     void hotKeyLabelMoved(int label, int shift);
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
@@ -405,6 +419,7 @@ private:
     core::TipContext tipContext_;
     std::unique_ptr<core::TipTimer> tipTimer_;
     std::unique_ptr<CellHover> hover_;
+    std::unique_ptr<CellDrags> drags_;
     QTimer* TimerDrag = nullptr;
 
     // Pointer and PointerFree.

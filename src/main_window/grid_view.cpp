@@ -156,9 +156,19 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     emit cellPressed(pressed_.cell, buttonBits(event->button()), shiftBits(event->modifiers()), inCell);
 }
 
+GridLayout::Hit GridView::visibleHit(QPointF viewPixels) const {
+    if (!QRectF(rect()).contains(viewPixels)) return {};
+    return layout_.hitTest(backgroundPoint(viewPixels));
+}
+
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
     const GridLayout::Hit pressed = pressed_;
     pressed_ = {};
+    if (dragging_) {
+        const GridLayout::Hit hit = visibleHit(event->position());
+        emit dragReleased(hit.cell, hit.kind == GridLayout::Hit::Kind::Cell);
+        return;
+    }
     if (pressed.kind == GridLayout::Hit::Kind::Number) {
         if (layout_.hitTest(backgroundPoint(event->position())).position == pressed.position &&
             !doubleClicked_)
@@ -179,6 +189,11 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        const GridLayout::Hit hit = visibleHit(event->position());
+        emit dragMoved(hit.cell, hit.kind == GridLayout::Hit::Kind::Cell);
+        return;
+    }
     const QPointF point = backgroundPoint(event->position());
     const int buttons = buttonBits(event->buttons());
     // While a button is held, the cell that took the press keeps the mouse, as a captured control.

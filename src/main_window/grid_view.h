@@ -55,6 +55,10 @@ public:
     QPointF backgroundPoint(QPointF viewPixels) const;
     // Both the left and the right button were down at the last press.
     bool bothButtonsDown() const { return bothButtons_; }
+    // While a drag is under way the mouse reports the cell under the pointer, whichever took
+    // the press, and the release is the drop.
+    void setDragging(bool dragging) { dragging_ = dragging; }
+    bool dragging() const { return dragging_; }
 
 signals:
     // button and shift as bit sets (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt); the point
@@ -70,6 +74,9 @@ signals:
     void backgroundMoved(int button, int shift);
     // The mouse moves over a hot-key label of the hot-key or macro view.
     void hotKeyLabelMoved(int label, int shift);
+    // During a drag: the cell under the pointer (`onCell` false: none), and the release.
+    void dragMoved(core::CellRef cell, bool onCell);
+    void dragReleased(core::CellRef cell, bool onCell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +97,9 @@ private:
     GridLayout::Hit pressed_;
     bool doubleClicked_ = false;
     bool bothButtons_ = false;
+    bool dragging_ = false;
+    // The cell under a point of this view; Nothing outside the view.
+    GridLayout::Hit visibleHit(QPointF viewPixels) const;
 };
 
 int buttonBits(Qt::MouseButtons buttons);

@@ -547,5 +547,54 @@ TEST_F(EditWindowTest, TheLastUsedFingerShowsItsClipOnlyWithYellowTipsOffAndACli
     EXPECT_FALSE(window->pointerShown(Finger::LastUsed));
 }
 
+TEST_F(EditWindowTest, ADragOfAClipKeepsTheMouseAndItsReleaseIsTheDropOnTheCellUnderIt) {
+    QList<std::pair<int, int>> drops;
+    QList<QList<core::MoveEntry>> started;
+    window->hooks().DragStarted = [&](const QList<core::MoveEntry>& cells) { started.append(cells); };
+    window->hooks().DragDrop = [&](int cell, int button) { drops.append({cell, button}); };
+    QWidget* grid = window->gridView();
+    const auto at = [&](CellRef cell) {
+        return QPointF(grid->mapFrom(window.get(), window->cellCentre(cell)));
+    };
+    const auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, grid->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    };
+    // Empty sheet cells in sight.
+    QList<int> empty;
+    for (int index = 10; index < core::kSheetCellCount && empty.size() < 2; ++index) {
+        if (grid->rect().adjusted(2, 2, -2, -2).contains(at({CellGrid::Sheet, index}).toPoint()))
+            empty.append(index);
+    }
+    ASSERT_EQ(empty.size(), 2);
+    struct Case {
+        Qt::MouseButton button;
+        CellRef from, to;
+        std::pair<int, int> drop;  // none: {-1, 0}
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, {CellGrid::Sheet, 2}, {CellGrid::Sheet, empty[0]}, {empty[0], 1}},
+        {Qt::RightButton, {CellGrid::Sheet, 3}, {CellGrid::Sheet, empty[1]}, {empty[1], 2}},
+        // A slot takes no drop.
+        {Qt::LeftButton, {CellGrid::Sheet, 4}, {CellGrid::ClipboardSlots, 3}, {-1, 0}},
+    };
+    for (const Case& c : cases) {
+        drops.clear();
+        send(QEvent::MouseButtonPress, at(c.from), c.button, c.button);
+        // 250 twips and more from the press: the drag starts; then the pointer goes to the target.
+        send(QEvent::MouseMove, at(c.from) + QPointF(0, 20), Qt::NoButton, c.button);
+        ASSERT_EQ(started.size(), &c - cases + 1) << c.from.index;
+        EXPECT_EQ(started.back().front().Cell, c.from.index);
+        EXPECT_TRUE(static_cast<GridView*>(grid)->dragging());
+        send(QEvent::MouseMove, at(c.to), Qt::NoButton, c.button);
+        send(QEvent::MouseButtonRelease, at(c.to), c.button, Qt::NoButton);
+        EXPECT_FALSE(static_cast<GridView*>(grid)->dragging());
+        const QList<std::pair<int, int>> expected =
+            c.drop.first < 0 ? QList<std::pair<int, int>>{} : QList<std::pair<int, int>>{c.drop};
+        EXPECT_EQ(drops, expected);
+    }
+}
+
 }  // namespace
 }  // namespace ovanta::main_window

@@ -191,7 +191,10 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
     if (!columns.ok() && columns.error != FileError::NotFound)
         return failed({columns.error, folders_.listsFolder});
 
-    if (holding == kHoldSheet && (cutPending_ || holdUnknown_) && !context.noRecycle) {
+    // Clips left in the drag holding sheet come from a move that was stopped half way: the
+    // completed drop empties it.
+    const bool keep = holding == kHoldSheet ? (cutPending_ || holdUnknown_) && !context.noRecycle : true;
+    if (keep) {
         // Clips that were cut and never pasted are kept as deleted clips, not dropped.
         QList<ClipFileSet> clips;
         const FileResult<FolderListing> listing = FolderListing::read(files_, folder);
@@ -207,7 +210,7 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
             return failed({ring.error, ring.path});
         }
         for (const int cell : cells) {
-            const QString column = folders_.columnFolder(kHoldSheet, cell);
+            const QString column = folders_.columnFolder(holding, cell);
             const FileResult<bool> holds = folderHoldsFiles(files_, column);
             if (!holds.ok()) return failed({holds.error, column});
             if (!holds.value) continue;
@@ -223,16 +226,20 @@ MoveResult ClipMoves::emptyHolding(int holding, const MoveContext& context) {
         holdUnknown_ = false;
         if (FileFault fault = removeFileIfPresent(files_, moveListPath()); !fault.ok()) return failed(fault);
     }
-    if (FileFault fault = emptyFolder(files_, folder); !fault.ok()) return failed(fault);
-    for (const FolderEntry& entry : columns.value) {
+    if (FileFault fault = clearHolding(holding, columns.value); !fault.ok()) return failed(fault);
+    return result;
+}
+
+FileFault ClipMoves::clearHolding(int holding, const QList<FolderEntry>& columns) {
+    const QString folder = holding == kHoldSheet ? folders_.holdFolder : folders_.dragHoldFolder;
+    if (FileFault fault = emptyFolder(files_, folder); !fault.ok()) return fault;
+    for (const FolderEntry& entry : columns) {
         if (!entry.isFolder) continue;
         if (FileFault fault = removeFolderTree(files_, joinPath(folders_.listsFolder, entry.name));
-            !fault.ok()) {
-            return failed(fault);
-        }
+            !fault.ok())
+            return fault;
     }
-    if (FileFault fault = ensureFolder(files_, folder); !fault.ok()) return failed(fault);
-    return result;
+    return ensureFolder(files_, folder);
 }
 
 MoveResult ClipMoves::holdInto(const QList<MoveEntry>& clips, int holding) {
@@ -623,6 +630,13 @@ MoveResult ClipMoves::dropInto(const Target& target, int cell, const QStringList
     }
     MoveResult result = pasteInto(dragList_, target, cell, captions, cellCount, freed, withHotKeys);
     result.changes = cleared + result.changes;
+    if (result.ok() && dragList_.front().Source == kDragHoldSheet) {
+        // Every held clip is in its new cell: what the holding sheet keeps now is only copies.
+        const FileResult<QList<FolderEntry>> columns = files_.listFolder(
+            folders_.listsFolder, QStringLiteral("%1L*").arg(kDragHoldSheet), ListFilter::FilesAndFolders);
+        if (columns.ok() || columns.error == FileError::NotFound)
+            clearHolding(kDragHoldSheet, columns.ok() ? columns.value : QList<FolderEntry>{});
+    }
     if (result.ok() && !move && source == kSourceSlots) {
         for (int k = 0; k < count; ++k) {
             dragList_[k].Source = target.owner;

@@ -134,7 +134,8 @@ public:
     MoveResult DeleteSelectedClips(const QList<MoveEntry>& clips, const MoveContext& context);
 
     // Copies the dragged clips into the drag holding sheet and deletes them at their
-    // source; DragList then names them there.
+    // source; DragList then names them there. Clips that a stopped move left in the holding
+    // sheet go to the deleted-clips sheet first. A completed drop of held clips empties it.
     MoveResult HoldDraggedClips(const MoveContext& context);
     // The dragged clips into the shown sheet or the open floating column, from `cell` on.
     // `move` (left button) holds them first, taking them from their source; the cells the
@@ -156,8 +157,11 @@ private:
     // Deletes the clips at their source; `recycle` puts them into the deleted-clips sheet.
     MoveResult removeClips(const QList<MoveEntry>& clips, bool recycle, int shownSheet, bool macroView);
     FileFault removeSlots(const QList<MoveEntry>& clips);
-    // Empties a holding sheet, its carried columns and, for Cut and Copy, what it held.
+    // Empties a holding sheet and its carried columns. What Cut left unpasted, and whatever a
+    // stopped drag move left in the drag holding sheet, go to the deleted-clips sheet first.
     MoveResult emptyHolding(int holding, const MoveContext& context);
+    // The emptying alone; `columns` are the holding sheet's entries in the lists folder.
+    FileFault clearHolding(int holding, const QList<platform::FolderEntry>& columns);
     MoveResult holdInto(const QList<MoveEntry>& clips, int holding);
     bool carriesColumn(const MoveEntry& entry);
     std::optional<int> roomFrom(int cell, int count, const QStringList& captions, int cellCount,

@@ -596,4 +596,88 @@ TEST_F(ClipMovesTest, ACutStoppedAtAnyFileOperationLosesNoClip) {
     }
 }
 
+// Where a clip's description now lies: at one of `places` (folder, cell), or in the deleted-clips
+// sheet.
+bool foundAtOrDeleted(FakeFileSystem& fs, const QByteArray& clip,
+                      const QList<std::pair<QString, int>>& places) {
+    for (const auto& [folder, cell] : places) {
+        if (descriptionAt(fs, folder, cell) == clip) return true;
+    }
+    for (int cell = 0; cell < kSheetCellCount; ++cell) {
+        if (descriptionAt(fs, kFolders.clips.deletedFolder, cell) == clip) return true;
+    }
+    return false;
+}
+
+TEST_F(ClipMovesTest, AMoveLeftHalfWayInTheDragHoldingSheetIsKeptAsDeletedClips) {
+    Store store(fs);
+    // A stopped move left a copy of sheet 1's cell 2 (no longer at its source) in the holding sheet.
+    const QByteArray stranded = *descriptionAt(fs, sheetFolder(1), 2);
+    for (const ClipPart part : {ClipPart::Data, ClipPart::Description}) {
+        fs.addFile(cellFiles(kFolders.dragHoldFolder, 0).path(part),
+                   *fs.contents(cellFiles(sheetFolder(1), 2).path(part)));
+        fs.removeFile(cellFiles(sheetFolder(1), 2).path(part));
+    }
+    store.moves.DragList() = store.selection(0, {1});
+    ASSERT_TRUE(store.moves.DropClipsToSheet(30, store.captions(0), true, onSheet0).ok());
+    EXPECT_TRUE(foundAtOrDeleted(fs, stranded, {}));
+    // A completed move leaves nothing behind that the next one would keep twice.
+    EXPECT_EQ(filesIn(fs, kFolders.dragHoldFolder), 0);
+    const int deleted = filesIn(fs, kFolders.clips.deletedFolder);
+    store.moves.DragList() = store.selection(0, {2});
+    ASSERT_TRUE(store.moves.DropClipsToSheet(31, store.captions(0), true, onSheet0).ok());
+    EXPECT_EQ(filesIn(fs, kFolders.clips.deletedFolder), deleted);
+}
+
+TEST_F(ClipMovesTest, ADragMoveStoppedAtAnyFileOperationLosesNoClip) {
+    const QList<int> cells{1, 3, 5};
+    constexpr int kTarget = 20;
+    QList<QByteArray> clips;
+    for (const int cell : cells) clips.append(*descriptionAt(fs, sheetFolder(0), cell));
+
+    struct Program {
+        explicit Program(FakeFileSystem& fs)
+            : files(fs, -1),
+              rings(files, kFolders.clips),
+              topRow(files, kFolders.clips.clipsFolder),
+              moves(files, kFolders, rings, topRow) {
+            rings.FindRingPositions();
+            topRow.ReloadClipboardSlots();
+        }
+        FailingAt files;
+        ClipRings rings;
+        ClipboardSlots topRow;
+        ClipMoves moves;
+    };
+    const auto move = [&](FakeFileSystem& store, int stop) {
+        Store reader(store);
+        const QList<MoveEntry> dragged = reader.selection(0, cells);
+        const QStringList captions = reader.captions(0);
+        Program program(store);
+        program.files.stopAt(stop);
+        program.moves.DragList() = dragged;
+        program.moves.DropClipsToSheet(kTarget, captions, true, onSheet0);
+        return program.files.calls();
+    };
+    FakeFileSystem pristine = fs;
+    const int calls = move(pristine, -1);
+    ASSERT_GT(calls, 20);
+
+    for (int stop = 0; stop < calls; ++stop) {
+        FakeFileSystem store = fs;
+        move(store, stop);
+        store.clearFailures();
+        // The next start, and the next drag move (of another sheet's clip).
+        Store restarted(store);
+        restarted.moves.DragList() = restarted.selection(1, {0});
+        ASSERT_TRUE(restarted.moves.DropClipsToSheet(40, restarted.captions(1), true, {1, false, false}).ok())
+            << "stop " << stop;
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            EXPECT_TRUE(foundAtOrDeleted(store, clips[k],
+                                         {{sheetFolder(0), cells[k]}, {sheetFolder(0), kTarget + int(k)}}))
+                << "stop " << stop << ", clip " << k;
+        }
+    }
+}
+
 }  // namespace

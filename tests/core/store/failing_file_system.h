@@ -21,6 +21,11 @@ public:
         count_ = 0;
         failAt_ = failAt;
     }
+    // From call `stopAt` on every call fails, as when the program is killed there.
+    void stopAt(int stopAt) {
+        restart(stopAt);
+        stopping_ = true;
+    }
     int calls() const { return count_; }
     bool failed() const { return failAt_ >= 0 && count_ > failAt_; }
 
@@ -100,10 +105,12 @@ public:
 
 private:
     void arm(FileOp op, const QString& path) {
-        if (count_++ != failAt_) return;
-        if (after_ == After::StopAll)
+        const int call = count_++;
+        if (call == failAt_ && after_ == After::StopAll) {
             fake_.failAlways(FileOp::Any, {}, FileError::Other);
-        else
+            return;
+        }
+        if (call == failAt_ || (stopping_ && failAt_ >= 0 && call > failAt_))
             fake_.failNext(op, path.isEmpty() ? QStringLiteral("/") : path, FileError::Other);
     }
 
@@ -111,6 +118,7 @@ private:
     int failAt_;
     After after_;
     int count_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace ovanta::testing
