@@ -46,6 +46,8 @@ struct StartUpServices {
     std::function<void()> LoadPictureCounter;
     std::function<void()> FixTextLocale;  // TextLocaleId from the settings
     std::function<void()> FinishInterruptedSort;
+    // Finishes the gap closing of a ring sheet that a stop interrupted.
+    std::function<void()> FinishInterruptedGapClosing;
     // Finishes or undoes a re-encryption of the encrypted clips that a stop interrupted.
     std::function<void()> FinishInterruptedReencryption;
     // Sets right what a stop in the middle of a write left in the clip store.
@@ -84,6 +86,7 @@ struct StartUpServices {
         visit("LoadPictureCounter", LoadPictureCounter);
         visit("FixTextLocale", FixTextLocale);
         visit("FinishInterruptedSort", FinishInterruptedSort);
+        visit("FinishInterruptedGapClosing", FinishInterruptedGapClosing);
         visit("FinishInterruptedReencryption", FinishInterruptedReencryption);
         visit("RecoverClipStore", RecoverClipStore);
         visit("LoadViewNames", LoadViewNames);

@@ -62,6 +62,7 @@ protected:
         s.LoadPictureCounter = step("svc:LoadPictureCounter");
         s.FixTextLocale = step("svc:FixTextLocale");
         s.FinishInterruptedSort = step("svc:FinishInterruptedSort");
+        s.FinishInterruptedGapClosing = step("svc:FinishInterruptedGapClosing");
         s.FinishInterruptedReencryption = step("svc:FinishInterruptedReencryption");
         s.RecoverClipStore = step("svc:RecoverClipStore");
         s.LoadViewNames = step("svc:LoadViewNames");
@@ -132,6 +133,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:LoadPictureCounter",
         "svc:FixTextLocale",
         "svc:FinishInterruptedSort",
+        "svc:FinishInterruptedGapClosing",
         "svc:FinishInterruptedReencryption",
         "svc:RecoverClipStore",
         "svc:LoadViewNames",
