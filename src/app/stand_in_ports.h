@@ -287,7 +287,9 @@ public:
         return false;
     }
     void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
-    void ShowSheetBrowser(const core::SheetBrowse&) override { StandIn("the picture browser: ShowSheetBrowser"); }
+    void ShowSheetBrowser(const core::SheetBrowse&) override {
+        StandIn("the picture browser: ShowSheetBrowser");
+    }
     core::SheetBrowserSource SheetBrowserOpener() override {
         StandIn("the picture browser: SheetBrowserOpener");
         return core::SheetBrowserSource::None;

@@ -37,7 +37,7 @@ void RecordingPictureBrowserPort::ShowSheetBrowser(const core::SheetBrowse& brow
 
 core::SheetBrowserSource RecordingPictureBrowserPort::SheetBrowserOpener() {
     return open.contains(core::PictureBrowser::SlideShow3) ? sheetBrowserOpener
-                                                          : core::SheetBrowserSource::None;
+                                                           : core::SheetBrowserSource::None;
 }
 
 void RecordingPictureBrowserPort::GotoThisPic(int BrowseStartClip) {
