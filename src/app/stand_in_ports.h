@@ -167,6 +167,10 @@ public:
         StandIn("the text tools: SpellCursorPos");
         return {};
     }
+    void ShowEditClip(const core::ClipEditRequest&) override { StandIn("the text tools: ShowEditClip"); }
+    void ReturnToEditor(bool) override { StandIn("the text tools: ReturnToEditor"); }
+    void ShowTxtSettings(core::GridWindow) override { StandIn("the text tools: ShowTxtSettings"); }
+    void ShowAutoTxtSettings() override { StandIn("the text tools: ShowAutoTxtSettings"); }
 
     // What the program's bags ask of the editor beyond its port.
     // WatcherServices::CountsAsForeign: the open editor is this window.
@@ -199,6 +203,12 @@ public:
         return core::CloudClientAnswer::Closed;
     }
     void UnloadCloudOptions() override { StandIn("the data protection: UnloadCloudOptions"); }
+    bool ShowBackup(quint64) override {
+        StandIn("the data protection: ShowBackup");
+        return false;
+    }
+    void ShowEncryptOptions() override { StandIn("the data protection: ShowEncryptOptions"); }
+    void ShowOD_settings() override { StandIn("the data protection: ShowOD_settings"); }
 };
 
 // What the program has of the menus and options dialogs, the graphics editor, the picture
@@ -254,6 +264,7 @@ public:
     }
     void ShowResizingForm() override { StandIn("the graphics editor: ShowResizingForm"); }
     void UnloadResizingForm() override { StandIn("the graphics editor: UnloadResizingForm"); }
+    void ShowEditPic(core::CellRef) override { StandIn("the graphics editor: ShowEditPic"); }
 
 private:
     platform::FileSystem& files_;
@@ -276,6 +287,19 @@ public:
         return false;
     }
     void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
+    void ShowSheetBrowser(const core::SheetBrowse&) override {
+        StandIn("the picture browser: ShowSheetBrowser");
+    }
+    core::SheetBrowserSource SheetBrowserOpener() override {
+        StandIn("the picture browser: SheetBrowserOpener");
+        return core::SheetBrowserSource::None;
+    }
+    void GotoThisPic(int) override { StandIn("the picture browser: GotoThisPic"); }
+    core::FolderChoice ShowSlideshowDir() override {
+        StandIn("the picture browser: ShowSlideshowDir");
+        return core::FolderChoice::Cancelled;
+    }
+    void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
 };
 
 // The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
@@ -303,6 +327,8 @@ public:
         return false;
     }
     void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
+    void ShowMarker(bool) override { StandIn("the year planner: ShowMarker"); }
+    void ShowReminderGet() override { StandIn("the year planner: ShowReminderGet"); }
 
     // What the main hot key's toggle asks of the daily alarm beyond the port.
     // ToggleCallbacks::reminderShowing: the alarm window is shown.

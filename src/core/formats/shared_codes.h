@@ -46,6 +46,8 @@ inline constexpr int kEmptyClipId = 10;
 
 // A slot click deletes the marked slots without a question instead of pasting.
 inline constexpr int kQuietSlotDeletion = 11;
+// The clip context menu opens for the floating column (its monitor) instead of the main window.
+inline constexpr int kMenuForFloatingColumn = 11;
 // The final shutdown unloads the remaining windows.
 inline constexpr int kFinalShutdown = 14;
 // The sheet is reloaded because the cloud client replaced files.
@@ -71,6 +73,8 @@ namespace request_code {
 inline constexpr int kSkipScripts = 1;
 // UseClip loads (and deciphers) the clip's text itself first.
 inline constexpr int kLoadClipText = 14;
+// The clip context menu's "Save As...." chosen with the right button: numbering starts again.
+inline constexpr int kSaveAsRestart = 45;
 
 }  // namespace request_code
 
