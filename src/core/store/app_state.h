@@ -78,6 +78,8 @@ struct AppState {
     QString ClipText;
     QString ResultText;
     qint32 RequestCode = 0;
+    // The last search text of every find dialog, offered again by the next one.
+    QString FindText;
 
     // The JPEG made for the current picture paste ("OL<n>.jpg").
     QString PastedPicturePath;
