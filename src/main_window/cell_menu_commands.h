@@ -4,9 +4,11 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "core/ports/port_types.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/blank_cells.h"
 #include "main_window/rename_rules.h"
 
@@ -15,11 +17,16 @@ struct AppState;
 class CellCaptionsPort;
 class DeleteConfirmationPort;
 class FloatingColumnPort;
+class GraphicsEditorPort;
 class MainWindowFramePort;
+class PictureBrowserPort;
+class ProtectionPort;
+class TextEditorPort;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
 class FileSystem;
+class Sound;
 }
 
 namespace ovanta::main_window {
@@ -77,12 +84,8 @@ enum class MenuOutcome {
     PasteRoad,  // a paste mode is set for this click: the click goes on as the paste road
 };
 
-// The editors and windows a command opens for the clicked clip. SelectedClip and
-// CurrentClipKind are set on the AppState before each call.
-enum class EditorKind { Text, EncryptedText, Script };
-
-// What the cell commands hand to the other windows and subsystems: the engine's multi-clip
-// operations, the clip store's transfers, the dialogs and the windows of later subsystems.
+// What the cell commands hand to the main window and to the parts it assembles: the engine's
+// multi-clip operations, the cell copy buffer, the save-as road and the small dialogs.
 class CellMenuHost {
 public:
     virtual ~CellMenuHost() = default;
@@ -92,88 +95,124 @@ public:
     virtual void JoinClips(core::CellGrid grid) = 0;
     // Bulk paste: 1 shows its options first, 2 uses the last ones.
     virtual void PasteToTarget(int how) = 0;
-    // The used slots deleted, asking first under `slot`.
+    // The used slots marked and deleted, asking first under `slot`.
     virtual void ClearClipboardSlots(int slot) = 0;
 
-    // The Edit commands on the marked cells of the grid, or on `cell` alone.
+    // The cell copy buffer on the marked cells of the cell's grid, or on the cell alone:
+    // HoldSelection (a cut takes the originals away).
     virtual void CutOrCopy(core::CellRef cell, bool cut) = 0;
+    // The held clips into the shown sheet at the cell (into the history's order there).
     virtual void PasteSelection(core::CellRef cell) = 0;
-    virtual void DeleteSelection(core::CellRef cell) = 0;
-    // The marked sheet cells in alphabetical order of their captions; the sheet loaded again.
+    // DeleteSelectedClips on the marked cells, or the cell alone; how many clips went.
+    virtual int DeleteSelection(core::CellRef cell) = 0;
+    // Where the two rings write next, found again after their sheets changed.
+    virtual void FindRingPositions() = 0;
+    // SortSelectedClips on the marked sheet cells, the sheet loaded again and the paste letters
+    // redrawn.
     virtual void SortSelectedClips() = 0;
+    // Edit.InsertBlank (DialogResult 18 when the sheet is full) and Edit.RemoveBlank.
+    virtual void InsertBlank(int cell) = 0;
+    virtual void RemoveBlank(int cell) = 0;
     // The used slots' files and captions in reverse order; false when they could not move.
     virtual bool RefreshTopRowCells() = 0;
     virtual void SaveSettings() = 0;
     virtual void SaveView() = 0;
 
-    // Save As of one clip (askType: the picture file type is asked), or of one clip of a
-    // bulk run; false when a bulk run stops there.
+    // Save As of one clip (askType: the picture file type is asked), or one clip of a bulk run,
+    // which leaves DialogResult 76 when the run stops there.
     virtual void SaveClipAsFile(core::CellRef cell, bool askType) = 0;
-    virtual bool SaveClipAsDefaultType(core::CellRef cell, bool firstFile) = 0;
-    // The numbered save-as name starts again.
+    virtual void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) = 0;
+    // The numbered save-as name emptied, so that numbering starts again.
     virtual void RestartSaveAsNumbering() = 0;
 
-    // The small dialogs.
+    // The small dialogs, at their places in screen twips.
     virtual std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft) = 0;
     virtual RecolorAnswer ShowRecolor(QPointF topLeft) = 0;
     // TextOrGraphic: 0 the picture, 1 the text, 2 cancel.
     virtual int ShowTextOrGraphic() = 0;
+    // FFOptionsForm, opened from the main window (DialogResult 37).
     virtual void ShowFFOptionsForm() = 0;
+    // DateStamp for the clip of the cell, or a new one in an empty cell.
+    virtual void ShowDateStamp(core::CellRef cell) = 0;
     virtual void ShowMessage(const QString& text) = 0;  // style 48
     virtual void PlayExclamation() = 0;
-
-    // The windows of the clip editors and browsers.
-    virtual bool IsClipEditorOpen() = 0;
-    // "Please save or cancel the current edit first", and the open editor to the front.
-    virtual void RefuseSecondEdit() = 0;
-    virtual void EditClip(EditorKind kind, bool fromSlot) = 0;
-    virtual void EditPic() = 0;
-    virtual void ShowDateStamp() = 0;
-    // False when the user cancelled the log-on an encrypted clip needs.
-    virtual bool LogOn() = 0;
-    virtual void ViewInPictureBrowser(int cell) = 0;
-    virtual void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) = 0;
     virtual void Redraw() = 0;
 };
 
-// Where the shown cells lie and what the menu knew of the clicked one.
+// The program's parts the commands work with.
+struct CellMenuContext {
+    core::AppState& state;
+    platform::FileSystem& files;
+    platform::Sound& sound;
+    CellPaste& paste;
+    CellSelection& selection;
+    core::MainWindowFramePort& frame;
+    core::CellCaptionsPort& cells;
+    core::FloatingColumnPort& column;
+    core::DeleteConfirmationPort& question;
+    core::TextEditorPort& editor;
+    core::GraphicsEditorPort& graphics;
+    core::PictureBrowserPort& pictures;
+    core::ProtectionPort& protection;
+    CellMenuHost& host;
+};
+
+// Where the shown cells lie and what the hover knew of the clicked one.
 struct CellMenuPlace {
-    SheetPlace sheet;            // the shown sheet and its folders
-    int lastSlotIndex = -1;      // LastSlotIndex
-    QString shownClipKind;       // ShownClipKind of the clicked cell: "D", "E", "L" or ""
-    bool hasPicture = false;     // ShownClipHasPicture
-    bool hasText = false;        // ShownClipHasText
-    QPointF windowTopLeft;       // the main window's top-left corner, screen twips
-    QPointF cellTopLeft;         // the clicked cell's top-left within the grid, twips
+    SheetPlace sheet;             // the shown sheet (ViewRecord.Sheet) and its folders
+    QString listIniFolder;        // the floating columns' window files
+    QString openColumnFolder;     // FloatingColumnFolder while a column is open
+    int lastSlotIndex = -1;       // LastSlotIndex
+    QString shownClipKind;        // ShownClipKind of the clicked cell: "D", "E", "L" or ""
+    bool hasPicture = false;      // ShownClipHasPicture
+    bool hasText = false;         // ShownClipHasText
+    QString clipId;               // the preview's clip identifier (Viewer.ClipNoCaption)
+    QPointF windowTopLeft;        // the main window's top-left corner, screen twips
+    QPointF cellTopLeft;          // the clicked cell's top-left within the window, twips
 };
 
 // The commands of the clip context menu on the main window's cells: the menu's answer compared
 // with the command texts and carried out on the clicked cell.
 class CellMenuCommands {
 public:
-    CellMenuCommands(core::AppState& state, platform::FileSystem& files, CellPaste& paste,
-                     CellSelection& selection, core::MainWindowFramePort& frame, core::CellCaptionsPort& cells,
-                     core::FloatingColumnPort& column, core::DeleteConfirmationPort& confirm,
-                     CellMenuHost& host);
+    explicit CellMenuCommands(CellMenuContext context) : c_(context) {}
 
     // The facts of the click, before Run.
     void setPlace(const CellMenuPlace& place) { place_ = place; }
     const CellMenuPlace& place() const { return place_; }
 
-    // Carries out the menu's answer on the clicked cell; any text that names no command, also an
-    // empty one, does nothing.
+    // Carries out the menu's answer (ResultText) on the clicked cell; any text that names no
+    // command, also an empty one, does nothing.
     MenuOutcome Run(core::CellRef cell, const QString& answer);
 
 private:
-    core::AppState& state_;
-    platform::FileSystem& files_;
-    CellPaste& paste_;
-    CellSelection& selection_;
-    core::MainWindowFramePort& frame_;
-    core::CellCaptionsPort& cells_;
-    core::FloatingColumnPort& column_;
-    core::DeleteConfirmationPort& confirm_;
-    CellMenuHost& host_;
+    void sheetCommand(core::CellRef cell, const QString& command);
+    void slotCommand(core::CellRef cell, const QString& command);
+    void saveAs(core::CellRef cell);
+    void useForFFButton();
+    void viewInPictureBrowser(int cell);
+    void clearRingSheet(int cell);
+    void edit(core::CellRef cell);
+    void highlightRename(int cell);
+    void renameCell(int cell);
+    void renameSlot(int slot);
+    void newFloatingColumn(int cell);
+    void newClip(int cell, const QString& command);
+    void cutOrCopy(core::CellRef cell, bool cut);
+    void deleteCells(int cell);
+    void deleteSlots(int slot);
+    void switchClipboardOrder();
+    void selectCells(core::CellGrid grid, const std::function<bool(int)>& take);
+    void endMarks();
+    bool askDelete(int count, int cell);
+    QList<int> markedCells(core::CellGrid grid) const;
+    QString clipFile(core::CellRef cell, core::ClipPart part) const;
+    QPointF renamePlace() const;
+    bool textLike() const;
+    int sheet() const { return place_.sheet.sheet; }
+    bool ringSheet() const;
+
+    CellMenuContext c_;
     CellMenuPlace place_;
 };
 

@@ -54,6 +54,8 @@ inline constexpr int kFinalShutdown = 14;
 inline constexpr int kCloudReload = 16;
 // InsertBlank found no empty cell on the sheet.
 inline constexpr int kSheetFull = 18;
+// A clip of a bulk Save As was not saved (cancelled, or the write failed): the run stops.
+inline constexpr int kBulkSaveStopped = 76;
 // A keystroke clip is typed by the script's Type command.
 inline constexpr int kFromScriptType = 26;
 // A keystroke clip copied or cut: the copy it made is not captured.
