@@ -109,8 +109,8 @@ QString menuResultText(const QString& caption);
 // The answer when the item is chosen with this mouse button (1 left, 2 right).
 ClipMenuAnswer menuAnswer(const ClipMenuItems& items, int item, int button);
 
-// The modal menu: shown over the prepared items for the owner's window (DialogResult 11 makes
-// it the floating column's), it answers once it closes.
+// The modal menu: shown over the prepared items for its owner (the main window, or the floating
+// column's window), it answers once it closes.
 class ClipMenuShow {
 public:
     virtual ~ClipMenuShow() = default;

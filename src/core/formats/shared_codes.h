@@ -46,8 +46,6 @@ inline constexpr int kEmptyClipId = 10;
 
 // A slot click deletes the marked slots without a question instead of pasting.
 inline constexpr int kQuietSlotDeletion = 11;
-// The clip context menu opens for the floating column (its monitor) instead of the main window.
-inline constexpr int kMenuForFloatingColumn = 11;
 // The final shutdown unloads the remaining windows.
 inline constexpr int kFinalShutdown = 14;
 // The sheet is reloaded because the cloud client replaced files.
