@@ -1,6 +1,7 @@
 #include "app/captured_clip_road.h"
 
 #include "app/stand_in_ports.h"
+#include "main_window/edit_commands.h"
 #include "main_window/edit_window.h"
 
 namespace ovanta::app {
@@ -16,7 +17,7 @@ void CapturedClipRoad::Wordformat(const QString& dataFile, const QString& htmlTe
 }
 
 void CapturedClipRoad::LoadMoves(int slot) {
-    rest_.LoadMoves(slot);
+    if (edit_) edit_->LoadMoves(slot);
 }
 
 void CapturedClipRoad::DeleteSlotsQuietly(int slot) {

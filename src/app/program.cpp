@@ -14,7 +14,9 @@
 
 #include "app/captured_clip_road.h"
 #include "app/collaborators.h"
+#include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
+#include "app/program_bulk_paste.h"
 #include "app/program_icons.h"
 #include "app/program_protection.h"
 #include "app/stand_in_ports.h"
@@ -60,6 +62,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_moves.h"
 #include "core/store/clip_rings.h"
+#include "core/store/clip_search.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
@@ -77,9 +80,11 @@
 #include "core/store/view_store.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
+#include "main_window/edit_commands.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/finder_form.h"
 #include "main_window/grid_windows.h"
 #include "main_window/main_window_view.h"
 #include "main_window/preview.h"
@@ -163,7 +168,7 @@ struct Program::Graph {
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
     StandInScriptPort scriptStandIn;
-    StandInTextEditorPort editor;
+    StandInTextEditorPort editor{finder};
     StandInProtectionWindows protectionWindows;
     // The master password: its keys and its dialogs.
     ProgramProtection masterPassword{look, app, dataFiles, mainWindow, protectionWindows};
@@ -234,7 +239,7 @@ struct Program::Graph {
     ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
-    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks()};
+    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
@@ -320,6 +325,14 @@ struct Program::Graph {
     // The paste engine behind a cell click, once the paste road is made.
     void connectCellPaste();
 
+    // The main window's Edit commands, made with the store: the find dialog, the bulk paste
+    // over the paste road, the search of the sheets and the window as the commands see it.
+    main_window::MainFinder finder{look, app, mainWindow};
+    ProgramBulkPaste bulkPaste{app, services, dataFiles, look, mainWindow, mainWindow, marker, sounds, paste};
+    std::unique_ptr<core::SearchClips> search;
+    std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
+    std::unique_ptr<main_window::EditCommands> edit;
+
     QPointer<QWidget> welcome;
 
     ~Graph() { delete welcome.data(); }
@@ -387,6 +400,13 @@ void Program::Graph::makeStore() {
         core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
     moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &mainWindowStandIn);
     sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
+    search = std::make_unique<core::SearchClips>(dataFiles, store);
+    editCommandsWindow = std::make_unique<EditCommandsWindowOfProgram>(
+        app, mainWindow, preview, mainWindowStandIn, icons, marker, look, clipSlots,
+        [this](const core::MoveResult& result) { showMoveResult(result); });
+    edit = std::make_unique<main_window::EditCommands>(main_window::EditCommandsContext{
+        app, mainWindow.selection(), mainWindow, mainWindow, mainWindowStandIn, *editCommandsWindow, *moves,
+        *search, confirmations, finder, bulkPaste, copyInto, services.messageBox});
     colors = std::make_unique<core::ColorChoosers>(dataFiles, app.ClipDataFolder, colorDialog);
 }
 
@@ -415,10 +435,7 @@ void Program::Graph::showMoveResult(const core::MoveResult& result) {
 // question; the held list of Cut and Copy stays as it is.
 void Program::Graph::deleteSlotsQuietly(int slot) {
     app.DialogResult = 0;
-    if (!moves) return;
-    mainWindow.SetBusyPointer(true);
-    showMoveResult(moves->DeleteSelectedClips(core::quietSlotDeletion(slot, {}), moveContext()));
-    mainWindow.SetBusyPointer(false);
+    if (edit) edit->DeleteSlotsQuietly(slot);
 }
 
 void Program::Graph::scheduleCloudRefresh(const std::function<qint64()>& idleMs) {
@@ -497,11 +514,8 @@ void Program::Graph::startWatcher() {
     captureServices.GatherRunning = [this] { return gathering.GatherRunning(); };
     captureServices.GatherAdd = [this](const QString& title) { gathering.GatherAdd(title); };
     captureServices.FillTemplateFromClipboard = [this] { copyInto.FillTemplateFromClipboard(); };
-    captureServices.ForgetSlotMoves = [this] { moves->ForgetSlotMoves(); };
-    captureServices.RestoreHighlightedCells = [this] {
-        main_window::CellSelection& selection = mainWindow.selection();
-        if (selection.MarkedCount() > 0) selection.RestoreHighlightedCells();
-    };
+    captureServices.ForgetSlotMoves = [this] { edit->ForgetSlotMoves(); };
+    captureServices.RestoreHighlightedCells = [this] { edit->RestoreHighlightedCells(); };
     captureServices.NewestSlotOutOfSight = [this] {
         const main_window::EditWindow* window = mainWindow.window();
         return window && window->NewestSlotOutOfSight();

@@ -148,10 +148,6 @@ void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, co
     StandIn("the main window: Wordformat");
 }
 
-void StandInMainWindow::LoadMoves(int) {
-    StandIn("the main window: LoadMoves");
-}
-
 void StandInMainWindow::HideCellButtons() {
     StandIn("the function buttons: HideCellButtons");
 }

@@ -11,6 +11,7 @@
 #include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
+#include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
 #include "menus_options/menus_options.h"
 
@@ -98,6 +99,9 @@ public:
 
 class StandInTextEditorPort : public core::TextEditorPort {
 public:
+    // The main window's find dialog is built; the editor's own find dialogs are not.
+    explicit StandInTextEditorPort(main_window::FindDialog& finder) : finder_(finder) {}
+
     QString StripEmailChevrons(const QString& text) override {
         StandIn("the text tools: StripEmailChevrons");
         return text;
@@ -159,10 +163,7 @@ public:
     }
     void SetControlsEnabled(bool) override { StandIn("the text tools: SetControlsEnabled"); }
     void SetTimerEnabled(core::TextEditorTimer, bool) override { StandIn("the text tools: SetTimerEnabled"); }
-    std::optional<QString> ShowFinderForm() override {
-        StandIn("the text tools: ShowFinderForm");
-        return std::nullopt;
-    }
+    std::optional<QString> ShowFinderForm() override { return finder_.ShowFinderForm(); }
     QPoint SpellCursorPos() override {
         StandIn("the text tools: SpellCursorPos");
         return {};
@@ -182,6 +183,9 @@ public:
     void ActivateTextEditor() { StandIn("the text tools: ActivateTextEditor"); }
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
+
+private:
+    main_window::FindDialog& finder_;
 };
 
 class StandInProtectionWindows : public protection::ProtectionWindows {
@@ -389,7 +393,6 @@ public:
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
-    void LoadMoves(int slot);
 };
 
 // The script's windows until they exist: errors and pauses go on, a menu or an input ends the

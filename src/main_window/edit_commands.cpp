@@ -63,6 +63,19 @@ QString deleteQuestion(int markedCount) {
     return QStringLiteral("Permanently delete these %1 clips?").arg(markedCount);
 }
 
+std::array<int, 2> searchHitScroll(int position, std::array<int, 2> scroll, int visibleRows,
+                                   int visibleColumns) {
+    const int column = (position - 1) / kGridRows;
+    const int row = position - kGridRows * column;  // 1..62
+    int& v = scroll[0];
+    int& h = scroll[1];
+    while (row >= v + visibleRows && v + visibleRows < kGridRows) ++v;
+    while (v >= row && v > 0) --v;
+    while (column >= h + visibleColumns && h + visibleColumns < kGridColumns) ++h;
+    while (column < h && h > 0) --h;
+    return scroll;
+}
+
 void EditCommands::swallowKey() {
     if (c_.state.Views.CurrentView.Keyboard == 1) c_.state.SwallowKeyPress = true;
 }

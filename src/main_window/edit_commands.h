@@ -96,6 +96,10 @@ QPoint cellDeleteQuestionPlace(const QRect& window, const QPoint& background, co
 // "Permanently delete this clip?" or "Permanently delete these <n> clips?".
 QString deleteQuestion(int markedCount);
 
+// The scroll values {vertical, horizontal} that bring grid position 1..558 into sight, moving
+// the bars as little as the grid allows.
+std::array<int, 2> searchHitScroll(int position, std::array<int, 2> scroll, int visibleRows, int visibleColumns);
+
 // The cells a command works on: the marks of MarkedGrid, or the marker's cell alone.
 struct CommandTarget {
     int grid = capture_paste::kNoGrid;

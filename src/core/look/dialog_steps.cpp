@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 16> kTable{{
+const std::array<DialogChrome, 17> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -46,6 +46,8 @@ const std::array<DialogChrome, 16> kTable{{
      EscKey::OnRelease},
     // Not dragged at all; its strip carries the icon.
     {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease},
+    // Enter and F3 act when they go down, in the dialog itself.
+    {FinderForm, "FinderForm", "Find...", parts(false, false, true, false), Control, EscKey::OnPress},
 }};
 
 bool isEnter(int key) {

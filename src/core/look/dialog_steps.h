@@ -31,6 +31,7 @@ enum class DialogForm {
     SlotNosColorForm,
     ViewSettingsForm,
     Colors,
+    FinderForm,
 };
 
 // What Enter does in a dialog.
