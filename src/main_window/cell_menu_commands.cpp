@@ -223,6 +223,24 @@ QList<int> CellMenuCommands::markedCells(CellGrid grid) const {
     return marked;
 }
 
+QList<core::MoveEntry> CellMenuCommands::moveList(CellRef cell) const {
+    constexpr core::ColorRef kPreviewColour = 0xFEECDD;
+    const capture_paste::CellMarks& marks = c_.selection.marks();
+    const int source = isSlot(cell) ? core::kSourceSlots : sheet();
+    QList<int> cells = markedCells(cell.grid);
+    const bool marked = !cells.isEmpty();
+    if (!marked) cells = {cell.index};
+    QList<core::MoveEntry> entries;
+    for (const int k : cells) {
+        const CellRef ref{cell.grid, k};
+        core::ColorRef colour = marked ? marks.Mark[std::size_t(k)].SavedBackColor : c_.cells.CellBackColor(ref);
+        if (!marked && colour == kPreviewColour) colour = marks.LastShownCell.SavedBackColor;
+        if (isSlot(cell) && colour == core::kSlotColor) colour = core::kSheetColor;
+        entries.append({source, k, qint32(colour), k, c_.cells.CellCaption(ref), {}});
+    }
+    return entries;
+}
+
 void CellMenuCommands::endMarks() {
     c_.selection.RestoreMarkedCell();
     c_.selection.RestoreHighlightedCells();
@@ -488,7 +506,9 @@ void CellMenuCommands::newFloatingColumn(int cell) {
 
 void CellMenuCommands::cutOrCopy(CellRef cell, bool cut) {
     BulkChange busy(c_.frame, !isSlot(cell));
-    c_.host.CutOrCopy(cell, cut);
+    const QList<core::MoveEntry> clips = moveList(cell);
+    endMarks();
+    c_.host.HoldSelection(clips, cut);
     if (!cut || isSlot(cell)) return;
     if (ringSheet()) {
         std::vector<core::CellView> shown(core::kSheetCellCount);
@@ -515,7 +535,9 @@ void CellMenuCommands::deleteCells(int cell) {
         if (!askDelete(std::max(1, c_.selection.MarkedCount()), cell)) return;
     }
     BulkChange busy(c_.frame, false);
-    if (c_.host.DeleteSelection({CellGrid::Sheet, cell}) == 1) c_.host.RemoveBlank(cell);
+    const QList<core::MoveEntry> clips = moveList({CellGrid::Sheet, cell});
+    endMarks();
+    if (c_.host.DeleteSelectedClips(clips) == 1) c_.host.RemoveBlank(cell);
 }
 
 void CellMenuCommands::deleteSlots(int slot) {
@@ -523,7 +545,9 @@ void CellMenuCommands::deleteSlots(int slot) {
         if (!askDelete(std::max(1, c_.selection.MarkedCount()), -1)) return;
     }
     BulkChange busy(c_.frame, false);
-    c_.host.DeleteSelection({CellGrid::ClipboardSlots, slot});
+    const QList<core::MoveEntry> clips = moveList({CellGrid::ClipboardSlots, slot});
+    endMarks();
+    c_.host.DeleteSelectedClips(clips);
 }
 
 }  // namespace ovanta::main_window
