@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "app/captured_clip_road.h"
+#include "app/cell_menu_host.h"
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
@@ -365,6 +366,16 @@ struct Program::Graph {
     platform::FileDialogs& fileDialogs;
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
+    // The clip context menu's commands on the main window's cells.
+    StandInCellMenu cellMenuStandIn;
+    CellMenuHostOfProgram cellMenuHost{CellMenuParts{
+        app, dataFiles, fileDialogs, services.messageBox, sounds, look, mainWindow, preview, mainWindowStandIn,
+        confirmations, menus, numberedNames, moves, rings, colors, edit, cellMenuStandIn,
+        [this](const core::MoveResult& result) { showMoveResult(result); }, [this] { return moveContext(); },
+        [this] { return refreshTopRowCells(); }, [this] { saveSettings(); }, [this] { windowView.SaveView(); }}};
+    main_window::CellMenuCommands cellMenu{main_window::CellMenuContext{
+        app, dataFiles, services.sound, cellPaste, mainWindow.selection(), mainWindow, mainWindow, mainWindowStandIn,
+        confirmations, editor, graphicsEditor, pictureBrowser, protection, cellMenuHost}};
     void startKeyboardWatcher();
     // A view-position reset while the main window is not shown: done when the main hot key
     // shows it again.
@@ -953,6 +964,7 @@ void Program::Graph::connectParts() {
     look.pointerPosition = [] { return QCursor::pos(); };
     look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     collaborators.add(QStringLiteral("LookEnvironment"), look);
+    collaborators.add(QStringLiteral("CellMenuParts"), cellMenuHost.parts());
 
     core::FileLayerHooks& fileHooks = files.hooks();
     fileHooks.showRefusal = [this](core::RefusalKind kind) {

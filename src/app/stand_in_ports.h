@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/cell_menu_host.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -469,6 +470,15 @@ public:
         StandIn("the script clip pasting: PasteClip");
         return missing();
     }
+};
+
+// The clip context menu's commands whose windows and roads are not in the program yet.
+class StandInCellMenu : public CellMenuStillToBuild {
+public:
+    void SplitClip(const QString&, const QString&) override { StandIn("the cell menu: SplitClip"); }
+    void JoinClips(core::CellGrid) override { StandIn("the cell menu: JoinClips"); }
+    void ShowDateStamp(core::CellRef) override { StandIn("the cell menu: ShowDateStamp"); }
+    void ClearClipboardSlots(int) override { StandIn("the cell menu: ClearClipboardSlots"); }
 };
 
 }  // namespace ovanta::app
