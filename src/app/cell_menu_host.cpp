@@ -1,5 +1,8 @@
 #include "app/cell_menu_host.h"
 
+#include "capture_paste/marked_cells.h"
+#include "core/clipboard/own_clipboard_marker.h"
+#include "core/formats/clip_description.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
 #include "core/ports/floating_column_port.h"
@@ -8,6 +11,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cell_sort.h"
 #include "core/store/clip_moves.h"
+#include "core/store/clipboard_slots.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/numbered_names.h"
@@ -50,7 +54,22 @@ void CellMenuHostOfProgram::PasteToTarget(int how) {
 }
 
 void CellMenuHostOfProgram::ClearClipboardSlots(int slot) {
-    p_.stillToBuild.ClearClipboardSlots(slot);
+    if (!p_.moves || !p_.slotRow) return;
+    const core::SettingsRecord& record = p_.state.Settings.Record;
+    const capture_paste::ClearSlotsSettings settings{p_.slotRow->row().lastSlotIndex, record.NoRecycle != 0,
+                                                     record.SkipDeleteConfirm != 0};
+    capture_paste::ClearSlotsHooks hooks;
+    hooks.clearLastCapturedText = [this] { p_.state.LastCapturedText.clear(); };
+    hooks.playExclamation = [this] { p_.sounds.PlayExclamation(); };
+    hooks.deleteSlots = [this](const QList<int>& slotList) {
+        QList<core::MoveEntry> clips;
+        for (const int k : slotList) clips.append({core::kSourceSlots, k, qint32(core::kSheetColor), k, {}, {}});
+        p_.showMoveResult(p_.moves->DeleteSelectedClips(clips, p_.moveContext()));
+    };
+    hooks.setBusyPointer = [this](bool busy) { p_.window.SetBusyPointer(busy); };
+    hooks.putOwnClipboardMarker = [this] { p_.marker.PutOwnClipboardMarker(); };
+    capture_paste::ClearClipboardSlots(slot, true, settings, p_.window.selection().marks(), p_.state,
+                                       {p_.window, p_.column}, p_.window, p_.confirmations, {}, hooks);
 }
 
 void CellMenuHostOfProgram::HoldSelection(const QList<core::MoveEntry>& clips, bool cut) {

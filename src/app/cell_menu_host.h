@@ -9,12 +9,14 @@
 #include "main_window/rename_dialogs.h"
 
 namespace ovanta::core {
+class ClipboardSlots;
 class ClipMoves;
 class ClipRings;
 class ColorChoosers;
 class LookEnvironment;
 class MenusOptionsPort;
 class NumberedNames;
+class OwnClipboardMarker;
 class PreviewPort;
 class Sounds;
 }  // namespace ovanta::core
@@ -38,7 +40,6 @@ public:
     virtual void SplitClip(const QString& clipFile, const QString& thumbFile) = 0;
     virtual void JoinClips(core::CellGrid grid) = 0;
     virtual void ShowDateStamp(core::CellRef cell) = 0;
-    virtual void ClearClipboardSlots(int slot) = 0;
 };
 
 // The parts of the program the commands reach. The store's parts are made once start-up has
@@ -58,6 +59,8 @@ struct CellMenuParts {
     core::NumberedNames& numberedNames;
     const std::unique_ptr<core::ClipMoves>& moves;
     const std::unique_ptr<core::ClipRings>& rings;
+    const std::unique_ptr<core::ClipboardSlots>& slotRow;
+    core::OwnClipboardMarker& marker;
     const std::unique_ptr<core::ColorChoosers>& colors;
     const std::unique_ptr<main_window::EditCommands>& edit;
     CellMenuStillToBuild& stillToBuild;

@@ -370,7 +370,7 @@ struct Program::Graph {
     StandInCellMenu cellMenuStandIn;
     CellMenuHostOfProgram cellMenuHost{CellMenuParts{
         app, dataFiles, fileDialogs, services.messageBox, sounds, look, mainWindow, preview, mainWindowStandIn,
-        confirmations, menus, numberedNames, moves, rings, colors, edit, cellMenuStandIn,
+        confirmations, menus, numberedNames, moves, rings, clipSlots, marker, colors, edit, cellMenuStandIn,
         [this](const core::MoveResult& result) { showMoveResult(result); }, [this] { return moveContext(); },
         [this] { return refreshTopRowCells(); }, [this] { saveSettings(); }, [this] { windowView.SaveView(); }}};
     main_window::CellMenuCommands cellMenu{main_window::CellMenuContext{

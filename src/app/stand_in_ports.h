@@ -478,7 +478,6 @@ public:
     void SplitClip(const QString&, const QString&) override { StandIn("the cell menu: SplitClip"); }
     void JoinClips(core::CellGrid) override { StandIn("the cell menu: JoinClips"); }
     void ShowDateStamp(core::CellRef) override { StandIn("the cell menu: ShowDateStamp"); }
-    void ClearClipboardSlots(int) override { StandIn("the cell menu: ClearClipboardSlots"); }
 };
 
 }  // namespace ovanta::app
