@@ -35,7 +35,7 @@ namespace {
 constexpr double kRenameAbove = 1000;  // twips above the cell
 constexpr double kInsideWindow = 120;  // twips inside the main window
 constexpr double kQuestionBelow = 1000;
-constexpr double kDeletedSheetQuestionRight = 180;
+constexpr double kQuestionRight = 180;  // twips right of the cell, where a slot's sits
 
 bool isSlot(CellRef cell) {
     return cell.grid == CellGrid::ClipboardSlots;
@@ -147,7 +147,7 @@ void CellMenuCommands::sheetCommand(CellRef cell, const QString& command) {
     } else if (is(command, cmd::ViewInPictureBrowser)) {
         viewInPictureBrowser(c);
     } else if (is(command, cmd::ClearHistorySheet) || is(command, cmd::ClearDeletedClips)) {
-        clearRingSheet(c);
+        clearRingSheet();
     } else if (is(command, cmd::HighlightRename)) {
         highlightRename(c);
     } else if (is(command, cmd::RenameHighlight)) {
@@ -264,11 +264,9 @@ QPointF CellMenuCommands::renamePlace() const {
     return {window.x() + place_.cellTopLeft.x(), top};
 }
 
-bool CellMenuCommands::askDelete(int count, int cell) {
+bool CellMenuCommands::askDelete(int count, double right, double below) {
     if (c_.state.Settings.Record.SkipDeleteConfirm != 0) return true;
-    const QPointF window = place_.windowTopLeft;
-    const double right = sheet() == core::kDeletedSheet && cell >= 0 ? kDeletedSheetQuestionRight : 0;
-    const QPoint at((window + place_.cellTopLeft + QPointF(right, kQuestionBelow)).toPoint());
+    const QPoint at((place_.windowTopLeft + place_.cellTopLeft + QPointF(right, below)).toPoint());
     c_.host.PlayExclamation();
     if (c_.question.ShowConfDelForm(capture_paste::clearSlotsQuestion(count), at)) {
         c_.state.DialogResult = 0;
@@ -338,19 +336,22 @@ void CellMenuCommands::useForFFButton() {
 
 void CellMenuCommands::viewInPictureBrowser(int cell) {
     endMarks();
-    const core::SheetBrowse browse{cell, place_.sheet.folders.SheetFolder, core::SheetBrowserSource::MainWindow};
-    if (c_.pictures.SheetBrowserOpener() == core::SheetBrowserSource::MainWindow) {
-        c_.pictures.Activate(core::PictureBrowser::SlideShow3);
-        c_.pictures.GotoThisPic(cell);
-        return;
+    if (c_.pictures.IsOpen(core::PictureBrowser::SlideShow3)) {
+        if (c_.pictures.SheetBrowserOpener() == core::SheetBrowserSource::MainWindow) {
+            c_.pictures.Activate(core::PictureBrowser::SlideShow3);
+            c_.pictures.GotoThisPic(cell);
+            return;
+        }
+        // Open for the floating column: it opens again for the main window.
+        c_.pictures.Unload(core::PictureBrowser::SlideShow3);
     }
-    // Closed, or open for the floating column: shown again for the main window.
-    c_.pictures.ShowSheetBrowser(browse);
+    c_.pictures.ShowSheetBrowser({cell, place_.sheet.folders.SheetFolder, core::SheetBrowserSource::MainWindow});
 }
 
-void CellMenuCommands::clearRingSheet(int cell) {
+void CellMenuCommands::clearRingSheet() {
     selectCells(CellGrid::Sheet, [](int) { return true; });
-    if (!askDelete(c_.selection.MarkedCount(), cell)) {
+    const double right = sheet() == core::kDeletedSheet ? kQuestionRight : 0;
+    if (!askDelete(c_.selection.MarkedCount(), right, kQuestionBelow)) {
         endMarks();
         return;
     }
@@ -490,10 +491,10 @@ void CellMenuCommands::newFloatingColumn(int cell) {
     const RenameTarget target =
         renameTarget(ref, place_.sheet.folders.SheetFolder, c_.cells.CellBackColor(ref), true);
     c_.state.ResultText = QLatin1String(cmd::NewFloatingColumn);
-    const std::optional<RenameOutcome> made = c_.host.ShowRename(target, renamePlace());
+    c_.host.ShowRename(target, renamePlace());
     c_.state.ResultText.clear();
-    if (!made) return;
-    if (c_.cells.CellCaption(ref).isEmpty()) c_.cells.SetCellCaption(ref, c_.cells.FitCellCaption(made->Name));
+    // The dialog made the column when the cell has a caption now.
+    if (c_.cells.CellCaption(ref).isEmpty()) return;
     if (c_.column.IsFloatingColumnOpen()) c_.column.CloseFloatingColumn();
     const QString name = core::columnFolderName(sheet(), cell);
     const QString folder = core::joinPath(place_.sheet.folders.ListsFolder, name) + QLatin1Char('/');
@@ -532,7 +533,7 @@ void CellMenuCommands::cutOrCopy(CellRef cell, bool cut) {
 void CellMenuCommands::deleteCells(int cell) {
     const core::SettingsRecord& record = c_.state.Settings.Record;
     if (record.NoRecycle != 0 || ringSheet()) {
-        if (!askDelete(std::max(1, c_.selection.MarkedCount()), cell)) return;
+        if (!askDelete(std::max(1, c_.selection.MarkedCount()), 0, kQuestionBelow)) return;
     }
     BulkChange busy(c_.frame, false);
     const QList<core::MoveEntry> clips = moveList({CellGrid::Sheet, cell});
@@ -542,7 +543,7 @@ void CellMenuCommands::deleteCells(int cell) {
 
 void CellMenuCommands::deleteSlots(int slot) {
     if (c_.state.Settings.Record.NoRecycle != 0) {
-        if (!askDelete(std::max(1, c_.selection.MarkedCount()), -1)) return;
+        if (!askDelete(std::max(1, c_.selection.MarkedCount()), kQuestionRight, 0)) return;
     }
     BulkChange busy(c_.frame, false);
     const QList<core::MoveEntry> clips = moveList({CellGrid::ClipboardSlots, slot});

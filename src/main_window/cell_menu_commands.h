@@ -191,7 +191,7 @@ private:
     void saveAs(core::CellRef cell);
     void useForFFButton();
     void viewInPictureBrowser(int cell);
-    void clearRingSheet(int cell);
+    void clearRingSheet();
     void edit(core::CellRef cell);
     void highlightRename(int cell);
     void renameCell(int cell);
@@ -204,7 +204,8 @@ private:
     void switchClipboardOrder();
     void selectCells(core::CellGrid grid, const std::function<bool(int)>& take);
     void endMarks();
-    bool askDelete(int count, int cell);
+    // The delete question at this offset from the clicked cell (twips); true to go on.
+    bool askDelete(int count, double right, double below);
     QList<int> markedCells(core::CellGrid grid) const;
     // MoveList: the marked cells of the grid in index order with their saved colours, or the
     // clicked cell alone with its own.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,43 @@ TEST_F(CellMenuCommandsTest, ACutFromTheHistoryClosesTheGapsWithTheEndBarAndTheC
     EXPECT_FALSE(files.hasFolder(f.columnFolder(core::kHistorySheet, 5)));
     EXPECT_EQ(files.callCount(testing::FileOp::Copy), 0);
     EXPECT_EQ(host.log.calls().back(), "FindRingPositions()");
+}
+
+TEST_F(CellMenuCommandsTest, ClearingTheHistoryEmptiesItOrLeavesItAsItWasAndNoMarksStay) {
+    struct Case {
+        const char* name;
+        bool skipQuestion;
+        bool answer;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"without the question", true, false, true},
+        {"answered Delete", false, true, true},
+        {"answered No", false, false, false},
+    };
+    for (const Case& c : cases) {
+        showSheet(core::kHistorySheet);
+        const core::ClipFileSet clip = core::cellFiles(sheetFolder(), 3);
+        files.addFile(clip.data, "data");
+        fill(3, QStringLiteral("clip"));
+        fill(8, QStringLiteral("clip"));
+        state.Settings.Record.SkipDeleteConfirm = c.skipQuestion ? 1 : 0;
+        if (!c.skipQuestion) windows.confDelFormAnswers.push(c.answer);
+        windows.log.clear();
+
+        run(sheetCell(3), menu_command::ClearHistorySheet);
+
+        EXPECT_EQ(windows.log.count("ShowConfDelForm"), c.skipQuestion ? 0 : 1) << c.name;
+        if (!c.skipQuestion) {
+            EXPECT_NE(std::find(windows.log.calls().begin(), windows.log.calls().end(),
+                                call("ShowConfDelForm", "Permanently delete these 2 clips?", QPoint(0, 1000))),
+                      windows.log.calls().end())
+                << c.name;
+        }
+        EXPECT_EQ(files.exists(clip.data), !c.cleared) << c.name;
+        EXPECT_EQ(windows.cell(sheetCell(8)).caption.isEmpty(), c.cleared) << c.name;
+        EXPECT_EQ(selection.MarkedCount(), 0) << c.name;
+    }
 }
 
 TEST_F(CellMenuCommandsTest, OnlyASingleDeletionClosesItsGap) {
