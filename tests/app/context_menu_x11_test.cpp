@@ -15,6 +15,7 @@
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -33,7 +34,8 @@ bool moveTo(QPoint at) {
 
 menus_options::Menuclips* openMenu() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<menus_options::Menuclips*>(widget); menu && menu->isVisible()) return menu;
+        if (auto* menu = qobject_cast<menus_options::Menuclips*>(widget); menu && menu->isVisible())
+            return menu;
     return nullptr;
 }
 
@@ -65,7 +67,9 @@ TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoThe
     auto copier = startXclipCopy("menu paste text");
     ASSERT_TRUE(copier);
     ASSERT_TRUE(waitUntil(
-        [&] { return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("menu paste text"); },
+        [&] {
+            return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("menu paste text");
+        },
         3000));
 
     // The menu is modal: what the user does in it runs inside its own wait, from a timer.
