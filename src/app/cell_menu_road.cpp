@@ -3,6 +3,7 @@
 #include "core/ports/view_saver_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
+#include "core/store/cell_sort.h"
 #include "core/store/clip_moves.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
@@ -226,8 +227,27 @@ void CellMenuRoad::FindRingPositions() {
     if (p_.rings) p_.rings->FindRingPositions();
 }
 
+// Sort A to Z of the marked sheet cells, journaled by CellSort; the sheet is read again after.
 void CellMenuRoad::SortSelectedClips() {
-    p_.stillToBuild.SortSelectedClips();
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    const int sheet = p_.app.Views.CurrentView.Sheet;
+    const core::SheetFolders folders = core::sheetFoldersFor(roots, sheet);
+    core::CellSort sort(p_.files, core::StoreFolders::from(roots, folders), &p_.column);
+    core::SortRequest request;
+    request.folder = folders.SheetFolder;
+    request.sheet = sheet;
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    for (int k = 0; k < core::kSheetCellCount; ++k) {
+        const CellRef cell{CellGrid::Sheet, k};
+        if (selection.IsMarked(cell)) request.cells.append({k, window->CellCaption(cell)});
+    }
+    selection.RestoreHighlightedCells();
+    p_.mainWindow.SetBusyPointer(true);
+    sort.SortSelectedClips(request);
+    window->LoadSheet();
+    p_.mainWindow.SetBusyPointer(false);
 }
 
 void CellMenuRoad::InsertBlank(int cell) {

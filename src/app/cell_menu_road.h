@@ -50,8 +50,6 @@ public:
     // The clip Save As road over ClipSaver and its file dialogs.
     virtual void SaveClipAsFile(core::CellRef cell, bool askType) = 0;
     virtual void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) = 0;
-    // Sort A to Z of the marked sheet cells over CellSort.
-    virtual void SortSelectedClips() = 0;
 };
 
 // What the road works with; the store's parts are made once start-up settled the folders.

@@ -317,7 +317,6 @@ public:
     void SaveClipAsDefaultType(core::CellRef, bool) override {
         StandIn("the clip Save As: SaveClipAsDefaultType");
     }
-    void SortSelectedClips() override { StandIn("the cell sort of the menu: SortSelectedClips"); }
 };
 
 // The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
