@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "app/captured_clip_road.h"
-#include "app/cell_menu_host.h"
+#include "app/cell_menu_road.h"
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
@@ -333,6 +333,9 @@ struct Program::Graph {
     std::unique_ptr<core::SearchClips> search;
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;
+    // The clip context menu of the cells and its commands.
+    StandInCellMenuWork cellMenuStandIn;
+    std::unique_ptr<CellMenuRoad> cellMenu;
 
     QPointer<QWidget> welcome;
 
@@ -366,16 +369,6 @@ struct Program::Graph {
     platform::FileDialogs& fileDialogs;
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
-    // The clip context menu's commands on the main window's cells.
-    StandInCellMenu cellMenuStandIn;
-    CellMenuHostOfProgram cellMenuHost{CellMenuParts{
-        app, dataFiles, fileDialogs, services.messageBox, sounds, look, mainWindow, preview, mainWindowStandIn,
-        confirmations, menus, numberedNames, moves, rings, clipSlots, marker, colors, edit, cellMenuStandIn,
-        [this](const core::MoveResult& result) { showMoveResult(result); }, [this] { return moveContext(); },
-        [this] { return refreshTopRowCells(); }, [this] { saveSettings(); }, [this] { windowView.SaveView(); }}};
-    main_window::CellMenuCommands cellMenu{main_window::CellMenuContext{
-        app, dataFiles, services.sound, cellPaste, mainWindow.selection(), mainWindow, mainWindow, mainWindowStandIn,
-        confirmations, editor, graphicsEditor, pictureBrowser, protection, cellMenuHost}};
     void startKeyboardWatcher();
     // A view-position reset while the main window is not shown: done when the main hot key
     // shows it again.
@@ -964,7 +957,6 @@ void Program::Graph::connectParts() {
     look.pointerPosition = [] { return QCursor::pos(); };
     look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     collaborators.add(QStringLiteral("LookEnvironment"), look);
-    collaborators.add(QStringLiteral("CellMenuParts"), cellMenuHost.parts());
 
     core::FileLayerHooks& fileHooks = files.hooks();
     fileHooks.showRefusal = [this](core::RefusalKind kind) {
@@ -1027,6 +1019,12 @@ void Program::Graph::connectParts() {
         menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
         if (onTop) mainWindow.SetTopMost(true);
     };
+    cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
+        app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
+        mainWindowStandIn, confirmations, editor, graphicsEditor, pictureBrowser, protection, numberedNames, moves,
+        rings, colors, edit, cellMenuStandIn, [this](const core::MoveResult& result) { showMoveResult(result); },
+        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
+    windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/cell_menu_host.h"
+#include "app/cell_menu_road.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -307,6 +307,18 @@ public:
     void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
 };
 
+// The cell commands' work whose dialogs and roads are not built yet.
+class StandInCellMenuWork : public CellMenuStillToBuild {
+public:
+    void SplitClip(const QString&, const QString&) override { StandIn("the split options: SplitClip"); }
+    void JoinClips(core::CellGrid) override { StandIn("the join options: JoinClips"); }
+    void ShowDateStamp(core::CellRef) override { StandIn("the date stamp dialog: DateStamp"); }
+    void SaveClipAsFile(core::CellRef, bool) override { StandIn("the clip Save As: SaveClipAsFile"); }
+    void SaveClipAsDefaultType(core::CellRef, bool) override {
+        StandIn("the clip Save As: SaveClipAsDefaultType");
+    }
+};
+
 // The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
 // planner's load to take, and a stand-in would leave it set (see TrayCommandTargets in program.cpp).
 class StandInYearPlannerPort : public core::YearPlannerPort {
@@ -470,14 +482,6 @@ public:
         StandIn("the script clip pasting: PasteClip");
         return missing();
     }
-};
-
-// The clip context menu's commands whose windows and roads are not in the program yet.
-class StandInCellMenu : public CellMenuStillToBuild {
-public:
-    void SplitClip(const QString&, const QString&) override { StandIn("the cell menu: SplitClip"); }
-    void JoinClips(core::CellGrid) override { StandIn("the cell menu: JoinClips"); }
-    void ShowDateStamp(core::CellRef) override { StandIn("the cell menu: ShowDateStamp"); }
 };
 
 }  // namespace ovanta::app

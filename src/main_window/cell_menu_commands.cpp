@@ -223,24 +223,6 @@ QList<int> CellMenuCommands::markedCells(CellGrid grid) const {
     return marked;
 }
 
-QList<core::MoveEntry> CellMenuCommands::moveList(CellRef cell) const {
-    constexpr core::ColorRef kPreviewColour = 0xFEECDD;
-    const capture_paste::CellMarks& marks = c_.selection.marks();
-    const int source = isSlot(cell) ? core::kSourceSlots : sheet();
-    QList<int> cells = markedCells(cell.grid);
-    const bool marked = !cells.isEmpty();
-    if (!marked) cells = {cell.index};
-    QList<core::MoveEntry> entries;
-    for (const int k : cells) {
-        const CellRef ref{cell.grid, k};
-        core::ColorRef colour = marked ? marks.Mark[std::size_t(k)].SavedBackColor : c_.cells.CellBackColor(ref);
-        if (!marked && colour == kPreviewColour) colour = marks.LastShownCell.SavedBackColor;
-        if (isSlot(cell) && colour == core::kSlotColor) colour = core::kSheetColor;
-        entries.append({source, k, qint32(colour), k, c_.cells.CellCaption(ref), {}});
-    }
-    return entries;
-}
-
 void CellMenuCommands::endMarks() {
     c_.selection.RestoreMarkedCell();
     c_.selection.RestoreHighlightedCells();
@@ -329,6 +311,7 @@ void CellMenuCommands::useForFFButton() {
     c_.host.SaveView();
     {
         BulkChange busy(c_.frame, false);
+        c_.state.DialogResult = core::dialog_result::kOptionsFromMainWindow;
         c_.host.ShowFFOptionsForm();
     }
     c_.state.DialogResult = 0;
@@ -507,9 +490,7 @@ void CellMenuCommands::newFloatingColumn(int cell) {
 
 void CellMenuCommands::cutOrCopy(CellRef cell, bool cut) {
     BulkChange busy(c_.frame, !isSlot(cell));
-    const QList<core::MoveEntry> clips = moveList(cell);
-    endMarks();
-    c_.host.HoldSelection(clips, cut);
+    c_.host.CutOrCopy(cell, cut);
     if (!cut || isSlot(cell)) return;
     if (ringSheet()) {
         std::vector<core::CellView> shown(core::kSheetCellCount);
@@ -536,9 +517,7 @@ void CellMenuCommands::deleteCells(int cell) {
         if (!askDelete(std::max(1, c_.selection.MarkedCount()), 0, kQuestionBelow)) return;
     }
     BulkChange busy(c_.frame, false);
-    const QList<core::MoveEntry> clips = moveList({CellGrid::Sheet, cell});
-    endMarks();
-    if (c_.host.DeleteSelectedClips(clips) == 1) c_.host.RemoveBlank(cell);
+    if (c_.host.DeleteSelection({CellGrid::Sheet, cell}) == 1) c_.host.RemoveBlank(cell);
 }
 
 void CellMenuCommands::deleteSlots(int slot) {
@@ -546,9 +525,7 @@ void CellMenuCommands::deleteSlots(int slot) {
         if (!askDelete(std::max(1, c_.selection.MarkedCount()), kQuestionRight, 0)) return;
     }
     BulkChange busy(c_.frame, false);
-    const QList<core::MoveEntry> clips = moveList({CellGrid::ClipboardSlots, slot});
-    endMarks();
-    c_.host.DeleteSelectedClips(clips);
+    c_.host.DeleteSelection({CellGrid::ClipboardSlots, slot});
 }
 
 }  // namespace ovanta::main_window

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/ports/port_types.h"
-#include "core/store/clip_moves.h"
 #include "core/store/clip_store_paths.h"
 #include "main_window/blank_cells.h"
 #include "main_window/rename_rules.h"
@@ -99,12 +98,13 @@ public:
     // The used slots marked and deleted, asking first under `slot`.
     virtual void ClearClipboardSlots(int slot) = 0;
 
-    // The cell copy buffer: HoldSelection of these clips (a cut takes the originals away).
-    virtual void HoldSelection(const QList<core::MoveEntry>& clips, bool cut) = 0;
+    // The cell copy buffer on the marked cells of the cell's grid, or on the cell alone (MoveList
+    // with the cells' saved colours): HoldSelection, a cut taking the originals away. The marks end.
+    virtual void CutOrCopy(core::CellRef cell, bool cut) = 0;
     // The held clips into the shown sheet at the cell (into the history's order there).
     virtual void PasteSelection(core::CellRef cell) = 0;
-    // DeleteSelectedClips; how many clips went.
-    virtual int DeleteSelectedClips(const QList<core::MoveEntry>& clips) = 0;
+    // DeleteSelectedClips on the marked cells, or the cell alone; how many clips went.
+    virtual int DeleteSelection(core::CellRef cell) = 0;
     // Where the two rings write next, found again after their sheets changed.
     virtual void FindRingPositions() = 0;
     // SortSelectedClips on the marked sheet cells, the sheet loaded again and the paste letters
@@ -130,7 +130,7 @@ public:
     virtual RecolorAnswer ShowRecolor(QPointF topLeft) = 0;
     // TextOrGraphic: 0 the picture, 1 the text, 2 cancel.
     virtual int ShowTextOrGraphic() = 0;
-    // FFOptionsForm, opened from the main window (DialogResult 37).
+    // FFOptionsForm; DialogResult tells it its opener (37, the main window).
     virtual void ShowFFOptionsForm() = 0;
     // DateStamp for the clip of the cell, or a new one in an empty cell.
     virtual void ShowDateStamp(core::CellRef cell) = 0;
@@ -207,9 +207,6 @@ private:
     // The delete question at this offset from the clicked cell (twips); true to go on.
     bool askDelete(int count, double right, double below);
     QList<int> markedCells(core::CellGrid grid) const;
-    // MoveList: the marked cells of the grid in index order with their saved colours, or the
-    // clicked cell alone with its own.
-    QList<core::MoveEntry> moveList(core::CellRef cell) const;
     QString clipFile(core::CellRef cell, core::ClipPart part) const;
     QPointF renamePlace() const;
     bool textLike() const;

@@ -1253,8 +1253,8 @@ void EditWindow::hotKeyLabelMoved(int label, int shift) {
 
 void EditWindow::PlaceMarker() {}
 
-bool EditWindow::ContextMenu(CellRef, int, int) {
-    return false;
+bool EditWindow::ContextMenu(CellRef cell, int, int) {
+    return hooks_.ContextMenu && hooks_.ContextMenu(cell);
 }
 
 int EditWindow::MarkedCount() {

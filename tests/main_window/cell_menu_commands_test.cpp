@@ -39,7 +39,7 @@ class RecordingHost : public CellMenuHost {
 public:
     CallLog log;
     int deletedCount = 1;
-    std::function<void(const QList<core::MoveEntry>&, bool)> onHold;
+    std::function<void(CellRef, bool)> onCutOrCopy;
     QList<int> stopSavingAt;  // bulk saves that leave DialogResult 76
     core::AppState* state = nullptr;
     RecolorAnswer recolor;
@@ -48,21 +48,14 @@ public:
     void JoinClips(CellGrid grid) override { log.add("JoinClips", grid); }
     void PasteToTarget(int how) override { log.add("PasteToTarget", how); }
     void ClearClipboardSlots(int slot) override { log.add("ClearClipboardSlots", slot); }
-    void HoldSelection(const QList<core::MoveEntry>& clips, bool cut) override {
-        log.add("HoldSelection", cells(clips), cut);
-        if (onHold) onHold(clips, cut);
+    void CutOrCopy(CellRef cell, bool cut) override {
+        log.add("CutOrCopy", cell, cut);
+        if (onCutOrCopy) onCutOrCopy(cell, cut);
     }
     void PasteSelection(CellRef cell) override { log.add("PasteSelection", cell); }
-    int DeleteSelectedClips(const QList<core::MoveEntry>& clips) override {
-        log.add("DeleteSelectedClips", cells(clips));
+    int DeleteSelection(CellRef cell) override {
+        log.add("DeleteSelection", cell);
         return deletedCount;
-    }
-    // "source:cell:colour" of each clip.
-    static QString cells(const QList<core::MoveEntry>& clips) {
-        QStringList text;
-        for (const core::MoveEntry& clip : clips)
-            text.append(QStringLiteral("%1:%2:%3").arg(clip.Source).arg(clip.Cell).arg(clip.BackColor, 0, 16));
-        return text.join(QLatin1Char(' '));
     }
     void FindRingPositions() override { log.add("FindRingPositions"); }
     void SortSelectedClips() override { log.add("SortSelectedClips"); }
@@ -278,19 +271,19 @@ TEST_F(CellMenuCommandsTest, ACutFromTheHistoryClosesTheGapsWithTheEndBarAndTheC
     files.addFile(f.columnIniFile(core::kHistorySheet, 5), "window");
     selection.Mark(sheetCell(1));
     selection.Mark(sheetCell(3));
-    host.onHold = [&](const QList<core::MoveEntry>& clips, bool) {
-        // The cell copy buffer takes the clips away.
-        for (const core::MoveEntry& clip : clips) {
-            files.removeFile(core::cellFiles(sheetFolder(), clip.Cell).data);
-            files.removeFile(core::cellFiles(sheetFolder(), clip.Cell).description);
-            windows.cell(sheetCell(clip.Cell)).caption.clear();
+    host.onCutOrCopy = [&](CellRef, bool) {
+        // The cell copy buffer takes the marked clips away and ends the marks.
+        for (const int k : {1, 3}) {
+            files.removeFile(core::cellFiles(sheetFolder(), k).data);
+            files.removeFile(core::cellFiles(sheetFolder(), k).description);
+            windows.cell(sheetCell(k)).caption.clear();
         }
+        selection.RestoreHighlightedCells();
     };
 
     run(sheetCell(1), menu_command::Cut);
 
-    EXPECT_EQ(host.log.calls().front(), call("HoldSelection", "99:1:ffffff 99:3:ffffff", true));
-    EXPECT_EQ(selection.MarkedCount(), 0);
+    EXPECT_EQ(host.log.calls().front(), call("CutOrCopy", sheetCell(1), true));
     const QList<QString> captions{"clip 0", "clip 2", "", "clip 5", "", ""};
     for (int k = 0; k < captions.size(); ++k) EXPECT_EQ(windows.cell(sheetCell(k)).caption, captions[k]) << k;
     EXPECT_EQ(windows.cell(sheetCell(2)).backColor, kBlack);
@@ -352,7 +345,7 @@ TEST_F(CellMenuCommandsTest, OnlyASingleDeletionClosesItsGap) {
         host.log.clear();
         host.deletedCount = c.deleted;
         run(sheetCell(9), menu_command::Delete);
-        EXPECT_EQ(host.log.calls().front(), call("DeleteSelectedClips", "0:9:ffffff")) << c.deleted;
+        EXPECT_EQ(host.log.calls().front(), call("DeleteSelection", sheetCell(9))) << c.deleted;
         EXPECT_EQ(host.log.count("RemoveBlank"), c.closes ? 1 : 0) << c.deleted;
         if (c.closes) EXPECT_EQ(host.log.calls().back(), call("RemoveBlank", 9));
     }

@@ -52,6 +52,8 @@ inline constexpr int kFinalShutdown = 14;
 inline constexpr int kCloudReload = 16;
 // InsertBlank found no empty cell on the sheet.
 inline constexpr int kSheetFull = 18;
+// The form-filling or plain-text options are opened from the main window.
+inline constexpr int kOptionsFromMainWindow = 37;
 // A clip of a bulk Save As was not saved (cancelled, or the write failed): the run stops.
 inline constexpr int kBulkSaveStopped = 76;
 // A keystroke clip is typed by the script's Type command.
