@@ -85,7 +85,7 @@ public:
         log.add("ShowTextOrGraphic");
         return 1;
     }
-    void ShowFFOptionsForm() override { log.add("ShowFFOptionsForm"); }
+    void ShowFFOptionsForm() override { log.add("ShowFFOptionsForm", state->DialogResult); }
     void ShowDateStamp(CellRef cell) override { log.add("ShowDateStamp", cell); }
     void ShowMessage(const QString& text) override { log.add("ShowMessage", text); }
     void PlayExclamation() override { log.add("PlayExclamation"); }
@@ -389,6 +389,19 @@ TEST_F(CellMenuCommandsTest, ABulkSaveAsStopsWhereAClipWasNotSaved) {
                                        call("SaveClipAsDefaultType", sheetCell(5), false)}));
     EXPECT_EQ(state.DialogResult, 0);
     EXPECT_EQ(state.Settings.Record.SaveAsSuggestion, 0);
+}
+
+TEST_F(CellMenuCommandsTest, UseForFFButtonActionStoresTheShownClipAsTheFollowUp) {
+    CellMenuPlace place = commands.place();
+    place.clipId = QStringLiteral(" B 7");
+    commands.setPlace(place);
+    run(sheetCell(7), menu_command::UseForFFButtonAction);
+    const core::FixedBytes<4> expected{'B', '7', ' ', ' '};
+    EXPECT_EQ(state.Settings.Record.FFFollowUpClip, expected);
+    EXPECT_EQ(state.Settings.Record.FFFollowUp, 5);
+    EXPECT_EQ(state.Views.CurrentView.BFF, -1);
+    EXPECT_EQ(host.log.calls(), (Calls{"SaveSettings()", "SaveView()", call("ShowFFOptionsForm", 37)}));
+    EXPECT_EQ(state.DialogResult, 0);
 }
 
 TEST_F(CellMenuCommandsTest, EditOnATextClipOpensTheEditorOnTheSelectedClip) {
