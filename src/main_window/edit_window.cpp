@@ -600,6 +600,9 @@ void EditWindow::SetCellCaption(CellRef cell, const QString& caption) {
         road_.showClip({});
         hover_->forgetShownClip();
     }
+    // A capture fills the slots between sheet loads: a right click on them must see it.
+    if (cell.grid == CellGrid::ClipboardSlots && !caption.isEmpty() && cell.index > road_.lastSlotIndex())
+        road_.setLastSlotIndex(cell.index);
     grid_->repaintCell(cell);
 }
 
