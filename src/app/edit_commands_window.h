@@ -26,9 +26,10 @@ namespace ovanta::app {
 class EditCommandsWindowOfProgram : public main_window::EditCommandsWindow {
 public:
     // showMoveResult: the program's one way of showing what a move changed.
-    EditCommandsWindowOfProgram(core::AppState& state, main_window::EditWindowPort& window, core::PreviewPort& preview,
-                                core::FloatingColumnPort& column, core::Icons& icons,
-                                core::OwnClipboardMarker& marker, core::LookEnvironment& look,
+    EditCommandsWindowOfProgram(core::AppState& state, main_window::EditWindowPort& window,
+                                core::PreviewPort& preview, core::FloatingColumnPort& column,
+                                core::Icons& icons, core::OwnClipboardMarker& marker,
+                                core::LookEnvironment& look,
                                 const std::unique_ptr<core::ClipboardSlots>& slotRow,
                                 std::function<void(const core::MoveResult&)> showMoveResult);
 

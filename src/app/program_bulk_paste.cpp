@@ -17,8 +17,8 @@ namespace ovanta::app {
 ProgramBulkPaste::ProgramBulkPaste(core::AppState& app, platform::Platform& services,
                                    platform::FileSystem& dataFiles, core::LookEnvironment& look,
                                    core::MainWindowFramePort& mainWindow, core::CellCaptionsPort& cells,
-                                   core::OwnClipboardMarker& marker,
-                                   core::Sounds& sounds, const std::unique_ptr<capture_paste::PasteRoad>& paste)
+                                   core::OwnClipboardMarker& marker, core::Sounds& sounds,
+                                   const std::unique_ptr<capture_paste::PasteRoad>& paste)
     : app_(app),
       services_(services),
       dataFiles_(dataFiles),
@@ -32,9 +32,8 @@ ProgramBulkPaste::ProgramBulkPaste(core::AppState& app, platform::Platform& serv
 
 core::MonitorInfo ProgramBulkPaste::mainWindowMonitor() {
     const QRect window = mainWindow_.Geometry();
-    return core::dialogOpenerMonitor(
-        look_, core::TwipsBox{double(window.x()), double(window.y()), double(window.width()),
-                              double(window.height())});
+    return core::dialogOpenerMonitor(look_, core::TwipsBox{double(window.x()), double(window.y()),
+                                                           double(window.width()), double(window.height())});
 }
 
 bool ProgramBulkPaste::showOptions(capture_paste::BulkPasteSettings& settings) {
@@ -46,7 +45,8 @@ bool ProgramBulkPaste::showOptions(capture_paste::BulkPasteSettings& settings) {
                 return std::make_unique<capture_paste::BulkPasteOptionsDialog>(look_, settings, true, onTop,
                                                                                monitor);
             },
-            [](capture_paste::BulkPasteOptionsDialog& dialog) -> std::optional<capture_paste::BulkPasteSettings> {
+            [](capture_paste::BulkPasteOptionsDialog& dialog)
+                -> std::optional<capture_paste::BulkPasteSettings> {
                 if (dialog.result() != QDialog::Accepted) return std::nullopt;
                 return dialog.choices();
             });
@@ -66,8 +66,9 @@ capture_paste::BulkPasteChoiceAnswer ProgramBulkPaste::choose(const QString& cap
         [](capture_paste::BulkPasteChoiceWindow& window) { return window.answer(); });
 }
 
-capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode, const capture_paste::CellMarks& marks,
-                                                                 capture_paste::BulkPasteSettings& settings) {
+capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode,
+                                                               const capture_paste::CellMarks& marks,
+                                                               capture_paste::BulkPasteSettings& settings) {
     if (!paste_) return {capture_paste::BulkPasteOutcome::NoTarget, {}};
     capture_paste::BulkPasteHooks hooks;
     hooks.showOptions = [&] { return showOptions(settings); };
@@ -87,7 +88,8 @@ capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode, const c
         app_, paste_->sender, services_.clipboard, services_.windows, services_.clock, services_.messageBox,
         dataFiles_, clipFiles_,
         capture_paste::pasteEngineSeam(app_, dataFiles_, paste_->activation, paste_->variants), hooks);
-    const core::SheetFolders sheet = core::sheetFoldersFor(core::storeRootsFor(app_), app_.Views.CurrentView.Sheet);
+    const core::SheetFolders sheet =
+        core::sheetFoldersFor(core::storeRootsFor(app_), app_.Views.CurrentView.Sheet);
     const capture_paste::GridFolders folders{sheet.ClipsFolder, sheet.SheetFolder, {}};
     return paster.PasteToTarget(mode, capture_paste::kGridSlots, marks, folders, settings);
 }

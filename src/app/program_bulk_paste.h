@@ -31,8 +31,7 @@ class ProgramBulkPaste : public main_window::BulkPasteRun {
 public:
     ProgramBulkPaste(core::AppState& app, platform::Platform& services, platform::FileSystem& dataFiles,
                      core::LookEnvironment& look, core::MainWindowFramePort& mainWindow,
-                     core::CellCaptionsPort& cells,
-                     core::OwnClipboardMarker& marker, core::Sounds& sounds,
+                     core::CellCaptionsPort& cells, core::OwnClipboardMarker& marker, core::Sounds& sounds,
                      const std::unique_ptr<capture_paste::PasteRoad>& paste);
 
     capture_paste::BulkPasteResult PasteToTarget(int mode, const capture_paste::CellMarks& marks,

@@ -98,7 +98,8 @@ QString deleteQuestion(int markedCount);
 
 // The scroll values {vertical, horizontal} that bring grid position 1..558 into sight, moving
 // the bars as little as the grid allows.
-std::array<int, 2> searchHitScroll(int position, std::array<int, 2> scroll, int visibleRows, int visibleColumns);
+std::array<int, 2> searchHitScroll(int position, std::array<int, 2> scroll, int visibleRows,
+                                   int visibleColumns);
 
 // The cells a command works on: the marks of MarkedGrid, or the marker's cell alone.
 struct CommandTarget {

@@ -36,7 +36,8 @@ FinderForm::FinderForm(core::LookEnvironment& env, const QString& findText, cons
                             {240, 480, 3000, 255});
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    f.add(Text1, QStringLiteral("Text1"), {240, 750, kWidth - 480, 330}, 8.25, core::ControlKind::UnicodeText);
+    f.add(Text1, QStringLiteral("Text1"), {240, 750, kWidth - 480, 330}, 8.25,
+          core::ControlKind::UnicodeText);
     Findbtn = new QPushButton(QStringLiteral("Find  -  F3"), this);
     f.add(Findbtn, QStringLiteral("Findbtn"), {240, 1320, 1920, 375});
     CancelBtn = new QPushButton(QStringLiteral("Cancel - Esc"), this);

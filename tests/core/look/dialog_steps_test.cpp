@@ -36,6 +36,7 @@ TEST(DialogChromeTable, EachDialogCarriesItsPiecesTitleAndKeys) {
         {DialogForm::FileTypeForm, "File Type", true, true, true, EnterKey::Control, EscKey::OnPress},
         {DialogForm::SlotNosColorForm, "Number Font", true, true, false, EnterKey::Confirm, EscKey::OnPress},
         {DialogForm::FontsForm, "", true, true, false, EnterKey::Control, EscKey::OnPress},
+        {DialogForm::FinderForm, "Find...", false, false, true, EnterKey::Control, EscKey::OnPress},
     };
     for (const Row& r : rows) {
         const DialogChrome& row = dialogChrome(r.form);

@@ -1,0 +1,79 @@
+#include "main_window/finder_form.h"
+
+#include <gtest/gtest.h>
+
+#include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
+#include "dialog_test_helpers.h"
+#include "doubles/recording_main_window_port.h"
+#include "support/qt_printers.h"
+
+namespace ovanta::main_window {
+namespace {
+
+class FinderFormTest : public ::testing::Test, protected testing::LookFixture {
+protected:
+    FinderFormTest() {
+        app.FindText = QStringLiteral("invoice");
+        window.mainWindow.geometry = QRect(1500, 1500, 9000, 6000);
+    }
+
+    core::AppState app;
+    testing::RecordingMainWindowPort window;
+    MainFinder finder{env, app, window};
+};
+
+TEST_F(FinderFormTest, EnterFindsTheTypedTextAndEscCancels) {
+    struct Case {
+        const char* what;
+        QString typed;  // null: the text it opened with
+        int key;
+        std::optional<QString> found;
+        bool swallow;
+    };
+    const Case cases[] = {
+        {"Enter on the text it opened with", QString(), Qt::Key_Return, QStringLiteral("invoice"), false},
+        {"F3 on a new text", QStringLiteral("Tax 2021"), Qt::Key_F3, QStringLiteral("Tax 2021"), false},
+        {"Esc", QStringLiteral("Tax"), Qt::Key_Escape, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.FindText = QStringLiteral("invoice");
+        app.SwallowKeyPress = false;
+        QString opened;
+        testing::whenShown<FinderForm>([&](FinderForm& dialog) {
+            opened = dialog.Text1->text();
+            EXPECT_EQ(dialog.Text1->selectedText(), opened);
+            if (!c.typed.isNull()) dialog.Text1->setText(c.typed);
+            testing::typeKey(dialog, c.key);
+        });
+        EXPECT_EQ(finder.ShowFinderForm(), c.found);
+        EXPECT_EQ(opened, QStringLiteral("invoice"));
+        EXPECT_EQ(app.FindText, c.found.value_or(QStringLiteral("invoice")));
+        EXPECT_EQ(app.SwallowKeyPress, c.swallow);
+    }
+}
+
+TEST_F(FinderFormTest, AnEmptyBoxSoundsAndStaysOpen) {
+    bool stayed = false;
+    testing::whenShown<FinderForm>([&](FinderForm& dialog) {
+        dialog.Text1->clear();
+        testing::typeKey(dialog, Qt::Key_Return);
+        stayed = dialog.isVisible();
+        dialog.CancelBtn->click();
+    });
+    EXPECT_EQ(finder.ShowFinderForm(), std::nullopt);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+}
+
+TEST(FinderPlace, BesideTheOpenerOrCentredOnItsMonitor) {
+    const core::MonitorInfo monitor = testing::LookFixture::makeTable().entryOrFirst(0);
+    const core::TwipsBox dialog{0, 0, 4500, 1950};
+    EXPECT_EQ(finderPlace(dialog, {3000, 2000}, monitor), QPointF(3180, 2180));
+    const core::TwipsBox centred = core::centredOnMonitor(4500, 1950, monitor);
+    EXPECT_EQ(finderPlace(dialog, {-900, 2000}, monitor), QPointF(centred.Left, centred.Top));
+}
+
+}  // namespace
+}  // namespace ovanta::main_window
