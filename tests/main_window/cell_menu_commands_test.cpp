@@ -140,8 +140,9 @@ TEST_F(CellMenuCommandsTest, TheTextVariantsPasteAtOnceAndTheTypedKeysGoOnWithTh
         int specialMode;
         int plainMode;
     };
-    const QString files = QStringLiteral("/data/Clip_Data/Group0/Group.7, /data/Clip_Data/Group0/Thumb.7");
-    const auto variant = [&](int mode) { return Calls{"PasteVariant(" + std::to_string(mode) + ", " + files.toStdString() + ")"}; };
+    const QString clip = core::cellFiles(sheetFolder(), 7).data;
+    const QString thumb = core::cellFiles(sheetFolder(), 7).description;
+    const auto variant = [&](int mode) { return Calls{call("PasteVariant", mode, clip, thumb)}; };
     const Case cases[] = {
         {menu_command::PasteInUpperCase, MenuOutcome::Done, variant(1), 0, 0},
         {menu_command::PasteInLowerCase, MenuOutcome::Done, variant(2), 0, 0},
@@ -225,10 +226,10 @@ TEST_F(CellMenuCommandsTest, PasteAndTypeTabPastesThenSendsTabAndTheStandingMode
 
     road.sheetCellReleased(7, mouse::Right, 0);
 
-    const std::string clip = (sheetFolder() + QStringLiteral("/Group.7")).toStdString();
-    const std::string thumb = (sheetFolder() + QStringLiteral("/Thumb.7")).toStdString();
-    EXPECT_EQ(paste.log.calls(), (Calls{"LoadClipText(" + clip + ", " + thumb + ")",
-                                        "UseClip(" + clip + ", " + thumb + ")", call("SendKeystrokes", "{TAB}")}));
+    const QString clip = core::cellFiles(sheetFolder(), 7).data;
+    const QString thumb = core::cellFiles(sheetFolder(), 7).description;
+    EXPECT_EQ(paste.log.calls(), (Calls{call("LoadClipText", clip, thumb), call("UseClip", clip, thumb),
+                                        call("SendKeystrokes", QStringLiteral("{TAB}"))}));
     EXPECT_EQ(state.PasteSpecialMode, 1);
 }
 
@@ -326,7 +327,7 @@ TEST_F(CellMenuCommandsTest, ClearingTheHistoryEmptiesItOrLeavesItAsItWasAndNoMa
         EXPECT_EQ(windows.log.count("ShowConfDelForm"), c.skipQuestion ? 0 : 1) << c.name;
         if (!c.skipQuestion) {
             EXPECT_NE(std::find(windows.log.calls().begin(), windows.log.calls().end(),
-                                call("ShowConfDelForm", "Permanently delete these 2 clips?", QPoint(0, 1000))),
+                                call("ShowConfDelForm", QStringLiteral("Permanently delete these 2 clips?"), QPoint(0, 1000))),
                       windows.log.calls().end())
                 << c.name;
         }
@@ -411,7 +412,7 @@ TEST_F(CellMenuCommandsTest, EditOnATextClipOpensTheEditorOnTheSelectedClip) {
     // A second edit while the editor is open is refused and the editor comes forward.
     editor.log.clear();
     run({CellGrid::ClipboardSlots, 2}, menu_command::Edit);
-    EXPECT_EQ(host.log.calls().back(), call("ShowMessage", "Please save or cancel the current edit first"));
+    EXPECT_EQ(host.log.calls().back(), call("ShowMessage", QStringLiteral("Please save or cancel the current edit first")));
     EXPECT_EQ(editor.log.count("ShowEditClip"), 0);
     EXPECT_EQ(editor.log.count("ReturnToEditor"), 1);
 }
