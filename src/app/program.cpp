@@ -14,6 +14,7 @@
 
 #include "app/backup_reloads.h"
 #include "app/captured_clip_road.h"
+#include "app/cell_menu_road.h"
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
@@ -351,6 +352,9 @@ struct Program::Graph {
     std::unique_ptr<core::SearchClips> search;
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;
+    // The clip context menu of the cells and its commands.
+    StandInCellMenuWork cellMenuStandIn;
+    std::unique_ptr<CellMenuRoad> cellMenu;
 
     QPointer<QWidget> welcome;
 
@@ -1040,6 +1044,12 @@ void Program::Graph::connectParts() {
         menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
         if (onTop) mainWindow.SetTopMost(true);
     };
+    cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
+        app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
+        mainWindowStandIn, confirmations, editor, graphicsEditor, pictureBrowser, protection, numberedNames, moves,
+        rings, colors, edit, cellMenuStandIn, [this](const core::MoveResult& result) { showMoveResult(result); },
+        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
+    windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/cell_menu_road.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -125,6 +126,10 @@ public:
         StandIn("the text tools: SpellCursorPos");
         return {};
     }
+    void ShowEditClip(const core::ClipEditRequest&) override { StandIn("the text tools: ShowEditClip"); }
+    void ReturnToEditor(bool) override { StandIn("the text tools: ReturnToEditor"); }
+    void ShowTxtSettings(core::GridWindow) override { StandIn("the text tools: ShowTxtSettings"); }
+    void ShowAutoTxtSettings() override { StandIn("the text tools: ShowAutoTxtSettings"); }
 
     // What the program's bags ask of the editor beyond its port.
     // WatcherServices::CountsAsForeign: the open editor is this window.
@@ -149,6 +154,12 @@ public:
         return core::CloudClientAnswer::Closed;
     }
     void UnloadCloudOptions() override { StandIn("the data protection: UnloadCloudOptions"); }
+    bool ShowBackup(quint64) override {
+        StandIn("the data protection: ShowBackup");
+        return false;
+    }
+    void ShowEncryptOptions() override { StandIn("the data protection: ShowEncryptOptions"); }
+    void ShowOD_settings() override { StandIn("the data protection: ShowOD_settings"); }
 };
 
 // The backup window until it exists: no action is ever started, so nothing is asked.
@@ -227,6 +238,7 @@ public:
     }
     void ShowResizingForm() override { StandIn("the graphics editor: ShowResizingForm"); }
     void UnloadResizingForm() override { StandIn("the graphics editor: UnloadResizingForm"); }
+    void ShowEditPic(core::CellRef) override { StandIn("the graphics editor: ShowEditPic"); }
 
 private:
     platform::FileSystem& files_;
@@ -249,6 +261,31 @@ public:
         return false;
     }
     void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
+    void ShowSheetBrowser(const core::SheetBrowse&) override {
+        StandIn("the picture browser: ShowSheetBrowser");
+    }
+    core::SheetBrowserSource SheetBrowserOpener() override {
+        StandIn("the picture browser: SheetBrowserOpener");
+        return core::SheetBrowserSource::None;
+    }
+    void GotoThisPic(int) override { StandIn("the picture browser: GotoThisPic"); }
+    core::FolderChoice ShowSlideshowDir() override {
+        StandIn("the picture browser: ShowSlideshowDir");
+        return core::FolderChoice::Cancelled;
+    }
+    void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
+};
+
+// The cell commands' work whose dialogs and roads are not built yet.
+class StandInCellMenuWork : public CellMenuStillToBuild {
+public:
+    void SplitClip(const QString&, const QString&) override { StandIn("the split options: SplitClip"); }
+    void JoinClips(core::CellGrid) override { StandIn("the join options: JoinClips"); }
+    void ShowDateStamp(core::CellRef) override { StandIn("the date stamp dialog: DateStamp"); }
+    void SaveClipAsFile(core::CellRef, bool) override { StandIn("the clip Save As: SaveClipAsFile"); }
+    void SaveClipAsDefaultType(core::CellRef, bool) override {
+        StandIn("the clip Save As: SaveClipAsDefaultType");
+    }
 };
 
 // The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
@@ -276,6 +313,8 @@ public:
         return false;
     }
     void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
+    void ShowMarker(bool) override { StandIn("the year planner: ShowMarker"); }
+    void ShowReminderGet() override { StandIn("the year planner: ShowReminderGet"); }
 
     // What the main hot key's toggle asks of the daily alarm beyond the port.
     // ToggleCallbacks::reminderShowing: the alarm window is shown.

@@ -17,6 +17,10 @@ void CellSelection::RestoreMarkedCell() {
     capture_paste::RestoreMarkedCell(marks_, grids_, {});
 }
 
+void CellSelection::Mark(core::CellRef cell) {
+    capture_paste::markCell(marks_, state_, grids_, int(cell.grid), cell.index, {});
+}
+
 void CellSelection::ToggleMark(core::CellRef cell) {
     const int grid = int(cell.grid);
     if (state_.MarkedGrid != grid) {

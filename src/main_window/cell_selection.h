@@ -21,6 +21,8 @@ public:
     void RestoreHighlightedCells();
     // The cell left in the preview colour gets its own colour back.
     void RestoreMarkedCell();
+    // Marks the cell and paints it as marked (a selection of another grid ends first).
+    void Mark(core::CellRef cell);
     // Shift marking: the cell's mark toggles (a selection of another grid ends first).
     void ToggleMark(core::CellRef cell);
 

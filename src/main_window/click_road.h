@@ -116,6 +116,7 @@ public:
     const ClipPlaces& places() const { return places_; }
     // LastSlotIndex of the shown slots: a right click on the slots does nothing while none is used.
     void setLastSlotIndex(int index) { lastSlotIndex_ = index; }
+    int lastSlotIndex() const { return lastSlotIndex_; }
     // The clip that the hover read for the cell under the mouse; its text becomes ClipText.
     void showClip(const ShownClip& shown);
     const ShownClip& shown() const { return shown_; }

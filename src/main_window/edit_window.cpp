@@ -601,6 +601,9 @@ void EditWindow::SetCellCaption(CellRef cell, const QString& caption) {
         road_.showClip({});
         hover_->forgetShownClip();
     }
+    // A capture fills the slots between sheet loads: a right click on them must see it.
+    if (cell.grid == CellGrid::ClipboardSlots && !caption.isEmpty() && cell.index > road_.lastSlotIndex())
+        road_.setLastSlotIndex(cell.index);
     grid_->repaintCell(cell);
 }
 
@@ -1341,8 +1344,8 @@ void EditWindow::hotKeyLabelMoved(int label, int shift) {
 
 void EditWindow::PlaceMarker() {}
 
-bool EditWindow::ContextMenu(CellRef, int, int) {
-    return false;
+bool EditWindow::ContextMenu(CellRef cell, int, int) {
+    return hooks_.ContextMenu && hooks_.ContextMenu(cell);
 }
 
 int EditWindow::MarkedCount() {

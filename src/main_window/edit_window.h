@@ -100,6 +100,9 @@ struct EditHooks {
     // A right click on a cell-number label: the cell-number options at the label, kept within
     // the main window (screen twips).
     std::function<void(const core::TwipsBox& label, const core::TwipsBox& window)> ShowNumberFont;
+    // A release of another button than the left one on a cell: the clip context menu and its
+    // command; true when the click goes on as the paste road.
+    std::function<bool(core::CellRef cell)> ContextMenu;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -116,6 +119,7 @@ struct EditHooks {
         visit("DragStarted", DragStarted);
         visit("DragDrop", DragDrop);
         visit("ShowNumberFont", ShowNumberFont);
+        visit("ContextMenu", ContextMenu);
     }
 };
 

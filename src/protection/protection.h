@@ -73,6 +73,9 @@ public:
     void ActivateLogon() override { logon_.ActivateLogon(); }
     core::CloudClientAnswer ShowHasODCrashed() override { return others_.ShowHasODCrashed(); }
     void UnloadCloudOptions() override { others_.UnloadCloudOptions(); }
+    bool ShowBackup(quint64 returnWindow) override { return others_.ShowBackup(returnWindow); }
+    void ShowEncryptOptions() override { others_.ShowEncryptOptions(); }
+    void ShowOD_settings() override { others_.ShowOD_settings(); }
 
     PasswordDialogFlags& flags() { return flags_; }
     // The open password dialog, for the tests and the program's closing of modal windows.

@@ -25,6 +25,9 @@ public:
     virtual void CloseEncryptionWindows() = 0;
     virtual core::CloudClientAnswer ShowHasODCrashed() = 0;
     virtual void UnloadCloudOptions() = 0;
+    virtual bool ShowBackup(quint64 returnWindow) = 0;
+    virtual void ShowEncryptOptions() = 0;
+    virtual void ShowOD_settings() = 0;
 };
 
 }  // namespace ovanta::protection

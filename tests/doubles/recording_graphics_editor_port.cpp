@@ -35,4 +35,8 @@ void RecordingGraphicsEditorPort::UnloadResizingForm() {
     log.add("UnloadResizingForm");
 }
 
+void RecordingGraphicsEditorPort::ShowEditPic(core::CellRef SelectedClip) {
+    log.add("ShowEditPic", SelectedClip);
+}
+
 }  // namespace ovanta::testing

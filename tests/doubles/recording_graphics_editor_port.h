@@ -29,6 +29,8 @@ public:
 
     void ShowResizingForm() override;
     void UnloadResizingForm() override;
+
+    void ShowEditPic(core::CellRef SelectedClip) override;
 };
 
 }  // namespace ovanta::testing

@@ -29,4 +29,28 @@ void RecordingPictureBrowserPort::Activate(core::PictureBrowser browser) {
     if (open.contains(browser)) active = {browser};
 }
 
+void RecordingPictureBrowserPort::ShowSheetBrowser(const core::SheetBrowse& browse) {
+    log.add("ShowSheetBrowser", browse.BrowseStartClip, browse.BrowseSheetFolder, browse.source);
+    open.insert(core::PictureBrowser::SlideShow3);
+    sheetBrowserOpener = browse.source;
+}
+
+core::SheetBrowserSource RecordingPictureBrowserPort::SheetBrowserOpener() {
+    return open.contains(core::PictureBrowser::SlideShow3) ? sheetBrowserOpener
+                                                           : core::SheetBrowserSource::None;
+}
+
+void RecordingPictureBrowserPort::GotoThisPic(int BrowseStartClip) {
+    log.add("GotoThisPic", BrowseStartClip);
+}
+
+core::FolderChoice RecordingPictureBrowserPort::ShowSlideshowDir() {
+    log.add("ShowSlideshowDir");
+    return slideshowDirAnswers.next();
+}
+
+void RecordingPictureBrowserPort::ShowImportForm() {
+    log.add("ShowImportForm");
+}
+
 }  // namespace ovanta::testing

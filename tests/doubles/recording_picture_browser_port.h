@@ -22,6 +22,15 @@ public:
     void Unload(core::PictureBrowser browser) override;
     bool IsActive(core::PictureBrowser browser) override;
     void Activate(core::PictureBrowser browser) override;
+
+    // The sheet browser's opening puts it in open with its opener (SheetBrowserSource).
+    core::SheetBrowserSource sheetBrowserOpener = core::SheetBrowserSource::None;
+    Answers<core::FolderChoice> slideshowDirAnswers{core::FolderChoice::Cancelled};
+    void ShowSheetBrowser(const core::SheetBrowse& browse) override;
+    core::SheetBrowserSource SheetBrowserOpener() override;
+    void GotoThisPic(int BrowseStartClip) override;
+    core::FolderChoice ShowSlideshowDir() override;
+    void ShowImportForm() override;
 };
 
 }  // namespace ovanta::testing

@@ -61,4 +61,17 @@ void RecordingProtectionPort::UnloadCloudOptions() {
     log.add("UnloadCloudOptions");
 }
 
+bool RecordingProtectionPort::ShowBackup(quint64 returnWindow) {
+    log.add("ShowBackup", returnWindow);
+    return backupAnswers.next();
+}
+
+void RecordingProtectionPort::ShowEncryptOptions() {
+    log.add("ShowEncryptOptions");
+}
+
+void RecordingProtectionPort::ShowOD_settings() {
+    log.add("ShowOD_settings");
+}
+
 }  // namespace ovanta::testing

@@ -32,6 +32,12 @@ public:
 
     core::CloudClientAnswer ShowHasODCrashed() override;
     void UnloadCloudOptions() override;
+
+    // Backup answers true when it asks the caller to reload the year planner.
+    Answers<bool> backupAnswers{false};
+    bool ShowBackup(quint64 returnWindow) override;
+    void ShowEncryptOptions() override;
+    void ShowOD_settings() override;
 };
 
 }  // namespace ovanta::testing

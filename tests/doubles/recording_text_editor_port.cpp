@@ -90,4 +90,22 @@ QPoint RecordingTextEditorPort::SpellCursorPos() {
     return spellCursorPos;
 }
 
+void RecordingTextEditorPort::ShowEditClip(const core::ClipEditRequest& request) {
+    log.add("ShowEditClip", request.SelectedClip, request.EditFromSlot, request.EditClipEncrypted,
+            request.NewScript);
+    editorOpen = true;
+}
+
+void RecordingTextEditorPort::ReturnToEditor(bool onTop) {
+    log.add("ReturnToEditor", onTop);
+}
+
+void RecordingTextEditorPort::ShowTxtSettings(core::GridWindow opener) {
+    log.add("ShowTxtSettings", opener);
+}
+
+void RecordingTextEditorPort::ShowAutoTxtSettings() {
+    log.add("ShowAutoTxtSettings");
+}
+
 }  // namespace ovanta::testing

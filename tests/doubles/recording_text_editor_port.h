@@ -46,6 +46,13 @@ public:
     std::optional<QString> ShowFinderForm() override;
     QPoint SpellCursorPos() override;
 
+    // The windows it opens: the editor's opening records the request and sets editorOpen
+    // (ClipEditorOpen).
+    void ShowEditClip(const core::ClipEditRequest& request) override;
+    void ReturnToEditor(bool onTop) override;
+    void ShowTxtSettings(core::GridWindow opener) override;
+    void ShowAutoTxtSettings() override;
+
 private:
     QString runCleanUp(std::string_view function, const QString& text);
 };

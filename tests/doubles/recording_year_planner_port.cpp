@@ -49,4 +49,13 @@ void RecordingYearPlannerPort::ActivateRemindForm() {
     log.add("ActivateRemindForm");
 }
 
+void RecordingYearPlannerPort::ShowMarker(bool shown) {
+    log.add("ShowMarker", shown);
+    markerShown = shown;
+}
+
+void RecordingYearPlannerPort::ShowReminderGet() {
+    log.add("ShowReminderGet");
+}
+
 }  // namespace ovanta::testing

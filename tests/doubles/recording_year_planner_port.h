@@ -27,6 +27,10 @@ public:
     void ShowRemindForm() override;
     bool IsRemindFormShowing() override;
     void ActivateRemindForm() override;
+
+    bool markerShown = false;
+    void ShowMarker(bool shown) override;
+    void ShowReminderGet() override;
 };
 
 }  // namespace ovanta::testing

@@ -204,6 +204,9 @@ public:
     void CloseEncryptionWindows() override {}
     core::CloudClientAnswer ShowHasODCrashed() override { return core::CloudClientAnswer::Closed; }
     void UnloadCloudOptions() override {}
+    bool ShowBackup(quint64) override { return false; }
+    void ShowEncryptOptions() override {}
+    void ShowOD_settings() override {}
 };
 
 // The port over the real dialogs.

@@ -52,6 +52,10 @@ inline constexpr int kFinalShutdown = 14;
 inline constexpr int kCloudReload = 16;
 // InsertBlank found no empty cell on the sheet.
 inline constexpr int kSheetFull = 18;
+// The form-filling or plain-text options are opened from the main window.
+inline constexpr int kOptionsFromMainWindow = 37;
+// A clip of a bulk Save As was not saved (cancelled, or the write failed): the run stops.
+inline constexpr int kBulkSaveStopped = 76;
 // A keystroke clip is typed by the script's Type command.
 inline constexpr int kFromScriptType = 26;
 // A keystroke clip copied or cut: the copy it made is not captured.
@@ -71,6 +75,8 @@ namespace request_code {
 inline constexpr int kSkipScripts = 1;
 // UseClip loads (and deciphers) the clip's text itself first.
 inline constexpr int kLoadClipText = 14;
+// The clip context menu's "Save As...." chosen with the right button: numbering starts again.
+inline constexpr int kSaveAsRestart = 45;
 
 }  // namespace request_code
 

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "core/ports/port_types.h"
+
 namespace ovanta::core {
 
 // What the clip store, the shared services and the capture and paste engine use
@@ -39,6 +41,12 @@ public:
 
     virtual void ShowResizingForm() = 0;
     virtual void UnloadResizingForm() = 0;
+
+    // Opening the window.
+
+    // EditPic, the graphics editor, shown (not modal) for the picture clip SelectedClip of the
+    // grid CurrentClipKind, or for a new graphic clip when that cell is empty.
+    virtual void ShowEditPic(CellRef SelectedClip) = 0;
 };
 
 }  // namespace ovanta::core

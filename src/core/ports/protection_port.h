@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace ovanta::core {
 
@@ -50,6 +51,17 @@ public:
     virtual CloudClientAnswer ShowHasODCrashed() = 0;
     // Unloads the cloud options dialog when it is open.
     virtual void UnloadCloudOptions() = 0;
+
+    // Opening the windows of backup and options, all modal.
+
+    // Backup: backup, restore and moving of the data folder; the focus goes back to ReturnWindow.
+    // True when it replaced the data while the year planner was open (PlannerState 2): the
+    // caller then reloads the planner.
+    virtual bool ShowBackup(quint64 ReturnWindow) = 0;
+    // EncryptOptions: the master password and encryption options; it saves its own settings.
+    virtual void ShowEncryptOptions() = 0;
+    // OD_settings: the cloud-folder options; it saves its own settings.
+    virtual void ShowOD_settings() = 0;
 };
 
 }  // namespace ovanta::core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "core/ports/port_types.h"
+
 namespace ovanta::core {
 
 // How WordWrapText joins lines broken by single line breaks.
@@ -22,6 +24,18 @@ struct TextSelection {
     int end = 0;
 
     friend bool operator==(const TextSelection&, const TextSelection&) = default;
+};
+
+// What the text clip editor opens on: the clip SelectedClip of the grid CurrentClipKind (an empty
+// cell for a new clip), EditFromSlot, EditClipEncrypted, and ResultText "new script" (a new
+// script starts).
+struct ClipEditRequest {
+    CellRef SelectedClip;
+    bool EditFromSlot = false;
+    bool EditClipEncrypted = false;
+    bool NewScript = false;
+
+    friend bool operator==(const ClipEditRequest&, const ClipEditRequest&) = default;
 };
 
 // What the clip store, the shared services and the capture and paste engine use
@@ -71,6 +85,20 @@ public:
     virtual std::optional<QString> ShowFinderForm() = 0;
     // Where the mouse pointer was when the spelling check started.
     virtual QPoint SpellCursorPos() = 0;
+
+    // Opening the windows.
+
+    // EditClip, the text clip editor, shown (not modal); IsEditorOpen is ClipEditorOpen.
+    virtual void ShowEditClip(const ClipEditRequest& request) = 0;
+    // The open editor called back to a cell: EditorFocusState 3, its taskbar placeholder
+    // restored, topmost when the main window keeps on top, brought to the front.
+    virtual void ReturnToEditor(bool onTop) = 0;
+    // TxtSettings, modal, for the current view's plain-text clean-up choices; its opener is
+    // told by DialogResult 37 (the main window) or 47 (the floating column); it shows again
+    // while ReshowPlacement.Reload is -1.
+    virtual void ShowTxtSettings(GridWindow opener) = 0;
+    // AutoTxtSettings, modal once; it saves its own options.
+    virtual void ShowAutoTxtSettings() = 0;
 };
 
 }  // namespace ovanta::core

@@ -39,6 +39,13 @@ public:
     virtual bool IsRemindFormShowing() = 0;
     // Makes the full-slots notice topmost and gives it the focus.
     virtual void ActivateRemindForm() = 0;
+
+    // Opening the planner's marker and dialog.
+
+    // YP.Marker, the planner's keyboard marker: shown and brought to the front, or hidden.
+    virtual void ShowMarker(bool shown) = 0;
+    // ReminderGet: the reminder dialog (hour, minute, today or tomorrow), modal.
+    virtual void ShowReminderGet() = 0;
 };
 
 }  // namespace ovanta::core

@@ -8,6 +8,7 @@
 #include "core/store/clip_store_layout.h"
 #include "core/store/master_keys.h"
 #include "core/store/staged_copy.h"
+#include "core/store/ring_gaps.h"
 
 namespace ovanta::core {
 
@@ -22,6 +23,12 @@ void AddMovingSteps(StartUpServices& services, AppState& state, platform::FileSy
     services.FinishInterruptedSort = [&state, &dataFiles] {
         if (!FinishInterruptedSortIn(dataFiles, storeRootsFor(state))) {
             qWarning() << "An interrupted sort could not be finished; its clips stay where they are.";
+        }
+    };
+    services.FinishInterruptedGapClosing = [&state, &dataFiles] {
+        if (!FinishInterruptedGapClosingIn(dataFiles, storeRootsFor(state))) {
+            qWarning() << "An interrupted gap closing of a ring sheet could not be finished; it is tried "
+                          "again at the next start.";
         }
     };
     services.FinishInterruptedReencryption = [&state, &dataFiles] {

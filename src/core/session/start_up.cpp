@@ -152,6 +152,7 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     state_.StartupFolderPhase = false;
 
     run(services_.FinishInterruptedSort);
+    run(services_.FinishInterruptedGapClosing);
     run(services_.FinishInterruptedReencryption);
     run(services_.RecoverClipStore);
     run(services_.LoadViewNames);

@@ -49,6 +49,8 @@ struct StartUpServices {
     // short, before the clip data folder is resolved.
     std::function<void()> FinishInterruptedReplacement;
     std::function<void()> FinishInterruptedSort;
+    // Finishes the gap closing of a ring sheet that a stop interrupted.
+    std::function<void()> FinishInterruptedGapClosing;
     // Finishes or undoes a re-encryption of the encrypted clips that a stop interrupted.
     std::function<void()> FinishInterruptedReencryption;
     // Sets right what a stop in the middle of a write left in the clip store.
@@ -88,6 +90,7 @@ struct StartUpServices {
         visit("FixTextLocale", FixTextLocale);
         visit("FinishInterruptedReplacement", FinishInterruptedReplacement);
         visit("FinishInterruptedSort", FinishInterruptedSort);
+        visit("FinishInterruptedGapClosing", FinishInterruptedGapClosing);
         visit("FinishInterruptedReencryption", FinishInterruptedReencryption);
         visit("RecoverClipStore", RecoverClipStore);
         visit("LoadViewNames", LoadViewNames);

@@ -63,6 +63,7 @@ protected:
         s.FixTextLocale = step("svc:FixTextLocale");
         s.FinishInterruptedReplacement = step("svc:FinishInterruptedReplacement");
         s.FinishInterruptedSort = step("svc:FinishInterruptedSort");
+        s.FinishInterruptedGapClosing = step("svc:FinishInterruptedGapClosing");
         s.FinishInterruptedReencryption = step("svc:FinishInterruptedReencryption");
         s.RecoverClipStore = step("svc:RecoverClipStore");
         s.LoadViewNames = step("svc:LoadViewNames");
@@ -134,6 +135,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:LoadPictureCounter",
         "svc:FixTextLocale",
         "svc:FinishInterruptedSort",
+        "svc:FinishInterruptedGapClosing",
         "svc:FinishInterruptedReencryption",
         "svc:RecoverClipStore",
         "svc:LoadViewNames",

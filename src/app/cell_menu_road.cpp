@@ -1,0 +1,327 @@
+#include "app/cell_menu_road.h"
+
+#include "core/ports/view_saver_port.h"
+#include "core/session/sounds.h"
+#include "core/store/app_state.h"
+#include "core/store/cell_sort.h"
+#include "core/store/clip_moves.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/numbered_names.h"
+#include "core/store/view_store.h"
+#include "main_window/confirmation_dialogs.h"
+#include "main_window/edit_commands.h"
+#include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+#include "main_window/preview.h"
+#include "main_window/preview_window.h"
+#include "main_window/rename_dialogs.h"
+#include "main_window/shown_clip.h"
+#include "menus_options/ff_options_form.h"
+#include "menus_options/options_context.h"
+#include "platform/message_box.h"
+
+namespace ovanta::app {
+
+using core::CellGrid;
+using core::CellRef;
+
+namespace {
+
+constexpr double kTwips = core::kTwipsPerPixel;
+constexpr int kMacroView = 9;
+constexpr core::ColorRef kPreviewColour = 0xFEECDD;
+constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
+constexpr core::ColorRef kWhite = 0xFFFFFF;
+
+}  // namespace
+
+CellMenuRoad::CellMenuRoad(CellMenuParts parts)
+    : p_(std::move(parts)),
+      commands_({p_.app, p_.files, p_.sound, p_.paste, p_.mainWindow.selection(), p_.mainWindow,
+                 p_.mainWindow, p_.column, p_.confirmations, p_.editor, p_.graphics, p_.pictures,
+                 p_.protection, *this}),
+      shower_(p_.look, *this) {}
+
+CellMenuRoad::~CellMenuRoad() = default;
+
+main_window::ShownClip CellMenuRoad::shownClip(CellRef cell) {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return {};
+    const main_window::ShownClip& shown = window->road().shown();
+    if (shown.loaded && shown.cell == cell) return shown;
+    // The M key opens the menu on a cell the hover did not read.
+    const QString clip = window->road().clipFile(cell);
+    if (!p_.files.exists(clip)) return {};
+    return main_window::readShownClip(p_.files, cell, clip, window->road().thumbFile(cell));
+}
+
+main_window::CellMenuFacts CellMenuRoad::facts(CellRef cell) {
+    main_window::CellMenuFacts f;
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return f;
+    const main_window::ShownClip shown = shownClip(cell);
+    f.empty = window->CellCaption(cell).isEmpty();
+    f.markedCount = p_.mainWindow.selection().MarkedCount();
+    f.hasPicture = shown.ShownClipHasPicture;
+    f.hasText = shown.ShownClipHasText;
+    f.mixedClipPaste = p_.app.Settings.Record.MixedClipPaste;
+    f.encryptedOrScript = main_window::isEncryptedOrScriptPreview(
+        shown.ShownClipKind == QLatin1String("E") ? QStringLiteral("Encrypted") : shown.ClipText);
+    f.sheet = main_window::sheetKindOf(p_.app.Views.CurrentView.Sheet);
+    f.floatingColumn = cell.grid == CellGrid::Sheet && shown.ShownClipKind == QLatin1String("L");
+    f.moveListHasClips = p_.moves && !p_.moves->MoveList().isEmpty();
+    f.bulkPasteChosen = p_.edit && p_.edit->bulkPasteSettings().Chosen;
+    for (int k = 0; k < core::kSheetCellCount && !f.emptyCellExists; ++k)
+        f.emptyCellExists = window->CellCaption({CellGrid::Sheet, k}).isEmpty();
+    f.slot = cell.index;
+    f.lastSlotIndex = window->road().lastSlotIndex();
+    return f;
+}
+
+main_window::CellMenuPlace CellMenuRoad::place(CellRef cell, const main_window::ShownClip& shown) {
+    main_window::CellMenuPlace place;
+    main_window::EditWindow* window = p_.mainWindow.window();
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    place.sheet = {p_.app.Views.CurrentView.Sheet,
+                   core::sheetFoldersFor(roots, p_.app.Views.CurrentView.Sheet)};
+    place.listIniFolder = place.sheet.folders.ListIniFolder;
+    place.lastSlotIndex = window->road().lastSlotIndex();
+    place.shownClipKind = shown.ShownClipKind;
+    place.hasPicture = shown.ShownClipHasPicture;
+    place.hasText = shown.ShownClipHasText;
+    if (main_window::Viewer* viewer = p_.preview.window()) place.clipId = viewer->ClipNoCaption->text();
+    const QRect frame = p_.mainWindow.Geometry();
+    place.windowTopLeft = QPointF(frame.topLeft()) * kTwips;
+    place.cellTopLeft = QPointF(window->BackgroundOffset()) + QPointF(window->CellRect(cell).topLeft());
+    return place;
+}
+
+bool CellMenuRoad::Open(CellRef cell) {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return false;
+    const main_window::CellMenuFacts f = facts(cell);
+    const std::optional<main_window::ClipMenuItems> items =
+        cell.grid == CellGrid::ClipboardSlots ? main_window::prepareSlotMenu(f)
+                                              : std::optional(main_window::prepareSheetCellMenu(f));
+    if (!items) return false;
+    const main_window::ShownClip shown = shownClip(cell);
+    p_.app.ResultText.clear();
+    const main_window::ClipMenuAnswer answer = shower_.ShowMenuclips(*items, core::GridWindow::Main);
+    window->update();
+    p_.app.ResultText.clear();
+    if (answer.RequestCode != 0) p_.app.RequestCode = answer.RequestCode;
+    commands_.setPlace(place(cell, shown));
+    return commands_.Run(cell, answer.ResultText) == main_window::MenuOutcome::PasteRoad;
+}
+
+QRect CellMenuRoad::OwnerGeometry(core::GridWindow) {
+    // The floating column opens no menu of its own yet: the main window owns every menu.
+    return p_.mainWindow.Geometry();
+}
+
+void CellMenuRoad::RequestTip(const core::TipAsk& ask) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->tipTimer().Request(ask);
+}
+
+void CellMenuRoad::StopTips() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+core::MoveContext CellMenuRoad::moveContext() const {
+    return {.shownSheet = p_.app.Views.CurrentView.Sheet,
+            .macroView = p_.app.Settings.Record.CurrentView == kMacroView,
+            .noRecycle = p_.app.Settings.Record.NoRecycle != 0};
+}
+
+core::MonitorInfo CellMenuRoad::mainMonitor() const {
+    return p_.look.monitor(p_.look.MainMonitorIndex);
+}
+
+// The marked cells of the cell's grid in index order, or the cell alone, as the copy buffer
+// holds them.
+QList<core::MoveEntry> CellMenuRoad::selectionEntries(CellRef cell, bool withColours) {
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    const bool onSlots = cell.grid == CellGrid::ClipboardSlots;
+    const int count = onSlots ? core::kSlotCount : core::kSheetCellCount;
+    const int source = onSlots ? core::kSourceSlots : p_.app.Views.CurrentView.Sheet;
+    const capture_paste::CellMarks& marks = selection.marks();
+    QList<int> cells;
+    for (int k = 0; k < count; ++k)
+        if (selection.IsMarked({cell.grid, k})) cells.append(k);
+    const bool marked = !cells.isEmpty();
+    if (!marked) cells.append(cell.index);
+    QList<core::MoveEntry> entries;
+    for (const int k : cells) {
+        const CellRef ref{cell.grid, k};
+        core::ColorRef colour = 0;
+        if (withColours) {
+            if (marked) {
+                colour = marks.Mark[std::size_t(k)].SavedBackColor;
+            } else {
+                colour = p_.mainWindow.CellBackColor(ref);
+                if (colour == kPreviewColour) colour = marks.LastShownCell.SavedBackColor;
+            }
+            if (onSlots && colour == kSlotYellow) colour = kWhite;
+        }
+        entries.append({source, k, qint32(colour), k, p_.mainWindow.CellCaption(ref), {}});
+    }
+    return entries;
+}
+
+void CellMenuRoad::SplitClip(const QString& clipFile, const QString& thumbFile) {
+    p_.stillToBuild.SplitClip(clipFile, thumbFile);
+}
+
+void CellMenuRoad::JoinClips(CellGrid grid) {
+    p_.stillToBuild.JoinClips(grid);
+}
+
+void CellMenuRoad::PasteToTarget(int how) {
+    if (!p_.edit) return;
+    if (how == 1) {
+        p_.edit->MenuEditBulk1();
+    } else {
+        p_.edit->MenuEditBulk2();
+    }
+}
+
+void CellMenuRoad::ClearClipboardSlots(int) {
+    if (p_.edit) p_.edit->MenuEditClearYellow();
+}
+
+void CellMenuRoad::CutOrCopy(CellRef cell, bool cut) {
+    if (!p_.moves) return;
+    const QList<core::MoveEntry> entries = selectionEntries(cell, true);
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    selection.RestoreHighlightedCells();
+    selection.RestoreMarkedCell();
+    p_.showMoveResult(p_.moves->HoldSelection(entries, cut, moveContext()));
+}
+
+void CellMenuRoad::PasteSelection(CellRef cell) {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!p_.moves || !window) return;
+    QStringList captions;
+    captions.reserve(core::kSheetCellCount);
+    for (int k = 0; k < core::kSheetCellCount; ++k)
+        captions.append(window->CellCaption({CellGrid::Sheet, k}));
+    if (main_window::sheetKindOf(p_.app.Views.CurrentView.Sheet) == main_window::SheetKind::History) {
+        p_.showMoveResult(p_.moves->InsertSelectionIntoHistory(cell.index, captions));
+        window->LoadSheet();
+    } else {
+        p_.showMoveResult(p_.moves->PasteSelectionToSheet(cell.index, captions, moveContext()));
+    }
+}
+
+int CellMenuRoad::DeleteSelection(CellRef cell) {
+    if (!p_.moves) return 0;
+    const QList<core::MoveEntry> entries = selectionEntries(cell, false);
+    p_.mainWindow.selection().RestoreHighlightedCells();
+    p_.showMoveResult(p_.moves->DeleteSelectedClips(entries, moveContext()));
+    return int(entries.size());
+}
+
+void CellMenuRoad::FindRingPositions() {
+    if (p_.rings) p_.rings->FindRingPositions();
+}
+
+// Sort A to Z of the marked sheet cells, journaled by CellSort; the sheet is read again after.
+void CellMenuRoad::SortSelectedClips() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    const int sheet = p_.app.Views.CurrentView.Sheet;
+    const core::SheetFolders folders = core::sheetFoldersFor(roots, sheet);
+    core::CellSort sort(p_.files, core::StoreFolders::from(roots, folders), &p_.column);
+    core::SortRequest request;
+    request.folder = folders.SheetFolder;
+    request.sheet = sheet;
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    for (int k = 0; k < core::kSheetCellCount; ++k) {
+        const CellRef cell{CellGrid::Sheet, k};
+        if (selection.IsMarked(cell)) request.cells.append({k, window->CellCaption(cell)});
+    }
+    selection.RestoreHighlightedCells();
+    p_.mainWindow.SetBusyPointer(true);
+    sort.SortSelectedClips(request);
+    window->LoadSheet();
+    p_.mainWindow.SetBusyPointer(false);
+}
+
+void CellMenuRoad::InsertBlank(int cell) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->InsertBlank(cell);
+}
+
+void CellMenuRoad::RemoveBlank(int cell) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->RemoveBlank(cell);
+}
+
+bool CellMenuRoad::RefreshTopRowCells() {
+    return p_.refreshTopRowCells();
+}
+
+void CellMenuRoad::SaveSettings() {
+    p_.saveSettings();
+}
+
+void CellMenuRoad::SaveView() {
+    p_.views.SaveView();
+}
+
+void CellMenuRoad::SaveClipAsFile(CellRef cell, bool askType) {
+    p_.stillToBuild.SaveClipAsFile(cell, askType);
+}
+
+void CellMenuRoad::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
+    p_.stillToBuild.SaveClipAsDefaultType(cell, firstFile);
+}
+
+void CellMenuRoad::RestartSaveAsNumbering() {
+    p_.numberedNames.restore({});
+}
+
+main_window::ClipNaming& CellMenuRoad::naming() {
+    if (!naming_)
+        naming_ = std::make_unique<main_window::ClipNaming>(p_.look, *p_.colors, p_.files, p_.preview,
+                                                            p_.column, p_.mainWindow, p_.mainWindow);
+    return *naming_;
+}
+
+std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_window::RenameTarget& target,
+                                                                   QPointF topLeft) {
+    if (!p_.colors) return std::nullopt;
+    return naming().ShowRename(target, topLeft, p_.app.Views.CurrentView.OnTop == -1);
+}
+
+main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
+    if (!p_.colors) return {};
+    return naming().ShowRecolor(topLeft, mainMonitor());
+}
+
+int CellMenuRoad::ShowTextOrGraphic() {
+    return int(p_.confirmations.ShowTextOrGraphic(mainMonitor()));
+}
+
+void CellMenuRoad::ShowFFOptionsForm() {
+    menus_options::ShowFFOptionsForm({p_.look, p_.app, p_.files}, mainMonitor());
+}
+
+void CellMenuRoad::ShowDateStamp(CellRef cell) {
+    p_.stillToBuild.ShowDateStamp(cell);
+}
+
+void CellMenuRoad::ShowMessage(const QString& text) {
+    p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
+void CellMenuRoad::PlayExclamation() {
+    p_.sounds.PlayExclamation();
+}
+
+void CellMenuRoad::Redraw() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->update();
+}
+
+}  // namespace ovanta::app

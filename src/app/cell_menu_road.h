@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/store/clip_moves.h"
+#include "core/store/numbered_names.h"
+#include "main_window/cell_menu_commands.h"
+#include "main_window/clip_menu_items.h"
+#include "main_window/shown_clip.h"
+#include "menus_options/menuclips.h"
+
+namespace ovanta::core {
+struct AppState;
+class ClipMoves;
+class ClipRings;
+class ColorChoosers;
+class LookEnvironment;
+class PreviewPort;
+class ViewSaverPort;
+class Sounds;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class FileSystem;
+class MessageBox;
+class Sound;
+}  // namespace ovanta::platform
+
+namespace ovanta::main_window {
+class CellPaste;
+class ClipNaming;
+class ConfirmationDialogs;
+class EditCommands;
+class EditWindowPort;
+class Preview;
+}  // namespace ovanta::main_window
+
+namespace ovanta::app {
+
+// The cell commands' work whose windows are not built yet; the program's stand-in answers.
+class CellMenuStillToBuild {
+public:
+    virtual ~CellMenuStillToBuild() = default;
+    // The split and join options dialogs come with the menus and options.
+    virtual void SplitClip(const QString& clipFile, const QString& thumbFile) = 0;
+    virtual void JoinClips(core::CellGrid grid) = 0;
+    // The date and time stamp clip dialog.
+    virtual void ShowDateStamp(core::CellRef cell) = 0;
+    // The clip Save As road over ClipSaver and its file dialogs.
+    virtual void SaveClipAsFile(core::CellRef cell, bool askType) = 0;
+    virtual void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) = 0;
+};
+
+// What the road works with; the store's parts are made once start-up settled the folders.
+struct CellMenuParts {
+    core::AppState& app;
+    core::LookEnvironment& look;
+    platform::FileSystem& files;
+    platform::MessageBox& messages;
+    platform::Sound& sound;
+    core::Sounds& sounds;
+    main_window::CellPaste& paste;
+    main_window::EditWindowPort& mainWindow;
+    core::ViewSaverPort& views;
+    main_window::Preview& preview;
+    core::FloatingColumnPort& column;
+    main_window::ConfirmationDialogs& confirmations;
+    // The windows the commands open.
+    core::TextEditorPort& editor;
+    core::GraphicsEditorPort& graphics;
+    core::PictureBrowserPort& pictures;
+    core::ProtectionPort& protection;
+    core::NumberedNames& numberedNames;
+    std::unique_ptr<core::ClipMoves>& moves;
+    std::unique_ptr<core::ClipRings>& rings;
+    std::unique_ptr<core::ColorChoosers>& colors;
+    std::unique_ptr<main_window::EditCommands>& edit;
+    CellMenuStillToBuild& stillToBuild;
+    std::function<void(const core::MoveResult&)> showMoveResult;
+    std::function<void()> saveSettings;
+    std::function<bool()> refreshTopRowCells;
+};
+
+// The clip context menu of the main window's cells: a right click (or the M key) prepares the
+// items from the cell's facts, shows Menuclips at the pointer and hands its answer to the cell
+// commands. It answers the menu's and the commands' questions from the assembled program.
+class CellMenuRoad : public main_window::CellMenuHost, public menus_options::MenuclipsHost {
+public:
+    explicit CellMenuRoad(CellMenuParts parts);
+    ~CellMenuRoad() override;
+
+    // The menu for the cell and its command; true when the click goes on as the paste road.
+    bool Open(core::CellRef cell);
+    // The facts the items are prepared from.
+    main_window::CellMenuFacts facts(core::CellRef cell);
+    menus_options::MenuclipsShow& shower() { return shower_; }
+
+    // MenuclipsHost
+    QRect OwnerGeometry(core::GridWindow owner) override;
+    void RequestTip(const core::TipAsk& ask) override;
+    void StopTips() override;
+
+    // CellMenuHost
+    void SplitClip(const QString& clipFile, const QString& thumbFile) override;
+    void JoinClips(core::CellGrid grid) override;
+    void PasteToTarget(int how) override;
+    void ClearClipboardSlots(int slot) override;
+    void CutOrCopy(core::CellRef cell, bool cut) override;
+    void PasteSelection(core::CellRef cell) override;
+    int DeleteSelection(core::CellRef cell) override;
+    void FindRingPositions() override;
+    void SortSelectedClips() override;
+    void InsertBlank(int cell) override;
+    void RemoveBlank(int cell) override;
+    bool RefreshTopRowCells() override;
+    void SaveSettings() override;
+    void SaveView() override;
+    void SaveClipAsFile(core::CellRef cell, bool askType) override;
+    void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) override;
+    void RestartSaveAsNumbering() override;
+    std::optional<main_window::RenameOutcome> ShowRename(const main_window::RenameTarget& target,
+                                                         QPointF topLeft) override;
+    main_window::RecolorAnswer ShowRecolor(QPointF topLeft) override;
+    int ShowTextOrGraphic() override;
+    void ShowFFOptionsForm() override;
+    void ShowDateStamp(core::CellRef cell) override;
+    void ShowMessage(const QString& text) override;
+    void PlayExclamation() override;
+    void Redraw() override;
+
+private:
+    main_window::CellMenuPlace place(core::CellRef cell, const main_window::ShownClip& shown);
+    main_window::ShownClip shownClip(core::CellRef cell);
+    QList<core::MoveEntry> selectionEntries(core::CellRef cell, bool withColours);
+    core::MoveContext moveContext() const;
+    core::MonitorInfo mainMonitor() const;
+    main_window::ClipNaming& naming();
+
+    CellMenuParts p_;
+    main_window::CellMenuCommands commands_;
+    menus_options::MenuclipsShow shower_;
+    std::unique_ptr<main_window::ClipNaming> naming_;
+};
+
+}  // namespace ovanta::app
