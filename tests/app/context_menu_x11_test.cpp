@@ -82,7 +82,7 @@ TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoThe
         if (!menu || opened) return;
         opened = true;
         QLabel* upper = menu->menu[item::UpperCase];
-        offered = upper->isEnabled() ? upper->text() : QString();
+        offered = upper->isEnabled() ? menu->model().items()[item::UpperCase].caption : QString();
         moveTo(upper->mapToGlobal(upper->rect().center()));
         // The menu takes the mouse from its first tick on.
         QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });

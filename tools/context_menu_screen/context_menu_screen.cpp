@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     int result = 1;
 
     QTimer::singleShot(1500, [&] {
-        QCursor::setPos(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 3})));
+        QCursor::setPos(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 0})));
         QTimer* watch = new QTimer(&qapp);
         QObject::connect(watch, &QTimer::timeout, [&, watch] {
             menus_options::Menuclips* menu = openMenu();
