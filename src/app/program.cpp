@@ -176,8 +176,6 @@ struct Program::Graph {
     // What stands in for the subsystems that are not built yet.
     StandInScriptPort scriptStandIn;
     StandInTextEditorWindows editorStandIn{finder};
-    // The text tools: the clean-up functions; the editor's windows by the stand-in.
-    text_editor::TextTools editor{editorStandIn};
     StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
     ProgramLogonPaste logonPaste;
@@ -198,6 +196,9 @@ struct Program::Graph {
                                app.Settings.Record,
                                app.Monitors,
                                programFolder()};
+    // The text tools: the clean-up functions and their option dialogs; the editor's windows
+    // by the stand-in.
+    text_editor::TextTools editor{look, app, files, editorStandIn};
     core::Sounds sounds{services.sound, programFolder()};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
     menus_options::MenusOptions menus{look, app, menusStandIn};

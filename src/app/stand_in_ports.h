@@ -128,8 +128,6 @@ public:
     }
     void ShowEditClip(const core::ClipEditRequest&) override { StandIn("the text tools: ShowEditClip"); }
     void ReturnToEditor(bool) override { StandIn("the text tools: ReturnToEditor"); }
-    void ShowTxtSettings(core::GridWindow) override { StandIn("the text tools: ShowTxtSettings"); }
-    void ShowAutoTxtSettings() override { StandIn("the text tools: ShowAutoTxtSettings"); }
 
     // What the program's bags ask of the editor beyond its port.
     // WatcherServices::CountsAsForeign: the open editor is this window.

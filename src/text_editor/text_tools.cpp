@@ -1,5 +1,9 @@
 #include "text_editor/text_tools.h"
 
+#include "core/formats/shared_codes.h"
+#include "core/look/look_environment.h"
+#include "core/store/app_state.h"
+#include "text_editor/clean_options_dialogs.h"
 #include "text_editor/text_clean_up.h"
 
 namespace ovanta::text_editor {
@@ -39,6 +43,18 @@ QString TextTools::CrToHtmlBreaks(const QString& text) {
 }
 QString TextTools::CapitaliseWords(const QString& text) {
     return TextCleanUp::CapitaliseWords(text);
+}
+
+void TextTools::ShowTxtSettings(core::GridWindow) {
+    // The caller's request code names the window it came from; it is spent here.
+    state_.DialogResult = 0;
+    const bool onTop = state_.Views.CurrentView.OnTop == -1;
+    text_editor::ShowTxtSettings(look_, txt_, look_.monitor(look_.MainMonitorIndex), onTop);
+}
+
+void TextTools::ShowAutoTxtSettings() {
+    const bool onTop = state_.Views.CurrentView.OnTop == -1;
+    text_editor::ShowAutoTxtSettings(look_, automatic_, look_.monitor(look_.MainMonitorIndex), onTop);
 }
 
 }  // namespace ovanta::text_editor

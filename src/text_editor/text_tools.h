@@ -1,6 +1,11 @@
 #pragma once
 
 #include "core/ports/text_editor_port.h"
+#include "text_editor/clean_options.h"
+
+namespace ovanta::core {
+class LookEnvironment;
+}
 
 namespace ovanta::text_editor {
 
@@ -16,13 +21,17 @@ public:
     virtual void SetTimerEnabled(core::TextEditorTimer timer, bool enabled) = 0;
     virtual std::optional<QString> ShowFinderForm() = 0;
     virtual QPoint SpellCursorPos() = 0;
+    virtual void ShowEditClip(const core::ClipEditRequest& request) = 0;
+    virtual void ReturnToEditor(bool onTop) = 0;
 };
 
-// The text tools as the rest of the program reaches them: the clean-up functions answered here,
-// the editor's windows by `windows` until they exist.
+// The text tools as the rest of the program reaches them: the clean-up functions and their
+// option dialogs answered here, the editor's windows by `windows` until they exist.
 class TextTools : public core::TextEditorPort {
 public:
-    explicit TextTools(TextEditorStillToBuild& windows) : windows_(windows) {}
+    TextTools(core::LookEnvironment& look, core::AppState& state, core::FileLayer& files,
+              TextEditorStillToBuild& windows)
+        : look_(look), state_(state), txt_(state, files), automatic_(state, files), windows_(windows) {}
 
     QString StripEmailChevrons(const QString& text) override;
     QString StripHTML(const QString& text) override;
@@ -47,8 +56,18 @@ public:
     }
     std::optional<QString> ShowFinderForm() override { return windows_.ShowFinderForm(); }
     QPoint SpellCursorPos() override { return windows_.SpellCursorPos(); }
+    void ShowEditClip(const core::ClipEditRequest& request) override { windows_.ShowEditClip(request); }
+    void ReturnToEditor(bool onTop) override { windows_.ReturnToEditor(onTop); }
+
+    // Both centred on the main window's monitor: the floating column has no place of its own yet.
+    void ShowTxtSettings(core::GridWindow opener) override;
+    void ShowAutoTxtSettings() override;
 
 private:
+    core::LookEnvironment& look_;
+    core::AppState& state_;
+    TxtSettings txt_;
+    AutoTxtSettings automatic_;
     TextEditorStillToBuild& windows_;
 };
 

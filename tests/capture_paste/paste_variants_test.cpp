@@ -107,6 +107,9 @@ TEST_F(Variants, CleanedTextTakesTheViewsStepsInTheirOrder) {
     options.Html = 1;
     options.Eml = 1;
     options.OnePara = 1;
+    // A switch holding anything but 1 is off.
+    options.Ascii = 2;
+    options.Spaces = 255;
     const core::ClipFileSet clip = addTextClip(cell(0), QStringLiteral("t"));
     hooked.PasteCleanedText(clip.data, clip.description);
     EXPECT_EQ(clipboardText(),

@@ -219,7 +219,7 @@ TEST_F(CellMenuCommandsTest, PasteAndTypeTabPastesThenSendsTabAndTheStandingMode
     window.answer = QLatin1String(menu_command::PasteAndTypeTab);
     ClickRoad road{{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode, state.PastePlainMode,
                     state.PasteIntoTarget, state.InvertMinimize, state.ClipText, state.ResultText, pickedClip,
-                    pickedThumb},
+                    pickedThumb, state.CtrlClickInverted},
                    window, paste, settings, view};
     road.setPlaces({sheetFolder(), QString(), QString(), 0});
     state.PasteSpecialMode = 1;  // the Paste menu's upper case stands

@@ -161,7 +161,7 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
     };
     EXPECT_EQ(order(), expected);
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
-    EXPECT_EQ(mainWindow.log.calls()[27], "SetTimerEnabled(0, true)");
+    EXPECT_EQ(mainWindow.log.calls()[28], "SetTimerEnabled(0, true)");
 
     EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
     EXPECT_EQ(state.ProgramTitle, QStringLiteral("Ovanta"));
@@ -345,7 +345,7 @@ TEST_F(StartUpTest, TheFirstCaptionNamesTheViewAndItsSheet) {
     startUp.services().CurrentViewName = [] { return QStringLiteral("Work"); };
     startUp.services().TimeDateText = [] { return QStringLiteral("10:00  Fri 1 Mar"); };
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
-    EXPECT_EQ(mainWindow.log.calls()[11], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
+    EXPECT_EQ(mainWindow.log.calls()[12], "FormLoad(\"Work (Letters)  -  Ovanta  -  10:00  Fri 1 Mar\")");
 
     // Shown as stored, as the sheet loader shows it.
     sheet = 3;

@@ -314,7 +314,7 @@ TEST(ViewLoad, ToggleMemoryIsBuiltFromTheViewsAndRepaired) {
     EXPECT_EQ(state.CurrentViewToggles.ViewerLeft, 60);
 }
 
-TEST(ViewLoad, ShortCleanOptionsFileIsUsedAsItIs) {
+TEST(ViewLoad, ShortCleanOptionsFileReadsTheFirstStartSetsForTheRecordsItLacks) {
     ViewFiles files;
     files.Views2 = ByteFixture(31).byte(0, 1).byte(1, 5).byte(13, 1).bytes();  // one record only
     ViewState state;
@@ -324,7 +324,7 @@ TEST(ViewLoad, ShortCleanOptionsFileIsUsedAsItIs) {
     EXPECT_EQ(state.ViewCleanOptions.Html, 0);
     EXPECT_EQ(state.ViewCleanOptions.OnePara, 1);
     LoadViewsFromFiles(files, state, tableOf(kTwoScreens), startUp(6));
-    EXPECT_EQ(state.ViewCleanOptions, TextCleanOptions{});
+    EXPECT_EQ(state.ViewCleanOptions, readTextCleanOptions(defaultViews2File(), 6 * 31));
 }
 
 TEST_F(ViewStore, SaveView3StoresSlotNumbersAsKeyboardFour) {
