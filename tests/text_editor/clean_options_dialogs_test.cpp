@@ -59,7 +59,7 @@ protected:
     core::FileLayer files{fake.platform(), state};
     TxtSettings txt{state, files};
     AutoTxtSettings automatic{state, files};
-    const core::MonitorInfo& primary = table.primary();
+    const core::MonitorInfo primary = table.primary();
 };
 
 TEST_F(CleanOptionsDialogs, CheckingUpperCaseUnchecksLowerAndProperInTheDialogAndTheFile) {
