@@ -4,7 +4,6 @@
 
 #include "capture_paste/link_clips.h"
 #include "main_window/shown_clip.h"
-#include "platform/text_measure.h"
 
 namespace ovanta::main_window {
 
@@ -77,14 +76,6 @@ const PlacedButton* ButtonPlacement::find(FunctionButton button) const {
     for (const PlacedButton& b : buttons)
         if (b.button == button) return &b;
     return nullptr;
-}
-
-double DesktopPlacementQueries::TextWidth(const QString& text) {
-    return measure_.textSize(text, font_).width() * twipsPerPixel_;
-}
-
-bool DesktopPlacementQueries::StartsProgram(const QString& firstLine) {
-    return launcher_.StartsProgram(firstLine);
 }
 
 ClipFacts clipFacts(const ShownClip& shown, bool textButtons) {

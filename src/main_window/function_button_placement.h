@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -11,14 +10,6 @@
 #include "core/formats/view_records.h"
 #include "core/look/look_types.h"
 #include "core/ports/port_types.h"
-
-namespace ovanta::capture_paste {
-class LinkLauncher;
-}
-
-namespace ovanta::platform {
-class TextMeasure;
-}
 
 namespace ovanta::main_window {
 
@@ -106,28 +97,6 @@ public:
     virtual double TextWidth(const QString& text) = 0;
     // The first line of a path clip starts a program (LinkLauncher::StartsProgram).
     virtual bool StartsProgram(const QString& firstLine) = 0;
-};
-
-// The queries answered on the desktop: widths in the window's font through the text measure,
-// programs told by the link launcher, as link clips tell them.
-class DesktopPlacementQueries : public PlacementQueries {
-public:
-    DesktopPlacementQueries(platform::TextMeasure& measure, capture_paste::LinkLauncher& launcher)
-        : measure_(measure), launcher_(launcher) {}
-
-    // The main window's font and the twips of one pixel on its monitor.
-    void setFont(const QFont& font, double twipsPerPixel) {
-        font_ = font;
-        twipsPerPixel_ = twipsPerPixel;
-    }
-    double TextWidth(const QString& text) override;
-    bool StartsProgram(const QString& firstLine) override;
-
-private:
-    platform::TextMeasure& measure_;
-    capture_paste::LinkLauncher& launcher_;
-    QFont font_;
-    double twipsPerPixel_ = core::kTwipsPerPixel;
 };
 
 struct PlacedButton {

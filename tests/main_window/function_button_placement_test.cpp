@@ -4,7 +4,6 @@
 
 #include "capture_paste/link_clips.h"
 #include "doubles/fake_shell.h"
-#include "doubles/fake_text_measure.h"
 #include "main_window/shown_clip.h"
 
 namespace ovanta::main_window {
@@ -45,14 +44,23 @@ double widthOf(B b) {
     }
 }
 
-// Every switch on; a 1500-wide cell well inside a wide window; the fake font is 8 pixels a
-// character, 120 twips.
+// A fixed-pitch font of 120 twips a character; programs told by the launcher of link clips.
+class Queries : public PlacementQueries {
+public:
+    explicit Queries(capture_paste::LinkLauncher& launcher) : launcher_(launcher) {}
+    double TextWidth(const QString& text) override { return 120.0 * double(text.size()); }
+    bool StartsProgram(const QString& firstLine) override { return launcher_.StartsProgram(firstLine); }
+
+private:
+    capture_paste::LinkLauncher& launcher_;
+};
+
+// Every switch on; a 1500-wide cell well inside a wide window.
 struct Placement {
     testing::FakeShell shell;
     capture_paste::LinkLauncher launcher{shell, QStringLiteral("/home/u"),
                                          [](const QString&) { return QString(); }};
-    testing::FakeTextMeasure measure;
-    DesktopPlacementQueries queries{measure, launcher};
+    Queries queries{launcher};
     PlacementInput in;
 
     Placement() {
