@@ -1,0 +1,307 @@
+#include "main_window/function_button_actions.h"
+
+#include <QUrl>
+
+#include <cmath>
+
+#include "capture_paste/link_clips.h"
+#include "capture_paste/paste_choice.h"
+#include "core/store/app_state.h"
+#include "main_window/click_road.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+
+namespace ovanta::main_window {
+
+namespace {
+
+using core::CellGrid;
+using core::CellRef;
+
+constexpr int kFFOptionsFromMainWindow = 37;
+
+struct Face {
+    const char* large;
+    const char* small;
+    double largeWidth;  // twips at scale 1; "Open" and "Run" are not rounded
+    const char* tip;
+};
+
+// By FunctionButton up to Dos; "?" and the picture buttons have no size.
+constexpr Face kFaces[] = {
+    {"", "", 435, ""},
+    {"", "", 435, ""},
+    {"", "", 435, ""},
+    {"?", "?", 0, "Clip contains both text and graphic -  Click for options"},
+    {"Net", "N", 435, "Open Internet site"},
+    {"Eml", "E", 435, "Email to this address"},
+    {"Run", "R", 450, "Run program"},
+    {"Open", "O", 550, "Open file or folder"},
+    {"Txt", "T", 435, "Paste plain text"},
+    {"Dial", "D", 435, "Dial modem"},
+    {"FF", "F", 435, "Form filling button"},
+    {"Lc.", "L", 435, "Paste in lower case"},
+    {"Uc.", "U", 435, "Paste in upper case"},
+    {"Dos", "D", 435, "Paste to DOS window"},
+};
+
+constexpr const char* kPictureTips[] = {
+    "Paste as bitmap full size",
+    "Paste as bitmap with reduction",
+    "Paste as HTML full size",
+    "Paste as HTML with reduction",
+};
+
+const Face& face(FunctionButton b) {
+    return kFaces[static_cast<int>(b)];
+}
+
+bool ctrlAlone(int shift) {
+    return shift == modifier::Ctrl;
+}
+bool shiftAlone(int shift) {
+    return shift == modifier::Shift;
+}
+
+}  // namespace
+
+QString buttonCaption(FunctionButton b, bool large, int keyboardMethod, bool slotNumbersShown) {
+    if (isPictureButton(b)) {
+        const int i = static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0);
+        return QString(QChar((slotNumbersShown ? u'a' : u'1') + i));
+    }
+    if (b == FunctionButton::Dial && keyboardMethod == 1)
+        return large ? QStringLiteral("D&ial") : QStringLiteral("&i");
+    return QLatin1String(large ? face(b).large : face(b).small);
+}
+
+double buttonWidth(FunctionButton b, bool large, double scale) {
+    if (b == FunctionButton::Question || isPictureButton(b)) return 0;
+    if (!large) return std::round(240 * scale);
+    if (b == FunctionButton::Open || b == FunctionButton::Run) return face(b).largeWidth * scale;
+    return std::round(435 * scale);
+}
+
+QString sizeHint(bool large) {
+    return large ? QStringLiteral("  Right click for smaller buttons ")
+                 : QStringLiteral("  Right click for larger buttons ");
+}
+
+QString buttonTip(FunctionButton b, bool large, const QString& customFirstLine) {
+    const QString crLf = QStringLiteral("\r\n");
+    if (isPictureButton(b)) {
+        const int i = static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0);
+        const QString first = QLatin1String(kPictureTips[i]);
+        if (i % 2 == 1) return first + QLatin1Char(' ') + crLf + QStringLiteral("  Set reduction in Options/Options(General) ");
+        return first;
+    }
+    switch (b) {
+        case FunctionButton::Question:
+            return QLatin1String(face(b).tip);
+        case FunctionButton::Strip:
+        case FunctionButton::FormFill:
+            return QLatin1String(face(b).tip) + crLf + QStringLiteral("  Right click for options");
+        case FunctionButton::Custom0:
+        case FunctionButton::Custom1:
+        case FunctionButton::Custom2:
+            return customFirstLine + crLf + sizeHint(large);
+        default:
+            return QLatin1String(face(b).tip) + crLf + sizeHint(large);
+    }
+}
+
+QString questionCaption(int mixedClipPaste) {
+    if (mixedClipPaste < 0 || mixedClipPaste > 3) return {};
+    return capture_paste::mixedClipButtonCaption(mixedClipPaste);
+}
+
+QString blinkQuestionCaption(const QString& caption, int mixedClipPaste) {
+    if (!caption.isEmpty()) return {};
+    return capture_paste::mixedClipButtonCaption(mixedClipPaste);
+}
+
+QString Wrappable(const QString& address) {
+    QString spaced;
+    spaced.reserve(address.size() * 2);
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        if (i > 0) spaced += QLatin1Char(' ');
+        spaced += address.at(i);
+    }
+    return spaced;
+}
+
+QString dialDigits(const QString& phoneNumber) {
+    static const QString kDialled = QStringLiteral("1234567890,?*#");
+    QString digits;
+    for (const QChar c : phoneNumber)
+        if (kDialled.contains(c)) digits += c;
+    return digits;
+}
+
+QString pathButtonLine(const QString& clipText) {
+    const QString trimmed = clipText.trimmed();
+    const qsizetype cr = trimmed.indexOf(QLatin1Char('\r'));
+    return cr < 0 ? trimmed : trimmed.left(cr);
+}
+
+FunctionButtonActions::FunctionButtonActions(core::AppState& state, FunctionButtonHost& host,
+                                             capture_paste::LinkLauncher& links, platform::Shell& shell,
+                                             platform::MessageBox& messages)
+    : state_(state), host_(host), links_(links), shell_(shell), messages_(messages) {}
+
+void FunctionButtonActions::Pressed(FunctionButton b, int button, int shift) {
+    if (button != mouse::Right) return;
+    if (b == FunctionButton::Strip || b == FunctionButton::FormFill || isPictureButton(b)) return;
+    const bool modified = (shift & (modifier::Shift | modifier::Ctrl | modifier::Alt)) != 0;
+    if (modified)
+        host_.HideCellButtons();
+    else if (b != FunctionButton::Question)
+        host_.SizeButtons();
+}
+
+void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bool inside) {
+    if (!clip_.shown) return;
+    if (isCustomButton(b)) return releaseCustom(static_cast<int>(b), button, shift, inside);
+    if (isPictureButton(b))
+        return releasePicture(static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0), button, inside);
+    const CellRef cell = clip_.cell;
+    const bool onGrid = cell.grid == CellGrid::ClipboardSlots || cell.grid == CellGrid::Sheet;
+
+    if (b == FunctionButton::Question) {
+        host_.StopTips();
+        host_.ShowPreviewTextOptions();
+        host_.HoverAgain(cell);
+        const QString caption = questionCaption(state_.Settings.Record.MixedClipPaste);
+        if (!caption.isEmpty()) host_.SetQuestionCaption(caption);
+        return;
+    }
+    if (b == FunctionButton::FormFill) {
+        if (!inside) return;
+        host_.StopTips();
+        if (button == mouse::Left) {
+            if (onGrid) host_.SelectCell(cell);
+            state_.AltPasteFlag = 1;
+            host_.ClickCell(cell);
+            state_.AltPasteFlag = 0;
+        } else {
+            state_.DialogResult = kFFOptionsFromMainWindow;
+            host_.ShowFFOptionsForm();
+            state_.DialogResult = 0;
+        }
+        return;
+    }
+
+    host_.StopTips();
+    if (!inside) return;
+    if (button != mouse::Left && b != FunctionButton::Strip) return;
+    if (b == FunctionButton::Strip && button != mouse::Left) {
+        host_.ShowTxtSettings();
+        return;
+    }
+    if (onGrid) host_.SelectCell(cell);
+    host_.SetBusyPointer(true);
+    switch (b) {
+        case FunctionButton::Upper:
+            host_.PasteVariant(capture_paste::paste_mode::UpperCase, cell);
+            break;
+        case FunctionButton::Lower:
+            host_.PasteVariant(capture_paste::paste_mode::LowerCase, cell);
+            break;
+        case FunctionButton::Dos:
+            host_.PasteVariant(capture_paste::paste_mode::DosWindow, cell);
+            break;
+        case FunctionButton::Strip:
+            host_.PasteCleanedText(cell);
+            if (state_.Settings.Record.SoundOnPaste == -1) host_.PlayPop();
+            if (shiftAlone(shift)) state_.InvertMinimize = true;
+            break;
+        case FunctionButton::Open:
+            links_.OpenWithEnvVars(pathButtonLine(clip_.ClipText));
+            break;
+        case FunctionButton::Run:
+            links_.RunCommandLine(pathButtonLine(clip_.ClipText));
+            break;
+        case FunctionButton::Email:
+            links_.OpenMailTo(clip_.FoundEmailAddress);
+            break;
+        case FunctionButton::Web:
+            links_.OpenWebAddress(clip_.WebButtonAddress.trimmed());
+            break;
+        case FunctionButton::Dial: {
+            const QString number = dialDigits(clip_.FoundPhoneNumber);
+            host_.SetBusyPointer(false);
+            minimiseStep();
+            DialNumber(number);
+            return;
+        }
+        default:
+            break;
+    }
+    host_.SetBusyPointer(false);
+    minimiseStep();
+}
+
+void FunctionButtonActions::releaseCustom(int index, int button, int shift, bool inside) {
+    host_.StopTips();
+    if (button != mouse::Left || !inside) return;
+    const CellRef cell = clip_.cell;
+    host_.SetWatcherEnabled(false);
+    host_.SetBusyPointer(true);
+    host_.SelectCell(cell);
+    const core::SettingsRecord& settings = state_.Settings.Record;
+    const int modes[] = {settings.RedButtonPaste, settings.GreenButtonPaste, settings.BlueButtonPaste};
+    const int mode = modes[index];
+    state_.PasteIntoTarget = settings.PasteMode == 0 ? 1 : 0;
+    if (ctrlAlone(shift)) {
+        state_.CtrlClickInverted = true;
+        state_.PasteIntoTarget = state_.PasteIntoTarget == 1 ? 0 : 1;
+    }
+    if (mode >= 1 && mode <= 17) host_.PasteInMode(mode, cell, true);
+    host_.SetWatcherEnabled(true);
+    host_.SetBusyPointer(false);
+    if (shiftAlone(shift)) state_.InvertMinimize = true;
+    minimiseStep();
+    if (host_.IsMinimized()) host_.HideViewer();
+}
+
+void FunctionButtonActions::releasePicture(int index, int button, bool inside) {
+    host_.StopTips();
+    if (button != mouse::Left) {
+        if (button == mouse::Right) host_.SizeButtons();
+        return;
+    }
+    if (!inside) return;
+    const CellRef cell = clip_.cell;
+    host_.SetWatcherEnabled(false);
+    host_.SetBusyPointer(true);
+    host_.SelectCell(cell);
+    quint8& option = state_.Settings.Record.ImagePasteOption;
+    const quint8 kept = option;
+    option = quint8(index);
+    const int mode = state_.PasteSpecialMode;
+    if (mode >= 6 && mode <= 17) {
+        host_.PasteInMode(mode, cell, false);
+    } else {
+        state_.PasteIntoTarget = 1;
+        host_.UseClip(cell);
+    }
+    option = kept;
+    host_.SetWatcherEnabled(true);
+    host_.SetBusyPointer(false);
+    minimiseStep();
+}
+
+void FunctionButtonActions::minimiseStep() {
+    const int autoMinimize = state_.Views.CurrentView.AutoMinimize;
+    const bool invert = state_.InvertMinimize;
+    if ((autoMinimize == -1 && !invert) || (autoMinimize == 0 && invert)) host_.Minimize();
+    state_.InvertMinimize = false;
+}
+
+void FunctionButtonActions::DialNumber(const QString& number) {
+    if (!shell_.open(QUrl(QStringLiteral("tel:") + number))) {
+        messages_.show(QLatin1String(kDialError), platform::MessageStyle::Ok);
+    }
+}
+
+}  // namespace ovanta::main_window
