@@ -362,6 +362,7 @@ void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& t
         preview_.SetPreviewSource(core::ClipFiles(files_).ReadClipNote(thumbFile));
         preview_.SetPreviewText(shown_.ClipText);
     }
+    shown_.PreviewText = text;
     shown_.ShownClipIsSpecial = isSpecialClip(shown_.ClipText, shown_.ShownClipKind, cell.grid);
     window_.ShowClip(shown_);
     if (!sheet && markedHere(cell)) return;

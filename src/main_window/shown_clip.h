@@ -17,6 +17,9 @@ struct ShownClip {
     bool loaded = false;
     core::CellRef cell;
     QString ClipText;
+    // What the preview's text box was given on the text path (a slot's unsound-description
+    // message in place of its text).
+    QString PreviewText;
     QString ShownClipKind;
     bool ShownClipIsSpecial = false;
     bool ShownClipHasPicture = false;
