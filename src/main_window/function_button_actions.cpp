@@ -18,6 +18,7 @@ namespace {
 using core::CellGrid;
 using core::CellRef;
 
+// DialogResult: an options dialog opened from the main window.
 constexpr int kFFOptionsFromMainWindow = 37;
 
 struct Face {
@@ -27,22 +28,22 @@ struct Face {
     const char* tip;
 };
 
-// By FunctionButton up to Dos; "?" and the picture buttons have no size.
+// By FunctionButton up to the custom buttons; "?" and the picture buttons have no size.
 constexpr Face kFaces[] = {
-    {"", "", 435, ""},
-    {"", "", 435, ""},
-    {"", "", 435, ""},
-    {"?", "?", 0, "Clip contains both text and graphic -  Click for options"},
-    {"Net", "N", 435, "Open Internet site"},
-    {"Eml", "E", 435, "Email to this address"},
+    {"Uc.", "U", 435, "Paste in upper case"},
+    {"Lc.", "L", 435, "Paste in lower case"},
+    {"Dos", "D", 435, "Paste to DOS window"},
+    {"Txt", "T", 435, "Paste plain text"},
     {"Run", "R", 450, "Run program"},
     {"Open", "O", 550, "Open file or folder"},
-    {"Txt", "T", 435, "Paste plain text"},
     {"Dial", "D", 435, "Dial modem"},
+    {"Eml", "E", 435, "Email to this address"},
+    {"Net", "N", 435, "Open Internet site"},
     {"FF", "F", 435, "Form filling button"},
-    {"Lc.", "L", 435, "Paste in lower case"},
-    {"Uc.", "U", 435, "Paste in upper case"},
-    {"Dos", "D", 435, "Paste to DOS window"},
+    {"?", "?", 0, "Clip contains both text and graphic -  Click for options"},
+    {"", "", 435, ""},
+    {"", "", 435, ""},
+    {"", "", 435, ""},
 };
 
 constexpr const char* kPictureTips[] = {
@@ -67,7 +68,7 @@ bool shiftAlone(int shift) {
 
 QString buttonCaption(FunctionButton b, bool large, int keyboardMethod, bool slotNumbersShown) {
     if (isPictureButton(b)) {
-        const int i = static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0);
+        const int i = buttonIndex(b);
         return QString(QChar((slotNumbersShown ? u'a' : u'1') + i));
     }
     if (b == FunctionButton::Dial && keyboardMethod == 1)
@@ -76,7 +77,7 @@ QString buttonCaption(FunctionButton b, bool large, int keyboardMethod, bool slo
 }
 
 double buttonWidth(FunctionButton b, bool large, double scale) {
-    if (b == FunctionButton::Question || isPictureButton(b)) return 0;
+    if (b == FunctionButton::Q || isPictureButton(b)) return 0;
     if (!large) return std::round(240 * scale);
     if (b == FunctionButton::Open || b == FunctionButton::Run) return face(b).largeWidth * scale;
     return std::round(435 * scale);
@@ -90,20 +91,20 @@ QString sizeHint(bool large) {
 QString buttonTip(FunctionButton b, bool large, const QString& customFirstLine) {
     const QString crLf = QStringLiteral("\r\n");
     if (isPictureButton(b)) {
-        const int i = static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0);
+        const int i = buttonIndex(b);
         const QString first = QLatin1String(kPictureTips[i]);
         if (i % 2 == 1) return first + QLatin1Char(' ') + crLf + QStringLiteral("  Set reduction in Options/Options(General) ");
         return first;
     }
     switch (b) {
-        case FunctionButton::Question:
+        case FunctionButton::Q:
             return QLatin1String(face(b).tip);
-        case FunctionButton::Strip:
-        case FunctionButton::FormFill:
+        case FunctionButton::Txt:
+        case FunctionButton::FF:
             return QLatin1String(face(b).tip) + crLf + QStringLiteral("  Right click for options");
-        case FunctionButton::Custom0:
-        case FunctionButton::Custom1:
-        case FunctionButton::Custom2:
+        case FunctionButton::Red:
+        case FunctionButton::Green:
+        case FunctionButton::Blue:
             return customFirstLine + crLf + sizeHint(large);
         default:
             return QLatin1String(face(b).tip) + crLf + sizeHint(large);
@@ -118,16 +119,6 @@ QString questionCaption(int mixedClipPaste) {
 QString blinkQuestionCaption(const QString& caption, int mixedClipPaste) {
     if (!caption.isEmpty()) return {};
     return capture_paste::mixedClipButtonCaption(mixedClipPaste);
-}
-
-QString Wrappable(const QString& address) {
-    QString spaced;
-    spaced.reserve(address.size() * 2);
-    for (qsizetype i = 0; i < address.size(); ++i) {
-        if (i > 0) spaced += QLatin1Char(' ');
-        spaced += address.at(i);
-    }
-    return spaced;
 }
 
 QString dialDigits(const QString& phoneNumber) {
@@ -145,29 +136,28 @@ QString pathButtonLine(const QString& clipText) {
 }
 
 FunctionButtonActions::FunctionButtonActions(core::AppState& state, FunctionButtonHost& host,
-                                             capture_paste::LinkLauncher& links, platform::Shell& shell,
-                                             platform::MessageBox& messages)
-    : state_(state), host_(host), links_(links), shell_(shell), messages_(messages) {}
+                                             platform::Shell& shell, platform::MessageBox& messages)
+    : state_(state), host_(host), shell_(shell), messages_(messages) {}
 
 void FunctionButtonActions::Pressed(FunctionButton b, int button, int shift) {
     if (button != mouse::Right) return;
-    if (b == FunctionButton::Strip || b == FunctionButton::FormFill || isPictureButton(b)) return;
+    if (b == FunctionButton::Txt || b == FunctionButton::FF || isPictureButton(b)) return;
     const bool modified = (shift & (modifier::Shift | modifier::Ctrl | modifier::Alt)) != 0;
     if (modified)
-        host_.HideCellButtons();
-    else if (b != FunctionButton::Question)
-        host_.SizeButtons();
+        host_.HideAllButtons();
+    else if (b != FunctionButton::Q)
+        host_.SwitchButtonSize();
 }
 
 void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bool inside) {
     if (!clip_.shown) return;
-    if (isCustomButton(b)) return releaseCustom(static_cast<int>(b), button, shift, inside);
+    if (isCustomButton(b)) return releaseCustom(buttonIndex(b), button, shift, inside);
     if (isPictureButton(b))
-        return releasePicture(static_cast<int>(b) - static_cast<int>(FunctionButton::Picture0), button, inside);
+        return releasePicture(buttonIndex(b), button, inside);
     const CellRef cell = clip_.cell;
     const bool onGrid = cell.grid == CellGrid::ClipboardSlots || cell.grid == CellGrid::Sheet;
 
-    if (b == FunctionButton::Question) {
+    if (b == FunctionButton::Q) {
         host_.StopTips();
         host_.ShowPreviewTextOptions();
         host_.HoverAgain(cell);
@@ -175,7 +165,7 @@ void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bo
         if (!caption.isEmpty()) host_.SetQuestionCaption(caption);
         return;
     }
-    if (b == FunctionButton::FormFill) {
+    if (b == FunctionButton::FF) {
         if (!inside) return;
         host_.StopTips();
         if (button == mouse::Left) {
@@ -193,39 +183,40 @@ void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bo
 
     host_.StopTips();
     if (!inside) return;
-    if (button != mouse::Left && b != FunctionButton::Strip) return;
-    if (b == FunctionButton::Strip && button != mouse::Left) {
+    if (button != mouse::Left && b != FunctionButton::Txt) return;
+    if (b == FunctionButton::Txt && button != mouse::Left) {
+        state_.DialogResult = kFFOptionsFromMainWindow;
         host_.ShowTxtSettings();
         return;
     }
     if (onGrid) host_.SelectCell(cell);
     host_.SetBusyPointer(true);
     switch (b) {
-        case FunctionButton::Upper:
+        case FunctionButton::Uc:
             host_.PasteVariant(capture_paste::paste_mode::UpperCase, cell);
             break;
-        case FunctionButton::Lower:
+        case FunctionButton::Lc:
             host_.PasteVariant(capture_paste::paste_mode::LowerCase, cell);
             break;
         case FunctionButton::Dos:
             host_.PasteVariant(capture_paste::paste_mode::DosWindow, cell);
             break;
-        case FunctionButton::Strip:
+        case FunctionButton::Txt:
             host_.PasteCleanedText(cell);
             if (state_.Settings.Record.SoundOnPaste == -1) host_.PlayPop();
             if (shiftAlone(shift)) state_.InvertMinimize = true;
             break;
         case FunctionButton::Open:
-            links_.OpenWithEnvVars(pathButtonLine(clip_.ClipText));
+            host_.Links().OpenWithEnvVars(pathButtonLine(clip_.ClipText));
             break;
         case FunctionButton::Run:
-            links_.RunCommandLine(pathButtonLine(clip_.ClipText));
+            host_.Links().RunCommandLine(pathButtonLine(clip_.ClipText));
             break;
-        case FunctionButton::Email:
-            links_.OpenMailTo(clip_.FoundEmailAddress);
+        case FunctionButton::Eml:
+            host_.Links().OpenMailTo(clip_.FoundEmailAddress);
             break;
-        case FunctionButton::Web:
-            links_.OpenWebAddress(clip_.WebButtonAddress.trimmed());
+        case FunctionButton::Net:
+            host_.Links().OpenWebAddress(clip_.WebButtonAddress.trimmed());
             break;
         case FunctionButton::Dial: {
             const QString number = dialDigits(clip_.FoundPhoneNumber);
@@ -267,7 +258,7 @@ void FunctionButtonActions::releaseCustom(int index, int button, int shift, bool
 void FunctionButtonActions::releasePicture(int index, int button, bool inside) {
     host_.StopTips();
     if (button != mouse::Left) {
-        if (button == mouse::Right) host_.SizeButtons();
+        if (button == mouse::Right) host_.SwitchButtonSize();
         return;
     }
     if (!inside) return;

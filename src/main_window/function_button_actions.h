@@ -4,6 +4,7 @@
 
 #include "core/formats/clip_links.h"
 #include "core/ports/port_types.h"
+#include "main_window/function_button_placement.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -20,34 +21,15 @@ class LinkLauncher;
 
 namespace ovanta::main_window {
 
-// The function buttons in the order of core::CellButton, then the four picture buttons.
-enum class FunctionButton {
-    Custom0,  // red
-    Custom1,  // green
-    Custom2,  // blue
-    Question,
-    Web,
-    Email,
-    Run,
-    Open,
-    Strip,
-    Dial,
-    FormFill,
-    Lower,
-    Upper,
-    Dos,
-    Picture0,
-    Picture1,
-    Picture2,
-    Picture3,
-};
-inline constexpr int kFunctionButtonCount = 18;
-
 inline bool isPictureButton(FunctionButton b) {
-    return b >= FunctionButton::Picture0;
+    return b >= FunctionButton::Picture1;
 }
 inline bool isCustomButton(FunctionButton b) {
-    return b <= FunctionButton::Custom2;
+    return b == FunctionButton::Red || b == FunctionButton::Green || b == FunctionButton::Blue;
+}
+// 0..3 for the picture buttons, the custom buttons' 0 red, 1 green, 2 blue.
+inline int buttonIndex(FunctionButton b) {
+    return isPictureButton(b) ? int(b) - int(FunctionButton::Picture1) : int(b) - int(FunctionButton::Red);
 }
 
 // A button's caption for its size; the Dial button's keeps an "&" before its key with keyboard
@@ -66,8 +48,6 @@ QString questionCaption(int mixedClipPaste);
 // TimerQBtn's tick: a shown letter goes, an empty caption gets the letter back.
 QString blinkQuestionCaption(const QString& caption, int mixedClipPaste);
 
-// The address with a blank after every character but the last, so that a text box can wrap it.
-QString Wrappable(const QString& address);
 // The characters of a phone number that are dialled, in their order.
 QString dialDigits(const QString& phoneNumber);
 // The clip text's first line, trimmed of blanks, as "Run" and "Open" take it.
@@ -113,9 +93,9 @@ public:
     virtual void HideViewer() = 0;
     virtual void PlayPop() = 0;
     // Every function button hidden (FileIO.HideCellButtons).
-    virtual void HideCellButtons() = 0;
+    virtual void HideAllButtons() = 0;
     // The size switch of the buttons of every window that has them.
-    virtual void SizeButtons() = 0;
+    virtual void SwitchButtonSize() = 0;
     // The option dialogs, shown modally for the main window.
     virtual void ShowTxtSettings() = 0;
     virtual void ShowFFOptionsForm() = 0;
@@ -123,14 +103,16 @@ public:
     // The cell's hover run again with its clip read anew, so the buttons are placed anew.
     virtual void HoverAgain(core::CellRef cell) = 0;
     virtual void SetQuestionCaption(const QString& caption) = 0;
+    // The launcher of documents, addresses and programs ("Run", "Open", "Eml", "Net").
+    virtual capture_paste::LinkLauncher& Links() = 0;
 };
 
 // What the function buttons do when pressed and released (the rules; the widgets route their
 // mouse events here). Buttons and modifiers are the click road's bit sets.
 class FunctionButtonActions {
 public:
-    FunctionButtonActions(core::AppState& state, FunctionButtonHost& host, capture_paste::LinkLauncher& links,
-                          platform::Shell& shell, platform::MessageBox& messages);
+    FunctionButtonActions(core::AppState& state, FunctionButtonHost& host, platform::Shell& shell,
+                          platform::MessageBox& messages);
 
     // The placement's findings for the cell the buttons now stand over.
     void setClip(const ButtonsClip& clip) { clip_ = clip; }
@@ -152,7 +134,6 @@ private:
 
     core::AppState& state_;
     FunctionButtonHost& host_;
-    capture_paste::LinkLauncher& links_;
     platform::Shell& shell_;
     platform::MessageBox& messages_;
     ButtonsClip clip_;
