@@ -6,6 +6,7 @@
 
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_choice.h"
+#include "capture_paste/paste_variants.h"
 #include "core/store/app_state.h"
 #include "main_window/click_road.h"
 #include "platform/message_box.h"

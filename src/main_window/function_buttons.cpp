@@ -38,7 +38,7 @@ const char* const kObjectNames[kFunctionButtonCount] = {
     "CustomButton1", "CustomButton2", "PicPasteBtn0",  "PicPasteBtn1",  "PicPasteBtn2", "PicPasteBtn3",
 };
 
-int mouseBits(Qt::MouseButton button) {
+int buttonBits(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return mouse::Left;
@@ -51,7 +51,7 @@ int mouseBits(Qt::MouseButton button) {
     }
 }
 
-int shiftBits(Qt::KeyboardModifiers modifiers) {
+int keyShiftBits(Qt::KeyboardModifiers modifiers) {
     int bits = 0;
     if (modifiers & Qt::ShiftModifier) bits |= modifier::Shift;
     if (modifiers & Qt::ControlModifier) bits |= modifier::Ctrl;
@@ -120,7 +120,7 @@ bool FunctionButtonSet::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
-            events_.ButtonPressed(b, mouseBits(e->button()), shiftBits(e->modifiers()));
+            events_.ButtonPressed(b, buttonBits(e->button()), keyShiftBits(e->modifiers()));
             return widget.isNull();
         }
         case QEvent::MouseMove:
@@ -131,7 +131,7 @@ bool FunctionButtonSet::eventFilter(QObject* watched, QEvent* event) {
             const bool inside = widget->rect().contains(e->position().toPoint());
             // The button is drawn up before its action, which may wait in a dialog.
             widget->setDown(false);
-            events_.ButtonReleased(b, mouseBits(e->button()), shiftBits(e->modifiers()), inside);
+            events_.ButtonReleased(b, buttonBits(e->button()), keyShiftBits(e->modifiers()), inside);
             return true;
         }
         case QEvent::MouseButtonDblClick:
