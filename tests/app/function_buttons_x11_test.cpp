@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "app/application.h"
+#include "core/formats/view_records.h"
 #include "core/store/app_state.h"
+#include "core/store/view_store.h"
 #include "main_window/edit_window.h"
 #include "main_window/grid_view.h"
 #include "platform/linux/linux_window_system.h"
@@ -47,6 +49,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         home.enter();
         ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data")));
+    }
+    void start() {
         ASSERT_TRUE(receiver.start());
         program = std::make_unique<app::Application>();
         ASSERT_EQ(program->start(), std::nullopt);
@@ -90,7 +94,16 @@ protected:
 };
 
 TEST_F(FunctionButtonsOnX11, UcOverAHoveredTextCellPastesItUpperCased) {
-    program->state().Views.CurrentView.BUcLc = -1;
+    // The first view shows "Lc." and "Uc." (its options dialog's switch).
+    QByteArray views = core::defaultViewsFile(core::MonitorInfo{.Width = 1024 * 15, .Height = 768 * 15});
+    core::ViewRecord first = core::readViewRecord(views, 0);
+    first.BUcLc = -1;
+    views.replace(0, core::ViewRecord::kSize, core::writeViewRecord(first));
+    QFile file(home.dataFolder() + QLatin1String(core::kViewsFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(views) == views.size());
+    file.close();
+    start();
+    ASSERT_FALSE(HasFatalFailure());
     copyToSlot0("button paste text");
     QPushButton* upper = hoverUntilShown("UcButton");
     ASSERT_NE(upper, nullptr) << "no Uc. button over the hovered cell";
@@ -112,6 +125,8 @@ TEST_F(FunctionButtonsOnX11, NetHandsTheAddressToTheDesktopsOpener) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.toUtf8() + ':' + path);
 
+    start();
+    ASSERT_FALSE(HasFatalFailure());
     copyToSlot0("example.org");
     QPushButton* net = hoverUntilShown("WebButton");
     ASSERT_NE(net, nullptr) << "no Net button over the hovered address";
