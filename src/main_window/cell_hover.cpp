@@ -12,6 +12,7 @@
 #include "core/store/thumbnails.h"
 #include "main_window/cell_selection.h"
 #include "main_window/click_road.h"
+#include "main_window/function_button_placement.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 
@@ -404,6 +405,8 @@ void CellHover::searchHit() {
 void CellHover::finish(CellRef cell, bool textButtons) {
     if (!(cell.grid == CellGrid::Sheet && shown_.ShownClipKind == QLatin1String("L")))
         window_.PlaceCellButtons(cell, textButtons);
+    // A slot clip that ends in "<ACTION>" gets its buttons and keeps its own colour.
+    if (textButtons && cell.grid == CellGrid::ClipboardSlots && endsInAction(shown_.PreviewText)) return;
     selection_.RestoreMarkedCell();
     capture_paste::ShownCell& last = selection_.marks().LastShownCell;
     last.Grid = int(cell.grid);

@@ -183,6 +183,10 @@ TEST(CellHover, AnUnsoundDescriptionIsReportedBySheetCellsAndSlotsInTheirWays) {
         f.files.addFile(set.description, QByteArray(99, ' ') + "$$Unicode$$");  // 110 bytes
         f.move(c.cell);
         EXPECT_EQ(f.port.cell(c.cell).caption, c.caption);
+        // A slot's buttons take the message as its text.
+        if (c.cell.grid == CellGrid::ClipboardSlots) {
+            EXPECT_TRUE(f.window.shown.PreviewText.startsWith(c.textStart));
+        }
         ASSERT_FALSE(f.port.log.calls().empty());
         const std::string lastText =
             *std::find_if(f.port.log.calls().rbegin(), f.port.log.calls().rend(),
@@ -190,6 +194,28 @@ TEST(CellHover, AnUnsoundDescriptionIsReportedBySheetCellsAndSlotsInTheirWays) {
         EXPECT_EQ(lastText.rfind(call("SetPreviewText", c.textStart).substr(0, 15 + c.textStart.size()), 0),
                   0u)
             << lastText;
+    }
+}
+
+TEST(CellHover, ASlotClipEndingInActionGetsItsButtonsButKeepsItsOwnColour) {
+    const struct {
+        const char* text;
+        CellGrid grid;
+        bool highlighted;
+    } cases[] = {
+        {"start it <ACTION>", CellGrid::ClipboardSlots, false},
+        {"start it <action>", CellGrid::ClipboardSlots, false},
+        {"start it <action>", CellGrid::Sheet, true},
+        {"plain", CellGrid::ClipboardSlots, true},
+    };
+    for (const auto& c : cases) {
+        HoverFixture f;
+        const CellRef cell{c.grid, 1};
+        f.textClip(cell, "Name", QString::fromUtf8(c.text), 0x80FF80);
+        f.move(cell);
+        EXPECT_EQ(f.window.shown.PreviewText, QString::fromUtf8(c.text));
+        EXPECT_EQ(f.window.log.count("PlaceCellButtons"), 1) << c.text;
+        EXPECT_EQ(f.port.cell(cell).backColor == kPreviewColor, c.highlighted) << c.text;
     }
 }
 
