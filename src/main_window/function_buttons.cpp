@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_variants.h"
@@ -372,7 +374,24 @@ capture_paste::LinkLauncher& MainWindowButtons::Links() {
 }
 
 void MainWindowButtons::ButtonPressed(FunctionButton b, int button, int shift) {
+    pressing_ = true;
+    atRelease_ = AtRelease::Nothing;
     actions_.Pressed(b, button, shift);
+    pressing_ = false;
+}
+
+void MainWindowButtons::HideAllButtons() {
+    if (pressing_)
+        atRelease_ = AtRelease::Hide;
+    else
+        HideCellButtons();
+}
+
+void MainWindowButtons::SwitchButtonSize() {
+    if (pressing_)
+        atRelease_ = AtRelease::SwitchSize;
+    else
+        switchSize();
 }
 
 void MainWindowButtons::ButtonMoved(FunctionButton b) {
@@ -389,7 +408,19 @@ void MainWindowButtons::ButtonMoved(FunctionButton b) {
 }
 
 void MainWindowButtons::ButtonReleased(FunctionButton b, int button, int shift, bool inside) {
-    actions_.Released(b, button, shift, inside);
+    switch (std::exchange(atRelease_, AtRelease::Nothing)) {
+        case AtRelease::Hide:
+            StopTips();
+            HideCellButtons();
+            return;
+        case AtRelease::SwitchSize:
+            StopTips();
+            switchSize();
+            return;
+        case AtRelease::Nothing:
+            actions_.Released(b, button, shift, inside);
+            return;
+    }
 }
 
 double MainWindowButtons::TextWidth(const QString& text) {

@@ -132,8 +132,8 @@ private:
     bool IsMinimized() override;
     void HideViewer() override;
     void PlayPop() override;
-    void HideAllButtons() override { HideCellButtons(); }
-    void SwitchButtonSize() override { switchSize(); }
+    void HideAllButtons() override;
+    void SwitchButtonSize() override;
     void ShowTxtSettings() override;
     void ShowFFOptionsForm() override;
     void ShowPreviewTextOptions() override;
@@ -158,7 +158,11 @@ private:
     QPointer<FunctionButtonSet> set_;
     std::unique_ptr<QTimer> questionTimer_;
     bool large_ = true;
-    bool sizeSwitching_ = false;
+    // What a press asked for waits for its release: the pressed button keeps the mouse until then,
+    // and the grid under it never sees that release.
+    enum class AtRelease { Nothing, Hide, SwitchSize };
+    bool pressing_ = false;
+    AtRelease atRelease_ = AtRelease::Nothing;
     std::array<QString, 3> customTipLines_{};
 };
 

@@ -143,4 +143,36 @@ TEST_F(FunctionButtonsOnX11, NetHandsTheAddressToTheDesktopsOpener) {
     EXPECT_EQ(addresses, QStringLiteral("http://example.org\n"));
 }
 
+TEST_F(FunctionButtonsOnX11, ARightClickOnNetMakesAllSmallAndSavesTheSizeAndShiftRightClickHides) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    copyToSlot0("example.org");
+    QPushButton* net = hoverUntilShown("WebButton");
+    ASSERT_NE(net, nullptr);
+    ASSERT_EQ(net->text(), QStringLiteral("Net"));
+    moveTo(net->mapToGlobal(net->rect().center()));
+    pause(200);
+    xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(waitUntil([&] { return net->text() == QStringLiteral("N") && net->isVisible(); }, 3000))
+        << "the buttons did not become small";
+    QPushButton* run = window->gridView()->findChild<QPushButton*>(QStringLiteral("RunButton"));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->text(), QStringLiteral("R"));
+
+    // The size is the view's: both view files hold it for the next start.
+    QFile views(home.dataFolder() + QLatin1String(core::kViewsFileName));
+    QFile toggles(home.dataFolder() + QLatin1String(core::kViews3FileName));
+    ASSERT_TRUE(views.open(QIODevice::ReadOnly) && toggles.open(QIODevice::ReadOnly));
+    EXPECT_EQ(core::readViewRecord(views.readAll(), 0).LargeButtons, 1);
+    EXPECT_EQ(core::readViewToggleMemory(toggles.readAll(), 0).LargeButtons, 1);
+
+    moveTo(net->mapToGlobal(net->rect().center()));
+    pause(200);
+    xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+    xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+    EXPECT_TRUE(waitUntil([&] { return !net->isVisible(); }, 3000)) << "Shift and a right click hide the buttons";
+    EXPECT_EQ(net->text(), QStringLiteral("N")) << "without a switch of the size";
+}
+
 }  // namespace
