@@ -49,8 +49,8 @@ void ProgramFunctionButtons::ShowPreviewTextOptions() {
             return std::make_unique<capture_paste::PreviewTextOptions>(
                 p_.look, app.Settings.Record.MixedClipPaste, monitor, onTop, [this](int choice) {
                     p_.app.Settings.Record.MixedClipPaste = quint8(choice);
-                    const platform::FileError error =
-                        core::SaveSettings(p_.files, p_.app.DataFolder, p_.app.ClipDataFolder, p_.app.Settings);
+                    const platform::FileError error = core::SaveSettings(
+                        p_.files, p_.app.DataFolder, p_.app.ClipDataFolder, p_.app.Settings);
                     if (error != platform::FileError::None)
                         qWarning("The settings cannot be saved: %s", platform::fileErrorName(error));
                 });

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "capture_paste/link_clips.h"
 #include "app/stand_in_ports.h"
+#include "capture_paste/link_clips.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/function_buttons.h"
 

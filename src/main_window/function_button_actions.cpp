@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <iterator>
 
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_choice.h"
@@ -54,6 +55,26 @@ constexpr const char* kPictureTips[] = {
     "Paste as HTML with reduction",
 };
 
+constexpr const char* kSpecialPastes[] = {
+    "Paste in Upper Case",
+    "Paste in Lower Case",
+    "Paste in Proper Case",
+    "Paste to DOS Window",
+    "Paste to HTML Editor",
+    "Paste Clip Name Only",
+    "Paste Clip Name Then Clip",
+    "Paste Clip Then Clip Name",
+    "Paste Clip Source Only",
+    "Paste Clip Source then Clip",
+    "Paste Clip Then Clip Source",
+    "Paste and Move to Next Cell Across",
+    "Paste and Move to Next Cell Down",
+    "Paste and Move to Next Line",
+    "Paste and Leave a Blank Line",
+    "Paste and Tab",
+    "Paste and Add a Space",
+};
+
 const Face& face(FunctionButton b) {
     return kFaces[static_cast<int>(b)];
 }
@@ -94,7 +115,9 @@ QString buttonTip(FunctionButton b, bool large, const QString& customFirstLine) 
     if (isPictureButton(b)) {
         const int i = buttonIndex(b);
         const QString first = QLatin1String(kPictureTips[i]);
-        if (i % 2 == 1) return first + QLatin1Char(' ') + crLf + QStringLiteral("  Set reduction in Options/Options(General) ");
+        if (i % 2 == 1)
+            return first + QLatin1Char(' ') + crLf +
+                   QStringLiteral("  Set reduction in Options/Options(General) ");
         return first;
     }
     switch (b) {
@@ -110,6 +133,11 @@ QString buttonTip(FunctionButton b, bool large, const QString& customFirstLine) 
         default:
             return QLatin1String(face(b).tip) + crLf + sizeHint(large);
     }
+}
+
+QString specialPasteCaption(int mode) {
+    if (mode < 1 || mode > int(std::size(kSpecialPastes))) return {};
+    return QLatin1String(kSpecialPastes[mode - 1]);
 }
 
 QString questionCaption(int mixedClipPaste) {
@@ -153,8 +181,7 @@ void FunctionButtonActions::Pressed(FunctionButton b, int button, int shift) {
 void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bool inside) {
     if (!clip_.shown) return;
     if (isCustomButton(b)) return releaseCustom(buttonIndex(b), button, shift, inside);
-    if (isPictureButton(b))
-        return releasePicture(buttonIndex(b), button, inside);
+    if (isPictureButton(b)) return releasePicture(buttonIndex(b), button, inside);
     const CellRef cell = clip_.cell;
     const bool onGrid = cell.grid == CellGrid::ClipboardSlots || cell.grid == CellGrid::Sheet;
 

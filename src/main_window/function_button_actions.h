@@ -43,6 +43,8 @@ QString sizeHint(bool large);
 // A button's tip: its lines joined by CR LF. customFirstLine: a custom button's first line (" "
 // and its Paste-menu item).
 QString buttonTip(FunctionButton b, bool large, const QString& customFirstLine = {});
+// The Paste menu's special paste `mode` (1..17) as its item reads, without "&"; empty for others.
+QString specialPasteCaption(int mode);
 // "?", "G", "T" or "U" for MixedClipPaste 0..3; empty for any other value (the caption stays).
 QString questionCaption(int mixedClipPaste);
 // TimerQBtn's tick: a shown letter goes, an empty caption gets the letter back.

@@ -35,9 +35,9 @@ constexpr double kTwips = core::kTwipsPerPixel;
 constexpr double kFixedWidth = 240;
 
 const char* const kObjectNames[kFunctionButtonCount] = {
-    "UcButton",      "LcButton",      "DosButton",     "StripButton",   "RunButton",    "OpenButton",
-    "DialButton",    "EmailButton",   "WebButton",     "FFButton",      "QButton",      "CustomButton0",
-    "CustomButton1", "CustomButton2", "PicPasteBtn0",  "PicPasteBtn1",  "PicPasteBtn2", "PicPasteBtn3",
+    "UcButton",      "LcButton",      "DosButton",    "StripButton",  "RunButton",    "OpenButton",
+    "DialButton",    "EmailButton",   "WebButton",    "FFButton",     "QButton",      "CustomButton0",
+    "CustomButton1", "CustomButton2", "PicPasteBtn0", "PicPasteBtn1", "PicPasteBtn2", "PicPasteBtn3",
 };
 
 int buttonBits(Qt::MouseButton button) {
@@ -62,8 +62,11 @@ int keyShiftBits(Qt::KeyboardModifiers modifiers) {
 }
 
 QString customStyle(FunctionButton b) {
-    const char* colour = b == FunctionButton::Red ? "#e04040" : b == FunctionButton::Green ? "#40b040" : "#4060e0";
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }").arg(QLatin1String(colour));
+    const char* colour = b == FunctionButton::Red     ? "#e04040"
+                         : b == FunctionButton::Green ? "#40b040"
+                                                      : "#4060e0";
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+        .arg(QLatin1String(colour));
 }
 
 }  // namespace
@@ -78,8 +81,10 @@ FunctionButtonSet::FunctionButtonSet(QWidget* parent, FunctionButtonEvents& even
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
         button->setContentsMargins(0, 0, 0, 0);
-        if (isCustomButton(b)) button->setStyleSheet(customStyle(b));
-        else button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        if (isCustomButton(b))
+            button->setStyleSheet(customStyle(b));
+        else
+            button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->hide();
         button->installEventFilter(this);
         buttons_[std::size_t(i)] = button;
@@ -191,11 +196,18 @@ void MainWindowButtons::applySize() {
         const auto b = FunctionButton(i);
         if (b == FunctionButton::Q) continue;
         set_->setCaption(b, buttonCaption(b, large_, keyboard, numbers));
-        set_->setTip(b, buttonTip(b, large_, isCustomButton(b) ? customTipLines_[std::size_t(buttonIndex(b))] : QString()));
+        set_->setTip(b, buttonTip(b, large_, isCustomButton(b) ? customTipLine(buttonIndex(b)) : QString()));
     }
     set_->setTip(FunctionButton::Q, buttonTip(FunctionButton::Q, large_));
     const QString question = questionCaption(state_.Settings.Record.MixedClipPaste);
     if (!question.isEmpty() && !questionTimer_->isActive()) set_->setCaption(FunctionButton::Q, question);
+}
+
+QString MainWindowButtons::customTipLine(int index) const {
+    if (!customTipLines_[std::size_t(index)].isEmpty()) return customTipLines_[std::size_t(index)];
+    const core::SettingsRecord& settings = state_.Settings.Record;
+    const int modes[] = {settings.RedButtonPaste, settings.GreenButtonPaste, settings.BlueButtonPaste};
+    return QLatin1Char(' ') + specialPasteCaption(modes[index]);
 }
 
 void MainWindowButtons::switchSize() {
@@ -269,7 +281,8 @@ void MainWindowButtons::PlaceCellButtons(CellRef cell, bool textButtons) {
         if (p.button == FunctionButton::Open) width = in.sizes.openWidth;
         if (p.button == FunctionButton::Q) width = in.sizes.questionWidth;
         if (isPictureButton(p.button)) width = in.sizes.pictureButtonWidth;
-        set_->place(p.button, core::twipsToPixels({p.Left + offset.x(), p.Top + offset.y(), width, box.Height}));
+        set_->place(p.button,
+                    core::twipsToPixels({p.Left + offset.x(), p.Top + offset.y(), width, box.Height}));
     }
     if (placed.questionTimerOn) questionTimer_->start();
     if (placed.spacedPreviewText) program_.SetPreviewText(*placed.spacedPreviewText);
@@ -304,11 +317,13 @@ void MainWindowButtons::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
 }
 
 void MainWindowButtons::PasteVariant(int mode, CellRef cell) {
-    if (EditWindow* w = window()) paste_.PasteVariant(mode, w->road().clipFile(cell), w->road().thumbFile(cell));
+    if (EditWindow* w = window())
+        paste_.PasteVariant(mode, w->road().clipFile(cell), w->road().thumbFile(cell));
 }
 
 void MainWindowButtons::PasteCleanedText(CellRef cell) {
-    if (EditWindow* w = window()) program_.PasteCleanedText(w->road().clipFile(cell), w->road().thumbFile(cell));
+    if (EditWindow* w = window())
+        program_.PasteCleanedText(w->road().clipFile(cell), w->road().thumbFile(cell));
 }
 
 void MainWindowButtons::UseClip(CellRef cell) {

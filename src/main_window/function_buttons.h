@@ -89,8 +89,9 @@ class MainWindowButtons : public core::FunctionButtonsPort,
                           private FunctionButtonEvents,
                           private PlacementQueries {
 public:
-    MainWindowButtons(core::AppState& state, EditWindowPort& window, CellPaste& paste, core::PreviewPort& preview,
-                      platform::Shell& shell, platform::MessageBox& messages, FunctionButtonProgram& program);
+    MainWindowButtons(core::AppState& state, EditWindowPort& window, CellPaste& paste,
+                      core::PreviewPort& preview, platform::Shell& shell, platform::MessageBox& messages,
+                      FunctionButtonProgram& program);
     ~MainWindowButtons() override;
 
     // FunctionButtonsPort. SizeButtons shows the size the view record holds (start-up turns the
@@ -103,7 +104,8 @@ public:
     bool LargeButtonsShown() const { return large_; }
     // The Dial button's caption (the keyboard method's "D&ial" or "&i").
     void SetDialButtonCaption(const QString& caption);
-    // The custom buttons' first tip lines (" " and the assigned Paste-menu item).
+    // The custom buttons' first tip lines (" " and the assigned Paste-menu item); until set,
+    // the item of the stored mode.
     void SetCustomTipLine(int index, const QString& line);
     // The widgets, once the window is made (for tests and tools).
     FunctionButtonSet* buttons() const { return set_.data(); }
@@ -117,6 +119,7 @@ private:
     void applySize();
     ButtonSizes sizes() const;
     void switchSize();
+    QString customTipLine(int index) const;
 
     // FunctionButtonHost
     void SelectCell(core::CellRef cell) override;

@@ -171,7 +171,8 @@ TEST_F(FunctionButtonsOnX11, ARightClickOnNetMakesAllSmallAndSavesTheSizeAndShif
     xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     xdotool({QStringLiteral("click"), QStringLiteral("3")});
     xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
-    EXPECT_TRUE(waitUntil([&] { return !net->isVisible(); }, 3000)) << "Shift and a right click hide the buttons";
+    EXPECT_TRUE(waitUntil([&] { return !net->isVisible(); }, 3000))
+        << "Shift and a right click hide the buttons";
     EXPECT_EQ(net->text(), QStringLiteral("N")) << "without a switch of the size";
 }
 

@@ -104,12 +104,12 @@ TEST(FunctionButtonFaces, CaptionsAndWidthsFollowTheSize) {
         double largeWidth;
     };
     const Case cases[] = {
-        {FunctionButton::Uc, 0, "Uc.", "U", 653},      {FunctionButton::Lc, 0, "Lc.", "L", 653},
-        {FunctionButton::Dos, 0, "Dos", "D", 653},     {FunctionButton::Txt, 0, "Txt", "T", 653},
-        {FunctionButton::Run, 0, "Run", "R", 675},     {FunctionButton::Open, 0, "Open", "O", 825},
-        {FunctionButton::Dial, 0, "Dial", "D", 653},   {FunctionButton::Dial, 1, "D&ial", "&i", 653},
-        {FunctionButton::Eml, 0, "Eml", "E", 653},     {FunctionButton::Net, 0, "Net", "N", 653},
-        {FunctionButton::FF, 0, "FF", "F", 653},       {FunctionButton::Red, 0, "", "", 653},
+        {FunctionButton::Uc, 0, "Uc.", "U", 653},    {FunctionButton::Lc, 0, "Lc.", "L", 653},
+        {FunctionButton::Dos, 0, "Dos", "D", 653},   {FunctionButton::Txt, 0, "Txt", "T", 653},
+        {FunctionButton::Run, 0, "Run", "R", 675},   {FunctionButton::Open, 0, "Open", "O", 825},
+        {FunctionButton::Dial, 0, "Dial", "D", 653}, {FunctionButton::Dial, 1, "D&ial", "&i", 653},
+        {FunctionButton::Eml, 0, "Eml", "E", 653},   {FunctionButton::Net, 0, "Net", "N", 653},
+        {FunctionButton::FF, 0, "FF", "F", 653},     {FunctionButton::Red, 0, "", "", 653},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.large);
@@ -120,10 +120,16 @@ TEST(FunctionButtonFaces, CaptionsAndWidthsFollowTheSize) {
     }
     EXPECT_EQ(buttonCaption(FunctionButton::Picture2, true, 0), QStringLiteral("2"));
     EXPECT_EQ(buttonCaption(FunctionButton::Picture2, true, 0, true), QStringLiteral("b"));
-    EXPECT_EQ(buttonTip(FunctionButton::Net, false), QStringLiteral("Open Internet site\r\n  Right click for larger buttons "));
-    EXPECT_EQ(buttonTip(FunctionButton::FF, true), QStringLiteral("Form filling button\r\n  Right click for options"));
-    EXPECT_EQ(buttonTip(FunctionButton::Picture2, true),
-              QStringLiteral("Paste as bitmap with reduction \r\n  Set reduction in Options/Options(General) "));
+    EXPECT_EQ(buttonTip(FunctionButton::Net, false),
+              QStringLiteral("Open Internet site\r\n  Right click for larger buttons "));
+    EXPECT_EQ(buttonTip(FunctionButton::FF, true),
+              QStringLiteral("Form filling button\r\n  Right click for options"));
+    EXPECT_EQ(buttonTip(FunctionButton::Red, true, QLatin1Char(' ') + specialPasteCaption(14)),
+              QStringLiteral(" Paste and Move to Next Line\r\n  Right click for smaller buttons "));
+    EXPECT_EQ(specialPasteCaption(18), QString());
+    EXPECT_EQ(
+        buttonTip(FunctionButton::Picture2, true),
+        QStringLiteral("Paste as bitmap with reduction \r\n  Set reduction in Options/Options(General) "));
 }
 
 TEST(FunctionButtonFaces, TheQuestionCaptionFollowsTheChoiceAndBlinks) {
@@ -171,8 +177,12 @@ TEST_F(FunctionButtonActionsTest, DialHandsTheDigitsToTheDesktopAndReportsWhenNo
 
 TEST_F(FunctionButtonActionsTest, RunOpenAndMailActOnTheClip) {
     host.shell.addProgram(QStringLiteral("/usr/bin/gedit"));
-    actions.setClip({kCell, true, QStringLiteral("/usr/bin/gedit /tmp/a.txt\r\nmore"), {},
-                     QStringLiteral("al@example.org"), {}});
+    actions.setClip({kCell,
+                     true,
+                     QStringLiteral("/usr/bin/gedit /tmp/a.txt\r\nmore"),
+                     {},
+                     QStringLiteral("al@example.org"),
+                     {}});
     click(FunctionButton::Run);
     click(FunctionButton::Eml);
     ASSERT_EQ(host.shell.started().size(), 1);
@@ -188,8 +198,9 @@ TEST_F(FunctionButtonActionsTest, TheTextButtonsPasteTheirVariant) {
     click(FunctionButton::Lc);
     click(FunctionButton::Dos);
     click(FunctionButton::Txt);
-    EXPECT_EQ(requests(), (Calls{call("PasteVariant", 1, kCell), call("PasteVariant", 2, kCell),
-                                 call("PasteVariant", 4, kCell), call("PasteCleanedText", kCell), call("PlayPop")}));
+    EXPECT_EQ(requests(),
+              (Calls{call("PasteVariant", 1, kCell), call("PasteVariant", 2, kCell),
+                     call("PasteVariant", 4, kCell), call("PasteCleanedText", kCell), call("PlayPop")}));
     host.log.clear();
     click(FunctionButton::Txt, 0, mouse::Right);
     EXPECT_EQ(requests(), Calls{call("ShowTxtSettings")});
@@ -214,8 +225,9 @@ TEST_F(FunctionButtonActionsTest, CustomButtonsRunTheirModeAndCtrlOnlyFillsTheCl
     EXPECT_TRUE(state.CtrlClickInverted);
     click(FunctionButton::Blue);
     click(FunctionButton::Green);  // mode 0 pastes nothing
-    EXPECT_EQ(requests(), (Calls{call("PasteInMode", 14, kCell, true, 1), call("PasteInMode", 14, kCell, true, 0),
-                                 call("PasteInMode", 9, kCell, true, 1)}));
+    EXPECT_EQ(requests(),
+              (Calls{call("PasteInMode", 14, kCell, true, 1), call("PasteInMode", 14, kCell, true, 0),
+                     call("PasteInMode", 9, kCell, true, 1)}));
     EXPECT_EQ(host.log.count("SetWatcherEnabled"), 8) << "the watcher is off around every custom paste";
 }
 
