@@ -216,9 +216,8 @@ struct Program::Graph {
     // The function buttons over the hovered cell; they act through the window made below.
     ProgramFunctionButtons functionButtonProgram{
         {app, look, dataFiles, services.shell, editor, windowView, preview, paste}};
-    main_window::MainWindowButtons functionButtons{app,           mainWindow,           cellPaste,
-                                                   preview,       services.shell,       services.messageBox,
-                                                   functionButtonProgram};
+    main_window::MainWindowButtons functionButtons{
+        app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     main_window::EditContext editContext{
         look,
         app,
