@@ -161,7 +161,8 @@ QString dialDigits(const QString& phoneNumber) {
 QString pathButtonLine(const QString& clipText) {
     const QString trimmed = clipText.trimmed();
     const qsizetype cr = trimmed.indexOf(QLatin1Char('\r'));
-    return cr < 0 ? trimmed : trimmed.left(cr);
+    // A blank before the line break would become part of the path.
+    return cr < 0 ? trimmed : trimmed.left(cr).trimmed();
 }
 
 FunctionButtonActions::FunctionButtonActions(core::AppState& state, FunctionButtonHost& host,
