@@ -19,6 +19,7 @@
 #include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
+#include "app/program_function_buttons.h"
 #include "app/program_icons.h"
 #include "app/program_logon.h"
 #include "app/program_protection.h"
@@ -212,6 +213,11 @@ struct Program::Graph {
     QStringList viewNames;
     // The main window's companions and work that are not built yet.
     StandInMainWindow mainWindowStandIn;
+    // The function buttons over the hovered cell; they act through the window made below.
+    ProgramFunctionButtons functionButtonProgram{
+        {app, look, dataFiles, services.shell, editor, windowView, preview, paste}};
+    main_window::MainWindowButtons functionButtons{
+        app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     main_window::EditContext editContext{
         look,
         app,
@@ -222,7 +228,7 @@ struct Program::Graph {
         mainWindowStandIn,
         services.globalKeys,
         cloud,
-        mainWindowStandIn,
+        functionButtons,
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
@@ -230,7 +236,7 @@ struct Program::Graph {
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
-    main_window::StoredButtonSize buttonSize{app.Views.CurrentView, mainWindowStandIn};
+    main_window::StoredButtonSize buttonSize{app.Views.CurrentView, functionButtons};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
     // The script language; its windows, commands and clip pasting stand in.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
@@ -245,7 +251,8 @@ struct Program::Graph {
          keyboardHook.waits()}};
     ovanta::script::ScriptLanguage script{scriptRunner, app, scriptStandIn};
     // The clip preview beside the main window.
-    main_window::EditPreviewHost previewHost{mainWindow, mainWindowStandIn};
+    PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons};
+    main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.

@@ -117,10 +117,6 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::SizeButtons() {
-    StandIn("the main window: SizeButtons");
-}
-
 void StandInMainWindow::CreatePasteLetterLabels(const QStringList&) {
     StandIn("the main window: CreatePasteLetterLabels");
 }
@@ -135,14 +131,6 @@ void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QSt
 
 void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, const QString&) {
     StandIn("the main window: Wordformat");
-}
-
-void StandInMainWindow::HideCellButtons() {
-    StandIn("the function buttons: HideCellButtons");
-}
-
-void StandInMainWindow::PlaceCellButtons(core::CellRef, bool) {
-    StandIn("the function buttons: PlaceCellButtons");
 }
 
 }  // namespace ovanta::app

@@ -325,20 +325,18 @@ public:
 };
 
 // What the program has of the main window's companions and of the main window's work still to
-// come: the preview window, the floating column, the screen-edge tab, the screen marker, the
-// menu commands, the function buttons, the keyboard pasting aids and the
+// come: the floating column, the screen-edge tab, the screen marker, the menus the preview
+// asks about, the menu commands, the keyboard pasting aids and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
-class StandInMainWindow : public main_window::PreviewCompanions,
-                          public core::FloatingColumnPort,
+class StandInMainWindow : public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
                           public core::MenuCommandsPort,
-                          public core::FunctionButtonsPort,
                           public core::KeyboardPastingPort {
 public:
-    // What the preview asks of the menus and the function buttons.
-    bool MenuOpen() override;
+    // What the preview asks of the menus.
+    bool MenuOpen();
 
     bool IsFloatingColumnOpen() override;
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
@@ -362,10 +360,6 @@ public:
     void MenuOptionsOptionsGeneral() override;
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
-
-    void SizeButtons() override;
-    void HideCellButtons() override;
-    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
     void ShowMarker() override;

@@ -200,7 +200,7 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
     if (special) {
         paste_.UseClip(clip, thumb);
     } else {
-        pasteByMode(s_.PasteSpecialMode, cell, clip, thumb);
+        pasteByMode(s_.PasteSpecialMode, cell, clip, thumb, cell.grid != CellGrid::ClipboardSlots);
     }
     window_.SetWatcherEnabled(true);
     putModesBack();
@@ -232,8 +232,12 @@ void ClickRoad::pasteText(const QString& text) {
     paste_.SendKeystrokes(pasteKeys());
 }
 
-void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const QString& thumb) {
-    const bool slot = cell.grid == CellGrid::ClipboardSlots;
+void ClickRoad::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
+    pasteByMode(mode, cell, clipFile(cell), thumbFile(cell), sourceBreaks);
+}
+
+void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const QString& thumb,
+                            bool sourceBreaks) {
     const QString twoLines = kCrLf + kCrLf;
     const auto popWhenSoundOn = [this] {
         if (settings_.Record.SoundOnPaste == -1) paste_.PlayPop();
@@ -265,7 +269,7 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             paste_.SendKeystrokes(pasteKeys());
             break;
         case 9:
-            if (slot) {
+            if (!sourceBreaks) {
                 pasteText(paste_.ReadClipNote(thumb));
             } else {
                 pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'));

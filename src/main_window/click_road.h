@@ -137,13 +137,17 @@ public:
     QString clipFile(core::CellRef cell) const;
     QString thumbFile(core::CellRef cell) const;
 
+    // A Paste-menu mode run on a cell's clip as a click runs it (the function buttons' pastes);
+    // sourceBreaks: mode 9 pastes the source with its two trailing line breaks.
+    void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks);
+
 private:
     void press(core::CellRef cell, int button, QPointF point);
     void doubleClick(core::CellRef cell);
     void release(core::CellRef cell, int button, int shift);
     enum class Paste { Done, Cancelled };
     Paste paste(core::CellRef cell, int shift);
-    void pasteByMode(int mode, core::CellRef cell, const QString& clip, const QString& thumb);
+    void pasteByMode(int mode, core::CellRef cell, const QString& clip, const QString& thumb, bool sourceBreaks);
     void pasteText(const QString& text);
     QString pasteKeys() const;
     void finish(core::CellRef cell, int shift);

@@ -1313,7 +1313,8 @@ void EditWindow::updateHoverSettings() {
     settings.keyboardMethod = state.Views.CurrentView.Keyboard;
     settings.mixedClipPaste = state.Settings.Record.MixedClipPaste;
     settings.macroView = state.Settings.Record.CurrentView == 9;
-    settings.lastSlotIndex = sheet_.LastSlotIndex;
+    // The road's count follows the captures made since the sheet was loaded.
+    settings.lastSlotIndex = road_.lastSlotIndex();
     settings.historyIndex = sheet_.HistoryIndex;
     settings.deletedIndex = sheet_.DeletedIndex;
     settings.cloudDataFolder = core::IsCloudDataFolder(state.ClipDataFolder);

@@ -255,6 +255,8 @@ public:
     bool Resizing() const { return TimerResize->isActive(); }
 
     ClickRoad& road() { return road_; }
+    // The cell made current with the marker on it, as a click does (the function buttons).
+    void selectCell(core::CellRef cell) { SelectCell(cell); }
     CellHover& hover() { return *hover_; }
     core::TipTimer& tipTimer() { return *tipTimer_; }
     // A tip asked by a control beside the grid (the preview's boxes) through the same timer.

@@ -58,6 +58,18 @@ TEST_F(CompositionTest, EveryCollaboratorOfTheStartedProgramIsSet) {
                   "TrayCommandTargets.yearPlanner: the year planner: ResetYearPlannerPosition")});
 }
 
+// "FF" with a follow-up clip: the paste engine's end of the form-filling paste starts the
+// chain's timer, whose tick pastes the follow-up clip by its identifier 500 ms later.
+TEST_F(CompositionTest, TheFormFillingPasteStartsTheFollowUpClipsTimer) {
+    start();
+    ASSERT_NE(program.paste(), nullptr);
+    using ovanta::core::IconsTimer;
+    EXPECT_FALSE(program.icons().IsEnabled(IconsTimer::TimerPasteClip));
+    program.paste()->engine.hooks().startFormFillChain();
+    EXPECT_TRUE(program.icons().IsEnabled(IconsTimer::TimerPasteClip));
+    EXPECT_EQ(program.icons().Interval(IconsTimer::TimerPasteClip), 500);
+}
+
 // A collaborator cleared in the started graph is found and named.
 struct Unset {
     const char* name;

@@ -225,6 +225,33 @@ TEST_F(ClickRoadTest, EveryPasteModeTakesItsRoadOnSheetCellsAndSlots) {
     }
 }
 
+// The function buttons run a mode without the click's other steps; mode 9 keeps the source's
+// two line breaks where the button asks for them, on slots too.
+TEST_F(ClickRoadTest, AButtonsModeChoosesTheSourcesLineBreaksItself) {
+    const QString lines = QStringLiteral("\r\n\r\n");
+    const std::string backspace = call("SendKeystrokes", QStringLiteral("{BS}"));
+    struct Case {
+        CellRef cell;
+        bool breaks;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {kSlot, true,
+         split({call("ReadClipNote", kSlotThumb), pasteText(QStringLiteral("Source") + lines + "."), backspace})},
+        {kSheetCell, false, split({call("ReadClipNote", kSheetThumb), pasteText(QStringLiteral("Source"))})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::call("cell", c.cell, c.breaks));
+        paste.log.clear();
+        road.PasteInMode(9, c.cell, c.breaks);
+        EXPECT_EQ(paste.log.calls(), c.expected);
+    }
+    paste.log.clear();
+    road.PasteInMode(14, kSlot, true);
+    EXPECT_EQ(paste.log.calls(), split({call("UseClip", kSlotClip, kSlotThumb),
+                                        call("SendKeystrokes", QStringLiteral("{ENTER}"))}));
+}
+
 TEST_F(ClickRoadTest, ShiftInsertAndThePasteSoundFollowTheSettings) {
     settings.Record.PasteMethod = 1;
     settings.Record.SoundOnPaste = -1;

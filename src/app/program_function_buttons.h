@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/stand_in_ports.h"
+#include "capture_paste/link_clips.h"
+#include "main_window/edit_preview_host.h"
+#include "main_window/function_buttons.h"
+
+namespace ovanta::core {
+struct AppState;
+class LookEnvironment;
+class TextEditorPort;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class FileSystem;
+class Shell;
+}  // namespace ovanta::platform
+
+namespace ovanta::capture_paste {
+class PasteRoad;
+}
+
+namespace ovanta::main_window {
+class MainWindowView;
+class Preview;
+}  // namespace ovanta::main_window
+
+namespace ovanta::app {
+
+struct FunctionButtonParts {
+    core::AppState& app;
+    core::LookEnvironment& look;
+    platform::FileSystem& files;  // through the file layer
+    platform::Shell& shell;
+    core::TextEditorPort& editor;
+    main_window::MainWindowView& windowView;
+    main_window::Preview& preview;
+    // The paste road, made once start-up has found the clip folders.
+    std::unique_ptr<capture_paste::PasteRoad>& paste;
+};
+
+// What the main window's function buttons ask of the program: the launcher, the cleaned paste,
+// the three option dialogs, the view files and the preview.
+class ProgramFunctionButtons : public main_window::FunctionButtonProgram {
+public:
+    explicit ProgramFunctionButtons(FunctionButtonParts parts) : p_(std::move(parts)) {}
+
+    capture_paste::LinkLauncher& Links() override;
+    void PasteCleanedText(const QString& clipFile, const QString& thumbFile) override;
+    void ShowTxtSettings() override;
+    void ShowFFOptionsForm() override;
+    void ShowPreviewTextOptions() override;
+    void SaveButtonSize() override;
+    double PreviewTextWidth() override;
+    void SetPreviewText(const QString& text) override;
+
+private:
+    FunctionButtonParts p_;
+    std::optional<capture_paste::LinkLauncher> links_;
+};
+
+// What the preview asks of the main window's companions: the menus (standing in) and the
+// function buttons.
+class PreviewCompanionsOfProgram : public main_window::PreviewCompanions {
+public:
+    PreviewCompanionsOfProgram(StandInMainWindow& menus, core::FunctionButtonsPort& buttons)
+        : menus_(menus), buttons_(buttons) {}
+    bool MenuOpen() override { return menus_.MenuOpen(); }
+    void HideCellButtons() override { buttons_.HideCellButtons(); }
+
+private:
+    StandInMainWindow& menus_;
+    core::FunctionButtonsPort& buttons_;
+};
+
+}  // namespace ovanta::app
