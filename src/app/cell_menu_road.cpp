@@ -8,7 +8,6 @@
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
-#include "core/store/numbered_names.h"
 #include "core/store/view_store.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
@@ -171,11 +170,11 @@ QList<core::MoveEntry> CellMenuRoad::selectionEntries(CellRef cell, bool withCol
 }
 
 void CellMenuRoad::SplitClip(const QString& clipFile, const QString& thumbFile) {
-    p_.stillToBuild.SplitClip(clipFile, thumbFile);
+    p_.work.SplitClip(clipFile, thumbFile);
 }
 
 void CellMenuRoad::JoinClips(CellGrid grid) {
-    p_.stillToBuild.JoinClips(grid);
+    p_.work.JoinClips(grid);
 }
 
 void CellMenuRoad::PasteToTarget(int how) {
@@ -271,15 +270,15 @@ void CellMenuRoad::SaveView() {
 }
 
 void CellMenuRoad::SaveClipAsFile(CellRef cell, bool askType) {
-    p_.stillToBuild.SaveClipAsFile(cell, askType);
+    p_.work.SaveClipAsFile(cell, askType);
 }
 
 void CellMenuRoad::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
-    p_.stillToBuild.SaveClipAsDefaultType(cell, firstFile);
+    p_.work.SaveClipAsDefaultType(cell, firstFile);
 }
 
 void CellMenuRoad::RestartSaveAsNumbering() {
-    p_.numberedNames.restore({});
+    p_.work.RestartSaveAsNumbering();
 }
 
 main_window::ClipNaming& CellMenuRoad::naming() {
@@ -309,7 +308,7 @@ void CellMenuRoad::ShowFFOptionsForm() {
 }
 
 void CellMenuRoad::ShowDateStamp(CellRef cell) {
-    p_.stillToBuild.ShowDateStamp(cell);
+    p_.work.ShowDateStamp(cell);
 }
 
 void CellMenuRoad::ShowMessage(const QString& text) {
