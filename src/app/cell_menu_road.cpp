@@ -1,5 +1,6 @@
 #include "app/cell_menu_road.h"
 
+#include "app/cell_dialog_places.h"
 #include "core/ports/view_saver_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -33,6 +34,7 @@ constexpr int kMacroView = 9;
 constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
 constexpr core::ColorRef kWhite = 0xFFFFFF;
+constexpr double kInsideWindow = 120;  // Recolor keeps this far inside the main window
 
 }  // namespace
 
@@ -132,6 +134,11 @@ core::MoveContext CellMenuRoad::moveContext() const {
     return {.shownSheet = p_.app.Views.CurrentView.Sheet,
             .macroView = p_.app.Settings.Record.CurrentView == kMacroView,
             .noRecycle = p_.app.Settings.Record.NoRecycle != 0};
+}
+
+core::TwipsBox CellMenuRoad::windowBox() const {
+    const QRect frame = p_.mainWindow.Geometry();
+    return {frame.x() * kTwips, frame.y() * kTwips, frame.width() * kTwips, frame.height() * kTwips};
 }
 
 core::MonitorInfo CellMenuRoad::mainMonitor() const {
@@ -291,12 +298,23 @@ main_window::ClipNaming& CellMenuRoad::naming() {
 std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_window::RenameTarget& target,
                                                                    QPointF topLeft) {
     if (!p_.colors) return std::nullopt;
-    return naming().ShowRename(target, topLeft, p_.app.Views.CurrentView.OnTop == -1);
+    const core::TwipsBox window = windowBox();
+    const core::MonitorInfo monitor = mainMonitor();
+    const bool slot = target.Cell.grid == CellGrid::ClipboardSlots;
+    return naming().ShowRename(
+        target,
+        [=](const core::TwipsBox& dialog) {
+            return slot ? keepOnMonitor(topLeft, dialog, monitor) : keepInsideWindowEnd(topLeft, dialog, window);
+        },
+        p_.app.Views.CurrentView.OnTop == -1);
 }
 
 main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
     if (!p_.colors) return {};
-    return naming().ShowRecolor(topLeft, mainMonitor());
+    const core::TwipsBox window = windowBox();
+    return naming().ShowRecolor(
+        [=](const core::TwipsBox& dialog) { return keepInsideWindow(topLeft, dialog, window, kInsideWindow); },
+        mainMonitor());
 }
 
 int CellMenuRoad::ShowTextOrGraphic() {

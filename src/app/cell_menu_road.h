@@ -121,6 +121,8 @@ private:
     QList<core::MoveEntry> selectionEntries(core::CellRef cell, bool withColours);
     core::MoveContext moveContext() const;
     core::MonitorInfo mainMonitor() const;
+    // The main window's frame in screen twips.
+    core::TwipsBox windowBox() const;
     main_window::ClipNaming& naming();
 
     CellMenuParts p_;
