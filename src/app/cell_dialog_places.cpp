@@ -6,8 +6,10 @@ namespace ovanta::app {
 
 QPointF keepOnMonitor(QPointF topLeft, const core::TwipsBox& dialog, const core::MonitorInfo& monitor) {
     QPointF at = topLeft;
-    if (at.y() - monitor.Top + dialog.Height > monitor.Height) at.setY(monitor.Top + monitor.Height - dialog.Height);
-    if (at.x() - monitor.Left + dialog.Width > monitor.Width) at.setX(monitor.Left + monitor.Width - dialog.Width);
+    if (at.y() - monitor.Top + dialog.Height > monitor.Height)
+        at.setY(monitor.Top + monitor.Height - dialog.Height);
+    if (at.x() - monitor.Left + dialog.Width > monitor.Width)
+        at.setX(monitor.Left + monitor.Width - dialog.Width);
     return at;
 }
 

@@ -36,8 +36,8 @@ bool ProgramCellMenuDialogs::ShowSplitOptions() {
     const std::optional<int> chosen = core::ShowDialog<capture_paste::SplitOptionsDialog>(
         look_, confirmations_.mainWindowMonitor(),
         [&](const core::MonitorInfo& monitor) {
-            return std::make_unique<capture_paste::SplitOptionsDialog>(look_, app_.Settings.Record.SplitSeparator,
-                                                                       onTop(), monitor);
+            return std::make_unique<capture_paste::SplitOptionsDialog>(
+                look_, app_.Settings.Record.SplitSeparator, onTop(), monitor);
         },
         [](capture_paste::SplitOptionsDialog& dialog) -> std::optional<int> {
             if (dialog.result() != QDialog::Accepted) return std::nullopt;
@@ -50,16 +50,17 @@ bool ProgramCellMenuDialogs::ShowSplitOptions() {
 }
 
 bool ProgramCellMenuDialogs::ShowJoinOptions(int) {
-    const std::optional<capture_paste::JoinOptionsChoice> chosen = core::ShowDialog<capture_paste::JoinOptionsDialog>(
-        look_, confirmations_.mainWindowMonitor(),
-        [&](const core::MonitorInfo& monitor) {
-            return std::make_unique<capture_paste::JoinOptionsDialog>(
-                look_, capture_paste::joinOptionsChoiceOf(app_.Settings.Record, false), false, monitor);
-        },
-        [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
-            if (dialog.result() != QDialog::Accepted) return std::nullopt;
-            return dialog.choice();
-        });
+    const std::optional<capture_paste::JoinOptionsChoice> chosen =
+        core::ShowDialog<capture_paste::JoinOptionsDialog>(
+            look_, confirmations_.mainWindowMonitor(),
+            [&](const core::MonitorInfo& monitor) {
+                return std::make_unique<capture_paste::JoinOptionsDialog>(
+                    look_, capture_paste::joinOptionsChoiceOf(app_.Settings.Record, false), false, monitor);
+            },
+            [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
+                if (dialog.result() != QDialog::Accepted) return std::nullopt;
+                return dialog.choice();
+            });
     if (!chosen) return false;
     capture_paste::SaveJoinOptions(app_.Settings.Record, *chosen, false);
     saveSettings_();

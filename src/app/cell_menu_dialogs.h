@@ -29,7 +29,8 @@ public:
     ProgramCellMenuDialogs(core::LookEnvironment& look, core::AppState& app, platform::FileSystem& files,
                            platform::Clock& clock, main_window::EditWindowPort& mainWindow,
                            main_window::ConfirmationDialogs& confirmations,
-                           const std::unique_ptr<core::ColorChoosers>& colors, std::function<void()> saveSettings);
+                           const std::unique_ptr<core::ColorChoosers>& colors,
+                           std::function<void()> saveSettings);
 
     bool ShowSplitOptions() override;
     bool ShowJoinOptions(int grid) override;

@@ -304,7 +304,8 @@ std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_wi
     return naming().ShowRename(
         target,
         [=](const core::TwipsBox& dialog) {
-            return slot ? keepOnMonitor(topLeft, dialog, monitor) : keepInsideWindowEnd(topLeft, dialog, window);
+            return slot ? keepOnMonitor(topLeft, dialog, monitor)
+                        : keepInsideWindowEnd(topLeft, dialog, window);
         },
         p_.app.Views.CurrentView.OnTop == -1);
 }
@@ -313,7 +314,9 @@ main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
     if (!p_.colors) return {};
     const core::TwipsBox window = windowBox();
     return naming().ShowRecolor(
-        [=](const core::TwipsBox& dialog) { return keepInsideWindow(topLeft, dialog, window, kInsideWindow); },
+        [=](const core::TwipsBox& dialog) {
+            return keepInsideWindow(topLeft, dialog, window, kInsideWindow);
+        },
         mainMonitor());
 }
 

@@ -63,7 +63,8 @@ int CellMenuWork::SplitClip(const QString& clipFile, const QString& thumbFile) {
     hooks.captureSoundOn = [&record] { return record.SoundOnCapture != 0; };
     hooks.playPing = [this] { p_.sounds.PlayPing(); };
     hooks.setBusyPointer = [this](bool busy) { setBusy(busy); };
-    return capture_paste::SplitClipMaker(reader_, p_.clipboard, p_.clock, hooks).SplitClip(clipFile, thumbFile);
+    return capture_paste::SplitClipMaker(reader_, p_.clipboard, p_.clock, hooks)
+        .SplitClip(clipFile, thumbFile);
 }
 
 capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
@@ -76,8 +77,10 @@ capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
     hooks.clearLastCapturedText = [this] { p_.app.LastCapturedText.clear(); };
     hooks.setClipboardTimer = [this](bool on) { setWatcher(on); };
     hooks.setBusyPointer = [this](bool busy) { setBusy(busy); };
-    const core::SheetFolders sheet = core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
-    const int joined = grid == CellGrid::ClipboardSlots ? capture_paste::kGridSlots : capture_paste::kGridSheet;
+    const core::SheetFolders sheet =
+        core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
+    const int joined =
+        grid == CellGrid::ClipboardSlots ? capture_paste::kGridSlots : capture_paste::kGridSheet;
     return capture_paste::ClipJoiner(reader_, clipFiles_, p_.clipboard, p_.clock, hooks)
         .JoinClips(joined, p_.marks, {sheet.ClipsFolder, sheet.SheetFolder, {}});
 }
@@ -88,7 +91,8 @@ void CellMenuWork::ShowDateStamp(CellRef cell) {
 }
 
 core::ClipFileSet CellMenuWork::cellFiles(CellRef cell) const {
-    const core::SheetFolders sheet = core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
+    const core::SheetFolders sheet =
+        core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
     return cell.grid == CellGrid::ClipboardSlots ? core::slotFiles(sheet.ClipsFolder, cell.index)
                                                  : core::cellFiles(sheet.SheetFolder, cell.index);
 }
@@ -112,8 +116,8 @@ core::SaveOutcome CellMenuWork::SaveClipAsFile(CellRef cell, bool askType) {
 core::SaveOutcome CellMenuWork::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
     const core::SettingsRecord& record = p_.app.Settings.Record;
     saver_.setSettings({record.MixedClipPaste, record.BulkSaveFormat});
-    const core::SaveOutcome outcome = saver_.SaveClipAsDefaultType(clipToSave(cell), firstFile, p_.numberedNames,
-                                                                   suggestion(), p_.dialogs.SaveDialogOwner());
+    const core::SaveOutcome outcome = saver_.SaveClipAsDefaultType(
+        clipToSave(cell), firstFile, p_.numberedNames, suggestion(), p_.dialogs.SaveDialogOwner());
     if (outcome.status == core::SaveStatus::Cancelled || outcome.status == core::SaveStatus::WriteFailed)
         p_.app.DialogResult = core::dialog_result::kBulkSaveStopped;
     return outcome;

@@ -17,10 +17,10 @@ TEST(CellDialogPlaces, SlotRenameEndsOnTheMonitor) {
         QPointF placed;
     };
     const Case cases[] = {
-        {{20000, 5000}, {20000, 5000}},   // inside: unmoved
-        {{42000, 5000}, {40800, 5000}},   // past the right edge
-        {{20000, 15000}, {20000, 14200}}, // past the bottom
-        {{43000, 16000}, {40800, 14200}}, // past both
+        {{20000, 5000}, {20000, 5000}},    // inside: unmoved
+        {{42000, 5000}, {40800, 5000}},    // past the right edge
+        {{20000, 15000}, {20000, 14200}},  // past the bottom
+        {{43000, 16000}, {40800, 14200}},  // past both
     };
     for (const Case& c : cases) EXPECT_EQ(keepOnMonitor(c.asked, dialog, monitor), c.placed) << c.asked.x();
 }
@@ -41,8 +41,10 @@ TEST(CellDialogPlaces, SheetRenameEndsInsideTheWindowAndRecolorKeepsItsMargin) {
         {{3000, 1500}, {3000, 1500}, {3120, 1620}},     // at the top-left corner
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keepInsideWindowEnd(c.asked, dialog, window), c.rename) << c.asked.x() << "," << c.asked.y();
-        EXPECT_EQ(keepInsideWindow(c.asked, dialog, window, 120), c.recolor) << c.asked.x() << "," << c.asked.y();
+        EXPECT_EQ(keepInsideWindowEnd(c.asked, dialog, window), c.rename)
+            << c.asked.x() << "," << c.asked.y();
+        EXPECT_EQ(keepInsideWindow(c.asked, dialog, window, 120), c.recolor)
+            << c.asked.x() << "," << c.asked.y();
     }
     // A window too small for the dialog and both margins keeps the top-left margin.
     EXPECT_EQ(keepInsideWindow({3000, 1500}, dialog, {3000, 1500, 2000, 1000}, 120), QPointF(3120, 1620));

@@ -103,8 +103,8 @@ protected:
     ScriptedDialogs dialogs;
     QStringList captured;
     std::function<void()> onCapture = [this] { captured << core::PasteUnicodeText(clipboard); };
-    CellMenuWork work{{app, files, clipboard, clock, fileDialogs, messages, sounds, window, window, menus, names,
-                       marks, dialogs, [this] { onCapture(); }}};
+    CellMenuWork work{{app, files, clipboard, clock, fileDialogs, messages, sounds, window, window, menus,
+                       names, marks, dialogs, [this] { onCapture(); }}};
 };
 
 TEST_F(CellMenuWorkTest, SplitCapturesEachPieceQuietlyWithTheWatcherOff) {
@@ -192,19 +192,23 @@ TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {
 }
 
 TEST_F(CellMenuWorkTest, BulkSaveStopsWithDialogResult76WhenCancelledOrFailed) {
-    for (const int slot : {0, 1, 2}) addText({CellGrid::ClipboardSlots, slot}, QStringLiteral("clip %1").arg(slot),
-                                             QStringLiteral("Clip %1").arg(slot));
+    for (const int slot : {0, 1, 2})
+        addText({CellGrid::ClipboardSlots, slot}, QStringLiteral("clip %1").arg(slot),
+                QStringLiteral("Clip %1").arg(slot));
     // The first file's dialog names the folder; the others follow it unasked.
     fileDialogs.scriptSaves({QStringLiteral("/out/Run 001.txt")});
-    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 0}, true).status, core::SaveStatus::Saved);
-    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 1}, false).status, core::SaveStatus::Saved);
+    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 0}, true).status,
+              core::SaveStatus::Saved);
+    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 1}, false).status,
+              core::SaveStatus::Saved);
     EXPECT_EQ(fileDialogs.saveRequests().size(), 1);
     EXPECT_EQ(files.contents(QStringLiteral("/out/Run 002.txt")), QByteArray("clip 1"));
     EXPECT_EQ(app.DialogResult, 0);
 
     // A cancelled first dialog stops the run.
     fileDialogs.scriptSaves({std::nullopt});
-    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 2}, true).status, core::SaveStatus::Cancelled);
+    EXPECT_EQ(work.SaveClipAsDefaultType({CellGrid::ClipboardSlots, 2}, true).status,
+              core::SaveStatus::Cancelled);
     EXPECT_EQ(app.DialogResult, core::dialog_result::kBulkSaveStopped);
 }
 
