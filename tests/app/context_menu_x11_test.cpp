@@ -137,7 +137,7 @@ TEST_F(ContextMenuOnX11, SaveAsWritesTheClipToTheFileTheUserNames) {
         } else if (QFileDialog* dialog = openFileDialog(); dialog && !named) {
             named = true;
             dialog->selectFile(saved);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog keeps its override protected
         }
     });
     watch.start();
