@@ -86,7 +86,6 @@ capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
 }
 
 void CellMenuWork::ShowDateStamp(CellRef cell) {
-    setBusy(false);
     p_.dialogs.ShowDateStamp(cellFiles(cell), cell.index);
 }
 
