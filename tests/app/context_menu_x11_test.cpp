@@ -140,6 +140,8 @@ TEST_F(ContextMenuOnX11, SaveAsWritesTheClipToTheFileTheUserNames) {
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog keeps its override protected
         }
     });
+    // The grid lays itself out again on the tick after the first slot was filled.
+    waitUntil([] { return false; }, 1500);
     watch.start();
 
     ASSERT_TRUE(moveTo(window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}))));
