@@ -2,6 +2,7 @@
 // context menu, its "Paste in Upper Case" pastes the clip upper-cased into the program the
 // user worked in, and its "Save As...." writes the clip to the file the user names.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
@@ -128,7 +129,15 @@ TEST_F(ContextMenuOnX11, SaveAsWritesTheClipToTheFileTheUserNames) {
     bool named = false;
     QTimer watch;
     watch.setInterval(100);
+    QElapsedTimer elapsed;
+    elapsed.start();
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        // A step that went wrong must not leave a modal window waiting for ever.
+        if (elapsed.elapsed() > 15000) {
+            if (QFileDialog* dialog = openFileDialog()) static_cast<QDialog*>(dialog)->reject();
+            if (menus_options::Menuclips* menu = openMenu()) menu->close();
+            return;
+        }
         if (menus_options::Menuclips* menu = openMenu(); menu && !chosen) {
             chosen = true;
             QLabel* saveAs = menu->menu[item::SaveAs];
