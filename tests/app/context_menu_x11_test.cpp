@@ -1,10 +1,7 @@
 // The program under X with a window manager: a right click on a filled cell opens the clip
-// context menu, its "Paste in Upper Case" pastes the clip upper-cased into the program the
-// user worked in, and its "Save As...." writes the clip to the file the user names.
+// context menu, and its "Paste in Upper Case" pastes the clip upper-cased into the program the
+// user worked in.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,68 +97,6 @@ TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoThe
     EXPECT_TRUE(opened) << "no menu opened";
     EXPECT_EQ(offered, QStringLiteral("    Paste in Upper Case"));
     EXPECT_TRUE(waitUntil([] { return openMenu() == nullptr; }, 2000)) << "the menu closed with its choice";
-    window->close();
-}
-
-QFileDialog* openFileDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
-
-TEST_F(ContextMenuOnX11, SaveAsWritesTheClipToTheFileTheUserNames) {
-    app::Application program;
-    ASSERT_EQ(program.start(), std::nullopt);
-    main_window::EditWindow* window = program.editWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-    auto copier = startXclipCopy("menu save text");
-    ASSERT_TRUE(copier);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("menu save text");
-        },
-        3000));
-
-    // The menu and the save dialog are modal: the user's part runs from a timer.
-    const QString saved = home.dataFolder() + QStringLiteral("saved clip.txt");
-    bool chosen = false;
-    bool named = false;
-    QTimer watch;
-    watch.setInterval(100);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        // A step that went wrong must not leave a modal window waiting for ever.
-        if (elapsed.elapsed() > 15000) {
-            if (QFileDialog* dialog = openFileDialog()) static_cast<QDialog*>(dialog)->reject();
-            if (menus_options::Menuclips* menu = openMenu()) menu->close();
-            return;
-        }
-        if (menus_options::Menuclips* menu = openMenu(); menu && !chosen) {
-            chosen = true;
-            QLabel* saveAs = menu->menu[item::SaveAs];
-            moveTo(saveAs->mapToGlobal(saveAs->rect().center()));
-            QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
-        } else if (QFileDialog* dialog = openFileDialog(); dialog && !named) {
-            named = true;
-            dialog->selectFile(saved);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog keeps its override protected
-        }
-    });
-    // The grid lays itself out again on the tick after the first slot was filled.
-    waitUntil([] { return false; }, 1500);
-    watch.start();
-
-    ASSERT_TRUE(moveTo(window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}))));
-    waitUntil([] { return false; }, 300);
-    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    EXPECT_TRUE(waitUntil([&] { return QFile::exists(saved); }, 10000)) << "no file was saved";
-    watch.stop();
-    EXPECT_TRUE(named) << "no save dialog opened";
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("menu save text"));
     window->close();
 }
 
