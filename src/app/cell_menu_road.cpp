@@ -1,5 +1,6 @@
 #include "app/cell_menu_road.h"
 
+#include "app/cell_dialog_places.h"
 #include "core/ports/view_saver_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -8,7 +9,6 @@
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
-#include "core/store/numbered_names.h"
 #include "core/store/view_store.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
@@ -34,6 +34,7 @@ constexpr int kMacroView = 9;
 constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
 constexpr core::ColorRef kWhite = 0xFFFFFF;
+constexpr double kInsideWindow = 120;  // Recolor keeps this far inside the main window
 
 }  // namespace
 
@@ -135,6 +136,11 @@ core::MoveContext CellMenuRoad::moveContext() const {
             .noRecycle = p_.app.Settings.Record.NoRecycle != 0};
 }
 
+core::TwipsBox CellMenuRoad::windowBox() const {
+    const QRect frame = p_.mainWindow.Geometry();
+    return {frame.x() * kTwips, frame.y() * kTwips, frame.width() * kTwips, frame.height() * kTwips};
+}
+
 core::MonitorInfo CellMenuRoad::mainMonitor() const {
     return p_.look.monitor(p_.look.MainMonitorIndex);
 }
@@ -171,11 +177,11 @@ QList<core::MoveEntry> CellMenuRoad::selectionEntries(CellRef cell, bool withCol
 }
 
 void CellMenuRoad::SplitClip(const QString& clipFile, const QString& thumbFile) {
-    p_.stillToBuild.SplitClip(clipFile, thumbFile);
+    p_.work.SplitClip(clipFile, thumbFile);
 }
 
 void CellMenuRoad::JoinClips(CellGrid grid) {
-    p_.stillToBuild.JoinClips(grid);
+    p_.work.JoinClips(grid);
 }
 
 void CellMenuRoad::PasteToTarget(int how) {
@@ -271,15 +277,15 @@ void CellMenuRoad::SaveView() {
 }
 
 void CellMenuRoad::SaveClipAsFile(CellRef cell, bool askType) {
-    p_.stillToBuild.SaveClipAsFile(cell, askType);
+    p_.work.SaveClipAsFile(cell, askType);
 }
 
 void CellMenuRoad::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
-    p_.stillToBuild.SaveClipAsDefaultType(cell, firstFile);
+    p_.work.SaveClipAsDefaultType(cell, firstFile);
 }
 
 void CellMenuRoad::RestartSaveAsNumbering() {
-    p_.numberedNames.restore({});
+    p_.work.RestartSaveAsNumbering();
 }
 
 main_window::ClipNaming& CellMenuRoad::naming() {
@@ -292,12 +298,26 @@ main_window::ClipNaming& CellMenuRoad::naming() {
 std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_window::RenameTarget& target,
                                                                    QPointF topLeft) {
     if (!p_.colors) return std::nullopt;
-    return naming().ShowRename(target, topLeft, p_.app.Views.CurrentView.OnTop == -1);
+    const core::TwipsBox window = windowBox();
+    const core::MonitorInfo monitor = mainMonitor();
+    const bool slot = target.Cell.grid == CellGrid::ClipboardSlots;
+    return naming().ShowRename(
+        target,
+        [=](const core::TwipsBox& dialog) {
+            return slot ? keepOnMonitor(topLeft, dialog, monitor)
+                        : keepInsideWindowEnd(topLeft, dialog, window);
+        },
+        p_.app.Views.CurrentView.OnTop == -1);
 }
 
 main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
     if (!p_.colors) return {};
-    return naming().ShowRecolor(topLeft, mainMonitor());
+    const core::TwipsBox window = windowBox();
+    return naming().ShowRecolor(
+        [=](const core::TwipsBox& dialog) {
+            return keepInsideWindow(topLeft, dialog, window, kInsideWindow);
+        },
+        mainMonitor());
 }
 
 int CellMenuRoad::ShowTextOrGraphic() {
@@ -309,7 +329,7 @@ void CellMenuRoad::ShowFFOptionsForm() {
 }
 
 void CellMenuRoad::ShowDateStamp(CellRef cell) {
-    p_.stillToBuild.ShowDateStamp(cell);
+    p_.work.ShowDateStamp(cell);
 }
 
 void CellMenuRoad::ShowMessage(const QString& text) {

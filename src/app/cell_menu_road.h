@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/cell_menu_work.h"
 #include "core/store/clip_moves.h"
-#include "core/store/numbered_names.h"
 #include "main_window/cell_menu_commands.h"
 #include "main_window/clip_menu_items.h"
 #include "main_window/shown_clip.h"
@@ -38,20 +38,6 @@ class Preview;
 
 namespace ovanta::app {
 
-// The cell commands' work whose windows are not built yet; the program's stand-in answers.
-class CellMenuStillToBuild {
-public:
-    virtual ~CellMenuStillToBuild() = default;
-    // The split and join options dialogs come with the menus and options.
-    virtual void SplitClip(const QString& clipFile, const QString& thumbFile) = 0;
-    virtual void JoinClips(core::CellGrid grid) = 0;
-    // The date and time stamp clip dialog.
-    virtual void ShowDateStamp(core::CellRef cell) = 0;
-    // The clip Save As road over ClipSaver and its file dialogs.
-    virtual void SaveClipAsFile(core::CellRef cell, bool askType) = 0;
-    virtual void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) = 0;
-};
-
 // What the road works with; the store's parts are made once start-up settled the folders.
 struct CellMenuParts {
     core::AppState& app;
@@ -71,12 +57,12 @@ struct CellMenuParts {
     core::GraphicsEditorPort& graphics;
     core::PictureBrowserPort& pictures;
     core::ProtectionPort& protection;
-    core::NumberedNames& numberedNames;
     std::unique_ptr<core::ClipMoves>& moves;
     std::unique_ptr<core::ClipRings>& rings;
     std::unique_ptr<core::ColorChoosers>& colors;
     std::unique_ptr<main_window::EditCommands>& edit;
-    CellMenuStillToBuild& stillToBuild;
+    // Split, join, the date stamp and Save As.
+    CellMenuWork& work;
     std::function<void(const core::MoveResult&)> showMoveResult;
     std::function<void()> saveSettings;
     std::function<bool()> refreshTopRowCells;
@@ -135,6 +121,8 @@ private:
     QList<core::MoveEntry> selectionEntries(core::CellRef cell, bool withColours);
     core::MoveContext moveContext() const;
     core::MonitorInfo mainMonitor() const;
+    // The main window's frame in screen twips.
+    core::TwipsBox windowBox() const;
     main_window::ClipNaming& naming();
 
     CellMenuParts p_;

@@ -14,7 +14,9 @@
 
 #include "app/backup_reloads.h"
 #include "app/captured_clip_road.h"
+#include "app/cell_menu_dialogs.h"
 #include "app/cell_menu_road.h"
+#include "app/cell_menu_work.h"
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
 #include "app/modal_windows.h"
@@ -361,7 +363,8 @@ struct Program::Graph {
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;
     // The clip context menu of the cells and its commands.
-    StandInCellMenuWork cellMenuStandIn;
+    std::unique_ptr<ProgramCellMenuDialogs> cellMenuDialogs;
+    std::unique_ptr<CellMenuWork> cellMenuWork;
     std::unique_ptr<CellMenuRoad> cellMenu;
 
     QPointer<QWidget> welcome;
@@ -1052,10 +1055,17 @@ void Program::Graph::connectParts() {
         menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
         if (onTop) mainWindow.SetTopMost(true);
     };
+    cellMenuDialogs = std::make_unique<ProgramCellMenuDialogs>(look, app, dataFiles, services.clock, mainWindow,
+                                                               confirmations, colors, [this] { saveSettings(); });
+    cellMenuWork = std::make_unique<CellMenuWork>(CellMenuWorkParts{
+        app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds, mainWindow,
+        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs, [this] {
+            if (watcher) watcher->tick();
+        }});
     cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
-        mainWindowStandIn, confirmations, editor, graphicsEditor, pictureBrowser, protection, numberedNames, moves,
-        rings, colors, edit, cellMenuStandIn, [this](const core::MoveResult& result) { showMoveResult(result); },
+        mainWindowStandIn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
+        edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
         [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);

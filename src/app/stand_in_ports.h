@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "app/cell_menu_road.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
@@ -272,18 +271,6 @@ public:
         return core::FolderChoice::Cancelled;
     }
     void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
-};
-
-// The cell commands' work whose dialogs and roads are not built yet.
-class StandInCellMenuWork : public CellMenuStillToBuild {
-public:
-    void SplitClip(const QString&, const QString&) override { StandIn("the split options: SplitClip"); }
-    void JoinClips(core::CellGrid) override { StandIn("the join options: JoinClips"); }
-    void ShowDateStamp(core::CellRef) override { StandIn("the date stamp dialog: DateStamp"); }
-    void SaveClipAsFile(core::CellRef, bool) override { StandIn("the clip Save As: SaveClipAsFile"); }
-    void SaveClipAsDefaultType(core::CellRef, bool) override {
-        StandIn("the clip Save As: SaveClipAsDefaultType");
-    }
 };
 
 // The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the

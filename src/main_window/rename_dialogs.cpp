@@ -133,7 +133,8 @@ ClipNaming::ClipNaming(core::LookEnvironment& env, core::ColorChoosers& colours,
       mainWindow_(mainWindow),
       cells_(cells) {}
 
-std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop) {
+std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target,
+                                                    const core::DialogPlacer& place, bool onTop) {
     const QRect main = mainWindow_.Geometry();
     const core::MonitorInfo opener = core::dialogOpenerMonitor(
         env_,
@@ -147,8 +148,7 @@ std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, 
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<RenameDialog>(env_, colours_, files_, target, onTop, monitor);
         },
-        [](RenameDialog& dialog) { return dialog.outcome(); },
-        [topLeft](const core::TwipsBox&) { return topLeft; });
+        [](RenameDialog& dialog) { return dialog.outcome(); }, place);
     if (outcome && target.Cell.grid != core::CellGrid::FloatingColumn) {
         cells_.SetCellBackColor(target.Cell, outcome->Color);
         cells_.SetCellCaption(target.Cell, cells_.FitCellCaption(outcome->Name));
@@ -160,7 +160,7 @@ std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, 
     return outcome;
 }
 
-RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+RecolorAnswer ClipNaming::ShowRecolor(const core::DialogPlacer& place, const core::MonitorInfo& opener,
                                       core::GridWindow from) {
     HideViewer(preview_);
     RecolorAnswer answer = core::ShowDialog<RecolorDialog>(
@@ -168,12 +168,21 @@ RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& 
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<RecolorDialog>(env_, colours_, monitor);
         },
-        [](RecolorDialog& dialog) { return dialog.answer(); },
-        [topLeft](const core::TwipsBox&) { return topLeft; });
+        [](RecolorDialog& dialog) { return dialog.answer(); }, place);
     if (env_.EmergencyExit || from == core::GridWindow::FloatingColumn) return answer;
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     StartViewerTimer(column_, preview_);
     return answer;
+}
+
+std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop) {
+    return ShowRename(
+        target, [topLeft](const core::TwipsBox&) { return topLeft; }, onTop);
+}
+
+RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+                                      core::GridWindow from) {
+    return ShowRecolor([topLeft](const core::TwipsBox&) { return topLeft; }, opener, from);
 }
 
 }  // namespace ovanta::main_window

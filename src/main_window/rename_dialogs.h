@@ -81,10 +81,15 @@ public:
                core::PreviewPort& preview, core::FloatingColumnPort& column,
                core::MainWindowFramePort& mainWindow, core::CellCaptionsPort& cells);
 
-    // Rename at this top-left corner (screen twips), on the main window's monitor. The outcome
+    // Rename where `place` puts it (screen twips), on the main window's monitor. The outcome
     // when OK wrote the clip.
+    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, const core::DialogPlacer& place,
+                                            bool onTop);
+    // Recolor where `place` puts it; `opener` the monitor of the window it is asked from.
+    RecolorAnswer ShowRecolor(const core::DialogPlacer& place, const core::MonitorInfo& opener,
+                              core::GridWindow from = core::GridWindow::Main);
+    // The same at a fixed top-left corner (screen twips).
     std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop);
-    // Recolor at this place; `opener` the monitor of the window it is asked from.
     RecolorAnswer ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
                               core::GridWindow from = core::GridWindow::Main);
 
