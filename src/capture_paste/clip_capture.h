@@ -142,6 +142,11 @@ public:
     // file copy) gives two clips: the file list, and then, newest, its picture.
     CaptureEnd StoreNewClip(const QString& text, const QString& sourceTitle);
 
+    // A text written in the text clip editor, stored as a new slot clip from blocks in memory:
+    // the files and history a capture writes, `source` as its source note, and the mark of a
+    // clip saved by the editor. The clipboard is not touched. A failure has been reported.
+    CaptureEnd StoreEditedText(const QString& text, const QString& source);
+
     // Rewrites the slot's clip as the trimmed text.
     void TrimLazyMouseClip(const QString& text, int slot, const QString& sourceLine);
 

@@ -15,10 +15,16 @@ enum class FileError;
 
 namespace ovanta::core {
 
+inline constexpr QStringView kEditInProgressCaption = u" --Edit in progress--";
+
 // One cell of the top row as the main window shows it.
 struct SlotCell {
     QString caption;
     qint32 backColor = kSlotColor;
+    // Marks kept in memory only, moved with the clip by every shift: the text clip editor has
+    // this clip open, and the clip was saved by the editor (made in this program).
+    bool editInProgress = false;
+    bool savedByEditor = false;
 
     bool operator==(const SlotCell&) const = default;
 };
@@ -82,6 +88,14 @@ public:
     // slot, or -1 with `result` saying why.
     int placeNewClip(bool latestFirst, SlotResult* result = nullptr);
 
+    // The edit mark: one slot at most, shown with the caption " --Edit in progress--"; the
+    // caption the cell had is given back. -1: no slot is being edited (or it scrolled off).
+    QString markEditInProgress(int slot);
+    void clearEditInProgress(const QString& caption);
+    int editInProgressSlot() const;
+    void markSavedByEditor(int slot);
+    bool savedByEditor(int slot) const;
+
     // Reverses the order of the used slots, their files, captions and colours (for a change
     // between latest first and latest last). On a failed move the moves made so far are
     // undone and the row is left as it was.
@@ -93,7 +107,8 @@ public:
     // Run at start, before ReloadClipboardSlots.
     Reversal finishSlotReversal();
 
-    // Rebuilds the captions, colours and LastSlotIndex from the files. LastSlotIndex is the
+    // Rebuilds the captions, colours and LastSlotIndex from the files; the marks go, as the
+    // files may have moved in ways the row did not follow. LastSlotIndex is the
     // count of content files less one, raised to the highest slot number found.
     // `fitCaption` fits a name to the cell (none: the name as it is). With MissingFile, as the
     // row is shown at start, a used slot without its content file, its description or a name in
