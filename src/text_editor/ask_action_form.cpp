@@ -7,21 +7,7 @@
 
 namespace ovanta::text_editor {
 
-OfferDescriptions offerDescriptions(QChar kind) {
-    switch (kind.toLatin1()) {
-        case 'P':
-            return {QStringLiteral("Paste or use Run button."), QStringLiteral("Just run the program. - Never paste.")};
-        case 'F':
-            return {QStringLiteral("Paste or use Open button."), QStringLiteral("Just open the file. - Never Paste")};
-        case 'E':
-            return {QStringLiteral("Paste or use Eml button."), QStringLiteral("Just start an email. - Never paste.")};
-        default:
-            return {QStringLiteral("Paste or use Net button."),
-                    QStringLiteral("Just open the web page. - Never paste.")};
-    }
-}
-
-AskActionForm::AskActionForm(core::LookEnvironment& env, QChar kind, const QRect& editor, bool onTop,
+AskActionForm::AskActionForm(core::LookEnvironment& env, OfferKind kind, const QRect& editor, bool onTop,
                              QWidget* parent)
     : core::FramedDialog(env, QStringLiteral("AskActionForm"), 5400, 2880,
                          core::ChromeParts::titleStripOnly(true, true), parent) {
@@ -30,9 +16,8 @@ AskActionForm::AskActionForm(core::LookEnvironment& env, QChar kind, const QRect
     core::FormLayout& f = form();
     Label1x = core::addLabel(f, this, QStringLiteral("Label1x"), QStringLiteral("How would you like to use this ?"),
                              {240, 510, 4920, 300}, 9.75);
-    const OfferDescriptions texts = offerDescriptions(kind);
     const QString names[2] = {QStringLiteral("Regular Clip"), QStringLiteral("Shortcut only")};
-    const QString descriptions[2] = {texts.regular, texts.shortcut};
+    const QString descriptions[2] = {regularClipDescription(kind), shortcutOnlyDescription(kind)};
     for (int i = 0; i < 2; ++i) {
         const double top = 930 + i * 600;
         auto* option = new QRadioButton(this);

@@ -7,16 +7,9 @@
 #include <array>
 
 #include "core/look/window_chrome.h"
+#include "text_editor/offer_action.h"
 
 namespace ovanta::text_editor {
-
-// The two descriptions the offer shows for a kind of text: 'P' a program, 'F' a file, 'E' an
-// e-mail address, 'N' a web address.
-struct OfferDescriptions {
-    QString regular;
-    QString shortcut;
-};
-OfferDescriptions offerDescriptions(QChar kind);
 
 // AskActionForm: "How would you like to use this ?" with "Regular Clip" chosen at first and
 // "Shortcut only". A click on an option, its name or its description chooses it and closes
@@ -24,7 +17,7 @@ OfferDescriptions offerDescriptions(QChar kind);
 class AskActionForm : public core::FramedDialog {
     Q_OBJECT
 public:
-    AskActionForm(core::LookEnvironment& env, QChar kind, const QRect& editor, bool onTop,
+    AskActionForm(core::LookEnvironment& env, OfferKind kind, const QRect& editor, bool onTop,
                   QWidget* parent = nullptr);
 
     QLabel* Label1x = nullptr;
