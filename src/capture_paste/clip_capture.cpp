@@ -189,7 +189,7 @@ void ClipCapture::setSlotCaption(int slot, const QString& caption) {
 
 void ClipCapture::processTextBlock(Capture& capture, const QByteArray& data, bool unicode) {
     QString preview = core::capturePreviewText(data, unicode);
-    if (!c_.autoNames.NextClipName.isEmpty()) preview = c_.autoNames.NextAutoClipName();
+    if (!c_.autoNames.NextClipName.isEmpty() && !editedSource_) preview = c_.autoNames.NextAutoClipName();
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
         return c_.cells.FitCellCaption(caption) == caption ? 0 : 1;
     };
@@ -402,7 +402,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     if (c_.services.RestoreHighlightedCells) c_.services.RestoreHighlightedCells();
 
     // What is offered.
-    capture.captureMode = c_.settings.Record.CaptureMode;
+    capture.captureMode = editedSource_ ? kCaptureModeTextOnly : c_.settings.Record.CaptureMode;
     const bool offersUnicode = capture.formats.contains(clipboard_format::UnicodeText);
     capture.hasText = capture.formats.contains(clipboard_format::Text) || offersUnicode;
     capture.textFormat = offersUnicode ? clipboard_format::UnicodeText : clipboard_format::Text;
@@ -421,6 +421,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
                                             !c_.state.CurrentPicturePath.isEmpty()
                                         ? std::exchange(c_.state.CurrentPicturePath, QString())
                                         : sourceTitle);
+    if (editedSource_) capture.sourceLine = core::fitText(*editedSource_, core::kSourceChars);
 
     // The blocks. The main window takes no clicks while the slot's files are written.
     c_.mainWindow.SetEnabled(false);
@@ -433,7 +434,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     c_.mainWindow.SetEnabled(true);
     if (nothingKept) {
         // No clip, and no slot was taken for it: contents that answered are not looked at again.
-        if (ok) c_.marker.PutOwnClipboardMarker();
+        if (ok && !editedSource_) c_.marker.PutOwnClipboardMarker();
         return ok ? CaptureEnd::NothingKept : CaptureEnd::ClipboardFailed;
     }
     if (!written) return capture.filesWritten ? CaptureEnd::SlotsFailed : CaptureEnd::FilesFailed;
@@ -450,8 +451,33 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         appendFileListText(capture, firstClipServed_);
         return CaptureEnd::Stored;
     }
+    if (editedSource_) {
+        finishEdited(capture);
+        return CaptureEnd::Stored;
+    }
     finish(capture, text);
     return CaptureEnd::Stored;
+}
+
+CaptureEnd ClipCapture::StoreEditedText(const QString& text, const QString& source) {
+    const QList<ClipboardBlock> blocks{{clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}};
+    editedSource_ = source;
+    const CaptureEnd end = store(QString(), QString(), &blocks);
+    editedSource_.reset();
+    return end;
+}
+
+void ClipCapture::finishEdited(Capture& capture) {
+    // As finish(), without the clipboard and what answers a copy made by the user.
+    bool historyWritten = true;
+    if (c_.settings.Record.HistoryOff == 0) {
+        const core::RingResult history = c_.rings.AddToHistory(capture.slot);
+        historyWritten = history.ok();
+        if (!historyWritten) c_.files.ReportWriteFailure(history.error);
+    }
+    if (historyWritten) c_.files.WritesRecovered();
+    c_.capturedClip.LoadMoves(capture.slot);
+    c_.clipSlots.markSavedByEditor(capture.slot);
 }
 
 void ClipCapture::finish(Capture& capture, const QString& text) {

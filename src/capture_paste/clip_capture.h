@@ -162,6 +162,7 @@ private:
     void processTextBlock(Capture& capture, const QByteArray& data, bool unicode);
     bool writeFiles(Capture& capture);
     void finish(Capture& capture, const QString& text);
+    void finishEdited(Capture& capture);
     void setSlotCaption(int slot, const QString& caption);
     QSize thumbnailBox() const;
     QString sourceLine(const QString& sourceTitle) const;
@@ -171,6 +172,7 @@ private:
     QImage secondClipPicture_;
     QString secondClipName_;
     QList<platform::ClipboardBlock> firstClipServed_;
+    std::optional<QString> editedSource_;  // while StoreEditedText stores
 };
 
 }  // namespace ovanta::capture_paste

@@ -14,7 +14,8 @@
 
 namespace ovanta::platform {
 class FileSystem;
-}
+class Shell;
+}  // namespace ovanta::platform
 
 namespace ovanta::core {
 struct AppState;
@@ -78,6 +79,7 @@ struct EditorSessionContext {
     platform::FileSystem& files;  // reads
     core::FileLayer& layer;       // writes
     core::CellCaptionsPort& cells;
+    platform::Shell& shell;  // whether a path names a program, for the offer
     EditorHost& host;
     ScriptCheck& scriptCheck = passThroughScriptCheck();
 };
@@ -101,10 +103,10 @@ struct EditorDocument {
 
 // What the window holds when it saves or closes.
 struct EditorFields {
-    QString text;                   // stored form (CR LF)
-    QString name;                   // the name box
-    std::optional<qint32> colour;   // the selected colour button's colour; none selected: nullopt
-    QString source;                 // Text2
+    QString text;                  // stored form (CR LF)
+    QString name;                  // the name box
+    std::optional<qint32> colour;  // the selected colour button's colour; none selected: nullopt
+    QString source;                // Text2
 };
 
 enum class OpenOutcome {
@@ -126,8 +128,10 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::NothingWritten;
     QString text;         // the text after the script check and the offer ("<@>")
     bool unload = false;  // a save and exit that wrote: the editor closes without the question
-    bool wrote() const { return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NameOnly ||
-                                outcome == SaveOutcome::StoredAsNew; }
+    bool wrote() const {
+        return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NameOnly ||
+               outcome == SaveOutcome::StoredAsNew;
+    }
 };
 
 enum class CloseDecision { Close, Stay };
@@ -163,6 +167,7 @@ public:
 
     // The colour button to select for the clip's colour among the 15 choices: the first that
     // has it when the colour is light, else the first button; -1 when a light colour has none.
+    // A new clip (the document does not exist) selects the first button.
     static int colourButtonFor(qint32 colour, const std::array<qint32, kColourButtons>& choices);
 
     // SaveBtn_Click: the script check, the offer of an action, SaveWholeClip. `saveAndExit`:
@@ -188,12 +193,10 @@ public:
     Reshow reshow;
 
 private:
-    QString pathsFor(core::CellRef cell);
-    void load();
-    void readClip();
-    int editedSlot() const;
+    OpenOutcome readClip();
+    void saveTrailerOnly(const EditorFields& fields);
     QString autoName(const QString& text) const;
-    qint32 chosenColour(std::optional<qint32> colour, bool whiteWhenNone) const;
+    qint32 slotColour(qint32 colour) const;
 
     EditorSessionContext c_;
     EditorDocument doc_;

@@ -46,6 +46,11 @@ std::optional<SlotName> parseSlotName(const QString& name) {
 
 constexpr char kParkedSuffix[] = ".old";
 
+void clearMarks(SlotCell& cell) {
+    cell.editInProgress = false;
+    cell.savedByEditor = false;
+}
+
 QString partExtension(ClipPart part) {
     switch (part) {
         case ClipPart::Data:
@@ -170,6 +175,7 @@ SlotResult ClipboardSlots::ShiftClipsDown() {
         if (!result.ok()) return result;
         row_.cells[n + 1] = row_.cells[n];
         row_.cells[n].backColor = kSlotColor;
+        clearMarks(row_.cells[n]);
         if (row_.lastShownSlot == n) row_.lastShownSlot = n + 1;
         ++moved;
     }
@@ -186,6 +192,7 @@ SlotResult ClipboardSlots::ShiftClipsUp() {
         if (!result.ok()) return result;
         row_.cells[n - 1] = row_.cells[n];
         row_.cells[n].backColor = kSlotColor;
+        clearMarks(row_.cells[n]);
         if (row_.lastShownSlot == n) row_.lastShownSlot = n - 1;
         ++moved;
     }
@@ -334,8 +341,10 @@ int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
     for (const auto& [from, to] : steps) {
         row_.cells[to] = row_.cells[from];
         row_.cells[from].backColor = kSlotColor;
+        clearMarks(row_.cells[from]);
         if (row_.lastShownSlot == from) row_.lastShownSlot = to;
     }
+    clearMarks(row_.cells[slot]);
     if (latestFirst) {
         row_.lastSlotIndex = std::min(last + 1, kSlotCount - 1);
     } else if (steps.isEmpty()) {
@@ -343,6 +352,37 @@ int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
     }
     if (out) *out = {};
     return slot;
+}
+
+QString ClipboardSlots::markEditInProgress(int slot) {
+    if (slot < 0 || slot >= kSlotCount) return {};
+    clearEditInProgress(QString());
+    SlotCell& cell = row_.cells[std::size_t(slot)];
+    cell.editInProgress = true;
+    return std::exchange(cell.caption, kEditInProgressCaption.toString());
+}
+
+void ClipboardSlots::clearEditInProgress(const QString& caption) {
+    for (SlotCell& cell : row_.cells) {
+        if (!cell.editInProgress) continue;
+        cell.editInProgress = false;
+        cell.caption = caption;
+    }
+}
+
+int ClipboardSlots::editInProgressSlot() const {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (row_.cells[std::size_t(slot)].editInProgress) return slot;
+    }
+    return -1;
+}
+
+void ClipboardSlots::markSavedByEditor(int slot) {
+    if (slot >= 0 && slot < kSlotCount) row_.cells[std::size_t(slot)].savedByEditor = true;
+}
+
+bool ClipboardSlots::savedByEditor(int slot) const {
+    return slot >= 0 && slot < kSlotCount && row_.cells[std::size_t(slot)].savedByEditor;
 }
 
 ClipboardSlots::Reversal ClipboardSlots::finishSlotReversal() {

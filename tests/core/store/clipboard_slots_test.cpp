@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "doubles/fake_file_system.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
@@ -125,6 +127,34 @@ TEST_F(ClipboardSlotsTest, LatestFirstWithRoomGrowsTheRow) {
     fs.addFolder(QStringLiteral("/data/Empty"));
     EXPECT_EQ(empty.takeSlotForNewClip(true), 0);
     EXPECT_EQ(empty.row().lastSlotIndex, 0);
+}
+
+TEST_F(ClipboardSlotsTest, TheEditorsMarksMoveWithTheirClipAndNeverReachTheDisk) {
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        int editedAfter;  // -1: the clip left the row
+    } cases[] = {
+        {"shift down", [&] { clipSlots.takeSlotForNewClip(true); }, 3},
+        {"shift up", [&] { clipSlots.takeSlotForNewClip(false); }, 1},
+        {"reversal", [&] { clipSlots.RefreshTopRowCells(); }, 22},
+        {"a new clip, latest first", [&] { clipSlots.placeNewClip(true); }, 3},
+        {"reload", [&] { clipSlots.ReloadClipboardSlots(); }, -1},
+    };
+    for (const Case& c : cases) {
+        fill(25);
+        const QByteArray description = *fs.contents(path(2, ".tmb"));
+        EXPECT_EQ(clipSlots.markEditInProgress(2), label(2)) << c.what;
+        clipSlots.markSavedByEditor(2);
+        EXPECT_EQ(clipSlots.row().cells[2].caption, QStringLiteral(" --Edit in progress--")) << c.what;
+        EXPECT_EQ(fs.contents(path(2, ".tmb")), description) << c.what;
+        c.move();
+        EXPECT_EQ(clipSlots.editInProgressSlot(), c.editedAfter) << c.what;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            EXPECT_EQ(clipSlots.savedByEditor(slot), slot == c.editedAfter) << c.what << " " << slot;
+        clipSlots.clearEditInProgress(label(2));
+        EXPECT_EQ(clipSlots.editInProgressSlot(), -1) << c.what;
+    }
 }
 
 TEST_F(ClipboardSlotsTest, AFailedMoveStopsTheShiftAndLosesNoFile) {
