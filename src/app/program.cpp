@@ -262,8 +262,8 @@ struct Program::Graph {
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
                                  colors, [this] { editorStandIn.ReloadFloatingColumn(); },
                                  [this] { saveSettings(); }}};
-    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, confirmations, editorProgram,
-                                              editorStandIn, text_editor::passThroughScriptCheck(),
+    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
+                                              editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
                                               protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};

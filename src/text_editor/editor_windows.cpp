@@ -20,7 +20,7 @@ constexpr qint32 kEditorRefusedClose = 39;  // RequestCode: the main window stay
 
 EditorWindows::EditorWindows(EditorWindowsContext context)
     : c_(std::move(context)),
-      session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, *this, c_.scriptCheck}) {}
+      session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}) {}
 
 EditorWindows::~EditorWindows() {
     delete window_.data();

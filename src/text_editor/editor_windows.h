@@ -46,6 +46,7 @@ struct EditorWindowsContext {
     platform::FileSystem& files;
     core::FileLayer& layer;
     core::CellCaptionsPort& cells;
+    platform::Shell& shell;
     core::SaveChangesPort& saveChanges;
     EditorProgram& program;
     EditorStillToBuild& later;

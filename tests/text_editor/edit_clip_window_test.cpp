@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
 #include "core/store/file_layer.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
@@ -116,7 +117,7 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
-    EditorWindows editor{{env, state, fake.files, layer, ports, saveChanges, program, program,
+    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
                           passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
 };
 
