@@ -351,7 +351,14 @@ void EditClip::TimerPosn_Timer() {
     applyScriptBar();
     if (wasScript != (bar_.ScriptBar == 1)) paintMenuLabels();
     if (!env().EmergencyExit && RecordEditorGeometry(settings_, geometryNow())) services_.SaveSettings();
-    if (checkMonitor() == core::LargeWindowMonitorCheck::Action::Relayout) layOutPanes();
+    // Laid out again for a monitor of another scale, the window keeps its size in that scale.
+    const QSize before = size();
+    const double oldScale = env().monitor(chrome().LayoutMonitorIndex).Scale;
+    if (checkMonitor() == core::LargeWindowMonitorCheck::Action::Relayout && !isMaximized()) {
+        const double ratio = env().monitor(chrome().LayoutMonitorIndex).Scale / oldScale;
+        resize(int(std::lround(before.width() * ratio)), int(std::lround(before.height() * ratio)));
+        layOutPanes();
+    }
 }
 
 void EditClip::TimerMainmenu_Timer() {
@@ -367,9 +374,8 @@ void EditClip::TimerMainmenu_Timer() {
 void EditClip::layOutPanes() {
     if (!Text1 || !CtrlFrame) return;
     EditorPaneDesign d;
-    d.text1Top = form().lookPlace(QStringLiteral("Text1")).Top > 0
-                     ? toPixels(form().lookPlace(QStringLiteral("Text1")).Top)
-                     : Text1->y();
+    const double scale = form().look().Scale > 0 ? form().look().Scale : 1.0;
+    d.text1Top = toPixels(kText1Top * scale);
     d.text2Height = Text2->height();
     d.ctrlFrameWidth = CtrlFrame->width();
     d.ctrlFrameTop = CtrlFrame->y();
