@@ -76,10 +76,10 @@ EditClip::EditClip(core::LookEnvironment& env, core::SettingsRecord& settings, c
     connect(&chrome(), &core::WindowChrome::laidOut, this, &EditClip::layOutPanes);
     buildControls();
     ColorOptions = new core::ColorOptionButtons(CtrlFrame, form(), env, colours, {60, 900}, 5, 420, 60);
+    // A right click redefines the button's colour (the buttons' own behaviour).
     for (int i = 0; i < 15; ++i) {
         QPushButton* button = ColorOptions->ColorOption(i);
         watchHelp(button, "color");
-        connect(button, &QPushButton::customContextMenuRequested, this, [this, i] { ColorOptions->redefine(i); });
         connect(button, &QPushButton::clicked, this, [this] { Text1->setFocus(); });
     }
 
