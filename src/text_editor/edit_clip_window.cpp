@@ -73,7 +73,11 @@ EditClip::EditClip(core::LookEnvironment& env, core::SettingsRecord& settings, c
     // "X" is the Exit button.
     disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::closeClicked, this, &EditClip::exitClicked);
-    connect(&chrome(), &core::WindowChrome::laidOut, this, &EditClip::layOutPanes);
+    connect(&chrome(), &core::WindowChrome::laidOut, this, [this] {
+        if (!Text1) return;
+        applyEditorFont();
+        layOutPanes();
+    });
     buildControls();
     ColorOptions = new core::ColorOptionButtons(CtrlFrame, form(), env, colours, {60, 900}, 5, 420, 60);
     // A right click redefines the button's colour (the buttons' own behaviour).
@@ -203,6 +207,7 @@ void EditClip::loadFrame() {
     move(toPixels(start.rect.Left), toPixels(start.rect.Top));
     resize(toPixels(start.rect.Width), toPixels(start.rect.Height));
     if (start.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    applyEditorFont();
     paintMenuLabels();
     ColorOptions->LoadChoiceColors();
     applyScriptBar();
@@ -210,6 +215,19 @@ void EditClip::loadFrame() {
     HelpLabel[1]->clear();
     layOutPanes();
     TimerPosn->start();
+}
+
+void EditClip::applyEditorFont() {
+    const QString name = core::decodeFontName(
+        QByteArrayView(settings_.EditorFontName.data(), qsizetype(settings_.EditorFontName.size())));
+    if (name.isEmpty() || settings_.EditorFontSize <= 0) return;
+    QFont font(name);
+    const double scale = env().monitor(chrome().LayoutMonitorIndex).Scale;
+    font.setPointSizeF(core::toolkitPointSize(settings_.EditorFontSize * scale, *Text1));
+    font.setBold(settings_.EditorFontBold != 0);
+    font.setItalic(settings_.EditorFontItalic != 0);
+    font.setUnderline(settings_.EditorFontUnderline != 0);
+    Text1->setFont(font);
 }
 
 void EditClip::setEncrypted(bool encrypted) {

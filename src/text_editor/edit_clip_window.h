@@ -111,6 +111,8 @@ public:
 
 private:
     void buildControls();
+    // Text1 in the editor font of the settings, at the monitor's scale.
+    void applyEditorFont();
     void paintMenuLabels();
     void layOutPanes();
     void applyScriptBar();
