@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <cmath>
 
@@ -452,6 +453,14 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
         LTBtn->hide();
         Text1->setFocus();
         return true;
+    }
+    // The menu strip between its labels moves the window like the title strip.
+    if (watched == NewMenu && type == QEvent::MouseButtonPress && !isMaximized()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && !NewMenu->childAt(press->position().toPoint()) && windowHandle()) {
+            windowHandle()->startSystemMove();
+            return true;
+        }
     }
     if (watched == ClipName) {
         if (type == QEvent::FocusIn) QTimer::singleShot(0, ClipName, &QLineEdit::selectAll);
