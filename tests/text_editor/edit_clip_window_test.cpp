@@ -14,6 +14,8 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "support/byte_fixture.h"
+#include "main_window/dialog_test_helpers.h"
+#include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
 
 namespace ovanta::text_editor {
@@ -259,6 +261,38 @@ TEST_F(EditClipWindow, TheMainWindowsRefusedCloseBringsTheEditorForwardWithItsMe
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_TRUE(editor.IsEditorOpen());
+}
+
+TEST_F(EditClipWindow, AProgramPathSavedAsShortcutOnlyGetsItsMarkAfterTheQuestion) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("C:\\Tools\\app.exe /s"));
+    QStringList descriptions;
+    testing::whenShown<AskActionForm>([&](AskActionForm& form) {
+        descriptions = {form.Label1x->text(), form.Label2[0]->text(), form.Label2[1]->text()};
+        EXPECT_TRUE(form.Option1[0]->isChecked());
+        // A click on the second option's description chooses it and closes the dialog.
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(form.Label2[1], &click);
+    });
+    window.SaveBtn->click();
+    EXPECT_EQ(descriptions, QStringList({QStringLiteral("How would you like to use this ?"),
+                                         QStringLiteral("Paste or use Run button."),
+                                         QStringLiteral("Just run the program. - Never paste.")}));
+    EXPECT_EQ(window.text(), QStringLiteral("C:\\Tools\\app.exe /s<@>"));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textRecord(QStringLiteral("C:\\Tools\\app.exe /s<@>")));
+}
+
+TEST_F(EditClipWindow, EnterOnTheOfferKeepsARegularClip) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("www.example.com"));
+    testing::whenShown<AskActionForm>([](AskActionForm& form) {
+        EXPECT_EQ(form.Label2[1]->text(), QStringLiteral("Just open the web page. - Never paste."));
+        testing::typeKey(form, Qt::Key_Return);
+    });
+    window.SaveBtn->click();
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("www.example.com")));
 }
 
 }  // namespace
