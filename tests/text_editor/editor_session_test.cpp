@@ -277,8 +277,7 @@ TEST_F(EditorSessionTest, WhiteBecomesTheSlotYellowForSlotsOnly) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(open(c.grid, 0), text_editor::OpenOutcome::Opened);
-        ASSERT_EQ(session.SaveBtn_Click(fields(QStringLiteral("changed"), "N", c.chosen)).outcome,
-                  SaveOutcome::Saved);
+        ASSERT_TRUE(session.SaveBtn_Click(fields(QStringLiteral("changed"), "N", c.chosen)).wrote());
         const core::ClipFileSet files = c.grid == CellGrid::Sheet ? sheet(0) : rig.clipSlots.files(0);
         EXPECT_EQ(core::readClipTrailer(file(files.description)).colour, c.stored) << int(c.grid) << c.chosen;
         session.unload();
