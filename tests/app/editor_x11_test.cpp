@@ -101,7 +101,7 @@ TEST_F(EditorOnX11, DISABLED_TheCellMenuOpensTheEditorAndASavedEditPastesFromThe
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
     text_editor::EditClip* editor = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (editor = shownWindow<text_editor::EditClip>()) != nullptr; }, 5000))
-        << "the editor did not open";
+        << "the editor did not open; the menu " << (opened ? "opened" : "did not open");
     watch.stop();
     EXPECT_TRUE(opened) << "no menu opened";
 
