@@ -22,6 +22,7 @@
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
 #include "app/program_function_buttons.h"
+#include "app/program_editor.h"
 #include "app/program_icons.h"
 #include "app/program_logon.h"
 #include "app/program_protection.h"
@@ -102,6 +103,7 @@
 #include "platform/platform.h"
 #include "platform/session_end.h"
 #include "protection/backup_actions.h"
+#include "protection/logon_clip.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -200,8 +202,8 @@ struct Program::Graph {
                                app.Monitors,
                                programFolder()};
     // The text tools: the clean-up functions and their option dialogs; the editor's windows
-    // by the stand-in.
-    text_editor::TextTools editor{look, app, files, editorStandIn};
+    // (made below, over the main window).
+    text_editor::TextTools editor{look, app, files, editorWindows};
     core::Sounds sounds{services.sound, programFolder()};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
     menus_options::MenusOptions menus{look, app, menusStandIn};
@@ -265,6 +267,13 @@ struct Program::Graph {
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
+    // The text clip editor: its document and its window; what it still lacks, by the stand-in.
+    ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
+                                 colors, [this] { editorStandIn.ReloadFloatingColumn(); },
+                                 [this] { saveSettings(); }}};
+    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
+                                              editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
+                                              protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -594,7 +603,7 @@ void Program::Graph::startWatcher() {
     // The user copies from the text clip editor and the copy-into setup: in front, they are
     // another program's window.
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
-        return (editor.IsEditorOpen() && editorStandIn.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
+        return (editor.IsEditorOpen() && editorWindows.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
     };
     // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
@@ -839,7 +848,7 @@ void Program::Graph::wireShutdown() {
         if (main_window::EditWindow* window = mainWindow.window()) window->unload();
     };
     steps.EndProcess = [](int exitCode) { QCoreApplication::exit(exitCode); };
-    steps.ActivateTextEditor = [this] { editorStandIn.ActivateTextEditor(); };
+    steps.ActivateTextEditor = [this] { editorWindows.ActivateTextEditor(); };
     steps.SaveViewIfUnsettled = [this] { windowView.SaveViewIfUnsettled(); };
     steps.CopyIntoSetupOpen = [this] { return copyInto.CopyIntoSetupOpen(); };
     steps.UnloadCopyIntoSetup = [this] { copyInto.UnloadCopyIntoSetup(); };

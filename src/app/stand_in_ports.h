@@ -25,6 +25,7 @@
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
+#include "text_editor/editor_windows.h"
 #include "text_editor/text_tools.h"
 #include "platform/file_system.h"
 #include "platform/window_system.h"
@@ -99,45 +100,26 @@ public:
     }
 };
 
-// The text clip editor's windows until they exist: none is ever open.
-class StandInTextEditorWindows : public text_editor::TextEditorStillToBuild {
+// The text clip editor's parts still to come: its drop-down menus and their commands, its own
+// find and spelling, and the floating column it refreshes.
+class StandInTextEditorWindows : public text_editor::EditorStillToBuild {
 public:
     // The main window's find dialog is built; the editor's own find dialogs are not.
     explicit StandInTextEditorWindows(main_window::FindDialog& finder) : finder_(finder) {}
 
-    bool IsEditorOpen() override {
-        StandIn("the text tools: IsEditorOpen");
-        return false;
-    }
-    bool UnloadEditor() override {
-        StandIn("the text tools: UnloadEditor");
-        return true;
-    }
-    void SetEditorSelection(core::TextSelection) override { StandIn("the text tools: SetEditorSelection"); }
-    core::TextSelection EditorSelection() override {
-        StandIn("the text tools: EditorSelection");
-        return {};
-    }
-    void SetControlsEnabled(bool) override { StandIn("the text tools: SetControlsEnabled"); }
-    void SetTimerEnabled(core::TextEditorTimer, bool) override { StandIn("the text tools: SetTimerEnabled"); }
     std::optional<QString> ShowFinderForm() override { return finder_.ShowFinderForm(); }
     QPoint SpellCursorPos() override {
         StandIn("the text tools: SpellCursorPos");
         return {};
     }
-    void ShowEditClip(const core::ClipEditRequest&) override { StandIn("the text tools: ShowEditClip"); }
-    void ReturnToEditor(bool) override { StandIn("the text tools: ReturnToEditor"); }
+    void ShowEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
+    void UnloadEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
+    void RunEditorMenuCommand(int) override { StandIn("the text tools: the editor's menu commands"); }
 
-    // What the program's bags ask of the editor beyond its port.
-    // WatcherServices::CountsAsForeign: the open editor is this window.
-    bool IsEditorWindow(platform::WindowId) {
-        StandIn("the text tools: IsEditorWindow");
-        return false;
-    }
-    // ShutdownServices::ActivateTextEditor: brings the open editor forward.
-    void ActivateTextEditor() { StandIn("the text tools: ActivateTextEditor"); }
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
+    // List.ReloadList after an edit of a floating-column clip.
+    void ReloadFloatingColumn() { StandIn("the floating column: ReloadList"); }
 
 private:
     main_window::FindDialog& finder_;

@@ -1,0 +1,50 @@
+#include "app/program_editor.h"
+
+#include "capture_paste/clip_capture.h"
+#include "capture_paste/log_on_request.h"
+#include "core/look/dialog_steps.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_store_paths.h"
+#include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+
+namespace ovanta::app {
+
+core::ClipFileSet ProgramEditor::clipFiles(core::CellRef cell) {
+    const core::ClipFolders folders = core::clipFoldersFor(core::storeRootsFor(p_.app));
+    switch (cell.grid) {
+        case core::CellGrid::ClipboardSlots:
+            return core::clipFilesFor(folders, core::kSourceSlots, cell.index);
+        case core::CellGrid::FloatingColumn:
+            return core::clipFilesFor(folders, core::kSourceFloatingColumn, cell.index);
+        case core::CellGrid::Sheet:
+            break;
+    }
+    return core::clipFilesFor(folders, p_.app.Views.CurrentView.Sheet, cell.index);
+}
+
+bool ProgramEditor::ensureClipKey() {
+    return capture_paste::EnsureClipKey(p_.app, p_.files, p_.sound, p_.protection, capture_paste::LogOnRoad::Editor);
+}
+
+bool ProgramEditor::storeNewSlotClip(const QString& text, const QString& source) {
+    if (!p_.capture) return false;
+    return p_.capture->StoreEditedText(text, source) == capture_paste::CaptureEnd::Stored;
+}
+
+void ProgramEditor::refresh(core::CellGrid grid) {
+    if (grid == core::CellGrid::FloatingColumn) {
+        p_.reloadFloatingColumn();
+        return;
+    }
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
+}
+
+core::MonitorInfo ProgramEditor::MainWindowMonitor() {
+    const QRect window = p_.mainWindow.Geometry();
+    return core::dialogOpenerMonitor(p_.look, core::TwipsBox{double(window.x()), double(window.y()),
+                                                             double(window.width()), double(window.height())});
+}
+
+}  // namespace ovanta::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "text_editor/editor_windows.h"
+
+namespace ovanta::core {
+class ProtectionPort;
+}
+namespace ovanta::capture_paste {
+class ClipCapture;
+}
+namespace ovanta::main_window {
+class EditWindowPort;
+}
+namespace ovanta::platform {
+class Sound;
+}
+
+namespace ovanta::app {
+
+// What the text clip editor asks of the program: the store's files and slots, the log-on, the
+// capture of a slot clip that has scrolled off, the refresh after a save and the settings.
+class ProgramEditor : public text_editor::EditorProgram {
+public:
+    struct Parts {
+        core::AppState& app;
+        core::LookEnvironment& look;
+        platform::FileSystem& files;
+        platform::Sound& sound;
+        core::ProtectionPort& protection;
+        main_window::EditWindowPort& mainWindow;
+        // Made once the store is: they are read at each use.
+        const std::unique_ptr<core::ClipboardSlots>& storeSlots;
+        const std::unique_ptr<capture_paste::ClipCapture>& capture;
+        const std::unique_ptr<core::ColorChoosers>& colours;
+        // The floating column's List.ReloadList, still to come.
+        std::function<void()> reloadFloatingColumn;
+        std::function<void()> saveSettings;
+    };
+    explicit ProgramEditor(Parts parts) : p_(std::move(parts)) {}
+
+    core::ClipFileSet clipFiles(core::CellRef cell) override;
+    core::ClipboardSlots* clipSlots() override { return p_.storeSlots.get(); }
+    bool ensureClipKey() override;
+    bool storeNewSlotClip(const QString& text, const QString& source) override;
+    void refresh(core::CellGrid grid) override;
+    void SaveSettings() override { p_.saveSettings(); }
+    core::MonitorInfo MainWindowMonitor() override;
+    core::ColorChoosers& colourChoosers() override { return *p_.colours; }
+
+private:
+    Parts p_;
+};
+
+}  // namespace ovanta::app
