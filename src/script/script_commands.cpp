@@ -235,6 +235,7 @@ void ScriptCommands::captureOnOff() {
 
 void ScriptCommands::startMenu() {
     if (app_.TargetWindow) services_.windows.activateWindow(app_.TargetWindow);
+    app_.SwallowKeyPress = true;
     // The desktop's menu key is Super; a desktop without such a menu shows nothing.
     services_.keys.keyDown(platform::vk::LeftWin);
     services_.keys.keyUp(platform::vk::LeftWin);
