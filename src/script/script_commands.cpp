@@ -50,10 +50,16 @@ std::optional<qint32> longValue(const QString& text) {
     return static_cast<qint32>(value);
 }
 
+// A text variable's value without its enclosing quotes.
+QString stripQuotes(QString text) {
+    StripQuotes(text);
+    return text;
+}
+
 }  // namespace
 
 QString LiteralKeystrokes(const QString& text) {
-    static constexpr QStringView kSyntax = u"+^%#~(){}[]";
+    static constexpr QStringView kSyntax = u"+^%#~(){}";
     QString keys;
     keys.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -312,7 +318,7 @@ void ScriptCommands::type(QString line) {
     if (word.size() == 8 && word.startsWith(QLatin1String("COUNTER")) && word.at(7) >= u'1' && word.at(7) <= u'9')
         value = QString::number(state_.CounterValues.at(word.at(7).unicode() - u'0'));
     else if (word.size() == 5 && word.startsWith(QLatin1String("TEXT")) && word.at(4) >= u'1' && word.at(4) <= u'9')
-        value = state_.TextValues.at(word.at(4).unicode() - u'0');
+        value = stripQuotes(state_.TextValues.at(word.at(4).unicode() - u'0'));
     else if (word == u"LASTCOPY")
         value = app_.ScriptLastCopy;
     else if (word == u"THISPASTE")

@@ -21,6 +21,7 @@ namespace {
 
 using testing::FakeKeyInjector;
 using testing::FakeWindowSystem;
+using testing::readable;
 
 constexpr QChar kSep = QChar(0x0001);
 
@@ -390,17 +391,22 @@ TEST_F(ScriptCommandsTest, PasteClipReportsItsIdentifierAnswers) {
 TEST_F(ScriptCommandsTest, PasteSendsThePasteKeyOfTheSettingOverTheOwnText) {
     struct Case {
         qint16 method;
-        int key;
         int modifier;
+        int key;  // pressed, or 0 for a typed "v"
     };
-    for (const Case c : {Case{0, 'V', platform::vk::Control}, Case{1, platform::vk::Insert, platform::vk::Shift}}) {
+    for (const Case c : {Case{0, platform::vk::Control, 0}, Case{1, platform::vk::Shift, platform::vk::Insert}}) {
         fake.keyInjector.clear();
         app.Settings.Record.PasteMethod = c.method;
         run(ScriptCommand::Paste, QStringLiteral("Paste\"Hello\""));
-        EXPECT_EQ(platform::fromUnicodeTextFormat(fake.clipboard.contents().at(0).data), QStringLiteral("Hello"));
-        EXPECT_TRUE(marker.IsMarked({fake.clipboard.contents().at(0).format, fake.clipboard.contents().at(1).format}));
-        EXPECT_EQ(pressed(c.key), 1) << c.method;
+        const QList<platform::ClipboardBlock>& contents = fake.clipboard.contents();
+        ASSERT_EQ(contents.size(), 2) << c.method;
+        EXPECT_EQ(platform::fromUnicodeTextFormat(contents.at(0).data), QStringLiteral("Hello"));
+        EXPECT_TRUE(marker.IsMarked({contents.at(0).format, contents.at(1).format}));
         EXPECT_EQ(pressed(c.modifier), 1) << c.method;
+        if (c.key)
+            EXPECT_EQ(pressed(c.key), 1) << c.method;
+        else
+            EXPECT_EQ(typed(), QStringLiteral("v"));
     }
 }
 
@@ -408,7 +414,28 @@ TEST_F(ScriptCommandsTest, ALockedClipboardIsReportedAndNothingPasted) {
     fake.clipboard.setBusyFor(1000000);
     run(ScriptCommand::Paste, QStringLiteral("Paste\"Hello\""));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("AbortForm: The clipboard is locked by another program !")});
-    EXPECT_EQ(pressed('V'), 0);
+    EXPECT_TRUE(fake.keyInjector.sent().isEmpty());
+}
+
+TEST_F(ScriptCommandsTest, ClearHistoryEmptiesOnlyTheHistoryRing) {
+    const QString ring = QStringLiteral("/data/Clip_Data/Group99/");
+    for (const char* name : {"Group.0", "Thumb.0", "Group.532"}) fake.files.addFile(ring + QLatin1String(name), "x");
+    fake.files.addFile(QStringLiteral("/data/Clip_Data/Group0/Group.0"), "keep");
+    fake.files.addFile(QStringLiteral("Group.0"), "keep");
+
+    // An unset clip data folder names no ring: nothing goes.
+    run(ScriptCommand::ClearHistory, QStringLiteral("ClearHistory"));
+    EXPECT_TRUE(fake.files.exists(QStringLiteral("Group.0")));
+    EXPECT_TRUE(fake.files.exists(ring + QStringLiteral("Group.0")));
+    EXPECT_TRUE(host.transcript.isEmpty());
+
+    app.DataFolder = QStringLiteral("/data");
+    app.ClipDataFolder = QStringLiteral("/data/Clip_Data");
+    run(ScriptCommand::ClearHistory, QStringLiteral("ClearHistory"));
+    for (const char* name : {"Group.0", "Thumb.0", "Group.532"})
+        EXPECT_FALSE(fake.files.exists(ring + QLatin1String(name))) << name;
+    EXPECT_TRUE(fake.files.exists(QStringLiteral("/data/Clip_Data/Group0/Group.0")));
+    EXPECT_EQ(host.transcript, QStringList{QStringLiteral("history cleared")});
 }
 
 TEST_F(ScriptCommandsTest, CaptureOnOffAndClearClipsGoToTheProgram) {
