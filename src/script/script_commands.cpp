@@ -146,7 +146,8 @@ void ScriptCommands::RunCommand(ScriptCommand command, const QString& line) {
 // ---- Clips and the clipboard ----
 
 void ScriptCommands::makeClip(const QString& argument) {
-    if (!evaluate(argument, QStringLiteral("MakeClip: "), QStringLiteral("Error in Makeclip derivation formula!")))
+    if (!evaluate(argument, QStringLiteral("MakeClip: "),
+                  QStringLiteral("Error in Makeclip derivation formula!")))
         return;
     const QString text = RestoreQuotes(state_.ScriptValueText);
     app_.ScriptLastCopy.clear();
@@ -176,7 +177,8 @@ void ScriptCommands::makeClip(const QString& argument) {
 
 void ScriptCommands::pasteClip(const QString& argument) {
     state_.ScriptClipIdText = argument.toUpper();
-    if (!evaluate(argument, QStringLiteral("PasteClip: "), QStringLiteral("Error in Makeclip derivation formula!")))
+    if (!evaluate(argument, QStringLiteral("PasteClip: "),
+                  QStringLiteral("Error in Makeclip derivation formula!")))
         return;
     const ScriptClipAnswer answer = parts_.clips.PasteClip(state_.ScriptValueText);
     switch (answer.Code) {
@@ -204,13 +206,15 @@ void ScriptCommands::pasteClip(const QString& argument) {
 }
 
 void ScriptCommands::paste(const QString& argument) {
-    if (!evaluate(argument, QStringLiteral("Paste: "), QStringLiteral("Error in Counter derivation formula !")))
+    if (!evaluate(argument, QStringLiteral("Paste: "),
+                  QStringLiteral("Error in Counter derivation formula !")))
         return;
     if (!putOnClipboard(RestoreQuotes(state_.ScriptValueText), true)) return;
     focusTargetWindow();
     const bool ctrlV = app_.Settings.Record.PasteMethod == 0;
     // Ctrl+V leaves the lock keys alone; Shift+Insert needs Num Lock off.
-    parts_.keystrokes.SendKeystrokes(ctrlV ? QStringLiteral("^(v)") : QStringLiteral("+{INSERT}"), true, ctrlV);
+    parts_.keystrokes.SendKeystrokes(ctrlV ? QStringLiteral("^(v)") : QStringLiteral("+{INSERT}"), true,
+                                     ctrlV);
     if (app_.Settings.Record.SoundOnPaste == -1) services_.sounds.PlayPop();
 }
 
@@ -271,7 +275,8 @@ void ScriptCommands::mouse(const QString& argument) {
     }
     QPoint point(*x, *y);
     if (kind == u'W') {
-        const QPoint corner = services_.windows.windowGeometry(services_.windows.foregroundWindow()).topLeft();
+        const QPoint corner =
+            services_.windows.windowGeometry(services_.windows.foregroundWindow()).topLeft();
         const double scale = dpiScaleAt(corner);
         point = corner + QPoint(int(std::lround(*x * scale)), int(std::lround(*y * scale)));
     }
@@ -295,7 +300,8 @@ double ScriptCommands::dpiScaleAt(QPoint point) const {
 }
 
 void ScriptCommands::type(QString line) {
-    if (!line.startsWith(QLatin1String("[KEY]"), Qt::CaseInsensitive)) line = QStringLiteral("[Key]") + line.mid(4);
+    if (!line.startsWith(QLatin1String("[KEY]"), Qt::CaseInsensitive))
+        line = QStringLiteral("[Key]") + line.mid(4);
 
     // A repeat count from a counter: "Down*Counter2" becomes "Down*5".
     if (const qsizetype at = line.toUpper().indexOf(QLatin1String("*COUNTER")); at >= 0) {
@@ -315,9 +321,11 @@ void ScriptCommands::type(QString line) {
     // The script's values are typed as their characters, never read as keys.
     const QString word = line.mid(5).toUpper();
     std::optional<QString> value;
-    if (word.size() == 8 && word.startsWith(QLatin1String("COUNTER")) && word.at(7) >= u'1' && word.at(7) <= u'9')
+    if (word.size() == 8 && word.startsWith(QLatin1String("COUNTER")) && word.at(7) >= u'1' &&
+        word.at(7) <= u'9')
         value = QString::number(state_.CounterValues.at(word.at(7).unicode() - u'0'));
-    else if (word.size() == 5 && word.startsWith(QLatin1String("TEXT")) && word.at(4) >= u'1' && word.at(4) <= u'9')
+    else if (word.size() == 5 && word.startsWith(QLatin1String("TEXT")) && word.at(4) >= u'1' &&
+             word.at(4) <= u'9')
         value = stripQuotes(state_.TextValues.at(word.at(4).unicode() - u'0'));
     else if (word == u"LASTCOPY")
         value = app_.ScriptLastCopy;
@@ -336,7 +344,8 @@ void ScriptCommands::type(QString line) {
         return;
     }
 
-    if (word == u"CTRL+C" || word == u"CTRL+X" || word == u"CTRL+C-" || word == u"CTRL+X-") app_.ScriptLastCopy.clear();
+    if (word == u"CTRL+C" || word == u"CTRL+X" || word == u"CTRL+C-" || word == u"CTRL+X-")
+        app_.ScriptLastCopy.clear();
     line.replace(kSeparator, u',');
     app_.DialogResult = core::dialog_result::kFromScriptType;
     parts_.host.SendKeyClip(line);
@@ -400,7 +409,8 @@ void ScriptCommands::windowCommand(ScriptCommand command, const QString& argumen
     switch (command) {
         case C::Restore:
             if (main) {
-                if (mainWindow.State() != core::WindowState::Normal) mainWindow.SetState(core::WindowState::Normal);
+                if (mainWindow.State() != core::WindowState::Normal)
+                    mainWindow.SetState(core::WindowState::Normal);
                 showMain();
             } else {
                 windows.restoreWindow(window);
@@ -423,11 +433,11 @@ void ScriptCommands::windowCommand(ScriptCommand command, const QString& argumen
                 const QRect now = mainWindow.Geometry();
                 const double tx = app_.Monitors.TwipsPerPixelX(), ty = app_.Monitors.TwipsPerPixelY();
                 core::MonitorInfo& monitor = app_.Views.CurrentMonitor;
-                app_.Monitors.FindFormMonitor({now.left() * tx, now.top() * ty, now.width() * tx, now.height() * ty},
-                                              monitor);
-                mainWindow.SetGeometry(QRect(int(std::lround(monitor.Left / tx)), int(std::lround(monitor.Top / ty)),
-                                             int(std::lround(monitor.Width / tx)),
-                                             int(std::lround(monitor.Height / ty))));
+                app_.Monitors.FindFormMonitor(
+                    {now.left() * tx, now.top() * ty, now.width() * tx, now.height() * ty}, monitor);
+                mainWindow.SetGeometry(
+                    QRect(int(std::lround(monitor.Left / tx)), int(std::lround(monitor.Top / ty)),
+                          int(std::lround(monitor.Width / tx)), int(std::lround(monitor.Height / ty))));
                 showMain();
             } else {
                 windows.setWindowMaximized(window, true);
@@ -470,8 +480,8 @@ void ScriptCommands::windowCommand(ScriptCommand command, const QString& argumen
 
 void ScriptCommands::open(const QString& argument, bool waitForProgram) {
     QString target = argument;
-    if (target.size() == 5 && target.startsWith(QLatin1String("text"), Qt::CaseInsensitive) && target.at(4) >= u'1' &&
-        target.at(4) <= u'9')
+    if (target.size() == 5 && target.startsWith(QLatin1String("text"), Qt::CaseInsensitive) &&
+        target.at(4) >= u'1' && target.at(4) <= u'9')
         target = state_.TextValues.at(target.at(4).unicode() - u'0');
     target = RestoreQuotes(target);
     if (target.startsWith(u'"')) target.remove(0, 1);

@@ -37,7 +37,8 @@ bool writeTextClip(const QString& folder, int cell, const QString& text) {
     data.close();
     QFile description(files.description);
     if (!description.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return description.write(core::withClipDescription({}, u"script", 0xFFFFFF, core::TrailerWrite::Append)) >= 0;
+    return description.write(
+               core::withClipDescription({}, u"script", 0xFFFFFF, core::TrailerWrite::Append)) >= 0;
 }
 
 class ScriptCommandsOnX11 : public ::testing::Test {
@@ -53,8 +54,9 @@ protected:
 };
 
 TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
-    ASSERT_TRUE(writeTextClip(clipData() + QStringLiteral("/Group0"), 0,
-                              QStringLiteral("[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\n")));
+    ASSERT_TRUE(writeTextClip(
+        clipData() + QStringLiteral("/Group0"), 0,
+        QStringLiteral("[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\n")));
     platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta script target"));
     ASSERT_TRUE(receiver.start());
@@ -77,8 +79,11 @@ TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
         << receiver.keysSeen().join(u' ').toStdString();
 
     const core::ClipFileSet slot = core::slotFiles(clipData() + QStringLiteral("/Clips"), 0);
-    EXPECT_TRUE(waitUntil([&] { return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("made"); },
-                          5000))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("made");
+        },
+        5000))
         << window->CellCaption({CellGrid::ClipboardSlots, 0}).toStdString();
     platform::LinuxFileSystem files;
     core::ClipFiles clipFiles(files);

@@ -63,7 +63,8 @@ protected:
         state.NamedWindows = {{kTarget, QStringLiteral("\"ORIGINAL\"")}, {0, QStringLiteral("\"TOLVANE\"")}};
         app.TargetWindow = kTarget;
         app.UserProfileFolder = QStringLiteral("/home/user");
-        fake.windows.addWindow(kTarget, {.title = QStringLiteral("Receiver"), .geometry = QRect(1000, 500, 400, 300)});
+        fake.windows.addWindow(kTarget,
+                               {.title = QStringLiteral("Receiver"), .geometry = QRect(1000, 500, 400, 300)});
         fake.windows.addWindow(kOther, {.title = QStringLiteral("Other")});
         fake.windows.addWindow(kOwn, {.own = true});
         fake.windows.setForeground(kTarget);
@@ -130,7 +131,8 @@ TEST_F(ScriptCommandsTest, ValueWordsAreTypedAsTheirCharacters) {
         run(ScriptCommand::Type, QString::fromLatin1(c.line));
         EXPECT_EQ(typed(), c.typed) << c.line;
         EXPECT_EQ(pressed(platform::vk::Enter), c.enters) << c.line;
-        EXPECT_EQ(pressed(platform::vk::Alt) + pressed(platform::vk::Control) + pressed(platform::vk::Shift), 0)
+        EXPECT_EQ(pressed(platform::vk::Alt) + pressed(platform::vk::Control) + pressed(platform::vk::Shift),
+                  0)
             << c.line;
     }
     EXPECT_TRUE(host.transcript.isEmpty()) << "no value went through the key description";
@@ -152,7 +154,9 @@ TEST_F(ScriptCommandsTest, KeyDescriptionsGoToTheKeystrokeClipWithTheirCounts) {
         {"TypeDown*Counter", "", "AbortForm: Bad Counter Number !"},
         {"TypeDown*Counter4", "", "AbortForm: Error - Counter is less than zero !"},
         {"[Key]Ctrl+Shift+End", "keys [Key]Ctrl+Shift+End", ""},
-        {"TypeF\x01" "5", "keys [Key]F,5", ""},
+        {"TypeF\x01"
+         "5",
+         "keys [Key]F,5", ""},
     };
     for (const Case& c : cases) {
         host.transcript.clear();
@@ -178,8 +182,8 @@ TEST_F(ScriptCommandsTest, ACopyKeyWithADashLeavesTheNextCopyToLastCopy) {
 // ---- The mouse ----
 
 TEST_F(ScriptCommandsTest, MouseMovesInScreenPixelsOrFromTheWindowCornerByItsMonitorsScale) {
-    app.Monitors.RebuildMonitorTable({{.Handle = 1, .PixelRect = QRect(0, 0, 1920, 1080), .IsPrimary = true,
-                                       .DpiScale = 1.5}});
+    app.Monitors.RebuildMonitorTable(
+        {{.Handle = 1, .PixelRect = QRect(0, 0, 1920, 1080), .IsPrimary = true, .DpiScale = 1.5}});
     app.Monitors.setPerMonitorDpi(true);
     app.Monitors.SetupDpiScaling();
     ASSERT_DOUBLE_EQ(app.Monitors.at(0).DpiScale, 1.5);
@@ -203,7 +207,8 @@ TEST_F(ScriptCommandsTest, MouseMovesInScreenPixelsOrFromTheWindowCornerByItsMon
 }
 
 TEST_F(ScriptCommandsTest, ABadMouseLineMovesNothing) {
-    const QString bad[] = {QString(), QStringLiteral("100200S"), QStringLiteral("1") + kSep + QStringLiteral("2X"),
+    const QString bad[] = {QString(), QStringLiteral("100200S"),
+                           QStringLiteral("1") + kSep + QStringLiteral("2X"),
                            QStringLiteral("a") + kSep + QStringLiteral("2S"),
                            QStringLiteral("1") + kSep + QStringLiteral("99999999999S")};
     for (const QString& argument : bad) run(ScriptCommand::Mouse, QStringLiteral("Mouse") + argument);
@@ -339,7 +344,8 @@ TEST_F(ScriptCommandsTest, OpenWaitsTenSecondsForAProgramWindowAndThirtyBehindAS
 TEST_F(ScriptCommandsTest, OpenEndsItsWaitWhenTheScriptIsStopped) {
     fake.windows.setForeground(kOwn);
     const qint64 start = fake.clock.monotonicMs();
-    const auto timer = fake.clock.makeTimer(platform::TimerMode::SingleShot, [&] { state.ScriptStop = true; });
+    const auto timer =
+        fake.clock.makeTimer(platform::TimerMode::SingleShot, [&] { state.ScriptStop = true; });
     timer->start(1000);
     run(ScriptCommand::Open, QStringLiteral("Openwww.example.com"));
     EXPECT_LE(fake.clock.monotonicMs() - start, 1200);
@@ -382,10 +388,11 @@ TEST_F(ScriptCommandsTest, PasteClipReportsItsIdentifierAnswers) {
     run(ScriptCommand::PasteClip, QStringLiteral("PasteClipa9999"));
     run(ScriptCommand::PasteClip, QStringLiteral("PasteClip\"\""));
     EXPECT_EQ(messages(),
-              (QStringList{QStringLiteral("AbortForm: The clip identifier...\r\n\r\n9X\r\n\r\nis invalid!"),
-                           QStringLiteral("AbortForm: The clip at...\r\n\r\nA9999\r\n\r\n is missing or identifier is "
-                                          "invalid!"),
-                           QStringLiteral("AbortForm: No clip identifier specified !")}));
+              (QStringList{
+                  QStringLiteral("AbortForm: The clip identifier...\r\n\r\n9X\r\n\r\nis invalid!"),
+                  QStringLiteral("AbortForm: The clip at...\r\n\r\nA9999\r\n\r\n is missing or identifier is "
+                                 "invalid!"),
+                  QStringLiteral("AbortForm: No clip identifier specified !")}));
 }
 
 TEST_F(ScriptCommandsTest, PasteSendsThePasteKeyOfTheSettingOverTheOwnText) {
@@ -394,7 +401,8 @@ TEST_F(ScriptCommandsTest, PasteSendsThePasteKeyOfTheSettingOverTheOwnText) {
         int modifier;
         int key;  // pressed, or 0 for a typed "v"
     };
-    for (const Case c : {Case{0, platform::vk::Control, 0}, Case{1, platform::vk::Shift, platform::vk::Insert}}) {
+    for (const Case c :
+         {Case{0, platform::vk::Control, 0}, Case{1, platform::vk::Shift, platform::vk::Insert}}) {
         fake.keyInjector.clear();
         app.Settings.Record.PasteMethod = c.method;
         run(ScriptCommand::Paste, QStringLiteral("Paste\"Hello\""));
@@ -413,13 +421,15 @@ TEST_F(ScriptCommandsTest, PasteSendsThePasteKeyOfTheSettingOverTheOwnText) {
 TEST_F(ScriptCommandsTest, ALockedClipboardIsReportedAndNothingPasted) {
     fake.clipboard.setBusyFor(1000000);
     run(ScriptCommand::Paste, QStringLiteral("Paste\"Hello\""));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("AbortForm: The clipboard is locked by another program !")});
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("AbortForm: The clipboard is locked by another program !")});
     EXPECT_TRUE(fake.keyInjector.sent().isEmpty());
 }
 
 TEST_F(ScriptCommandsTest, ClearHistoryEmptiesOnlyTheHistoryRing) {
     const QString ring = QStringLiteral("/data/Clip_Data/Group99/");
-    for (const char* name : {"Group.0", "Thumb.0", "Group.532"}) fake.files.addFile(ring + QLatin1String(name), "x");
+    for (const char* name : {"Group.0", "Thumb.0", "Group.532"})
+        fake.files.addFile(ring + QLatin1String(name), "x");
     fake.files.addFile(QStringLiteral("/data/Clip_Data/Group0/Group.0"), "keep");
     fake.files.addFile(QStringLiteral("Group.0"), "keep");
 

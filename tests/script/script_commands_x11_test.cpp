@@ -38,14 +38,16 @@ using platform::WindowId;
 // The _NET_WM_STATE atoms of the window as xprop reads them.
 QString netWmState(WindowId window) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
     xprop.waitForFinished(5000);
     return QString::fromUtf8(xprop.readAllStandardOutput());
 }
 
 bool windowGone(WindowId window) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NAME")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NAME")});
     xprop.waitForFinished(5000);
     return xprop.exitCode() != 0;
 }
@@ -69,7 +71,8 @@ public:
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 class ScriptCommandsOnX11 : public ::testing::Test {
@@ -124,13 +127,16 @@ TEST_F(ScriptCommandsOnX11, NamedWindowsFollowTheCommandsInTheirWindowState) {
     EXPECT_EQ(state.NamedWindows[3].Handle, second.window());
 
     run(ScriptCommand::Maximize, QStringLiteral("Maximize\"First\""));
-    EXPECT_TRUE(waitUntil([&] { return netWmState(first.window()).contains(QLatin1String("MAXIMIZED_VERT")); }))
-        << netWmState(first.window()).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return netWmState(first.window()).contains(QLatin1String("MAXIMIZED_VERT"));
+    })) << netWmState(first.window()).toStdString();
     EXPECT_EQ(app.TargetWindow, first.window());
     run(ScriptCommand::PutOnTop, QStringLiteral("PutOnTop\"Second\""));
-    EXPECT_TRUE(waitUntil([&] { return netWmState(second.window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return netWmState(second.window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")); }));
     run(ScriptCommand::PutOffTop, QStringLiteral("PutOffTop\"Second\""));
-    EXPECT_TRUE(waitUntil([&] { return !netWmState(second.window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !netWmState(second.window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")); }));
     run(ScriptCommand::Minimize, QStringLiteral("Minimize\"First\""));
     EXPECT_TRUE(waitUntil([&] { return netWmState(first.window()).contains(QLatin1String("HIDDEN")); }))
         << netWmState(first.window()).toStdString();

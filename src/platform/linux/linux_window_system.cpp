@@ -323,7 +323,8 @@ bool LinuxWindowSystem::restoreWindow(WindowId window) {
 bool LinuxWindowSystem::setWindowMaximized(WindowId window, bool maximized) {
     Connection* connection = this->connection();
     if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
-    if (maximized && connection->isIconic(Window(window))) XMapWindow(connection->display.get(), Window(window));
+    if (maximized && connection->isIconic(Window(window)))
+        XMapWindow(connection->display.get(), Window(window));
     connection->changeState(Window(window), maximized, connection->stateMaximizedVert,
                             connection->stateMaximizedHorz);
     return true;
