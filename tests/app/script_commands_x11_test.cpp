@@ -74,9 +74,8 @@ TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
     ovanta::testing::pause(200);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_EQ(receiver.waitForText(QStringLiteral("Hello")), QStringLiteral("Hello"));
-    EXPECT_TRUE(waitUntil([&] { return receiver.keysSeen().contains(QStringLiteral("Return")); }, 5000))
-        << receiver.keysSeen().join(u' ').toStdString();
+    // Enter makes the receiver's box go on to a new line.
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("Hello\n")), QStringLiteral("Hello\n"));
 
     const core::ClipFileSet slot = core::slotFiles(clipData() + QStringLiteral("/Clips"), 0);
     EXPECT_TRUE(waitUntil(
@@ -88,7 +87,9 @@ TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
     platform::LinuxFileSystem files;
     core::ClipFiles clipFiles(files);
     EXPECT_EQ(clipFiles.ReadClipFileText(slot.data, slot.description), QStringLiteral("made"));
-    EXPECT_EQ(clipFiles.ReadClipNote(slot.description), QStringLiteral("Tolvane Script"));
+    // The source, then the time of the capture.
+    EXPECT_TRUE(clipFiles.ReadClipNote(slot.description).startsWith(QStringLiteral("Tolvane Script\r\n")))
+        << clipFiles.ReadClipNote(slot.description).toStdString();
     EXPECT_EQ(program.state().ScriptCaptureState, 0);
     window->close();
 }
