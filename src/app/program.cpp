@@ -25,6 +25,7 @@
 #include "app/program_editor.h"
 #include "app/program_icons.h"
 #include "app/program_logon.h"
+#include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
@@ -104,6 +105,7 @@
 #include "platform/session_end.h"
 #include "protection/backup_actions.h"
 #include "protection/logon_clip.h"
+#include "script/script_commands.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -245,10 +247,17 @@ struct Program::Graph {
     // The script language; its windows, commands and clip pasting stand in.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     StandInScriptWindows scriptWindows;
-    StandInScriptCommands scriptCommands{[this] { refreshTopRowCells(); }};
     StandInScriptClips scriptClips;
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
+    // The script commands on clips, windows, the mouse and keys.
+    ProgramScriptCommandsHost scriptCommandsHost{
+        {app, watcher, paste, edit, rings, mainWindow, viewSwitch, [this] { refreshTopRowCells(); }}};
+    ovanta::script::ScriptCommands scriptCommands{
+        scriptState,
+        app,
+        {services.clock, services.windows, services.keyInjector, services.shell, dataFiles, sounds},
+        {scriptWindows, scriptClips, evaluator, mainWindow, keystrokes, guard, marker, scriptCommandsHost}};
     ovanta::script::ScriptRunner scriptRunner{
         scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
