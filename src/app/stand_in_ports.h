@@ -405,6 +405,10 @@ public:
         StandIn("the script windows: InputForm2");
         return {true, {}};
     }
+    script::MouseAnswer MouseForm() override {
+        StandIn("the script windows: MouseForm");
+        return {};
+    }
     core::ScriptMessageAnswer MessageForm(const script::ScriptMessage&) override {
         StandIn("the script windows: MessageForm");
         return core::ScriptMessageAnswer::Continue;
