@@ -1187,6 +1187,14 @@ core::StartUp* Program::startUp() {
     return graph_->startUp.get();
 }
 
+script::ScriptLanguage& Program::script() {
+    return graph_->script;
+}
+
+script::ScriptWindowsPort& Program::scriptWindows() {
+    return graph_->scriptWindows;
+}
+
 capture_paste::PasteRoad* Program::paste() {
     return graph_->paste.get();
 }
