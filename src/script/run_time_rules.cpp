@@ -44,7 +44,8 @@ MenuGeometry menuGeometry(const QList<double>& itemTextWidths, double itemHeight
 
 bool numberModeDrops(int key, const QString& typedText) {
     if (key == Qt::Key_Backspace) return true;
-    if (typedText.isEmpty()) return false;
+    // Delete and Tab carry a control character as their text, yet are no typed characters.
+    if (key == Qt::Key_Delete || key == Qt::Key_Tab || key == Qt::Key_Backtab || typedText.isEmpty()) return false;
     for (const QChar c : typedText)
         if (c < u'0' || c > u'9') return true;
     return false;

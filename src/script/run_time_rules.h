@@ -50,7 +50,7 @@ MenuGeometry menuGeometry(const QList<double>& itemTextWidths, double itemHeight
 // ---- InputForm and InputForm2 ----
 
 // Number mode takes the digits only: every other typed character, Backspace too, is dropped.
-// Delete and the moving keys are no typed characters and still work.
+// Delete, Tab and the moving keys are no typed characters and still work.
 bool numberModeDrops(int key, const QString& typedText);
 
 // ---- AbortForm ----

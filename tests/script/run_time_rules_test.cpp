@@ -66,8 +66,8 @@ TEST(NumberMode, TakesDigitsOnly) {
         bool dropped;
     } cases[] = {
         {Qt::Key_5, "5", false},   {Qt::Key_A, "a", true},        {Qt::Key_Minus, "-", true},
-        {Qt::Key_Period, ".", true}, {Qt::Key_Backspace, "\b", true}, {Qt::Key_Delete, "", false},
-        {Qt::Key_Left, "", false},
+        {Qt::Key_Period, ".", true}, {Qt::Key_Backspace, "\b", true}, {Qt::Key_Delete, "\x7f", false},
+        {Qt::Key_Tab, "\t", false}, {Qt::Key_Left, "", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numberModeDrops(c.key, QString::fromUtf8(c.text)), c.dropped) << c.key;
