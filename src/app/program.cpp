@@ -21,6 +21,7 @@
 #include "app/program_bulk_paste.h"
 #include "app/program_icons.h"
 #include "app/program_logon.h"
+#include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
@@ -100,6 +101,7 @@
 #include "platform/platform.h"
 #include "platform/session_end.h"
 #include "protection/backup_actions.h"
+#include "script/script_commands.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -241,10 +243,17 @@ struct Program::Graph {
     ScriptMouseDesktop scriptMouse{services.windows, guard, marker};
     ovanta::script::ScriptWindows scriptWindows{{look, app, scriptState, keyboardHook, keyboardHook.waits(),
                                                  services.windows, scriptCounts, scriptMouse}};
-    StandInScriptCommands scriptCommands{[this] { refreshTopRowCells(); }};
     StandInScriptClips scriptClips;
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
+    // The script commands on clips, windows, the mouse and keys.
+    ProgramScriptCommandsHost scriptCommandsHost{
+        {app, watcher, paste, edit, rings, mainWindow, viewSwitch, [this] { refreshTopRowCells(); }}};
+    ovanta::script::ScriptCommands scriptCommands{
+        scriptState,
+        app,
+        {services.clock, services.windows, services.keyInjector, services.shell, dataFiles, sounds},
+        {scriptWindows, scriptClips, evaluator, mainWindow, keystrokes, guard, marker, scriptCommandsHost}};
     ovanta::script::ScriptRunner scriptRunner{
         scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,

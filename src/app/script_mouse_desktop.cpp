@@ -1,6 +1,5 @@
 #include "app/script_mouse_desktop.h"
 
-#include "app/stand_in_ports.h"
 #include "platform/clipboard.h"
 
 namespace ovanta::app {
@@ -9,8 +8,10 @@ QPoint ScriptMouseDesktop::pointer() { return windows_.cursorPosition(); }
 
 std::optional<QRect> ScriptMouseDesktop::foregroundWindowRect() {
     foreground_ = windows_.foregroundWindow();
-    StandIn("the window system: the foreground window's rectangle for MouseForm");
-    return std::nullopt;
+    if (!foreground_) return std::nullopt;
+    const QRect frame = windows_.windowGeometry(foreground_);
+    if (frame.isEmpty()) return std::nullopt;
+    return frame;
 }
 
 void ScriptMouseDesktop::bringForegroundBack() {

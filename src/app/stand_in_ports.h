@@ -30,7 +30,6 @@
 #include "platform/file_system.h"
 #include "platform/window_system.h"
 #include "script/script_clip_paste_port.h"
-#include "script/script_commands_port.h"
 #include "script/script_windows_port.h"
 
 namespace ovanta::app {
@@ -373,19 +372,6 @@ public:
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
-};
-
-// The script commands on clips, windows, the mouse and keys until they exist. The slots'
-// captions after a change of the clipboard order are the main window's own work.
-class StandInScriptCommands : public script::ScriptCommandsPort {
-public:
-    explicit StandInScriptCommands(std::function<void()> refreshTopRowCells)
-        : refreshTopRowCells_(std::move(refreshTopRowCells)) {}
-    void RunCommand(script::ScriptCommand, const QString&) override { StandIn("the script commands: RunCommand"); }
-    void RefreshTopRowCells() override { refreshTopRowCells_(); }
-
-private:
-    std::function<void()> refreshTopRowCells_;
 };
 
 // The clips a script pastes by identifier until the script's clip pasting exists: none is there.

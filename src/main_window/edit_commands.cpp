@@ -293,7 +293,7 @@ void EditCommands::runSearch() {
     }
 }
 
-void EditCommands::MenuEditClearYellow() {
+void EditCommands::MenuEditClearYellow(int slot, bool ask) {
     const core::SettingsRecord& settings = c_.state.Settings.Record;
     capture_paste::ClearSlotsHooks hooks;
     hooks.clearLastCapturedText = [this] { c_.state.LastCapturedText.clear(); };
@@ -306,7 +306,7 @@ void EditCommands::MenuEditClearYellow() {
     hooks.setBusyPointer = [this](bool busy) { c_.frame.SetBusyPointer(busy); };
     hooks.putOwnClipboardMarker = [this] { c_.window.PutOwnClipboardMarker(); };
     capture_paste::ClearClipboardSlots(
-        0, true, {c_.window.LastSlotIndex(), settings.NoRecycle != 0, settings.SkipDeleteConfirm != 0},
+        slot, ask, {c_.window.LastSlotIndex(), settings.NoRecycle != 0, settings.SkipDeleteConfirm != 0},
         c_.selection.marks(), c_.state, {c_.cells, c_.floatingColumn}, c_.frame, c_.question, {}, hooks);
 }
 

@@ -139,7 +139,8 @@ public:
     void MenuEditSelectAll();
     void MenuEditFind();
     void MenuEditFindNext();
-    void MenuEditClearYellow();
+    // From `slot`, asking first unless a script clears them.
+    void MenuEditClearYellow(int slot = 0, bool ask = true);
     void MenuEditBulk1();
     void MenuEditBulk2();
     // The freshly captured slot becomes the only entry of the cell copy buffer; a cut not

@@ -62,6 +62,12 @@ public:
     bool activateWindow(WindowId) override { return false; }
     bool minimizeWindow(WindowId) override { return false; }
     bool restoreWindow(WindowId) override { return false; }
+    bool setWindowMaximized(WindowId, bool) override { return false; }
+    bool setWindowAbove(WindowId, bool) override { return false; }
+    bool requestCloseWindow(WindowId) override { return false; }
+    bool windowExists(WindowId) override { return false; }
+    QRect windowGeometry(WindowId) override { return {}; }
+    bool windowAllowsMinimize(WindowId) override { return false; }
     QPoint cursorPosition() override { return {}; }
     bool isOwnWindow(WindowId) override { return false; }
     bool isDesktopWindow(WindowId) override { return false; }

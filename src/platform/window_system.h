@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace ovanta::platform {
@@ -25,6 +26,19 @@ public:
     virtual bool activateWindow(WindowId window) = 0;
     virtual bool minimizeWindow(WindowId window) = 0;
     virtual bool restoreWindow(WindowId window) = 0;
+    // Maximised or back to its normal size; false when the window is gone.
+    virtual bool setWindowMaximized(WindowId window, bool maximized) = 0;
+    // Kept above other windows, or not.
+    virtual bool setWindowAbove(WindowId window, bool above) = 0;
+    // Asks the window to close, as its close button would (never by keys); false when the
+    // window is gone or takes no close request.
+    virtual bool requestCloseWindow(WindowId window) = 0;
+    virtual bool windowExists(WindowId window) = 0;
+    // Its frame on the screen in pixels; empty when it cannot be told.
+    virtual QRect windowGeometry(WindowId window) = 0;
+    // Whether the window manager lets the window be minimised (without that word from it:
+    // any normal window).
+    virtual bool windowAllowsMinimize(WindowId window) = 0;
 
     // The mouse pointer in screen pixels.
     virtual QPoint cursorPosition() = 0;

@@ -38,16 +38,17 @@ core::ScriptDebugData ScriptLanguage::DebugData() {
     return runner_.DebugData();
 }
 
+// MakeClip's hand-shake with the watcher goes through ScriptCaptureState.
 bool ScriptLanguage::IsAwaitingOwnCapture() {
-    return others_.IsAwaitingOwnCapture();
+    return app_.ScriptCaptureState == 1;
 }
 
 void ScriptLanguage::OwnCaptureDone() {
-    others_.OwnCaptureDone();
+    app_.ScriptCaptureState = 2;
 }
 
 bool ScriptLanguage::TakeSkipNextCopy() {
-    return others_.TakeSkipNextCopy();
+    return runner_.TakeAwaitsCopy();
 }
 
 // The watcher hands the text with its quotes hidden already.

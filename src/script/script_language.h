@@ -11,9 +11,9 @@ namespace ovanta::script {
 class ScriptRunner;
 
 // The script language as the rest of the program sees it: running scripts, their stop and
-// debug data, LastCopy, and the language's text rules. What the language does not answer yet
-// (the cancel window's re-show, the capture hand-shake of MakeClip, reading clips and the case
-// paste variants) goes to `others`.
+// debug data, LastCopy, MakeClip's capture hand-shake and the language's text rules. What the
+// language does not answer yet (the cancel window's re-show, reading clips and the case paste
+// variants) goes to `others`.
 class ScriptLanguage : public core::ScriptPort {
 public:
     ScriptLanguage(ScriptRunner& runner, core::AppState& app, core::ScriptPort& others);

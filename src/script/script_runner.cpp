@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
@@ -123,6 +124,10 @@ bool ScriptRunner::IsScriptStopRequested() const {
 
 void ScriptRunner::StopScript() {
     if (state_.ScriptRunning) state_.ScriptStop = true;
+}
+
+bool ScriptRunner::TakeAwaitsCopy() {
+    return std::exchange(state_.ScriptAwaitsCopy, false);
 }
 
 core::ScriptDebugData ScriptRunner::DebugData() const {

@@ -81,6 +81,9 @@ public:
     // The user's Terminate Script: takes effect after the current line; waits end at once.
     void StopScript();
     core::ScriptDebugData DebugData() const;
+    // True once after a Type line's copy key asked that the next clipboard text only becomes
+    // LastCopy.
+    bool TakeAwaitsCopy();
 
 private:
     void runLines();

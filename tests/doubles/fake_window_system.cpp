@@ -66,6 +66,44 @@ bool FakeWindowSystem::restoreWindow(platform::WindowId id) {
     return true;
 }
 
+bool FakeWindowSystem::isAbove(platform::WindowId id) const {
+    const Window* window = find(id);
+    return window && window->above;
+}
+
+bool FakeWindowSystem::setWindowMaximized(platform::WindowId id, bool maximized) {
+    Window* window = find(id);
+    if (!window) return false;
+    window->state = maximized ? State::Maximized : State::Normal;
+    return true;
+}
+
+bool FakeWindowSystem::setWindowAbove(platform::WindowId id, bool above) {
+    Window* window = find(id);
+    if (!window) return false;
+    window->above = above;
+    return true;
+}
+
+bool FakeWindowSystem::requestCloseWindow(platform::WindowId id) {
+    Window* window = find(id);
+    if (!window) return false;
+    closeRequests_.append(id);
+    if (!window->takesCloseRequest) return false;
+    closeWindow(id);
+    return true;
+}
+
+QRect FakeWindowSystem::windowGeometry(platform::WindowId id) {
+    const Window* window = find(id);
+    return window ? window->geometry : QRect();
+}
+
+bool FakeWindowSystem::windowAllowsMinimize(platform::WindowId id) {
+    const Window* window = find(id);
+    return window && window->allowsMinimize;
+}
+
 bool FakeWindowSystem::isOwnWindow(platform::WindowId id) {
     const Window* window = find(id);
     return window && window->own;

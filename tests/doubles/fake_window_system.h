@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <map>
@@ -14,7 +15,7 @@ namespace ovanta::testing {
 // the program's activations and state changes are recorded.
 class FakeWindowSystem : public platform::WindowSystem {
 public:
-    enum class State { Normal, Minimized };
+    enum class State { Normal, Minimized, Maximized };
     struct Window {
         QString title = {};
         qint64 processId = 0;
@@ -23,6 +24,10 @@ public:
         State state = State::Normal;
         platform::WindowId parent = 0;
         bool desktop = false;
+        QRect geometry = {};
+        bool allowsMinimize = true;
+        bool above = false;
+        bool takesCloseRequest = true;
     };
 
     // Adds a window (replacing one with that id).
@@ -31,6 +36,10 @@ public:
     void setForeground(platform::WindowId id) { foreground_ = id; }
     void setCursorPosition(const QPoint& position) { cursor_ = position; }
     State stateOf(platform::WindowId id) const;
+    bool isAbove(platform::WindowId id) const;
+    bool exists(platform::WindowId id) const { return find(id) != nullptr; }
+    // Windows asked to close, in order; a window that takes the request is gone.
+    const QList<platform::WindowId>& closeRequests() const { return closeRequests_; }
     // Windows the program brought to the front, in order.
     const QList<platform::WindowId>& activations() const { return activations_; }
 
@@ -42,6 +51,12 @@ public:
     bool activateWindow(platform::WindowId window) override;
     bool minimizeWindow(platform::WindowId window) override;
     bool restoreWindow(platform::WindowId window) override;
+    bool setWindowMaximized(platform::WindowId window, bool maximized) override;
+    bool setWindowAbove(platform::WindowId window, bool above) override;
+    bool requestCloseWindow(platform::WindowId window) override;
+    bool windowExists(platform::WindowId window) override { return exists(window); }
+    QRect windowGeometry(platform::WindowId window) override;
+    bool windowAllowsMinimize(platform::WindowId window) override;
     QPoint cursorPosition() override { return cursor_; }
     bool isOwnWindow(platform::WindowId window) override;
     bool isDesktopWindow(platform::WindowId window) override;
@@ -54,6 +69,7 @@ private:
     platform::WindowId foreground_ = 0;
     QPoint cursor_;
     QList<platform::WindowId> activations_;
+    QList<platform::WindowId> closeRequests_;
 };
 
 }  // namespace ovanta::testing

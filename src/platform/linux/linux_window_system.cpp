@@ -58,7 +58,7 @@ std::optional<Property> readProperty(Display* display, Window window, Atom name,
     return property;
 }
 
-bool windowExists(Display* display, Window window) {
+bool windowAlive(Display* display, Window window) {
     XWindowAttributes attributes{};
     return window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
 }
@@ -88,19 +88,55 @@ struct LinuxWindowSystem::Connection {
     Atom wmState = 0;
     Atom wmWindowType = 0;
     Atom typeDesktop = 0;
+    Atom typeNormal = 0;
+    Atom netWmState = 0;
+    Atom stateMaximizedVert = 0;
+    Atom stateMaximizedHorz = 0;
+    Atom stateAbove = 0;
+    Atom closeWindow = 0;
+    Atom wmProtocols = 0;
+    Atom wmDeleteWindow = 0;
+    Atom allowedActions = 0;
+    Atom actionMinimize = 0;
+    Atom frameExtents = 0;
     // The active window as last read; the root's property changes tell when to read it again.
     std::optional<Window> knownActive;
 
     Atom atom(const char* name) const { return XInternAtom(display.get(), name, False); }
 
     // Whether the window manager takes activation requests.
-    bool managerActivates() const {
-        const std::optional<Property> list = readProperty(display.get(), root, supported, XA_ATOM);
-        if (!list || list->format != 32) return false;
-        const auto* atoms = reinterpret_cast<const unsigned long*>(list->data.get());
-        for (unsigned long i = 0; i < list->count; ++i)
-            if (atoms[i] == activeWindow) return true;
+    bool managerActivates() const { return managerSupports(activeWindow); }
+
+    bool managerSupports(Atom hint) const { return listHolds(root, supported, hint) == true; }
+
+    // Whether the window's atom list holds the atom; empty when it has no such list.
+    std::optional<bool> listHolds(Window window, Atom list, Atom wanted) const {
+        const std::optional<Property> atoms = readProperty(display.get(), window, list, XA_ATOM);
+        if (!atoms || atoms->format != 32) return std::nullopt;
+        const auto* items = reinterpret_cast<const unsigned long*>(atoms->data.get());
+        for (unsigned long i = 0; i < atoms->count; ++i)
+            if (items[i] == wanted) return true;
         return false;
+    }
+
+    // A request to the window manager about one of its windows.
+    void sendToManager(Window window, Atom type, long l0, long l1, long l2 = 0, long l3 = 0) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = type;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = l0;
+        event.xclient.data.l[1] = l1;
+        event.xclient.data.l[2] = l2;
+        event.xclient.data.l[3] = l3;
+        XSendEvent(display.get(), root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(display.get());
+    }
+
+    // _NET_WM_STATE: 0 remove, 1 add; the request comes from a pager (source 2).
+    void changeState(Window window, bool add, Atom first, Atom second = 0) const {
+        sendToManager(window, netWmState, add ? 1 : 0, long(first), long(second), 2);
     }
 
     bool isIconic(Window window) const {
@@ -128,6 +164,17 @@ LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
     connection->wmState = connection->atom("WM_STATE");
     connection->wmWindowType = connection->atom("_NET_WM_WINDOW_TYPE");
     connection->typeDesktop = connection->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    connection->typeNormal = connection->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    connection->netWmState = connection->atom("_NET_WM_STATE");
+    connection->stateMaximizedVert = connection->atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    connection->stateMaximizedHorz = connection->atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    connection->stateAbove = connection->atom("_NET_WM_STATE_ABOVE");
+    connection->closeWindow = connection->atom("_NET_CLOSE_WINDOW");
+    connection->wmProtocols = connection->atom("WM_PROTOCOLS");
+    connection->wmDeleteWindow = connection->atom("WM_DELETE_WINDOW");
+    connection->allowedActions = connection->atom("_NET_WM_ALLOWED_ACTIONS");
+    connection->actionMinimize = connection->atom("_NET_WM_ACTION_MINIMIZE");
+    connection->frameExtents = connection->atom("_NET_FRAME_EXTENTS");
     XSelectInput(connection->display.get(), connection->root, PropertyChangeMask);
     connection_ = std::move(connection);
     return connection_.get();
@@ -226,7 +273,7 @@ bool LinuxWindowSystem::activateWindow(WindowId window) {
     Connection* connection = this->connection();
     if (!connection) return false;
     Display* display = connection->display.get();
-    if (!windowExists(display, Window(window))) return false;
+    if (!windowAlive(display, Window(window))) return false;
     if (connection->managerActivates()) {
         XEvent event{};
         event.xclient.type = ClientMessage;
@@ -256,7 +303,7 @@ bool LinuxWindowSystem::minimizeWindow(WindowId window) {
     Connection* connection = this->connection();
     if (!connection) return false;
     Display* display = connection->display.get();
-    if (!windowExists(display, Window(window))) return false;
+    if (!windowAlive(display, Window(window))) return false;
     const bool sent = XIconifyWindow(display, Window(window), DefaultScreen(display)) != 0;
     XFlush(display);
     return sent;
@@ -266,11 +313,93 @@ bool LinuxWindowSystem::restoreWindow(WindowId window) {
     Connection* connection = this->connection();
     if (!connection) return false;
     Display* display = connection->display.get();
-    if (!windowExists(display, Window(window))) return false;
+    if (!windowAlive(display, Window(window))) return false;
     // Mapping an iconified window asks the window manager to show it again.
     if (connection->isIconic(Window(window))) XMapWindow(display, Window(window));
     XFlush(display);
     return true;
+}
+
+bool LinuxWindowSystem::setWindowMaximized(WindowId window, bool maximized) {
+    Connection* connection = this->connection();
+    if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
+    if (maximized && connection->isIconic(Window(window))) XMapWindow(connection->display.get(), Window(window));
+    connection->changeState(Window(window), maximized, connection->stateMaximizedVert,
+                            connection->stateMaximizedHorz);
+    return true;
+}
+
+bool LinuxWindowSystem::setWindowAbove(WindowId window, bool above) {
+    Connection* connection = this->connection();
+    if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
+    connection->changeState(Window(window), above, connection->stateAbove);
+    return true;
+}
+
+bool LinuxWindowSystem::requestCloseWindow(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection) return false;
+    Display* display = connection->display.get();
+    if (!windowAlive(display, Window(window))) return false;
+    if (connection->managerSupports(connection->closeWindow)) {
+        connection->sendToManager(Window(window), connection->closeWindow, CurrentTime, 2);
+        return true;
+    }
+    // Without a window manager that closes: the window's own close protocol, if it has one.
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool deletes = false;
+    if (XGetWMProtocols(display, Window(window), &protocols, &count) && protocols) {
+        for (int i = 0; i < count; ++i) deletes = deletes || protocols[i] == connection->wmDeleteWindow;
+        XFree(protocols);
+    }
+    if (!deletes) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = connection->wmProtocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(connection->wmDeleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, Window(window), False, NoEventMask, &event);
+    XFlush(display);
+    return true;
+}
+
+bool LinuxWindowSystem::windowExists(WindowId window) {
+    Connection* connection = this->connection();
+    return connection && windowAlive(connection->display.get(), Window(window));
+}
+
+QRect LinuxWindowSystem::windowGeometry(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return {};
+    Display* display = connection->display.get();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, Window(window), &attributes)) return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, Window(window), connection->root, 0, 0, &x, &y, &child)) return {};
+    QRect frame(x, y, attributes.width, attributes.height);
+    // The window manager's frame around it, where it says how wide it is.
+    if (const std::optional<Property> extents =
+            readProperty(display, Window(window), connection->frameExtents, XA_CARDINAL);
+        extents && extents->format == 32 && extents->count == 4) {
+        const auto* sides = reinterpret_cast<const unsigned long*>(extents->data.get());
+        frame.adjust(-int(sides[0]), -int(sides[2]), int(sides[1]), int(sides[3]));
+    }
+    return frame;
+}
+
+bool LinuxWindowSystem::windowAllowsMinimize(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
+    if (const std::optional<bool> allowed =
+            connection->listHolds(Window(window), connection->allowedActions, connection->actionMinimize))
+        return *allowed;
+    const std::optional<bool> normal =
+        connection->listHolds(Window(window), connection->wmWindowType, connection->typeNormal);
+    return normal.value_or(true);
 }
 
 QPoint LinuxWindowSystem::cursorPosition() {

@@ -28,6 +28,14 @@ public:
     bool activateWindow(WindowId window) override;
     bool minimizeWindow(WindowId window) override;
     bool restoreWindow(WindowId window) override;
+    // The EWMH requests: _NET_WM_STATE, _NET_CLOSE_WINDOW (else WM_DELETE_WINDOW),
+    // _NET_WM_ALLOWED_ACTIONS and _NET_FRAME_EXTENTS.
+    bool setWindowMaximized(WindowId window, bool maximized) override;
+    bool setWindowAbove(WindowId window, bool above) override;
+    bool requestCloseWindow(WindowId window) override;
+    bool windowExists(WindowId window) override;
+    QRect windowGeometry(WindowId window) override;
+    bool windowAllowsMinimize(WindowId window) override;
 
     QPoint cursorPosition() override;
     bool isOwnWindow(WindowId window) override;

@@ -1,0 +1,91 @@
+// The program under X with a window manager: a script clip clicked on the sheet pastes and
+// types into the program the user worked in, and makes a clip of its own.
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
+#include "main_window/edit_window.h"
+#include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_window_system.h"
+#include "store_generator.h"
+#include "support/desktop_programs.h"
+#include "support/program_fixture.h"
+#include "support/qt_printers.h"
+#include "support/sheet_store.h"
+#include "support/x11_receiver_process.h"
+
+namespace {
+
+using namespace ovanta;
+using core::CellGrid;
+using ovanta::testing::waitUntil;
+using ovanta::testing::X11Receiver;
+using ovanta::testing::xdotool;
+
+bool writeTextClip(const QString& folder, int cell, const QString& text) {
+    const core::ClipFileSet files = core::cellFiles(folder, cell);
+    QFile data(files.data);
+    if (!data.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        data.write(core::textClipData(core::unicodeTextContent(text))) < 0)
+        return false;
+    data.close();
+    QFile description(files.description);
+    if (!description.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return description.write(core::withClipDescription({}, u"script", 0xFFFFFF, core::TrailerWrite::Append)) >= 0;
+}
+
+class ScriptCommandsOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        home.enter();
+        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(clipData()));
+    }
+    QString clipData() const { return home.dataFolder() + QStringLiteral("Clip_Data"); }
+
+    ovanta::testing::ThrowawayHome home;
+};
+
+TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
+    ASSERT_TRUE(writeTextClip(clipData() + QStringLiteral("/Group0"), 0,
+                              QStringLiteral("[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\n")));
+    platform::LinuxWindowSystem windows;
+    X11Receiver receiver(QStringLiteral("Ovanta script target"));
+    ASSERT_TRUE(receiver.start());
+
+    app::Application program;
+    ASSERT_EQ(program.start(), std::nullopt);
+    main_window::EditWindow* window = program.editWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    ASSERT_TRUE(windows.activateWindow(receiver.window()));
+    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
+        << "the receiver did not become the paste target";
+
+    const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
+    ovanta::testing::pause(200);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("Hello")), QStringLiteral("Hello"));
+    EXPECT_TRUE(waitUntil([&] { return receiver.keysSeen().contains(QStringLiteral("Return")); }, 5000))
+        << receiver.keysSeen().join(u' ').toStdString();
+
+    const core::ClipFileSet slot = core::slotFiles(clipData() + QStringLiteral("/Clips"), 0);
+    EXPECT_TRUE(waitUntil([&] { return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("made"); },
+                          5000))
+        << window->CellCaption({CellGrid::ClipboardSlots, 0}).toStdString();
+    platform::LinuxFileSystem files;
+    core::ClipFiles clipFiles(files);
+    EXPECT_EQ(clipFiles.ReadClipFileText(slot.data, slot.description), QStringLiteral("made"));
+    EXPECT_EQ(clipFiles.ReadClipNote(slot.description), QStringLiteral("Tolvane Script"));
+    EXPECT_EQ(program.state().ScriptCaptureState, 0);
+    window->close();
+}
+
+}  // namespace
