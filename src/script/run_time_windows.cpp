@@ -56,10 +56,6 @@ void paintLine(QLabel& label, bool highlighted) {
     label.setPalette(palette);
 }
 
-bool isHighlighted(const QLabel& label) {
-    return label.palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight);
-}
-
 void bringToFrontAfter200Ms(QDialog& window, QTimer*& timer, QWidget* focus) {
     timer = new QTimer(&window);
     timer->setSingleShot(true);
@@ -124,7 +120,7 @@ void CancelScriptForm::terminate() {
 
 AbortForm::AbortForm(core::LookEnvironment& env, const AbortFormRequest& request,
                      std::function<void()> swallowKeyPress, QWidget* parent)
-    : FramedDialog(env, QStringLiteral("AbortForm"), 5115, 1380, stripWithIcon(), parent), message_(request.Message) {
+    : FramedDialog(env, QStringLiteral("AbortForm"), 5115, 1620, stripWithIcon(), parent), message_(request.Message) {
     core::FormLayout& f = form();
     chrome().setTitle(env.ProgramTitle);
     MsgArea = new QScrollArea(this);
@@ -136,11 +132,12 @@ AbortForm::AbortForm(core::LookEnvironment& env, const AbortFormRequest& request
     Msg->setWordWrap(true);
     Msg->setText(QString(request.Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     MsgArea->setWidget(Msg);
-    f.add(MsgArea, QStringLiteral("Msg"), {90, 510, 4935, 240}, 8.25);
+    // One line and the margin of 215 twips that the fit keeps below the text.
+    f.add(MsgArea, QStringLiteral("Msg"), {90, 510, 4935, 510}, 8.25);
     ContinueBtn = new QPushButton(request.ContinueCaption, this);
-    f.add(ContinueBtn, QStringLiteral("ContinueBtn"), {90, 900, 2325, 360}, 8.25);
+    f.add(ContinueBtn, QStringLiteral("ContinueBtn"), {90, 1140, 2325, 360}, 8.25);
     CancelBtn = new QPushButton(request.CancelCaption, this);
-    f.add(CancelBtn, QStringLiteral("CancelBtn"), {2700, 900, 2325, 360}, 8.25);
+    f.add(CancelBtn, QStringLiteral("CancelBtn"), {2700, 1140, 2325, 360}, 8.25);
     if (request.EditorChecking) {
         ContinueBtn->hide();
         CancelBtn->setText(QStringLiteral("OK"));

@@ -75,22 +75,26 @@ TEST(NumberMode, TakesDigitsOnly) {
 
 TEST(AbortFormFit, LineBreaksAlignLeftAndGrowByLinesThenUntilTheTextFits) {
     // A one-line message that fits stays centred and does not grow.
-    const AbortFit one = abortFormFit("One line", 1.0, 240, 240, 1380, 16200);
+    const AbortFit one = abortFormFit("One line", 1.0, 240, 510, 1620, 16200);
     EXPECT_FALSE(one.LeftAligned);
     EXPECT_EQ(one.Growth, 0);
     for (const double scale : {1.0, 1.5}) {
-        const AbortFit three = abortFormFit("A\r\nB\r\nC", scale, 3 * 240 * scale, 240 * scale, 1380 * scale, 16200);
+        const AbortFit three = abortFormFit("A\r\nB\r\nC", scale, 3 * 240 * scale, 510 * scale, 1620 * scale, 16200);
         EXPECT_TRUE(three.LeftAligned);
         EXPECT_GE(three.Growth, 2 * 215 * scale);
         // Grown until the text is shorter than the label less one step.
-        EXPECT_LT(3 * 240 * scale, 240 * scale + three.Growth - 215 * scale);
+        EXPECT_LT(3 * 240 * scale, 510 * scale + three.Growth - 215 * scale);
         EXPECT_FALSE(three.Scrolls);
+        // Lines that do not fit grow it further.
+        const AbortFit wrapped = abortFormFit("A\r\nB", scale, 6 * 240 * scale, 510 * scale, 1620 * scale, 16200);
+        EXPECT_GT(wrapped.Growth, 215 * scale);
+        EXPECT_LT(6 * 240 * scale, 510 * scale + wrapped.Growth - 215 * scale);
     }
 }
 
 TEST(AbortFormFit, NeverGrowsPastTheMonitorAndScrollsInstead) {
-    const AbortFit fit = abortFormFit("Long", 1.0, 200 * 240, 240, 1380, 16200);
-    EXPECT_EQ(fit.Growth, 16200 - 1380);
+    const AbortFit fit = abortFormFit("Long", 1.0, 200 * 240, 510, 1620, 16200);
+    EXPECT_EQ(fit.Growth, 16200 - 1620);
     EXPECT_TRUE(fit.Scrolls);
 }
 

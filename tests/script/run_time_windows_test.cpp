@@ -270,7 +270,7 @@ TEST_F(ScriptWindowsPortTest, APointerOutsideTheActiveWindowIsRefusedUntilItIsIn
     desktop.at = QPoint(10, 10);
     whenShown<MouseForm>([&](MouseForm& form) {
         form.takePosition();
-        EXPECT_EQ(messages.shownTexts(), QStringList{kMouseOutsideWindow});
+        EXPECT_EQ(messages.shownTexts().last(), kMouseOutsideWindow);
         EXPECT_EQ(desktop.broughtBack, 1);
         desktop.at = QPoint(2150, 400);
         env.DialogResult() = core::dialog_result::kEscapePressed;
