@@ -45,7 +45,7 @@ QString FakeWindowSystem::windowProcessName(platform::WindowId id) {
 bool FakeWindowSystem::activateWindow(platform::WindowId id) {
     Window* window = find(id);
     if (!window) return false;
-    window->state = State::Normal;
+    if (window->state == State::Minimized) window->state = State::Normal;
     foreground_ = id;
     activations_.append(id);
     return true;

@@ -297,7 +297,7 @@ TEST_F(ScriptCommandsTest, OpenTargetsReachTheLauncherAsALinkClipsWould) {
                 QString::fromLatin1(wait ? "Open" : "Open2") + QString::fromLatin1(c.target));
             if (*c.opened) {
                 ASSERT_EQ(shell.opened().size(), opened + 1) << c.target;
-                EXPECT_EQ(shell.opened().back().toString(QUrl::PreferLocalFile | QUrl::FullyDecoded),
+                EXPECT_EQ(shell.opened().back().toString(QUrl::PreferLocalFile),
                           QString::fromLatin1(c.opened).remove(QStringLiteral("file://")))
                     << c.target;
             } else {
