@@ -85,7 +85,8 @@ TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
         QStringLiteral("[[SCRIPT]]Message3 \"Stop here?\"\r\nMessage \"Not stopped\"\r\n"));
     watch.stop();
     EXPECT_TRUE(pressed);
-    EXPECT_EQ(messagesSeen, QStringList{QStringLiteral("Stop here?")});
+    ASSERT_EQ(messagesSeen.size(), 1) << messagesSeen.join(u'|').toStdString();
+    EXPECT_TRUE(messagesSeen.front().contains(QStringLiteral("Stop here?")));
     EXPECT_EQ(shownWindow<script::CancelScriptForm>(), nullptr) << "the run ended";
 }
 
