@@ -63,6 +63,7 @@ TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
     QStringList messagesSeen;
     bool pressed = false;
     QElapsedTimer sinceShown;
+    QElapsedTimer pressedAt;
     QTimer watch;
     watch.setInterval(100);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -75,16 +76,18 @@ TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
         // The message takes keyboard answers from its first tick on (500 ms).
         if (!pressed && sinceShown.elapsed() > 1200) {
             pressed = true;
+            pressedAt.start();
             xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F2")});
         }
         // Whatever happens, the test does not wait for ever.
-        if (sinceShown.elapsed() > 8000) message->CancelBtn->click();
+        if (sinceShown.elapsed() > 8000) message->ContinueBtn->click();
     });
     watch.start();
     program.script().RunScript(
         QStringLiteral("[[SCRIPT]]Message3 \"Stop here?\"\r\nMessage \"Not stopped\"\r\n"));
     watch.stop();
     EXPECT_TRUE(pressed);
+    EXPECT_LT(pressedAt.elapsed(), 3000) << "the key answered the message";
     ASSERT_EQ(messagesSeen.size(), 1) << messagesSeen.join(u'|').toStdString();
     EXPECT_TRUE(messagesSeen.front().contains(QStringLiteral("Stop here?")));
     EXPECT_EQ(shownWindow<script::CancelScriptForm>(), nullptr) << "the run ended";
@@ -93,27 +96,34 @@ TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
 TEST_F(ScriptWindowsOnX11, EscTakesThePointerOnTheScreenWithoutSpinningMeanwhile) {
     const QPoint at(321, 234);
     double cpuShare = -1;
-    bool answered = false;
-    QTimer::singleShot(300, [&] {
+    bool pressed = false;
+    double cpuBefore = 0;
+    QElapsedTimer waiting;
+    QElapsedTimer sinceCalled;
+    sinceCalled.start();
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* form = shownWindow<script::MouseForm>();
-        ASSERT_NE(form, nullptr);
-        form->TypeOpt[1]->click();
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-        // Three seconds of waiting for the key.
-        const double cpuBefore = cpuMs();
-        QElapsedTimer wall;
-        wall.start();
-        QTimer::singleShot(3000, [&, cpuBefore, wall] {
-            cpuShare = (cpuMs() - cpuBefore) / double(wall.elapsed());
-            answered = xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            // Whatever happens, the test does not wait for ever.
-            QTimer::singleShot(8000, [] {
-                if (auto* form = shownWindow<script::MouseForm>()) form->CancelBtn->click();
-            });
-        });
+        if (!form) return;
+        if (!waiting.isValid()) {
+            form->TypeOpt[1]->click();
+            xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+            // Three seconds of waiting for the key, measured without the test's own polling.
+            watch.setInterval(1000);
+            cpuBefore = cpuMs();
+            waiting.start();
+        } else if (!pressed && waiting.elapsed() >= 3000) {
+            cpuShare = (cpuMs() - cpuBefore) / double(waiting.elapsed());
+            pressed = xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        // Whatever happens, the test does not wait for ever.
+        if (sinceCalled.elapsed() > 20000) form->CancelBtn->click();
     });
+    watch.start();
     const script::MouseAnswer answer = program.scriptWindows().MouseForm();
-    EXPECT_TRUE(answered);
+    watch.stop();
+    EXPECT_TRUE(pressed);
     EXPECT_FALSE(answer.Cancelled);
     EXPECT_FALSE(answer.ClipboardLocked);
     EXPECT_EQ(answer.Text, QStringLiteral("321,234 S"));

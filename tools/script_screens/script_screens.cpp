@@ -44,7 +44,9 @@ int main(int argc, char* argv[]) {
     state.Settings = core::loadSettingsBytes({}).state;
     core::RebuildFromScreens(state.Monitors, screens);
     state.Monitors.LoadMonitorScales({});
-    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
+    // The option buttons' pressed picture lies beside the tool, as the build copies it.
+    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors,
+                              QCoreApplication::applicationDirPath() + u'/');
     env.pointerPosition = [] { return QPoint(0, 0); };
     env.leftButtonDown = [] { return false; };
     script::ScriptWindowPlaces places;
