@@ -87,6 +87,14 @@ core::FileLayer& Application::fileLayer() {
     return state_->program.fileLayer();
 }
 
+script::ScriptLanguage& Application::script() {
+    return state_->program.script();
+}
+
+script::ScriptWindowsPort& Application::scriptWindows() {
+    return state_->program.scriptWindows();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }

@@ -30,6 +30,11 @@ namespace ovanta::capture_paste {
 class PasteRoad;
 }
 
+namespace ovanta::script {
+class ScriptLanguage;
+class ScriptWindowsPort;
+}  // namespace ovanta::script
+
 namespace ovanta::app {
 
 // Sets the process environment that must be in place before the QApplication is
@@ -74,6 +79,9 @@ public:
     // What Cut and Copy hold, and the sheet and column copy buffers; null until start-up has run.
     core::ClipMoves* moves();
     core::SheetCopy* sheetCopy();
+    // The script language and the windows of a running script.
+    script::ScriptLanguage& script();
+    script::ScriptWindowsPort& scriptWindows();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

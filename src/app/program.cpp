@@ -27,6 +27,7 @@
 #include "app/program_logon.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
+#include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
 #include "capture_paste/clip_capture.h"
@@ -110,6 +111,7 @@
 #include "script/script_language.h"
 #include "script/script_runner.h"
 #include "script/script_state.h"
+#include "script/script_windows.h"
 #include "text_editor/text_tools.h"
 
 namespace ovanta::app {
@@ -246,7 +248,11 @@ struct Program::Graph {
     main_window::InPlaceRebuild rebuild{app, mainWindow};
     // The script language; its windows, commands and clip pasting stand in.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
-    StandInScriptWindows scriptWindows;
+    // The script's windows; the guard and the marker they write the mouse position through
+    // are made further down and used only once a script runs.
+    ScriptMouseDesktop scriptMouse{services.windows, guard, marker};
+    ovanta::script::ScriptWindows scriptWindows{{look, app, scriptState, keyboardHook, keyboardHook.waits(),
+                                                 services.windows, scriptCounts, scriptMouse}};
     StandInScriptClips scriptClips;
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
@@ -1214,6 +1220,14 @@ core::FileLayer& Program::fileLayer() {
 
 core::StartUp* Program::startUp() {
     return graph_->startUp.get();
+}
+
+script::ScriptLanguage& Program::script() {
+    return graph_->script;
+}
+
+script::ScriptWindowsPort& Program::scriptWindows() {
+    return graph_->scriptWindows;
 }
 
 capture_paste::PasteRoad* Program::paste() {

@@ -36,6 +36,11 @@ namespace ovanta::capture_paste {
 class PasteRoad;
 }
 
+namespace ovanta::script {
+class ScriptLanguage;
+class ScriptWindowsPort;
+}  // namespace ovanta::script
+
 namespace ovanta::app {
 
 // The program's object graph: every subsystem made and connected over the platform services
@@ -80,6 +85,9 @@ public:
     // made the store.
     core::ClipMoves* moves();
     core::SheetCopy* sheetCopy();
+    // The script language and the windows of a running script.
+    script::ScriptLanguage& script();
+    script::ScriptWindowsPort& scriptWindows();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

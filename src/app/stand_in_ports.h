@@ -337,46 +337,6 @@ public:
                     const QString& descriptionFile);
 };
 
-// The script's windows until they exist: errors and pauses go on, a menu or an input ends the
-// script, a message continues.
-class StandInScriptWindows : public script::ScriptWindowsPort {
-public:
-    void ShowCancelScriptForm() override { StandIn("the script windows: ShowCancelScriptForm"); }
-    void HideCancelScriptForm() override { StandIn("the script windows: HideCancelScriptForm"); }
-    void UnloadCancelScriptForm() override { StandIn("the script windows: UnloadCancelScriptForm"); }
-    void SetCancelScriptStatus(const QString&, const QString&) override {
-        StandIn("the script windows: SetCancelScriptStatus");
-    }
-    bool AbortForm(const QString&) override {
-        StandIn("the script windows: AbortForm");
-        return false;
-    }
-    script::PauseAnswer PauseForm(const script::ScriptState&) override {
-        StandIn("the script windows: PauseForm");
-        return script::PauseAnswer::Continue;
-    }
-    script::MenuAnswer MenuForm(int, const QString&) override {
-        StandIn("the script windows: MenuForm");
-        return {};
-    }
-    script::InputAnswer InputForm(const QString&, bool) override {
-        StandIn("the script windows: InputForm");
-        return {true, {}};
-    }
-    script::InputAnswer InputForm2(const QString&) override {
-        StandIn("the script windows: InputForm2");
-        return {true, {}};
-    }
-    core::ScriptMessageAnswer MessageForm(const script::ScriptMessage&) override {
-        StandIn("the script windows: MessageForm");
-        return core::ScriptMessageAnswer::Continue;
-    }
-    bool DebugForm(const core::ScriptDebugData&) override {
-        StandIn("the script windows: DebugForm");
-        return false;
-    }
-};
-
 // The clips a script pastes by identifier until the script's clip pasting exists: none is there.
 class StandInScriptClips : public script::ScriptClipPastePort {
     static script::ScriptClipAnswer missing() {

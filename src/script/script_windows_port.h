@@ -27,6 +27,15 @@ struct InputAnswer {
     QString Text;
 };
 
+// The mouse-position window's answer: "x,y W" (from the active window's top-left corner, in
+// unscaled units) or "x,y S" (screen pixels). The window has put Text on the clipboard with the
+// own marker; ClipboardLocked says that the clipboard refused it even after a retry.
+struct MouseAnswer {
+    bool Cancelled = true;
+    bool ClipboardLocked = false;
+    QString Text;
+};
+
 // What the script message window shows. Empty captions keep the buttons' own ("Continue",
 // "Abort Script").
 struct ScriptMessage {
@@ -62,6 +71,9 @@ public:
     // own caption. A number input accepts digits only.
     virtual InputAnswer InputForm(const QString& prompt, bool textInput) = 0;
     virtual InputAnswer InputForm2(const QString& prompt) = 0;
+    // "Capture Mouse Position": waits, without spinning, for Esc (seen through the keyboard hook
+    // while another program has the focus) or Cancel.
+    virtual MouseAnswer MouseForm() = 0;
     virtual core::ScriptMessageAnswer MessageForm(const ScriptMessage& message) = 0;
     // True when the user chose Abort Script.
     virtual bool DebugForm(const core::ScriptDebugData& data) = 0;

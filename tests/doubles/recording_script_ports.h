@@ -42,6 +42,7 @@ public:
     std::deque<script::InputAnswer> inputAnswers;
     std::deque<core::ScriptMessageAnswer> messageAnswers;
     std::deque<bool> debugAnswers;
+    std::deque<script::MouseAnswer> mouseAnswers;
     std::function<void()> onModal;  // runs inside every modal window, as events would
 
     void ShowCancelScriptForm() override {
@@ -80,6 +81,11 @@ public:
         transcript.append(QStringLiteral("InputForm2: ") + prompt);
         modal();
         return nextAnswer(inputAnswers, script::InputAnswer{false, QStringLiteral("1")});
+    }
+    script::MouseAnswer MouseForm() override {
+        transcript.append(QStringLiteral("MouseForm"));
+        modal();
+        return nextAnswer(mouseAnswers, script::MouseAnswer{});
     }
     core::ScriptMessageAnswer MessageForm(const script::ScriptMessage& message) override {
         QString line = QStringLiteral("MessageForm: ") + readable(message.Text);
