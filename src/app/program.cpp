@@ -99,6 +99,7 @@
 #include "platform/platform.h"
 #include "platform/session_end.h"
 #include "protection/backup_actions.h"
+#include "script/script_clip_paste.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -152,6 +153,18 @@ private:
     const std::unique_ptr<core::ClipRings>& rings_;
 };
 
+// A script's clips go the command line's paste road, once start-up has made it.
+class ScriptPasteOverRoad : public script::ScriptPasteRoad {
+public:
+    explicit ScriptPasteOverRoad(const std::unique_ptr<capture_paste::PasteRoad>& road) : road_(road) {}
+    void PasteClip(const core::ClipFileSet& files, core::PasteOption option) override {
+        if (road_) road_->commands.PasteResolvedClip({.files = files}, option);
+    }
+
+private:
+    const std::unique_ptr<capture_paste::PasteRoad>& road_;
+};
+
 // The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
 struct PickedClip {
     QString PickedClipFile;
@@ -174,7 +187,6 @@ struct Program::Graph {
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
-    StandInScriptPort scriptStandIn;
     StandInTextEditorWindows editorStandIn{finder};
     StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
@@ -232,18 +244,20 @@ struct Program::Graph {
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, mainWindowStandIn};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
-    // The script language; its windows, commands and clip pasting stand in.
+    // The script language; its windows and commands stand in.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     StandInScriptWindows scriptWindows;
     StandInScriptCommands scriptCommands{[this] { refreshTopRowCells(); }};
-    StandInScriptClips scriptClips;
+    ScriptPasteOverRoad scriptPasteRoad{paste};
+    ovanta::script::ScriptClipPasting scriptClips{app, dataFiles, services.clock, services.sound, protection,
+                                                  scriptPasteRoad};
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
     ovanta::script::ScriptRunner scriptRunner{
         scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
          keyboardHook.waits()}};
-    ovanta::script::ScriptLanguage script{scriptRunner, app, scriptStandIn};
+    ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
     // The clip preview beside the main window.
     main_window::EditPreviewHost previewHost{mainWindow, mainWindowStandIn};
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
