@@ -107,6 +107,7 @@
 #include "protection/backup_actions.h"
 #include "protection/logon_clip.h"
 #include "script/script_commands.h"
+#include "script/script_clip_paste.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -161,6 +162,18 @@ private:
     const std::unique_ptr<core::ClipRings>& rings_;
 };
 
+// A script's clips go the command line's paste road, once start-up has made it.
+class ScriptPasteOverRoad : public script::ScriptPasteRoad {
+public:
+    explicit ScriptPasteOverRoad(const std::unique_ptr<capture_paste::PasteRoad>& road) : road_(road) {}
+    void PasteClip(const core::ClipFileSet& files, core::PasteOption option) override {
+        if (road_) road_->commands.PasteResolvedClip({.files = files}, option);
+    }
+
+private:
+    const std::unique_ptr<capture_paste::PasteRoad>& road_;
+};
+
 // The clip the graphics editor waits for: PickedClipFile is "1" while it waits.
 struct PickedClip {
     QString PickedClipFile;
@@ -183,7 +196,6 @@ struct Program::Graph {
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
-    StandInScriptPort scriptStandIn;
     StandInTextEditorWindows editorStandIn{finder};
     StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
@@ -246,14 +258,16 @@ struct Program::Graph {
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, functionButtons};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
-    // The script language; its windows, commands and clip pasting stand in.
+    // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     // The script's windows; the guard and the marker they write the mouse position through
     // are made further down and used only once a script runs.
     ScriptMouseDesktop scriptMouse{services.windows, guard, marker};
     ovanta::script::ScriptWindows scriptWindows{{look, app, scriptState, keyboardHook, keyboardHook.waits(),
                                                  services.windows, scriptCounts, scriptMouse}};
-    StandInScriptClips scriptClips;
+    ScriptPasteOverRoad scriptPasteRoad{paste};
+    ovanta::script::ScriptClipPasting scriptClips{app, dataFiles, services.clock, services.sound, protection,
+                                                  scriptPasteRoad};
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
     // The script commands on clips, windows, the mouse and keys.
@@ -268,7 +282,7 @@ struct Program::Graph {
         scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
          keyboardHook.waits()}};
-    ovanta::script::ScriptLanguage script{scriptRunner, app, scriptStandIn};
+    ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
     // The clip preview beside the main window.
     PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons};
     main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};

@@ -18,23 +18,6 @@ void StandIn(const char* what) {
     qInfo("Stand-in: %s", what);
 }
 
-QString StandInScriptPort::HideQuotes(const QString& text) {
-    return core::hideQuotes(text);
-}
-
-QString StandInScriptPort::RestoreQuotes(const QString& text) {
-    return core::restoreQuotes(text);
-}
-
-QString StandInScriptPort::StripQuotes(QString& text) {
-    return script::StripQuotes(text);
-}
-
-QString StandInScriptPort::ProperCase(const QString& text) {
-    return script::ProperCase(text);
-}
-
-
 bool StandInMainWindow::MenuOpen() {
     StandIn("the main window: MenuOpen");
     return false;

@@ -39,65 +39,9 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the script language, the text tools and the data protection's windows
-// beyond the master password until those subsystems exist: no scripts run, the text tools that
-// pastes need do their plain work, and no log-on clip window opens.
-
-class StandInScriptPort : public core::ScriptPort {
-public:
-    void RunScript(const QString&) override { StandIn("the script language: RunScript"); }
-    bool IsScriptRunning() override {
-        StandIn("the script language: IsScriptRunning");
-        return false;
-    }
-    bool IsScriptStopRequested() override {
-        StandIn("the script language: IsScriptStopRequested");
-        return false;
-    }
-    void StopScript() override { StandIn("the script language: StopScript"); }
-    void ShowCancelScriptForm() override { StandIn("the script language: ShowCancelScriptForm"); }
-    void MoveCancelScriptForm(const QPoint&) override {
-        StandIn("the script language: MoveCancelScriptForm");
-    }
-    core::ScriptDebugData DebugData() override {
-        StandIn("the script language: DebugData");
-        return {};
-    }
-    bool IsAwaitingOwnCapture() override {
-        StandIn("the script language: IsAwaitingOwnCapture");
-        return false;
-    }
-    void OwnCaptureDone() override { StandIn("the script language: OwnCaptureDone"); }
-    bool TakeSkipNextCopy() override {
-        StandIn("the script language: TakeSkipNextCopy");
-        return false;
-    }
-    void SetLastCopy(const QString&) override { StandIn("the script language: SetLastCopy"); }
-    QString HideQuotes(const QString& text) override;
-    QString RestoreQuotes(const QString& text) override;
-    QString StripQuotes(QString& text) override;
-    // The script language's own proper case (script/proper_case.h).
-    QString ProperCase(const QString& text) override;
-    QString ReadClipText(const QString&, const QString&) override {
-        StandIn("the script language: ReadClipText");
-        return {};
-    }
-    void PasteUpperCase(const QString&, const QString&) override {
-        StandIn("the script language: PasteUpperCase");
-    }
-    void PasteLowerCase(const QString&, const QString&) override {
-        StandIn("the script language: PasteLowerCase");
-    }
-    void PasteProperCase(const QString&, const QString&) override {
-        StandIn("the script language: PasteProperCase");
-    }
-    void PasteToDosWindow(const QString&, const QString&) override {
-        StandIn("the script language: PasteToDosWindow");
-    }
-    void PasteForHtmlEditor(const QString&, const QString&) override {
-        StandIn("the script language: PasteForHtmlEditor");
-    }
-};
+// What the program has of the text tools and the data protection's windows beyond the master
+// password until those subsystems exist: the text tools that pastes need do their plain work, and
+// no log-on clip window opens.
 
 // The text clip editor's parts still to come: its drop-down menus and their commands, its own
 // find and spelling, and the floating column it refreshes.
@@ -335,29 +279,6 @@ public:
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
-};
-
-// The clips a script pastes by identifier until the script's clip pasting exists: none is there.
-class StandInScriptClips : public script::ScriptClipPastePort {
-    static script::ScriptClipAnswer missing() {
-        script::ScriptClipAnswer answer;
-        answer.Code = core::dialog_result::kMissingClipDescription;
-        return answer;
-    }
-
-public:
-    script::ScriptClipAnswer FetchClipText(const QString&) override {
-        StandIn("the script clip pasting: FetchClipText");
-        return missing();
-    }
-    script::ScriptClipAnswer CheckClip(const QString&) override {
-        StandIn("the script clip pasting: CheckClip");
-        return missing();
-    }
-    script::ScriptClipAnswer PasteClip(const QString&) override {
-        StandIn("the script clip pasting: PasteClip");
-        return missing();
-    }
 };
 
 }  // namespace ovanta::app

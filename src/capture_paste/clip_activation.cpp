@@ -1,5 +1,7 @@
 #include "capture_paste/clip_activation.h"
 
+#include <QStringList>
+
 #include "capture_paste/key_clips.h"
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_engine.h"
@@ -44,6 +46,18 @@ public:
 private:
     bool& flag_;
 };
+
+// The first lines of a text, joined with CR LF.
+QString firstLines(const QString& text, int count) {
+    QStringList lines = text.split(u'\n');
+    if (lines.size() > count) lines.resize(count);
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+constexpr int kScriptLinesShown = 8;
 
 }  // namespace
 
@@ -116,8 +130,10 @@ bool ClipActivation::confirmActiveClip(ClipKind kind, const QString& thumbFile, 
     const QString source = core::ClipFiles(files_).ReadClipNote(thumbFile);
     QString message = QStringLiteral("This clip came from the clipboard");
     if (!source.isEmpty()) message += QStringLiteral(" (") + source + u')';
-    message +=
-        QStringLiteral(" and is ") + what + QStringLiteral(".\r\nRun it?\r\n\r\nNo pastes it as text.");
+    message += QStringLiteral(" and is ") + what + u'.';
+    // The user sees what would run.
+    if (kind == ClipKind::Script) message += QStringLiteral("\r\n\r\n") + firstLines(text, kScriptLinesShown);
+    message += QStringLiteral("\r\nRun it?\r\n\r\nNo pastes it as text.");
     sound_.playExclamation();
     return messages_.show(message, platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
 }

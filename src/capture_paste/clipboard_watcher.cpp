@@ -119,6 +119,7 @@ TickEnd ClipboardWatcher::tick() {
     core::AppState& state = c_.state;
     const WatcherServices& services = c_.services;
     const core::SettingsRecord& settings = c_.settings.Record;
+    if (running_) return nestedCapture();
     RunningScope running(running_);
 
     state.SwallowKeyPress = false;
@@ -183,6 +184,13 @@ TickEnd ClipboardWatcher::tick() {
     }
 
     return stop(captureStep());
+}
+
+TickEnd ClipboardWatcher::nestedCapture() {
+    if (c_.state.EmergencyExit) return TickEnd::EmergencyExit;
+    changeWaiting_ = false;
+    if (const std::optional<TickEnd> closed = captureGates()) return *closed;
+    return lookAtClipboard();
 }
 
 TickEnd ClipboardWatcher::captureStep() {

@@ -150,6 +150,9 @@ public:
 
     const WatcherContext& context() const { return c_; }
 
+    // A tick entered while another is on the stack (a script's MakeClip or GetClip that the
+    // outer tick's command started) only captures: the outer tick keeps the timer, the second
+    // instance's commands and the target window.
     TickEnd tick();
 
     // Another program took the clipboard: its capture waits for RunWaiting (or the tick).
@@ -183,6 +186,7 @@ private:
     void followTargetWindow();
     void carryOutCommand(const QString& command);
     TickEnd lookAtClipboard();
+    TickEnd nestedCapture();
 
     WatcherContext c_;
     ClipCapture& capture_;

@@ -1,8 +1,10 @@
 #include "capture_paste/paste_variants.h"
 
+#include "capture_paste/clip_text_reader.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_engine.h"
 #include "core/clipboard/clipboard_guard.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/view_records.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
@@ -117,7 +119,11 @@ void PasteVariants::textVariant(TextVariant variant, const QString& clipFile, co
     if (useWithoutPasting(clipFile, thumbFile) != ClipUse::Pasted) return;
 
     services_.clock.pauseMs(0);
-    const QString text = core::PasteUnicodeText(services_.guard.clipboard());
+    // The clip's own text, never what the clipboard holds by now: a picture has none and is
+    // pasted as it stands.
+    const core::LogOnClipCipher cipher(state_.Keys);
+    const ClipTextReader reader(services_.files, services_.clock, QLocale::system(), &cipher);
+    const QString text = reader.ReadClipText(clipFile, thumbFile).value_or(QString());
     if (!text.isEmpty()) {
         const QString changed = changeVariantText(variant, text, services_.script, services_.editor,
                                                   state_.Views.ViewCleanOptions);

@@ -88,7 +88,8 @@ struct VariantServices {
 };
 
 // The paste variants: the clip is put on the clipboard by the ordinary road with pasting
-// switched off, then its text is changed and pasted here. A clip that acts instead (a
+// switched off (which asks for the log-on an encrypted clip needs), then the clip's own text,
+// read from its files, is changed, put on the clipboard and pasted here. A clip that acts instead (a
 // script, split, keystroke or link clip) ends the variant: nothing else is pasted.
 class PasteVariants {
 public:

@@ -12,6 +12,9 @@ struct ScriptClipAnswer {
     QString Text;       // FetchClipText: the clip's text, double quotes hidden as character 2
     QString ThisPaste;  // CheckClip and PasteClip: the clip's and the next clip's texts, quotes hidden
     QString NextPaste;
+    // FetchClipText: the clip is there but its text could not be read (a damaged file, an
+    // encrypted clip without the log-on).
+    bool Unreadable = false;
 };
 
 // The clips a script addresses by identifier (a sheet letter, a cell number and an optional

@@ -1001,6 +1001,9 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
                 if (answer.Code == core::dialog_result::kMissingClipDescription)
                     return fail(QStringLiteral("No clip at ") + writtenFirst + QStringLiteral(" !"),
                                 QString());
+                if (answer.Unreadable)
+                    return fail(QStringLiteral("Cannot read clip ") + writtenFirst + QStringLiteral(" !"),
+                                QString());
                 if (answer.Code != 0 || answer.Text.isEmpty())
                     return fail(writtenFirst + QStringLiteral(" is not text"), QString());
                 result = quoted(answer.Text);

@@ -1,14 +1,20 @@
 #include "script/script_language.h"
 
+#include <utility>
+
 #include "core/store/app_state.h"
 #include "script/proper_case.h"
+#include "script/script_clip_paste.h"
 #include "script/script_runner.h"
+#include "script/script_state.h"
 #include "script/script_text.h"
+#include "script/script_windows_port.h"
 
 namespace ovanta::script {
 
-ScriptLanguage::ScriptLanguage(ScriptRunner& runner, core::AppState& app, core::ScriptPort& others)
-    : runner_(runner), app_(app), others_(others) {}
+ScriptLanguage::ScriptLanguage(ScriptRunner& runner, core::AppState& app, ScriptState& state,
+                               ScriptWindowsPort& windows, ScriptClipPasting& clips)
+    : runner_(runner), app_(app), state_(state), windows_(windows), clips_(clips) {}
 
 void ScriptLanguage::RunScript(const QString& script) {
     runner_.RunScript(script);
@@ -27,11 +33,7 @@ void ScriptLanguage::StopScript() {
 }
 
 void ScriptLanguage::ShowCancelScriptForm() {
-    others_.ShowCancelScriptForm();
-}
-
-void ScriptLanguage::MoveCancelScriptForm(const QPoint& topLeft) {
-    others_.MoveCancelScriptForm(topLeft);
+    windows_.ShowCancelScriptForm();
 }
 
 core::ScriptDebugData ScriptLanguage::DebugData() {
@@ -47,6 +49,7 @@ void ScriptLanguage::OwnCaptureDone() {
     app_.ScriptCaptureState = 2;
 }
 
+// A copy key sent by Type: the copy it makes becomes LastCopy only.
 bool ScriptLanguage::TakeSkipNextCopy() {
     return runner_.TakeAwaitsCopy();
 }
@@ -73,27 +76,27 @@ QString ScriptLanguage::ProperCase(const QString& text) {
 }
 
 QString ScriptLanguage::ReadClipText(const QString& dataFile, const QString& descriptionFile) {
-    return others_.ReadClipText(dataFile, descriptionFile);
+    return clips_.ReadClipText(dataFile, descriptionFile).text;
 }
 
 void ScriptLanguage::PasteUpperCase(const QString& dataFile, const QString& descriptionFile) {
-    others_.PasteUpperCase(dataFile, descriptionFile);
+    clips_.PasteFiles({dataFile, descriptionFile, {}}, core::PasteOption::UpperCase);
 }
 
 void ScriptLanguage::PasteLowerCase(const QString& dataFile, const QString& descriptionFile) {
-    others_.PasteLowerCase(dataFile, descriptionFile);
+    clips_.PasteFiles({dataFile, descriptionFile, {}}, core::PasteOption::LowerCase);
 }
 
 void ScriptLanguage::PasteProperCase(const QString& dataFile, const QString& descriptionFile) {
-    others_.PasteProperCase(dataFile, descriptionFile);
+    clips_.PasteFiles({dataFile, descriptionFile, {}}, core::PasteOption::ProperCase);
 }
 
 void ScriptLanguage::PasteToDosWindow(const QString& dataFile, const QString& descriptionFile) {
-    others_.PasteToDosWindow(dataFile, descriptionFile);
+    clips_.PasteFiles({dataFile, descriptionFile, {}}, core::PasteOption::ToDosWindow);
 }
 
 void ScriptLanguage::PasteForHtmlEditor(const QString& dataFile, const QString& descriptionFile) {
-    others_.PasteForHtmlEditor(dataFile, descriptionFile);
+    clips_.PasteFiles({dataFile, descriptionFile, {}}, core::PasteOption::ToHtmlEditor);
 }
 
 }  // namespace ovanta::script

@@ -8,22 +8,24 @@ struct AppState;
 
 namespace ovanta::script {
 
+class ScriptClipPasting;
 class ScriptRunner;
+class ScriptWindowsPort;
+struct ScriptState;
 
 // The script language as the rest of the program sees it: running scripts, their stop and
-// debug data, LastCopy, MakeClip's capture hand-shake and the language's text rules. What the
-// language does not answer yet (the cancel window's re-show, reading clips and the case paste
-// variants) goes to `others`.
+// debug data, the cancel window's re-show, the capture hand-shakes, LastCopy, the language's
+// text rules, and the clip reads and paste variants of its clip pasting.
 class ScriptLanguage : public core::ScriptPort {
 public:
-    ScriptLanguage(ScriptRunner& runner, core::AppState& app, core::ScriptPort& others);
+    ScriptLanguage(ScriptRunner& runner, core::AppState& app, ScriptState& state, ScriptWindowsPort& windows,
+                   ScriptClipPasting& clips);
 
     void RunScript(const QString& script) override;
     bool IsScriptRunning() override;
     bool IsScriptStopRequested() override;
     void StopScript() override;
     void ShowCancelScriptForm() override;
-    void MoveCancelScriptForm(const QPoint& topLeft) override;
     core::ScriptDebugData DebugData() override;
 
     bool IsAwaitingOwnCapture() override;
@@ -46,7 +48,9 @@ public:
 private:
     ScriptRunner& runner_;
     core::AppState& app_;
-    core::ScriptPort& others_;
+    ScriptState& state_;
+    ScriptWindowsPort& windows_;
+    ScriptClipPasting& clips_;
 };
 
 }  // namespace ovanta::script

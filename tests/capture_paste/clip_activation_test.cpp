@@ -184,6 +184,20 @@ TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
     EXPECT_EQ(fake.messageBox.shown().size(), shown);
 }
 
+TEST_F(Activation, AScriptFromTheClipboardShowsItsFirstEightLines) {
+    const QString text = QStringLiteral("[[SCRIPT]]\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10");
+    const core::ClipFileSet files = addTextClip(slot(3), text);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        fake.messageBox.scriptAnswers({answer});
+        use(files, text);
+        EXPECT_EQ(fake.messageBox.shown().back().text,
+                  QStringLiteral("This clip came from the clipboard and is a script.\r\n\r\n"
+                                 "[[SCRIPT]]\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8"
+                                 "\r\nRun it?\r\n\r\nNo pastes it as text."));
+    }
+    EXPECT_EQ(script.log.count("RunScript"), 1) << "only the Yes runs it";
+}
+
 TEST_F(Activation, RequestCodesLoadTheTextAndStopScripts) {
     const core::ClipFileSet clip = addTextClip(cell(5), QStringLiteral("[[SCRIPT]]loaded"));
     state.ClipText = QStringLiteral("stale");

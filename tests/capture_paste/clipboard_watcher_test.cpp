@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,37 @@ TEST(ClipboardWatcher, AnEmergencyExitEndsTheProgramAtTheFirstStep) {
     EXPECT_EQ(rig.state.DialogResult, core::dialog_result::kCloseConfirmed);
     EXPECT_EQ(rig.mainWindow.log.count("FormQueryUnload"), 1);
     EXPECT_FALSE(rig.hasSlot(0));
+}
+
+// A script that a second instance's command started copies and runs the tick itself (MakeClip,
+// GetClip): that tick only captures; the next command and the target window stay the outer tick's.
+TEST(ClipboardWatcher, ATickInsideATickOnlyCaptures) {
+    CaptureRig rig;
+    constexpr platform::WindowId kBrowser = 500;
+    std::optional<TickEnd> inner;
+    bool timerOnInside = true;
+    rig.watcherServices.PasteClipById = [&](const QString&) {
+        rig.fake.windows.setForeground(kBrowser);
+        rig.copyText("made");
+        inner = rig.tick();
+        timerOnInside = rig.mainWindow.TimerEnabled(MainWindowTimer::ClipboardWatch);
+        return 0;
+    };
+    rig.build();
+    rig.fake.windows.addWindow(kBrowser, {"Browser", 5, "browser"});
+    rig.state.TargetWindow = CaptureRig::kEditor;
+    rig.inbox.Post("Z1X");
+    rig.inbox.Post("show");
+
+    EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(inner, TickEnd::Captured);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "made");
+    EXPECT_FALSE(timerOnInside) << "the outer tick keeps its timer off";
+    EXPECT_EQ(rig.state.TargetWindow, CaptureRig::kEditor);
+    EXPECT_EQ(rig.mainWindow.log.count("Activate"), 0);
+    EXPECT_TRUE(rig.inbox.HasPendingCommand()) << "the next command waits for the next tick";
+    EXPECT_EQ(rig.tick(), TickEnd::CommandDone);
+    EXPECT_EQ(rig.mainWindow.log.count("Activate"), 1);
 }
 
 // The command of a second instance: SHOW, a clip into the previous target, "X" into the present.

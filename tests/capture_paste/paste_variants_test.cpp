@@ -65,6 +65,20 @@ TEST_F(Variants, CaseVariantsChangeTheTextAndPasteIt) {
     }
 }
 
+// What the clipboard holds once the clip is on it may be another program's by then: the
+// variant converts the clip's own text.
+TEST_F(Variants, TheClipsOwnTextIsConvertedWhateverTheClipboardHoldsByThen) {
+    const core::ClipFileSet clip = addTextClip(cell(0), QStringLiteral("the clip"));
+    const auto otherCopy = fake.clock.makeTimer(platform::TimerMode::SingleShot, [this] {
+        fake.clipboard.otherProgramSets(
+            {{13, platform::toUnicodeTextFormat(QStringLiteral("a password copied meanwhile"))}});
+    });
+    otherCopy->start(0);
+    hooked.PasteUpperCase(clip.data, clip.description, VariantRoad::Command);
+    EXPECT_EQ(clipboardText(), QStringLiteral("THE CLIP"));
+    EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
+}
+
 TEST_F(Variants, IndirectPasteModeLeavesTheTextOnTheClipboard) {
     state.Settings.Record.PasteMode = 1;
     const core::ClipFileSet clip = addTextClip(cell(0), QStringLiteral("abc"));

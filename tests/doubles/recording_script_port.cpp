@@ -23,10 +23,6 @@ void RecordingScriptPort::ShowCancelScriptForm() {
     log.add("ShowCancelScriptForm");
 }
 
-void RecordingScriptPort::MoveCancelScriptForm(const QPoint& topLeft) {
-    log.add("MoveCancelScriptForm", topLeft);
-}
-
 core::ScriptDebugData RecordingScriptPort::DebugData() {
     return debugData;
 }

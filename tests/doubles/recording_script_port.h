@@ -29,7 +29,6 @@ public:
     bool IsScriptStopRequested() override;
     void StopScript() override;
     void ShowCancelScriptForm() override;
-    void MoveCancelScriptForm(const QPoint& topLeft) override;
     core::ScriptDebugData DebugData() override;
 
     bool IsAwaitingOwnCapture() override;

@@ -46,7 +46,6 @@ public:
     virtual void StopScript() = 0;
     // Shows the script's cancel window again after it closed itself for another monitor scale.
     virtual void ShowCancelScriptForm() = 0;
-    virtual void MoveCancelScriptForm(const QPoint& topLeft) = 0;
     virtual ScriptDebugData DebugData() = 0;
 
     // The hand-shake with the clipboard watcher.

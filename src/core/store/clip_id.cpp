@@ -93,9 +93,9 @@ ResolvedClip resolveClipId(const ClipId& id, const ClipFolders& folders) {
 ClipIdPaster::ClipIdPaster(platform::FileSystem& files, ClipFolders folders, PasteFunction paste)
     : files_(files), folders_(std::move(folders)), paste_(std::move(paste)) {}
 
-void ClipIdPaster::ensureSheetFolder(const ResolvedClip& clip) {
-    if (clip.sheet >= 0 && clip.sheet < kSheetCount && !files_.isFolder(clip.folder)) {
-        files_.makeFolderPath(clip.folder, platform::FolderAccess::Default);
+void EnsureSheetFolder(platform::FileSystem& files, const ResolvedClip& clip) {
+    if (clip.sheet >= 0 && clip.sheet < kSheetCount && !files.isFolder(clip.folder)) {
+        files.makeFolderPath(clip.folder, platform::FolderAccess::Default);
     }
 }
 
@@ -103,7 +103,7 @@ QString ClipIdPaster::PasteClipByIdTimed(QStringView id) {
     const std::optional<ClipId> parsed = parseClipId(id);
     if (!parsed) return QStringLiteral("Bad clip identifier (") + id.toString() + u')';
     const ResolvedClip clip = resolveClipId(*parsed, folders_);
-    ensureSheetFolder(clip);
+    EnsureSheetFolder(files_, clip);
     if (!files_.exists(clip.files.data) || !files_.exists(clip.files.description)) {
         return QStringLiteral("Missing or corrupt file for clip ") + id.toString();
     }
@@ -116,7 +116,7 @@ int ClipIdPaster::PasteClipById(QStringView id) {
     const std::optional<ClipId> parsed = parseClipId(id);
     if (!parsed) return dialog_result::kBadClipId;
     const ResolvedClip clip = resolveClipId(*parsed, folders_);
-    ensureSheetFolder(clip);
+    EnsureSheetFolder(files_, clip);
     if (!files_.exists(clip.files.data)) return dialog_result::kBadClipId;
     if (!files_.exists(clip.files.description)) return dialog_result::kMissingClipDescription;
     if (paste_) paste_(clip, pasteOptionFromText(parsed->option));

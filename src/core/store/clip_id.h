@@ -73,6 +73,9 @@ struct ResolvedClip {
 // name a file outside the store's folders.
 ResolvedClip resolveClipId(const ClipId& id, const ClipFolders& folders);
 
+// Creates a sheet's folder when it is missing, as the sheet code expects it to exist.
+void EnsureSheetFolder(platform::FileSystem& files, const ResolvedClip& clip);
+
 // The pasters of identifiers. The paste itself belongs to the paste engine, reached through
 // `paste` with the resolved clip (it keeps and restores ClipText, reads the clip's text and
 // activates it with the option).
@@ -93,9 +96,6 @@ public:
     int PasteClipById(QStringView id);
 
 private:
-    // Creates a sheet's folder when it is missing, as the sheet code expects it to exist.
-    void ensureSheetFolder(const ResolvedClip& clip);
-
     platform::FileSystem& files_;
     ClipFolders folders_;
     PasteFunction paste_;
