@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "core/look/first_run_windows.h"
 #include "core/store/app_state.h"
 #include "main_window/edit_window.h"
 #include "menus_options/menuclips.h"
@@ -64,8 +65,7 @@ protected:
     ovanta::testing::ThrowawayHome home;
 };
 
-// Disabled: the editor does not show within the wait under Xvfb yet (the cause is still open).
-TEST_F(EditorOnX11, DISABLED_TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
+TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta editor paste target"));
     ASSERT_TRUE(receiver.start());
@@ -75,6 +75,11 @@ TEST_F(EditorOnX11, DISABLED_TheCellMenuOpensTheEditorAndASavedEditPastesFromThe
     main_window::EditWindow* window = program.editWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    // A fresh data folder greets a new user over the grid; the user closes the greeting first.
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    // The cell must lie in the visible grid, not under the scroll bar of a short window.
+    window->resize(window->width(), window->height() + 300);
+    waitUntil([] { return false; }, 500);
     const QString captionBefore = window->CellCaption({CellGrid::Sheet, kCell});
     ASSERT_FALSE(captionBefore.isEmpty());
 
