@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "core/look/first_run_windows.h"
 #include "main_window/edit_window.h"
 #include "menus_options/menuclips.h"
 #include "text_editor/edit_clip_window.h"
@@ -73,6 +74,12 @@ int main(int argc, char* argv[]) {
         });
     });
     QTimer::singleShot(1500, [&] {
+        // The greeting of a fresh data folder goes, and the cell lies above the scroll bar.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* welcome = qobject_cast<core::NewUser*>(widget)) welcome->close();
+        window->resize(window->width(), window->height() + 300);
+    });
+    QTimer::singleShot(2500, [&] {
         QCursor::setPos(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 1})));
         watch.start(100);
         QTimer::singleShot(300, [] { click(3); });
