@@ -261,10 +261,6 @@ void EditClip::selectColor(core::ColorRef color) {
     ColorOptions->select(0);
 }
 
-bool EditClip::captionBold() const {
-    return const_cast<EditClip*>(this)->chrome().MoverLabel->font().bold();
-}
-
 void EditClip::QHelp(const QString& key) {
     const EditorHelpEntry* entry = help_.QHelp(key);
     if (!entry) return;

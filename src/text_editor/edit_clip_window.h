@@ -80,8 +80,6 @@ public:
     std::optional<core::ColorRef> chosenColor() const;
     // Selects the first button of that colour when it is light, else button 0.
     void selectColor(core::ColorRef color);
-    // The editor is in front: its caption is bold.
-    bool captionBold() const;
     // The text as Text1 holds it (LF line ends).
     QString text() const { return Text1->toPlainText(); }
 

@@ -122,14 +122,6 @@ std::optional<EditorSession::FirstFocus> EditorSession::takeNewScriptStart() {
     return FirstFocus{kNewScriptStart.toString(), kNewScriptCaret};
 }
 
-int EditorSession::colourButtonFor(qint32 colour, const std::array<qint32, kColourButtons>& choices) {
-    if (!core::IsLightColor(colour)) return 0;
-    for (int i = 0; i < kColourButtons; ++i) {
-        if (choices[std::size_t(i)] == colour) return i;
-    }
-    return -1;
-}
-
 QString EditorSession::autoName(const QString& text) const {
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
         return c_.cells.FitCellCaption(caption) == caption ? 0 : 1;

@@ -165,11 +165,6 @@ public:
     };
     std::optional<FirstFocus> takeNewScriptStart();
 
-    // The colour button to select for the clip's colour among the 15 choices: the first that
-    // has it when the colour is light, else the first button; -1 when a light colour has none.
-    // A new clip (the document does not exist) selects the first button.
-    static int colourButtonFor(qint32 colour, const std::array<qint32, kColourButtons>& choices);
-
     // SaveBtn_Click: the script check, the offer of an action, SaveWholeClip. `saveAndExit`:
     // the right button on "Save" or Ctrl+Shift+S.
     SaveResult SaveBtn_Click(const EditorFields& fields, bool saveAndExit = false);
