@@ -38,6 +38,26 @@ public:
     virtual void ShowEditorDropDown(int entry) = 0;
     virtual void UnloadEditorDropDown(int entry) = 0;
     virtual void RunEditorMenuCommand(int label) = 0;
+    // The commands of the editor's menus and keys that live beside the window.
+    virtual void EdMenuFind() = 0;
+    virtual void EdMenuFindNext() = 0;
+    virtual void EdMenuReplace() = 0;
+    // Find Next is offered once a search has run and was not cancelled.
+    virtual bool FindNextAvailable() = 0;
+    virtual void EdMenuSpellCheck() = 0;
+    virtual void EdSaveAs() = 0;
+    // 0 portrait, 1 landscape.
+    virtual void PrintSub(int orientation) = 0;
+    virtual void EdPrintSetup() = 0;
+    virtual void EdMenuFont() = 0;
+    virtual void EdMenuTabOptions() = 0;
+    virtual void EdMenuTabToClipName() = 0;
+    virtual void EdMenuTabToColor() = 0;
+    virtual void EdMenuMouse() = 0;
+    virtual void EdMenuScriptHelper() = 0;
+    virtual void EdMenuScriptChecking() = 0;
+    // The "Encrypt Email" drop-down.
+    virtual void ShowEncEmailMenu() = 0;
 };
 
 struct EditorWindowsContext {
@@ -111,6 +131,24 @@ public:
     void ShowEditorDropDown(int entry) override { c_.later.ShowEditorDropDown(entry); }
     void UnloadEditorDropDown(int entry) override { c_.later.UnloadEditorDropDown(entry); }
     void RunEditorMenuCommand(int label) override { c_.later.RunEditorMenuCommand(label); }
+
+    // The commands of the menus and keys.
+    void EdMenuFind() { c_.later.EdMenuFind(); }
+    void EdMenuFindNext() { c_.later.EdMenuFindNext(); }
+    void EdMenuReplace() { c_.later.EdMenuReplace(); }
+    bool FindNextAvailable() { return c_.later.FindNextAvailable(); }
+    void EdMenuSpellCheck() { c_.later.EdMenuSpellCheck(); }
+    void EdSaveAs() { c_.later.EdSaveAs(); }
+    void PrintSub(int orientation) { c_.later.PrintSub(orientation); }
+    void EdPrintSetup() { c_.later.EdPrintSetup(); }
+    void EdMenuFont() { c_.later.EdMenuFont(); }
+    void EdMenuTabOptions() { c_.later.EdMenuTabOptions(); }
+    void EdMenuTabToClipName() { c_.later.EdMenuTabToClipName(); }
+    void EdMenuTabToColor() { c_.later.EdMenuTabToColor(); }
+    void EdMenuMouse() { c_.later.EdMenuMouse(); }
+    void EdMenuScriptHelper() { c_.later.EdMenuScriptHelper(); }
+    void EdMenuScriptChecking() { c_.later.EdMenuScriptChecking(); }
+    void ShowEncEmailMenu() { c_.later.ShowEncEmailMenu(); }
 
 private:
     EditClip& makeWindow();

@@ -81,6 +81,22 @@ public:
     void ShowEditorDropDown(int entry) override { dropDowns.append(entry); }
     void UnloadEditorDropDown(int entry) override { dropDowns.append(-entry); }
     void RunEditorMenuCommand(int) override {}
+    void EdMenuFind() override {}
+    void EdMenuFindNext() override {}
+    void EdMenuReplace() override {}
+    bool FindNextAvailable() override { return false; }
+    void EdMenuSpellCheck() override {}
+    void EdSaveAs() override {}
+    void PrintSub(int) override {}
+    void EdPrintSetup() override {}
+    void EdMenuFont() override {}
+    void EdMenuTabOptions() override {}
+    void EdMenuTabToClipName() override {}
+    void EdMenuTabToColor() override {}
+    void EdMenuMouse() override {}
+    void EdMenuScriptHelper() override {}
+    void EdMenuScriptChecking() override {}
+    void ShowEncEmailMenu() override {}
 
 private:
     core::ColorChoosers& colours_;
