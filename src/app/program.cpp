@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
@@ -162,6 +163,23 @@ private:
     const std::unique_ptr<core::ClipRings>& rings_;
 };
 
+// The slot clips the editor saved, as the slots mark them while they move.
+class EditorSavedSlots : public capture_paste::OwnSlotClips {
+public:
+    explicit EditorSavedSlots(const std::unique_ptr<core::ClipboardSlots>& clipSlots) : slots_(clipSlots) {}
+    bool SavedByEditor(const QString& clipFile) const override {
+        if (!slots_) return false;
+        for (int slot = 0; slot < core::kSlotCount; ++slot) {
+            if (QDir::cleanPath(core::slotFiles(slots_->folder(), slot).data) == QDir::cleanPath(clipFile))
+                return slots_->savedByEditor(slot);
+        }
+        return false;
+    }
+
+private:
+    const std::unique_ptr<core::ClipboardSlots>& slots_;
+};
+
 // A script's clips go the command line's paste road, once start-up has made it.
 class ScriptPasteOverRoad : public script::ScriptPasteRoad {
 public:
@@ -260,6 +278,7 @@ struct Program::Graph {
     main_window::InPlaceRebuild rebuild{app, mainWindow};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
+    EditorSavedSlots editorSavedSlots{clipSlots};
     // The script's windows; the guard and the marker they write the mouse position through
     // are made further down and used only once a script runs.
     ScriptMouseDesktop scriptMouse{services.windows, guard, marker};
@@ -656,7 +675,7 @@ void Program::Graph::startWatcher() {
 void Program::Graph::startPasteRoad() {
     paste = std::make_unique<capture_paste::PasteRoad>(
         app, services, dataFiles, guard, marker,
-        capture_paste::PastePorts{script, editor, protection, keyboardHook});
+        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots});
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };

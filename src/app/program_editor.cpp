@@ -41,6 +41,11 @@ void ProgramEditor::refresh(core::CellGrid grid) {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
 }
 
+void ProgramEditor::selectCell(core::CellRef cell) {
+    if (cell.grid == core::CellGrid::FloatingColumn) return;
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->selectCell(cell);
+}
+
 core::MonitorInfo ProgramEditor::MainWindowMonitor() {
     const QRect window = p_.mainWindow.Geometry();
     return core::dialogOpenerMonitor(p_.look, core::TwipsBox{double(window.x()), double(window.y()),

@@ -46,6 +46,7 @@ public:
     bool ensureClipKey() override;
     bool storeNewSlotClip(const QString& text, const QString& source) override;
     void refresh(core::CellGrid grid) override;
+    void selectCell(core::CellRef cell) override;
     void SaveSettings() override { p_.saveSettings(); }
     core::MonitorInfo MainWindowMonitor() override;
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }

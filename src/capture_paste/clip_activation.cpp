@@ -90,7 +90,8 @@ ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& file
                                platform::MessageBox& messages, platform::Sound& sound,
                                core::ScriptPort& script, core::ProtectionPort& protection,
                                KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
-                               core::ClipFolders folders, ActivationHooks hooks)
+                               core::ClipFolders folders, const OwnSlotClips& ownClips,
+                               ActivationHooks hooks)
     : state_(state),
       files_(files),
       messages_(messages),
@@ -101,6 +102,7 @@ ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& file
       links_(links),
       engine_(engine),
       folders_(std::move(folders)),
+      ownClips_(ownClips),
       hooks_(std::move(hooks)) {}
 
 bool ClipActivation::cameFromClipboard(const QString& clipFile) const {
@@ -168,7 +170,8 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         kind == ClipKind::Script || kind == ClipKind::Split || kind == ClipKind::KeyClip ||
         (kind == ClipKind::Link &&
          classifyLinkTarget(linkTarget(text).value_or(QString())) == LinkKind::PathOrCommand);
-    if (asksFirst && cameFromClipboard(clipFile) && !confirmActiveClip(kind, thumbFile, text))
+    if (asksFirst && cameFromClipboard(clipFile) && !ownClips_.SavedByEditor(clipFile) &&
+        !confirmActiveClip(kind, thumbFile, text))
         kind = ClipKind::Ordinary;
 
     switch (kind) {

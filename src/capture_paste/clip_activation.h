@@ -53,6 +53,14 @@ enum class ClipUse {
     Nothing,    // cancelled, refused, a damaged clip ("Cannot Read This File"), or one that does nothing
 };
 
+// Slot clips that this program wrote itself (an editor's save): they are not asked about as
+// clips from another program.
+class OwnSlotClips {
+public:
+    virtual ~OwnSlotClips() = default;
+    virtual bool SavedByEditor(const QString& clipFile) const = 0;
+};
+
 struct ActivationHooks {
     // SplitClipPlayer::PlaySplitClip with the clip's whole text.
     std::function<void(const QString&)> playSplitClip;
@@ -70,13 +78,14 @@ public:
     ClipActivation(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
                    platform::Sound& sound, core::ScriptPort& script, core::ProtectionPort& protection,
                    KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
-                   core::ClipFolders folders, ActivationHooks hooks = {});
+                   core::ClipFolders folders, const OwnSlotClips& ownClips, ActivationHooks hooks = {});
 
     // Decides on ClipText (loaded here first when RequestCode is request_code::kLoadClipText)
     // what the clip is, and runs, types, opens or pastes it. A clip of the clipboard slots or
     // the history, which came from another program, acts as a script, split, keystroke or
     // program-starting link clip only after the user agreed in a message box; otherwise it is
-    // pasted as text. Does nothing while PasteBusy is set.
+    // pasted as text; a slot clip the editor saved is the program's own and is not asked about.
+    // Does nothing while PasteBusy is set.
     ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
 
     // Leaves a text clip's text in ResultText (decrypted), nothing for a format clip or a
@@ -102,6 +111,7 @@ private:
     LinkLauncher& links_;
     PasteEngine& engine_;
     core::ClipFolders folders_;
+    const OwnSlotClips& ownClips_;
     ActivationHooks hooks_;
 };
 

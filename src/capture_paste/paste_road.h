@@ -29,6 +29,7 @@ struct PastePorts {
     core::TextEditorPort& editor;
     core::ProtectionPort& protection;
     KeyboardHookControl& keyboardHook;
+    const OwnSlotClips& ownSlotClips;
 };
 
 // Every way back from a clip into the user's window, wired together once the folders are

@@ -293,14 +293,20 @@ CloseDecision EditorSession::QueryClose(const EditorFields& fields) {
 void EditorSession::unload() {
     if (!open_) return;
     core::ClipboardSlots* slotRow = c_.host.clipSlots();
+    core::CellRef edited{doc_.kind, doc_.number};
     if (doc_.kind == CellGrid::ClipboardSlots && slotRow) {
         const int slot = slotRow->editInProgressSlot();
         slotRow->clearEditInProgress(doc_.slotCaption);
-        if (slot >= 0) c_.cells.SetCellCaption({CellGrid::ClipboardSlots, slot}, doc_.slotCaption);
+        if (slot >= 0) {
+            c_.cells.SetCellCaption({CellGrid::ClipboardSlots, slot}, doc_.slotCaption);
+            // The slot may have moved down while it was edited.
+            edited.index = slot;
+        }
     }
     open_ = false;
     newScript_ = false;
     savedText_.clear();
+    c_.host.selectCell(edited);
 }
 
 }  // namespace ovanta::text_editor

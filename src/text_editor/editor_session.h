@@ -71,6 +71,8 @@ public:
     // After a save: the sheet again (LoadSheet and the paste letters), or the floating column
     // (List.ReloadList).
     virtual void refresh(core::CellGrid grid) = 0;
+    // After the unload the edited cell becomes the current cell.
+    virtual void selectCell(core::CellRef cell) = 0;
 };
 
 // Everything the session reads and writes. The references outlive it.

@@ -23,6 +23,8 @@ public:
     virtual bool ensureClipKey() = 0;
     virtual bool storeNewSlotClip(const QString& text, const QString& source) = 0;
     virtual void refresh(core::CellGrid grid) = 0;
+    // Utils.SelectCell on the main window (a floating column's cell is not the main window's).
+    virtual void selectCell(core::CellRef cell) = 0;
     virtual void SaveSettings() = 0;
     virtual core::MonitorInfo MainWindowMonitor() = 0;
     // The colour dialog and "ChoiceColor.dat" of the colour buttons.
@@ -124,6 +126,7 @@ public:
         return c_.program.storeNewSlotClip(text, source);
     }
     void refresh(core::CellGrid grid) override { c_.program.refresh(grid); }
+    void selectCell(core::CellRef cell) override { c_.program.selectCell(cell); }
 
     // EditClipFrameServices.
     void SaveSettings() override { c_.program.SaveSettings(); }

@@ -57,7 +57,7 @@ TEST_F(Activation, SheetClipsActByTheirText) {
     QStringList split;
     ActivationHooks hooks{.playSplitClip = [&split](const QString& text) { split << text; }};
     ClipActivation withSplit(state, fake.files, fake.messageBox, fake.sound, script, protection, keyClips,
-                             links, engine, folders, hooks);
+                             links, engine, folders, ownSlotClips, hooks);
 
     addTextClip(cell(0), QStringLiteral("[[SCRIPT]]Beep"));
     state.ClipText = QStringLiteral("[[SCRIPT]]Beep");
@@ -182,6 +182,15 @@ TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
     EXPECT_EQ(use(files, QStringLiteral("www.example.com<@>")), ClipUse::Activated);
     EXPECT_EQ(use(files, QStringLiteral("x")), ClipUse::Pasted);
     EXPECT_EQ(fake.messageBox.shown().size(), shown);
+}
+
+TEST_F(Activation, ASlotClipTheEditorSavedActsWithoutAQuestion) {
+    const QString text = QStringLiteral("[[SCRIPT]]Beep");
+    const core::ClipFileSet files = addTextClip(slot(3), text);
+    ownSlotClips.savedByEditor << files.data;
+    EXPECT_EQ(use(files, text), ClipUse::Activated);
+    EXPECT_TRUE(fake.messageBox.shown().empty());
+    EXPECT_EQ(script.log.count("RunScript"), 1);
 }
 
 TEST_F(Activation, AScriptFromTheClipboardShowsItsFirstEightLines) {

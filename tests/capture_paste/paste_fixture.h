@@ -46,6 +46,13 @@ private:
     core::AppState& state_;
 };
 
+// The slot clips the editor saved, by data file.
+class OwnSlotClipsDouble : public capture_paste::OwnSlotClips {
+public:
+    QStringList savedByEditor;
+    bool SavedByEditor(const QString& clipFile) const override { return savedByEditor.contains(clipFile); }
+};
+
 // The paste engine and the roads into it over doubles of every service: one target window
 // in front, a clip store under /data/Clip_Data/.
 class PasteFixture : public ::testing::Test {
@@ -132,8 +139,10 @@ protected:
     capture_paste::LinkLauncher links{fake.shell, QStringLiteral("/home/al"), [](const QString& name) {
                                           return name == u"TOOLS" ? QStringLiteral("/opt/tools") : QString();
                                       }};
-    capture_paste::ClipActivation activation{state,      fake.files, fake.messageBox, fake.sound, script,
-                                             protection, keyClips,   links,           engine,     folders};
+    OwnSlotClipsDouble ownSlotClips;
+    capture_paste::ClipActivation activation{state,    fake.files, fake.messageBox, fake.sound,
+                                             script,   protection, keyClips,        links,
+                                             engine,   folders,    ownSlotClips};
     capture_paste::PasteVariants variants{
         state,
         capture_paste::VariantServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound,

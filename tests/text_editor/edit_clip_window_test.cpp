@@ -72,6 +72,7 @@ public:
     bool ensureClipKey() override { return true; }
     bool storeNewSlotClip(const QString&, const QString&) override { return false; }
     void refresh(core::CellGrid) override { ++refreshes; }
+    void selectCell(core::CellRef) override {}
     void SaveSettings() override { ++settingsSaved; }
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }

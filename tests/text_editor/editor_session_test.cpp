@@ -53,6 +53,7 @@ public:
         return rig_.capture->StoreEditedText(text, source) == capture_paste::CaptureEnd::Stored;
     }
     void refresh(CellGrid grid) override { refreshed.append(grid); }
+    void selectCell(core::CellRef cell) override { selected.append(cell); }
 
     bool logOnAnswer = true;
     int logOnRequests = 0;
@@ -63,6 +64,7 @@ public:
     QStringList marked;
     QStringList messages;
     QList<CellGrid> refreshed;
+    QList<core::CellRef> selected;
 
 private:
     CaptureRig& rig_;
@@ -240,6 +242,8 @@ TEST_F(EditorSessionTest, ASlotEditFollowsItsClipWhileCapturesArrive) {
     session.unload();
     EXPECT_EQ(rig.clipSlots.editInProgressSlot(), -1);
     EXPECT_EQ(rig.mainWindow.CellCaption({CellGrid::ClipboardSlots, 3}), QStringLiteral("Mine"));
+    // The cell the clip moved to becomes the current cell.
+    EXPECT_EQ(host.selected, (QList<core::CellRef>{{CellGrid::ClipboardSlots, 3}}));
 }
 
 TEST_F(EditorSessionTest, ASlotThatScrolledOffBecomesANewClipWithoutTheClipboard) {
