@@ -111,9 +111,17 @@ HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKey
 
     if (event.shift || event.leftWin) return decision;
 
-    if (conditions.ScriptHookBlock && event.keyUp && event.ctrl) {
-        if (key == vk::F1) decision.dialogResult = core::dialog_result::kCtrlF1Pressed;
-        if (key == vk::F1 + 1) decision.dialogResult = core::dialog_result::kCtrlF2Pressed;
+    if (conditions.ScriptHookBlock && (key == vk::F1 || key == vk::F1 + 1)) {
+        // Ctrl may be let go before the F-key: held at the press, it counts.
+        if (!event.keyUp) {
+            state.CtrlFunctionKey = event.ctrl ? key : 0;
+        } else {
+            const bool ctrl = event.ctrl || state.CtrlFunctionKey == key;
+            state.CtrlFunctionKey = 0;
+            if (ctrl)
+                decision.dialogResult =
+                    key == vk::F1 ? core::dialog_result::kCtrlF1Pressed : core::dialog_result::kCtrlF2Pressed;
+        }
     }
 
     if (event.keyUp) appendTyped(state, event);

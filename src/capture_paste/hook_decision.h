@@ -46,6 +46,7 @@ struct HookState {
     QString TypedKeys;  // the last 20 characters typed, for the macros; never stored anywhere
     bool ScreenshotPending = false;
     platform::WindowId TypingWindow = 0;  // where TypedKeys were typed
+    int CtrlFunctionKey = 0;              // F1 or F2 pressed with Ctrl held, answered at its release
 };
 
 // The clip a hot key or a macro chose.

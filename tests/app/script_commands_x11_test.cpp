@@ -1,5 +1,5 @@
 // The program under X with a window manager: a script clip clicked on the sheet pastes and
-// types into the program the user worked in, and makes a clip of its own.
+// types into the program the user worked in, makes a clip of its own and pastes it back.
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -53,10 +53,11 @@ protected:
     ovanta::testing::ThrowawayHome home;
 };
 
-TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
+TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesMakesAClipAndPastesItBack) {
     ASSERT_TRUE(writeTextClip(
         clipData() + QStringLiteral("/Group0"), 0,
-        QStringLiteral("[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\n")));
+        QStringLiteral(
+            "[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\nPasteClip Z1U\r\n")));
     platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta script target"));
     ASSERT_TRUE(receiver.start());
@@ -74,8 +75,8 @@ TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesAndMakesAClip) {
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
     ovanta::testing::pause(200);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    // Enter makes the receiver's box go on to a new line.
-    EXPECT_EQ(receiver.waitForText(QStringLiteral("Hello\n")), QStringLiteral("Hello\n"));
+    // Enter makes the receiver's box go on to a new line; the clip just made comes back in capitals.
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("Hello\nMADE")), QStringLiteral("Hello\nMADE"));
 
     const core::ClipFileSet slot = core::slotFiles(clipData() + QStringLiteral("/Clips"), 0);
     EXPECT_TRUE(waitUntil(

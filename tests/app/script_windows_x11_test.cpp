@@ -59,10 +59,8 @@ protected:
     app::Application program;
 };
 
-// Both are disabled until they pass: under Xvfb the Ctrl+F2 that xdotool sends does not reach
-// the keyboard watcher of the program run inside the test (the message is answered by the
-// guard's Continue instead), and the mouse-position window's wait does not end after Esc.
-TEST_F(ScriptWindowsOnX11, DISABLED_CtrlF2AnswersAQuietMessageAndStopsTheScript) {
+// xdotool lets go of Ctrl before F2.
+TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
     QStringList messagesSeen;
     bool pressed = false;
     QElapsedTimer sinceShown;
@@ -96,7 +94,7 @@ TEST_F(ScriptWindowsOnX11, DISABLED_CtrlF2AnswersAQuietMessageAndStopsTheScript)
     EXPECT_EQ(shownWindow<script::CancelScriptForm>(), nullptr) << "the run ended";
 }
 
-TEST_F(ScriptWindowsOnX11, DISABLED_EscTakesThePointerOnTheScreenWithoutSpinningMeanwhile) {
+TEST_F(ScriptWindowsOnX11, EscTakesThePointerOnTheScreenWithoutSpinningMeanwhile) {
     const QPoint at(321, 234);
     double cpuShare = -1;
     bool pressed = false;

@@ -334,6 +334,10 @@ TEST_F(HookDecisions, AnswersForWaitingWindows) {
     EXPECT_EQ(key(vk::F1, true, {}, true).dialogResult, dialog_result::kCtrlF1Pressed);
     EXPECT_EQ(key(vk::F1 + 1, true, {}, true).dialogResult, dialog_result::kCtrlF2Pressed);
     EXPECT_EQ(key(vk::F1 + 1, true).dialogResult, std::nullopt);
+    // Ctrl let go before F2: held at the press, it counts.
+    EXPECT_EQ(key(vk::F1 + 1, false, {}, true).dialogResult, std::nullopt);
+    EXPECT_EQ(key(vk::F1 + 1, true).dialogResult, dialog_result::kCtrlF2Pressed);
+    EXPECT_EQ(key(vk::F1 + 1, true).dialogResult, std::nullopt);
 }
 
 TEST_F(HookDecisions, TakenCombinationsAreExactlyTheSwallowedOnes) {
