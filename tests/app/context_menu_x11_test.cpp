@@ -6,64 +6,34 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "core/store/app_state.h"
-#include "main_window/edit_window.h"
 #include "menus_options/menuclips.h"
-#include "platform/linux/linux_window_system.h"
-#include "store_generator.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
+#include "support/in_process_program.h"
 #include "support/qt_printers.h"
-#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
 
 using namespace ovanta;
 using core::CellGrid;
+using ovanta::testing::movePointerTo;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 using ovanta::testing::xdotool;
 namespace item = main_window::clip_menu;
 
-bool moveTo(QPoint at) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
 menus_options::Menuclips* openMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<menus_options::Menuclips*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
+    return ovanta::testing::shownWindow<menus_options::Menuclips>();
 }
 
-class ContextMenuOnX11 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data")));
-    }
-
-    ovanta::testing::ThrowawayHome home;
-};
+using ContextMenuOnX11 = ovanta::testing::InProcessProgramTest;
 
 TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoTheTarget) {
-    platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta menu paste target"));
     ASSERT_TRUE(receiver.start());
-
-    app::Application program;
-    ASSERT_EQ(program.start(), std::nullopt);
-    main_window::EditWindow* window = program.editWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
-        << "the receiver did not become the paste target";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
     auto copier = startXclipCopy("menu paste text");
     ASSERT_TRUE(copier);
     ASSERT_TRUE(waitUntil(
@@ -83,13 +53,13 @@ TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoThe
         opened = true;
         QLabel* upper = menu->menu[item::UpperCase];
         offered = upper->isEnabled() ? menu->model().items()[item::UpperCase].caption : QString();
-        moveTo(upper->mapToGlobal(upper->rect().center()));
+        movePointerTo(upper->mapToGlobal(upper->rect().center()));
         // The menu takes the mouse from its first tick on.
         QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
     });
     watch.start();
 
-    ASSERT_TRUE(moveTo(window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}))));
+    ASSERT_TRUE(movePointerTo(window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}))));
     waitUntil([] { return false; }, 300);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("MENU PASTE TEXT")), QStringLiteral("MENU PASTE TEXT"));
@@ -97,7 +67,6 @@ TEST_F(ContextMenuOnX11, ARightClickOpensTheMenuAndPasteInUpperCasePastesIntoThe
     EXPECT_TRUE(opened) << "no menu opened";
     EXPECT_EQ(offered, QStringLiteral("    Paste in Upper Case"));
     EXPECT_TRUE(waitUntil([] { return openMenu() == nullptr; }, 2000)) << "the menu closed with its choice";
-    window->close();
 }
 
 }  // namespace

@@ -8,16 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "core/look/first_run_windows.h"
 #include "core/store/app_state.h"
-#include "main_window/edit_window.h"
 #include "menus_options/menuclips.h"
-#include "platform/linux/linux_window_system.h"
-#include "store_generator.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
-#include "support/sheet_store.h"
+#include "support/in_process_program.h"
 #include "support/x11_receiver_process.h"
 #include "text_editor/edit_clip_window.h"
 
@@ -25,6 +19,9 @@ namespace {
 
 using namespace ovanta;
 using core::CellGrid;
+using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
+using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 using ovanta::testing::xdotool;
@@ -32,49 +29,20 @@ namespace item = main_window::clip_menu;
 
 constexpr int kCell = 1;  // a text clip of the generated sheet
 
-bool moveTo(QPoint at) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
-bool clickOn(QWidget* widget) {
-    if (!moveTo(widget->mapToGlobal(widget->rect().center()))) return false;
-    waitUntil([] { return false; }, 200);
-    return xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-template <class W>
-W* shownWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(widget); window && window->isVisible()) return window;
-    return nullptr;
-}
-
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class EditorOnX11 : public ::testing::Test {
+class EditorOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), 4));
-    }
-
-    ovanta::testing::ThrowawayHome home;
+    EditorOnX11() : InProcessProgramTest(4) {}
 };
 
 TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
-    platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta editor paste target"));
     ASSERT_TRUE(receiver.start());
-
-    app::Application program;
-    ASSERT_EQ(program.start(), std::nullopt);
-    main_window::EditWindow* window = program.editWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     // A fresh data folder greets a new user over the grid; the user closes the greeting first.
     if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
     // The cell must lie in the visible grid, not under the scroll bar of a short window.
@@ -82,10 +50,7 @@ TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     waitUntil([] { return false; }, 500);
     const QString captionBefore = window->CellCaption({CellGrid::Sheet, kCell});
     ASSERT_FALSE(captionBefore.isEmpty());
-
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
-        << "the receiver did not become the paste target";
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
 
     // The menu is modal: its edit item is clicked from a timer inside its wait.
     bool opened = false;
@@ -96,12 +61,12 @@ TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
         if (!menu || opened) return;
         opened = true;
         QLabel* edit = menu->menu[item::Edit];
-        moveTo(edit->mapToGlobal(edit->rect().center()));
+        movePointerTo(edit->mapToGlobal(edit->rect().center()));
         QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
     });
     watch.start();
     const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, kCell}));
-    ASSERT_TRUE(moveTo(cell));
+    ASSERT_TRUE(movePointerTo(cell));
     waitUntil([] { return false; }, 300);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
     text_editor::EditClip* editor = nullptr;
@@ -123,7 +88,7 @@ TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     ASSERT_TRUE(waitUntil([&] { return editor->ClipName->text().isEmpty(); }, 2000));
     ASSERT_TRUE(clickOn(editor->SaveBtn));
 
-    const QString sheet = home.dataFolder() + QStringLiteral("Clip_Data/Group0/");
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
     const QString typed = QStringLiteral("edited in place");
     QByteArray record;
     for (qint32 value : {-1, -1, qint32(typed.size() * 2)})
@@ -138,13 +103,11 @@ TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     ASSERT_TRUE(clickOn(editor->CancelBtn));
     ASSERT_TRUE(waitUntil([&] { return !editor->isVisible(); }, 3000)) << "Exit after a save closes the editor";
 
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000));
-    ASSERT_TRUE(moveTo(cell));
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(movePointerTo(cell));
     waitUntil([] { return false; }, 300);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     EXPECT_EQ(receiver.waitForText(typed), typed);
-    window->close();
 }
 
 }  // namespace

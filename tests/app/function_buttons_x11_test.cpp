@@ -10,24 +10,21 @@
 
 #include <memory>
 
-#include "app/application.h"
 #include "core/formats/view_records.h"
 #include "core/store/app_state.h"
 #include "core/store/view_store.h"
-#include "main_window/edit_window.h"
 #include "main_window/grid_view.h"
-#include "platform/linux/linux_window_system.h"
-#include "store_generator.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
+#include "support/in_process_program.h"
 #include "support/qt_printers.h"
-#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
 
 using namespace ovanta;
 using core::CellGrid;
+using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
+using ovanta::testing::pause;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
@@ -35,34 +32,12 @@ using ovanta::testing::xdotool;
 
 constexpr core::CellRef kSlot0{CellGrid::ClipboardSlots, 0};
 
-bool moveTo(QPoint at) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
-
-class FunctionButtonsOnX11 : public ::testing::Test {
+class FunctionButtonsOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data")));
-    }
     void start() {
         ASSERT_TRUE(receiver.start());
-        program = std::make_unique<app::Application>();
-        ASSERT_EQ(program->start(), std::nullopt);
-        window = program->editWindow();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-        ASSERT_TRUE(windows.activateWindow(receiver.window()));
-        ASSERT_TRUE(waitUntil([&] { return program->state().TargetWindow == receiver.window(); }, 5000))
-            << "the receiver did not become the paste target";
-    }
-    void TearDown() override {
-        if (window) window->close();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
     }
 
     // The text copied in another program, captured into slot 0.
@@ -76,21 +51,11 @@ protected:
         QPushButton* button = window->gridView()->findChild<QPushButton*>(QLatin1String(name));
         if (!button) return nullptr;
         const QPoint centre = window->mapToGlobal(window->cellCentre(kSlot0));
-        moveTo(centre + QPoint(0, 3));
-        moveTo(centre);
+        movePointerTo(centre + QPoint(0, 3));
+        movePointerTo(centre);
         return waitUntil([&] { return button->isVisible(); }, 3000) ? button : nullptr;
     }
-    void clickOn(QPushButton* button) {
-        moveTo(button->mapToGlobal(button->rect().center()));
-        pause(200);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    ovanta::testing::ThrowawayHome home;
-    platform::LinuxWindowSystem windows;
     X11Receiver receiver{QStringLiteral("Ovanta button paste target")};
-    std::unique_ptr<app::Application> program;
-    main_window::EditWindow* window = nullptr;
 };
 
 TEST_F(FunctionButtonsOnX11, UcOverAHoveredTextCellPastesItUpperCased) {
@@ -150,7 +115,7 @@ TEST_F(FunctionButtonsOnX11, ARightClickOnNetMakesAllSmallAndSavesTheSizeAndShif
     QPushButton* net = hoverUntilShown("WebButton");
     ASSERT_NE(net, nullptr);
     ASSERT_EQ(net->text(), QStringLiteral("Net"));
-    moveTo(net->mapToGlobal(net->rect().center()));
+    movePointerTo(net->mapToGlobal(net->rect().center()));
     pause(200);
     xdotool({QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(waitUntil([&] { return net->text() == QStringLiteral("N") && net->isVisible(); }, 3000))
@@ -166,7 +131,7 @@ TEST_F(FunctionButtonsOnX11, ARightClickOnNetMakesAllSmallAndSavesTheSizeAndShif
     EXPECT_EQ(core::readViewRecord(views.readAll(), 0).LargeButtons, 1);
     EXPECT_EQ(core::readViewToggleMemory(toggles.readAll(), 0).LargeButtons, 1);
 
-    moveTo(net->mapToGlobal(net->rect().center()));
+    movePointerTo(net->mapToGlobal(net->rect().center()));
     pause(200);
     xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     xdotool({QStringLiteral("click"), QStringLiteral("3")});

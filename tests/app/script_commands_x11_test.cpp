@@ -4,20 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
-#include "main_window/edit_window.h"
 #include "platform/linux/linux_file_system.h"
-#include "platform/linux/linux_window_system.h"
-#include "store_generator.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
+#include "support/in_process_program.h"
 #include "support/qt_printers.h"
-#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -41,35 +35,17 @@ bool writeTextClip(const QString& folder, int cell, const QString& text) {
                core::withClipDescription({}, u"script", 0xFFFFFF, core::TrailerWrite::Append)) >= 0;
 }
 
-class ScriptCommandsOnX11 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(clipData()));
-    }
-    QString clipData() const { return home.dataFolder() + QStringLiteral("Clip_Data"); }
-
-    ovanta::testing::ThrowawayHome home;
-};
+using ScriptCommandsOnX11 = ovanta::testing::InProcessProgramTest;
 
 TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesMakesAClipAndPastesItBack) {
     ASSERT_TRUE(writeTextClip(
         clipData() + QStringLiteral("/Group0"), 0,
         QStringLiteral(
             "[[SCRIPT]]\r\nPaste \"Hello\"\r\nType Enter\r\nMakeClip \"made\"\r\nPasteClip Z1U\r\n")));
-    platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta script target"));
     ASSERT_TRUE(receiver.start());
-
-    app::Application program;
-    ASSERT_EQ(program.start(), std::nullopt);
-    main_window::EditWindow* window = program.editWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
-        << "the receiver did not become the paste target";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
 
     const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
@@ -91,8 +67,7 @@ TEST_F(ScriptCommandsOnX11, AClickedScriptClipPastesTypesMakesAClipAndPastesItBa
     // The source, then the time of the capture.
     EXPECT_TRUE(clipFiles.ReadClipNote(slot.description).startsWith(QStringLiteral("Tolvane Script\r\n")))
         << clipFiles.ReadClipNote(slot.description).toStdString();
-    EXPECT_EQ(program.state().ScriptCaptureState, 0);
-    window->close();
+    EXPECT_EQ(program->state().ScriptCaptureState, 0);
 }
 
 }  // namespace

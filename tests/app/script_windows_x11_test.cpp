@@ -9,29 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "core/look/notice_windows.h"
-#include "main_window/edit_window.h"
 #include "script/run_time_windows.h"
 #include "script/script_language.h"
 #include "script/script_windows_port.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
-#include "support/sheet_store.h"
+#include "support/in_process_program.h"
 
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
 using ovanta::testing::xdotool;
-
-template <class Window>
-Window* shownWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) return window;
-    return nullptr;
-}
 
 // CPU time of this process (user and system), in milliseconds.
 double cpuMs() {
@@ -41,22 +31,13 @@ double cpuMs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
-class ScriptWindowsOnX11 : public ::testing::Test {
+class ScriptWindowsOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
+    ScriptWindowsOnX11() : InProcessProgramTest(4) {}
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), 4));
-        ASSERT_EQ(program.start(), std::nullopt);
-        ASSERT_NE(program.editWindow(), nullptr);
-        ASSERT_TRUE(waitUntil([&] { return program.editWindow()->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(InProcessProgramTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
     }
-    void TearDown() override {
-        if (program.editWindow()) program.editWindow()->close();
-    }
-
-    ovanta::testing::ThrowawayHome home;
-    app::Application program;
 };
 
 // xdotool lets go of Ctrl before F2.
@@ -84,7 +65,7 @@ TEST_F(ScriptWindowsOnX11, CtrlF2AnswersAQuietMessageAndStopsTheScript) {
         if (sinceShown.elapsed() > 8000) message->ContinueBtn->click();
     });
     watch.start();
-    program.script().RunScript(
+    program->script().RunScript(
         QStringLiteral("[[SCRIPT]]Message3 \"Stop here?\"\r\nMessage \"Not stopped\"\r\n"));
     watch.stop();
     EXPECT_TRUE(pressed);
@@ -122,7 +103,7 @@ TEST_F(ScriptWindowsOnX11, EscTakesThePointerOnTheScreenWithoutSpinningMeanwhile
         if (sinceCalled.elapsed() > 20000) form->CancelBtn->click();
     });
     watch.start();
-    const script::MouseAnswer answer = program.scriptWindows().MouseForm();
+    const script::MouseAnswer answer = program->scriptWindows().MouseForm();
     watch.stop();
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(answer.Cancelled);
