@@ -19,7 +19,11 @@ std::optional<QString> ClipTextReader::ReadClipText(const QString& dataFile,
                                                     const QString& descriptionFile) const {
     const platform::FileResult<QByteArray> data = core::readClipData(files_, dataFile, kMaxReadBytes);
     if (!data.ok()) return std::nullopt;
-    const core::ClipDataFile clip = core::parseClipDataFile(data.value);
+    return TextOfClipData(data.value, descriptionFile);
+}
+
+std::optional<QString> ClipTextReader::TextOfClipData(const QByteArray& data, const QString& descriptionFile) const {
+    const core::ClipDataFile clip = core::parseClipDataFile(data);
 
     switch (clip.layout) {
         case core::ClipDataLayout::Unreadable:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -32,6 +33,8 @@ public:
     // first NUL. Nothing for a missing or unreadable file, a picture, a clip without text, and
     // an enciphered clip while logged off.
     std::optional<QString> ReadClipText(const QString& dataFile, const QString& descriptionFile) const;
+    // The same from the data file's bytes, already read.
+    std::optional<QString> TextOfClipData(const QByteArray& data, const QString& descriptionFile) const;
 
     // Data files larger than this are not read.
     static constexpr qint64 kMaxReadBytes = qint64(256) * 1024 * 1024;

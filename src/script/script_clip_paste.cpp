@@ -86,7 +86,8 @@ ScriptClipAnswer ScriptClipPasting::PasteScriptClipById(const QString& identifie
     }
     core::ClipId next = *id;
     ++next.number;
-    answer.ThisPaste = pasteValue(clip.files);
+    // Both files were just found.
+    answer.ThisPaste = core::hideQuotes(ReadClipText(clip.files.data, clip.files.description).text);
     answer.NextPaste = pasteValue(core::resolveClipId(next, folders).files);
     if (request == ScriptClipRequest::Check) return answer;
 
@@ -120,21 +121,21 @@ ScriptClipText ScriptClipPasting::ReadClipText(const QString& dataFile, const QS
 ScriptClipText ScriptClipPasting::readOnce(const QString& dataFile, const QString& descriptionFile) {
     const capture_paste::ClipTextReader reader(files_, clock_, QLocale::system(), &cipher_);
     ScriptClipText outcome;
-    if (std::optional<QString> text = reader.ReadClipText(dataFile, descriptionFile)) {
+    const platform::FileResult<QByteArray> data =
+        core::readClipData(files_, dataFile, capture_paste::ClipTextReader::kMaxReadBytes);
+    if (!data.ok()) return outcome;
+    if (std::optional<QString> text = reader.TextOfClipData(data.value, descriptionFile)) {
         outcome.result = ScriptClipText::Result::Text;
         outcome.text = std::move(*text);
         return outcome;
     }
-    // Told apart only when the read failed: a picture or a clip without text is no fault.
-    const platform::FileResult<QByteArray> data = core::readClipData(files_, dataFile);
-    if (data.ok()) {
-        if (core::hasPictureSignature(data.value)) {
+    // A picture or a clip without text is no fault.
+    if (core::hasPictureSignature(data.value)) {
+        outcome.result = ScriptClipText::Result::NoText;
+    } else {
+        const core::ClipDataLayout layout = core::parseClipDataFile(data.value).layout;
+        if (layout == core::ClipDataLayout::FormatList || layout == core::ClipDataLayout::OldFormatList)
             outcome.result = ScriptClipText::Result::NoText;
-        } else {
-            const core::ClipDataLayout layout = core::parseClipDataFile(data.value).layout;
-            if (layout == core::ClipDataLayout::FormatList || layout == core::ClipDataLayout::OldFormatList)
-                outcome.result = ScriptClipText::Result::NoText;
-        }
     }
     return outcome;
 }
