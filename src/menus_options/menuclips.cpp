@@ -27,17 +27,6 @@ constexpr qint32 kTipSourceBase = 4500;
 // The lines that separate the groups, in design twips: Line1(1), Line1(0) and Line1(2).
 constexpr double kLineTops[] = {2820, 1260, kBottomLine};
 
-// A caption as its label shows it: the letter after the first "&" underlined, the blanks kept.
-QString shownCaption(const QString& caption) {
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    const auto html = [](const QString& text) {
-        return text.toHtmlEscaped().replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
-    };
-    if (amp < 0 || amp + 1 >= caption.size()) return html(caption);
-    return html(caption.left(amp)) + QLatin1String("<u>") + html(caption.mid(amp + 1, 1)) +
-           QLatin1String("</u>") + html(caption.mid(amp + 2));
-}
-
 }  // namespace
 
 Menuclips::Menuclips(core::LookEnvironment& env, MenuclipsHost& host, const ClipMenuItems& items,
@@ -54,7 +43,7 @@ Menuclips::Menuclips(core::LookEnvironment& env, MenuclipsHost& host, const Clip
     for (int i = 0; i < item::kItemCount; ++i) {
         const auto& it = items[std::size_t(i)];
         QLabel* label =
-            core::addLabel(form_, this, QStringLiteral("menu(%1)").arg(i), shownCaption(it.caption),
+            core::addLabel(form_, this, QStringLiteral("menu(%1)").arg(i), core::mnemonicCaption(it.caption),
                            {itemLeft(i), itemTop(i), kItemWidth, kItemHeight});
         label->setTextFormat(Qt::RichText);
         label->setAutoFillBackground(true);

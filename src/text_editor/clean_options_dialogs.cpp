@@ -22,21 +22,9 @@ constexpr int kFirstFlashMs = 500;
 constexpr int kFlashMs = 200;
 constexpr int kFlashSteps = 4;
 
-// A caption with its "&" letter underlined, its blanks kept.
-QString captionText(const QString& caption) {
-    QString html = QStringLiteral("<span style=\"white-space:pre\">");
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const bool marked = caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'&';
-        if (caption[i] == u'&' && !marked) ++i;  // "&&" is one "&"
-        const QString c = QString(caption[marked ? ++i : i]).toHtmlEscaped();
-        html += marked ? QStringLiteral("<u>") + c + QStringLiteral("</u>") : c;
-    }
-    return html + QStringLiteral("</span>");
-}
-
 QLabel* addCaption(core::FormLayout& f, QWidget* parent, const QString& name, const QString& caption,
                    core::TwipsBox place) {
-    QLabel* label = core::addLabel(f, parent, name, captionText(caption), place);
+    QLabel* label = core::addLabel(f, parent, name, core::mnemonicCaption(caption), place);
     label->setTextFormat(Qt::RichText);
     return label;
 }

@@ -16,6 +16,8 @@ namespace ovanta::text_editor {
 namespace {
 
 constexpr double kDesignWidth = 11400;
+// The menu label's caption as written, "&" and all.
+constexpr const char* kCaptionProperty = "caption";
 constexpr double kDesignHeight = 8025;
 constexpr double kSide = 60;          // the drag borders
 constexpr double kMoverBottom = 420;  // the title strip under the top border
@@ -102,12 +104,14 @@ void EditClip::buildControls() {
     f.add(NewMenu, QStringLiteral("NewMenu"), {kSide, kMoverBottom, kDesignWidth - 2 * kSide, kMenuHeight});
     NewMenu->installEventFilter(this);
     for (int i = 0; i < kEditorMenuCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(kEditorMenuCaptions[std::size_t(i)]), NewMenu);
+        auto* label = new QLabel(NewMenu);
+        label->setTextFormat(Qt::RichText);
         label->setAlignment(Qt::AlignCenter);
         label->setMouseTracking(true);
         label->installEventFilter(this);
         f.add(label, QStringLiteral("MainMenu(%1)").arg(i), {0, 0, 1200, kMenuHeight});
         MainMenu[std::size_t(i)] = label;
+        setMenuCaption(i, QString::fromLatin1(kEditorMenuCaptions[std::size_t(i)]));
     }
 
     ToolsFrame = new QFrame(this);
@@ -281,6 +285,12 @@ void EditClip::paintMenuLabels() {
     }
 }
 
+void EditClip::setMenuCaption(int entry, const QString& caption) {
+    QLabel* label = MainMenu[std::size_t(entry)];
+    label->setProperty(kCaptionProperty, caption);
+    label->setText(core::mnemonicCaption(caption));
+}
+
 void EditClip::applyScriptBar() {
     bar_.setScriptBar(startsAsScript(Text1->toPlainText()));
     // SpaceMenu: the visible labels from the left, one pixel times the scale between them.
@@ -291,7 +301,8 @@ void EditClip::applyScriptBar() {
         QLabel* label = MainMenu[std::size_t(i)];
         label->setVisible(bar_.visible(i));
         if (!bar_.visible(i)) continue;
-        const int width = label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) +
+        const QString caption = label->property(kCaptionProperty).toString();
+        const int width = label->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) +
                           int(std::lround(16 * scale));
         label->setGeometry(left, 0, width, NewMenu->height());
         left += width + gap;

@@ -71,6 +71,8 @@ public:
     void QHelp(const QString& key);
     // A menu-bar move to the next ("R") or previous label.
     void Arrows(const QString& direction);
+    // The menu-bar label's caption: the letter after "&" shows underlined.
+    void setMenuCaption(int entry, const QString& caption);
     void MainMenu_MouseMove(int label);
     void MainMenu_Click(int label);
 

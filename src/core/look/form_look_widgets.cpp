@@ -22,6 +22,17 @@ ControlDesign& FormLayout::add(QWidget* control, ControlDesign design) {
     return design_.Controls.back();
 }
 
+QString mnemonicCaption(const QString& caption) {
+    QString html = QStringLiteral("<span style=\"white-space:pre\">");
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool marked = caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'&';
+        if (caption[i] == u'&' && !marked && i + 1 < caption.size()) ++i;  // "&&" is one "&"
+        const QString c = QString(caption[marked ? ++i : i]).toHtmlEscaped();
+        html += marked ? QStringLiteral("<u>") + c + QStringLiteral("</u>") : c;
+    }
+    return html + QStringLiteral("</span>");
+}
+
 QLabel* addLabel(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
                  double fontSize, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);

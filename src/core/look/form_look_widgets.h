@@ -44,6 +44,10 @@ private:
 };
 
 // A plain-text label registered at its designed place (twips, relative to `parent`).
+// A caption as a rich-text label shows it: the letter after a single "&" underlined, "&&" one
+// "&", the blanks kept.
+QString mnemonicCaption(const QString& caption);
+
 QLabel* addLabel(FormLayout& form, QWidget* parent, const QString& name, const QString& text, TwipsBox place,
                  double fontSize = 8.25, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
