@@ -417,6 +417,7 @@ void EditClip::resizeEvent(QResizeEvent* event) {
 }
 
 void EditClip::unload() {
+    if (bar_.EditorOpenMenu != 0) services_.UnloadEditorDropDown(bar_.EditorOpenMenu);
     unloading_ = true;
     TimerPosn->stop();
     TimerMainmenu->stop();

@@ -65,7 +65,6 @@ public:
     explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     int refreshes = 0;
     int settingsSaved = 0;
-    QList<int> dropDowns;  // shown (+entry) and closed (-entry)
 
     core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
     core::ClipboardSlots* clipSlots() override { return nullptr; }
@@ -78,9 +77,6 @@ public:
 
     std::optional<QString> ShowFinderForm() override { return std::nullopt; }
     QPoint SpellCursorPos() override { return {}; }
-    void ShowEditorDropDown(int entry) override { dropDowns.append(entry); }
-    void UnloadEditorDropDown(int entry) override { dropDowns.append(-entry); }
-    void RunEditorMenuCommand(int) override {}
     void EdMenuFind() override {}
     void EdMenuFindNext() override {}
     void EdMenuReplace() override {}
@@ -249,9 +245,11 @@ TEST_F(EditClipWindow, TheHoverHelpFollowsThePointerUnlessCtrlIsHeld) {
 
 TEST_F(EditClipWindow, TheMenuBarSwitchesAnOpenDropDownToTheLabelUnderThePointer) {
     EditClip& window = open();
-    window.menuBar().EditorOpenMenu = 1;  // File's drop-down is open
+    editor.ShowEditorDropDown(1);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 1);
     window.MainMenu_MouseMove(7);
-    EXPECT_EQ(program.dropDowns, QList<int>({-1}));
+    EXPECT_EQ(editor.openDropDown(), nullptr);
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 8);  // Spell Check armed
     window.Arrows(QStringLiteral("R"));             // to Encrypt Email
     EXPECT_EQ(window.menuBar().HighlightedMenu, 8);
