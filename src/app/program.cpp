@@ -302,7 +302,7 @@ struct Program::Graph {
                                  [this] { saveSettings(); }}};
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
-                                              protection::logonTemplateText()}};
+                                              script, protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

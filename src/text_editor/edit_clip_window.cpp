@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -21,12 +22,15 @@ constexpr double kSide = 60;          // the drag borders
 constexpr double kMoverBottom = 420;  // the title strip under the top border
 constexpr double kMenuHeight = 300;
 constexpr double kToolsTop = kMoverBottom + kMenuHeight + 30;
-constexpr double kToolsHeight = 390;
+constexpr double kToolsHeight = 690;  // two rows of clean-up buttons
 constexpr double kText1Top = kToolsTop + kToolsHeight + 30;
 constexpr double kText2Height = 600;
 constexpr double kCtrlWidth = 2760;
 constexpr double kCtrlHeight = 6480;
-constexpr double kToolsWidth = 7200;  // room for the clean-up buttons beside Undo and Redo
+constexpr double kToolsWidth = 8400;  // room for the clean-up buttons beside Undo and Redo
+constexpr double kCleanUpLeft = 1680;
+constexpr double kCleanUpWidth = 1110;
+constexpr double kCleanUpHeight = 330;
 
 void paint(QWidget* widget, core::ColorRef back, core::ColorRef text) {
     QPalette palette = widget->palette();
@@ -117,6 +121,20 @@ void EditClip::buildControls() {
         UndoBtn[std::size_t(i)] = new QPushButton(QString::fromLatin1(undoCaptions[i]), ToolsFrame);
         f.add(UndoBtn[std::size_t(i)], QStringLiteral("UndoBtn(%1)").arg(i), {i * 840.0, 0, 810, kToolsHeight});
     }
+    // Six buttons on the first row, five on the second.
+    for (const CleanUpButtonInfo& info : cleanUpButtons()) {
+        const int i = int(info.button);
+        auto* button = new QPushButton(QString::fromLatin1(info.caption), ToolsFrame);
+        button->setObjectName(QString::fromLatin1(info.control));
+        button->setFocusPolicy(Qt::NoFocus);
+        f.add(button, QString::fromLatin1(info.control),
+              {kCleanUpLeft + (i % 6) * (kCleanUpWidth + 30), (i / 6) * (kCleanUpHeight + 30), kCleanUpWidth,
+               kCleanUpHeight},
+              7.5);
+        watchHelp(button, info.helpKey);
+        connect(button, &QPushButton::clicked, this, [this, b = info.button] { CleanUp_Click(b); });
+        CleanUpBtn[std::size_t(i)] = button;
+    }
 
     Text1 = new QPlainTextEdit(this);
     f.add(Text1, QStringLiteral("Text1"),
@@ -199,6 +217,7 @@ void EditClip::watchHelp(QWidget* control, const char* key) {
 
 void EditClip::loadFrame() {
     bar_ = EditorMenuBar{};
+    Variants = CleanUpVariants{};
     help_ = EditorHelp{};
     const core::MonitorInfo mainMonitor = services_.MainWindowMonitor();
     GetItOnScreen(settings_, env().monitorTable(), mainMonitor);
@@ -337,6 +356,12 @@ void EditClip::MainMenu_Click(int label) {
     }
 }
 
+void EditClip::CleanUp_Click(CleanUpButton button) {
+    if (button == CleanUpButton::LineFeedBtn && fKeyDown_) return;
+    services_.RunCleanUp(button);
+    if (button == CleanUpButton::LineFeedBtn) Variants.LineFeedsAlternate = false;
+}
+
 void EditClip::Arrows(const QString& direction) {
     const std::optional<int> next = bar_.Arrows(direction);
     if (next) MainMenu_MouseMove(*next);
@@ -459,6 +484,22 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        fKeyDown_ = type == QEvent::KeyPress;
+    if (type == QEvent::MouseButtonPress) {
+        const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
+        // The press chooses the variant; the other buttons than the left run at once.
+        if (watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)]) {
+            Variants.LineFeedsAlternate = pressed != Qt::LeftButton;
+            if (Variants.LineFeedsAlternate) CleanUp_Click(CleanUpButton::LineFeedBtn);
+        } else if (watched == CleanUpBtn[std::size_t(CleanUpButton::StripLineFeedsBtn)]) {
+            Variants.WordWrapAlternate = pressed == Qt::RightButton;
+            if (Variants.WordWrapAlternate) CleanUp_Click(CleanUpButton::StripLineFeedsBtn);
+        }
+    }
+    // Alt+F belongs to the menu bar, not to "Line &Feeds".
+    if (type == QEvent::Shortcut && watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)]) return true;
     if (watched == ClipName) {
         if (type == QEvent::FocusIn) QTimer::singleShot(0, ClipName, &QLineEdit::selectAll);
         if (type == QEvent::FocusOut) ClipName->deselect();

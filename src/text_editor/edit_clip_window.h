@@ -12,6 +12,7 @@
 
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/window_chrome.h"
+#include "text_editor/clean_up_buttons.h"
 #include "text_editor/editor_frame_rules.h"
 
 namespace ovanta::text_editor {
@@ -29,6 +30,8 @@ public:
     virtual void ShowEditorDropDown(int entry) = 0;
     virtual void UnloadEditorDropDown(int entry) = 0;
     virtual void RunEditorMenuCommand(int label) = 0;
+    // A clean-up button on the selection or the whole text.
+    virtual void RunCleanUp(CleanUpButton button) = 0;
 };
 
 // EditClip, the text clip editor's window ("Clip Edit"): its controls, placement, layout, the
@@ -53,6 +56,10 @@ public:
     std::array<QLabel*, 2> HelpLabel{};
     QFrame* ToolsFrame = nullptr;
     std::array<QPushButton*, 2> UndoBtn{};
+    // The clean-up buttons, in the order of CleanUpButton.
+    std::array<QPushButton*, kCleanUpButtonCount> CleanUpBtn{};
+    // LineFeedsAlternate and WordWrapAlternate, chosen by the last press (or Enter).
+    CleanUpVariants Variants;
     QFrame* LTBtn = nullptr;
     std::array<QLabel*, 4> LTText{};
     QWidget* NewMenu = nullptr;
@@ -73,6 +80,8 @@ public:
     void Arrows(const QString& direction);
     void MainMenu_MouseMove(int label);
     void MainMenu_Click(int label);
+    // A clean-up button's Click; a Line Feeds click while F is held (its access key) does nothing.
+    void CleanUp_Click(CleanUpButton button);
 
     const EditorMenuBar& menuBar() const { return bar_; }
     EditorMenuBar& menuBar() { return bar_; }
@@ -124,6 +133,7 @@ private:
     EditorHelp help_;
     bool encrypted_ = false;
     bool unloading_ = false;
+    bool fKeyDown_ = false;
     QHash<QObject*, QString> helpKeys_;
 };
 

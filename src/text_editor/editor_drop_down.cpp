@@ -241,9 +241,7 @@ void EditorDropDown::Clicked(int index, Qt::MouseButton button) {
 void EditorDropDown::Enable(int index) {
     if (index < 0 || index >= model_.count()) return;
     model_.setEnabled(index, true);
-    for (QWidget* part : {Band[std::size_t(index)], ViewName[std::size_t(index)], ShortCut[std::size_t(index)],
-                          Check[std::size_t(index)]})
-        part->setEnabled(true);
+    for (QWidget* part : parts(index)) part->setEnabled(true);
     paintItem(index);
 }
 
@@ -251,9 +249,7 @@ void EditorDropDown::Disable(int index) {
     if (index < 0 || index >= model_.count()) return;
     model_.setEnabled(index, false);
     // A disabled item receives no mouse events.
-    for (QWidget* part : {Band[std::size_t(index)], ViewName[std::size_t(index)], ShortCut[std::size_t(index)],
-                          Check[std::size_t(index)]})
-        part->setEnabled(false);
+    for (QWidget* part : parts(index)) part->setEnabled(false);
     paintItem(index);
 }
 
@@ -282,6 +278,11 @@ void EditorDropDown::Timer1_Timer() {
     if (!left && !right) return;
     const QPoint pointer = env_.pointerPosition ? env_.pointerPosition() : QCursor::pos();
     if (!geometry().contains(pointer)) Unload();
+}
+
+std::array<QWidget*, 4> EditorDropDown::parts(int index) const {
+    const std::size_t i = std::size_t(index);
+    return {Band[i], ViewName[i], ShortCut[i], Check[i]};
 }
 
 int EditorDropDown::itemOf(QObject* control) const {

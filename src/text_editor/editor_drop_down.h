@@ -142,6 +142,8 @@ protected:
 private:
     void paintItem(int index);
     int itemOf(QObject* control) const;
+    // The band, caption, shortcut and tick of an item.
+    std::array<QWidget*, 4> parts(int index) const;
 
     core::LookEnvironment& env_;
     EditorDropDownHost& host_;

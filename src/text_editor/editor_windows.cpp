@@ -1,6 +1,8 @@
 #include "text_editor/editor_windows.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -10,7 +12,10 @@
 #include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
+#include "capture_paste/multi_clip_dialogs.h"
+#include "core/look/dialog_steps.h"
 #include "text_editor/ask_action_form.h"
+#include "text_editor/line_sort.h"
 #include "text_editor/text_positions.h"
 
 namespace ovanta::text_editor {
@@ -224,7 +229,7 @@ void EditorWindows::ShowEditorDropDown(int entry) {
     const QLabel* label = w.MainMenu[std::size_t(entry - 1)];
     const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(), w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
-    c_.look.monitorTable().FindFormMonitor(core::pixelsToTwips(editorRect()), monitor);
+    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
     const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
                        monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
     w.menuBar().EditorOpenMenu = entry;
@@ -335,8 +340,14 @@ void EditorWindows::DropDownCommand(int entry, int index) {
             break;
         case kFormatMenu:
             switch (index) {
+                case 0:
+                    EdMenuSplit();
+                    break;
                 case 1:
                     EdMenuFont();
+                    break;
+                case 2:
+                    EdMenuSort();
                     break;
                 default:
                     break;
@@ -358,6 +369,67 @@ void EditorWindows::SetSwallowKeyPress() {
 void EditorWindows::DropDownUnloaded(int entry) {
     if (window_ && window_->menuBar().EditorOpenMenu == entry) window_->menuBar().EditorOpenMenu = 0;
     if (window_ && window_->isVisible()) window_->activateWindow();
+}
+
+void EditorWindows::RunCleanUp(CleanUpButton button) {
+    if (!window_) return;
+    EditClip& w = *window_;
+    QApplication::setOverrideCursor(button == CleanUpButton::StripLineFeedsBtn ? Qt::BusyCursor : Qt::WaitCursor);
+    const QString before = storedText(w.Text1->toPlainText());
+    const core::TextSelection selection = EditorSelection();
+    const CleanUpRun run = runCleanUp(button, before, selection.start, selection.end, w.Variants,
+                                      [this](const QString& text) { return c_.script.ProperCase(text); });
+    w.Text1->setPlainText(shownText(run.text));
+    if (run.restoreSelection) {
+        const int length = int(run.text.size());
+        SetEditorSelection({std::min(selection.start, length), std::min(selection.end, length)});
+    }
+    if (button == CleanUpButton::StripEmailBtn && w.ClipName->text().startsWith(QLatin1Char('>')))
+        w.ClipName->clear();
+    QApplication::restoreOverrideCursor();
+    w.Text1->setFocus();
+}
+
+void EditorWindows::EdMenuSort() {
+    if (!window_) return;
+    EditClip& w = *window_;
+    const int top = w.Text1->verticalScrollBar()->value();
+    const QString before = storedText(w.Text1->toPlainText());
+    const core::TextSelection selection = EditorSelection();
+    const QString sorted = SortLines(before, selection.start, selection.end, lineCollator());
+    if (sorted == before) return;
+    w.Text1->setPlainText(shownText(sorted));
+    // The scroll and the caret as they were.
+    w.Text1->verticalScrollBar()->setValue(top);
+    const int caret = std::min(selection.start, int(sorted.size()));
+    SetEditorSelection({caret, caret});
+}
+
+void EditorWindows::EdMenuSplit() {
+    if (!window_) return;
+    EditClip& w = *window_;
+    core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
+    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
+    core::SettingsRecord& record = c_.state.Settings.Record;
+    const std::optional<capture_paste::JoinOptionsChoice> chosen = core::ShowDialog<capture_paste::JoinOptionsDialog>(
+        c_.look, monitor,
+        [&](const core::MonitorInfo& opener) {
+            return std::make_unique<capture_paste::JoinOptionsDialog>(
+                c_.look, capture_paste::joinOptionsChoiceOf(record, true), true, opener);
+        },
+        [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
+            if (dialog.result() != QDialog::Accepted) return std::nullopt;
+            return dialog.choice();
+        });
+    if (!window_) return;
+    ReturnToEditor(onTop());
+    w.Text1->setFocus();
+    if (!chosen) return;
+    capture_paste::SaveJoinOptions(record, *chosen, true);
+    c_.program.SaveSettings();
+    const QString text = WriteSplitMarker(storedText(w.Text1->toPlainText()), record.JoinSplitOptions);
+    w.Text1->setPlainText(shownText(text));
+    w.Text1->moveCursor(QTextCursor::End);
 }
 
 bool EditorWindows::onTop() const {

@@ -6,6 +6,7 @@
 
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
+#include "core/ports/script_port.h"
 #include "platform/window_system.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_drop_down.h"
@@ -69,6 +70,8 @@ struct EditorWindowsContext {
     EditorProgram& program;
     EditorStillToBuild& later;
     ScriptCheck& scriptCheck;
+    // The program's proper-case rule, for the Proper Case button.
+    core::ScriptPort& script;
     // The text a click on the log-on template panel puts in an empty encrypted clip.
     QString logonTemplate;
 };
@@ -141,6 +144,12 @@ public:
     EditorDropDown* openDropDown() const { return dropDown_; }
     // Which menu-bar entry is open (0 none).
     int EditorOpenMenu() const { return window_ ? window_->menuBar().EditorOpenMenu : 0; }
+
+    void RunCleanUp(CleanUpButton button) override;
+    // "Sort  A to  Z": the lines of the selection or the whole text.
+    void EdMenuSort();
+    // "Create or modify self splitting clip": the options, then the marker at the end.
+    void EdMenuSplit();
 
     // EditorDropDownHost.
     void DropDownCommand(int entry, int index) override;

@@ -13,6 +13,7 @@
 #include "core/store/file_layer.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_script_port.h"
 #include "support/byte_fixture.h"
 #include "main_window/dialog_test_helpers.h"
 #include "text_editor/ask_action_form.h"
@@ -131,8 +132,9 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
+    testing::RecordingScriptPort script;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                          passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {
