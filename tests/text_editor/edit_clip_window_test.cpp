@@ -75,6 +75,14 @@ public:
     void SaveSettings() override { ++settingsSaved; }
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
+    bool putTextOnClipboard(const QString& text) override {
+        if (clipboardLocked) return false;
+        clipboard = text;
+        return true;
+    }
+    std::optional<QString> clipboardText() override { return clipboard; }
+    std::optional<QString> clipboard;
+    bool clipboardLocked = false;
 
     std::optional<QString> ShowFinderForm() override { return std::nullopt; }
     QPoint SpellCursorPos() override { return {}; }
