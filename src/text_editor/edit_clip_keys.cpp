@@ -46,11 +46,6 @@ bool armedEntry(int entry) {
     return entry == 4 || entry == 5 || entry == 6 || entry == 8;
 }
 
-// The selection of a text box as stored positions are counted: one more per line break.
-int storedCaret(const QTextCursor& cursor) {
-    return cursor.position() + cursor.block().blockNumber();
-}
-
 }  // namespace
 
 void EditClip::buildKeys() {
@@ -69,7 +64,7 @@ void EditClip::buildKeys() {
     connect(Text1->document(), &QTextDocument::contentsChanged, this, [this] { ++revision_; });
     connect(Text1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         EditTopLine = value;
-        CaretLineText = GetThisLine();
+        tracking.remember(Text1->textCursor());
     });
 
     TimerUndo = new QTimer(this);
@@ -102,14 +97,13 @@ void EditClip::startEditing(bool newScript) {
     undo_.reset(Text1->toPlainText());
     comparedRevision_ = revision_;
     differs_ = false;
-    lineTracker.CaretLine = newScript ? 1 : 0;
-    LineEdited = false;
+    tracking = LineTracking{};
+    tracking.lines.CaretLine = newScript ? 1 : 0;
     SwallowKeyPress = false;
     AltAlonePressed = false;
     AltPrintScreenSeen = false;
     TabPosition = tp::Text;
-    CaretLineText = GetThisLine();
-    EditSelStart = 1;
+    tracking.remember(Text1->textCursor());
     EditTopLine = 0;
     TimerUndoBtns->start();
     TimerTabFix->start();
@@ -243,16 +237,16 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     const bool inText = focus == Text1;
 
     if (key == Qt::Key_Alt) {
-        if (AltAlonePressed) {
-            AltAlonePressed = false;
-            if (AltPrintScreenSeen) {
-                AltPrintScreenSeen = false;
-            } else {
-                MainMenu_MouseMove(0);
-                MainMenu_Click(0);
-                taken = true;
-            }
+        // The Alt released after Alt+PrintScreen opens nothing, whether or not PrintScreen's
+        // own key-down came through.
+        if (AltPrintScreenSeen) {
+            AltPrintScreenSeen = false;
+        } else if (AltAlonePressed) {
+            MainMenu_MouseMove(0);
+            MainMenu_Click(0);
+            taken = true;
         }
+        AltAlonePressed = false;
     } else if ((key == Qt::Key_Print || key == Qt::Key_SysReq) && (mods & Qt::AltModifier)) {
         AltPrintScreenSeen = true;
     } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
@@ -350,12 +344,12 @@ bool EditClip::Text1_Home() {
     if (!target) return false;
     cursor.setPosition(block.position() + *target);
     Text1->setTextCursor(cursor);
-    EditSelStart = std::max(1, storedCaret(cursor));
+    tracking.caretMoved(cursor);
     return true;
 }
 
 void EditClip::Text1_FocusIn() {
-    CaretLineText = GetThisLine();
+    tracking.remember(Text1->textCursor());
     EditTopLine = Text1->verticalScrollBar()->value();
     TabPosition = tp::Text;
     for (int i = 0; i < kColourButtons; ++i) ColorOptions->ColorOption(i)->setFocusPolicy(Qt::ClickFocus);
@@ -363,19 +357,17 @@ void EditClip::Text1_FocusIn() {
 
 void EditClip::Text1_MouseUp() {
     TabPosition = tp::Text;
-    EditSelStart = std::max(1, storedCaret(Text1->textCursor()));
+    tracking.caretMoved(Text1->textCursor());
     trackLine();
     afterCheckStep();
 }
 
 QString EditClip::GetThisLine() const {
-    const QTextCursor cursor = Text1->textCursor();
-    const QTextBlock block = cursor.block();
-    return text_editor::GetThisLine(block.text(), cursor.position() - block.position());
+    return text_editor::GetThisLine(Text1->textCursor());
 }
 
 bool EditClip::LineHasChanged() {
-    return lineTracker.LineHasChanged(Text1->textCursor().blockNumber());
+    return tracking.lines.LineHasChanged(Text1->textCursor().blockNumber());
 }
 
 bool EditClip::Text1_KeyUp(QKeyEvent* event) {
@@ -388,31 +380,7 @@ bool EditClip::Text1_KeyUp(QKeyEvent* event) {
     if (mods == Qt::ControlModifier || key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_PageUp ||
         key == Qt::Key_PageDown)
         return false;
-
-    const QTextCursor cursor = Text1->textCursor();
-    const QTextBlock block = cursor.block();
-    const int inLine = cursor.position() - block.position();
-    EditSelStart = std::max(1, storedCaret(cursor));
-    if (key == Qt::Key_Backspace && !Text1->document()->isEmpty()) {
-        if (LineHasChanged()) {
-            // Anything but line breaks from the character before the caret on.
-            QTextDocument* doc = Text1->document();
-            const int end = doc->characterCount() - 1;
-            for (int i = std::max(0, cursor.position() - 1); i < end; ++i) {
-                const QChar c = doc->characterAt(i);
-                if (c != QChar::ParagraphSeparator && c != QLatin1Char('\n')) {
-                    LineEdited = true;
-                    break;
-                }
-            }
-        } else if (GetThisLine() != CaretLineText) {
-            LineEdited = true;
-        }
-    } else if (key == Qt::Key_Delete) {
-        if (GetThisLine() != CaretLineText) LineEdited = true;
-    } else if (!isArrowOrHomeEnd(key) && key != Qt::Key_Backspace) {
-        if (keyEditedLine(block.text(), inLine, block.blockNumber() > 0)) LineEdited = true;
-    }
+    tracking.keyUp(Text1->textCursor(), key);
     if (!trackLine()) {
         // The user keeps the reported fault to correct it.
         QTextCursor end = Text1->textCursor();
@@ -426,25 +394,25 @@ bool EditClip::Text1_KeyUp(QKeyEvent* event) {
 }
 
 bool EditClip::trackLine() {
-    if (!LineEdited || !LineHasChanged()) return true;
+    if (!tracking.checkDue(Text1->textCursor())) return true;
     setUpdatesEnabled(false);
     QString stored = storedText(Text1->toPlainText());
     const QString before = stored;
-    const bool kept = services_.checkLeftLine(stored, EditSelStart);
+    const bool kept = services_.checkLeftLine(stored, tracking.EditSelStart);
     if (stored != before) {
         Text1->setPlainText(shownText(stored));
         restoreScroll();
         QTextCursor cursor = Text1->textCursor();
-        cursor.setPosition(mapPosition(stored, EditSelStart, PositionTo::Shown));
+        cursor.setPosition(mapPosition(stored, tracking.EditSelStart, PositionTo::Shown));
         Text1->setTextCursor(cursor);
     }
-    LineEdited = false;
+    tracking.LineEdited = false;
     setUpdatesEnabled(true);
     return kept;
 }
 
 void EditClip::afterCheckStep() {
-    CaretLineText = GetThisLine();
+    tracking.remember(Text1->textCursor());
     EditTopLine = Text1->verticalScrollBar()->value();
 }
 
@@ -549,7 +517,7 @@ void EditClip::EdMenuUndo() {
     differs_ = false;
     Text1->setFocus();
     QTextCursor cursor = Text1->textCursor();
-    cursor.setPosition(mapPosition(storedText(*text), EditSelStart, PositionTo::Shown));
+    cursor.setPosition(mapPosition(storedText(*text), tracking.EditSelStart, PositionTo::Shown));
     Text1->setTextCursor(cursor);
     restoreScroll();
     setUpdatesEnabled(true);
@@ -564,7 +532,7 @@ void EditClip::EdMenuRedo() {
     differs_ = false;
     Text1->setFocus();
     QTextCursor cursor = Text1->textCursor();
-    cursor.setPosition(mapPosition(storedText(*text), EditSelStart, PositionTo::Shown));
+    cursor.setPosition(mapPosition(storedText(*text), tracking.EditSelStart, PositionTo::Shown));
     Text1->setTextCursor(cursor);
 }
 

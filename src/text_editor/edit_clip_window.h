@@ -122,12 +122,9 @@ public:
     // Ctrl+Delete (forward) or Ctrl+Backspace on Text1.
     void CtrlDel(bool forward);
 
-    // Line tracking of the script check.
-    bool LineEdited = false;
-    LineTracker lineTracker;
-    QString CaretLineText;
-    int EditSelStart = 1;  // stored position (CR LF), 1 when the caret stands at 0
-    int EditTopLine = 0;   // the text box's first visible line
+    // Line tracking of the script check (LineEdited, CaretLine, CaretLineText, EditSelStart).
+    LineTracking tracking;
+    int EditTopLine = 0;  // the text box's first visible line
     // GetThisLine at the caret.
     QString GetThisLine() const;
     // LineHasChanged at the caret.

@@ -1,5 +1,8 @@
 #include "text_editor/editor_keys.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <Qt>
 
 #include <algorithm>
@@ -187,7 +190,7 @@ WordDeletion CtrlDel(QStringView text, int caret, bool forward) {
         }
     }
     const QString result = head + tail;
-    return {result, caret + int(result.size() - oldLength)};
+    return {result, std::max(0, caret + int(result.size() - oldLength))};
 }
 
 std::optional<int> homeTarget(QStringView line, int caretInLine) {
@@ -224,6 +227,57 @@ int autoIndentBlanks(QStringView previousLine) {
     int count = 0;
     while (count < previousLine.size() && previousLine[count] == QLatin1Char(' ')) ++count;
     return count;
+}
+
+QString GetThisLine(const QTextCursor& cursor) {
+    const QTextBlock block = cursor.block();
+    return GetThisLine(block.text(), cursor.position() - block.position());
+}
+
+void LineTracking::caretMoved(const QTextCursor& cursor) {
+    // One more character per line break before the caret in the stored form.
+    EditSelStart = std::max(1, cursor.position() + cursor.block().blockNumber());
+}
+
+void LineTracking::keyUp(const QTextCursor& cursor, int key) {
+    caretMoved(cursor);
+    const QTextBlock block = cursor.block();
+    const QTextDocument* doc = cursor.document();
+    switch (key) {
+        case Qt::Key_Backspace:
+            if (doc->isEmpty()) return;
+            if (lines.LineHasChanged(block.blockNumber())) {
+                // Back on the line above: anything but line breaks from the character before
+                // the caret on.
+                const int end = doc->characterCount() - 1;
+                for (int i = std::max(0, cursor.position() - 1); i < end; ++i) {
+                    if (doc->characterAt(i) != QChar::ParagraphSeparator) {
+                        LineEdited = true;
+                        return;
+                    }
+                }
+            } else if (GetThisLine(cursor) != CaretLineText) {
+                LineEdited = true;
+            }
+            return;
+        case Qt::Key_Delete:
+            if (GetThisLine(cursor) != CaretLineText) LineEdited = true;
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return;
+        default:
+            if (keyEditedLine(block.text(), cursor.position() - block.position(), block.blockNumber() > 0))
+                LineEdited = true;
+    }
+}
+
+bool LineTracking::checkDue(const QTextCursor& cursor) {
+    return LineEdited && lines.LineHasChanged(cursor.blockNumber());
 }
 
 bool LineTracker::LineHasChanged(int caretLine) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QTextCursor;
+
 namespace ovanta::text_editor {
 
 // The editor's own focus positions (TabPosition).
@@ -78,6 +80,28 @@ public:
     int CaretLine = 0;
     // True, and the line kept, when the caret's line is another than at the last call.
     bool LineHasChanged(int caretLine);
+};
+
+// GetThisLine at a text box's caret.
+QString GetThisLine(const QTextCursor& cursor);
+
+// The line tracking of the text box: whether the code part of the caret's line was changed
+// since the last script check, and where the caret stood.
+struct LineTracking {
+    bool LineEdited = false;
+    LineTracker lines;      // CaretLine
+    QString CaretLineText;  // GetThisLine after the last key-up, mouse-up, scroll or focus
+    int EditSelStart = 1;   // the caret as a stored position (CR LF), 1 when it stands at 0
+
+    // The key-up's steps before the check: EditSelStart, and LineEdited by the key (Qt key
+    // code) that has just changed the text box.
+    void keyUp(const QTextCursor& cursor, int key);
+    // EditSelStart of a mouse-up.
+    void caretMoved(const QTextCursor& cursor);
+    // The check is due: the line was edited and the caret has left it.
+    bool checkDue(const QTextCursor& cursor);
+    // The last step: CaretLineText of the caret's line.
+    void remember(const QTextCursor& cursor) { CaretLineText = GetThisLine(cursor); }
 };
 
 // What the editor's keys ask of the program: the commands that live beside the window, the
