@@ -55,9 +55,6 @@ public:
         StandIn("the text tools: SpellCursorPos");
         return {};
     }
-    void ShowEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
-    void UnloadEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
-    void RunEditorMenuCommand(int) override { StandIn("the text tools: the editor's menu commands"); }
     void EdMenuFind() override { StandIn("the text tools: EdMenuFind"); }
     void EdMenuFindNext() override { StandIn("the text tools: EdMenuFindNext"); }
     void EdMenuReplace() override { StandIn("the text tools: EdMenuReplace"); }

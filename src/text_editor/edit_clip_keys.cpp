@@ -99,7 +99,7 @@ void EditClip::startEditing(bool newScript) {
     differs_ = false;
     tracking = LineTracking{};
     tracking.lines.CaretLine = newScript ? 1 : 0;
-    SwallowKeyPress = false;
+    bar_.SwallowKeyPress = false;
     AltAlonePressed = false;
     AltPrintScreenSeen = false;
     TabPosition = tp::Text;
@@ -230,7 +230,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     TimerUndo->start();
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
-    const bool swallowed = SwallowKeyPress;
+    const bool swallowed = bar_.SwallowKeyPress;
     bool keepSwallow = false;
     bool taken = false;
     QWidget* focus = focusWidget();
@@ -250,7 +250,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     } else if ((key == Qt::Key_Print || key == Qt::Key_SysReq) && (mods & Qt::AltModifier)) {
         AltPrintScreenSeen = true;
     } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
-        SwallowKeyPress = true;
+        bar_.SwallowKeyPress = true;
         emit closeAsked();
         return true;
     } else if (mods == Qt::AltModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -277,7 +277,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
                 cursor.clearSelection();
                 Text1->setTextCursor(cursor);
             } else if (bar_.EditorOpenMenu < 1) {
-                SwallowKeyPress = false;
+                bar_.SwallowKeyPress = false;
                 emit closeAsked();
                 return true;
             } else {
@@ -325,7 +325,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
             taken = Text1_KeyUp(event);
         }
     }
-    if (!keepSwallow) SwallowKeyPress = false;
+    if (!keepSwallow) bar_.SwallowKeyPress = false;
     return taken;
 }
 
@@ -507,7 +507,7 @@ void EditClip::TimerUndoBtns_Timer() {
 }
 
 void EditClip::EdMenuUndo() {
-    SwallowKeyPress = true;
+    bar_.SwallowKeyPress = true;
     const bool differs = textDiffersFromSnapshot();
     const std::optional<QString> text = undo_.undo(Text1->toPlainText(), differs);
     if (!text) return;
@@ -524,7 +524,7 @@ void EditClip::EdMenuUndo() {
 }
 
 void EditClip::EdMenuRedo() {
-    SwallowKeyPress = true;
+    bar_.SwallowKeyPress = true;
     const std::optional<QString> text = undo_.redo();
     if (!text) return;
     Text1->setPlainText(*text);
@@ -550,7 +550,7 @@ void EditClip::UndoBtn_Click(int index) {
 // ---- the clipboard -----------------------------------------------------------------------
 
 void EditClip::EdMenuCut() {
-    SwallowKeyPress = true;
+    bar_.SwallowKeyPress = true;
     QTextCursor cursor = Text1->textCursor();
     if (!cursor.hasSelection()) return;
     const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -563,7 +563,7 @@ void EditClip::EdMenuCut() {
 }
 
 void EditClip::EdMenuCopy() {
-    SwallowKeyPress = true;
+    bar_.SwallowKeyPress = true;
     const QTextCursor cursor = Text1->textCursor();
     if (!cursor.hasSelection()) return;
     const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

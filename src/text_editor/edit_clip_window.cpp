@@ -419,6 +419,7 @@ void EditClip::resizeEvent(QResizeEvent* event) {
 }
 
 void EditClip::unload() {
+    if (bar_.EditorOpenMenu != 0) services_.UnloadEditorDropDown(bar_.EditorOpenMenu);
     stopEditing();
     unloading_ = true;
     TimerPosn->stop();

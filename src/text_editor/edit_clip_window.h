@@ -96,9 +96,6 @@ public:
     // and holds the focus in Holdfocus.
     void ShowTabbing();
     QWidget* Holdfocus = nullptr;
-    // A drop-down or a command already acted on this key: the Esc or Enter key-up that
-    // follows does nothing.
-    bool SwallowKeyPress = false;
     // "Line &Feeds" and "Word Wrap" are to act as their right-button click.
     bool LineFeedsAlternate = false;
     bool WordWrapAlternate = false;

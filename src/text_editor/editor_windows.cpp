@@ -1,6 +1,9 @@
 #include "text_editor/editor_windows.h"
 
+#include <QClipboard>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -23,6 +26,7 @@ EditorWindows::EditorWindows(EditorWindowsContext context)
       session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}) {}
 
 EditorWindows::~EditorWindows() {
+    delete dropDown_.data();
     delete window_.data();
 }
 
@@ -210,6 +214,157 @@ void EditorWindows::showShortcutMark(const QString& text) {
 QRect EditorWindows::editorRect() const {
     if (!window_) return {};
     return QRect(window_->pos(), window_->size());
+}
+
+void EditorWindows::ShowEditorDropDown(int entry) {
+    if (!window_) return;
+    if (entry == kEncEmailMenu) {
+        ShowEncEmailMenu();
+        return;
+    }
+    if (dropDownItems(entry).empty()) return;
+    if (dropDown_) dropDown_->Unload();
+    EditClip& w = *window_;
+    auto* menu = new EditorDropDown(c_.look, entry, *this, &w);
+    dropDown_ = menu;
+    // Under its own label, one pixel below the strip, on the editor's monitor.
+    const QLabel* label = w.MainMenu[std::size_t(entry - 1)];
+    const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(), w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
+    core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
+    c_.look.monitorTable().FindFormMonitor(core::pixelsToTwips(editorRect()), monitor);
+    const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
+                       monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
+    w.menuBar().EditorOpenMenu = entry;
+    if (entry == kEditMenu) setUpEditMenu(*menu);
+    menu->open(under, screen, onTop());
+}
+
+void EditorWindows::UnloadEditorDropDown(int entry) {
+    if (dropDown_ && dropDown_->entry() == entry) dropDown_->Unload();
+}
+
+void EditorWindows::RunEditorMenuCommand(int label) {
+    switch (label) {
+        case 3:
+            EdMenuFont();
+            break;
+        case 4:
+            EdMenuScriptHelper();
+            break;
+        case 5:
+            EdMenuScriptChecking();
+            break;
+        case 7:
+            EdMenuSpellCheck();
+            break;
+        case 8:
+            ShowEncEmailMenu();
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorWindows::setUpEditMenu(EditorDropDown& menu) {
+    SetSwallowKeyPress();
+    EditMenuFacts facts;
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    facts.clipboardHasText = offered && offered->hasText();
+    facts.hasSelection = window_->Text1->textCursor().hasSelection();
+    facts.snapshotCount = 1;
+    facts.findNextAvailable = FindNextAvailable();
+    const std::array<bool, kEditMenuItemCount> on = EditMenuEnabled(facts);
+    for (int i = 0; i < kEditMenuItemCount; ++i) {
+        if (on[std::size_t(i)]) {
+            menu.Enable(i);
+        } else {
+            menu.Disable(i);
+        }
+    }
+}
+
+void EditorWindows::DropDownCommand(int entry, int index) {
+    switch (entry) {
+        case kFileMenu:
+            switch (index) {
+                case 0:
+                    save(false);
+                    break;
+                case 1:
+                    EdSaveAs();
+                    break;
+                case 2:
+                case 3:
+                    PrintSub(index - 2);
+                    break;
+                case 4:
+                    EdPrintSetup();
+                    break;
+                case 5:
+                    closeEditor();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kEditMenu:
+            switch (index) {
+                case EditCaptureMouse:
+                    EdMenuMouse();
+                    break;
+                case EditFind:
+                    EdMenuFind();
+                    break;
+                case EditFindNext:
+                    EdMenuFindNext();
+                    break;
+                case EditReplace:
+                    EdMenuReplace();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kTabKeyMenu:
+            switch (index) {
+                case 0:
+                    EdMenuTabOptions();
+                    break;
+                case 1:
+                    EdMenuTabToClipName();
+                    break;
+                case 2:
+                    EdMenuTabToColor();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kFormatMenu:
+            switch (index) {
+                case 1:
+                    EdMenuFont();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorWindows::DropDownArrows(const QString& direction) {
+    if (window_) window_->Arrows(direction);
+}
+
+void EditorWindows::SetSwallowKeyPress() {
+    if (window_) window_->menuBar().SwallowKeyPress = true;
+}
+
+void EditorWindows::DropDownUnloaded(int entry) {
+    if (window_ && window_->menuBar().EditorOpenMenu == entry) window_->menuBar().EditorOpenMenu = 0;
+    if (window_ && window_->isVisible()) window_->activateWindow();
 }
 
 bool EditorWindows::onTop() const {

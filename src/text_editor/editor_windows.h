@@ -8,6 +8,7 @@
 #include "core/look/look_environment.h"
 #include "platform/window_system.h"
 #include "text_editor/edit_clip_window.h"
+#include "text_editor/editor_drop_down.h"
 #include "text_editor/editor_session.h"
 #include "text_editor/text_tools.h"
 
@@ -40,9 +41,6 @@ public:
     virtual ~EditorStillToBuild() = default;
     virtual std::optional<QString> ShowFinderForm() = 0;
     virtual QPoint SpellCursorPos() = 0;
-    virtual void ShowEditorDropDown(int entry) = 0;
-    virtual void UnloadEditorDropDown(int entry) = 0;
-    virtual void RunEditorMenuCommand(int label) = 0;
     // The commands of the editor's menus and keys that live beside the window.
     virtual void EdMenuFind() = 0;
     virtual void EdMenuFindNext() = 0;
@@ -82,7 +80,10 @@ struct EditorWindowsContext {
 
 // The text clip editor as the program reaches it: the session (the document) and its window
 // EditClip, made at the first edit and kept for the next.
-class EditorWindows : public TextEditorStillToBuild, public EditorHost, public EditClipFrameServices {
+class EditorWindows : public TextEditorStillToBuild,
+                      public EditorHost,
+                      public EditClipFrameServices,
+                      public EditorDropDownHost {
 public:
     explicit EditorWindows(EditorWindowsContext context);
     ~EditorWindows() override;
@@ -133,9 +134,24 @@ public:
     // EditClipFrameServices.
     void SaveSettings() override { c_.program.SaveSettings(); }
     core::MonitorInfo MainWindowMonitor() override { return c_.program.MainWindowMonitor(); }
-    void ShowEditorDropDown(int entry) override { c_.later.ShowEditorDropDown(entry); }
-    void UnloadEditorDropDown(int entry) override { c_.later.UnloadEditorDropDown(entry); }
-    void RunEditorMenuCommand(int label) override { c_.later.RunEditorMenuCommand(label); }
+    // Opens the drop-down of entry 1 File, 2 Edit, 3 Tab Key, 7 Format (9: Encrypt Email's),
+    // closing any other first.
+    void ShowEditorDropDown(int entry) override;
+    // Closes the drop-down of that entry when it is the open one.
+    void UnloadEditorDropDown(int entry) override;
+    // The labels that run a command: 3 Font, 4 Script Helper, 5 Script checking, 7 Spell Check,
+    // 8 Encrypt Email.
+    void RunEditorMenuCommand(int label) override;
+    // The open drop-down, nullptr when none is.
+    EditorDropDown* openDropDown() const { return dropDown_; }
+    // Which menu-bar entry is open (0 none).
+    int EditorOpenMenu() const { return window_ ? window_->menuBar().EditorOpenMenu : 0; }
+
+    // EditorDropDownHost.
+    void DropDownCommand(int entry, int index) override;
+    void DropDownArrows(const QString& direction) override;
+    void SetSwallowKeyPress() override;
+    void DropDownUnloaded(int entry) override;
     // EditClipKeyServices beyond the commands below.
     bool putTextOnClipboard(const QString& text) override { return c_.program.putTextOnClipboard(text); }
     std::optional<QString> clipboardText() override { return c_.program.clipboardText(); }
@@ -166,8 +182,12 @@ private:
     bool onTop() const;
 
     EditorWindowsContext c_;
+    // EdMenuEdit.Setup: the Edit items enabled as the editor stands.
+    void setUpEditMenu(EditorDropDown& menu);
+
     EditorSession session_;
     QPointer<EditClip> window_;
+    QPointer<EditorDropDown> dropDown_;
 };
 
 }  // namespace ovanta::text_editor

@@ -66,7 +66,6 @@ public:
     explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     int refreshes = 0;
     int settingsSaved = 0;
-    QList<int> dropDowns;  // shown (+entry) and closed (-entry)
 
     core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
     core::ClipboardSlots* clipSlots() override { return nullptr; }
@@ -87,9 +86,6 @@ public:
 
     std::optional<QString> ShowFinderForm() override { return std::nullopt; }
     QPoint SpellCursorPos() override { return {}; }
-    void ShowEditorDropDown(int entry) override { dropDowns.append(entry); }
-    void UnloadEditorDropDown(int entry) override { dropDowns.append(-entry); }
-    void RunEditorMenuCommand(int) override {}
     void EdMenuFind() override {}
     void EdMenuFindNext() override {}
     void EdMenuReplace() override {}
@@ -258,9 +254,11 @@ TEST_F(EditClipWindow, TheHoverHelpFollowsThePointerUnlessCtrlIsHeld) {
 
 TEST_F(EditClipWindow, TheMenuBarSwitchesAnOpenDropDownToTheLabelUnderThePointer) {
     EditClip& window = open();
-    window.menuBar().EditorOpenMenu = 1;  // File's drop-down is open
+    editor.ShowEditorDropDown(1);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 1);
     window.MainMenu_MouseMove(7);
-    EXPECT_EQ(program.dropDowns, QList<int>({-1}));
+    EXPECT_EQ(editor.openDropDown(), nullptr);
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 8);  // Spell Check armed
     window.Arrows(QStringLiteral("R"));             // to Encrypt Email
     EXPECT_EQ(window.menuBar().HighlightedMenu, 8);
@@ -347,17 +345,19 @@ TEST_F(EditClipWindow, EscDropsTheSelectionThenClosesTheDropDownThenTheEditor) {
     EXPECT_FALSE(window.hasSelection());
     EXPECT_TRUE(editor.IsEditorOpen());
 
-    window.menuBar().EditorOpenMenu = 2;  // Edit's drop-down is open
+    editor.ShowEditorDropDown(2);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    window.menuBar().SwallowKeyPress = false;  // the key-up that opened it has cleared it
     typeInto(window, Qt::Key_Escape);
-    EXPECT_EQ(program.dropDowns, QList<int>({-2}));
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+    EXPECT_FALSE(editor.openDropDown() && editor.openDropDown()->isVisible());
     EXPECT_TRUE(editor.IsEditorOpen());
 
     // A drop-down that took the Esc itself leaves its key-up alone.
-    window.SwallowKeyPress = true;
+    window.menuBar().SwallowKeyPress = true;
     typeInto(window, Qt::Key_Escape);
     EXPECT_TRUE(editor.IsEditorOpen());
-    EXPECT_FALSE(window.SwallowKeyPress);
+    EXPECT_FALSE(window.menuBar().SwallowKeyPress);
 
     window.Text1->setPlainText(QStringLiteral("Changed"));
     saveChanges.answer = core::SaveChangesAnswer::Abandon;
@@ -524,34 +524,35 @@ TEST_F(EditClipWindow, CtrlDeleteHomeAndTheNavigationKeys) {
 
 TEST_F(EditClipWindow, AltAloneOpensFileButNotRightAfterAltPrintScreen) {
     EditClip& window = open();
-    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
         QApplication::sendEvent(window.focusWidget(), &event);
     };
-    const auto release = [&](int key, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(window.focusWidget(), &event);
+    const auto closeMenu = [&] {
+        if (editor.openDropDown()) editor.openDropDown()->Unload();
     };
-    press(Qt::Key_Alt, Qt::NoModifier);
-    release(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(program.dropDowns, QList<int>({1}));
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Print, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Print, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
 
-    press(Qt::Key_Alt, Qt::NoModifier);
-    press(Qt::Key_Print, Qt::AltModifier);
-    release(Qt::Key_Print, Qt::AltModifier);
-    release(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(program.dropDowns, QList<int>({1}));
-    press(Qt::Key_Alt, Qt::NoModifier);
-    release(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(program.dropDowns, QList<int>({1, 1}));
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 1);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    // Right in the drop-down moves to the next one.
+    QKeyEvent right(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(editor.openDropDown(), &right);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 2);
+    closeMenu();
 
-    // Alt+letter by the text labels: E Edit, O Format; C has no text label.
-    press(Qt::Key_Alt, Qt::NoModifier);
-    typeInto(window, Qt::Key_E, Qt::AltModifier);
+    // Alt+letter by the text labels: O Format; C has no text label.
     typeInto(window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 7);
+    closeMenu();
     typeInto(window, Qt::Key_C, Qt::AltModifier);
-    release(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(program.dropDowns, QList<int>({1, 1, 2, 7}));
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
 }
 
 }  // namespace
