@@ -231,7 +231,6 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
     const bool swallowed = bar_.SwallowKeyPress;
-    bool keepSwallow = false;
     bool taken = false;
     QWidget* focus = focusWidget();
     const bool inText = focus == Text1;
@@ -284,6 +283,9 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
                 closeOpenMenu();
             }
         }
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Indenting took the key whole; cycling the focus took it at key-press.
+        taken = inText && settings_.TabWidth > 0;
     } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
         if (startsAsScript(Text1->toPlainText().left(10))) services_.EdMenuScriptHelper();
     } else if (key == Qt::Key_F3) {
@@ -325,7 +327,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
             taken = Text1_KeyUp(event);
         }
     }
-    if (!keepSwallow) bar_.SwallowKeyPress = false;
+    bar_.SwallowKeyPress = false;
     return taken;
 }
 
