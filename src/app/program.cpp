@@ -299,7 +299,7 @@ struct Program::Graph {
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
                                  colors, [this] { editorStandIn.ReloadFloatingColumn(); },
-                                 [this] { saveSettings(); }}};
+                                 [this] { saveSettings(); }, guard}};
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
                                               script, protection::logonTemplateText()}};

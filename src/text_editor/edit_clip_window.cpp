@@ -98,6 +98,7 @@ EditClip::EditClip(core::LookEnvironment& env, core::SettingsRecord& settings, c
     TimerMainmenu = new QTimer(this);
     TimerMainmenu->setInterval(200);
     connect(TimerMainmenu, &QTimer::timeout, this, &EditClip::TimerMainmenu_Timer);
+    buildKeys();
 }
 
 void EditClip::buildControls() {
@@ -230,6 +231,7 @@ void EditClip::loadFrame() {
     applyEditorFont();
     paintMenuLabels();
     ColorOptions->LoadChoiceColors();
+    watchKeys();
     applyScriptBar();
     HelpLabel[0]->clear();
     HelpLabel[1]->clear();
@@ -443,6 +445,7 @@ void EditClip::resizeEvent(QResizeEvent* event) {
 
 void EditClip::unload() {
     if (bar_.EditorOpenMenu != 0) services_.UnloadEditorDropDown(bar_.EditorOpenMenu);
+    stopEditing();
     unloading_ = true;
     TimerPosn->stop();
     TimerMainmenu->stop();
@@ -462,6 +465,12 @@ void EditClip::closeEvent(QCloseEvent* event) {
 
 bool EditClip::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        if (keyFilter(watched, static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (type == QEvent::MouseButtonRelease && watched == Text1->viewport()) Text1_MouseUp();
+    if (type == QEvent::FocusIn && watched == Text1) Text1_FocusIn();
+    if (type == QEvent::MouseButtonRelease && watched == ClipName) TabPosition = tab_position::Name;
     for (int i = 0; i < kEditorMenuCount; ++i) {
         if (watched != MainMenu[std::size_t(i)]) continue;
         if (type == QEvent::MouseMove || type == QEvent::Enter) MainMenu_MouseMove(i);

@@ -69,7 +69,9 @@ void EditorWindows::fillWindow(const core::ClipEditRequest& request) {
     w.raise();
     w.activateWindow();
     w.Text1->setFocus();
-    if (const auto start = session_.takeNewScriptStart()) {
+    const auto start = session_.takeNewScriptStart();
+    w.startEditing(start.has_value());
+    if (start) {
         w.Text1->setPlainText(shownText(start->text));
         QTextCursor cursor = w.Text1->textCursor();
         cursor.setPosition(mapPosition(start->text, start->caret, PositionTo::Shown));
@@ -116,6 +118,11 @@ bool EditorWindows::closeEditor() {
     if (session_.isOpen()) session_.unload();
     if (window_) window_->unload();
     return true;
+}
+
+bool EditorWindows::checkLeftLine(QString& text, int editSelStart) {
+    if (!session_.scriptChecking()) return true;
+    return c_.scriptCheck.CheckLeftLine(text, editSelStart);
 }
 
 bool EditorWindows::UnloadEditor() {

@@ -29,6 +29,11 @@ public:
     virtual core::MonitorInfo MainWindowMonitor() = 0;
     // The colour dialog and "ChoiceColor.dat" of the colour buttons.
     virtual core::ColorChoosers& colourChoosers() = 0;
+    // The editor's cut and copy: the text (CR LF) on the clipboard through the guard; false
+    // when the guard gave up.
+    virtual bool putTextOnClipboard(const QString& text) = 0;
+    // The clipboard's text for the editor's paste; none when it holds no text.
+    virtual std::optional<QString> clipboardText() = 0;
 };
 
 // The editor's parts still to come: its drop-down menus and commands, find and spelling.
@@ -156,6 +161,10 @@ public:
     void DropDownArrows(const QString& direction) override;
     void SetSwallowKeyPress() override;
     void DropDownUnloaded(int entry) override;
+    // EditClipKeyServices beyond the commands below.
+    bool putTextOnClipboard(const QString& text) override { return c_.program.putTextOnClipboard(text); }
+    std::optional<QString> clipboardText() override { return c_.program.clipboardText(); }
+    bool checkLeftLine(QString& text, int editSelStart) override;
 
     // The commands of the menus and keys.
     void EdMenuFind() { c_.later.EdMenuFind(); }
