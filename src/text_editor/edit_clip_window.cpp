@@ -135,6 +135,7 @@ void EditClip::buildControls() {
         watchHelp(button, info.helpKey);
         connect(button, &QPushButton::clicked, this, [this, b = info.button] { CleanUp_Click(b); });
         CleanUpBtn[std::size_t(i)] = button;
+        setTabControl(info.tabPosition, button);
     }
 
     Text1 = new QPlainTextEdit(this);
@@ -218,7 +219,8 @@ void EditClip::watchHelp(QWidget* control, const char* key) {
 
 void EditClip::loadFrame() {
     bar_ = EditorMenuBar{};
-    Variants = CleanUpVariants{};
+    LineFeedsAlternate = false;
+    WordWrapAlternate = false;
     help_ = EditorHelp{};
     const core::MonitorInfo mainMonitor = services_.MainWindowMonitor();
     GetItOnScreen(settings_, env().monitorTable(), mainMonitor);
@@ -361,7 +363,7 @@ void EditClip::MainMenu_Click(int label) {
 void EditClip::CleanUp_Click(CleanUpButton button) {
     if (button == CleanUpButton::LineFeedBtn && fKeyDown_) return;
     services_.RunCleanUp(button);
-    if (button == CleanUpButton::LineFeedBtn) Variants.LineFeedsAlternate = false;
+    if (button == CleanUpButton::LineFeedBtn) LineFeedsAlternate = false;
 }
 
 void EditClip::Arrows(const QString& direction) {
@@ -500,11 +502,11 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
         const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
         // The press chooses the variant; the other buttons than the left run at once.
         if (watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)]) {
-            Variants.LineFeedsAlternate = pressed != Qt::LeftButton;
-            if (Variants.LineFeedsAlternate) CleanUp_Click(CleanUpButton::LineFeedBtn);
+            LineFeedsAlternate = pressed != Qt::LeftButton;
+            if (LineFeedsAlternate) CleanUp_Click(CleanUpButton::LineFeedBtn);
         } else if (watched == CleanUpBtn[std::size_t(CleanUpButton::StripLineFeedsBtn)]) {
-            Variants.WordWrapAlternate = pressed == Qt::RightButton;
-            if (Variants.WordWrapAlternate) CleanUp_Click(CleanUpButton::StripLineFeedsBtn);
+            WordWrapAlternate = pressed == Qt::RightButton;
+            if (WordWrapAlternate) CleanUp_Click(CleanUpButton::StripLineFeedsBtn);
         }
     }
     // Alt+F belongs to the menu bar, not to "Line &Feeds".

@@ -61,8 +61,6 @@ public:
     std::array<QPushButton*, 2> UndoBtn{};
     // The clean-up buttons, in the order of CleanUpButton.
     std::array<QPushButton*, kCleanUpButtonCount> CleanUpBtn{};
-    // LineFeedsAlternate and WordWrapAlternate, chosen by the last press (or Enter).
-    CleanUpVariants Variants;
     QFrame* LTBtn = nullptr;
     std::array<QLabel*, 4> LTText{};
     QWidget* NewMenu = nullptr;

@@ -1,11 +1,8 @@
 #include "text_editor/editor_windows.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QScrollBar>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -272,11 +269,13 @@ void EditorWindows::RunEditorMenuCommand(int label) {
 
 void EditorWindows::setUpEditMenu(EditorDropDown& menu) {
     SetSwallowKeyPress();
+    EditClip& w = *window_;
     EditMenuFacts facts;
-    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    facts.clipboardHasText = offered && offered->hasText();
-    facts.hasSelection = window_->Text1->textCursor().hasSelection();
-    facts.snapshotCount = 1;
+    facts.clipboardHasText = clipboardText().has_value();
+    facts.hasSelection = w.hasSelection();
+    facts.snapshotCount = int(w.undoHistory().UndoSnapshots().size());
+    facts.undoPosition = w.undoHistory().UndoPosition();
+    facts.textDiffersFromFirstSnapshot = w.textDiffersFromSnapshot();
     facts.findNextAvailable = FindNextAvailable();
     const std::array<bool, kEditMenuItemCount> on = EditMenuEnabled(facts);
     for (int i = 0; i < kEditMenuItemCount; ++i) {
@@ -316,6 +315,24 @@ void EditorWindows::DropDownCommand(int entry, int index) {
             switch (index) {
                 case EditCaptureMouse:
                     EdMenuMouse();
+                    break;
+                case EditUndo:
+                    if (window_) window_->EdMenuUndo();
+                    break;
+                case EditRedo:
+                    if (window_) window_->EdMenuRedo();
+                    break;
+                case EditCut:
+                    if (window_) window_->EdMenuCut();
+                    break;
+                case EditCopy:
+                    if (window_) window_->EdMenuCopy();
+                    break;
+                case EditPaste:
+                    if (window_) window_->EdMenuPaste();
+                    break;
+                case EditSelectAll:
+                    if (window_) window_->EdMenuSelectAll();
                     break;
                 case EditFind:
                     EdMenuFind();
@@ -384,7 +401,9 @@ void EditorWindows::RunCleanUp(CleanUpButton button) {
     QApplication::setOverrideCursor(button == CleanUpButton::StripLineFeedsBtn ? Qt::BusyCursor : Qt::WaitCursor);
     const QString before = storedText(w.Text1->toPlainText());
     const core::TextSelection selection = EditorSelection();
-    const CleanUpRun run = runCleanUp(button, before, selection.start, selection.end, w.Variants,
+    w.TabPosition = cleanUpButton(button).tabPosition;
+    const CleanUpVariants variants{w.LineFeedsAlternate, w.WordWrapAlternate};
+    const CleanUpRun run = runCleanUp(button, before, selection.start, selection.end, variants,
                                       [this](const QString& text) { return c_.script.ProperCase(text); });
     w.Text1->setPlainText(shownText(run.text));
     if (run.restoreSelection) {
@@ -394,6 +413,7 @@ void EditorWindows::RunCleanUp(CleanUpButton button) {
     if (button == CleanUpButton::StripEmailBtn && w.ClipName->text().startsWith(QLatin1Char('>')))
         w.ClipName->clear();
     QApplication::restoreOverrideCursor();
+    w.TakeSnap();
     w.Text1->setFocus();
 }
 
