@@ -467,6 +467,10 @@ void EditClip::closeEvent(QCloseEvent* event) {
 
 bool EditClip::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Whether F is held, for the access key of "Line &Feeds".
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        fKeyDown_ = type == QEvent::KeyPress;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         if (keyFilter(watched, static_cast<QKeyEvent*>(event))) return true;
     }
@@ -495,9 +499,6 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        fKeyDown_ = type == QEvent::KeyPress;
     if (type == QEvent::MouseButtonPress) {
         const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
         // The press chooses the variant; the other buttons than the left run at once.

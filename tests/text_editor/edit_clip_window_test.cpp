@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -338,6 +339,102 @@ void putCaret(EditClip& window, int position, int anchor = -1) {
     cursor.setPosition(anchor < 0 ? position : anchor);
     if (anchor >= 0) cursor.setPosition(position, QTextCursor::KeepAnchor);
     window.Text1->setTextCursor(cursor);
+}
+
+// ---- the clean-up buttons and the drop-downs' commands --------------------------------------
+
+TEST_F(EditClipWindow, ACleanUpButtonChangesOnlyTheSelectionAndOneUndoRestoresIt) {
+    EditClip& window = open();
+    struct Case {
+        CleanUpButton button;
+        const char* text;
+        int anchor;
+        int position;
+        const char* changed;
+        int selectionAfter;  // -1: the caret where putting the text left it
+    };
+    const Case cases[] = {
+        {CleanUpButton::CaseUpper, "one two three", 4, 7, "one TWO three", 7},
+        {CleanUpButton::CaseLower, "ONE TWO", 0, 0, "one two", 0},
+        {CleanUpButton::StripSpacesBtn, "a  b\n  c  d", 5, 11, "a  b\nc d", 8},
+        {CleanUpButton::StripEmailBtn, "x\n> quoted", 2, 10, "x\nquoted", -1},
+    };
+    for (const Case& c : cases) {
+        const QString control = QString::fromLatin1(cleanUpButton(c.button).control);
+        window.Text1->setPlainText(QString::fromUtf8(c.text));
+        window.TakeSnap();
+        putCaret(window, c.position, c.anchor);
+        window.CleanUpBtn[std::size_t(c.button)]->click();
+        EXPECT_EQ(window.text(), QString::fromUtf8(c.changed)) << control.toStdString();
+        EXPECT_EQ(window.TabPosition, cleanUpButton(c.button).tabPosition);
+        if (c.selectionAfter >= 0) {
+            EXPECT_EQ(window.Text1->textCursor().selectionStart(), c.anchor) << control.toStdString();
+            EXPECT_EQ(window.Text1->textCursor().selectionEnd(), c.selectionAfter) << control.toStdString();
+        }
+        window.EdMenuUndo();
+        EXPECT_EQ(window.text(), QString::fromUtf8(c.text)) << control.toStdString();
+    }
+}
+
+TEST_F(EditClipWindow, EmailClearsANameTakenFromTheQuotedText) {
+    EditClip& window = open();
+    for (const auto& [name, kept] : {std::pair{"> Re: lunch", ""}, std::pair{"Lunch", "Lunch"}}) {
+        window.ClipName->setText(QString::fromLatin1(name));
+        window.CleanUpBtn[std::size_t(CleanUpButton::StripEmailBtn)]->click();
+        EXPECT_EQ(window.ClipName->text(), QString::fromLatin1(kept));
+    }
+}
+
+TEST_F(EditClipWindow, LineFeedsIgnoresAClickWhileFIsHeldAndItsRightButtonRemoves) {
+    EditClip& window = open();
+    QPushButton* lineFeeds = window.CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)];
+    window.Text1->setPlainText(QStringLiteral("a\nb"));
+    // Alt+F: the access key's click comes while F is down.
+    QKeyEvent pressF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    QApplication::sendEvent(window.Text1, &pressF);
+    lineFeeds->click();
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb"));
+    QKeyEvent releaseF(QEvent::KeyRelease, Qt::Key_F, Qt::AltModifier);
+    QApplication::sendEvent(window.Text1, &releaseF);
+    if (editor.openDropDown()) editor.openDropDown()->Unload();
+    QTest::mouseClick(lineFeeds, Qt::LeftButton);
+    EXPECT_EQ(window.text(), QStringLiteral("a\n\nb"));
+    QTest::mousePress(lineFeeds, Qt::RightButton);
+    QTest::mouseRelease(lineFeeds, Qt::RightButton);
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb"));
+    EXPECT_FALSE(window.LineFeedsAlternate);
+}
+
+TEST_F(EditClipWindow, TheFormatDropDownSortsTheLines) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("pear\napple\nFig"));
+    editor.ShowEditorDropDown(7);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 7);
+    QTest::keyClick(editor.openDropDown(), Qt::Key_S);
+    EXPECT_EQ(window.text(), QStringLiteral("apple\nFig\npear"));
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+}
+
+TEST_F(EditClipWindow, TheEditDropDownOffersWhatCanRunAndRunsIt) {
+    EditClip& window = open();
+    program.clipboard.reset();
+    putCaret(window, 0);
+    editor.ShowEditorDropDown(2);
+    EditorDropDown* edit = editor.openDropDown();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(window.menuBar().SwallowKeyPress);
+    for (int item : {EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditFindNext})
+        EXPECT_FALSE(edit->model().enabled(item)) << item;
+    edit->Unload();
+
+    program.clipboard = QStringLiteral("pasted ");
+    putCaret(window, 5, 0);
+    editor.ShowEditorDropDown(2);
+    edit = editor.openDropDown();
+    for (int item : {EditCut, EditCopy, EditPaste}) EXPECT_TRUE(edit->model().enabled(item)) << item;
+    QTest::keyClick(edit, Qt::Key_O);  // Copy
+    EXPECT_EQ(program.clipboard, QStringLiteral("Hello"));
 }
 
 TEST_F(EditClipWindow, EscDropsTheSelectionThenClosesTheDropDownThenTheEditor) {
