@@ -36,7 +36,7 @@ public:
     virtual std::optional<QString> clipboardText() = 0;
 };
 
-// The editor's parts still to come: its drop-down menus and commands, find and spelling.
+// The editor's parts still to come: its menu commands, find and spelling.
 class EditorStillToBuild {
 public:
     virtual ~EditorStillToBuild() = default;
