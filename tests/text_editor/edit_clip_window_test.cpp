@@ -360,7 +360,6 @@ void mouseClick(QWidget* widget, Qt::MouseButton button) {
     QApplication::sendEvent(widget, &release);
 }
 
-
 TEST_F(EditClipWindow, ACleanUpButtonChangesOnlyTheSelectionAndOneUndoRestoresIt) {
     EditClip& window = open();
     struct Case {
