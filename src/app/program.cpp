@@ -297,12 +297,12 @@ struct Program::Graph {
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
-    ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots,
-                                 capture, colors, [this] { editorStandIn.ReloadFloatingColumn(); },
+    ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
+                                 colors, [this] { editorStandIn.ReloadFloatingColumn(); },
                                  [this] { saveSettings(); }, guard}};
-    text_editor::EditorWindows editorWindows{
-        {look, app, dataFiles, files, mainWindow, services.shell, confirmations, editorProgram, editorStandIn,
-         text_editor::passThroughScriptCheck(), script, protection::logonTemplateText()}};
+    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
+                                              editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
+                                              script, protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
