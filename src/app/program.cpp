@@ -318,10 +318,10 @@ struct Program::Graph {
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
                                  colors, [this] { editorStandIn.ReloadFloatingColumn(); },
-                                 [this] { saveSettings(); }}};
+                                 [this] { saveSettings(); }, guard}};
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
-                                              protection::logonTemplateText()}};
+                                              script, protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

@@ -1,6 +1,7 @@
 #include "app/program_editor.h"
 
 #include "capture_paste/clip_capture.h"
+#include "core/clipboard/clipboard_guard.h"
 #include "capture_paste/log_on_request.h"
 #include "core/look/dialog_steps.h"
 #include "core/store/app_state.h"
@@ -22,6 +23,17 @@ core::ClipFileSet ProgramEditor::clipFiles(core::CellRef cell) {
             break;
     }
     return core::clipFilesFor(folders, p_.app.Views.CurrentView.Sheet, cell.index);
+}
+
+bool ProgramEditor::putTextOnClipboard(const QString& text) {
+    return p_.guard.setContents({{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}}) ==
+           platform::ClipboardError::None;
+}
+
+std::optional<QString> ProgramEditor::clipboardText() {
+    const platform::ClipboardResult<QByteArray> data = p_.guard.data(platform::clipboard_format::UnicodeText);
+    if (!data.ok()) return std::nullopt;
+    return platform::fromUnicodeTextFormat(data.value);
 }
 
 bool ProgramEditor::ensureClipKey() {

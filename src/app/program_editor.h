@@ -6,6 +6,7 @@
 #include "text_editor/editor_windows.h"
 
 namespace ovanta::core {
+class ClipboardGuard;
 class ProtectionPort;
 }
 namespace ovanta::capture_paste {
@@ -38,6 +39,8 @@ public:
         // The floating column's List.ReloadList, still to come.
         std::function<void()> reloadFloatingColumn;
         std::function<void()> saveSettings;
+        // The editor's cut, copy and paste.
+        core::ClipboardGuard& guard;
     };
     explicit ProgramEditor(Parts parts) : p_(std::move(parts)) {}
 
@@ -50,6 +53,8 @@ public:
     void SaveSettings() override { p_.saveSettings(); }
     core::MonitorInfo MainWindowMonitor() override;
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
+    bool putTextOnClipboard(const QString& text) override;
+    std::optional<QString> clipboardText() override;
 
 private:
     Parts p_;

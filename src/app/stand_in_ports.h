@@ -43,8 +43,8 @@ void StandIn(const char* what);
 // password until those subsystems exist: the text tools that pastes need do their plain work, and
 // no log-on clip window opens.
 
-// The text clip editor's parts still to come: its drop-down menus and their commands, its own
-// find and spelling, and the floating column it refreshes.
+// The text clip editor's parts still to come: its menu commands, its own find and spelling, and
+// the floating column it refreshes.
 class StandInTextEditorWindows : public text_editor::EditorStillToBuild {
 public:
     // The main window's find dialog is built; the editor's own find dialogs are not.
@@ -55,9 +55,6 @@ public:
         StandIn("the text tools: SpellCursorPos");
         return {};
     }
-    void ShowEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
-    void UnloadEditorDropDown(int) override { StandIn("the text tools: the editor's drop-down menus"); }
-    void RunEditorMenuCommand(int) override { StandIn("the text tools: the editor's menu commands"); }
     void EdMenuFind() override { StandIn("the text tools: EdMenuFind"); }
     void EdMenuFindNext() override { StandIn("the text tools: EdMenuFindNext"); }
     void EdMenuReplace() override { StandIn("the text tools: EdMenuReplace"); }

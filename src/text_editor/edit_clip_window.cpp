@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -23,12 +24,15 @@ constexpr double kSide = 60;          // the drag borders
 constexpr double kMoverBottom = 420;  // the title strip under the top border
 constexpr double kMenuHeight = 300;
 constexpr double kToolsTop = kMoverBottom + kMenuHeight + 30;
-constexpr double kToolsHeight = 390;
+constexpr double kToolsHeight = 690;  // two rows of clean-up buttons
 constexpr double kText1Top = kToolsTop + kToolsHeight + 30;
 constexpr double kText2Height = 600;
 constexpr double kCtrlWidth = 2760;
 constexpr double kCtrlHeight = 6480;
-constexpr double kToolsWidth = 7200;  // room for the clean-up buttons beside Undo and Redo
+constexpr double kToolsWidth = 8400;  // room for the clean-up buttons beside Undo and Redo
+constexpr double kCleanUpLeft = 1680;
+constexpr double kCleanUpWidth = 1110;
+constexpr double kCleanUpHeight = 330;
 
 void paint(QWidget* widget, core::ColorRef back, core::ColorRef text) {
     QPalette palette = widget->palette();
@@ -96,6 +100,7 @@ EditClip::EditClip(core::LookEnvironment& env, core::SettingsRecord& settings, c
     TimerMainmenu = new QTimer(this);
     TimerMainmenu->setInterval(200);
     connect(TimerMainmenu, &QTimer::timeout, this, &EditClip::TimerMainmenu_Timer);
+    buildKeys();
 }
 
 void EditClip::buildControls() {
@@ -120,6 +125,21 @@ void EditClip::buildControls() {
     for (int i = 0; i < 2; ++i) {
         UndoBtn[std::size_t(i)] = new QPushButton(QString::fromLatin1(undoCaptions[i]), ToolsFrame);
         f.add(UndoBtn[std::size_t(i)], QStringLiteral("UndoBtn(%1)").arg(i), {i * 840.0, 0, 810, kToolsHeight});
+    }
+    // Six buttons on the first row, five on the second.
+    for (const CleanUpButtonInfo& info : cleanUpButtons()) {
+        const int i = int(info.button);
+        auto* button = new QPushButton(QString::fromLatin1(info.caption), ToolsFrame);
+        button->setObjectName(QString::fromLatin1(info.control));
+        button->setFocusPolicy(Qt::NoFocus);
+        f.add(button, QString::fromLatin1(info.control),
+              {kCleanUpLeft + (i % 6) * (kCleanUpWidth + 30), (i / 6) * (kCleanUpHeight + 30), kCleanUpWidth,
+               kCleanUpHeight},
+              7.5);
+        watchHelp(button, info.helpKey);
+        connect(button, &QPushButton::clicked, this, [this, b = info.button] { CleanUp_Click(b); });
+        CleanUpBtn[std::size_t(i)] = button;
+        setTabControl(info.tabPosition, button);
     }
 
     Text1 = new QPlainTextEdit(this);
@@ -203,6 +223,8 @@ void EditClip::watchHelp(QWidget* control, const char* key) {
 
 void EditClip::loadFrame() {
     bar_ = EditorMenuBar{};
+    LineFeedsAlternate = false;
+    WordWrapAlternate = false;
     help_ = EditorHelp{};
     const core::MonitorInfo mainMonitor = services_.MainWindowMonitor();
     GetItOnScreen(settings_, env().monitorTable(), mainMonitor);
@@ -215,6 +237,7 @@ void EditClip::loadFrame() {
     applyEditorFont();
     paintMenuLabels();
     ColorOptions->LoadChoiceColors();
+    watchKeys();
     applyScriptBar();
     HelpLabel[0]->clear();
     HelpLabel[1]->clear();
@@ -348,6 +371,12 @@ void EditClip::MainMenu_Click(int label) {
     }
 }
 
+void EditClip::CleanUp_Click(CleanUpButton button) {
+    if (button == CleanUpButton::LineFeedBtn && fKeyDown_) return;
+    services_.RunCleanUp(button);
+    if (button == CleanUpButton::LineFeedBtn) LineFeedsAlternate = false;
+}
+
 void EditClip::Arrows(const QString& direction) {
     const std::optional<int> next = bar_.Arrows(direction);
     if (next) MainMenu_MouseMove(*next);
@@ -428,6 +457,8 @@ void EditClip::resizeEvent(QResizeEvent* event) {
 }
 
 void EditClip::unload() {
+    if (bar_.EditorOpenMenu != 0) services_.UnloadEditorDropDown(bar_.EditorOpenMenu);
+    stopEditing();
     unloading_ = true;
     TimerPosn->stop();
     TimerMainmenu->stop();
@@ -447,6 +478,16 @@ void EditClip::closeEvent(QCloseEvent* event) {
 
 bool EditClip::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Whether F is held, for the access key of "Line &Feeds".
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        fKeyDown_ = type == QEvent::KeyPress;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        if (keyFilter(watched, static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (type == QEvent::MouseButtonRelease && watched == Text1->viewport()) Text1_MouseUp();
+    if (type == QEvent::FocusIn && watched == Text1) Text1_FocusIn();
+    if (type == QEvent::MouseButtonRelease && watched == ClipName) TabPosition = tab_position::Name;
     for (int i = 0; i < kEditorMenuCount; ++i) {
         if (watched != MainMenu[std::size_t(i)]) continue;
         if (type == QEvent::MouseMove || type == QEvent::Enter) MainMenu_MouseMove(i);
@@ -469,6 +510,20 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (type == QEvent::MouseButtonPress) {
+        const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
+        // The press chooses the variant; the other buttons than the left run at once.
+        if (watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)]) {
+            LineFeedsAlternate = pressed != Qt::LeftButton;
+            if (LineFeedsAlternate) CleanUp_Click(CleanUpButton::LineFeedBtn);
+        } else if (watched == CleanUpBtn[std::size_t(CleanUpButton::StripLineFeedsBtn)]) {
+            WordWrapAlternate = pressed == Qt::RightButton;
+            if (WordWrapAlternate) CleanUp_Click(CleanUpButton::StripLineFeedsBtn);
+        }
+    }
+    // Alt+F belongs to the menu bar, not to "Line &Feeds".
+    if (type == QEvent::Shortcut && watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)])
+        return true;
     if (watched == ClipName) {
         if (type == QEvent::FocusIn) QTimer::singleShot(0, ClipName, &QLineEdit::selectAll);
         if (type == QEvent::FocusOut) ClipName->deselect();

@@ -34,6 +34,9 @@ public:
     int ScriptBar = 0;
     int HighlightedMenu = -1;
     int EditorOpenMenu = 0;
+    // Set by a drop-down's Esc and by the Edit drop-down's Setup: the editor ignores the Esc or
+    // Enter key-up that follows.
+    bool SwallowKeyPress = false;
 
     bool visible(int label) const;
     // Shows the script labels (3..5) or the text labels (6..8).

@@ -1,13 +1,18 @@
 #include "text_editor/editor_windows.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 
+#include "capture_paste/multi_clip_dialogs.h"
 #include "core/formats/display_scale.h"
+#include "core/look/dialog_steps.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
 #include "text_editor/ask_action_form.h"
+#include "text_editor/line_sort.h"
 #include "text_editor/text_positions.h"
 
 namespace ovanta::text_editor {
@@ -23,6 +28,7 @@ EditorWindows::EditorWindows(EditorWindowsContext context)
       session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}) {}
 
 EditorWindows::~EditorWindows() {
+    delete dropDown_.data();
     delete window_.data();
 }
 
@@ -60,7 +66,9 @@ void EditorWindows::fillWindow(const core::ClipEditRequest& request) {
     w.raise();
     w.activateWindow();
     w.Text1->setFocus();
-    if (const auto start = session_.takeNewScriptStart()) {
+    const auto start = session_.takeNewScriptStart();
+    w.startEditing(start.has_value());
+    if (start) {
         w.Text1->setPlainText(shownText(start->text));
         QTextCursor cursor = w.Text1->textCursor();
         cursor.setPosition(mapPosition(start->text, start->caret, PositionTo::Shown));
@@ -107,6 +115,11 @@ bool EditorWindows::closeEditor() {
     if (session_.isOpen()) session_.unload();
     if (window_) window_->unload();
     return true;
+}
+
+bool EditorWindows::checkLeftLine(QString& text, int editSelStart) {
+    if (!session_.scriptChecking()) return true;
+    return c_.scriptCheck.CheckLeftLine(text, editSelStart);
 }
 
 bool EditorWindows::UnloadEditor() {
@@ -203,6 +216,250 @@ void EditorWindows::showShortcutMark(const QString& text) {
 QRect EditorWindows::editorRect() const {
     if (!window_) return {};
     return QRect(window_->pos(), window_->size());
+}
+
+void EditorWindows::ShowEditorDropDown(int entry) {
+    if (!window_) return;
+    if (entry == kEncEmailMenu) {
+        ShowEncEmailMenu();
+        return;
+    }
+    if (dropDownItems(entry).empty()) return;
+    if (dropDown_) dropDown_->Unload();
+    EditClip& w = *window_;
+    auto* menu = new EditorDropDown(c_.look, entry, *this, &w);
+    dropDown_ = menu;
+    // Under its own label, one pixel below the strip, on the editor's monitor.
+    const QLabel* label = w.MainMenu[std::size_t(entry - 1)];
+    const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(),
+                       w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
+    core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
+    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
+    const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
+                       monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
+    w.menuBar().EditorOpenMenu = entry;
+    if (entry == kEditMenu) setUpEditMenu(*menu);
+    menu->open(under, screen, onTop());
+}
+
+void EditorWindows::UnloadEditorDropDown(int entry) {
+    if (dropDown_ && dropDown_->entry() == entry) dropDown_->Unload();
+}
+
+void EditorWindows::RunEditorMenuCommand(int label) {
+    switch (label) {
+        case 3:
+            EdMenuFont();
+            break;
+        case 4:
+            EdMenuScriptHelper();
+            break;
+        case 5:
+            EdMenuScriptChecking();
+            break;
+        case 7:
+            EdMenuSpellCheck();
+            break;
+        case 8:
+            ShowEncEmailMenu();
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorWindows::setUpEditMenu(EditorDropDown& menu) {
+    SetSwallowKeyPress();
+    EditClip& w = *window_;
+    EditMenuFacts facts;
+    facts.clipboardHasText = clipboardText().has_value();
+    facts.hasSelection = w.hasSelection();
+    facts.snapshotCount = int(w.undoHistory().UndoSnapshots().size());
+    facts.undoPosition = w.undoHistory().UndoPosition();
+    facts.textDiffersFromFirstSnapshot = w.textDiffersFromSnapshot();
+    facts.findNextAvailable = FindNextAvailable();
+    const std::array<bool, kEditMenuItemCount> on = EditMenuEnabled(facts);
+    for (int i = 0; i < kEditMenuItemCount; ++i) {
+        if (on[std::size_t(i)]) {
+            menu.Enable(i);
+        } else {
+            menu.Disable(i);
+        }
+    }
+}
+
+void EditorWindows::DropDownCommand(int entry, int index) {
+    switch (entry) {
+        case kFileMenu:
+            switch (index) {
+                case 0:
+                    save(false);
+                    break;
+                case 1:
+                    EdSaveAs();
+                    break;
+                case 2:
+                case 3:
+                    PrintSub(index - 2);
+                    break;
+                case 4:
+                    EdPrintSetup();
+                    break;
+                case 5:
+                    closeEditor();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kEditMenu:
+            switch (index) {
+                case EditCaptureMouse:
+                    EdMenuMouse();
+                    break;
+                case EditUndo:
+                    if (window_) window_->EdMenuUndo();
+                    break;
+                case EditRedo:
+                    if (window_) window_->EdMenuRedo();
+                    break;
+                case EditCut:
+                    if (window_) window_->EdMenuCut();
+                    break;
+                case EditCopy:
+                    if (window_) window_->EdMenuCopy();
+                    break;
+                case EditPaste:
+                    if (window_) window_->EdMenuPaste();
+                    break;
+                case EditSelectAll:
+                    if (window_) window_->EdMenuSelectAll();
+                    break;
+                case EditFind:
+                    EdMenuFind();
+                    break;
+                case EditFindNext:
+                    EdMenuFindNext();
+                    break;
+                case EditReplace:
+                    EdMenuReplace();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kTabKeyMenu:
+            switch (index) {
+                case 0:
+                    EdMenuTabOptions();
+                    break;
+                case 1:
+                    EdMenuTabToClipName();
+                    break;
+                case 2:
+                    EdMenuTabToColor();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kFormatMenu:
+            switch (index) {
+                case 0:
+                    EdMenuSplit();
+                    break;
+                case 1:
+                    EdMenuFont();
+                    break;
+                case 2:
+                    EdMenuSort();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorWindows::DropDownArrows(const QString& direction) {
+    if (window_) window_->Arrows(direction);
+}
+
+void EditorWindows::SetSwallowKeyPress() {
+    if (window_) window_->menuBar().SwallowKeyPress = true;
+}
+
+void EditorWindows::DropDownUnloaded(int entry) {
+    if (window_ && window_->menuBar().EditorOpenMenu == entry) window_->menuBar().EditorOpenMenu = 0;
+    if (window_ && window_->isVisible()) window_->activateWindow();
+}
+
+void EditorWindows::RunCleanUp(CleanUpButton button) {
+    if (!window_) return;
+    EditClip& w = *window_;
+    QApplication::setOverrideCursor(button == CleanUpButton::StripLineFeedsBtn ? Qt::BusyCursor
+                                                                               : Qt::WaitCursor);
+    const QString before = storedText(w.Text1->toPlainText());
+    const core::TextSelection selection = EditorSelection();
+    w.TabPosition = cleanUpButton(button).tabPosition;
+    const CleanUpVariants variants{w.LineFeedsAlternate, w.WordWrapAlternate};
+    const CleanUpRun run = runCleanUp(button, before, selection.start, selection.end, variants,
+                                      [this](const QString& text) { return c_.script.ProperCase(text); });
+    w.Text1->setPlainText(shownText(run.text));
+    if (run.restoreSelection) {
+        const int length = int(run.text.size());
+        SetEditorSelection({std::min(selection.start, length), std::min(selection.end, length)});
+    }
+    if (button == CleanUpButton::StripEmailBtn && w.ClipName->text().startsWith(QLatin1Char('>')))
+        w.ClipName->clear();
+    QApplication::restoreOverrideCursor();
+    w.TakeSnap();
+    w.Text1->setFocus();
+}
+
+void EditorWindows::EdMenuSort() {
+    if (!window_) return;
+    EditClip& w = *window_;
+    const int top = w.Text1->verticalScrollBar()->value();
+    const QString before = storedText(w.Text1->toPlainText());
+    const core::TextSelection selection = EditorSelection();
+    const QString sorted = SortLines(before, selection.start, selection.end, lineCollator());
+    if (sorted == before) return;
+    w.Text1->setPlainText(shownText(sorted));
+    // The scroll and the caret as they were.
+    w.Text1->verticalScrollBar()->setValue(top);
+    const int caret = std::min(selection.start, int(sorted.size()));
+    SetEditorSelection({caret, caret});
+}
+
+void EditorWindows::EdMenuSplit() {
+    if (!window_) return;
+    EditClip& w = *window_;
+    core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
+    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
+    core::SettingsRecord& record = c_.state.Settings.Record;
+    const std::optional<capture_paste::JoinOptionsChoice> chosen =
+        core::ShowDialog<capture_paste::JoinOptionsDialog>(
+            c_.look, monitor,
+            [&](const core::MonitorInfo& opener) {
+                return std::make_unique<capture_paste::JoinOptionsDialog>(
+                    c_.look, capture_paste::joinOptionsChoiceOf(record, true), true, opener);
+            },
+            [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
+                if (dialog.result() != QDialog::Accepted) return std::nullopt;
+                return dialog.choice();
+            });
+    if (!window_) return;
+    ReturnToEditor(onTop());
+    w.Text1->setFocus();
+    if (!chosen) return;
+    capture_paste::SaveJoinOptions(record, *chosen, true);
+    c_.program.SaveSettings();
+    const QString text = WriteSplitMarker(storedText(w.Text1->toPlainText()), record.JoinSplitOptions);
+    w.Text1->setPlainText(shownText(text));
+    w.Text1->moveCursor(QTextCursor::End);
 }
 
 bool EditorWindows::onTop() const {

@@ -6,8 +6,10 @@
 
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
+#include "core/ports/script_port.h"
 #include "platform/window_system.h"
 #include "text_editor/edit_clip_window.h"
+#include "text_editor/editor_drop_down.h"
 #include "text_editor/editor_session.h"
 #include "text_editor/text_tools.h"
 
@@ -29,17 +31,19 @@ public:
     virtual core::MonitorInfo MainWindowMonitor() = 0;
     // The colour dialog and "ChoiceColor.dat" of the colour buttons.
     virtual core::ColorChoosers& colourChoosers() = 0;
+    // The editor's cut and copy: the text (CR LF) on the clipboard through the guard; false
+    // when the guard gave up.
+    virtual bool putTextOnClipboard(const QString& text) = 0;
+    // The clipboard's text for the editor's paste; none when it holds no text.
+    virtual std::optional<QString> clipboardText() = 0;
 };
 
-// The editor's parts still to come: its drop-down menus and commands, find and spelling.
+// The editor's parts still to come: its menu commands, find and spelling.
 class EditorStillToBuild {
 public:
     virtual ~EditorStillToBuild() = default;
     virtual std::optional<QString> ShowFinderForm() = 0;
     virtual QPoint SpellCursorPos() = 0;
-    virtual void ShowEditorDropDown(int entry) = 0;
-    virtual void UnloadEditorDropDown(int entry) = 0;
-    virtual void RunEditorMenuCommand(int label) = 0;
     // The commands of the editor's menus and keys that live beside the window.
     virtual void EdMenuFind() = 0;
     virtual void EdMenuFindNext() = 0;
@@ -73,13 +77,18 @@ struct EditorWindowsContext {
     EditorProgram& program;
     EditorStillToBuild& later;
     ScriptCheck& scriptCheck;
+    // The program's proper-case rule, for the Proper Case button.
+    core::ScriptPort& script;
     // The text a click on the log-on template panel puts in an empty encrypted clip.
     QString logonTemplate;
 };
 
 // The text clip editor as the program reaches it: the session (the document) and its window
 // EditClip, made at the first edit and kept for the next.
-class EditorWindows : public TextEditorStillToBuild, public EditorHost, public EditClipFrameServices {
+class EditorWindows : public TextEditorStillToBuild,
+                      public EditorHost,
+                      public EditClipFrameServices,
+                      public EditorDropDownHost {
 public:
     explicit EditorWindows(EditorWindowsContext context);
     ~EditorWindows() override;
@@ -131,9 +140,36 @@ public:
     // EditClipFrameServices.
     void SaveSettings() override { c_.program.SaveSettings(); }
     core::MonitorInfo MainWindowMonitor() override { return c_.program.MainWindowMonitor(); }
-    void ShowEditorDropDown(int entry) override { c_.later.ShowEditorDropDown(entry); }
-    void UnloadEditorDropDown(int entry) override { c_.later.UnloadEditorDropDown(entry); }
-    void RunEditorMenuCommand(int label) override { c_.later.RunEditorMenuCommand(label); }
+    // Opens the drop-down of entry 1 File, 2 Edit, 3 Tab Key, 7 Format (9: Encrypt Email's),
+    // closing any other first.
+    void ShowEditorDropDown(int entry) override;
+    // Closes the drop-down of that entry when it is the open one.
+    void UnloadEditorDropDown(int entry) override;
+    // The labels that run a command: 3 Font, 4 Script Helper, 5 Script checking, 7 Spell Check,
+    // 8 Encrypt Email.
+    void RunEditorMenuCommand(int label) override;
+    // The open drop-down, nullptr when none is.
+    EditorDropDown* openDropDown() const {
+        return dropDown_ && !dropDown_->unloaded() ? dropDown_.data() : nullptr;
+    }
+    // Which menu-bar entry is open (0 none).
+    int EditorOpenMenu() const { return window_ ? window_->menuBar().EditorOpenMenu : 0; }
+
+    void RunCleanUp(CleanUpButton button) override;
+    // "Sort  A to  Z": the lines of the selection or the whole text.
+    void EdMenuSort();
+    // "Create or modify self splitting clip": the options, then the marker at the end.
+    void EdMenuSplit();
+
+    // EditorDropDownHost.
+    void DropDownCommand(int entry, int index) override;
+    void DropDownArrows(const QString& direction) override;
+    void SetSwallowKeyPress() override;
+    void DropDownUnloaded(int entry) override;
+    // EditClipKeyServices beyond the commands below.
+    bool putTextOnClipboard(const QString& text) override { return c_.program.putTextOnClipboard(text); }
+    std::optional<QString> clipboardText() override { return c_.program.clipboardText(); }
+    bool checkLeftLine(QString& text, int editSelStart) override;
 
     // The commands of the menus and keys.
     void EdMenuFind() { c_.later.EdMenuFind(); }
@@ -160,8 +196,12 @@ private:
     bool onTop() const;
 
     EditorWindowsContext c_;
+    // EdMenuEdit.Setup: the Edit items enabled as the editor stands.
+    void setUpEditMenu(EditorDropDown& menu);
+
     EditorSession session_;
     QPointer<EditClip> window_;
+    QPointer<EditorDropDown> dropDown_;
 };
 
 }  // namespace ovanta::text_editor

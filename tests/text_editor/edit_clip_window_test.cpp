@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/store/file_layer.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_script_port.h"
 #include "support/byte_fixture.h"
 #include "main_window/dialog_test_helpers.h"
 #include "text_editor/ask_action_form.h"
@@ -65,7 +67,6 @@ public:
     explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     int refreshes = 0;
     int settingsSaved = 0;
-    QList<int> dropDowns;  // shown (+entry) and closed (-entry)
 
     core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
     core::ClipboardSlots* clipSlots() override { return nullptr; }
@@ -76,12 +77,17 @@ public:
     void SaveSettings() override { ++settingsSaved; }
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
+    bool putTextOnClipboard(const QString& text) override {
+        if (clipboardLocked) return false;
+        clipboard = text;
+        return true;
+    }
+    std::optional<QString> clipboardText() override { return clipboard; }
+    std::optional<QString> clipboard;
+    bool clipboardLocked = false;
 
     std::optional<QString> ShowFinderForm() override { return std::nullopt; }
     QPoint SpellCursorPos() override { return {}; }
-    void ShowEditorDropDown(int entry) override { dropDowns.append(entry); }
-    void UnloadEditorDropDown(int entry) override { dropDowns.append(-entry); }
-    void RunEditorMenuCommand(int) override {}
     void EdMenuFind() override {}
     void EdMenuFindNext() override {}
     void EdMenuReplace() override {}
@@ -136,8 +142,9 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
+    testing::RecordingScriptPort script;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                          passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {
@@ -250,9 +257,11 @@ TEST_F(EditClipWindow, TheHoverHelpFollowsThePointerUnlessCtrlIsHeld) {
 
 TEST_F(EditClipWindow, TheMenuBarSwitchesAnOpenDropDownToTheLabelUnderThePointer) {
     EditClip& window = open();
-    window.menuBar().EditorOpenMenu = 1;  // File's drop-down is open
+    editor.ShowEditorDropDown(1);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 1);
     window.MainMenu_MouseMove(7);
-    EXPECT_EQ(program.dropDowns, QList<int>({-1}));
+    EXPECT_EQ(editor.openDropDown(), nullptr);
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 8);  // Spell Check armed
     window.Arrows(QStringLiteral("R"));             // to Encrypt Email
     EXPECT_EQ(window.menuBar().HighlightedMenu, 8);
@@ -310,6 +319,356 @@ TEST_F(EditClipWindow, EnterOnTheOfferKeepsARegularClip) {
     });
     window.SaveBtn->click();
     EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("www.example.com")));
+}
+
+
+// ---- the keys -----------------------------------------------------------------------------
+
+// A key pressed and released where the window's focus is, as the window system delivers it.
+void typeInto(EditClip& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    target = window.focusWidget() ? window.focusWidget() : &window;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void putCaret(EditClip& window, int position, int anchor = -1) {
+    QTextCursor cursor = window.Text1->textCursor();
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    if (anchor >= 0) cursor.setPosition(position, QTextCursor::KeepAnchor);
+    window.Text1->setTextCursor(cursor);
+}
+
+// ---- the clean-up buttons and the drop-downs' commands --------------------------------------
+
+// A key pressed and released on a widget.
+void keyClick(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A mouse button pressed and released in the middle of a widget.
+void mouseClick(QWidget* widget, Qt::MouseButton button) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+TEST_F(EditClipWindow, ACleanUpButtonChangesOnlyTheSelectionAndOneUndoRestoresIt) {
+    EditClip& window = open();
+    struct Case {
+        CleanUpButton button;
+        const char* text;
+        int anchor;
+        int position;
+        const char* changed;
+        int selectionAfter;  // -1: the caret where putting the text left it
+    };
+    const Case cases[] = {
+        {CleanUpButton::CaseUpper, "one two three", 4, 7, "one TWO three", 7},
+        {CleanUpButton::CaseLower, "ONE TWO", 0, 0, "one two", 0},
+        {CleanUpButton::StripSpacesBtn, "a  b\n  c  d", 5, 11, "a  b\nc d", 8},
+        {CleanUpButton::StripEmailBtn, "x\n> quoted", 2, 10, "x\nquoted", -1},
+    };
+    for (const Case& c : cases) {
+        const QString control = QString::fromLatin1(cleanUpButton(c.button).control);
+        window.Text1->setPlainText(QString::fromUtf8(c.text));
+        window.TakeSnap();
+        putCaret(window, c.position, c.anchor);
+        window.CleanUpBtn[std::size_t(c.button)]->click();
+        EXPECT_EQ(window.text(), QString::fromUtf8(c.changed)) << control.toStdString();
+        EXPECT_EQ(window.TabPosition, cleanUpButton(c.button).tabPosition);
+        if (c.selectionAfter >= 0) {
+            EXPECT_EQ(window.Text1->textCursor().selectionStart(), c.anchor) << control.toStdString();
+            EXPECT_EQ(window.Text1->textCursor().selectionEnd(), c.selectionAfter) << control.toStdString();
+        }
+        window.EdMenuUndo();
+        EXPECT_EQ(window.text(), QString::fromUtf8(c.text)) << control.toStdString();
+    }
+}
+
+TEST_F(EditClipWindow, EmailClearsANameTakenFromTheQuotedText) {
+    EditClip& window = open();
+    for (const auto& [name, kept] : {std::pair{"> Re: lunch", ""}, std::pair{"Lunch", "Lunch"}}) {
+        window.ClipName->setText(QString::fromLatin1(name));
+        window.CleanUpBtn[std::size_t(CleanUpButton::StripEmailBtn)]->click();
+        EXPECT_EQ(window.ClipName->text(), QString::fromLatin1(kept));
+    }
+}
+
+TEST_F(EditClipWindow, LineFeedsIgnoresAClickWhileFIsHeldAndItsRightButtonRemoves) {
+    EditClip& window = open();
+    QPushButton* lineFeeds = window.CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)];
+    window.Text1->setPlainText(QStringLiteral("a\nb"));
+    // Alt+F: the access key's click comes while F is down.
+    QKeyEvent pressF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    QApplication::sendEvent(window.Text1, &pressF);
+    lineFeeds->click();
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb"));
+    QKeyEvent releaseF(QEvent::KeyRelease, Qt::Key_F, Qt::AltModifier);
+    QApplication::sendEvent(window.Text1, &releaseF);
+    if (editor.openDropDown()) editor.openDropDown()->Unload();
+    mouseClick(lineFeeds, Qt::LeftButton);
+    EXPECT_EQ(window.text(), QStringLiteral("a\n\nb"));
+    mouseClick(lineFeeds, Qt::RightButton);
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb"));
+    EXPECT_FALSE(window.LineFeedsAlternate);
+}
+
+TEST_F(EditClipWindow, TheFormatDropDownSortsTheLines) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("pear\napple\nFig"));
+    editor.ShowEditorDropDown(7);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 7);
+    keyClick(editor.openDropDown(), Qt::Key_S);
+    EXPECT_EQ(window.text(), QStringLiteral("apple\nFig\npear"));
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+}
+
+TEST_F(EditClipWindow, TheEditDropDownOffersWhatCanRunAndRunsIt) {
+    EditClip& window = open();
+    program.clipboard.reset();
+    putCaret(window, 0);
+    editor.ShowEditorDropDown(2);
+    EditorDropDown* edit = editor.openDropDown();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(window.menuBar().SwallowKeyPress);
+    for (int item : {EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditFindNext})
+        EXPECT_FALSE(edit->model().enabled(item)) << item;
+    edit->Unload();
+
+    program.clipboard = QStringLiteral("pasted ");
+    putCaret(window, 5, 0);
+    editor.ShowEditorDropDown(2);
+    edit = editor.openDropDown();
+    for (int item : {EditCut, EditCopy, EditPaste}) EXPECT_TRUE(edit->model().enabled(item)) << item;
+    keyClick(edit, Qt::Key_O);  // Copy
+    EXPECT_EQ(program.clipboard, QStringLiteral("Hello"));
+}
+
+TEST_F(EditClipWindow, EscDropsTheSelectionThenClosesTheDropDownThenTheEditor) {
+    EditClip& window = open();
+    putCaret(window, 0, 3);
+    typeInto(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.hasSelection());
+    EXPECT_TRUE(editor.IsEditorOpen());
+
+    editor.ShowEditorDropDown(2);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    window.menuBar().SwallowKeyPress = false;  // the key-up that opened it has cleared it
+    typeInto(window, Qt::Key_Escape);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+    EXPECT_FALSE(editor.openDropDown() && editor.openDropDown()->isVisible());
+    EXPECT_TRUE(editor.IsEditorOpen());
+
+    // A drop-down that took the Esc itself leaves its key-up alone.
+    window.menuBar().SwallowKeyPress = true;
+    typeInto(window, Qt::Key_Escape);
+    EXPECT_TRUE(editor.IsEditorOpen());
+    EXPECT_FALSE(window.menuBar().SwallowKeyPress);
+
+    window.Text1->setPlainText(QStringLiteral("Changed"));
+    saveChanges.answer = core::SaveChangesAnswer::Abandon;
+    typeInto(window, Qt::Key_Escape);
+    EXPECT_EQ(saveChanges.asked, 1);
+    EXPECT_FALSE(editor.IsEditorOpen());
+}
+
+TEST_F(EditClipWindow, EnterRunsTheControlOfTheFocusPosition) {
+    EditClip& window = open();
+    int spaces = 0;
+    int lineFeeds = 0;
+    bool alternate = false;
+    QPushButton spacesBtn(QStringLiteral("Sp&aces"), window.ToolsFrame);
+    QPushButton lineFeedsBtn(QStringLiteral("Line &Feeds"), window.ToolsFrame);
+    QObject::connect(&spacesBtn, &QPushButton::clicked, [&] { ++spaces; });
+    QObject::connect(&lineFeedsBtn, &QPushButton::clicked, [&] {
+        ++lineFeeds;
+        alternate = window.LineFeedsAlternate;
+    });
+    window.setTabControl(5, &spacesBtn);
+    window.setTabControl(8, &lineFeedsBtn);
+
+    const auto enterAt = [&](int position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window.TabPosition = position;
+        window.ShowTabbing();
+        typeInto(window, Qt::Key_Return, modifiers, QStringLiteral("\r"));
+    };
+    enterAt(5);
+    EXPECT_EQ(spaces, 1);
+    enterAt(8, Qt::ShiftModifier);
+    EXPECT_EQ(lineFeeds, 1);
+    EXPECT_TRUE(alternate);
+    enterAt(8, Qt::ControlModifier);  // Ctrl+Enter does nothing
+    EXPECT_EQ(lineFeeds, 1);
+    enterAt(8);
+    EXPECT_EQ(lineFeeds, 2);
+    EXPECT_FALSE(alternate);
+
+    enterAt(19);
+    EXPECT_EQ(window.ColorOptions->selected(), 3);
+    EXPECT_EQ(window.ColorOptions->ColorOption(3)->text(), QStringLiteral("[?]"));
+    enterAt(33);
+    EXPECT_EQ(window.text(), QStringLiteral("Hello"));
+
+    window.Text1->setPlainText(QStringLiteral("Hello there"));
+    enterAt(2);  // the name box saves
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("Hello there")));
+    window.Text1->setPlainText(QStringLiteral("Hello again"));
+    enterAt(31);
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("Hello again")));
+
+    enterAt(1);  // the text box's own line break
+    EXPECT_EQ(window.TabPosition, 1);
+    saveChanges.answer = core::SaveChangesAnswer::Abandon;
+    enterAt(32);
+    EXPECT_FALSE(editor.IsEditorOpen());
+}
+
+TEST_F(EditClipWindow, EnterIndentsTheNewLineLikeTheLineItEnded) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("    four\nnone"));
+    putCaret(window, 8);
+    typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(window.text(), QStringLiteral("    four\n    \nnone"));
+    EXPECT_EQ(window.Text1->textCursor().position(), 13);
+    putCaret(window, int(window.text().size()));
+    typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(window.text(), QStringLiteral("    four\n    \nnone\n"));
+}
+
+TEST_F(EditClipWindow, TabIndentsByTheTabWidthOrMovesTheFocus) {
+    EditClip& window = open();
+    // Width 0: the focus cycle, Undo and Redo passed over while disabled.
+    state.Settings.Record.TabWidth = 0;
+    window.TimerUndoBtns_Timer();
+    QList<int> positions;
+    for (int i = 0; i < 16; ++i) {
+        typeInto(window, Qt::Key_Tab);
+        positions.append(window.TabPosition);
+    }
+    EXPECT_EQ(positions, QList<int>({33, 2, 31, 32, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}));
+    EXPECT_EQ(window.focusWidget(), window.Holdfocus);
+    typeInto(window, Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), window.Text1);
+
+    state.Settings.Record.TabWidth = 3;
+    window.Text1->setPlainText(QStringLiteral("a\nb\nc\nd"));
+    putCaret(window, 6, 0);  // three whole lines with their line break
+    typeInto(window, Qt::Key_Tab);
+    EXPECT_EQ(window.text(), QStringLiteral("   a\n   b\n   c\nd"));
+    EXPECT_EQ(window.Text1->textCursor().selectedText().size(), 15);
+    typeInto(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb\nc\nd"));
+    putCaret(window, 1);
+    typeInto(window, Qt::Key_Tab);
+    EXPECT_EQ(window.text(), QStringLiteral("a   \nb\nc\nd"));
+    typeInto(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.text(), QStringLiteral("a\nb\nc\nd"));
+    // With the Undo button enabled the cycle stops on it.
+    window.TimerUndoBtns_Timer();
+    state.Settings.Record.TabWidth = 0;
+    window.TabPosition = 13;
+    typeInto(window, Qt::Key_Tab);
+    EXPECT_EQ(window.TabPosition, 14);
+}
+
+TEST_F(EditClipWindow, UndoComesBackToTheLoadedTextAndRedoToTheTyping) {
+    EditClip& window = open();
+    EXPECT_FALSE(window.UndoBtn[0]->isEnabled());
+    window.Text1->setPlainText(QStringLiteral("Hello world"));
+    window.TimerUndoBtns_Timer();
+    EXPECT_TRUE(window.UndoBtn[0]->isEnabled());
+    typeInto(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.text(), QStringLiteral("Hello"));
+    window.TimerUndoBtns_Timer();
+    EXPECT_TRUE(window.UndoBtn[1]->isEnabled());
+    window.UndoBtn[1]->click();
+    EXPECT_EQ(window.text(), QStringLiteral("Hello world"));
+    EXPECT_EQ(window.undoHistory().UndoSnapshots(), (QStringList{"Hello", "Hello world"}));
+    // The timer keeps a change once, and not again while nothing changed.
+    window.Text1->appendPlainText(QStringLiteral("!"));
+    window.TimerUndo_Timer();
+    window.TimerUndo_Timer();
+    EXPECT_EQ(window.undoHistory().UndoSnapshots().size(), 3);
+}
+
+TEST_F(EditClipWindow, CutGoesThroughTheGuardAndALockedClipboardKeepsTheText) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("one\ntwo"));
+    putCaret(window, 7, 2);
+    program.clipboardLocked = true;
+    window.EdMenuCut();
+    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("The clipboard is locked by another program.")});
+    EXPECT_EQ(window.text(), QStringLiteral("one\ntwo"));
+    program.clipboardLocked = false;
+    window.EdMenuCut();
+    EXPECT_EQ(program.clipboard, QStringLiteral("e\r\ntwo"));
+    EXPECT_EQ(window.text(), QStringLiteral("on"));
+    window.EdMenuPaste();
+    EXPECT_EQ(window.text(), QStringLiteral("one\ntwo"));
+}
+
+TEST_F(EditClipWindow, CtrlDeleteHomeAndTheNavigationKeys) {
+    EditClip& window = open();
+    window.Text1->setPlainText(QStringLiteral("one two three\n   abc"));
+    putCaret(window, 4);
+    typeInto(window, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(window.text(), QStringLiteral("one three\n   abc"));
+    putCaret(window, 10);
+    typeInto(window, Qt::Key_Home);
+    EXPECT_EQ(window.Text1->textCursor().position(), 13);
+
+    window.TabPosition = 7;
+    window.ShowTabbing();
+    const std::pair<int, int> moves[] = {{Qt::Key_PageDown, 16}, {Qt::Key_Down, 21}, {Qt::Key_Right, 22},
+                                         {Qt::Key_PageUp, 17},   {Qt::Key_End, 30},  {Qt::Key_Home, 1}};
+    for (const auto& [key, position] : moves) {
+        typeInto(window, key);
+        EXPECT_EQ(window.TabPosition, position) << key;
+    }
+    EXPECT_EQ(window.focusWidget(), window.Text1);
+}
+
+TEST_F(EditClipWindow, AltAloneOpensFileButNotRightAfterAltPrintScreen) {
+    EditClip& window = open();
+    const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(window.focusWidget(), &event);
+    };
+    const auto closeMenu = [&] {
+        if (editor.openDropDown()) editor.openDropDown()->Unload();
+    };
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Print, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Print, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 1);
+    ASSERT_NE(editor.openDropDown(), nullptr);
+    // Right in the drop-down moves to the next one.
+    QKeyEvent right(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(editor.openDropDown(), &right);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 2);
+    closeMenu();
+
+    // Alt+letter by the text labels: O Format; C has no text label.
+    typeInto(window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 7);
+    closeMenu();
+    typeInto(window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
 }
 
 }  // namespace
