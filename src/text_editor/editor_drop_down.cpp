@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/look/form_look_widgets.h"
 #include "core/look/look_types.h"
 
 namespace ovanta::text_editor {
@@ -57,25 +58,6 @@ void paintText(QWidget* widget, core::ColorRef text) {
     palette.setColor(QPalette::WindowText, core::colorFromRef(text));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, core::colorFromRef(text));
     widget->setPalette(palette);
-}
-
-// "&x" underlines x, "&&" is an ampersand.
-QString richCaption(const QString& caption) {
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar c = caption[i];
-        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
-            const QChar next = caption[++i];
-            if (next == QLatin1Char('&')) {
-                out += QStringLiteral("&amp;");
-            } else {
-                out += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
-            }
-            continue;
-        }
-        out += QString(c).toHtmlEscaped();
-    }
-    return out;
 }
 
 }  // namespace
@@ -188,7 +170,7 @@ EditorDropDown::EditorDropDown(core::LookEnvironment& env, int entry, EditorDrop
         auto* check = new QLabel(band);
         check->setText(QStringLiteral("\u2713"));
         check->setGeometry(4, 0, tick, rowHeight);
-        auto* name = new QLabel(richCaption(QString::fromLatin1(items[i].caption)), band);
+        auto* name = new QLabel(core::mnemonicCaption(QString::fromLatin1(items[i].caption)), band);
         name->setTextFormat(Qt::RichText);
         name->setGeometry(tick + 12, 0, captionWidth + 20, rowHeight);
         auto* shortcut = new QLabel(QString::fromLatin1(items[i].shortcut), band);
