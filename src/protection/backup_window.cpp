@@ -209,7 +209,7 @@ void BackupWindow::open(QPointF topLeft) {
     TimerMonitor->start();
 }
 
-void BackupWindow::show(const QString& folder, bool oldBackup) {
+void BackupWindow::showFolder(const QString& folder, bool oldBackup) {
     DataDisplay->setText(folder);
     OldBackupChosen = oldBackup;
     setActionButtons();
@@ -251,7 +251,7 @@ void BackupWindow::Browse() {
         return;
     }
     const bool old = CheckForOldBackup(c_.files, picked);
-    show(browsedFolder(picked, old), old);
+    showFolder(browsedFolder(picked, old), old);
 }
 
 void BackupWindow::EnterFolder() {
@@ -275,7 +275,7 @@ void BackupWindow::TypedOk() {
     Text1->setText(typed->boxText);
     hidePanels();
     Holdfocus->setFocus();
-    show(typed->shown, typed->oldBackup);
+    showFolder(typed->shown, typed->oldBackup);
 }
 
 void BackupWindow::paintRecent(int highlighted) {
@@ -299,7 +299,7 @@ void BackupWindow::PickRecent(int index) {
     if (index < 0 || index >= kRecentCount || !Recent[index]->isEnabled()) return;
     const QString folder = recent_[index];
     hidePanels();
-    show(folder, CheckForOldBackup(c_.files, folder));
+    showFolder(folder, CheckForOldBackup(c_.files, folder));
 }
 
 void BackupWindow::DeleteRecent(int index) {

@@ -130,7 +130,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void show(const QString& folder, bool oldBackup);
+    void showFolder(const QString& folder, bool oldBackup);
     void setActionButtons();
     void setActions(const ActionButtons& enabled);
     void setFolderButtons(bool enabled);

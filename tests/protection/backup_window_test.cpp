@@ -95,8 +95,8 @@ protected:
     QString root, clips, stick;
     core::AppState state;
     platform::LinuxFileSystem files;
-    testing::FakeClock clock;
-    testing::FakeFileDialogs dialogs;
+    ovanta::testing::FakeClock clock;
+    ovanta::testing::FakeFileDialogs dialogs;
     ScriptedAsking asking;
     NoReloads reloads;
     BackupWindowRelay relay;
