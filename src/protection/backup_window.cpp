@@ -431,7 +431,9 @@ void BackupWindow::QHelp(const QString& key) {
 
 void BackupWindow::watch() {
     if (running_) return;
-    if (!isActiveWindow() && QApplication::activeWindow() != nullptr) {
+    if (isActiveWindow()) seenInFront_ = true;
+    // Only a window that was in front can be left for another one.
+    if (seenInFront_ && !isActiveWindow()) {
         // Another window came to the front: the window gives way.
         cancel();
         return;
@@ -456,6 +458,8 @@ void BackupWindow::cancel() {
 void BackupWindow::done(int result) {
     if (running_) return;
     TimerMonitor->stop();
+    // The key that closed the window does nothing more in the main window.
+    if (!c_.env.EmergencyExit) c_.state.SwallowKeyPress = true;
     if (relay_.window == this) relay_.window = nullptr;
     core::FramedDialog::done(result);
 }

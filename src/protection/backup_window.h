@@ -152,6 +152,7 @@ private:
     bool ended_ = false;
     bool swallowKeyPress_ = false;
     bool closing_ = false;
+    bool seenInFront_ = false;
 };
 
 }  // namespace ovanta::protection

@@ -299,7 +299,8 @@ void OD_settings::QHelp(const QString& key) {
 }
 
 void OD_settings::tick() {
-    if (QApplication::activeWindow() != nullptr && !isActiveWindow()) {
+    if (isActiveWindow()) seenInFront_ = true;
+    if (seenInFront_ && !isActiveWindow()) {
         reject();
         return;
     }

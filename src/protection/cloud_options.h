@@ -131,6 +131,7 @@ private:
     QString shownHelp_;
     bool loading_ = true;
     bool closed_ = false;
+    bool seenInFront_ = false;
 };
 
 // HasODCrashed: the client stopped by itself; leave it off or restart it. It closes itself
