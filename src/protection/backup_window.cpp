@@ -204,7 +204,6 @@ void BackupWindow::open(QPointF topLeft) {
     setActions({false, false, false, false});
     DefaultFolderBtn->setEnabled(!isDefaultClipFolder(c_.state.DataFolder, c_.state.ClipDataFolder));
     chrome().loadAt(topLeft);
-    QHelp(QStringLiteral("chdirbtn"));
     Holdfocus->setFocus();
     TimerMonitor->start();
 }
