@@ -156,7 +156,7 @@ int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons, con
 }
 
 OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
-    : core::FramedDialog(context.env, QStringLiteral("OD_settings"), 7800, 6300, core::ChromeParts{}, parent),
+    : core::FramedDialog(context.env, QStringLiteral("OD_settings"), 8400, 6300, core::ChromeParts{}, parent),
       c_(std::move(context)) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Cloud Folder Options"));
@@ -186,10 +186,10 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     auto* localGroup = new QButtonGroup(this);
     for (auto* option : LocalOption) localGroup->addButton(option);
 
-    OffBtn = addButton(f, this, QStringLiteral("OffBtn"), QStringLiteral("Turn Cloud Client Off"), {240, 2880, 1740, 420});
-    OnBtn = addButton(f, this, QStringLiteral("OnBtn"), QStringLiteral("Turn Cloud Client On"), {2100, 2880, 1740, 420});
-    RebootBtn = addButton(f, this, QStringLiteral("RebootBtn"), QStringLiteral("ReBoot Cloud Client"), {3960, 2880, 1740, 420});
-    ShortcutBtn = addButton(f, this, QStringLiteral("ShortcutBtn"), QStringLiteral("Create Shortcut"), {5820, 2880, 1740, 420});
+    OffBtn = addButton(f, this, QStringLiteral("OffBtn"), QStringLiteral("Turn Cloud Client Off"), {240, 2880, 1920, 420});
+    OnBtn = addButton(f, this, QStringLiteral("OnBtn"), QStringLiteral("Turn Cloud Client On"), {2220, 2880, 1920, 420});
+    RebootBtn = addButton(f, this, QStringLiteral("RebootBtn"), QStringLiteral("ReBoot Cloud Client"), {4200, 2880, 1920, 420});
+    ShortcutBtn = addButton(f, this, QStringLiteral("ShortcutBtn"), QStringLiteral("Create Shortcut"), {6180, 2880, 1920, 420});
     connect(OffBtn, &QPushButton::clicked, this, &OD_settings::TurnOff);
     connect(OnBtn, &QPushButton::clicked, this, &OD_settings::TurnOn);
     connect(RebootBtn, &QPushButton::clicked, this, &OD_settings::Reboot);
@@ -197,22 +197,22 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
 
     ClickHereLabel = core::addLabel(f, this, QStringLiteral("ClickHereLabel"),
                                     QStringLiteral("\nClick Here to watch a Tolvane / cloud folder tutorial video."),
-                                    {240, 3360, 7320, 480}, 8.25, Qt::AlignCenter);
+                                    {240, 3360, 7920, 480}, 8.25, Qt::AlignCenter);
     ClickHereLabel->setStyleSheet(QStringLiteral("QLabel{color:blue}"));
     ClickHereLabel->setVisible(!c_.tutorialAddress.isEmpty());
 
     auto* helpFrame = new QFrame(this);
     helpFrame->setFrameShape(QFrame::StyledPanel);
     HelpFrame = helpFrame;
-    f.add(HelpFrame, QStringLiteral("HelpFrame"), {240, 3900, 7320, 2220});
-    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 7080, 2100}, 8.25,
+    f.add(HelpFrame, QStringLiteral("HelpFrame"), {240, 3900, 7920, 2220});
+    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 7680, 2100}, 8.25,
                                Qt::AlignLeft | Qt::AlignTop);
     HelpLabel->setWordWrap(true);
     auto* wait = new QFrame(HelpFrame);
     wait->setFrameShape(QFrame::Box);
     wait->setAutoFillBackground(true);
     PleaseWaitFrame = wait;
-    f.add(PleaseWaitFrame, QStringLiteral("PleaseWaitFrame"), {2460, 780, 2400, 600});
+    f.add(PleaseWaitFrame, QStringLiteral("PleaseWaitFrame"), {2760, 780, 2400, 600});
     core::addLabel(f, PleaseWaitFrame, QStringLiteral("PleaseWait"), QStringLiteral("Please Wait"), {0, 0, 2400, 600},
                    12, Qt::AlignCenter);
     PleaseWaitFrame->hide();
