@@ -14,7 +14,9 @@ namespace {
 const QString kClipData = QStringLiteral("Clip_Data");
 const QString kOldRootName = QStringLiteral("Tolvane_Data");
 
-QString lastName(const QString& folder) { return folder.section(QLatin1Char('/'), -1); }
+QString lastName(const QString& folder) {
+    return folder.section(QLatin1Char('/'), -1);
+}
 
 QString parentOf(const QString& folder) {
     const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
@@ -49,7 +51,9 @@ bool sameFolder(const QString& a, const QString& b) {
     return !left.isEmpty() && left == shownFolder(b);
 }
 
-QString defaultShownFolder(const QString& dataFolder) { return childOf(shownFolder(dataFolder), kClipData); }
+QString defaultShownFolder(const QString& dataFolder) {
+    return childOf(shownFolder(dataFolder), kClipData);
+}
 
 bool CheckForOldBackup(platform::FileSystem& files, const QString& folder) {
     const QString shown = shownFolder(folder);
@@ -69,7 +73,8 @@ QString browsedFolder(const QString& picked, bool oldBackup) {
     return childOf(shown, kClipData);
 }
 
-std::optional<TypedFolder> typedFolder(platform::FileSystem& files, const QString& text, const QString& home) {
+std::optional<TypedFolder> typedFolder(platform::FileSystem& files, const QString& text,
+                                       const QString& home) {
     QString typed = text.trimmed();
     if (typed == QStringLiteral("~"))
         typed = home;
@@ -97,7 +102,8 @@ std::optional<TypedFolder> typedFolder(platform::FileSystem& files, const QStrin
 
 ActionButtons actionButtons(const QString& shown, const QString& clipDataFolder, bool oldBackup) {
     if (oldBackup) return {false, false, false, true};
-    if (shownFolder(shown).isEmpty() || sameFolder(shown, clipDataFolder)) return {false, false, false, false};
+    if (shownFolder(shown).isEmpty() || sameFolder(shown, clipDataFolder))
+        return {false, false, false, false};
     return {true, true, true, true};
 }
 
@@ -160,31 +166,36 @@ QString backupHelpText(const QString& key) {
         return QStringLiteral("Select from the last five folders used for a backup or restore operation.");
     if (key == QLatin1String("help"))
         return QStringLiteral("Help Panel") + crlf +
-               QStringLiteral("If you use a screen magnifier, you can freeze the help display while you move "
-                              "the mouse here by holding down the Ctrl key.") +
+               QStringLiteral(
+                   "If you use a screen magnifier, you can freeze the help display while you move "
+                   "the mouse here by holding down the Ctrl key.") +
                crlf + crlf + QStringLiteral("You can also click here to cancel.");
     if (key == QLatin1String("move"))
         return QStringLiteral(
             "Use this button to use the selected folder for data, moving your current data to it.");
     if (key == QLatin1String("change"))
-        return QStringLiteral("Use this button to use the selected folder for data without moving your current "
-                              "data to it. ") +
+        return QStringLiteral(
+                   "Use this button to use the selected folder for data without moving your current "
+                   "data to it. ") +
                crlf;
     if (key == QLatin1String("backup"))
         return QStringLiteral("Use this button to copy the current data to the selected folder. ") + crlf;
     if (key == QLatin1String("restore"))
         return QStringLiteral("Use this button to restore data from the selected folder.") + crlf;
     if (key == QLatin1String("chdirbtn"))
-        return QStringLiteral("Click this button to select the folder you intend to backup to, restore from or "
-                              "move to.") +
+        return QStringLiteral(
+                   "Click this button to select the folder you intend to backup to, restore from or "
+                   "move to.") +
                crlf + crlf + QStringLiteral("After doing so, the other buttons will become active.") + crlf;
     if (key == QLatin1String("def"))
-        return QStringLiteral("If you have previously moved your data and wish to move it back, this button "
-                              "will reselect the default folder.") +
+        return QStringLiteral(
+                   "If you have previously moved your data and wish to move it back, this button "
+                   "will reselect the default folder.") +
                crlf;
     if (key == QLatin1String("display"))
-        return QStringLiteral("Before selecting a folder, this shows the folder in which your data files are "
-                              "currently stored.") +
+        return QStringLiteral(
+                   "Before selecting a folder, this shows the folder in which your data files are "
+                   "currently stored.") +
                crlf + crlf + QStringLiteral("After selecting a folder, this shows the selected folder.");
     return {};
 }

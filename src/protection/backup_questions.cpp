@@ -28,7 +28,8 @@ BackupType::BackupType(core::LookEnvironment& env, const QString& caption, QWidg
     : core::FramedDialog(env, QStringLiteral("BackupType"), 3300, 3000, questionParts(), parent) {
     chrome().setTitle(caption);
     const QStringList captions{QStringLiteral("All Data"), QStringLiteral("This Sheet Only"),
-                               QStringLiteral("Year Planner Only"), QStringLiteral("Hot Key and Macro Clips")};
+                               QStringLiteral("Year Planner Only"),
+                               QStringLiteral("Hot Key and Macro Clips")};
     for (int i = 0; i < 4; ++i) {
         Allbtn[i] = addButton(form(), this, QStringLiteral("Allbtn(%1)").arg(i), captions[i],
                               {300, 540.0 + i * 440, 2700, 380});
@@ -38,7 +39,8 @@ BackupType::BackupType(core::LookEnvironment& env, const QString& caption, QWidg
         });
         Allbtn[i]->installEventFilter(this);
     }
-    CancelBtn = addButton(form(), this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {900, 2380, 1500, 380});
+    CancelBtn = addButton(form(), this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                          {900, 2380, 1500, 380});
     CancelBtn->installEventFilter(this);
     connect(CancelBtn, &QPushButton::clicked, this, &BackupType::cancel);
 }
@@ -85,8 +87,10 @@ WipeData::WipeData(core::LookEnvironment& env, const QString& line0, const QStri
     Label1[1] = core::addLabel(form(), this, QStringLiteral("Label1(1)"), line1, {120, 880, 6360, 560}, 8.25,
                                Qt::AlignCenter);
     Label1[1]->setWordWrap(true);
-    OKBtn[0] = addButton(form(), this, QStringLiteral("OKBtn(0)"), QStringLiteral("Continue"), {1800, 1640, 1300, 380});
-    OKBtn[1] = addButton(form(), this, QStringLiteral("OKBtn(1)"), QStringLiteral("Cancel"), {3500, 1640, 1300, 380});
+    OKBtn[0] = addButton(form(), this, QStringLiteral("OKBtn(0)"), QStringLiteral("Continue"),
+                         {1800, 1640, 1300, 380});
+    OKBtn[1] = addButton(form(), this, QStringLiteral("OKBtn(1)"), QStringLiteral("Cancel"),
+                         {3500, 1640, 1300, 380});
     connect(OKBtn[0], &QPushButton::clicked, this, [this] {
         agreed_ = true;
         accept();
@@ -122,12 +126,13 @@ std::optional<core::BackupKind> BackupDialogAsking::AskKind(const QString& capti
     return dialog.answer();
 }
 
-bool BackupDialogAsking::AskOverwrite(const QString& line0, const QString& line1, const BackupQuestionPlace& place) {
+bool BackupDialogAsking::AskOverwrite(const QString& line0, const QString& line1,
+                                      const BackupQuestionPlace& place) {
     WipeData dialog(env_, line0, line1);
     const core::TwipsBox over = core::pixelsToTwips(place.window);
     const core::FormDesign& design = dialog.form().design();
-    dialog.chrome().loadAt(QPointF(over.Left + (over.Width - design.Width) / 2,
-                                   over.Top + (over.Height - design.Height) / 2));
+    dialog.chrome().loadAt(
+        QPointF(over.Left + (over.Width - design.Width) / 2, over.Top + (over.Height - design.Height) / 2));
     dialog.exec();
     env_.DialogResult() = 0;
     return dialog.agreed();

@@ -73,8 +73,10 @@ struct BackupQuestionPlace {
 class BackupAsking {
 public:
     virtual ~BackupAsking() = default;
-    virtual std::optional<core::BackupKind> AskKind(const QString& caption, const BackupQuestionPlace& place) = 0;
-    virtual bool AskOverwrite(const QString& line0, const QString& line1, const BackupQuestionPlace& place) = 0;
+    virtual std::optional<core::BackupKind> AskKind(const QString& caption,
+                                                    const BackupQuestionPlace& place) = 0;
+    virtual bool AskOverwrite(const QString& line0, const QString& line1,
+                              const BackupQuestionPlace& place) = 0;
 };
 
 // BackupType: "Backup What?" or "Restore What?", over the folder display.
@@ -83,7 +85,8 @@ class BackupType : public core::FramedDialog {
 public:
     BackupType(core::LookEnvironment& env, const QString& caption, QWidget* parent = nullptr);
 
-    std::array<QPushButton*, 4> Allbtn{};  // "All Data", "This Sheet Only", "Year Planner Only", "Hot Key and Macro Clips"
+    std::array<QPushButton*, 4>
+        Allbtn{};  // "All Data", "This Sheet Only", "Year Planner Only", "Hot Key and Macro Clips"
     QPushButton* CancelBtn = nullptr;
 
     // The kind chosen; nothing for Cancel or Esc.
@@ -101,7 +104,8 @@ private:
 class WipeData : public core::FramedDialog {
     Q_OBJECT
 public:
-    WipeData(core::LookEnvironment& env, const QString& line0, const QString& line1, QWidget* parent = nullptr);
+    WipeData(core::LookEnvironment& env, const QString& line0, const QString& line1,
+             QWidget* parent = nullptr);
 
     std::array<QLabel*, 2> Label1{};
     std::array<QPushButton*, 2> OKBtn{};  // "Continue", "Cancel"
@@ -121,7 +125,8 @@ private:
 class BackupDialogAsking : public BackupAsking {
 public:
     explicit BackupDialogAsking(core::LookEnvironment& env) : env_(env) {}
-    std::optional<core::BackupKind> AskKind(const QString& caption, const BackupQuestionPlace& place) override;
+    std::optional<core::BackupKind> AskKind(const QString& caption,
+                                            const BackupQuestionPlace& place) override;
     bool AskOverwrite(const QString& line0, const QString& line1, const BackupQuestionPlace& place) override;
 
 private:

@@ -43,10 +43,13 @@ QFrame* addFrame(core::FormLayout& form, QWidget* parent, const QString& name, c
     return frame;
 }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 const QString kEntryLook = QStringLiteral("QLabel{background:white;color:black}QLabel:disabled{color:gray}");
-const QString kEntryHighlight = QStringLiteral("QLabel{background:palette(highlight);color:palette(highlighted-text)}");
+const QString kEntryHighlight =
+    QStringLiteral("QLabel{background:palette(highlight);color:palette(highlighted-text)}");
 
 }  // namespace
 
@@ -56,7 +59,9 @@ std::optional<core::BackupKind> BackupWindowRelay::AskKind(const QString& captio
 bool BackupWindowRelay::AskOverwrite(const QString& line0, const QString& line1) {
     return window && window->AskOverwrite(line0, line1);
 }
-bool BackupWindowRelay::AskYesNo(const QString& text) { return window && window->AskYesNo(text); }
+bool BackupWindowRelay::AskYesNo(const QString& text) {
+    return window && window->AskYesNo(text);
+}
 void BackupWindowRelay::Tell(const QString& text) {
     if (window) window->Tell(text);
 }
@@ -86,19 +91,23 @@ BackupWindow::BackupWindow(BackupWindowContext context, BackupWindowRelay& relay
 
     TopLabel = core::addLabel(f, this, QStringLiteral("TopLabel"), QStringLiteral("Data Folder"),
                               {120, 480, 6960, 255}, 8.25);
-    DataDisplay = core::addLabel(f, this, QStringLiteral("DataDisplay"), QString(), {120, 760, 6960, 330}, 9.75);
+    DataDisplay =
+        core::addLabel(f, this, QStringLiteral("DataDisplay"), QString(), {120, 760, 6960, 330}, 9.75);
     f.find(QStringLiteral("DataDisplay"))->Kind = core::ControlKind::UnicodeText;
     DataDisplay->setFrameShape(QFrame::Box);
     DataDisplay->setStyleSheet(QStringLiteral("QLabel{background:white;color:black}"));
 
-    DataFolderBtn = addButton(f, this, QStringLiteral("DataFolderBtn"), QStringLiteral("Browse"), {120, 1200, 1650, 380});
-    TypeBtn = addButton(f, this, QStringLiteral("TypeBtn"), QStringLiteral("Enter Folder"), {1890, 1200, 1650, 380});
-    LastBackupFolder =
-        addButton(f, this, QStringLiteral("LastBackupFolder"), QStringLiteral("Recent Folders"), {3660, 1200, 1650, 380});
-    DefaultFolderBtn =
-        addButton(f, this, QStringLiteral("DefaultFolderBtn"), QStringLiteral("Original Folder"), {5430, 1200, 1650, 380});
-    const QStringList moveCaptions{QStringLiteral("Move data to this folder"), QStringLiteral("Use this folder for data"),
-                                   QStringLiteral("Backup to this folder"), QStringLiteral("Restore from this folder")};
+    DataFolderBtn =
+        addButton(f, this, QStringLiteral("DataFolderBtn"), QStringLiteral("Browse"), {120, 1200, 1650, 380});
+    TypeBtn = addButton(f, this, QStringLiteral("TypeBtn"), QStringLiteral("Enter Folder"),
+                        {1890, 1200, 1650, 380});
+    LastBackupFolder = addButton(f, this, QStringLiteral("LastBackupFolder"),
+                                 QStringLiteral("Recent Folders"), {3660, 1200, 1650, 380});
+    DefaultFolderBtn = addButton(f, this, QStringLiteral("DefaultFolderBtn"),
+                                 QStringLiteral("Original Folder"), {5430, 1200, 1650, 380});
+    const QStringList moveCaptions{
+        QStringLiteral("Move data to this folder"), QStringLiteral("Use this folder for data"),
+        QStringLiteral("Backup to this folder"), QStringLiteral("Restore from this folder")};
     for (int i = 0; i < 4; ++i) {
         MoveBtn[i] = addButton(f, this, QStringLiteral("MoveBtn(%1)").arg(i), moveCaptions[i],
                                {i % 2 == 0 ? 120.0 : 3660.0, i < 2 ? 1700.0 : 2140.0, 3420, 380});
@@ -110,8 +119,8 @@ BackupWindow::BackupWindow(BackupWindowContext context, BackupWindowRelay& relay
     connect(DefaultFolderBtn, &QPushButton::clicked, this, &BackupWindow::OriginalFolder);
 
     Helpframe = addFrame(f, this, QStringLiteral("Helpframe"), {120, 2640, 6960, 2520});
-    HelpLabel = core::addLabel(f, Helpframe, QStringLiteral("HelpLabel"), QString(), {120, 120, 6720, 2280}, 8.25,
-                               Qt::AlignLeft | Qt::AlignTop);
+    HelpLabel = core::addLabel(f, Helpframe, QStringLiteral("HelpLabel"), QString(), {120, 120, 6720, 2280},
+                               8.25, Qt::AlignLeft | Qt::AlignTop);
     HelpLabel->setWordWrap(true);
 
     Progress = addFrame(f, this, QStringLiteral("Progress"), {120, 2640, 6960, 1000});
@@ -122,10 +131,11 @@ BackupWindow::BackupWindow(BackupWindowContext context, BackupWindowRelay& relay
     Progress->hide();
 
     EndMessageFrame = addFrame(f, this, QStringLiteral("EndMessageFrame"), {120, 2640, 6960, 2520});
-    EndMessage = core::addLabel(f, EndMessageFrame, QStringLiteral("EndMessage"), QString(), {120, 120, 6720, 1800},
-                                9.75, Qt::AlignCenter);
+    EndMessage = core::addLabel(f, EndMessageFrame, QStringLiteral("EndMessage"), QString(),
+                                {120, 120, 6720, 1800}, 9.75, Qt::AlignCenter);
     EndMessage->setWordWrap(true);
-    EndBtn = addButton(f, EndMessageFrame, QStringLiteral("EndBtn"), QStringLiteral("OK"), {2880, 2020, 1200, 380});
+    EndBtn = addButton(f, EndMessageFrame, QStringLiteral("EndBtn"), QStringLiteral("OK"),
+                       {2880, 2020, 1200, 380});
     connect(EndBtn, &QPushButton::clicked, this, [this] {
         c_.env.DialogResult() = 0;
         closing_ = true;
@@ -138,8 +148,9 @@ BackupWindow::BackupWindow(BackupWindowContext context, BackupWindowRelay& relay
         Recent[i] = core::addLabel(f, RecentFrame, QStringLiteral("Recent(%1)").arg(i), QString(),
                                    {60, 60.0 + i * 320, 6120, 300}, 8.25);
         f.find(QStringLiteral("Recent(%1)").arg(i))->Kind = core::ControlKind::UnicodeText;
-        DelRecent[i] = core::addLabel(f, RecentFrame, QStringLiteral("DelRecent(%1)").arg(i), QStringLiteral("DEL"),
-                                      {6240, 60.0 + i * 320, 600, 300}, 8.25, Qt::AlignCenter);
+        DelRecent[i] =
+            core::addLabel(f, RecentFrame, QStringLiteral("DelRecent(%1)").arg(i), QStringLiteral("DEL"),
+                           {6240, 60.0 + i * 320, 600, 300}, 8.25, Qt::AlignCenter);
         for (QLabel* label : {Recent[i], DelRecent[i]}) {
             label->setAttribute(Qt::WA_Hover);
             label->installEventFilter(this);
@@ -151,7 +162,8 @@ BackupWindow::BackupWindow(BackupWindowContext context, BackupWindowRelay& relay
     Text1 = new QLineEdit(Text1frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     f.add(Text1, QStringLiteral("Text1"), {120, 140, 5640, 360}, 9.75, core::ControlKind::UnicodeText);
-    TextOKBtn = addButton(f, Text1frame, QStringLiteral("TextOKBtn"), QStringLiteral("OK"), {5880, 130, 1200, 380});
+    TextOKBtn =
+        addButton(f, Text1frame, QStringLiteral("TextOKBtn"), QStringLiteral("OK"), {5880, 130, 1200, 380});
     connect(TextOKBtn, &QPushButton::clicked, this, &BackupWindow::TypedOk);
     Text1frame->hide();
     Text1frame->setEnabled(false);
@@ -191,7 +203,9 @@ void BackupWindow::watchControl(QWidget* control, const QString& helpKey) {
     control->installEventFilter(this);
 }
 
-QString BackupWindow::defaultFolder() const { return defaultShownFolder(c_.state.DataFolder); }
+QString BackupWindow::defaultFolder() const {
+    return defaultShownFolder(c_.state.DataFolder);
+}
 
 void BackupWindow::open(QPointF topLeft) {
     DataDisplay->setText(shownFolder(c_.state.ClipDataFolder));
@@ -225,9 +239,11 @@ void BackupWindow::setActions(const ActionButtons& enabled) {
 void BackupWindow::setFolderButtons(bool enabled) {
     DataFolderBtn->setEnabled(enabled);
     TypeBtn->setEnabled(enabled);
-    LastBackupFolder->setEnabled(enabled && std::any_of(recent_.begin(), recent_.end(),
-                                                        [](const QString& entry) { return !entry.isEmpty(); }));
-    DefaultFolderBtn->setEnabled(enabled && !isDefaultClipFolder(c_.state.DataFolder, c_.state.ClipDataFolder) &&
+    LastBackupFolder->setEnabled(
+        enabled &&
+        std::any_of(recent_.begin(), recent_.end(), [](const QString& entry) { return !entry.isEmpty(); }));
+    DefaultFolderBtn->setEnabled(enabled &&
+                                 !isDefaultClipFolder(c_.state.DataFolder, c_.state.ClipDataFolder) &&
                                  DataDisplay->text() != defaultFolder());
 }
 
@@ -279,7 +295,8 @@ void BackupWindow::TypedOk() {
 
 void BackupWindow::paintRecent(int highlighted) {
     highlighted_ = highlighted;
-    for (int i = 0; i < kRecentCount; ++i) Recent[i]->setStyleSheet(i == highlighted ? kEntryHighlight : kEntryLook);
+    for (int i = 0; i < kRecentCount; ++i)
+        Recent[i]->setStyleSheet(i == highlighted ? kEntryHighlight : kEntryLook);
 }
 
 void BackupWindow::ShowRecentFolders() {
@@ -372,7 +389,9 @@ bool BackupWindow::AskYesNo(const QString& text) {
     return c_.env.messages().show(text, platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
 }
 
-void BackupWindow::Tell(const QString& text) { c_.env.messages().show(text, platform::MessageStyle::Ok); }
+void BackupWindow::Tell(const QString& text) {
+    c_.env.messages().show(text, platform::MessageStyle::Ok);
+}
 
 BackupQuestionPlace BackupWindow::questionPlace() const {
     return {frameGeometry(), DataDisplay->mapToGlobal(QPoint(0, 0))};
@@ -479,12 +498,14 @@ bool BackupWindow::handleKey(QKeyEvent& key, bool press) {
             if (c_.showHelpPage) c_.showHelpPage();
             return true;
         }
-        if (Text1->hasFocus() || running_ || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (Text1->hasFocus() || running_ || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
         const QString text = key.text();
         if (text.size() != 1 || !text[0].isLetter()) return false;
         const QString target = backupLetterTarget(text[0]);
         if (target.isEmpty()) return false;
-        if (auto* button = findChild<QPushButton*>(target); button && button->isEnabled() && button->isVisible())
+        if (auto* button = findChild<QPushButton*>(target);
+            button && button->isEnabled() && button->isVisible())
             button->setFocus();
         return true;
     }

@@ -52,7 +52,9 @@ SyncCloudClient::SyncCloudClient(core::CloudSync& sync, platform::ProcessControl
                                  core::Shortcuts& shortcuts)
     : sync_(sync), processes_(processes), shortcuts_(shortcuts) {}
 
-bool SyncCloudClient::running() { return sync_.FindCloudClient() != 0; }
+bool SyncCloudClient::running() {
+    return sync_.FindCloudClient() != 0;
+}
 
 bool SyncCloudClient::known() {
     sync_.FindCloudClient();
@@ -66,14 +68,17 @@ void SyncCloudClient::stop() {
         if (!processes_.terminate(pid, kStopWaitMs)) break;
 }
 
-void SyncCloudClient::start() { sync_.StartCloudClient(); }
+void SyncCloudClient::start() {
+    sync_.StartCloudClient();
+}
 
 bool SyncCloudClient::shortcutExists() {
     return QFileInfo::exists(shortcuts_.desktopShortcutPath(kShortcutName));
 }
 
 void SyncCloudClient::makeShortcut() {
-    if (!sync_.OneDriveExePath().isEmpty()) shortcuts_.MakeDesktopShortcut(sync_.OneDriveExePath(), kShortcutName);
+    if (!sync_.OneDriveExePath().isEmpty())
+        shortcuts_.MakeDesktopShortcut(sync_.OneDriveExePath(), kShortcutName);
 }
 
 ClientButtons clientButtons(bool running, bool known, bool shortcutExists) {
@@ -89,64 +94,81 @@ quint8 closingRefreshMode(std::optional<int> selected, bool running) {
 
 QString cloudHelpText(const QString& key) {
     const QString crlf = QStringLiteral("\r\n");
-    const QString odHeading = QStringLiteral("Determines if and when Tolvane refreshes its display for cloud folder changes.");
+    const QString odHeading =
+        QStringLiteral("Determines if and when Tolvane refreshes its display for cloud folder changes.");
     if (key == QLatin1String("local"))
-        return QStringLiteral("If you select Sheets, Macros and Hot Key clips only, your yellow area, deleted clips "
-                              "and clipboard history clips are saved in the original folder and are not shared via "
-                              "the cloud folder.") +
+        return QStringLiteral(
+                   "If you select Sheets, Macros and Hot Key clips only, your yellow area, deleted clips "
+                   "and clipboard history clips are saved in the original folder and are not shared via "
+                   "the cloud folder.") +
                crlf + crlf +
-               QStringLiteral("Use this setting when two or more computers use the cloud folder at the same time.") +
+               QStringLiteral(
+                   "Use this setting when two or more computers use the cloud folder at the same time.") +
                crlf + crlf +
-               QStringLiteral("Use Everything when one computer is used at a time, or when you wait for copies to "
-                              "come through: a cut or copy made on one computer before the other's last one has "
-                              "come through loses one of the clips.");
+               QStringLiteral(
+                   "Use Everything when one computer is used at a time, or when you wait for copies to "
+                   "come through: a cut or copy made on one computer before the other's last one has "
+                   "come through loses one of the clips.");
     if (key == QLatin1String("shortcut"))
-        return QStringLiteral("If you don't have a desktop shortcut for the cloud client, this button will create one.");
+        return QStringLiteral(
+            "If you don't have a desktop shortcut for the cloud client, this button will create one.");
     if (key == QLatin1String("on")) return QStringLiteral("Restarts the cloud client if it is not running.");
     if (key == QLatin1String("off"))
         return QStringLiteral("This button shuts down the cloud client") + crlf + crlf +
-               QStringLiteral("This is useful before major re-arrangements of clips on a sheet. The cloud client "
-                              "must be restarted to send the changes.") +
+               QStringLiteral(
+                   "This is useful before major re-arrangements of clips on a sheet. The cloud client "
+                   "must be restarted to send the changes.") +
                crlf + crlf +
-               QStringLiteral("Tolvane will restart the cloud client if you do not use the computer for five minutes.");
+               QStringLiteral(
+                   "Tolvane will restart the cloud client if you do not use the computer for five minutes.");
     if (key == QLatin1String("reboot"))
-        return QStringLiteral("If the cloud client does not appear to be working properly, use this button to "
-                              "restart it.");
+        return QStringLiteral(
+            "If the cloud client does not appear to be working properly, use this button to "
+            "restart it.");
     if (key == QLatin1String("od"))
-        return odHeading + crlf + crlf + QStringLiteral("Mouse over individual settings for their pros and cons. ");
+        return odHeading + crlf + crlf +
+               QStringLiteral("Mouse over individual settings for their pros and cons. ");
     if (key == QLatin1String("od0"))
         return odHeading + crlf + crlf +
-               QStringLiteral("With this setting, Tolvane checks only while the computer is not in use, starting 10 "
-                              "or 30 seconds after the last keystroke or mouse movement.");
+               QStringLiteral(
+                   "With this setting, Tolvane checks only while the computer is not in use, starting 10 "
+                   "or 30 seconds after the last keystroke or mouse movement.");
     if (key == QLatin1String("od1"))
         return odHeading + crlf + crlf +
-               QStringLiteral("With this setting, Tolvane continously checks for incoming cloud folder changes.") +
+               QStringLiteral(
+                   "With this setting, Tolvane continously checks for incoming cloud folder changes.") +
                crlf + crlf +
-               QStringLiteral("Changes from other computers show at once, but menus are hard to use while it "
-                              "refreshes.");
+               QStringLiteral(
+                   "Changes from other computers show at once, but menus are hard to use while it "
+                   "refreshes.");
     if (key == QLatin1String("od2"))
         return odHeading + crlf + crlf +
-               QStringLiteral("With this setting, Tolvane does not check. The preview is faster, but updates from "
-                              "another computer are not shown and may be overwritten.") +
+               QStringLiteral(
+                   "With this setting, Tolvane does not check. The preview is faster, but updates from "
+                   "another computer are not shown and may be overwritten.") +
                crlf + crlf +
-               QStringLiteral("As a safeguard, Tolvane will change back to the automatic setting if you do not use "
-                              "the computer for 15 minutes.");
+               QStringLiteral(
+                   "As a safeguard, Tolvane will change back to the automatic setting if you do not use "
+                   "the computer for 15 minutes.");
     if (key == QLatin1String("delay"))
         return QStringLiteral("The regular setting is 10 seconds") + crlf + crlf +
                QStringLiteral("A refresh closes any pulled-down menu.") + crlf +
                QStringLiteral("This can be annoying. Use the 30 second option.");
     if (key == QLatin1String("help"))
         return QStringLiteral("Shows help for the item the mouse is over.") + crlf + crlf +
-               QStringLiteral("KEYBOARD USERS - Park the mouse off this dialog to see help for the item currently "
-                              "tabbed to.") +
+               QStringLiteral(
+                   "KEYBOARD USERS - Park the mouse off this dialog to see help for the item currently "
+                   "tabbed to.") +
                crlf + crlf +
-               QStringLiteral("MAGNIFIER USERS - Hold down the Ctrl key to freeze help while you move the mouse "
-                              "here.") +
+               QStringLiteral(
+                   "MAGNIFIER USERS - Hold down the Ctrl key to freeze help while you move the mouse "
+                   "here.") +
                crlf + crlf + QStringLiteral("You can also click here to exit the options screen.");
     return {};
 }
 
-int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons, const std::array<bool, 4>& enabled) {
+int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons,
+                        const std::array<bool, 4>& enabled) {
     // The row's height is that of "ReBoot", the third button.
     const QRect& row = buttons[2];
     if (pointer.y() < row.top() || pointer.y() > row.bottom()) return -1;
@@ -167,17 +189,21 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         OD_SettingOption[i] = addOption(f, this, QStringLiteral("OD_SettingOption(%1)").arg(i), modes[i],
                                         {480.0 + i * 2280, 840, 2100, 300});
-    auto* delayHeading = core::addLabel(
-        f, this, QStringLiteral("Delaylabel(0)"),
-        QStringLiteral("Automatic refresh starts when the computer has been unused for...."), {240, 1260, 7320, 285},
-        9.75);
-    DelayOption[0] = addOption(f, this, QStringLiteral("DelayOption(0)"), QStringLiteral("10 Seconds"), {480, 1620, 2100, 300});
-    DelayOption[1] = addOption(f, this, QStringLiteral("DelayOption(1)"), QStringLiteral("30 Seconds"), {2760, 1620, 2100, 300});
-    auto* localHeading = core::addLabel(f, this, QStringLiteral("Locallabel(0)"), QStringLiteral("Data to Sync...."),
-                                        {240, 2040, 7320, 285}, 9.75);
-    LocalOption[0] = addOption(f, this, QStringLiteral("LocalOption(0)"), QStringLiteral("Everything"), {480, 2400, 2100, 300});
-    LocalOption[1] = addOption(f, this, QStringLiteral("LocalOption(1)"),
-                               QStringLiteral("Sheets, Macros and Hot Key clips only"), {2760, 2400, 4560, 300});
+    auto* delayHeading =
+        core::addLabel(f, this, QStringLiteral("Delaylabel(0)"),
+                       QStringLiteral("Automatic refresh starts when the computer has been unused for...."),
+                       {240, 1260, 7320, 285}, 9.75);
+    DelayOption[0] = addOption(f, this, QStringLiteral("DelayOption(0)"), QStringLiteral("10 Seconds"),
+                               {480, 1620, 2100, 300});
+    DelayOption[1] = addOption(f, this, QStringLiteral("DelayOption(1)"), QStringLiteral("30 Seconds"),
+                               {2760, 1620, 2100, 300});
+    auto* localHeading = core::addLabel(f, this, QStringLiteral("Locallabel(0)"),
+                                        QStringLiteral("Data to Sync...."), {240, 2040, 7320, 285}, 9.75);
+    LocalOption[0] = addOption(f, this, QStringLiteral("LocalOption(0)"), QStringLiteral("Everything"),
+                               {480, 2400, 2100, 300});
+    LocalOption[1] =
+        addOption(f, this, QStringLiteral("LocalOption(1)"),
+                  QStringLiteral("Sheets, Macros and Hot Key clips only"), {2760, 2400, 4560, 300});
     // Three groups of options, each with its own choice.
     auto* modeGroup = new QButtonGroup(this);
     for (auto* option : OD_SettingOption) modeGroup->addButton(option);
@@ -186,18 +212,23 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     auto* localGroup = new QButtonGroup(this);
     for (auto* option : LocalOption) localGroup->addButton(option);
 
-    OffBtn = addButton(f, this, QStringLiteral("OffBtn"), QStringLiteral("Turn Cloud Client Off"), {240, 2880, 1920, 420});
-    OnBtn = addButton(f, this, QStringLiteral("OnBtn"), QStringLiteral("Turn Cloud Client On"), {2220, 2880, 1920, 420});
-    RebootBtn = addButton(f, this, QStringLiteral("RebootBtn"), QStringLiteral("ReBoot Cloud Client"), {4200, 2880, 1920, 420});
-    ShortcutBtn = addButton(f, this, QStringLiteral("ShortcutBtn"), QStringLiteral("Create Shortcut"), {6180, 2880, 1920, 420});
+    OffBtn = addButton(f, this, QStringLiteral("OffBtn"), QStringLiteral("Turn Cloud Client Off"),
+                       {240, 2880, 1920, 420});
+    OnBtn = addButton(f, this, QStringLiteral("OnBtn"), QStringLiteral("Turn Cloud Client On"),
+                      {2220, 2880, 1920, 420});
+    RebootBtn = addButton(f, this, QStringLiteral("RebootBtn"), QStringLiteral("ReBoot Cloud Client"),
+                          {4200, 2880, 1920, 420});
+    ShortcutBtn = addButton(f, this, QStringLiteral("ShortcutBtn"), QStringLiteral("Create Shortcut"),
+                            {6180, 2880, 1920, 420});
     connect(OffBtn, &QPushButton::clicked, this, &OD_settings::TurnOff);
     connect(OnBtn, &QPushButton::clicked, this, &OD_settings::TurnOn);
     connect(RebootBtn, &QPushButton::clicked, this, &OD_settings::Reboot);
     connect(ShortcutBtn, &QPushButton::clicked, this, &OD_settings::CreateShortcut);
 
-    ClickHereLabel = core::addLabel(f, this, QStringLiteral("ClickHereLabel"),
-                                    QStringLiteral("\nClick Here to watch a Tolvane / cloud folder tutorial video."),
-                                    {240, 3360, 7920, 480}, 8.25, Qt::AlignCenter);
+    ClickHereLabel =
+        core::addLabel(f, this, QStringLiteral("ClickHereLabel"),
+                       QStringLiteral("\nClick Here to watch a Tolvane / cloud folder tutorial video."),
+                       {240, 3360, 7920, 480}, 8.25, Qt::AlignCenter);
     ClickHereLabel->setStyleSheet(QStringLiteral("QLabel{color:blue}"));
     ClickHereLabel->setVisible(!c_.tutorialAddress.isEmpty());
 
@@ -205,16 +236,16 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     helpFrame->setFrameShape(QFrame::StyledPanel);
     HelpFrame = helpFrame;
     f.add(HelpFrame, QStringLiteral("HelpFrame"), {240, 3900, 7920, 2220});
-    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 7680, 2100}, 8.25,
-                               Qt::AlignLeft | Qt::AlignTop);
+    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 7680, 2100},
+                               8.25, Qt::AlignLeft | Qt::AlignTop);
     HelpLabel->setWordWrap(true);
     auto* wait = new QFrame(HelpFrame);
     wait->setFrameShape(QFrame::Box);
     wait->setAutoFillBackground(true);
     PleaseWaitFrame = wait;
     f.add(PleaseWaitFrame, QStringLiteral("PleaseWaitFrame"), {2760, 780, 2400, 600});
-    core::addLabel(f, PleaseWaitFrame, QStringLiteral("PleaseWait"), QStringLiteral("Please Wait"), {0, 0, 2400, 600},
-                   12, Qt::AlignCenter);
+    core::addLabel(f, PleaseWaitFrame, QStringLiteral("PleaseWait"), QStringLiteral("Please Wait"),
+                   {0, 0, 2400, 600}, 12, Qt::AlignCenter);
     PleaseWaitFrame->hide();
 
     watch(big, QStringLiteral("od"));
@@ -383,7 +414,8 @@ bool OD_settings::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Enter: {
             const bool frozen = QGuiApplication::queryKeyboardModifiers() &
                                 (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-            if (const auto key = helpKeys_.constFind(watched); key != helpKeys_.constEnd() && !frozen) QHelp(*key);
+            if (const auto key = helpKeys_.constFind(watched); key != helpKeys_.constEnd() && !frozen)
+                QHelp(*key);
             break;
         }
         case QEvent::FocusIn:
@@ -411,14 +443,17 @@ HasODCrashed::HasODCrashed(core::LookEnvironment& env, CloudClient& client, QWid
       client_(client) {
     core::FormLayout& f = form();
     chrome().setTitle(env.ProgramTitle);
-    Label1 = core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("The cloud client is not running!"),
-                            {120, 480, 5160, 360}, 12, Qt::AlignCenter);
-    Command1[0] = addButton(f, this, QStringLiteral("Command1(0)"), QStringLiteral("Leave it off"), {240, 1020, 1560, 420});
-    Label2[0] = core::addLabel(f, this, QStringLiteral("Label2(0)"), QStringLiteral("I have turned it off......."),
-                               {1920, 1020, 3240, 420}, 8.25);
-    Command1[1] = addButton(f, this, QStringLiteral("Command1(1)"), QStringLiteral("Restart it"), {240, 1620, 1560, 420});
-    Label2[1] = core::addLabel(f, this, QStringLiteral("Label2(1)"), QStringLiteral("It must have crashed......."),
-                               {1920, 1620, 3240, 420}, 8.25);
+    Label1 =
+        core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("The cloud client is not running!"),
+                       {120, 480, 5160, 360}, 12, Qt::AlignCenter);
+    Command1[0] = addButton(f, this, QStringLiteral("Command1(0)"), QStringLiteral("Leave it off"),
+                            {240, 1020, 1560, 420});
+    Label2[0] = core::addLabel(f, this, QStringLiteral("Label2(0)"),
+                               QStringLiteral("I have turned it off......."), {1920, 1020, 3240, 420}, 8.25);
+    Command1[1] = addButton(f, this, QStringLiteral("Command1(1)"), QStringLiteral("Restart it"),
+                            {240, 1620, 1560, 420});
+    Label2[1] = core::addLabel(f, this, QStringLiteral("Label2(1)"),
+                               QStringLiteral("It must have crashed......."), {1920, 1620, 3240, 420}, 8.25);
     if (!client_.known()) {
         Command1[1]->setEnabled(false);
         Label2[1]->setText(QStringLiteral("Please start it."));

@@ -70,7 +70,8 @@ quint8 closingRefreshMode(std::optional<int> selected, bool running);
 QString cloudHelpText(const QString& key);
 // TimerHelp: the disabled client button under the pointer (within the height of the button
 // row, strictly between a button's left and right edges), or -1.
-int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons, const std::array<bool, 4>& enabled);
+int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons,
+                        const std::array<bool, 4>& enabled);
 
 // What the options change in the rest of the program.
 struct CloudOptionsContext {

@@ -35,8 +35,9 @@ void DataFolderWindows::ShowOD_settings() {
     steps_.setClipboardTimer(false);
     steps_.liftTopMost(true);
     {
-        OD_settings options({c_.env, c_.state.Settings, c_.client, c_.cloud.OneDriveStoppedByUs, steps_.saveSettings,
-                             steps_.reloadSheet, steps_.openLink, c_.tutorialAddress, steps_.pause});
+        OD_settings options({c_.env, c_.state.Settings, c_.client, c_.cloud.OneDriveStoppedByUs,
+                             steps_.saveSettings, steps_.reloadSheet, steps_.openLink, c_.tutorialAddress,
+                             steps_.pause});
         options_ = &options;
         options.chrome().load(c_.env.monitor(c_.env.MainMonitorIndex));
         options.exec();

@@ -16,7 +16,7 @@ struct DataFolderWindowSteps {
     std::function<bool()> clipboardTimerOn;
     std::function<void(bool)> setClipboardTimer;
     std::function<void(bool)> liftTopMost;  // a main window kept on top leaves that level (true) and returns
-    std::function<void()> hideRefreshNotice;       // the main window's cloud refresh notice
+    std::function<void()> hideRefreshNotice;  // the main window's cloud refresh notice
     std::function<void()> closeFloatingColumn;
     std::function<void()> saveViewAndSettings;
     std::function<void()> saveSettings;
@@ -60,7 +60,8 @@ struct DataFolderWindowsContext {
 // notice of a stopped cloud client; the e-mail encryption windows go to `others`.
 class DataFolderWindows : public ProtectionWindows {
 public:
-    DataFolderWindows(DataFolderWindowsContext context, DataFolderWindowSteps& steps, EncryptionWindows& others);
+    DataFolderWindows(DataFolderWindowsContext context, DataFolderWindowSteps& steps,
+                      EncryptionWindows& others);
 
     void CloseEncryptionWindows() override { others_.CloseEncryptionWindows(); }
     void ShowEncryptOptions() override { others_.ShowEncryptOptions(); }

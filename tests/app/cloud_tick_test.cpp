@@ -36,7 +36,8 @@ protected:
     }
 
     void start() {
-        ASSERT_EQ(program.start(environment, std::make_unique<ovanta::testing::FakeInstanceChannel>()), std::nullopt);
+        ASSERT_EQ(program.start(environment, std::make_unique<ovanta::testing::FakeInstanceChannel>()),
+                  std::nullopt);
         ASSERT_NE(program.editWindow(), nullptr);
         program.editWindow()->ClipboardTimer->start();
     }
@@ -49,7 +50,8 @@ protected:
     }
     bool refreshing() { return program.icons().IsEnabled(IconsTimer::TimerOneDrive); }
     quint8 savedMode() {
-        const auto bytes = fake.files.contents(program.state().DataFolder + QLatin1String(core::kSettingsFileName));
+        const auto bytes =
+            fake.files.contents(program.state().DataFolder + QLatin1String(core::kSettingsFileName));
         return bytes ? core::loadSettingsBytes(*bytes).state.Record.OneDriveRefreshMode : 255;
     }
 
@@ -69,8 +71,8 @@ TEST_F(CloudTick, EachRefreshModeRunsTheRefreshTimerAtItsIdleLimits) {
         bool refreshing;
     };
     const Step steps[] = {
-        {0, 0, 11000, true}, {0, 0, 9000, false}, {0, 1, 11000, false}, {0, 1, 31000, true},
-        {1, 0, 0, true},     {2, 0, 60000, false},
+        {0, 0, 11000, true}, {0, 0, 9000, false}, {0, 1, 11000, false},
+        {0, 1, 31000, true}, {1, 0, 0, true},     {2, 0, 60000, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::PrintToString(std::make_tuple(int(s.mode), int(s.delay), s.idleMs)));

@@ -16,7 +16,9 @@ const QString kHome = QStringLiteral("/home/ann");
 const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
 const QString kClips = kRoot + QStringLiteral("Clip_Data/");
 
-QByteArray padded(const QByteArray& entry) { return entry + QByteArray(kFdrEntryBytes - entry.size(), ' '); }
+QByteArray padded(const QByteArray& entry) {
+    return entry + QByteArray(kFdrEntryBytes - entry.size(), ' ');
+}
 
 TEST(BackupFolderChoice, BrowseAppendsClipDataUnlessTheFolderIsOneOrAnOldBackup) {
     struct Case {
@@ -96,8 +98,9 @@ TEST(BackupFolderChoice, TheActionsFollowTheShownFolder) {
     const ActionButtons all{true, true, true, true};
     const ActionButtons restoreOnly{false, false, false, true};
     EXPECT_EQ(actionButtons(QStringLiteral("/media/stick/Clip_Data"), kClips, false), all);
-    EXPECT_EQ(actionButtons(kClips.chopped(1), kClips, false), none);             // the current folder
-    EXPECT_EQ(actionButtons(kClips + QStringLiteral("x/.."), kClips, false), none);  // the same, spelt otherwise
+    EXPECT_EQ(actionButtons(kClips.chopped(1), kClips, false), none);  // the current folder
+    EXPECT_EQ(actionButtons(kClips + QStringLiteral("x/.."), kClips, false),
+              none);  // the same, spelt otherwise
     EXPECT_EQ(actionButtons(QStringLiteral("/media/old/Tolvane_Data"), kClips, true), restoreOnly);
     EXPECT_EQ(actionButtons(QString(), kClips, false), none);
     // "Original Folder": all four unless the clip data lie in the root data folder itself.
@@ -132,15 +135,16 @@ TEST(BackupFdr, ReadsItsFiveEntriesTheOlderFormAndNothingElse) {
 }
 
 TEST(BackupFdr, EntriesAreUtf8AndOlderWindows1252EntriesStillRead) {
-    RecentFolders folders{QStringLiteral("/media/Sicherung Größe/Clip_Data"), QStringLiteral("/media/日本/Clip_Data"),
-                          QString(), QString(), QString()};
+    RecentFolders folders{QStringLiteral("/media/Sicherung Größe/Clip_Data"),
+                          QStringLiteral("/media/日本/Clip_Data"), QString(), QString(), QString()};
     const QByteArray written = writeBackupFdr(folders);
     ASSERT_EQ(written.size(), 1280);
     EXPECT_EQ(written.left(kFdrEntryBytes), padded(folders[0].toUtf8()));
     EXPECT_EQ(readBackupFdr(written).entries, folders);
 
     const QString western = QStringLiteral("/media/Café/Clip_Data");
-    const RecentFile ansi = readBackupFdr(padded(ovanta::core::toAnsi(western)) + QByteArray(4 * kFdrEntryBytes, ' '));
+    const RecentFile ansi =
+        readBackupFdr(padded(ovanta::core::toAnsi(western)) + QByteArray(4 * kFdrEntryBytes, ' '));
     EXPECT_EQ(ansi.entries[0], western);
 
     // A folder that does not fit its 256 bytes is not recorded.
@@ -152,7 +156,8 @@ TEST(BackupFdr, EntriesAreUtf8AndOlderWindows1252EntriesStillRead) {
 TEST(BackupFdr, RecordingPushesTheOldestOutKeepsListedPlacesAndSkipsTheDefault) {
     const QString defaultFolder = kClips.chopped(1);
     RecentFolders list;
-    for (int i = 1; i <= 6; ++i) list = recordFolder(list, QStringLiteral("/media/f%1/Clip_Data").arg(i), defaultFolder);
+    for (int i = 1; i <= 6; ++i)
+        list = recordFolder(list, QStringLiteral("/media/f%1/Clip_Data").arg(i), defaultFolder);
     EXPECT_EQ(list, (RecentFolders{"/media/f6/Clip_Data", "/media/f5/Clip_Data", "/media/f4/Clip_Data",
                                    "/media/f3/Clip_Data", "/media/f2/Clip_Data"}));
     EXPECT_EQ(recordFolder(list, QStringLiteral("/media/f3/Clip_Data"), defaultFolder), list);
@@ -168,12 +173,14 @@ TEST(BackupFdr, RecordingPushesTheOldestOutKeepsListedPlacesAndSkipsTheDefault) 
 
 TEST(BackupFolderChoice, HelpTextsAndLetterKeys) {
     EXPECT_EQ(backupHelpText(QStringLiteral("t")), QStringLiteral("Type the folder name and press Enter."));
-    EXPECT_TRUE(backupHelpText(QStringLiteral("def")).endsWith(QStringLiteral("will reselect the default folder.\r\n")));
+    EXPECT_TRUE(backupHelpText(QStringLiteral("def"))
+                    .endsWith(QStringLiteral("will reselect the default folder.\r\n")));
     EXPECT_TRUE(backupHelpText(QStringLiteral("help")).contains(QStringLiteral("screen magnifier")));
     EXPECT_TRUE(backupHelpText(QStringLiteral("nothing")).isEmpty());
-    const std::pair<char, const char*> letters[] = {{'b', "MoveBtn(2)"}, {'E', "TypeBtn"},  {'l', "LastBackupFolder"},
-                                                    {'m', "MoveBtn(0)"}, {'o', "DefaultFolderBtn"}, {'R', "MoveBtn(3)"},
-                                                    {'s', "DataFolderBtn"}, {'u', "MoveBtn(1)"}, {'x', ""}};
+    const std::pair<char, const char*> letters[] = {
+        {'b', "MoveBtn(2)"},    {'E', "TypeBtn"},          {'l', "LastBackupFolder"},
+        {'m', "MoveBtn(0)"},    {'o', "DefaultFolderBtn"}, {'R', "MoveBtn(3)"},
+        {'s', "DataFolderBtn"}, {'u', "MoveBtn(1)"},       {'x', ""}};
     for (const auto& [letter, target] : letters)
         EXPECT_EQ(backupLetterTarget(QChar(letter)), QString::fromUtf8(target)) << letter;
 }

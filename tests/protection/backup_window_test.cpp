@@ -76,7 +76,8 @@ protected:
         state.ClipDataFolder = clips;
         state.UserProfileFolder = temp.path();
         state.Views.CurrentView.Sheet = 1;
-        for (const char* name : {"Groups.dat", "Group0/Group.1", "Group1/Group.5", "Group97/2024_01_05", "Clips/Clip.1"})
+        for (const char* name :
+             {"Groups.dat", "Group0/Group.1", "Group1/Group.5", "Group97/2024_01_05", "Clips/Clip.1"})
             writeFile(clips + QLatin1String(name), QByteArray("clip ") + name);
     }
 
@@ -139,7 +140,8 @@ TEST_F(BackupWindowTest, BacksUpIntoThePickedFolderShowingProgressAndRefusingToC
     EXPECT_FALSE(window->DataFolderBtn->isEnabled());
     EXPECT_TRUE(sound.played().contains(QStringLiteral("exclamation")));
     EXPECT_TRUE(QFile::exists(stick + QStringLiteral("/Clip_Data/FullDone.chk")));
-    EXPECT_EQ(QFile(stick + QStringLiteral("/Clip_Data/Group1/Group.5")).size(), QByteArray("clip Group1/Group.5").size());
+    EXPECT_EQ(QFile(stick + QStringLiteral("/Clip_Data/Group1/Group.5")).size(),
+              QByteArray("clip Group1/Group.5").size());
 
     // The folder is recorded as the first recent one.
     QFile fdr(fdrPath());

@@ -55,8 +55,9 @@ TEST_F(CloudClientX11, OffEndsTheClientOnStartsItAndCreateShortcutWritesItsEntry
     ASSERT_TRUE(processes.start(kDummy, {}).has_value());
     ASSERT_TRUE(waitUntil([this] { return ours().size() == 1; }));
 
-    protection::OD_settings options({env, state.Settings, client, stoppedByUs, [] {}, [] {}, [](const QString&) {},
-                                     QString(), [](int ms) { ovanta::testing::pause(ms); }});
+    protection::OD_settings options({env, state.Settings, client, stoppedByUs, [] {}, [] {},
+                                     [](const QString&) {}, QString(),
+                                     [](int ms) { ovanta::testing::pause(ms); }});
     options.show();
     ASSERT_TRUE(options.OffBtn->isEnabled());
     EXPECT_FALSE(options.OnBtn->isEnabled());

@@ -160,7 +160,8 @@ TEST_F(CloudOptionsTest, HoveringADisabledButtonShowsItsHelpWithinHalfASecond) {
     pointer = options.OffBtn->mapToGlobal(options.OffBtn->rect().center());
     runFor(550);
     EXPECT_EQ(options.shownHelp(), QStringLiteral("off"));
-    EXPECT_TRUE(options.HelpLabel->text().startsWith(QStringLiteral("This button shuts down the cloud client")));
+    EXPECT_TRUE(
+        options.HelpLabel->text().startsWith(QStringLiteral("This button shuts down the cloud client")));
 }
 
 TEST_F(CloudOptionsTest, TheNoticeClosesItselfWhenTheClientRunsAgain) {

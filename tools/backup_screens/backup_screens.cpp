@@ -90,7 +90,10 @@ int main(int argc, char* argv[]) {
     platform::LinuxFileSystem files;
     files.writeFileAtomic(state.DataFolder + QStringLiteral("Backup.fdr"),
                           protection::writeBackupFdr({QStringLiteral("/media/stick/Backups/Clip_Data"),
-                                                      QStringLiteral("/home/ann/Documents/Clip_Data"), {}, {}, {}}));
+                                                      QStringLiteral("/home/ann/Documents/Clip_Data"),
+                                                      {},
+                                                      {},
+                                                      {}}));
     NoDialogs dialogs;
     NoAsking asking;
     NoReloads reloads;
@@ -121,8 +124,8 @@ int main(int argc, char* argv[]) {
     StoppedClient client;
     core::CloudClientStop stopped = core::CloudClientStop::No;
     {
-        protection::OD_settings options({env, state.Settings, client, stopped, [] {}, [] {}, [](const QString&) {},
-                                         QString(), [](int) {}});
+        protection::OD_settings options({env, state.Settings, client, stopped, [] {}, [] {},
+                                         [](const QString&) {}, QString(), [](int) {}});
         options.chrome().load(env.monitor(0));
         options.QHelp(QStringLiteral("od0"));
         tools::saveShown(options, folder, QStringLiteral("cloud_options.png"));
