@@ -5,12 +5,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QDebug>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/backup_reloads.h"
@@ -59,6 +61,7 @@
 #include "core/look/message_box_window.h"
 #include "core/look/refusal_window.h"
 #include "core/session/cloud_schedule.h"
+#include "core/session/help_pages.h"
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
 #include "core/session/moving_steps.h"
@@ -84,6 +87,7 @@
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
 #include "core/store/sheet_copy.h"
+#include "core/store/shortcuts.h"
 #include "core/store/store_folders.h"
 #include "core/store/store_recovery.h"
 #include "core/store/view_names.h"
@@ -106,6 +110,7 @@
 #include "platform/platform.h"
 #include "platform/session_end.h"
 #include "protection/backup_actions.h"
+#include "protection/data_folder_windows.h"
 #include "protection/logon_clip.h"
 #include "script/script_commands.h"
 #include "script/script_clip_paste.h"
@@ -220,7 +225,7 @@ struct Program::Graph {
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, protectionWindows};
+    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, dataFolderWindows};
     core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -401,7 +406,7 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::ClipboardWatcher> watcher;
     std::unique_ptr<capture_paste::WatcherPrompter> prompter;
     // The backup, restore and move of the clip data, for the backup window to start.
-    StandInBackupWindow backupWindow;
+    protection::BackupWindowRelay backupWindow;
     ProgramBackupReloads backupReloads{app, services.files, protection, keyboardHook, mainWindow, startUp, watcher};
     protection::Backup backup{services.files, services.clock, app, backupWindow, backupReloads};
 
@@ -454,6 +459,17 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::WindowToggle> toggle;
     std::unique_ptr<capture_paste::EdgeWatcher> edges;
     platform::FileDialogs& fileDialogs;
+    // The backup window, the cloud options and the notice of a stopped cloud client.
+    protection::BackupDialogAsking backupAsking{look};
+    core::Shortcuts shortcuts{services.files, core::ShortcutFolders::fromEnvironment()};
+    protection::SyncCloudClient cloudClient{cloud, services.processes, shortcuts};
+    core::HelpPages helpPages{services.shell, programFolder()};
+    protection::DataFolderWindowSteps dataFolderSteps;
+    protection::DataFolderWindows dataFolderWindows{{look, app, services.files, fileDialogs, backup, backupWindow,
+                                                     backupAsking, cloud, cloudClient, QString()},
+                                                    dataFolderSteps,
+                                                    protectionWindows};
+    void connectDataFolderWindows();
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
     void startKeyboardWatcher();
@@ -1041,12 +1057,48 @@ void Program::Graph::copyScreenshot() {
     mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
 }
 
+void Program::Graph::connectDataFolderWindows() {
+    protection::DataFolderWindowSteps& steps = dataFolderSteps;
+    steps.clipboardTimerOn = [this] { return mainWindow.TimerEnabled(core::MainWindowTimer::ClipboardWatch); };
+    steps.setClipboardTimer = [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); };
+    steps.liftTopMost = [this](bool lifted) {
+        if (app.Views.CurrentView.OnTop == -1) mainWindow.SetTopMost(!lifted);
+    };
+    steps.hideRefreshNotice = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->HideCloudRefreshNotice();
+    };
+    steps.closeFloatingColumn = [this] {
+        if (mainWindowStandIn.IsFloatingColumnOpen()) mainWindowStandIn.CloseFloatingColumn();
+    };
+    steps.saveViewAndSettings = [this] {
+        windowView.SaveView();
+        saveSettings();
+    };
+    steps.saveSettings = [this] { saveSettings(); };
+    steps.reloadSheet = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+    };
+    steps.mainWindowTopLeft = [this] {
+        const core::TwipsBox place = core::pixelsToTwips(mainWindow.Geometry());
+        return QPointF(place.Left, place.Top);
+    };
+    steps.showHelpPage = [this] { helpPages.ShowHelpPage(1); };
+    steps.openLink = [this](const QString& address) { services.shell.open(QUrl(address)); };
+    steps.pause = [](int ms) {
+        QEventLoop wait;
+        QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+        wait.exec();
+    };
+    collaborators.add(QStringLiteral("DataFolderWindowSteps"), steps);
+}
+
 void Program::Graph::connectParts() {
     look.bindDialogResult(app.DialogResult);
     look.ProgramIcon = programIcon();
     look.pointerPosition = [] { return QCursor::pos(); };
     look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
     collaborators.add(QStringLiteral("LookEnvironment"), look);
+    connectDataFolderWindows();
 
     core::FileLayerHooks& fileHooks = files.hooks();
     fileHooks.showRefusal = [this](core::RefusalKind kind) {

@@ -19,7 +19,6 @@
 #include "core/ports/menus_options_port.h"
 #include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
-#include "protection/backup_questions.h"
 #include "protection/protection_windows.h"
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
@@ -81,43 +80,10 @@ private:
     main_window::FindDialog& finder_;
 };
 
-class StandInProtectionWindows : public protection::ProtectionWindows {
+class StandInProtectionWindows : public protection::EncryptionWindows {
 public:
     void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
-    core::CloudClientAnswer ShowHasODCrashed() override {
-        StandIn("the data protection: ShowHasODCrashed");
-        return core::CloudClientAnswer::Closed;
-    }
-    void UnloadCloudOptions() override { StandIn("the data protection: UnloadCloudOptions"); }
-    bool ShowBackup(quint64) override {
-        StandIn("the data protection: ShowBackup");
-        return false;
-    }
     void ShowEncryptOptions() override { StandIn("the data protection: ShowEncryptOptions"); }
-    void ShowOD_settings() override { StandIn("the data protection: ShowOD_settings"); }
-};
-
-// The backup window until it exists: no action is ever started, so nothing is asked.
-class StandInBackupWindow : public protection::BackupQuestions {
-public:
-    std::optional<core::BackupKind> AskKind(const QString&) override {
-        StandIn("the backup window: AskKind");
-        return std::nullopt;
-    }
-    bool AskOverwrite(const QString&, const QString&) override {
-        StandIn("the backup window: AskOverwrite");
-        return false;
-    }
-    bool AskYesNo(const QString&) override {
-        StandIn("the backup window: AskYesNo");
-        return false;
-    }
-    void Tell(const QString&) override { StandIn("the backup window: Tell"); }
-    void ActionStarts() override { StandIn("the backup window: ActionStarts"); }
-    void ShowProgress(const QString&) override { StandIn("the backup window: ShowProgress"); }
-    void RepaintProgress(qint64, qint64) override { StandIn("the backup window: RepaintProgress"); }
-    void HideProgress() override { StandIn("the backup window: HideProgress"); }
-    void ShowEndMessage(const QString&) override { StandIn("the backup window: ShowEndMessage"); }
 };
 
 // What the program has of the menus and options dialogs, the graphics editor, the picture

@@ -24,6 +24,9 @@ public:
     // Starts the program with exactly these arguments (no shell); its id, or nullopt.
     virtual std::optional<ProcessId> start(const QString& program, const QStringList& arguments) = 0;
     virtual bool isRunning(ProcessId pid) = 0;
+    // Asks the process to end (a termination signal) and waits up to waitMs for it to go; true
+    // when it is gone.
+    virtual bool terminate(ProcessId pid, int waitMs) = 0;
     // The full path of the process's program file; "" when it cannot be told.
     virtual QString programPath(ProcessId pid) { return {}; }
 };

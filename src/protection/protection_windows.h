@@ -30,4 +30,12 @@ public:
     virtual void ShowOD_settings() = 0;
 };
 
+// The e-mail encryption's windows, which the protection windows of the data folder hand on.
+class EncryptionWindows {
+public:
+    virtual ~EncryptionWindows() = default;
+    virtual void CloseEncryptionWindows() = 0;
+    virtual void ShowEncryptOptions() = 0;
+};
+
 }  // namespace ovanta::protection

@@ -34,6 +34,12 @@ public:
     bool resume(platform::ProcessId pid) override;
     std::optional<platform::ProcessId> start(const QString& program, const QStringList& arguments) override;
     bool isRunning(platform::ProcessId pid) override { return processes_.count(pid) != 0; }
+    // Ends the process at once, as a client that obeys the signal does.
+    bool terminate(platform::ProcessId pid, int) override {
+        signalLog_.append(QStringLiteral("terminate %1").arg(pid));
+        processes_.erase(pid);
+        return true;
+    }
     QString programPath(platform::ProcessId pid) override;
     // Every suspend and resume, in order, as "suspend <pid>" / "resume <pid>".
     const QStringList& signalLog() const { return signalLog_; }

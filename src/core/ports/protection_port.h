@@ -9,7 +9,8 @@ namespace ovanta::core {
 enum class CloudClientAnswer {
     RestartIt,
     LeaveItOff,
-    Closed,  // the close box: no answer
+    Closed,        // the close box: no answer
+    RunningAgain,  // the client came back while the notice was up
 };
 
 // What the clip store, the shared services and the capture and paste engine use

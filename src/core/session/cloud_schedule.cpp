@@ -62,6 +62,7 @@ CloudTickPlan planCloudTick(const CloudTickFacts& facts) {
 
 CloudTickPlan answerStoppedClient(CloudClientAnswer answer) {
     CloudTickPlan plan;
+    if (answer == CloudClientAnswer::RunningAgain) return plan;
     if (answer == CloudClientAnswer::RestartIt) {
         plan.startClient = true;
     } else {

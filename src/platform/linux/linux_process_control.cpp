@@ -1,9 +1,12 @@
 #include "platform/linux/linux_process_control.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,6 +152,22 @@ bool LinuxProcessControl::isRunning(ProcessId pid) {
     const char state = processState(pid);
     // A zombie has ended; only its parent has not collected it yet.
     return state != 0 && state != 'Z' && state != 'X';
+}
+
+bool LinuxProcessControl::terminate(ProcessId pid, int waitMs) {
+    if (pid <= 0 || pid == QCoreApplication::applicationPid()) return false;
+    if (!isRunning(pid)) return true;
+    // A stopped process cannot act on the signal until it runs again.
+    ::kill(pid_t(pid), SIGTERM);
+    ::kill(pid_t(pid), SIGCONT);
+    QElapsedTimer waited;
+    waited.start();
+    constexpr int kPollMs = 20;
+    while (isRunning(pid)) {
+        if (waited.elapsed() >= waitMs) return false;
+        QThread::msleep(kPollMs);
+    }
+    return true;
 }
 
 }  // namespace ovanta::platform

@@ -12,6 +12,7 @@ public:
     bool resume(ProcessId pid) override;
     std::optional<ProcessId> start(const QString& program, const QStringList& arguments) override;
     bool isRunning(ProcessId pid) override;
+    bool terminate(ProcessId pid, int waitMs) override;
     QString programPath(ProcessId pid) override;
 };
 

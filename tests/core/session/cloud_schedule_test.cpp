@@ -87,6 +87,8 @@ TEST(CloudSchedule, AStoppedClientIsRestartedOrLeftOffAsTheUserAnswers) {
         with(plan(Timer::Stop), [](CloudTickPlan& p) { p.stoppedByUs = Stop::LeftOff; });
     EXPECT_EQ(answerStoppedClient(CloudClientAnswer::LeaveItOff), leftOff);
     EXPECT_EQ(answerStoppedClient(CloudClientAnswer::Closed), leftOff);
+    // The client came back while the notice was up: nothing is started or stopped.
+    EXPECT_EQ(answerStoppedClient(CloudClientAnswer::RunningAgain), CloudTickPlan{});
 }
 
 }  // namespace
