@@ -104,6 +104,18 @@ void StandInMainWindow::CreatePasteLetterLabels(const QStringList&) {
     StandIn("the main window: CreatePasteLetterLabels");
 }
 
+void StandInMainWindow::HidePasteLetters() {
+    StandIn("the main window: HidePasteLetters");
+}
+
+void StandInMainWindow::RedrawPasteLettersVertically() {
+    StandIn("the main window: RedrawPasteLettersVertically");
+}
+
+void StandInMainWindow::RedrawPasteLettersHorizontally() {
+    StandIn("the main window: RedrawPasteLettersHorizontally");
+}
+
 void StandInMainWindow::ShowMarker() {
     StandIn("the main window: ShowMarker");
 }

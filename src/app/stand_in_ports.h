@@ -290,6 +290,9 @@ public:
     void MnuShowClick(int index) override;
 
     void CreatePasteLetterLabels(const QStringList& captions) override;
+    void HidePasteLetters() override;
+    void RedrawPasteLettersVertically() override;
+    void RedrawPasteLettersHorizontally() override;
     void ShowMarker() override;
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
