@@ -99,8 +99,9 @@ std::optional<int> sheetOfLetter(int keyCode) {
     return std::nullopt;
 }
 
-KeyDispatch::KeyDispatch(core::AppState& state, KeyWindow& window, KeyCommands& commands)
-    : state_(state), window_(window), commands_(commands) {}
+KeyDispatch::KeyDispatch(core::AppState& state, KeyWindow& window, KeyCommands& commands,
+                         PasteLetterKeys& letters)
+    : state_(state), window_(window), commands_(commands), letters_(letters) {}
 
 int KeyDispatch::method() const {
     return state_.Views.CurrentView.Keyboard;
@@ -132,10 +133,10 @@ void KeyDispatch::Form_KeyDown(int& keyCode, int shift) {
                 KeyboardOne(keyCode, shift);
                 break;
             case keyboard_method::Vertical:
-                window_.KeyboardTwo(keyCode);
+                letters_.KeyboardTwo(keyCode);
                 break;
             case keyboard_method::Horizontal:
-                window_.KeyboardThree(keyCode);
+                letters_.KeyboardThree(keyCode);
                 break;
             default:
                 break;
@@ -155,8 +156,8 @@ void KeyDispatch::Form_KeyUp(int& keyCode, int shift) {
 
     // 12, 13: the paste letters follow the scroll; the paging keys scroll outside method 1.
     if (method() == keyboard_method::Vertical && keyCode >= vk::Left && keyCode <= vk::Down &&
-        window_.TakePasteLettersMoved())
-        window_.RedrawPasteLettersVertically();
+        letters_.TakePasteLettersMoved())
+        letters_.RedrawPasteLettersVertically();
     if (method() != keyboard_method::Marker && keyCode >= vk::PageUp && keyCode <= vk::Home) scrollPage(keyCode);
 
     if (keyCode == vk::Escape) {
@@ -286,22 +287,22 @@ bool KeyDispatch::commandStages(int& keyCode, int shift) {
 }
 
 void KeyDispatch::scrollPage(int keyCode) {
-    const GridScroll now = window_.ScrollValues();
-    const GridScroll maxima = window_.ScrollMaxima();
+    const GridScroll now = window_.GridScrollValues();
+    const GridScroll maxima = window_.GridScrollMaxima();
     const int rows = window_.VisibleRows();
     switch (keyCode) {
         case vk::Home:
-            window_.SetScrollValues({0, 0});
+            window_.SetGridScroll({0, 0});
             break;
         case vk::End:
-            if (!window_.MacroTextActive()) window_.SetScrollValues(maxima);
+            if (!window_.MacroTextActive()) window_.SetGridScroll(maxima);
             break;
         case vk::PageDown:
             if (!window_.MacroTextActive())
-                window_.SetScrollValues({now.column, std::min(now.row + rows - 1, maxima.row)});
+                window_.SetGridScroll({now.column, std::min(now.row + rows - 1, maxima.row)});
             break;
         case vk::PageUp:
-            window_.SetScrollValues({now.column, std::max(now.row - rows + 1, 0)});
+            window_.SetGridScroll({now.column, std::max(now.row - rows + 1, 0)});
             break;
         default:
             break;
@@ -340,7 +341,7 @@ void KeyDispatch::otherKeys(int& keyCode, int shift) {
     if (method() == keyboard_method::Vertical || method() == keyboard_method::Horizontal) {
         if (isLetter(keyCode) || (keyCode >= '1' && keyCode <= '9') ||
             (isKeypadDigit(keyCode) && keyCode != vk::Numpad0))
-            window_.PasteLetterTyped(keyCode, shift);
+            letters_.PasteLetterTyped(keyCode, shift);
     }
 }
 
@@ -398,13 +399,13 @@ void KeyDispatch::KeyButtons(const QString& letter, int shift) {
 
 void KeyDispatch::KeyboardZero(int keyCode) {
     if (window_.MacroTextActive()) return;
-    GridScroll scroll = window_.ScrollValues();
+    GridScroll scroll = window_.GridScrollValues();
     const GridScroll before = scroll;
     if (keyCode == vk::Right && window_.VisibleColumns() + scroll.column < kGridColumns) ++scroll.column;
     if (keyCode == vk::Left && scroll.column > 0) --scroll.column;
     if (keyCode == vk::Down && window_.VisibleRows() + scroll.row < kGridRows) ++scroll.row;
     if (keyCode == vk::Up && scroll.row > 0) --scroll.row;
-    if (!(scroll == before)) window_.SetScrollValues(scroll);
+    if (!(scroll == before)) window_.SetGridScroll(scroll);
 }
 
 void KeyDispatch::KeyboardOne(int keyCode, int) {
@@ -419,8 +420,8 @@ void KeyDispatch::KeyboardSelect() {
     if (window_.PickingClip() || m == shiftMarkPos_) return;
     shiftMarkPos_ = m;
     const std::optional<CellRef> cell = window_.CellAt(m);
-    if (!cell || window_.CellBackColor(*cell) != kPreviewColor || window_.CellCaption(*cell).isEmpty()) return;
-    const int grid = cell->grid == CellGrid::ClipboardSlots ? 1 : 2;
+    if (!cell || window_.CellColor(*cell) != kPreviewColor || window_.CellCaption(*cell).isEmpty()) return;
+    const int grid = int(cell->grid);
     if (window_.MarkedCount() > 0 && window_.MarkedGrid() != grid) window_.RestoreHighlightedCells();
     window_.ToggleMark(*cell);
     if (cell->grid == CellGrid::ClipboardSlots) state_.DragStartCell = cell->index;
@@ -428,10 +429,10 @@ void KeyDispatch::KeyboardSelect() {
 
 void KeyDispatch::ShowMarker() {
     const int m = state_.Views.CurrentView.MarkerCell;
-    const GridScroll now = window_.ScrollValues();
+    const GridScroll now = window_.GridScrollValues();
     const GridScroll scroll =
-        markerScroll(m, now, window_.VisibleRows(), window_.VisibleColumns(), window_.ScrollMaxima());
-    if (!(scroll == now)) window_.SetScrollValues(scroll);
+        markerScroll(m, now, window_.VisibleRows(), window_.VisibleColumns(), window_.GridScrollMaxima());
+    if (!(scroll == now)) window_.SetGridScroll(scroll);
     window_.ClearRelayoutPending();
     window_.PlaceMarker(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include "core/ports/port_types.h"
 #include "main_window/edit_frame.h"
 #include "main_window/function_button_placement.h"
+#include "main_window/paste_letters.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -70,9 +72,9 @@ public:
     virtual void StopTips() = 0;
     virtual void HideViewer() = 0;
 
-    virtual GridScroll ScrollValues() = 0;
-    virtual GridScroll ScrollMaxima() = 0;
-    virtual void SetScrollValues(GridScroll scroll) = 0;
+    virtual GridScroll GridScrollValues() = 0;
+    virtual GridScroll GridScrollMaxima() = 0;
+    virtual void SetGridScroll(GridScroll scroll) = 0;
     virtual int VisibleRows() = 0;
     virtual int VisibleColumns() = 0;
     virtual void ClearRelayoutPending() = 0;
@@ -82,7 +84,7 @@ public:
     // The cell at a grid position, none outside the layout.
     virtual std::optional<core::CellRef> CellAt(int position) = 0;
     virtual QString CellCaption(core::CellRef cell) = 0;
-    virtual core::ColorRef CellBackColor(core::CellRef cell) = 0;
+    virtual core::ColorRef CellColor(core::CellRef cell) = 0;
     // The cell's mouse-up handler (LibFrame_MouseUp, ClipFrame_MouseUp).
     virtual void ReleaseCell(core::CellRef cell, int button, int shift) = 0;
     // The cell's clip in the preview (LibShow, ClipShow).
@@ -117,14 +119,21 @@ public:
     // methods 2 and 3; drawing and pointers back.
     virtual void SwitchToSheet() = 0;
 
-    // The paste letters of methods 2 and 3.
-    virtual void KeyboardTwo(int keyCode) = 0;
-    virtual void KeyboardThree(int keyCode) = 0;
-    // PasteLettersMoved, read and cleared.
-    virtual bool TakePasteLettersMoved() = 0;
-    virtual void RedrawPasteLettersVertically() = 0;
-    // A typed letter or digit: the cell beside it clicked with the modifiers held.
-    virtual void PasteLetterTyped(int keyCode, int shift) = 0;
+};
+
+// What the main window's keys reach beyond the window: the commands, the paste letters, the
+// function buttons' releases, the view file and the pointer.
+class KeyboardCompanions {
+public:
+    virtual ~KeyboardCompanions() = default;
+    virtual KeyCommands& Commands() = 0;
+    virtual PasteLetterKeys& Letters() = 0;
+    virtual bool ButtonShown(FunctionButton button) = 0;
+    virtual void ReleaseButton(FunctionButton button) = 0;
+    // Utils.SaveView.
+    virtual void SaveView() = 0;
+    // The mouse pointer to a point of the screen, pixels.
+    virtual void MoveMouse(const QPoint& screenPixels) = 0;
 };
 
 // A new marker position for an arrow or paging key of method 1 (Edit.KeyboardOne); the same
@@ -143,7 +152,7 @@ std::optional<int> sheetOfLetter(int keyCode);
 // sets the key code to 0 to drop the key.
 class KeyDispatch {
 public:
-    KeyDispatch(core::AppState& state, KeyWindow& window, KeyCommands& commands);
+    KeyDispatch(core::AppState& state, KeyWindow& window, KeyCommands& commands, PasteLetterKeys& letters);
 
     void Form_KeyDown(int& keyCode, int shift);
     void Form_KeyUp(int& keyCode, int shift);
@@ -174,6 +183,7 @@ private:
     core::AppState& state_;
     KeyWindow& window_;
     KeyCommands& commands_;
+    PasteLetterKeys& letters_;
 
     bool altAlonePressed_ = false;
     bool altPrintScreenSeen_ = false;

@@ -15,6 +15,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "doubles/recording_keyboard.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
@@ -75,7 +76,8 @@ protected:
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                     state.ClipText, state.ResultText, picked, pickedThumb,
                                     state.CtrlClickInverted},
-                        [] { return QStringLiteral("View 1: Unnamed"); }},
+                        [] { return QStringLiteral("View 1: Unnamed"); },
+                        keyboard},
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
@@ -92,6 +94,7 @@ protected:
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
+    testing::RecordingKeyboard keyboard;
     testing::FakeGlobalKeys keys;
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};  // the preview and the floating column

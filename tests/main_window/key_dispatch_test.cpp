@@ -30,7 +30,7 @@ QString cellText(CellRef cell) {
 
 // The window as the keys see it: a grid whose positions are the sheet cells p - 1 except
 // positions 1..25, which hold the slots; every call is written down.
-class FakeKeyWindow : public KeyWindow {
+class FakeKeyWindow : public KeyWindow, public PasteLetterKeys {
 public:
     QStringList calls;
     GridScroll scroll;
@@ -54,9 +54,9 @@ public:
     void CloseWindow() override { calls << "CloseWindow"; }
     void StopTips() override {}
     void HideViewer() override { calls << "HideViewer"; }
-    GridScroll ScrollValues() override { return scroll; }
-    GridScroll ScrollMaxima() override { return maxima; }
-    void SetScrollValues(GridScroll s) override { scroll = s; }
+    GridScroll GridScrollValues() override { return scroll; }
+    GridScroll GridScrollMaxima() override { return maxima; }
+    void SetGridScroll(GridScroll s) override { scroll = s; }
     int VisibleRows() override { return rows; }
     int VisibleColumns() override { return columns; }
     void ClearRelayoutPending() override {}
@@ -67,7 +67,7 @@ public:
         return CellRef{CellGrid::Sheet, p - 26};
     }
     QString CellCaption(CellRef cell) override { return captions[positionOf(cell)]; }
-    ovanta::core::ColorRef CellBackColor(CellRef cell) override {
+    ovanta::core::ColorRef CellColor(CellRef cell) override {
         const auto found = colors.find(positionOf(cell));
         return found == colors.end() ? 0xFFFFFF : found->second;
     }
@@ -94,8 +94,10 @@ public:
     void KeyboardThree(int key) override { calls << QStringLiteral("KeyboardThree %1").arg(key); }
     bool TakePasteLettersMoved() override { return std::exchange(lettersMoved, false); }
     void RedrawPasteLettersVertically() override { calls << "RedrawVertically"; }
-    void PasteLetterTyped(int key, int shift) override {
+    void RedrawPasteLettersHorizontally() override { calls << "RedrawHorizontally"; }
+    bool PasteLetterTyped(int key, int shift) override {
         calls << QStringLiteral("Letter %1 s%2").arg(QChar(key)).arg(shift);
+        return true;
     }
 
 private:
@@ -142,7 +144,7 @@ struct Rig {
     ovanta::core::AppState state;
     FakeKeyWindow window;
     FakeKeyCommands commands;
-    KeyDispatch keys{state, window, commands};
+    KeyDispatch keys{state, window, commands, window};
 
     void type(int key, int shift) {
         int down = key;
@@ -173,7 +175,7 @@ protected:
     ovanta::core::AppState state;
     FakeKeyWindow window;
     FakeKeyCommands commands;
-    KeyDispatch keys{state, window, commands};
+    KeyDispatch keys{state, window, commands, window};
 };
 
 TEST(KeyCodes, QtKeysBecomeTheWindowsVirtualKeys) {
@@ -264,6 +266,7 @@ TEST(KeyDispatch, CommandKeysActOnlyWhenTheyCanAndEndTheKey) {
         {"Ctrl+C", 'C', kCtrl, [](Rig& t) { t.window.marked = 1; }, {"Copy"}},
         {"Ctrl+V onto an empty sheet cell", 'V', kCtrl,
          [](Rig& t) {
+             t.state.Views.CurrentView.Keyboard = 1;
              t.commands.cellsToPaste = true;
              t.state.Views.CurrentView.MarkerCell = 40;
          },
