@@ -1220,6 +1220,10 @@ main_window::EditWindow* Program::editWindow() const {
     return graph_->mainWindow.window();
 }
 
+main_window::KeyboardMethod& Program::keyboardMethod() {
+    return graph_->keyboardMethod;
+}
+
 QWidget* Program::welcomeWindow() const {
     return graph_->welcome.data();
 }
