@@ -92,6 +92,7 @@
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_drop_window.h"
+#include "main_window/edit_paste_letters.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
@@ -258,6 +259,10 @@ struct Program::Graph {
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, functionButtons};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
+    // The paste letters on the grid and the view's keyboard pasting method.
+    main_window::EditPasteLetters editLetters{mainWindow, functionButtons};
+    main_window::PasteLetters pasteLetters{editLetters, editLetters};
+    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, mainWindowStandIn, editLetters, yearPlanner};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     // The script's windows; the guard and the marker they write the mouse position through
@@ -289,7 +294,7 @@ struct Program::Graph {
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.
-    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
+    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn, keyboardMethod};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
@@ -616,9 +621,7 @@ void Program::Graph::startWatcher() {
     };
     watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
-    watcherServices.FollowScroll = [this] {
-        if (main_window::EditWindow* window = mainWindow.window()) window->FollowScroll();
-    };
+    watcherServices.FollowScroll = [this] { keyboardMethod.FollowScroll(); };
     watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
     watcherServices.SaveViewWhenMoved = [this] { windowView.SaveViewWhenMoved(); };
     watcherServices.FollowMonitors = [this] { return windowView.FollowMonitors(); };
@@ -960,7 +963,7 @@ void Program::Graph::deferViewReset(int mode) {
 
 void Program::Graph::startKeyboardWatcher() {
     toggle =
-        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn,
+        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, keyboardMethod,
                                                       services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
@@ -1130,6 +1133,7 @@ void Program::Graph::addMainWindowSteps(core::StartUpServices& steps) {
     };
     steps.ShowCurrentView = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->ShowCurrentView();
+        keyboardMethod.ShowViewMethod();
     };
 }
 
@@ -1138,7 +1142,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     instances = std::move(channel);
     startUp = std::make_unique<core::StartUp>(
         services, app, files, *instances, inbox,
-        core::StartUpWindows{mainWindow, mainWindow, preview, mainWindowStandIn, buttonSize},
+        core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize},
         &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
@@ -1214,6 +1218,10 @@ QStringList Program::standInsByAbsence() const {
 
 main_window::EditWindow* Program::editWindow() const {
     return graph_->mainWindow.window();
+}
+
+main_window::KeyboardMethod& Program::keyboardMethod() {
+    return graph_->keyboardMethod;
 }
 
 QWidget* Program::welcomeWindow() const {

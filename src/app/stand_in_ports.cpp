@@ -100,24 +100,12 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::CreatePasteLetterLabels(const QStringList&) {
-    StandIn("the main window: CreatePasteLetterLabels");
-}
-
-void StandInMainWindow::HidePasteLetters() {
-    StandIn("the main window: HidePasteLetters");
-}
-
-void StandInMainWindow::RedrawPasteLettersVertically() {
-    StandIn("the main window: RedrawPasteLettersVertically");
-}
-
-void StandInMainWindow::RedrawPasteLettersHorizontally() {
-    StandIn("the main window: RedrawPasteLettersHorizontally");
-}
-
 void StandInMainWindow::ShowMarker() {
     StandIn("the main window: ShowMarker");
+}
+
+void StandInMainWindow::SetMarkerVisible(bool) {
+    StandIn("the main window: SetMarkerVisible");
 }
 
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {

@@ -8,11 +8,11 @@
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
-#include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
+#include "main_window/keyboard_method.h"
 #include "menus_options/menus_options.h"
 
 #include "core/ports/graphics_editor_port.h"
@@ -254,14 +254,14 @@ public:
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the floating column, the screen-edge tab, the screen marker, the menus the preview
-// asks about, the menu commands, the keyboard pasting aids and the
+// asks about, the menu commands, the keyboard marker and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
 class StandInMainWindow : public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
                           public core::MenuCommandsPort,
-                          public core::KeyboardPastingPort {
+                          public main_window::KeyboardMarker {
 public:
     // What the preview asks of the menus.
     bool MenuOpen();
@@ -289,11 +289,8 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-    void CreatePasteLetterLabels(const QStringList& captions) override;
-    void HidePasteLetters() override;
-    void RedrawPasteLettersVertically() override;
-    void RedrawPasteLettersHorizontally() override;
     void ShowMarker() override;
+    void SetMarkerVisible(bool visible) override;
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,

@@ -732,7 +732,7 @@ bool EditWindow::TakeRelayoutPending() {
     return pending;
 }
 
-void EditWindow::FollowScroll() {
+FollowScrollResult EditWindow::FollowScroll() {
     core::ViewRecord& view = c_.state.Views.CurrentView;
     const FollowScrollResult result =
         main_window::FollowScroll(view.Keyboard, ScrollValues(), layout_.metrics().VisibleRows,
@@ -742,6 +742,27 @@ void EditWindow::FollowScroll() {
         view.MarkerCell = qint16(*result.markerCell);
         PlaceMarker();
     }
+    return result;
+}
+
+void EditWindow::setPasteLetterCaptions(const QStringList& captions) {
+    cells_.letterCaptions = captions;
+}
+
+void EditWindow::ShowPasteLetter(int label, int position) {
+    layout_.ShowLetter(label, position, pasteLetterWidth());
+}
+
+void EditWindow::HidePasteLetterLabels() {
+    layout_.HideLetters();
+}
+
+double EditWindow::pasteLetterWidth() const {
+    // MaskChar(0): wide enough for its widest caption in the letters' bold font, on whole pixels.
+    QFont font = grid_->cellFont();
+    font.setBold(true);
+    const double pixels = std::ceil(QFontMetricsF(font).horizontalAdvance(QStringLiteral(" W"))) + 6;
+    return pixels * kTwips;
 }
 
 bool EditWindow::NewestSlotOutOfSight() const {

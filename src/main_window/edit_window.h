@@ -236,8 +236,17 @@ public:
     void UnhookEditWheel() { wheel_.unhook(); }
     // The tip window closed (a rebuild, the shutdown).
     void UnloadTips() { StopTips(); }
-    void FollowScroll();
+    main_window::FollowScrollResult FollowScroll();
     const PasteLetterBlocks& pasteLetters() const { return letters_; }
+    PasteLetterBlocks& pasteLetters() { return letters_; }
+    // The paste letters on the grid: their captions, one label at the cell of a grid position
+    // (the cell narrowed by MaskChar(0)'s width), and all of them taken off.
+    void setPasteLetterCaptions(const QStringList& captions);
+    void ShowPasteLetter(int label, int position);
+    void HidePasteLetterLabels();
+    double pasteLetterWidth() const;
+    // The window lays itself out again on the watcher's next tick.
+    void SetRelayoutPending() { relayoutPending_ = true; }
     // The grid is scrolled so that the newest slot is out of sight.
     bool NewestSlotOutOfSight() const;
 

@@ -28,6 +28,7 @@ struct GridCells {
     std::array<CellLook, core::kSlotCount> slotLooks{};
     std::array<CellLook, core::kSheetCellCount> cellLooks{};
     QStringList numberCaptions;  // "001" .. "558"
+    QStringList letterCaptions;  // the paste letters " A" .. " 9"
     core::ColorRef numberColor = 0x808080;
     bool numberBold = false;
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/ports/keyboard_pasting_port.h"
+#include "main_window/follow_scroll.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -29,8 +30,8 @@ public:
     virtual ~KeyboardMethodWindow() = default;
     // ShowSlotNumbers off and the cell numbers taken off the grid.
     virtual void HideSlotNumberLabels() = 0;
-    // Utils.FollowScroll: the marker or the letters brought back into the visible cells.
-    virtual void FollowScroll() = 0;
+    // Utils.FollowScroll: the marker or the letters' blocks brought back into the visible cells.
+    virtual FollowScrollResult FollowScroll() = 0;
     // The function buttons show their large captions ("Net" reads "Net").
     virtual bool LargeButtonsShown() = 0;
     virtual void SetDialButtonCaption(const QString& caption) = 0;
@@ -53,6 +54,9 @@ public:
     // The shown view's own method put on the window again (start-up, a view switch): the letters
     // where the view keeps them, or the marker.
     void ShowViewMethod();
+    // Utils.FollowScroll after the grid scrolled: the marker into sight, or the letters drawn
+    // again where their blocks moved.
+    void FollowScroll();
 
     // KeyboardPastingPort
     void CreatePasteLetterLabels(const QStringList& captions) override;

@@ -24,6 +24,8 @@ std::optional<int> pasteLetterOfKey(int virtualKey);
 class PasteLetterGrid {
 public:
     virtual ~PasteLetterGrid() = default;
+    // The labels MaskChar(0..34) made with these captions, all hidden.
+    virtual void CreateLetterLabels(const QStringList& captions) = 0;
     virtual GridScroll ScrollValues() = 0;
     // False when the grid cannot scroll there.
     virtual bool SetScrollValues(GridScroll scroll) = 0;
@@ -31,8 +33,9 @@ public:
     virtual int VisibleColumns() = 0;
     // PositionMap: the cell at a grid position 1..558, none outside the layout.
     virtual std::optional<core::CellRef> CellAtPosition(int position) = 0;
-    // Label `label` stands at the cell's left, the cell narrowed by the label's width.
-    virtual void ShowLetter(int label, core::CellRef cell) = 0;
+    // Label `label` stands at the left of the cell at the grid position, the cell narrowed by
+    // the label's width.
+    virtual void ShowLetter(int label, int position) = 0;
     // Every label hidden, every narrowed cell back at its full width.
     virtual void HideLetters() = 0;
     // Where the blocks stand; the view saves them.
@@ -91,13 +94,17 @@ public:
     // The cell a label stands beside (its Tag), none when the label is not in use.
     std::optional<core::CellRef> tag(int label) const;
     bool pasteLettersMoved() const { return moved_; }
+    PasteLetterGrid& grid() { return grid_; }
 
 private:
-    void place(int label, int position);
+    // The label beside the cell at the grid position; false when no cell stands there.
+    bool place(int label, int position);
+    bool RedrawHorizontally();
 
     PasteLetterGrid& grid_;
     PasteLetterClicks& clicks_;
-    std::array<std::optional<core::CellRef>, kPasteLetterCount> tags_{};
+    // The grid position of each label's cell; 0 while the label is not in use.
+    std::array<int, kPasteLetterCount> tags_{};
     bool moved_ = false;
 };
 
