@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/store/app_state.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/click_road.h"
 #include "main_window/grid_layout.h"
 #include "main_window/hover_rules.h"
@@ -20,8 +21,6 @@ using core::CellRef;
 constexpr int kAltOnly = modifier::Alt;
 constexpr int kCtrlOnly = modifier::Ctrl;
 constexpr int kShiftOnly = modifier::Shift;
-constexpr int kDeletedSheet = 98;
-constexpr int kHistorySheet = 99;
 constexpr int kSheetCount = 20;
 constexpr int kHotKeyView = 8;
 constexpr int kMacroView = 9;
@@ -94,8 +93,8 @@ int neighbourSheet(int sheet, bool up) {
 
 std::optional<int> sheetOfLetter(int keyCode) {
     if (keyCode >= 'A' && keyCode <= 'T') return keyCode - 'A';
-    if (keyCode == 'U') return kDeletedSheet;
-    if (keyCode == 'V') return kHistorySheet;
+    if (keyCode == 'U') return core::kDeletedSheet;
+    if (keyCode == 'V') return core::kHistorySheet;
     return std::nullopt;
 }
 
@@ -169,7 +168,7 @@ void KeyDispatch::Form_KeyUp(int& keyCode, int shift) {
                                keyCode == kOemMinus)) {
         const bool up = keyCode == vk::Add || keyCode == kOemPlus;
         const int sheet = neighbourSheet(state_.Views.CurrentView.Sheet, up);
-        keyCode = sheet == kDeletedSheet ? 'U' : sheet == kHistorySheet ? 'V' : 'A' + sheet;
+        keyCode = sheet == core::kDeletedSheet ? 'U' : sheet == core::kHistorySheet ? 'V' : 'A' + sheet;
         shift = kShiftOnly;
     }
     if (shift == kShiftOnly) {
@@ -234,8 +233,8 @@ bool KeyDispatch::commandStages(int& keyCode, int shift) {
             case 'V': {
                 const int sheet = state_.Views.CurrentView.Sheet;
                 const std::optional<CellRef> cell = window_.CellAt(state_.Views.CurrentView.MarkerCell);
-                if (commands_.CellsToPaste() && method() == keyboard_method::Marker && sheet != kDeletedSheet &&
-                    sheet != kHistorySheet && cell && cell->grid == CellGrid::Sheet &&
+                if (commands_.CellsToPaste() && method() == keyboard_method::Marker && sheet != core::kDeletedSheet &&
+                    sheet != core::kHistorySheet && cell && cell->grid == CellGrid::Sheet &&
                     window_.CellCaption(*cell).isEmpty())
                     commands_.MenuEditPaste();
                 return true;

@@ -240,7 +240,7 @@ TEST_F(KeyDispatchTest, AltLettersOpenTheirMenusAndOtherAltKeysDoNothing) {
     window.calls.clear();
     commands.calls.clear();
     EXPECT_EQ(type('Z', kAlt), 0) << "dropped: types nothing";
-    EXPECT_TRUE(everything().isEmpty()) << everything().join(", ");
+    EXPECT_TRUE(everything().isEmpty()) << everything().join(", ").toStdString();
 }
 
 TEST(KeyDispatch, CommandKeysActOnlyWhenTheyCanAndEndTheKey) {
@@ -319,8 +319,8 @@ TEST(KeyDispatch, CommandKeysActOnlyWhenTheyCanAndEndTheKey) {
             c.setUp(t);
             t.type(c.key, c.shift);
             // No key that is a command also clicks the cell beside a paste letter.
-            EXPECT_EQ(t.commands.calls, c.expected) << t.commands.calls.join(", ");
-            for (const QString& call : t.window.calls) EXPECT_FALSE(call.startsWith("Letter")) << call;
+            EXPECT_EQ(t.commands.calls, c.expected) << t.commands.calls.join(", ").toStdString();
+            for (const QString& call : t.window.calls) EXPECT_FALSE(call.startsWith("Letter")) << call.toStdString();
         }
     }
 }
@@ -556,7 +556,7 @@ TEST_F(KeyDispatchTest, MethodOneLettersPressTheShownFunctionButtons) {
         window.calls.clear();
         window.shown = c.shown;
         type(c.key);
-        EXPECT_EQ(window.calls, c.expected) << window.calls.join(", ");
+        EXPECT_EQ(window.calls, c.expected) << window.calls.join(", ").toStdString();
     }
     window.calls.clear();
     int key = 'H';
