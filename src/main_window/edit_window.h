@@ -321,7 +321,8 @@ public:
     bool markerVisible() const;
     // The marker's place, pixels in the grid widget.
     QRect markerRect() const;
-    // The marker shown on the cell a search found, hidden again by TimerMarkerClear.
+    // The marker shown on the cell a search found; outside method 1 TimerMarkerClear hides it
+    // again.
     void ShowSearchMarker(int position);
     QTimer* TimerMarkerClear = nullptr;
     QLabel* jumpFrame() const { return JumpFrame; }

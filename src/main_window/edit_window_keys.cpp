@@ -183,7 +183,8 @@ QRect EditWindow::markerRect() const {
 void EditWindow::ShowSearchMarker(int position) {
     c_.state.Views.CurrentView.MarkerCell = qint16(position);
     PlaceMarker(false);
-    TimerMarkerClear->start();
+    // The marker of the arrow keys stays; any other goes again after a while.
+    if (c_.state.Views.CurrentView.Keyboard != keyboard_method::Marker) TimerMarkerClear->start();
 }
 
 void EditWindow::HideMacroText() {
