@@ -104,7 +104,7 @@ bool EditWindow::previewKey(QObject* watched, QKeyEvent* event) {
     // A key goes first to the focus widget and then up its parents: take it at the first.
     QWidget* focus = QApplication::focusWidget();
     QWidget* first = focus && focus->window() == this ? focus : this;
-    if (unloading_ || watched != first || !isActiveWindow()) return false;
+    if (unloading_ || watched != first) return false;
     const bool pressed = event->type() == QEvent::KeyPress;
     // X11 repeats a held key as release and press pairs; only the presses count, as repeats.
     if (!pressed && event->isAutoRepeat()) return true;

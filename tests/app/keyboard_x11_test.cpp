@@ -54,7 +54,7 @@ TEST_F(KeyboardOnX11, DownDownEnterPastesTheClipTwoRowsBelowTheMarker) {
         << "the receiver did not become the paste target";
     // Three captures: the first ends in the third slot, two rows below the first.
     for (const char* text : {"two rows down", "one row down", "at the marker"}) {
-        auto copier = startXclipCopy(QString::fromLatin1(text));
+        auto copier = startXclipCopy(QByteArray(text));
         ASSERT_TRUE(copier);
         ASSERT_TRUE(waitUntil(
             [&] { return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QString::fromLatin1(text); },
@@ -65,14 +65,13 @@ TEST_F(KeyboardOnX11, DownDownEnterPastesTheClipTwoRowsBelowTheMarker) {
     ASSERT_TRUE(window->gridLayout().cellAt(first + 2) == (core::CellRef{CellGrid::ClipboardSlots, 2}))
         << "the slots stand down the first column";
 
-    program.state().Views.CurrentView.MarkerCell = qint16(first);
     program.keyboardMethod().MovePasteLetters(1);
     EXPECT_TRUE(window->markerVisible());
 
     ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    for (const char* key : {"Home", "Down", "Down"})
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(key)}));
     ASSERT_TRUE(waitUntil([&] { return program.state().Views.CurrentView.MarkerCell == first + 2; }, 3000))
         << "the marker stands at " << program.state().Views.CurrentView.MarkerCell;
     EXPECT_TRUE(window->markerRect().contains(window->gridView()->mapFromGlobal(QCursor::pos())))
