@@ -282,7 +282,6 @@ void EditWindow::ShowInPreview(CellRef cell) {
 
 void EditWindow::ToggleMark(CellRef cell) {
     selection_.ToggleMark(cell);
-    if (cell.grid == CellGrid::ClipboardSlots) c_.state.DragStartCell = cell.index;
     grid_->update();
 }
 

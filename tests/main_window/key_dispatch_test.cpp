@@ -220,7 +220,6 @@ TEST_F(KeyDispatchTest, AltAloneOpensTheViewMenuButNotAfterAltPrintScreen) {
     keys.Form_KeyUp(key, 0);
     EXPECT_TRUE(commands.calls.isEmpty());
 
-    type(vk::Alt, kAlt);  // Alt's own press carries its bit; its release none
     key = vk::Alt;
     keys.Form_KeyDown(key, kAlt);
     key = vk::Alt;
@@ -463,7 +462,7 @@ TEST_F(KeyDispatchTest, ThreeDigitsJumpToACell) {
     const Case cases[] = {
         {"1, 2, 5", {'1', '2', '5'}, 125},
         {"keypad 0, 0, 7", {vk::Numpad0, vk::Numpad0, vk::Numpad0 + 7}, 7},
-        {"1, X clears", {'1', 'X', '5', '5'}, 300},
+        {"1, X clears", {'1', 'X', '5', '5', '5'}, 555},
         {"0, 0, 0 is ignored", {'0', '0', '0'}, 300},
         {"beyond 558", {'5', '5', '9'}, 300},
     };
@@ -472,9 +471,10 @@ TEST_F(KeyDispatchTest, ThreeDigitsJumpToACell) {
         setMarker(300);
         for (const int key : c.keys) type(key);
         EXPECT_EQ(marker(), c.expected);
-        EXPECT_TRUE(keys.jumpDigits().isEmpty() || c.keys.size() < 3);
+        EXPECT_TRUE(keys.jumpDigits().isEmpty());
     }
     setMarker(300);
+    window.scroll = {4, 10};
     window.calls.clear();
     type('1');
     type('2');
