@@ -999,10 +999,6 @@ QSize EditWindow::takeSnappedSize() {
 
 bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (watched == MakroText && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
-        keys_->setMacroTextFocused(type == QEvent::FocusIn);
-        return false;
-    }
     if (watched == JumpFrame && type == QEvent::MouseButtonRelease) {
         keys_->MarkerJump(platform::vk::Backspace);
         return true;

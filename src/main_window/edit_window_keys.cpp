@@ -1,6 +1,8 @@
 // The main window's keys: the key preview, the keyboard marker, the cell jump's box and the
 // macro abbreviation's text box.
 #include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -78,7 +80,6 @@ void EditWindow::buildKeyControls() {
     MakroText = new QLineEdit(grid_);
     MakroText->setObjectName(QStringLiteral("MakroText"));
     MakroText->setMaxLength(kMacroLength);
-    MakroText->installEventFilter(this);
     MakroText->hide();
     connect(MakroText, &QLineEdit::textChanged, this, [this](const QString& text) {
         // Every change shows at once on the label the box edits.
@@ -101,9 +102,10 @@ void EditWindow::buildKeyControls() {
 }
 
 bool EditWindow::previewKey(QObject* watched, QKeyEvent* event) {
-    // A key goes first to the focus widget and then up its parents: take it at the first.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* first = focus && focus->window() == this ? focus : this;
+    // A key goes first to the window's focus widget, or to the window when none has the focus,
+    // and then up its parents: take it at the first.
+    QWidget* focus = focusWidget();
+    QWidget* first = focus ? focus : this;
     if (unloading_ || watched != first) return false;
     const bool pressed = event->type() == QEvent::KeyPress;
     // X11 repeats a held key as release and press pairs; only the presses count, as repeats.
@@ -255,7 +257,7 @@ void EditWindow::ClearRelayoutPending() {
 }
 
 bool EditWindow::MacroTextActive() {
-    return MakroText->isVisible() && MakroText->hasFocus();
+    return MakroText->isVisible() && focusWidget() == MakroText;
 }
 
 std::optional<CellRef> EditWindow::CellAt(int position) {

@@ -350,7 +350,7 @@ void KeyDispatch::Form_KeyPress(int& keyAscii, int shift) {
         keyAscii = 0;
         return;
     }
-    if (!macroTextFocused_) return;
+    if (!window_.MacroTextActive()) return;
     if (keyAscii >= 'A' && keyAscii <= 'Z') keyAscii += 'a' - 'A';
     if ((shift & modifier::Shift) && !(keyAscii >= 'a' && keyAscii <= 'z')) keyAscii = 0;
 }

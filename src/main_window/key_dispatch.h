@@ -78,7 +78,7 @@ public:
     virtual int VisibleRows() = 0;
     virtual int VisibleColumns() = 0;
     virtual void ClearRelayoutPending() = 0;
-    // MakroText is the active control.
+    // MakroText is the active control (MacroTextFocused).
     virtual bool MacroTextActive() = 0;
 
     // The cell at a grid position, none outside the layout.
@@ -166,9 +166,6 @@ public:
     void ShowMarker();
     void MarkerJump(int keyCode);
 
-    // The text box MakroText has the focus.
-    void setMacroTextFocused(bool focused) { macroTextFocused_ = focused; }
-    bool macroTextFocused() const { return macroTextFocused_; }
     const QString& jumpDigits() const { return jumpDigits_; }
     bool jumpFrameShown() const { return !jumpDigits_.isEmpty(); }
 
@@ -188,7 +185,6 @@ private:
     bool altAlonePressed_ = false;
     bool altPrintScreenSeen_ = false;
     int shiftMarkPos_ = -1;
-    bool macroTextFocused_ = false;
     QString jumpDigits_;
     bool jumpViewerSaved_ = false;
     int jumpSavedViewer_ = 0;

@@ -43,10 +43,12 @@ void click(QWidget* widget, QPoint at = {2, 2}, Qt::MouseButton button = Qt::Lef
     QApplication::sendEvent(widget, &release);
 }
 
-// A key pressed and released on the widget, as the window system sends it; `repeated` sends the
+// A key pressed and released in the window, as the window system sends it; `repeated` sends the
 // pair that X11 makes of a held key.
-void typeKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+void typeKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString& text = {}, bool repeated = false) {
+    // The window system sends a key to the window's focus widget.
+    QWidget* widget = window->focusWidget() ? window->focusWidget() : window;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeated);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeated);
@@ -665,9 +667,10 @@ TEST_F(EditWindowTest, AMacroLabelsClickOpensItsTextBoxWhichTakesLowerCaseLetter
     ASSERT_TRUE(text->isVisible());
     EXPECT_EQ(text->selectedText(), QStringLiteral("sig"));
     EXPECT_EQ(text->maxLength(), 20);
-    typeKey(text, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
-    typeKey(text, Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
-    typeKey(text, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    ASSERT_EQ(window->focusWidget(), text);
+    typeKey(window.get(), Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    typeKey(window.get(), Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
+    typeKey(window.get(), Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
     EXPECT_EQ(text->text(), QStringLiteral("a,"));
     EXPECT_EQ(window->gridLayout().hotKeyLabels()[1].caption, QStringLiteral("a,")) << "the label follows";
 

@@ -634,7 +634,7 @@ TEST_F(KeyDispatchTest, TheMacroTextTakesLowerCaseAndWithShiftOnlyLetters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        keys.setMacroTextFocused(c.focused);
+        window.macroTextActive = c.focused;
         int key = c.typed;
         keys.Form_KeyPress(key, c.shift);
         EXPECT_EQ(key, c.expected);
