@@ -704,7 +704,7 @@ void EditWindow::applyScroll() {
     grid_->setOffset(offset - QPointF(viewport.topLeft()));
     placeNotices();
     placeFingers();
-    if (Marker && !Marker->isHidden()) placeMarkerWidget();
+    placeMarkerWidget();
     relayoutPending_ = true;
 }
 

@@ -420,7 +420,8 @@ private:
     void buildKeyControls();
     // The key preview: true when the key goes no further.
     bool previewKey(QObject* watched, QKeyEvent* event);
-    void placeMarkerWidget();
+    // The marker on its cell, shown or not; false when no cell stands at its position.
+    bool placeMarkerWidget();
     void hotKeyLabelClicked(int label, bool bothButtons);
 
     void buildControls();

@@ -139,23 +139,17 @@ void EditWindow::PlaceMarker() {
 }
 
 void EditWindow::PlaceMarker(bool moveMouse) {
-    Marker->show();
-    Marker->raise();
-    placeMarkerWidget();
-    if (!moveMouse || !Marker->isVisible()) return;
+    if (!placeMarkerWidget() || !moveMouse) return;
     const QRect box = Marker->geometry();
     const QPoint inGrid(box.left() + core::twipsToPixel(kPointerInset), box.top() + box.height() / 2);
     c_.keyboard.MoveMouse(grid_->mapToGlobal(inGrid));
 }
 
-void EditWindow::placeMarkerWidget() {
-    if (!Marker || !layout_.laidOut()) return;
+bool EditWindow::placeMarkerWidget() {
+    if (!Marker || !layout_.laidOut()) return false;
     const int position = c_.state.Views.CurrentView.MarkerCell;
     const std::optional<CellRef> cell = layout_.cellAt(position);
-    if (!cell) {
-        Marker->hide();
-        return;
-    }
+    if (!cell) return false;
     TwipsBox box = layout_.place(*cell);
     if (layout_.slotNumbersShown()) {
         const double right = box.Left + box.Width;
@@ -164,11 +158,14 @@ void EditWindow::placeMarkerWidget() {
     }
     const QPointF offset = grid_->offset();
     Marker->setGeometry(core::twipsToPixels({box.Left + offset.x(), box.Top + offset.y(), box.Width, box.Height}));
+    return true;
 }
 
 void EditWindow::SetMarkerVisible(bool visible) {
     if (visible) {
         PlaceMarker(false);
+        Marker->show();
+        Marker->raise();
     } else {
         Marker->hide();
     }
@@ -184,7 +181,7 @@ QRect EditWindow::markerRect() const {
 
 void EditWindow::ShowSearchMarker(int position) {
     c_.state.Views.CurrentView.MarkerCell = qint16(position);
-    PlaceMarker(false);
+    SetMarkerVisible(true);
     // The marker of the arrow keys stays; any other goes again after a while.
     if (c_.state.Views.CurrentView.Keyboard != keyboard_method::Marker) TimerMarkerClear->start();
 }

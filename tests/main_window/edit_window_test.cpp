@@ -621,6 +621,7 @@ namespace {
 TEST_F(EditWindowTest, TheWindowTakesItsKeysFirstAndTheMarkerLeadsThePointerToThePaste) {
     state.Views.CurrentView.Keyboard = 1;
     state.Views.CurrentView.MarkerCell = 26;  // sheet cell 0
+    window->SetMarkerVisible(true);
     for (int i = 0; i < 3; ++i) typeKey(window.get(), Qt::Key_Down);
     EXPECT_EQ(state.Views.CurrentView.MarkerCell, 29);
     ASSERT_TRUE(window->markerVisible());
