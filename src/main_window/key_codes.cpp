@@ -23,7 +23,7 @@ constexpr int kOemBackslash = 220;
 constexpr int kOemCloseBracket = 221;
 constexpr int kOemQuote = 222;
 
-constexpr std::array<std::pair<int, int>, 63> kKeys{{
+constexpr std::array<std::pair<int, int>, 64> kKeys{{
     {Qt::Key_Escape, vk::Escape},
     {Qt::Key_Tab, vk::Tab},
     {Qt::Key_Backtab, vk::Tab},
@@ -34,6 +34,7 @@ constexpr std::array<std::pair<int, int>, 63> kKeys{{
     {Qt::Key_Delete, vk::Delete},
     {Qt::Key_Pause, vk::Pause},
     {Qt::Key_Print, vk::PrintScreen},
+    {Qt::Key_SysReq, vk::PrintScreen},  // Print Screen with Alt held
     {Qt::Key_Home, vk::Home},
     {Qt::Key_End, vk::End},
     {Qt::Key_Left, vk::Left},

@@ -191,7 +191,7 @@ TEST(KeyCodes, QtKeysBecomeTheWindowsVirtualKeys) {
         {Qt::Key_Minus, true, vk::Subtract}, {Qt::Key_Equal, false, 187},   {Qt::Key_Plus, false, 187},
         {Qt::Key_Minus, false, 189},      {Qt::Key_Underscore, false, 189}, {Qt::Key_Exclam, false, '1'},
         {Qt::Key_Return, false, vk::Enter}, {Qt::Key_Enter, true, vk::Enter}, {Qt::Key_Escape, false, vk::Escape},
-        {Qt::Key_Print, false, vk::PrintScreen}, {Qt::Key_Alt, false, vk::Alt}, {Qt::Key_Down, false, vk::Down},
+        {Qt::Key_Print, false, vk::PrintScreen}, {Qt::Key_SysReq, false, vk::PrintScreen}, {Qt::Key_Alt, false, vk::Alt}, {Qt::Key_Down, false, vk::Down},
         {Qt::Key_PageDown, false, vk::PageDown}, {Qt::Key_Delete, false, vk::Delete},
         {Qt::Key_unknown, false, 0},
     };
