@@ -24,6 +24,7 @@
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
 #include "app/program_icons.h"
+#include "app/program_keyboard.h"
 #include "app/program_logon.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
@@ -92,6 +93,7 @@
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_drop_window.h"
+#include "main_window/edit_keyboard_marker.h"
 #include "main_window/edit_paste_letters.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
@@ -239,6 +241,9 @@ struct Program::Graph {
         {app, look, dataFiles, services.shell, editor, windowView, preview, paste}};
     main_window::MainWindowButtons functionButtons{
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
+    // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
+    ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, viewSwitch, pasteLetters,
+                                     functionButtons, windowView, services.keyInjector, menusStandIn}};
     main_window::EditContext editContext{
         look,
         app,
@@ -253,7 +258,8 @@ struct Program::Graph {
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
-        [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
+        [this] { return viewNames.value(app.Settings.Record.CurrentView); },
+        keyboardProgram};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
@@ -262,7 +268,8 @@ struct Program::Graph {
     // The paste letters on the grid and the view's keyboard pasting method.
     main_window::EditPasteLetters editLetters{mainWindow, functionButtons};
     main_window::PasteLetters pasteLetters{editLetters, editLetters};
-    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, mainWindowStandIn, editLetters,
+    main_window::EditKeyboardMarker keyboardMarker{mainWindow};
+    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters,
                                                yearPlanner};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};

@@ -100,14 +100,6 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::ShowMarker() {
-    StandIn("the main window: ShowMarker");
-}
-
-void StandInMainWindow::SetMarkerVisible(bool) {
-    StandIn("the main window: SetMarkerVisible");
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }

@@ -142,6 +142,14 @@ public:
     // What the main window asks of the Copy menu beyond the port.
     // EditHooks::MenuCopyCopyWhat: the capture mode the menu chooses.
     void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
+
+    // What the main window's keys ask of the menus: a drop-down menu opened, and the commands
+    // that only the menus start.
+    void OpenMenu(int) { StandIn("the menus and options: the main window's drop-down menus"); }
+    void MenuToolsBackup() { StandIn("the menus and options: MenuToolsBackup"); }
+    void MenuToolsYPStartNow() { StandIn("the menus and options: MenuToolsYPStartNow"); }
+    void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
+    void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
@@ -254,14 +262,13 @@ public:
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the floating column, the screen-edge tab, the screen marker, the menus the preview
-// asks about, the menu commands, the keyboard marker and the
+// asks about, the menu commands and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
 class StandInMainWindow : public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
-                          public core::MenuCommandsPort,
-                          public main_window::KeyboardMarker {
+                          public core::MenuCommandsPort {
 public:
     // What the preview asks of the menus.
     bool MenuOpen();
@@ -289,8 +296,6 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-    void ShowMarker() override;
-    void SetMarkerVisible(bool visible) override;
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,

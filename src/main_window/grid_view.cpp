@@ -184,6 +184,11 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
             emit numberClicked(pressed.position, buttonBits(event->button()));
         return;
     }
+    if (pressed.kind == GridLayout::Hit::Kind::HotKeyLabel) {
+        if (layout_.hitTest(backgroundPoint(event->position())).label == pressed.label)
+            emit hotKeyLabelClicked(pressed.label, bothButtons_);
+        return;
+    }
     if (pressed.kind != GridLayout::Hit::Kind::Cell) return;
     const QPointF inCell = backgroundPoint(event->position()) -
                            QPointF(layout_.place(pressed.cell).Left, layout_.place(pressed.cell).Top);
