@@ -269,7 +269,8 @@ struct Program::Graph {
     main_window::EditPasteLetters editLetters{mainWindow, functionButtons};
     main_window::PasteLetters pasteLetters{editLetters, editLetters};
     main_window::EditKeyboardMarker keyboardMarker{mainWindow};
-    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters, yearPlanner};
+    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters,
+                                               yearPlanner};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     // The script's windows; the guard and the marker they write the mouse position through
@@ -301,7 +302,8 @@ struct Program::Graph {
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.
-    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn, keyboardMethod};
+    ViewSwitch viewSwitch{app,        dataFiles,         mainWindow,    keyboardHook,
+                          windowView, mainWindowStandIn, keyboardMethod};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};

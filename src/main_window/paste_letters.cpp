@@ -33,7 +33,8 @@ QStringList pasteLetterCaptions() {
 std::optional<int> pasteLetterOfKey(int virtualKey) {
     if (virtualKey >= 'A' && virtualKey <= 'Z') return virtualKey - 'A';
     if (virtualKey >= '1' && virtualKey <= '9') return 26 + virtualKey - '1';
-    if (virtualKey >= vk::Numpad0 + 1 && virtualKey <= vk::Numpad0 + 9) return 26 + virtualKey - vk::Numpad0 - 1;
+    if (virtualKey >= vk::Numpad0 + 1 && virtualKey <= vk::Numpad0 + 9)
+        return 26 + virtualKey - vk::Numpad0 - 1;
     return std::nullopt;
 }
 
@@ -66,8 +67,8 @@ bool PasteLetters::ShowPasteLettersHorizontally() {
         count = kNarrowLetters;
     }
     for (int j = 0; j < count; ++j) {
-        int position = b.HLetterColumn * kGridRows + b.HLetterRow + (j / b.HLetterRows) * kGridRows +
-                       j % b.HLetterRows;
+        int position =
+            b.HLetterColumn * kGridRows + b.HLetterRow + (j / b.HLetterRows) * kGridRows + j % b.HLetterRows;
         if (position == 0) position = 1;
         if (!place(j, position)) {
             // A block that runs off the grid shows no letters at all.
@@ -156,7 +157,8 @@ void PasteLetters::KeyboardTwo(int keyCode) {
             if (b.LetterRow + kVerticalLetters < bottom) {
                 b.LetterRow = bottom - kVerticalLetters;
             } else if (rows + scroll.row < kGridRows) {
-                b.LetterRow = scroll.row + rows - kVerticalLetters < 0 ? 0 : scroll.row + rows - (kVerticalLetters - 1);
+                b.LetterRow =
+                    scroll.row + rows - kVerticalLetters < 0 ? 0 : scroll.row + rows - (kVerticalLetters - 1);
                 grid_.SetScrollValues({scroll.column, scroll.row + 1});
             }
             moved_ = true;
@@ -204,7 +206,8 @@ void PasteLetters::KeyboardThree(int keyCode) {
             }
             return;
         case vk::Right:
-            if (columns + scroll.column < kGridColumns) grid_.SetScrollValues({scroll.column + 1, scroll.row});
+            if (columns + scroll.column < kGridColumns)
+                grid_.SetScrollValues({scroll.column + 1, scroll.row});
             if (columns <= 5 && b.HLetterColumn <= 3) {
                 ++b.HLetterColumn;
                 RedrawHorizontally();

@@ -20,8 +20,8 @@ using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
-using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
+using ovanta::testing::xdotool;
 
 constexpr int kTwoTicksMs = 2000;
 
@@ -53,7 +53,10 @@ TEST_F(PasteLettersOnX11, TypingTheLetterBesideAFilledCellPastesItsClipIntoTheTa
     auto copier = startXclipCopy("typed by its letter");
     ASSERT_TRUE(copier);
     ASSERT_TRUE(waitUntil(
-        [&] { return window->CellCaption({CellGrid::ClipboardSlots, 0}) == QStringLiteral("typed by its letter"); },
+        [&] {
+            return window->CellCaption({CellGrid::ClipboardSlots, 0}) ==
+                   QStringLiteral("typed by its letter");
+        },
         kTwoTicksMs));
 
     // Method 2 with the grid at its start: " A" stands beside the first slot.
@@ -64,7 +67,8 @@ TEST_F(PasteLettersOnX11, TypingTheLetterBesideAFilledCellPastesItsClipIntoTheTa
     ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
-    EXPECT_EQ(receiver.waitForText(QStringLiteral("typed by its letter")), QStringLiteral("typed by its letter"));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("typed by its letter")),
+              QStringLiteral("typed by its letter"));
     window->close();
 }
 

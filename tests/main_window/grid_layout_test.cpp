@@ -139,7 +139,8 @@ TEST(GridLayout, PasteLettersNarrowTheirCellsOnceAndHidingGivesEveryCellItsPlace
     for (int pass = 0; pass < 2; ++pass) {
         layout.HideLetters();  // hiding twice changes nothing
         for (int s = 0; s < core::kSlotCount; ++s)
-            EXPECT_EQ(layout.place({CellGrid::ClipboardSlots, s}), before.place({CellGrid::ClipboardSlots, s}));
+            EXPECT_EQ(layout.place({CellGrid::ClipboardSlots, s}),
+                      before.place({CellGrid::ClipboardSlots, s}));
         for (int k = 0; k < core::kSheetCellCount; ++k)
             EXPECT_EQ(layout.place({CellGrid::Sheet, k}), before.place({CellGrid::Sheet, k}));
         EXPECT_EQ(layout.letterPlace(5), TwipsBox{});

@@ -109,8 +109,15 @@ TEST(PasteLetters, KeysNameTheirLabels) {
     const struct {
         int key;
         std::optional<int> label;
-    } cases[] = {{'A', 0}, {'Z', 25}, {'1', 26}, {'5', 30}, {'9', 34}, {vk::Numpad0 + 5, 30},
-                 {'0', std::nullopt}, {vk::Numpad0, std::nullopt}, {vk::F1, std::nullopt}};
+    } cases[] = {{'A', 0},
+                 {'Z', 25},
+                 {'1', 26},
+                 {'5', 30},
+                 {'9', 34},
+                 {vk::Numpad0 + 5, 30},
+                 {'0', std::nullopt},
+                 {vk::Numpad0, std::nullopt},
+                 {vk::F1, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(pasteLetterOfKey(c.key), c.label) << c.key;
     const QStringList captions = pasteLetterCaptions();
     ASSERT_EQ(captions.size(), 35);
@@ -259,8 +266,8 @@ TEST(PasteLetters, TheMethodSwitchSetsTheMarkerDialCaptionAndCellNumbers) {
         const char* dial;
         bool marker;
     };
-    const Case cases[] = {{1, true, "D&ial", true}, {1, false, "&i", true}, {2, true, "Dial", false},
-                          {0, false, "D", false}};
+    const Case cases[] = {
+        {1, true, "D&ial", true}, {1, false, "&i", true}, {2, true, "Dial", false}, {0, false, "D", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dial);
         Fixture f;

@@ -27,7 +27,9 @@ int main(int argc, char* argv[]) {
     const auto grab = [&](const QString& name) {
         const QRect area = window->frameGeometry();
         const QString path = QDir(folder).filePath(name);
-        if (QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path)) {
+        if (QGuiApplication::primaryScreen()
+                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .save(path)) {
             std::printf("%s\n", qPrintable(path));
             ++saved;
         }
