@@ -71,6 +71,10 @@ main_window::EditWindow* Application::editWindow() const {
     return state_->program.editWindow();
 }
 
+main_window::KeyboardMethod& Application::keyboardMethod() {
+    return state_->program.keyboardMethod();
+}
+
 core::StartUp* Application::startUp() {
     return state_->program.startUp();
 }

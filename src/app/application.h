@@ -24,6 +24,7 @@ struct TrayMenuItem;
 
 namespace ovanta::main_window {
 class EditWindow;
+class KeyboardMethod;
 }
 
 namespace ovanta::capture_paste {
@@ -61,6 +62,8 @@ public:
     // The main window once start-up has loaded it.
     QWidget* mainWindow() const;
     main_window::EditWindow* editWindow() const;
+    // The view's keyboard pasting method (the service of the View menu and the view options).
+    main_window::KeyboardMethod& keyboardMethod();
     // The start-up, whose sweep of read-only data files goes on after it returned.
     core::StartUp* startUp();
     // The welcome window of a first run while it is open.

@@ -119,7 +119,7 @@ void EditCommandsWindowOfProgram::FollowSearch(const core::SearchEvent& event) {
             const std::array<int, 2> scroll = main_window::searchHitScroll(
                 position, ScrollValues(), metrics.VisibleRows, metrics.VisibleColumns);
             window->SetScrollValues({scroll[1], scroll[0]});
-            state_.Views.CurrentView.MarkerCell = qint16(position);
+            window->ShowSearchMarker(position);
             // The pointer on the cell lets the hover show it in the preview.
             QCursor::setPos(window->mapToGlobal(window->cellCentre(event.cell)));
             window_.Activate();

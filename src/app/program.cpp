@@ -27,6 +27,7 @@
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
 #include "app/program_icons.h"
+#include "app/program_keyboard.h"
 #include "app/program_logon.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
@@ -97,6 +98,8 @@
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_drop_window.h"
+#include "main_window/edit_keyboard_marker.h"
+#include "main_window/edit_paste_letters.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window_port.h"
@@ -261,6 +264,9 @@ struct Program::Graph {
         {app, look, dataFiles, services.shell, editor, windowView, preview, paste}};
     main_window::MainWindowButtons functionButtons{
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
+    // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
+    ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, viewSwitch, pasteLetters,
+                                     functionButtons, windowView, services.keyInjector, menusStandIn}};
     main_window::EditContext editContext{
         look,
         app,
@@ -275,12 +281,19 @@ struct Program::Graph {
         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
-        [this] { return viewNames.value(app.Settings.Record.CurrentView); }};
+        [this] { return viewNames.value(app.Settings.Record.CurrentView); },
+        keyboardProgram};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
     main_window::StoredButtonSize buttonSize{app.Views.CurrentView, functionButtons};
     main_window::InPlaceRebuild rebuild{app, mainWindow};
+    // The paste letters on the grid and the view's keyboard pasting method.
+    main_window::EditPasteLetters editLetters{mainWindow, functionButtons};
+    main_window::PasteLetters pasteLetters{editLetters, editLetters};
+    main_window::EditKeyboardMarker keyboardMarker{mainWindow};
+    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters,
+                                               yearPlanner};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     EditorSavedSlots editorSavedSlots{clipSlots};
@@ -313,7 +326,8 @@ struct Program::Graph {
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.
-    ViewSwitch viewSwitch{app, dataFiles, mainWindow, keyboardHook, windowView, mainWindowStandIn};
+    ViewSwitch viewSwitch{app,        dataFiles,         mainWindow,    keyboardHook,
+                          windowView, mainWindowStandIn, keyboardMethod};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
@@ -651,9 +665,7 @@ void Program::Graph::startWatcher() {
     };
     watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
-    watcherServices.FollowScroll = [this] {
-        if (main_window::EditWindow* window = mainWindow.window()) window->FollowScroll();
-    };
+    watcherServices.FollowScroll = [this] { keyboardMethod.FollowScroll(); };
     watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
     watcherServices.SaveViewWhenMoved = [this] { windowView.SaveViewWhenMoved(); };
     watcherServices.FollowMonitors = [this] { return windowView.FollowMonitors(); };
@@ -995,7 +1007,7 @@ void Program::Graph::deferViewReset(int mode) {
 
 void Program::Graph::startKeyboardWatcher() {
     toggle =
-        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, mainWindowStandIn,
+        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, keyboardMethod,
                                                       services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
@@ -1201,6 +1213,7 @@ void Program::Graph::addMainWindowSteps(core::StartUpServices& steps) {
     };
     steps.ShowCurrentView = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->ShowCurrentView();
+        keyboardMethod.ShowViewMethod();
     };
 }
 
@@ -1209,7 +1222,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     instances = std::move(channel);
     startUp = std::make_unique<core::StartUp>(
         services, app, files, *instances, inbox,
-        core::StartUpWindows{mainWindow, mainWindow, preview, mainWindowStandIn, buttonSize},
+        core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize},
         &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
@@ -1285,6 +1298,10 @@ QStringList Program::standInsByAbsence() const {
 
 main_window::EditWindow* Program::editWindow() const {
     return graph_->mainWindow.window();
+}
+
+main_window::KeyboardMethod& Program::keyboardMethod() {
+    return graph_->keyboardMethod;
 }
 
 QWidget* Program::welcomeWindow() const {

@@ -30,6 +30,7 @@ struct TrayMenuItem;
 
 namespace ovanta::main_window {
 class EditWindow;
+class KeyboardMethod;
 }
 
 namespace ovanta::capture_paste {
@@ -70,6 +71,8 @@ public:
 
     // The main window once start-up has loaded it.
     main_window::EditWindow* editWindow() const;
+    // The view's keyboard pasting method (the service of the View menu and the view options).
+    main_window::KeyboardMethod& keyboardMethod();
     // The welcome window of a first run while it is open.
     QWidget* welcomeWindow() const;
     core::CommandInbox& inbox();

@@ -100,14 +100,6 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::CreatePasteLetterLabels(const QStringList&) {
-    StandIn("the main window: CreatePasteLetterLabels");
-}
-
-void StandInMainWindow::ShowMarker() {
-    StandIn("the main window: ShowMarker");
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }

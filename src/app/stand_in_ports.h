@@ -8,11 +8,11 @@
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
-#include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
+#include "main_window/keyboard_method.h"
 #include "menus_options/menus_options.h"
 
 #include "core/ports/graphics_editor_port.h"
@@ -105,6 +105,14 @@ public:
     // What the main window asks of the Copy menu beyond the port.
     // EditHooks::MenuCopyCopyWhat: the capture mode the menu chooses.
     void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
+
+    // What the main window's keys ask of the menus: a drop-down menu opened, and the commands
+    // that only the menus start.
+    void OpenMenu(int) { StandIn("the menus and options: the main window's drop-down menus"); }
+    void MenuToolsBackup() { StandIn("the menus and options: MenuToolsBackup"); }
+    void MenuToolsYPStartNow() { StandIn("the menus and options: MenuToolsYPStartNow"); }
+    void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
+    void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
@@ -217,14 +225,13 @@ public:
 
 // What the program has of the main window's companions and of the main window's work still to
 // come: the floating column, the screen-edge tab, the screen marker, the menus the preview
-// asks about, the menu commands, the keyboard pasting aids and the
+// asks about, the menu commands and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
 class StandInMainWindow : public core::FloatingColumnPort,
                           public core::EdgeTabPort,
                           public core::ScreenMarkerPort,
-                          public core::MenuCommandsPort,
-                          public core::KeyboardPastingPort {
+                          public core::MenuCommandsPort {
 public:
     // What the preview asks of the menus.
     bool MenuOpen();
@@ -252,8 +259,6 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-    void CreatePasteLetterLabels(const QStringList& captions) override;
-    void ShowMarker() override;
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,

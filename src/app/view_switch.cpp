@@ -9,6 +9,7 @@
 #include "core/store/view_store.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/keyboard_method.h"
 #include "platform/file_system.h"
 
 namespace ovanta::app {
@@ -27,13 +28,15 @@ constexpr int kKeyAlreadyTaken = 1;
 
 ViewSwitch::ViewSwitch(core::AppState& state, platform::FileSystem& files,
                        main_window::EditWindowPort& mainWindow, capture_paste::KeyboardHook& keyboard,
-                       core::ViewSaverPort& saver, core::MenuCommandsPort& otherCommands)
+                       core::ViewSaverPort& saver, core::MenuCommandsPort& otherCommands,
+                       main_window::KeyboardMethod& keyboardMethod)
     : state_(state),
       files_(files),
       mainWindow_(mainWindow),
       keyboard_(keyboard),
       saver_(saver),
-      otherCommands_(otherCommands) {}
+      otherCommands_(otherCommands),
+      keyboardMethod_(keyboardMethod) {}
 
 void ViewSwitch::MenuViewChangeView(int view) {
     const bool swallowKey = state_.DialogResult != kKeyAlreadyTaken;
@@ -70,13 +73,14 @@ void ViewSwitch::MenuViewChangeView(int view) {
     warnOnError(core::SaveSettings(files_, state_.DataFolder, state_.ClipDataFolder, state_.Settings),
                 "The settings cannot be saved");
     window->ShowCurrentView();
+    keyboardMethod_.ShowViewMethod();
     // The hot-key clips and the macros act only while their own view is not shown.
     keyboard_.LoadHotKeyTable();
     keyboard_.LoadMacroKeys(true);
     keyboard_.RefreshKeyboardHook();
 
     if (swallowKey && shown.Keyboard == 1) state_.SwallowKeyPress = true;
-    window->FollowScroll();
+    keyboardMethod_.FollowScroll();
     window->unsetCursor();
     window->show();
     window->update();

@@ -7,6 +7,7 @@
 #include "main_window/hover_rules.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/global_keys.h"
+#include "platform/virtual_keys.h"
 
 namespace ovanta::main_window {
 
@@ -157,6 +159,7 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
     connect(grid_, &GridView::cellMoved, this, &EditWindow::cellMoved);
     connect(grid_, &GridView::numberMoved, this, &EditWindow::numberMoved);
     connect(grid_, &GridView::hotKeyLabelMoved, this, &EditWindow::hotKeyLabelMoved);
+    buildKeyControls();
     connect(grid_, &GridView::backgroundMoved, this,
             [this](int button, int shift) { hover_->BackgroundMoved(button, shift); });
     fingers_ = std::make_unique<FingerPointers>(c_.state, *hover_, *tipTimer_);
@@ -701,6 +704,7 @@ void EditWindow::applyScroll() {
     grid_->setOffset(offset - QPointF(viewport.topLeft()));
     placeNotices();
     placeFingers();
+    placeMarkerWidget();
     relayoutPending_ = true;
 }
 
@@ -728,7 +732,7 @@ bool EditWindow::TakeRelayoutPending() {
     return pending;
 }
 
-void EditWindow::FollowScroll() {
+FollowScrollResult EditWindow::FollowScroll() {
     core::ViewRecord& view = c_.state.Views.CurrentView;
     const FollowScrollResult result =
         main_window::FollowScroll(view.Keyboard, ScrollValues(), layout_.metrics().VisibleRows,
@@ -738,6 +742,27 @@ void EditWindow::FollowScroll() {
         view.MarkerCell = qint16(*result.markerCell);
         PlaceMarker();
     }
+    return result;
+}
+
+void EditWindow::setPasteLetterCaptions(const QStringList& captions) {
+    cells_.letterCaptions = captions;
+}
+
+void EditWindow::ShowPasteLetter(int label, int position) {
+    layout_.ShowLetter(label, position, pasteLetterWidth());
+}
+
+void EditWindow::HidePasteLetterLabels() {
+    layout_.HideLetters();
+}
+
+double EditWindow::pasteLetterWidth() const {
+    // MaskChar(0): wide enough for its widest caption in the letters' bold font, on whole pixels.
+    QFont font = grid_->cellFont();
+    font.setBold(true);
+    const double pixels = std::ceil(QFontMetricsF(font).horizontalAdvance(QStringLiteral(" W"))) + 6;
+    return pixels * kTwips;
 }
 
 bool EditWindow::NewestSlotOutOfSight() const {
@@ -974,6 +999,10 @@ QSize EditWindow::takeSnappedSize() {
 
 bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (watched == JumpFrame && type == QEvent::MouseButtonRelease) {
+        keys_->MarkerJump(platform::vk::Backspace);
+        return true;
+    }
     const bool mouseEvent =
         type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     if (watched == Sizer && mouseEvent) {
@@ -1096,8 +1125,6 @@ void EditWindow::SelectCell(CellRef cell) {
     pointerCell_ = cell;
     ShowPointerAt(Finger::LastUsed, *place);
 }
-
-void EditWindow::HideMacroText() {}
 
 void EditWindow::StopTips() {
     tipTimer_->Stop();
@@ -1342,8 +1369,6 @@ void EditWindow::hotKeyLabelMoved(int label, int shift) {
     ask.AltColor = kGreenTip;
     RequestControlTip(ask);
 }
-
-void EditWindow::PlaceMarker() {}
 
 bool EditWindow::ContextMenu(CellRef cell, int, int) {
     return hooks_.ContextMenu && hooks_.ContextMenu(cell);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "main_window/follow_scroll.h"
 #include "main_window/grid_layout.h"
 #include "main_window/grid_view.h"
+#include "main_window/key_dispatch.h"
 #include "main_window/macro_view_file.h"
 
 namespace ovanta::core {
@@ -43,6 +45,8 @@ class Clock;
 class FileSystem;
 class GlobalKeys;
 }  // namespace ovanta::platform
+
+class QKeyEvent;
 
 namespace ovanta::main_window {
 
@@ -68,6 +72,8 @@ struct EditContext {
     ClickShared shared;
     // The current view's label for the caption ("View 1: Unnamed").
     std::function<QString()> currentViewName;
+    // What the window's keys reach beyond it.
+    KeyboardCompanions& keyboard;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -130,6 +136,7 @@ struct EditHooks {
 class EditWindow : public core::FramedWindow,
                    private ClickWindow,
                    private HoverWindow,
+                   private KeyWindow,
                    private core::TipTimer::Display {
     Q_OBJECT
 public:
@@ -229,8 +236,17 @@ public:
     void UnhookEditWheel() { wheel_.unhook(); }
     // The tip window closed (a rebuild, the shutdown).
     void UnloadTips() { StopTips(); }
-    void FollowScroll();
+    main_window::FollowScrollResult FollowScroll();
     const PasteLetterBlocks& pasteLetters() const { return letters_; }
+    PasteLetterBlocks& pasteLetters() { return letters_; }
+    // The paste letters on the grid: their captions, one label at the cell of a grid position
+    // (the cell narrowed by MaskChar(0)'s width), and all of them taken off.
+    void setPasteLetterCaptions(const QStringList& captions);
+    void ShowPasteLetter(int label, int position);
+    void HidePasteLetterLabels();
+    double pasteLetterWidth() const;
+    // The window lays itself out again on the watcher's next tick.
+    void SetRelayoutPending() { relayoutPending_ = true; }
     // The grid is scrolled so that the newest slot is out of sight.
     bool NewestSlotOutOfSight() const;
 
@@ -294,6 +310,26 @@ public:
     // bookmark beside sheet cell 0 when switched on.
     void applyFingerSettings();
 
+    // The keys: the handlers every key of the window goes to first, the keyboard marker, the
+    // cell jump's box and the macro abbreviation's text box.
+    KeyDispatch& keys() { return *keys_; }
+    // Edit.ShowMarker: scrolled into view and placed, the pointer moved onto it.
+    void ShowMarker() { keys_->ShowMarker(); }
+    // StartUp.PlaceMarker.
+    void PlaceMarker(bool moveMouse) override;
+    void SetMarkerVisible(bool visible);
+    bool markerVisible() const;
+    // The marker's place, pixels in the grid widget.
+    QRect markerRect() const;
+    // The marker shown on the cell a search found; outside method 1 TimerMarkerClear hides it
+    // again.
+    void ShowSearchMarker(int position);
+    QTimer* TimerMarkerClear = nullptr;
+    QLabel* jumpFrame() const { return JumpFrame; }
+    QLineEdit* macroText() const { return MakroText; }
+    // Edit.HotKeyFrame_Click: the macro abbreviation's text box over a label of the macro view.
+    void HotKeyFrame_Click(int label);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -354,6 +390,39 @@ private:
     void numberMoved(int position, int shift);
     void hotKeyLabelMoved(int label, int shift);
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
+    // KeyWindow
+    void CloseWindow() override;
+    GridScroll GridScrollValues() override;
+    GridScroll GridScrollMaxima() override;
+    void SetGridScroll(GridScroll scroll) override;
+    int VisibleRows() override;
+    int VisibleColumns() override;
+    void ClearRelayoutPending() override;
+    bool MacroTextActive() override;
+    std::optional<core::CellRef> CellAt(int position) override;
+    core::ColorRef CellColor(core::CellRef cell) override;
+    void ReleaseCell(core::CellRef cell, int button, int shift) override;
+    void ShowInPreview(core::CellRef cell) override;
+    void ToggleMark(core::CellRef cell) override;
+    int MarkedGrid() override;
+    void RestoreHighlightedCells() override;
+    int LastSlotIndex() override;
+    bool PickingClip() override;
+    void ShowJumpFrame(const QString& digits) override;
+    void HideJumpFrame() override;
+    bool ButtonShown(FunctionButton button) override;
+    void ReleaseButton(FunctionButton button) override;
+    void SizeButtons() override;
+    void ShowSlotNumberOptions() override;
+    void SwitchToSheet() override;
+
+    friend class KeyPreviewFilter;
+    void buildKeyControls();
+    // The key preview: true when the key goes no further.
+    bool previewKey(QObject* watched, QKeyEvent* event);
+    // The marker on its cell, shown or not; false when no cell stands at its position.
+    bool placeMarkerWidget();
+    void hotKeyLabelClicked(int label, bool bothButtons);
 
     void buildControls();
     void layOutMenuBar();
@@ -401,6 +470,11 @@ private:
     QLabel* HistoryOffLabel = nullptr;
     QLabel* ODLabel = nullptr;
     QLabel* ScrolledFrame = nullptr;
+    QFrame* Marker = nullptr;
+    QLabel* JumpFrame = nullptr;
+    QLineEdit* MakroText = nullptr;
+    int makroTextTag_ = -1;  // MakroText.Tag: the label it edits
+    std::unique_ptr<KeyDispatch> keys_;
 
     double editScale_ = 1.0;
     bool editLoading_ = false;

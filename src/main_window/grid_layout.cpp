@@ -240,7 +240,39 @@ int GridLayout::positionOf(CellRef cell) const {
 
 TwipsBox GridLayout::place(CellRef cell) const {
     const CellPlace* found = find(cell);
-    return found ? found->place : TwipsBox{};
+    if (!found) return {};
+    TwipsBox box = found->place;
+    const int position = positionOf(cell);
+    if (position > 0 && letterAtPosition_[std::size_t(position)] >= 0) {
+        box.Left += letterWidth_;
+        box.Width -= letterWidth_;
+    }
+    return box;
+}
+
+void GridLayout::ShowLetter(int label, int position, double width) {
+    if (label < 0 || label >= kLetterLabels || position < 1 || position > kGridPositions) return;
+    letterWidth_ = width;
+    int& at = letterPositions_[std::size_t(label)];
+    if (at > 0) letterAtPosition_[std::size_t(at)] = -1;
+    const int other = letterAtPosition_[std::size_t(position)];
+    if (other >= 0) letterPositions_[std::size_t(other)] = 0;
+    at = position;
+    letterAtPosition_[std::size_t(position)] = label;
+}
+
+void GridLayout::HideLetters() {
+    letterPositions_.fill(0);
+    letterAtPosition_.fill(-1);
+}
+
+TwipsBox GridLayout::letterPlace(int label) const {
+    if (label < 0 || label >= kLetterLabels) return {};
+    const int position = letterPositions_[std::size_t(label)];
+    const std::optional<CellRef> cell = position > 0 ? cellAt(position) : std::nullopt;
+    const CellPlace* found = cell ? find(*cell) : nullptr;
+    if (!found || !found->visible) return {};
+    return {found->place.Left, found->place.Top, letterWidth_, found->place.Height};
 }
 
 bool GridLayout::visible(CellRef cell) const {

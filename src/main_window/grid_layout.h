@@ -86,6 +86,15 @@ public:
     bool slotNumbersShown() const { return numbersShown_; }
     core::TwipsBox slotNumberPlace(int position) const;
 
+    // The paste letters: label i stands at the left of the cell at a grid position, and that
+    // cell moves right and narrows by the label's width. A letter stays with its position
+    // through a new layout; showing a label again moves it, so no cell narrows twice.
+    void ShowLetter(int label, int position, double width);
+    void HideLetters();
+    // The label's place (twips, the cell's former left part); empty while hidden.
+    core::TwipsBox letterPlace(int label) const;
+    static constexpr int kLetterLabels = 35;
+
     CellMetrics& metrics() { return metrics_; }
     const CellMetrics& metrics() const { return metrics_; }
     bool laidOut() const { return metrics_.CellWidth > 0; }
@@ -143,6 +152,14 @@ private:
     bool numbersShown_ = false;
     double numberWidth_ = 0;
     int currentView_ = 0;
+    // The grid position each paste letter stands at (0: hidden), and the letter at each position.
+    std::array<int, kLetterLabels> letterPositions_{};
+    std::array<int, kGridPositions + 1> letterAtPosition_ = [] {
+        std::array<int, kGridPositions + 1> none{};
+        none.fill(-1);
+        return none;
+    }();
+    double letterWidth_ = 0;
     std::array<GridLabel, 144> hotKeyLabels_{};
     std::array<GridLabel, 4> macroHeadings_{};
     std::array<GridLabel, 4> clipHeadings_{};

@@ -19,6 +19,7 @@ namespace {
 constexpr double kTwips = core::kTwipsPerPixel;
 constexpr core::ColorRef kNumberBack = 0xFFFFFF;
 constexpr core::ColorRef kNoteBack = 0xFFFFFF;
+constexpr core::ColorRef kLetterBack = 0x80FFFF;  // light yellow
 
 }  // namespace
 
@@ -127,6 +128,14 @@ void GridView::paintEvent(QPaintEvent* event) {
             }
         }
     }
+    QFont letterFont = cellFont_;
+    letterFont.setBold(true);
+    painter.setFont(letterFont);
+    for (int i = 0; i < GridLayout::kLetterLabels; ++i) {
+        const TwipsBox place = layout_.letterPlace(i);
+        if (place.Width > 0) paintBox(painter, place, {cells_.letterCaptions.value(i), kLetterBack}, true);
+    }
+    painter.setFont(cellFont_);
     for (const GridLabel& label : layout_.hotKeyLabels()) {
         if (label.visible) paintBox(painter, label.place, {label.caption, kHotKeyLabelColor}, true);
     }
@@ -173,6 +182,11 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
         if (layout_.hitTest(backgroundPoint(event->position())).position == pressed.position &&
             !doubleClicked_)
             emit numberClicked(pressed.position, buttonBits(event->button()));
+        return;
+    }
+    if (pressed.kind == GridLayout::Hit::Kind::HotKeyLabel) {
+        if (layout_.hitTest(backgroundPoint(event->position())).label == pressed.label)
+            emit hotKeyLabelClicked(pressed.label, bothButtons_);
         return;
     }
     if (pressed.kind != GridLayout::Hit::Kind::Cell) return;

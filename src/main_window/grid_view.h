@@ -28,6 +28,7 @@ struct GridCells {
     std::array<CellLook, core::kSlotCount> slotLooks{};
     std::array<CellLook, core::kSheetCellCount> cellLooks{};
     QStringList numberCaptions;  // "001" .. "558"
+    QStringList letterCaptions;  // the paste letters " A" .. " 9"
     core::ColorRef numberColor = 0x808080;
     bool numberBold = false;
 
@@ -74,6 +75,8 @@ signals:
     void backgroundMoved(int button, int shift);
     // The mouse moves over a hot-key label of the hot-key or macro view.
     void hotKeyLabelMoved(int label, int shift);
+    // A click on a hot-key label; `bothButtons`: both buttons were down at its press.
+    void hotKeyLabelClicked(int label, bool bothButtons);
     // During a drag: the cell under the pointer (`onCell` false: none), and the release.
     void dragMoved(core::CellRef cell, bool onCell);
     void dragReleased(core::CellRef cell, bool onCell);

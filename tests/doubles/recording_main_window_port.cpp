@@ -308,6 +308,18 @@ void RecordingMainWindowPort::CreatePasteLetterLabels(const QStringList& caption
     log.add("CreatePasteLetterLabels", captions);
 }
 
+void RecordingMainWindowPort::HidePasteLetters() {
+    log.add("HidePasteLetters");
+}
+
+void RecordingMainWindowPort::RedrawPasteLettersVertically() {
+    log.add("RedrawPasteLettersVertically");
+}
+
+void RecordingMainWindowPort::RedrawPasteLettersHorizontally() {
+    log.add("RedrawPasteLettersHorizontally");
+}
+
 void RecordingMainWindowPort::ShowMarker() {
     log.add("ShowMarker");
 }

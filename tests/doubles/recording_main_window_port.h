@@ -156,6 +156,9 @@ public:
     void HideCellButtons() override;
     void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
     void CreatePasteLetterLabels(const QStringList& captions) override;
+    void HidePasteLetters() override;
+    void RedrawPasteLettersVertically() override;
+    void RedrawPasteLettersHorizontally() override;
     void ShowMarker() override;
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
     void RebuildWindows() override;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "doubles/recording_keyboard.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
@@ -38,6 +40,18 @@ void click(QWidget* widget, QPoint at = {2, 2}, Qt::MouseButton button = Qt::Lef
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton,
                         Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A key pressed and released in the window, as the window system sends it; `repeated` sends the
+// pair that X11 makes of a held key.
+void typeKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = {}, bool repeated = false) {
+    // The window system sends a key to the window's focus widget.
+    QWidget* widget = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeated);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeated);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -75,7 +89,8 @@ protected:
                                     state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                     state.ClipText, state.ResultText, picked, pickedThumb,
                                     state.CtrlClickInverted},
-                        [] { return QStringLiteral("View 1: Unnamed"); }},
+                        [] { return QStringLiteral("View 1: Unnamed"); },
+                        keyboard},
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
@@ -92,6 +107,7 @@ protected:
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
+    testing::RecordingKeyboard keyboard;
     testing::FakeGlobalKeys keys;
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};  // the preview and the floating column
@@ -594,6 +610,73 @@ TEST_F(EditWindowTest, ADragOfAClipKeepsTheMouseAndItsReleaseIsTheDropOnTheCellU
             c.drop.first < 0 ? QList<std::pair<int, int>>{} : QList<std::pair<int, int>>{c.drop};
         EXPECT_EQ(drops, expected);
     }
+}
+
+}  // namespace
+}  // namespace ovanta::main_window
+
+namespace ovanta::main_window {
+namespace {
+
+TEST_F(EditWindowTest, TheWindowTakesItsKeysFirstAndTheMarkerLeadsThePointerToThePaste) {
+    state.Views.CurrentView.Keyboard = 1;
+    state.Views.CurrentView.MarkerCell = 26;  // sheet cell 0
+    window->SetMarkerVisible(true);
+    for (int i = 0; i < 3; ++i) typeKey(window.get(), Qt::Key_Down);
+    EXPECT_EQ(state.Views.CurrentView.MarkerCell, 29);
+    ASSERT_TRUE(window->markerVisible());
+    EXPECT_TRUE(window->markerRect().contains(
+        window->gridView()->mapFrom(window.get(), window->cellCentre({CellGrid::Sheet, 3}))));
+    EXPECT_TRUE(window->markerRect().contains(window->gridView()->mapFromGlobal(keyboard.mouse)))
+        << "the pointer stands on the marker";
+
+    typeKey(window.get(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_EQ(paste.log.count("UseClip"), 1);
+    EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.3"),
+                                             QStringLiteral("/data/Clip_Data/Group0/Thumb.3")));
+}
+
+TEST_F(EditWindowTest, DigitsOpenTheJumpBoxAndARepeatedKeyCountsOnlyOnce) {
+    state.Views.CurrentView.Keyboard = 1;
+    state.Views.ShowSlotNumbers = true;
+    window->ShowSlotNumberLabels();
+    typeKey(window.get(), Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    ASSERT_TRUE(window->jumpFrame()->isVisible());
+    EXPECT_EQ(window->jumpFrame()->text(), QStringLiteral("1"));
+    // X11's release of a held key is dropped; its last, real release counts.
+    typeKey(window.get(), Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
+    EXPECT_EQ(window->jumpFrame()->text(), QStringLiteral("1"));
+    typeKey(window.get(), Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    EXPECT_EQ(window->jumpFrame()->text(), QStringLiteral("12"));
+    click(window->jumpFrame());
+    EXPECT_FALSE(window->jumpFrame()->isVisible()) << "a click closes the box";
+    EXPECT_TRUE(window->keys().jumpDigits().isEmpty());
+}
+
+TEST_F(EditWindowTest, AMacroLabelsClickOpensItsTextBoxWhichTakesLowerCaseLettersOnly) {
+    const QString folder = QStringLiteral("/data/Clip_Data/Group21");
+    addClip(folder, QStringLiteral("Group.100"), QStringLiteral("Thumb.100"), QStringLiteral("clip 100"));
+    files.addFile(folder + QStringLiteral("/Macros.dat"), capture_paste::writeMacroRecords({{"sig", 100, 1}}));
+    state.Settings.Record.CurrentView = 9;
+    state.Views.CurrentView.Sheet = 21;
+    window->ShowCurrentView();
+    window->activateWindow();
+    QApplication::processEvents();
+
+    window->HotKeyFrame_Click(1);
+    QLineEdit* text = window->macroText();
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->selectedText(), QStringLiteral("sig"));
+    EXPECT_EQ(text->maxLength(), 20);
+    ASSERT_EQ(window->focusWidget(), text);
+    typeKey(window.get(), Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    typeKey(window.get(), Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
+    typeKey(window.get(), Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    EXPECT_EQ(text->text(), QStringLiteral("a,"));
+    EXPECT_EQ(window->gridLayout().hotKeyLabels()[1].caption, QStringLiteral("a,")) << "the label follows";
+
+    window->road().sheetCellPressed(100, 1, 0, {});
+    EXPECT_FALSE(text->isVisible()) << "a press on a cell hides the box";
 }
 
 }  // namespace

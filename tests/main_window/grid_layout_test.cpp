@@ -120,6 +120,33 @@ TEST(GridLayout, ShowingAndHidingTheCellNumbersGivesEveryCellItsPlaceBackExactly
         EXPECT_EQ(layout.place({CellGrid::Sheet, k}), before.place({CellGrid::Sheet, k}));
 }
 
+TEST(GridLayout, PasteLettersNarrowTheirCellsOnceAndHidingGivesEveryCellItsPlaceBack) {
+    GridLayout layout = block();
+    const GridLayout before = layout;
+    const CellRef slot{CellGrid::ClipboardSlots, 0};  // position 1
+    const CellRef cell{CellGrid::Sheet, 0};           // position 6
+    for (int label = 0; label < GridLayout::kLetterLabels; ++label) layout.ShowLetter(label, label + 1, 300);
+    layout.ShowLetter(0, 1, 300);  // shown again: the cell narrows no further
+    EXPECT_EQ(layout.place(slot), (TwipsBox{300, 0, W - 300, 240}));
+    EXPECT_EQ(layout.letterPlace(0), (TwipsBox{0, 0, 300, 240}));
+    EXPECT_EQ(layout.place(cell), (TwipsBox{300, 5 * H, W - 300, 240}));
+    EXPECT_EQ(layout.hitTest({100, 10}).kind, GridLayout::Hit::Kind::Nothing) << "the letter is no cell";
+    EXPECT_EQ(layout.columnRun(0), before.columnRun(0));
+    layout.ShowLetter(1, 1, 300);  // label 1 takes position 1: label 0 leaves it
+    EXPECT_EQ(layout.letterPlace(0), TwipsBox{});
+    EXPECT_EQ(layout.place(slot).Width, W - 300);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        layout.HideLetters();  // hiding twice changes nothing
+        for (int s = 0; s < core::kSlotCount; ++s)
+            EXPECT_EQ(layout.place({CellGrid::ClipboardSlots, s}),
+                      before.place({CellGrid::ClipboardSlots, s}));
+        for (int k = 0; k < core::kSheetCellCount; ++k)
+            EXPECT_EQ(layout.place({CellGrid::Sheet, k}), before.place({CellGrid::Sheet, k}));
+        EXPECT_EQ(layout.letterPlace(5), TwipsBox{});
+    }
+}
+
 TEST(GridLayout, TheHotKeyViewPutsItsLabelsLeftOfTheirClipCellsInTheFirst36Rows) {
     GridLayout layout = vertical();
     layout.LayoutHotKeyMacroViews(8);

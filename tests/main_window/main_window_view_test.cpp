@@ -10,6 +10,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "doubles/recording_keyboard.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
@@ -170,6 +171,7 @@ protected:
     testing::FakeScreens screens;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
+    testing::RecordingKeyboard keyboard;
     testing::FakeGlobalKeys keys;
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};
@@ -180,7 +182,8 @@ protected:
                                 state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
                                 state.ClipText, state.ResultText, picked, pickedThumb,
                                 state.CtrlClickInverted},
-                    [] { return QStringLiteral("View 1: Unnamed"); }}};
+                    [] { return QStringLiteral("View 1: Unnamed"); },
+                        keyboard}};
     MainWindowView view{state, files, screens, port};
 };
 

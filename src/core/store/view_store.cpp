@@ -219,6 +219,9 @@ void LoadViewsFromFiles(ViewFiles& files, ViewState& state, const MonitorTable& 
     r.VScrollPos = 0;
     if (r.HLetterRow < 1 || r.HLetterRow > 60) r.HLetterRow = 1;
     if (r.LetterRow < 0 || r.LetterRow > 27) r.LetterRow = 1;
+    // The letter blocks' columns place labels by grid position: kept inside the nine columns.
+    if (r.LetterColumn < 0 || r.LetterColumn > 8) r.LetterColumn = 0;
+    if (r.HLetterColumn < 0 || r.HLetterColumn > 4) r.HLetterColumn = 0;
     repairSwitch(r.OnTop, -1);
     repairSwitch(r.ClipsVertical, -1);
     repairSwitch(r.LatestFirst, -1);

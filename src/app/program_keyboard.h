@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+
+#include "main_window/key_dispatch.h"
+
+namespace ovanta::core {
+struct AppState;
+class ClipMoves;
+class ViewSaverPort;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class KeyInjector;
+}
+
+namespace ovanta::main_window {
+class EditCommands;
+class MainWindowButtons;
+}  // namespace ovanta::main_window
+
+namespace ovanta::app {
+
+class EditCommandsWindowOfProgram;
+class StandInMenusOptionsPort;
+class ViewSwitch;
+
+// What the main window's keys reach in the program: the Edit commands, the view switch, the
+// paste letters, the function buttons, the view file and the pointer. The drop-down menus and
+// the commands only they start are not built yet and go to the menus' stand-in.
+struct ProgramKeyboardParts {
+    core::AppState& app;
+    // Made with the store, once the program starts.
+    std::unique_ptr<main_window::EditCommands>& edit;
+    std::unique_ptr<EditCommandsWindowOfProgram>& editWindow;
+    std::unique_ptr<core::ClipMoves>& moves;
+    ViewSwitch& views;
+    main_window::PasteLetterKeys& letters;
+    main_window::MainWindowButtons& buttons;
+    core::ViewSaverPort& viewSaver;
+    platform::KeyInjector& injector;
+    StandInMenusOptionsPort& menus;
+};
+
+class ProgramKeyboard : public main_window::KeyboardCompanions, public main_window::KeyCommands {
+public:
+    explicit ProgramKeyboard(ProgramKeyboardParts parts) : p_(parts) {}
+
+    // KeyboardCompanions
+    main_window::KeyCommands& Commands() override { return *this; }
+    main_window::PasteLetterKeys& Letters() override { return p_.letters; }
+    bool ButtonShown(main_window::FunctionButton button) override;
+    void ReleaseButton(main_window::FunctionButton button) override;
+    void SaveView() override;
+    void MoveMouse(const QPoint& screenPixels) override;
+
+    // KeyCommands
+    void OpenMenu(int index) override;
+    void MenuEditCut() override;
+    void MenuEditCopy() override;
+    void MenuEditPaste() override;
+    void MenuEditDelete() override;
+    void MenuEditSelectAll() override;
+    void MenuEditFind() override;
+    void MenuEditFindNext() override;
+    void MenuEditClearYellow() override;
+    void MenuEditBulk2() override;
+    void MenuToolsBackup() override;
+    void MenuToolsYPStartNow() override;
+    void MenuViewChangeView(int view) override;
+    void MenuOptionsOptionsGeneral() override;
+    void MenuOptionsThisView() override;
+    void MenuOptionsEncrypt() override;
+    void MenuOptionsOneDrive() override;
+    bool SearchActive() override;
+    void StopSearch() override;
+    bool CellsToPaste() override;
+    bool IsCloudDataFolder() override;
+
+private:
+    ProgramKeyboardParts p_;
+};
+
+}  // namespace ovanta::app
