@@ -35,8 +35,9 @@ const CleanUpButtonInfo& cleanUpButton(CleanUpButton button) {
 }
 
 const CleanUpButtonInfo* cleanUpButtonAt(int tabPosition) {
-    const auto it = std::find_if(kButtons.begin(), kButtons.end(),
-                                 [&](const CleanUpButtonInfo& info) { return info.tabPosition == tabPosition; });
+    const auto it = std::find_if(kButtons.begin(), kButtons.end(), [&](const CleanUpButtonInfo& info) {
+        return info.tabPosition == tabPosition;
+    });
     return it == kButtons.end() ? nullptr : &*it;
 }
 
@@ -64,7 +65,7 @@ QString convertCleanUp(CleanUpButton button, QStringView text, const CleanUpVari
             return T::SentenceCase(text);
         case B::StripLineFeedsBtn:
             return T::WordWrapText(text, variants.WordWrapAlternate ? core::WordWrapMode::JoinAll
-                                                                     : core::WordWrapMode::KeepShortLines);
+                                                                    : core::WordWrapMode::KeepShortLines);
         case B::StripEmailBtn:
             return T::StripEmailChevrons(text);
         case B::StripNonASCIIBtn:
@@ -74,14 +75,16 @@ QString convertCleanUp(CleanUpButton button, QStringView text, const CleanUpVari
 }
 
 CleanUpRun runCleanUp(CleanUpButton button, QStringView text, qsizetype start, qsizetype end,
-                      const CleanUpVariants& variants, const std::function<QString(const QString&)>& properCase) {
+                      const CleanUpVariants& variants,
+                      const std::function<QString(const QString&)>& properCase) {
     start = std::clamp<qsizetype>(start, 0, text.size());
     end = std::clamp<qsizetype>(end, start, text.size());
     CleanUpRun run;
     run.restoreSelection = cleanUpButton(button).restoresSelection;
     if (end > start) {
         run.text = text.left(start).toString() +
-                   convertCleanUp(button, text.mid(start, end - start), variants, properCase) + text.mid(end).toString();
+                   convertCleanUp(button, text.mid(start, end - start), variants, properCase) +
+                   text.mid(end).toString();
     } else {
         run.text = convertCleanUp(button, text, variants, properCase);
     }

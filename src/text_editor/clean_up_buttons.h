@@ -54,6 +54,7 @@ struct CleanUpRun {
     bool restoreSelection = false;  // set the selection to start..end again
 };
 CleanUpRun runCleanUp(CleanUpButton button, QStringView text, qsizetype start, qsizetype end,
-                      const CleanUpVariants& variants, const std::function<QString(const QString&)>& properCase);
+                      const CleanUpVariants& variants,
+                      const std::function<QString(const QString&)>& properCase);
 
 }  // namespace ovanta::text_editor

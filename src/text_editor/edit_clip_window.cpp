@@ -511,7 +511,8 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // Alt+F belongs to the menu bar, not to "Line &Feeds".
-    if (type == QEvent::Shortcut && watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)]) return true;
+    if (type == QEvent::Shortcut && watched == CleanUpBtn[std::size_t(CleanUpButton::LineFeedBtn)])
+        return true;
     if (watched == ClipName) {
         if (type == QEvent::FocusIn) QTimer::singleShot(0, ClipName, &QLineEdit::selectAll);
         if (type == QEvent::FocusOut) ClipName->deselect();

@@ -13,12 +13,9 @@ namespace ovanta::text_editor {
 namespace {
 
 constexpr DropDownItem kFileItems[] = {
-    {"Save", "Ctrl+S", "S"},
-    {"Save &As", "", "A"},
-    {"Print... (Portrait)", "", "P"},
-    {"Print... (&Landscape)", "", "L"},
-    {"P&rinter Setup", "", "R"},
-    {"Exit", "", "EX"},
+    {"Save", "Ctrl+S", "S"},          {"Save &As", "", "A"},
+    {"Print... (Portrait)", "", "P"}, {"Print... (&Landscape)", "", "L"},
+    {"P&rinter Setup", "", "R"},      {"Exit", "", "EX"},
 };
 // Cut keeps no letter: its underlined u is Undo's.
 constexpr DropDownItem kEditItems[] = {
@@ -166,7 +163,8 @@ QRect placeDropDown(QPoint underLabel, QSize size, const QRect& monitor) {
     return place;
 }
 
-EditorDropDown::EditorDropDown(core::LookEnvironment& env, int entry, EditorDropDownHost& host, QWidget* parent)
+EditorDropDown::EditorDropDown(core::LookEnvironment& env, int entry, EditorDropDownHost& host,
+                               QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), env_(env), host_(host), model_(entry) {
     setObjectName(dropDownName(entry));
     setFocusPolicy(Qt::StrongFocus);
@@ -177,9 +175,11 @@ EditorDropDown::EditorDropDown(core::LookEnvironment& env, int entry, EditorDrop
     int captionWidth = 0;
     int shortcutWidth = 0;
     for (const DropDownItem& item : items) {
-        captionWidth = std::max(captionWidth,
-                                fontMetrics().horizontalAdvance(QString::fromLatin1(item.caption).remove(QLatin1Char('&'))));
-        shortcutWidth = std::max(shortcutWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(item.shortcut)));
+        captionWidth = std::max(
+            captionWidth,
+            fontMetrics().horizontalAdvance(QString::fromLatin1(item.caption).remove(QLatin1Char('&'))));
+        shortcutWidth =
+            std::max(shortcutWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(item.shortcut)));
     }
     const int width = 1 + tick + 12 + captionWidth + 30 + shortcutWidth + 12 + 1;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -216,7 +216,8 @@ EditorDropDown::~EditorDropDown() = default;
 void EditorDropDown::paintItem(int index) {
     const std::size_t i = std::size_t(index);
     const core::ColorRef back = index == model_.highlighted() ? kHighlight : kWhite;
-    for (QWidget* part : std::initializer_list<QWidget*>{Band[i], ViewName[i], ShortCut[i]}) paintBack(part, back);
+    for (QWidget* part : std::initializer_list<QWidget*>{Band[i], ViewName[i], ShortCut[i]})
+        paintBack(part, back);
     paintText(ViewName[i], model_.enabled(index) ? 0x000000 : kDisabledText);
     paintText(ShortCut[i], 0x000000);
 }

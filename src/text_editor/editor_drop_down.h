@@ -111,7 +111,8 @@ public:
 class EditorDropDown : public QWidget {
     Q_OBJECT
 public:
-    EditorDropDown(core::LookEnvironment& env, int entry, EditorDropDownHost& host, QWidget* parent = nullptr);
+    EditorDropDown(core::LookEnvironment& env, int entry, EditorDropDownHost& host,
+                   QWidget* parent = nullptr);
     ~EditorDropDown() override;
 
     std::vector<QFrame*> Band;

@@ -1,16 +1,16 @@
 #include "text_editor/editor_windows.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QEventLoop>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 
+#include "capture_paste/multi_clip_dialogs.h"
 #include "core/formats/display_scale.h"
+#include "core/look/dialog_steps.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
-#include "capture_paste/multi_clip_dialogs.h"
-#include "core/look/dialog_steps.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/line_sort.h"
 #include "text_editor/text_positions.h"
@@ -231,7 +231,8 @@ void EditorWindows::ShowEditorDropDown(int entry) {
     dropDown_ = menu;
     // Under its own label, one pixel below the strip, on the editor's monitor.
     const QLabel* label = w.MainMenu[std::size_t(entry - 1)];
-    const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(), w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
+    const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(),
+                       w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
     c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
     const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
@@ -398,7 +399,8 @@ void EditorWindows::DropDownUnloaded(int entry) {
 void EditorWindows::RunCleanUp(CleanUpButton button) {
     if (!window_) return;
     EditClip& w = *window_;
-    QApplication::setOverrideCursor(button == CleanUpButton::StripLineFeedsBtn ? Qt::BusyCursor : Qt::WaitCursor);
+    QApplication::setOverrideCursor(button == CleanUpButton::StripLineFeedsBtn ? Qt::BusyCursor
+                                                                               : Qt::WaitCursor);
     const QString before = storedText(w.Text1->toPlainText());
     const core::TextSelection selection = EditorSelection();
     w.TabPosition = cleanUpButton(button).tabPosition;
@@ -438,16 +440,17 @@ void EditorWindows::EdMenuSplit() {
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
     c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
     core::SettingsRecord& record = c_.state.Settings.Record;
-    const std::optional<capture_paste::JoinOptionsChoice> chosen = core::ShowDialog<capture_paste::JoinOptionsDialog>(
-        c_.look, monitor,
-        [&](const core::MonitorInfo& opener) {
-            return std::make_unique<capture_paste::JoinOptionsDialog>(
-                c_.look, capture_paste::joinOptionsChoiceOf(record, true), true, opener);
-        },
-        [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
-            if (dialog.result() != QDialog::Accepted) return std::nullopt;
-            return dialog.choice();
-        });
+    const std::optional<capture_paste::JoinOptionsChoice> chosen =
+        core::ShowDialog<capture_paste::JoinOptionsDialog>(
+            c_.look, monitor,
+            [&](const core::MonitorInfo& opener) {
+                return std::make_unique<capture_paste::JoinOptionsDialog>(
+                    c_.look, capture_paste::joinOptionsChoiceOf(record, true), true, opener);
+            },
+            [](capture_paste::JoinOptionsDialog& dialog) -> std::optional<capture_paste::JoinOptionsChoice> {
+                if (dialog.result() != QDialog::Accepted) return std::nullopt;
+                return dialog.choice();
+            });
     if (!window_) return;
     ReturnToEditor(onTop());
     w.Text1->setFocus();

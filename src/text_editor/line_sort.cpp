@@ -97,8 +97,8 @@ QChar splitSeparatorChar(int joinSeparator) {
 
 QString SplitMarker(const core::JoinSplitOptions& options) {
     return QStringLiteral("%SPLIT") + QLatin1Char(options.SplitType) +
-           QLatin1Char(options.StripQuotesOnPaste != 0 ? '-' : '+') + splitSeparatorChar(options.JoinSeparator) +
-           QLatin1Char('%');
+           QLatin1Char(options.StripQuotesOnPaste != 0 ? '-' : '+') +
+           splitSeparatorChar(options.JoinSeparator) + QLatin1Char('%');
 }
 
 QString WriteSplitMarker(QStringView text, const core::JoinSplitOptions& options) {

@@ -45,16 +45,17 @@ TEST(CleanUpButtons, TheVariantsChooseLineFeedsAndWordWrap) {
     // Both first make a lone CR a CR LF pair.
     EXPECT_EQ(convertCleanUp(CleanUpButton::LineFeedBtn, QStringLiteral("a\rb"), {}, properCase),
               QStringLiteral("a\r\n\r\nb"));
-    EXPECT_EQ(convertCleanUp(CleanUpButton::LineFeedBtn, QStringLiteral("a\r\rb"), {.LineFeedsAlternate = true},
-                             properCase),
+    EXPECT_EQ(convertCleanUp(CleanUpButton::LineFeedBtn, QStringLiteral("a\r\rb"),
+                             {.LineFeedsAlternate = true}, properCase),
               QStringLiteral("a\r\nb"));
     const QString shortLine = QString(34, u'x') + QStringLiteral("\r\nnext");
     const QString longLine = QString(35, u'y') + QStringLiteral("\r\nnext");
     EXPECT_EQ(convertCleanUp(CleanUpButton::StripLineFeedsBtn, shortLine, {}, properCase), shortLine);
     EXPECT_EQ(convertCleanUp(CleanUpButton::StripLineFeedsBtn, longLine, {}, properCase),
               QString(35, u'y') + QStringLiteral(" next"));
-    EXPECT_EQ(convertCleanUp(CleanUpButton::StripLineFeedsBtn, shortLine, {.WordWrapAlternate = true}, properCase),
-              QString(34, u'x') + QStringLiteral(" next"));
+    EXPECT_EQ(
+        convertCleanUp(CleanUpButton::StripLineFeedsBtn, shortLine, {.WordWrapAlternate = true}, properCase),
+        QString(34, u'x') + QStringLiteral(" next"));
 }
 
 TEST(CleanUpButtons, FocusNumbersRunFromThreeToThirteen) {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -343,6 +342,24 @@ void putCaret(EditClip& window, int position, int anchor = -1) {
 
 // ---- the clean-up buttons and the drop-downs' commands --------------------------------------
 
+// A key pressed and released on a widget.
+void keyClick(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A mouse button pressed and released in the middle of a widget.
+void mouseClick(QWidget* widget, Qt::MouseButton button) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 TEST_F(EditClipWindow, ACleanUpButtonChangesOnlyTheSelectionAndOneUndoRestoresIt) {
     EditClip& window = open();
     struct Case {
@@ -397,10 +414,9 @@ TEST_F(EditClipWindow, LineFeedsIgnoresAClickWhileFIsHeldAndItsRightButtonRemove
     QKeyEvent releaseF(QEvent::KeyRelease, Qt::Key_F, Qt::AltModifier);
     QApplication::sendEvent(window.Text1, &releaseF);
     if (editor.openDropDown()) editor.openDropDown()->Unload();
-    QTest::mouseClick(lineFeeds, Qt::LeftButton);
+    mouseClick(lineFeeds, Qt::LeftButton);
     EXPECT_EQ(window.text(), QStringLiteral("a\n\nb"));
-    QTest::mousePress(lineFeeds, Qt::RightButton);
-    QTest::mouseRelease(lineFeeds, Qt::RightButton);
+    mouseClick(lineFeeds, Qt::RightButton);
     EXPECT_EQ(window.text(), QStringLiteral("a\nb"));
     EXPECT_FALSE(window.LineFeedsAlternate);
 }
@@ -411,7 +427,7 @@ TEST_F(EditClipWindow, TheFormatDropDownSortsTheLines) {
     editor.ShowEditorDropDown(7);
     ASSERT_NE(editor.openDropDown(), nullptr);
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 7);
-    QTest::keyClick(editor.openDropDown(), Qt::Key_S);
+    keyClick(editor.openDropDown(), Qt::Key_S);
     EXPECT_EQ(window.text(), QStringLiteral("apple\nFig\npear"));
     EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
 }
@@ -433,7 +449,7 @@ TEST_F(EditClipWindow, TheEditDropDownOffersWhatCanRunAndRunsIt) {
     editor.ShowEditorDropDown(2);
     edit = editor.openDropDown();
     for (int item : {EditCut, EditCopy, EditPaste}) EXPECT_TRUE(edit->model().enabled(item)) << item;
-    QTest::keyClick(edit, Qt::Key_O);  // Copy
+    keyClick(edit, Qt::Key_O);  // Copy
     EXPECT_EQ(program.clipboard, QStringLiteral("Hello"));
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +38,10 @@ TEST(DropDownModel, LettersAndArrowsFollowTheItemTables) {
         int item;  // -1 none
     };
     const Case cases[] = {
-        {kFileMenu, 'S', 0}, {kFileMenu, 'a', 1}, {kFileMenu, 'E', 5}, {kFileMenu, 'X', 5}, {kFileMenu, 'Q', -1},
-        {kEditMenu, 'U', 1}, {kEditMenu, 'O', 4}, {kEditMenu, 'N', 7}, {kEditMenu, 'E', 8}, {kEditMenu, 'T', -1},
-        {kTabKeyMenu, 'J', 1}, {kTabKeyMenu, 'C', 2}, {kFormatMenu, 'C', 0}, {kFormatMenu, 'F', 1},
-        {kFormatMenu, 'S', 2},
+        {kFileMenu, 'S', 0},   {kFileMenu, 'a', 1},   {kFileMenu, 'E', 5},   {kFileMenu, 'X', 5},
+        {kFileMenu, 'Q', -1},  {kEditMenu, 'U', 1},   {kEditMenu, 'O', 4},   {kEditMenu, 'N', 7},
+        {kEditMenu, 'E', 8},   {kEditMenu, 'T', -1},  {kTabKeyMenu, 'J', 1}, {kTabKeyMenu, 'C', 2},
+        {kFormatMenu, 'C', 0}, {kFormatMenu, 'F', 1}, {kFormatMenu, 'S', 2},
     };
     for (const Case& c : cases) {
         const std::optional<int> item = DropDownModel(c.entry).itemOfLetter(QLatin1Char(c.key));
@@ -72,10 +71,30 @@ TEST(PlaceDropDown, FitsTheMonitorAtTheBottomAndRight) {
     EXPECT_EQ(placeDropDown({2000, 10}, {150, 120}, QRect(1920, 0, 1920, 1080)), QRect(2000, 10, 150, 120));
 }
 
+// A key pressed and released on a widget.
+void keyClick(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A mouse button pressed and released in the middle of a widget.
+void mouseClick(QWidget* widget, Qt::MouseButton button) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 class RecordingHost : public EditorDropDownHost {
 public:
     QStringList calls;
-    void DropDownCommand(int entry, int index) override { calls << QStringLiteral("run %1.%2").arg(entry).arg(index); }
+    void DropDownCommand(int entry, int index) override {
+        calls << QStringLiteral("run %1.%2").arg(entry).arg(index);
+    }
     void DropDownArrows(const QString& direction) override { calls << QStringLiteral("arrows ") + direction; }
     void SetSwallowKeyPress() override { calls << QStringLiteral("swallow"); }
     void DropDownUnloaded(int entry) override { calls << QStringLiteral("unloaded %1").arg(entry); }
@@ -97,22 +116,22 @@ protected:
 TEST_F(EditorDropDownWidget, ALetterRunsItsItemAfterHidingTheMenu) {
     EditorDropDown& format = open(kFormatMenu);
     EXPECT_EQ(format.model().highlighted(), 0);
-    QTest::keyClick(&format, Qt::Key_S);
+    keyClick(&format, Qt::Key_S);
     EXPECT_EQ(host.calls, QStringList({"run 7.2", "unloaded 7"}));
     EXPECT_FALSE(format.isVisible());
 }
 
 TEST_F(EditorDropDownWidget, UpAndDownWrapAndEnterRunsTheHighlightedItem) {
     EditorDropDown& tabKey = open(kTabKeyMenu);
-    QTest::keyClick(&tabKey, Qt::Key_Up);
+    keyClick(&tabKey, Qt::Key_Up);
     EXPECT_EQ(tabKey.model().highlighted(), 2);
-    QTest::keyClick(&tabKey, Qt::Key_Down);
+    keyClick(&tabKey, Qt::Key_Down);
     EXPECT_EQ(tabKey.model().highlighted(), 0);
-    QTest::keyClick(&tabKey, Qt::Key_Down);
+    keyClick(&tabKey, Qt::Key_Down);
     EXPECT_EQ(tabKey.ViewName[1]->palette().color(QPalette::Window), QColor(0xDD, 0xEC, 0xFE));
     EXPECT_EQ(tabKey.ViewName[0]->palette().color(QPalette::Window), QColor(Qt::white));
-    QTest::keyClick(&tabKey, Qt::Key_Right);
-    QTest::keyClick(&tabKey, Qt::Key_Return);
+    keyClick(&tabKey, Qt::Key_Right);
+    keyClick(&tabKey, Qt::Key_Return);
     EXPECT_EQ(host.calls, QStringList({"arrows R", "run 3.1", "unloaded 3"}));
 }
 
@@ -120,12 +139,12 @@ TEST_F(EditorDropDownWidget, ARightButtonReleaseAndADisabledItemDoNothing) {
     EditorDropDown& edit = open(kEditMenu);
     edit.Disable(EditPaste);
     EXPECT_EQ(edit.ViewName[EditPaste]->palette().color(QPalette::WindowText), QColor(0xA6, 0xA6, 0xA6));
-    QTest::mouseClick(edit.ViewName[EditFind], Qt::RightButton);
+    mouseClick(edit.ViewName[EditFind], Qt::RightButton);
     edit.Clicked(EditPaste, Qt::LeftButton);
-    QTest::keyClick(&edit, Qt::Key_T);  // no item's letter
+    keyClick(&edit, Qt::Key_T);  // no item's letter
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_TRUE(edit.isVisible());
-    QTest::mouseClick(edit.ViewName[EditFind], Qt::LeftButton);
+    mouseClick(edit.ViewName[EditFind], Qt::LeftButton);
     EXPECT_EQ(host.calls, QStringList({"run 2.6", "unloaded 2"}));
 }
 
@@ -142,7 +161,8 @@ TEST_F(EditorDropDownWidget, APressOutsideClosesAndAPressInsideDoesNot) {
 
 TEST_F(EditorDropDownWidget, EscSwallowsTheKeyUpAndCloses) {
     EditorDropDown& file = open(kFileMenu);
-    QTest::keyPress(&file, Qt::Key_Escape);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&file, &escape);
     EXPECT_EQ(host.calls, QStringList({"swallow", "unloaded 1"}));
 }
 

@@ -45,7 +45,8 @@ TEST(SplitMarker, TheSeparatorFollowsJoinSeparator) {
     } cases[] = {{0, u','}, {1, u'\r'}, {2, u' '}, {4, u'\\'}, {7, u'\t'}, {8, u'|'}, {13, u'.'}, {42, u','}};
     for (const auto& c : cases) {
         options.JoinSeparator = quint8(c.separator);
-        EXPECT_EQ(SplitMarker(options), QStringLiteral("%SPLITA+") + c.character + QLatin1Char('%')) << c.separator;
+        EXPECT_EQ(SplitMarker(options), QStringLiteral("%SPLITA+") + c.character + QLatin1Char('%'))
+            << c.separator;
     }
     options.StripQuotesOnPaste = 1;
     options.SplitType = 'P';

@@ -61,9 +61,13 @@ void shootMenus(text_editor::EditClip* editor, const QString& folder, int& resul
             return;
         }
         const QRect area = editor->frameGeometry().united(menu->frameGeometry());
-        const QRect shown(area.x(), area.y(), area.width(), std::min(area.height(), menu->geometry().bottom() + 40 - area.y()));
-        const QString path = QDir(folder).filePath(QStringLiteral("editor_menu_%1.png").arg(QLatin1String(shot.name)));
-        if (!QGuiApplication::primaryScreen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()).save(path)) {
+        const QRect shown(area.x(), area.y(), area.width(),
+                          std::min(area.height(), menu->geometry().bottom() + 40 - area.y()));
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("editor_menu_%1.png").arg(QLatin1String(shot.name)));
+        if (!QGuiApplication::primaryScreen()
+                 ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+                 .save(path)) {
             QCoreApplication::exit(1);
             return;
         }
