@@ -60,7 +60,8 @@ void EditClip::buildKeys() {
     setTabControl(tp::Save, SaveBtn);
     setTabControl(tp::Exit, CancelBtn);
     setTabControl(tp::Source, Text2);
-    for (int i = 0; i < 2; ++i) connect(UndoBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { UndoBtn_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(UndoBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { UndoBtn_Click(i); });
     connect(Text1->document(), &QTextDocument::contentsChanged, this, [this] { ++revision_; });
     connect(Text1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         EditTopLine = value;
@@ -139,7 +140,8 @@ void EditClip::ShowTabbing() {
 void EditClip::TimerTabFix_Timer() {
     // The window system's tab order never reaches the text boxes while the editor is in front.
     const Qt::FocusPolicy policy = isActiveWindow() ? Qt::ClickFocus : Qt::StrongFocus;
-    for (QWidget* box : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(ClipName)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(ClipName)})
         box->setFocusPolicy(policy);
 }
 
@@ -305,16 +307,28 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
                     emit saveClicked(false);
                     QApplication::restoreOverrideCursor();
                     break;
-                case Qt::Key_Z: EdMenuUndo(); break;
-                case Qt::Key_H: services_.EdMenuReplace(); break;
-                case Qt::Key_A: EdMenuSelectAll(); break;
-                case Qt::Key_F: services_.EdMenuFind(); break;
-                case Qt::Key_M: services_.EdMenuMouse(); break;
-                default: break;
+                case Qt::Key_Z:
+                    EdMenuUndo();
+                    break;
+                case Qt::Key_H:
+                    services_.EdMenuReplace();
+                    break;
+                case Qt::Key_A:
+                    EdMenuSelectAll();
+                    break;
+                case Qt::Key_F:
+                    services_.EdMenuFind();
+                    break;
+                case Qt::Key_M:
+                    services_.EdMenuMouse();
+                    break;
+                default:
+                    break;
             }
         }
-    } else if (key >= Qt::Key_A && key <= Qt::Key_Z && (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-               focus != Text1 && focus != Text2 && focus != ClipName) {
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z &&
+               (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0 && focus != Text1 && focus != Text2 &&
+               focus != ClipName) {
         if (QWidget* control = tabControl(letterButtonPosition(QChar(key)))) {
             if (control->isEnabled() && control->isVisible()) control->setFocus();
         }
@@ -379,8 +393,8 @@ bool EditClip::Text1_KeyUp(QKeyEvent* event) {
         afterCheckStep();
         return false;
     }
-    if (mods == Qt::ControlModifier || key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_PageUp ||
-        key == Qt::Key_PageDown)
+    if (mods == Qt::ControlModifier || key == Qt::Key_Control || key == Qt::Key_Shift ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown)
         return false;
     tracking.keyUp(Text1->textCursor(), key);
     if (!trackLine()) {
@@ -469,7 +483,9 @@ void EditClip::CtrlDel(bool forward) {
     const int limit = int(std::min(shown.size(), result.text.size()));
     while (same < limit && shown[same] == result.text[same]) ++same;
     int tail = 0;
-    while (tail < limit - same && shown[shown.size() - 1 - tail] == result.text[result.text.size() - 1 - tail]) ++tail;
+    while (tail < limit - same &&
+           shown[shown.size() - 1 - tail] == result.text[result.text.size() - 1 - tail])
+        ++tail;
     QTextCursor cursor = Text1->textCursor();
     cursor.setPosition(same);
     cursor.setPosition(int(shown.size()) - tail, QTextCursor::KeepAnchor);
@@ -569,7 +585,8 @@ void EditClip::EdMenuCopy() {
     const QTextCursor cursor = Text1->textCursor();
     if (!cursor.hasSelection()) return;
     const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!services_.putTextOnClipboard(storedText(selected))) services_.showMessage(kClipboardLocked.toString());
+    if (!services_.putTextOnClipboard(storedText(selected)))
+        services_.showMessage(kClipboardLocked.toString());
 }
 
 void EditClip::EdMenuPaste() {
