@@ -180,6 +180,12 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
     AltAlonePressed = key == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        ctrlKey_ = key;
+        ctrlModifiers_ = mods;
+    } else if (key != Qt::Key_Control && key != Qt::Key_Shift) {
+        ctrlKey_ = 0;
+    }
     if (key == Qt::Key_Alt) return false;
     if (mods == Qt::AltModifier) return false;
     const bool inText = focusWidget() == Text1;
@@ -231,7 +237,11 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
 bool EditClip::Form_KeyUp(QKeyEvent* event) {
     TimerUndo->start();
     const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+    Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+    if (key == ctrlKey_) {
+        mods = ctrlModifiers_;
+        ctrlKey_ = 0;
+    }
     const bool swallowed = bar_.SwallowKeyPress;
     bool taken = false;
     QWidget* focus = focusWidget();
@@ -338,7 +348,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
         if (armedEntry(bar_.EditorOpenMenu) && (key == Qt::Key_Right || key == Qt::Key_Left)) {
             Arrows(key == Qt::Key_Right ? QStringLiteral("R") : QStringLiteral("L"));
         } else {
-            taken = Text1_KeyUp(event);
+            taken = Text1_KeyUp(key, mods);
         }
     }
     bar_.SwallowKeyPress = false;
@@ -386,9 +396,7 @@ bool EditClip::LineHasChanged() {
     return tracking.lines.LineHasChanged(Text1->textCursor().blockNumber());
 }
 
-bool EditClip::Text1_KeyUp(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+bool EditClip::Text1_KeyUp(int key, Qt::KeyboardModifiers mods) {
     if (key == Qt::Key_F3 && mods == Qt::NoModifier) {
         afterCheckStep();
         return false;
