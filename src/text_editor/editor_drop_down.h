@@ -132,6 +132,7 @@ public:
     void open(QPoint underLabel, const QRect& monitor, bool topMost);
     // Closes it and tells the host; it is deleted later.
     void Unload();
+    bool unloaded() const { return unloaded_; }
     // Every 200 ms: a button held outside the drop-down closes it.
     void Timer1_Timer();
 

@@ -146,7 +146,9 @@ public:
     // 8 Encrypt Email.
     void RunEditorMenuCommand(int label) override;
     // The open drop-down, nullptr when none is.
-    EditorDropDown* openDropDown() const { return dropDown_; }
+    EditorDropDown* openDropDown() const {
+        return dropDown_ && !dropDown_->unloaded() ? dropDown_.data() : nullptr;
+    }
     // Which menu-bar entry is open (0 none).
     int EditorOpenMenu() const { return window_ ? window_->menuBar().EditorOpenMenu : 0; }
 

@@ -47,7 +47,8 @@ QString sortBlock(QStringView block, const QCollator& collator) {
 
     std::vector<QCollatorSortKey> keys;
     keys.reserve(lines.size());
-    for (const Line& line : lines) keys.push_back(collator.sortKey(line.text.toString()));
+    // Folded first: the collator of the C locale compares code points, whatever its case setting.
+    for (const Line& line : lines) keys.push_back(collator.sortKey(line.text.toString().toCaseFolded()));
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(),
