@@ -60,7 +60,8 @@ void EditClip::buildKeys() {
     setTabControl(tp::Save, SaveBtn);
     setTabControl(tp::Exit, CancelBtn);
     setTabControl(tp::Source, Text2);
-    for (int i = 0; i < 2; ++i) connect(UndoBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { UndoBtn_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(UndoBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { UndoBtn_Click(i); });
     connect(Text1->document(), &QTextDocument::contentsChanged, this, [this] { ++revision_; });
     connect(Text1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         EditTopLine = value;
@@ -139,7 +140,8 @@ void EditClip::ShowTabbing() {
 void EditClip::TimerTabFix_Timer() {
     // The window system's tab order never reaches the text boxes while the editor is in front.
     const Qt::FocusPolicy policy = isActiveWindow() ? Qt::ClickFocus : Qt::StrongFocus;
-    for (QWidget* box : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(ClipName)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(ClipName)})
         box->setFocusPolicy(policy);
 }
 
@@ -178,6 +180,12 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
     AltAlonePressed = key == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        ctrlKey_ = key;
+        ctrlModifiers_ = mods;
+    } else if (key != Qt::Key_Control && key != Qt::Key_Shift) {
+        ctrlKey_ = 0;
+    }
     if (key == Qt::Key_Alt) return false;
     if (mods == Qt::AltModifier) return false;
     const bool inText = focusWidget() == Text1;
@@ -229,7 +237,11 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
 bool EditClip::Form_KeyUp(QKeyEvent* event) {
     TimerUndo->start();
     const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+    Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+    if (key == ctrlKey_) {
+        mods = ctrlModifiers_;
+        ctrlKey_ = 0;
+    }
     const bool swallowed = bar_.SwallowKeyPress;
     bool taken = false;
     QWidget* focus = focusWidget();
@@ -305,16 +317,28 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
                     emit saveClicked(false);
                     QApplication::restoreOverrideCursor();
                     break;
-                case Qt::Key_Z: EdMenuUndo(); break;
-                case Qt::Key_H: services_.EdMenuReplace(); break;
-                case Qt::Key_A: EdMenuSelectAll(); break;
-                case Qt::Key_F: services_.EdMenuFind(); break;
-                case Qt::Key_M: services_.EdMenuMouse(); break;
-                default: break;
+                case Qt::Key_Z:
+                    EdMenuUndo();
+                    break;
+                case Qt::Key_H:
+                    services_.EdMenuReplace();
+                    break;
+                case Qt::Key_A:
+                    EdMenuSelectAll();
+                    break;
+                case Qt::Key_F:
+                    services_.EdMenuFind();
+                    break;
+                case Qt::Key_M:
+                    services_.EdMenuMouse();
+                    break;
+                default:
+                    break;
             }
         }
-    } else if (key >= Qt::Key_A && key <= Qt::Key_Z && (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-               focus != Text1 && focus != Text2 && focus != ClipName) {
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z &&
+               (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0 && focus != Text1 && focus != Text2 &&
+               focus != ClipName) {
         if (QWidget* control = tabControl(letterButtonPosition(QChar(key)))) {
             if (control->isEnabled() && control->isVisible()) control->setFocus();
         }
@@ -324,7 +348,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
         if (armedEntry(bar_.EditorOpenMenu) && (key == Qt::Key_Right || key == Qt::Key_Left)) {
             Arrows(key == Qt::Key_Right ? QStringLiteral("R") : QStringLiteral("L"));
         } else {
-            taken = Text1_KeyUp(event);
+            taken = Text1_KeyUp(key, mods);
         }
     }
     bar_.SwallowKeyPress = false;
@@ -372,15 +396,13 @@ bool EditClip::LineHasChanged() {
     return tracking.lines.LineHasChanged(Text1->textCursor().blockNumber());
 }
 
-bool EditClip::Text1_KeyUp(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
+bool EditClip::Text1_KeyUp(int key, Qt::KeyboardModifiers mods) {
     if (key == Qt::Key_F3 && mods == Qt::NoModifier) {
         afterCheckStep();
         return false;
     }
-    if (mods == Qt::ControlModifier || key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_PageUp ||
-        key == Qt::Key_PageDown)
+    if (mods == Qt::ControlModifier || key == Qt::Key_Control || key == Qt::Key_Shift ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown)
         return false;
     tracking.keyUp(Text1->textCursor(), key);
     if (!trackLine()) {
@@ -469,7 +491,9 @@ void EditClip::CtrlDel(bool forward) {
     const int limit = int(std::min(shown.size(), result.text.size()));
     while (same < limit && shown[same] == result.text[same]) ++same;
     int tail = 0;
-    while (tail < limit - same && shown[shown.size() - 1 - tail] == result.text[result.text.size() - 1 - tail]) ++tail;
+    while (tail < limit - same &&
+           shown[shown.size() - 1 - tail] == result.text[result.text.size() - 1 - tail])
+        ++tail;
     QTextCursor cursor = Text1->textCursor();
     cursor.setPosition(same);
     cursor.setPosition(int(shown.size()) - tail, QTextCursor::KeepAnchor);
@@ -569,7 +593,8 @@ void EditClip::EdMenuCopy() {
     const QTextCursor cursor = Text1->textCursor();
     if (!cursor.hasSelection()) return;
     const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!services_.putTextOnClipboard(storedText(selected))) services_.showMessage(kClipboardLocked.toString());
+    if (!services_.putTextOnClipboard(storedText(selected)))
+        services_.showMessage(kClipboardLocked.toString());
 }
 
 void EditClip::EdMenuPaste() {

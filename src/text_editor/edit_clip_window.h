@@ -186,7 +186,7 @@ private:
     bool keyFilter(QObject* watched, QKeyEvent* event);
     bool Form_KeyDown(QKeyEvent* event);
     bool Form_KeyUp(QKeyEvent* event);
-    bool Text1_KeyUp(QKeyEvent* event);
+    bool Text1_KeyUp(int key, Qt::KeyboardModifiers modifiers);
     void Text1_MouseUp();
     void Text1_FocusIn();
     bool Text1_Home();
@@ -215,6 +215,10 @@ private:
     bool differs_ = false;
     bool AltAlonePressed = false;
     bool AltPrintScreenSeen = false;
+    // The letter last pressed with Ctrl and its modifiers: its key-up keeps them when Ctrl
+    // was let go first.
+    int ctrlKey_ = 0;
+    Qt::KeyboardModifiers ctrlModifiers_;
 };
 
 }  // namespace ovanta::text_editor

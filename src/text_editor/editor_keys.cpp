@@ -45,33 +45,49 @@ int nextTabPosition(int position, bool shift, bool undoEnabled, bool redoEnabled
     if (position < 1 || position > 33) return position;
     if (!shift) {
         switch (position) {
-            case tp::Text: return tp::Source;
-            case tp::Source: return tp::Name;
-            case tp::Name: return tp::Save;
-            case tp::Save: return tp::Exit;
-            case tp::Exit: return tp::FirstCleanUp;
+            case tp::Text:
+                return tp::Source;
+            case tp::Source:
+                return tp::Name;
+            case tp::Name:
+                return tp::Save;
+            case tp::Save:
+                return tp::Exit;
+            case tp::Exit:
+                return tp::FirstCleanUp;
             case tp::LastCleanUp:
                 if (undoEnabled) return tp::Undo;
                 [[fallthrough]];
             case tp::Undo:
                 if (redoEnabled) return tp::Redo;
                 return tp::FirstColour;
-            case tp::Redo: return tp::FirstColour;
-            default: break;
+            case tp::Redo:
+                return tp::FirstColour;
+            default:
+                break;
         }
         if (isColour(position)) return tp::Text;
         return position + 1;
     }
     switch (position) {
-        case tp::Text: return tp::LastColour;
-        case tp::Name: return tp::Source;
-        case tp::FirstCleanUp: return tp::Exit;
-        case tp::Undo: return tp::LastCleanUp;
-        case tp::Redo: return undoEnabled ? tp::Undo : tp::LastCleanUp;
-        case tp::Save: return tp::Name;
-        case tp::Exit: return tp::Save;
-        case tp::Source: return tp::Text;
-        default: break;
+        case tp::Text:
+            return tp::LastColour;
+        case tp::Name:
+            return tp::Source;
+        case tp::FirstCleanUp:
+            return tp::Exit;
+        case tp::Undo:
+            return tp::LastCleanUp;
+        case tp::Redo:
+            return undoEnabled ? tp::Undo : tp::LastCleanUp;
+        case tp::Save:
+            return tp::Name;
+        case tp::Exit:
+            return tp::Save;
+        case tp::Source:
+            return tp::Text;
+        default:
+            break;
     }
     if (isColour(position)) return redoEnabled ? tp::Redo : undoEnabled ? tp::Undo : tp::LastCleanUp;
     return position - 1;
@@ -80,54 +96,86 @@ int nextTabPosition(int position, bool shift, bool undoEnabled, bool redoEnabled
 int navigateTabPosition(int p, int key) {
     const auto in = [p](int low, int high) { return p >= low && p <= high; };
     switch (key) {
-        case Qt::Key_Home: return tp::Text;
-        case Qt::Key_End: return tp::LastColour;
-        case Qt::Key_PageDown: return in(16, 20) ? p + 10 : in(21, 25) ? p + 5 : tp::FirstColour;
-        case Qt::Key_PageUp: return in(26, 30) ? p - 10 : in(21, 25) ? p - 5 : 5;
-        case Qt::Key_Down: return in(16, 25) ? p + 5 : p;
-        case Qt::Key_Up: return in(21, 30) ? p - 5 : p;
-        case Qt::Key_Right: return isColour(p) && (p - tp::FirstColour) % 5 != 4 ? p + 1 : p;
-        case Qt::Key_Left: return isColour(p) && (p - tp::FirstColour) % 5 != 0 ? p - 1 : p;
-        default: return p;
+        case Qt::Key_Home:
+            return tp::Text;
+        case Qt::Key_End:
+            return tp::LastColour;
+        case Qt::Key_PageDown:
+            return in(16, 20) ? p + 10 : in(21, 25) ? p + 5 : tp::FirstColour;
+        case Qt::Key_PageUp:
+            return in(26, 30) ? p - 10 : in(21, 25) ? p - 5 : 5;
+        case Qt::Key_Down:
+            return in(16, 25) ? p + 5 : p;
+        case Qt::Key_Up:
+            return in(21, 30) ? p - 5 : p;
+        case Qt::Key_Right:
+            return isColour(p) && (p - tp::FirstColour) % 5 != 4 ? p + 1 : p;
+        case Qt::Key_Left:
+            return isColour(p) && (p - tp::FirstColour) % 5 != 0 ? p - 1 : p;
+        default:
+            return p;
     }
 }
 
 int letterButtonPosition(QChar letter) {
     switch (letter.toUpper().unicode()) {
-        case 'A': return 5;
-        case 'B': return 7;
-        case 'C': return tp::Exit;
-        case 'D': return tp::Undo;
-        case 'E': return 12;
-        case 'F': return tp::LineFeeds;
-        case 'H': return 6;
-        case 'I': return tp::LastCleanUp;
-        case 'L': return 9;
-        case 'N': return 10;
-        case 'P': return 4;
-        case 'R': return tp::Redo;
-        case 'S': return tp::Save;
-        case 'U': return tp::FirstCleanUp;
-        case 'W': return tp::WordWrap;
-        case 'X': return tp::Exit;
-        default: return 0;
+        case 'A':
+            return 5;
+        case 'B':
+            return 7;
+        case 'C':
+            return tp::Exit;
+        case 'D':
+            return tp::Undo;
+        case 'E':
+            return 12;
+        case 'F':
+            return tp::LineFeeds;
+        case 'H':
+            return 6;
+        case 'I':
+            return tp::LastCleanUp;
+        case 'L':
+            return 9;
+        case 'N':
+            return 10;
+        case 'P':
+            return 4;
+        case 'R':
+            return tp::Redo;
+        case 'S':
+            return tp::Save;
+        case 'U':
+            return tp::FirstCleanUp;
+        case 'W':
+            return tp::WordWrap;
+        case 'X':
+            return tp::Exit;
+        default:
+            return 0;
     }
 }
 
 std::optional<int> altLetterLabel(QChar letter, int scriptBar) {
     switch (letter.toUpper().unicode()) {
-        case 'F': return 0;
-        case 'E': return 1;
-        case 'T': return 2;
-        case 'O': return scriptBar == 1 ? 3 : 6;
-        case 'S': return scriptBar == 1 ? 4 : 7;
+        case 'F':
+            return 0;
+        case 'E':
+            return 1;
+        case 'T':
+            return 2;
+        case 'O':
+            return scriptBar == 1 ? 3 : 6;
+        case 'S':
+            return scriptBar == 1 ? 4 : 7;
         case 'C':
             if (scriptBar == 1) return 5;
             return std::nullopt;
         case 'Y':
             if (scriptBar == 0) return 8;
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -119,7 +119,7 @@ bool EditorWindows::closeEditor() {
 
 bool EditorWindows::checkLeftLine(QString& text, int editSelStart) {
     if (!session_.scriptChecking()) return true;
-    return c_.scriptCheck.CheckLeftLine(text, editSelStart);
+    return c_.scriptCheck.CheckChangedLine(text);
 }
 
 bool EditorWindows::UnloadEditor() {

@@ -587,7 +587,11 @@ TEST_F(EditClipWindow, UndoComesBackToTheLoadedTextAndRedoToTheTyping) {
     window.Text1->setPlainText(QStringLiteral("Hello world"));
     window.TimerUndoBtns_Timer();
     EXPECT_TRUE(window.UndoBtn[0]->isEnabled());
-    typeInto(window, Qt::Key_Z, Qt::ControlModifier);
+    // Ctrl+Z, with Ctrl let go before the Z.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(window.Text1, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier);
+    QApplication::sendEvent(window.Text1, &release);
     EXPECT_EQ(window.text(), QStringLiteral("Hello"));
     window.TimerUndoBtns_Timer();
     EXPECT_TRUE(window.UndoBtn[1]->isEnabled());

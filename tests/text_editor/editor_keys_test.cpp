@@ -13,10 +13,10 @@ TEST(EditorKeys, TheFocusCycleSkipsUndoAndRedoWhileDisabled) {
         bool shift, undo, redo;
         int to;
     } cases[] = {
-        {1, false, false, false, 33}, {33, false, false, false, 2}, {2, false, false, false, 31},
+        {1, false, false, false, 33},  {33, false, false, false, 2}, {2, false, false, false, 31},
         {31, false, false, false, 32}, {32, false, false, false, 3}, {12, false, false, false, 13},
         {13, false, false, false, 16}, {13, false, true, false, 14}, {13, false, false, true, 15},
-        {14, false, true, false, 16}, {14, false, true, true, 15}, {15, false, true, true, 16},
+        {14, false, true, false, 16},  {14, false, true, true, 15},  {15, false, true, true, 16},
         {22, false, false, false, 1},  {1, true, false, false, 30},  {2, true, false, false, 33},
         {3, true, false, false, 32},   {9, true, false, false, 8},   {14, true, true, true, 13},
         {15, true, false, true, 13},   {15, true, true, true, 14},   {20, true, true, true, 15},
@@ -42,20 +42,31 @@ TEST(EditorKeys, TheNavigationKeysMoveOverTheColourGrid) {
         {20, Qt::Key_Right, 20},    {26, Qt::Key_Left, 26},     {27, Qt::Key_Left, 26},
         {8, Qt::Key_Right, 8},      {31, Qt::Key_Down, 31},
     };
-    for (const Case& c : cases) EXPECT_EQ(navigateTabPosition(c.from, c.key), c.to) << c.from << " key " << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(navigateTabPosition(c.from, c.key), c.to) << c.from << " key " << c.key;
 }
 
 TEST(EditorKeys, LettersAndAltLettersFindTheirTargets) {
-    const std::pair<char, int> buttons[] = {{'a', 5}, {'B', 7}, {'C', 32}, {'D', 14}, {'F', 8},  {'R', 15},
+    const std::pair<char, int> buttons[] = {{'a', 5},  {'B', 7}, {'C', 32}, {'D', 14}, {'F', 8}, {'R', 15},
                                             {'S', 31}, {'U', 3}, {'W', 11}, {'X', 32}, {'G', 0}, {'Z', 0}};
-    for (const auto& [letter, position] : buttons) EXPECT_EQ(letterButtonPosition(QChar(letter)), position) << letter;
+    for (const auto& [letter, position] : buttons)
+        EXPECT_EQ(letterButtonPosition(QChar(letter)), position) << letter;
     struct Case {
         char letter;
         int scriptBar;
         std::optional<int> label;
-    } labels[] = {{'F', 0, 0},  {'E', 1, 1},  {'T', 0, 2},  {'O', 0, 6}, {'O', 1, 3},
-                  {'S', 0, 7},  {'S', 1, 4},  {'C', 1, 5},  {'C', 0, std::nullopt},
-                  {'Y', 0, 8},  {'Y', 1, std::nullopt}, {'Q', 0, std::nullopt}};
+    } labels[] = {{'F', 0, 0},
+                  {'E', 1, 1},
+                  {'T', 0, 2},
+                  {'O', 0, 6},
+                  {'O', 1, 3},
+                  {'S', 0, 7},
+                  {'S', 1, 4},
+                  {'C', 1, 5},
+                  {'C', 0, std::nullopt},
+                  {'Y', 0, 8},
+                  {'Y', 1, std::nullopt},
+                  {'Q', 0, std::nullopt}};
     for (const Case& c : labels) EXPECT_EQ(altLetterLabel(QChar(c.letter), c.scriptBar), c.label) << c.letter;
 }
 
@@ -75,7 +86,8 @@ TEST(EditorKeys, TabIndentsABlockButNotTheLineAfterIt) {
     };
     for (const Case& c : cases) {
         const QString block = QString::fromLatin1(c.block);
-        EXPECT_EQ(c.outdent ? outdentBlock(block, c.width) : indentBlock(block, c.width), QString::fromLatin1(c.result))
+        EXPECT_EQ(c.outdent ? outdentBlock(block, c.width) : indentBlock(block, c.width),
+                  QString::fromLatin1(c.result))
             << c.block;
     }
     EXPECT_EQ(blanksToOutdent(u"ab   ", 3), 3);
@@ -94,10 +106,10 @@ TEST(EditorKeys, CtrlDelDeletesAWordEitherWay) {
     } cases[] = {
         {"one two three", 4, true, "one three", 4},
         {"one two three", 7, false, "one three", 3},
-        {"one two", 3, true, "one ", 3},        // a blank is added to the head; no blank after
-        {"one two", 4, true, "one ", 4},        // the last word goes whole
-        {"one", 3, false, "", 0},               // no blank before: the head empties
-        {"one   two", 3, false, "two", 0},      // an empty head takes the tail's blanks off
+        {"one two", 3, true, "one ", 3},    // a blank is added to the head; no blank after
+        {"one two", 4, true, "one ", 4},    // the last word goes whole
+        {"one", 3, false, "", 0},           // no blank before: the head empties
+        {"one   two", 3, false, "two", 0},  // an empty head takes the tail's blanks off
         {"ab cd", 5, false, "ab", 2},
         {"", 0, true, "", 0},
     };
@@ -129,7 +141,8 @@ TEST(EditorKeys, GetThisLineAndTheEditedLineTest) {
         {"x = 1", 0, "x = 1"},
         {"a 'b' c 'd", 7, "a 'b' c"},  // the apostrophe is looked for from the caret
     };
-    for (const Case& c : lines) EXPECT_EQ(GetThisLine(QString::fromLatin1(c.line), c.caret), QString::fromLatin1(c.code)) << c.line;
+    for (const Case& c : lines)
+        EXPECT_EQ(GetThisLine(QString::fromLatin1(c.line), c.caret), QString::fromLatin1(c.code)) << c.line;
 
     // A blank or an apostrophe typed before a remark leaves the code alone; a letter does not.
     EXPECT_FALSE(keyEditedLine(u"Paste  ' note", 6, false));
