@@ -250,7 +250,7 @@ TEST(PasteLetters, ATypedLetterClicksTheCellBesideItWithTheModifiersHeld) {
     EXPECT_TRUE(f.letters.PasteLetterTyped('A', 2));
     EXPECT_TRUE(f.letters.PasteLetterTyped('5', 1));
     EXPECT_TRUE(f.letters.PasteLetterTyped(vk::Numpad0 + 5, 0));
-    EXPECT_FALSE(f.letters.PasteLetterTyped(vk::F5, 0));
+    EXPECT_FALSE(f.letters.PasteLetterTyped(vk::F1 + 4, 0));
     const std::vector<Click> expected = {
         {a, 0, false}, {a, 0, true}, {a, 2, false}, {five, 1, false}, {five, 0, false}};
     EXPECT_EQ(f.clicks.clicks, expected) << "Ctrl+Alt gives the cleaned paste";
