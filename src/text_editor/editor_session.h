@@ -42,6 +42,12 @@ public:
     virtual ~ScriptCheck() = default;
     // May change the text. False when the user keeps a fault to correct it: nothing is saved.
     virtual bool CheckScript(QString& text, bool checkingOn) = 0;
+    // The check when the caret has left a changed line (script checking on). False when the
+    // user went back to a fault: the key is dropped.
+    virtual bool CheckChangedLine(QString& text) {
+        Q_UNUSED(text);
+        return true;
+    }
 };
 // Passes every text as it is.
 ScriptCheck& passThroughScriptCheck();

@@ -439,7 +439,7 @@ protected:
 
 TEST_F(ScriptRunWithEvaluator, CountersConditionsAndJumps) {
     evaluating.RunScript(QStringLiteral(
-        "[[SCRIPT]]NumVar Count\r\ntop:\r\nGetClip\r\nCount = Count + 1\r\nIf Count < 10\r\nGoTo top\r\nEndIf\r\n"
+        "[[SCRIPT]]NumVar Tally\r\ntop:\r\nGetClip\r\nTally = Tally + 1\r\nIf Tally < 10\r\nGoTo top\r\nEndIf\r\n"
         "TextVar Name\r\nName = \"n\" + \"m\"\r\nIf Name = \"nm\"\r\nPaste Name\r\nElse\r\nExitScript\r\nEndIf"));
     EXPECT_EQ(commands().size(), 11);
     EXPECT_EQ(commands().last(), QStringLiteral("Paste: PasteName"));
