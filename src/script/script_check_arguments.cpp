@@ -598,7 +598,10 @@ QString SpaceArguments(const QString& source) {
             stored = QStringLiteral(",");
             length = 1;
         }
-        if (length == 1 && text[i] == u'-' && i == 0) length = 0;
+        // A "-" at the start or right after an operator is a sign.
+        if (length == 1 && text[i] == u'-' && QStringView(text).mid(start, i - start).trimmed().isEmpty() &&
+            (parts.isEmpty() || isOperator(parts.last()) || parts.last() == u","))
+            length = 0;
         if (length > 0) {
             stored = text[i] == u'\\' ? QStringLiteral("/") : text.mid(i, length);
             parts << text.mid(start, i - start) << stored;

@@ -170,7 +170,7 @@ void caseWordAt(CheckBuffer& buffer, qsizetype at) {
         const qsizetype q = at + word.size();
         auto blankAt = [&](qsizetype p, char16_t unless) {
             if (p > text.size()) return;
-            if (p < text.size() && (text[p] == u' ' || (unless != 0 && text[p] == unless))) return;
+            if (p < text.size() && (text[p] == u' ' || (unless != 0 && text[p].toLower() == QChar(unless)))) return;
             insertBlank(buffer, p);
         };
         switch (entry.rule) {

@@ -8,6 +8,7 @@
 
 #include "script/script_check_zones.h"
 #include "script/script_preparation.h"
+#include "support/qt_printers.h"
 
 namespace ovanta::script {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(ScriptCheckerTest, AFaultSelectsItsLineAsWrittenWithTheRewritesBefore) {
         const CheckOutcome outcome = check(buffer);
         ASSERT_EQ(host.reports.size(), 1u);
         const ScriptCheckReport& report = host.reports[0];
-        EXPECT_EQ(report.Text, kHeader + QStringLiteral("Text1 = 5\r\n   Wait x\r\nGetClip"));
+        EXPECT_EQ(report.Text, kHeader + QStringLiteral("text1 = 5\r\n   Wait x\r\nGetClip"));
         EXPECT_EQ(report.Text.mid(report.LineStart, report.LineEnd - report.LineStart), QStringLiteral("   Wait x"));
         EXPECT_TRUE(outcome.Reported);
         EXPECT_EQ(outcome.BackToScript, back);
