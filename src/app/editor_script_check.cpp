@@ -35,7 +35,7 @@ bool EditorScriptCheck::run(QString& text, bool editorChecking) {
     script::CheckBuffer buffer{text, 0};
     if (box_) {
         buffer.caret = mapPosition(text, box_->textCursor().position(), PositionTo::Stored);
-        topLine_ = box_->verticalScrollBar()->value();
+        topLine_ = GetEditorFirstLine();
         box_->setUpdatesEnabled(false);
     }
     const script::CheckOutcome outcome = checker_.CheckScript(buffer, editorChecking);
@@ -45,7 +45,7 @@ bool EditorScriptCheck::run(QString& text, bool editorChecking) {
         const int caret = outcome.BackToScript ? outcome.SelectionEnd : buffer.caret;
         cursor.setPosition(mapPosition(buffer.text, caret, PositionTo::Shown));
         box_->setTextCursor(cursor);
-        restoreScroll();
+        RestoreEditorScroll();
         box_->setUpdatesEnabled(true);
     }
     box_ = nullptr;
@@ -58,7 +58,9 @@ void EditorScriptCheck::show(const QString& stored) {
     if (text_editor::storedText(box_->toPlainText()) != stored) box_->setPlainText(text_editor::shownText(stored));
 }
 
-void EditorScriptCheck::restoreScroll() {
+int EditorScriptCheck::GetEditorFirstLine() const { return box_->verticalScrollBar()->value(); }
+
+void EditorScriptCheck::RestoreEditorScroll() {
     if (topLine_ > 0) box_->verticalScrollBar()->setValue(topLine_);
 }
 
@@ -73,7 +75,7 @@ bool EditorScriptCheck::ShowCheckReport(const script::ScriptCheckReport& report)
         show(report.Text);
         // A decryption waiting in the e-mail menu keeps the text box where it is.
         if (app_.RequestCode == 17) app_.RequestCode = 0;
-        else restoreScroll();
+        else RestoreEditorScroll();
         QTextCursor cursor = box_->textCursor();
         cursor.setPosition(mapPosition(report.Text, report.LineStart, PositionTo::Shown));
         cursor.setPosition(mapPosition(report.Text, report.LineEnd, PositionTo::Shown), QTextCursor::KeepAnchor);

@@ -46,7 +46,8 @@ private:
 
     // The text box while a check runs.
     void show(const QString& stored);
-    void restoreScroll();
+    int GetEditorFirstLine() const;
+    void RestoreEditorScroll();
 
     core::LookEnvironment& look_;
     core::AppState& app_;
