@@ -537,8 +537,7 @@ bool ScriptChecker::checkDeclaration(const QString& argument, bool text) {
     return false;
 }
 
-bool ScriptChecker::checkKnownWindow(const QString& command, const QString& rawArgument, const QString& argument) {
-    Q_UNUSED(command);
+bool ScriptChecker::checkKnownWindow(const QString& command, const QString& argument) {
     if (argument.isEmpty()) {
         fault(QStringLiteral("No window name specified !"));
         return true;
@@ -555,7 +554,6 @@ bool ScriptChecker::checkKnownWindow(const QString& command, const QString& rawA
         s_.Recheck = true;
         return true;
     }
-    Q_UNUSED(rawArgument);
     return false;
 }
 
@@ -791,12 +789,12 @@ void ScriptChecker::CheckScriptLine(QString line, int index) {
     } else if (command == u"PUTONTOP" || command == u"PUTOFFTOP" || command == u"RESTORE" ||
                command == u"MINIMIZE" || command == u"MINIMISE" || command == u"MAXIMIZE" ||
                command == u"MAXIMISE" || command == u"SETFOCUS" || command == u"ACTIVATE") {
-        if (checkKnownWindow(command, rawArgument, argument)) return;
+        if (checkKnownWindow(command, argument)) return;
     } else if (command == u"CLOSE") {
         QString bare = argument.toUpper();
         StripQuotes(bare);
         if (bare == u"TOLVANE") return stop(QStringLiteral("Closing Tolvane is not allowed !"));
-        if (checkKnownWindow(command, rawArgument, argument)) return;
+        if (checkKnownWindow(command, argument)) return;
     } else if (command == u"LOOP") {
         const QString count = squeezedUpper(argument);
         const bool good = (!count.isEmpty() && std::all_of(count.begin(), count.end(),

@@ -104,7 +104,7 @@ private:
 
     // The rows of the line check; each returns true when the check of the line stops.
     bool checkDeclaration(const QString& argument, bool text);
-    bool checkKnownWindow(const QString& command, const QString& rawArgument, const QString& argument);
+    bool checkKnownWindow(const QString& command, const QString& argument);
     bool quoteArgument(const QString& argument);
     bool checkPasteClipsFrom(const QString& argument, int index);
     bool checkOpen(const QString& argument);
