@@ -208,7 +208,11 @@ bool ScriptChecker::ReplaceLineText(const QString& oldText, const QString& newTe
     text.replace(at, oldText.size(), newText);
     const int difference = int(newText.size() - oldText.size());
     s_.LineEnd += difference;
-    if (buffer_->caret >= at) {
+    // The caret moves only when it stands where the two texts differ or after it, so that it
+    // stays on the same character.
+    qsizetype same = 0;
+    while (same < oldText.size() && same < newText.size() && oldText[same] == newText[same]) ++same;
+    if (buffer_->caret >= at + same) {
         buffer_->caret += difference;
         if (buffer_->caret <= 0) buffer_->caret = 1;
     }
