@@ -22,6 +22,7 @@
 #include "app/cell_menu_work.h"
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
+#include "app/editor_script_check.h"
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
 #include "app/program_function_buttons.h"
@@ -338,9 +339,12 @@ struct Program::Graph {
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
                                  colors, [this] { editorStandIn.ReloadFloatingColumn(); },
                                  [this] { saveSettings(); }, guard}};
+    // The script checker at the editor's save and line changes.
+    EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
+                                        [this] { return editorWindows.window(); }};
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
-                                              editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
-                                              script, protection::logonTemplateText()}};
+                                              editorProgram, editorStandIn, editorScriptCheck, script,
+                                              protection::logonTemplateText()}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

@@ -1,5 +1,7 @@
 #include "script/script_runner.h"
 
+#include "script/script_checker.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -88,13 +90,6 @@ QString pasteOptionLetter(const QString& word) {
 }
 
 }  // namespace
-
-VariableNameClass ClassifyVariableName(const QString& name, const ScriptState& state) {
-    if (name.isEmpty()) return VariableNameClass::Bad;
-    if (state.TextNames.contains(name, Qt::CaseInsensitive) || state.CounterNames.contains(name, Qt::CaseInsensitive))
-        return VariableNameClass::Duplicate;
-    return VariableNameClass::Good;
-}
 
 ScriptRunner::ScriptRunner(ScriptState& state, core::AppState& app, ScriptRunnerServices services,
                            ScriptRunnerPorts ports)
@@ -343,7 +338,7 @@ void ScriptRunner::declare(const QString& names, bool text) {
     for (QString& piece : pieces) piece = piece.trimmed();
     if (!pieces.isEmpty() && pieces.last().isEmpty()) pieces.removeLast();
     for (const QString& name : pieces) {
-        if (ClassifyVariableName(name, state_) != VariableNameClass::Good &&
+        if (ClassifyVariableName(name, state_.CounterNames, state_.TextNames) != NameVerdict::Good &&
             abortWindow(QStringLiteral("Bad variable name!")))
             return;
         if (text) {

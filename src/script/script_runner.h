@@ -127,9 +127,5 @@ private:
     bool timerWasOn_ = false;
 };
 
-// The minimal rule for a declared name until the script checker's own: refused when empty or
-// already declared (of either kind), case-insensitively.
-enum class VariableNameClass { Good, Duplicate, Bad };
-VariableNameClass ClassifyVariableName(const QString& name, const ScriptState& state);
 
 }  // namespace ovanta::script

@@ -14,6 +14,7 @@
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_script_ports.h"
+#include "script/script_checker.h"
 #include "script/script_evaluator.h"
 #include "script/script_state.h"
 
@@ -439,11 +440,44 @@ protected:
 
 TEST_F(ScriptRunWithEvaluator, CountersConditionsAndJumps) {
     evaluating.RunScript(QStringLiteral(
-        "[[SCRIPT]]NumVar Count\r\ntop:\r\nGetClip\r\nCount = Count + 1\r\nIf Count < 10\r\nGoTo top\r\nEndIf\r\n"
+        "[[SCRIPT]]NumVar Tally\r\ntop:\r\nGetClip\r\nTally = Tally + 1\r\nIf Tally < 10\r\nGoTo top\r\nEndIf\r\n"
         "TextVar Name\r\nName = \"n\" + \"m\"\r\nIf Name = \"nm\"\r\nPaste Name\r\nElse\r\nExitScript\r\nEndIf"));
     EXPECT_EQ(commands().size(), 11);
     EXPECT_EQ(commands().last(), QStringLiteral("Paste: PasteName"));
     EXPECT_EQ(windows.transcript, QStringList{"CancelScriptForm unloaded"});
+}
+
+// The editor's checker may run while a script waits in a message window: it keeps names of its
+// own, so the running script's variables and values stay as they were.
+TEST_F(ScriptRunWithEvaluator, ACheckWhileAScriptWaitsLeavesItsVariables) {
+    class SilentHost : public ScriptCheckHost {
+    public:
+        bool ShowCheckReport(const ScriptCheckReport&) override { return true; }
+        void PauseMs(int) override {}
+        QString EnvironmentValue(const QString&) override { return {}; }
+        bool PathExists(const QString&) override { return false; }
+    } host;
+    ScriptChecker checker(host);
+    QStringList namesDuringWait;
+    windows.onModal = [&] {
+        CheckBuffer other{QStringLiteral("[[Script]]\r\nNumVar Total, Sum\r\nTextVar Name\r\nTotal = 1"), 0};
+        checker.CheckScript(other, false);
+        CheckBuffer broken{QStringLiteral("[[Script]]\r\nNumVar Tally\r\nWait x"), 0};
+        checker.CheckScript(broken, true);
+        namesDuringWait = state.CounterNames + state.TextNames;
+    };
+    QString shown;
+    commandsPort.onCommand = [&](ScriptCommand, const QString&) {
+        shown = state.TextValues.value(state.TextNames.indexOf(QStringLiteral("Name")));
+    };
+    evaluating.RunScript(QStringLiteral("[[SCRIPT]]NumVar Tally\r\nTextVar Name\r\nTally = 41\r\nName = \"n\"\r\n"
+                                        "Message1 \"wait\"\r\nTally = Tally + 1\r\nName = Name + \"m\"\r\n"
+                                        "If Tally = 42\r\nPaste Name\r\nEndIf"));
+    EXPECT_TRUE(namesDuringWait.contains(QStringLiteral("Tally")));
+    EXPECT_TRUE(namesDuringWait.contains(QStringLiteral("Name")));
+    EXPECT_FALSE(namesDuringWait.contains(QStringLiteral("Total")));
+    EXPECT_EQ(commands().last(), QStringLiteral("Paste: PasteName"));
+    EXPECT_EQ(shown, QStringLiteral("\"nm\""));
 }
 
 }  // namespace
