@@ -49,6 +49,7 @@ public:
     void SaveSettings() override { p_.saveSettings(); }
     core::MonitorInfo MainWindowMonitor() override;
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
+    void SetClipboardTimer(bool on) override;
 
 private:
     Parts p_;

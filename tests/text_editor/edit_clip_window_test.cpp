@@ -15,6 +15,7 @@
 #include "doubles/recording_main_window_port.h"
 #include "support/byte_fixture.h"
 #include "main_window/dialog_test_helpers.h"
+#include "main_window/spell_form.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
 
@@ -76,16 +77,10 @@ public:
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
 
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-    QPoint SpellCursorPos() override { return {}; }
+    void SetClipboardTimer(bool) override {}
     void ShowEditorDropDown(int entry) override { dropDowns.append(entry); }
     void UnloadEditorDropDown(int entry) override { dropDowns.append(-entry); }
     void RunEditorMenuCommand(int) override {}
-    void EdMenuFind() override {}
-    void EdMenuFindNext() override {}
-    void EdMenuReplace() override {}
-    bool FindNextAvailable() override { return false; }
-    void EdMenuSpellCheck() override {}
     void EdSaveAs() override {}
     void PrintSub(int) override {}
     void EdPrintSetup() override {}
@@ -101,6 +96,19 @@ public:
 private:
     core::ColorChoosers& colours_;
     core::MonitorInfo monitor_;
+};
+
+class NoFinder : public main_window::FindDialog {
+public:
+    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
+};
+
+class NoDictionaries : public main_window::SpellEngines {
+public:
+    std::unique_ptr<main_window::SpellEngine> open(QString& missing) override {
+        missing = QStringLiteral("no dictionary");
+        return nullptr;
+    }
 };
 
 class EditClipWindow : public ::testing::Test, protected testing::LookFixture {
@@ -135,8 +143,12 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
+    NoFinder finder;
+    NoDictionaries dictionaries;
+    main_window::SpellDialog spellDialog{env};
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
+                          dictionaries, spellDialog}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {
