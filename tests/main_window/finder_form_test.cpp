@@ -111,7 +111,7 @@ TEST_F(FinderFormTest, ThePlannersFindSetsFindStartAndRaisesThePlanner) {
     for (const auto& c : cases) {
         testing::whenShown<FinderForm>([&](FinderForm& dialog) {
             EXPECT_EQ(dialog.kind(), FinderKind::Planner);
-            EXPECT_EQ(dialog.pos(), QPoint(212, 162));
+            EXPECT_EQ(dialog.pos(), window.pos() + QPoint(12, 12));  // 180 twips
             testing::typeKey(dialog, c.key);
         });
         planner.ShowFinderForm3(window);
