@@ -91,7 +91,7 @@ TEST_F(Search, FindIgnoresCaseAndKeepsOffsetsWhateverTheTextHolds) {
             EXPECT_EQ(box.length, c.find.size());
         }
     }
-    EXPECT_EQ(foldCase(u"İ\U0001F600ΣA").size(), 4);
+    EXPECT_EQ(foldCase(u"İ\U0001F600ΣA").size(), 5);
 }
 
 TEST_F(Search, ReplaceAllAndReplaceFollowTheTable) {
