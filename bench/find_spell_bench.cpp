@@ -3,7 +3,7 @@
 // spell over the same words; both ratios are printed. Goals: Replace All under 200 ms; the
 // spelling loop within 2 times hunspell alone.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -143,7 +143,8 @@ BENCHMARK(BM_SpellingLoop)->Iterations(5)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
