@@ -106,6 +106,7 @@
 #include "main_window/edit_window_port.h"
 #include "main_window/finder_form.h"
 #include "main_window/grid_windows.h"
+#include "main_window/spell_form.h"
 #include "main_window/main_window_view.h"
 #include "main_window/preview.h"
 #include "main_window/window_rebuild.h"
@@ -223,7 +224,7 @@ struct Program::Graph {
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
-    StandInTextEditorWindows editorStandIn{finder};
+    StandInTextEditorWindows editorStandIn;
     StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
     ProgramLogonPaste logonPaste;
@@ -342,9 +343,13 @@ struct Program::Graph {
     // The script checker at the editor's save and line changes.
     EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
                                         [this] { return editorWindows.window(); }};
+    // The spelling check's dictionaries (the program's folder, then the system's) and its dialog.
+    main_window::HunspellEngines dictionaries{main_window::programDictionarySearch(programFolder()),
+                                              app.ProgramTitle};
+    main_window::SpellDialog spellDialog{look};
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, editorScriptCheck, script,
-                                              protection::logonTemplateText()}};
+                                              protection::logonTemplateText(), finder, dictionaries, spellDialog}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

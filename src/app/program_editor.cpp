@@ -64,4 +64,8 @@ core::MonitorInfo ProgramEditor::MainWindowMonitor() {
                                                              double(window.width()), double(window.height())});
 }
 
+void ProgramEditor::SetClipboardTimer(bool on) {
+    p_.mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on);
+}
+
 }  // namespace ovanta::app

@@ -55,6 +55,7 @@ public:
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
     bool putTextOnClipboard(const QString& text) override;
     std::optional<QString> clipboardText() override;
+    void SetClipboardTimer(bool on) override;
 
 private:
     Parts p_;

@@ -42,23 +42,10 @@ void StandIn(const char* what);
 // password until those subsystems exist: the text tools that pastes need do their plain work, and
 // no log-on clip window opens.
 
-// The text clip editor's parts still to come: its menu commands, its own find and spelling, and
-// the floating column it refreshes.
+// The text clip editor's parts still to come: its menu commands and the floating column it
+// refreshes.
 class StandInTextEditorWindows : public text_editor::EditorStillToBuild {
 public:
-    // The main window's find dialog is built; the editor's own find dialogs are not.
-    explicit StandInTextEditorWindows(main_window::FindDialog& finder) : finder_(finder) {}
-
-    std::optional<QString> ShowFinderForm() override { return finder_.ShowFinderForm(); }
-    QPoint SpellCursorPos() override {
-        StandIn("the text tools: SpellCursorPos");
-        return {};
-    }
-    void EdMenuFind() override { StandIn("the text tools: EdMenuFind"); }
-    void EdMenuFindNext() override { StandIn("the text tools: EdMenuFindNext"); }
-    void EdMenuReplace() override { StandIn("the text tools: EdMenuReplace"); }
-    bool FindNextAvailable() override { return false; }
-    void EdMenuSpellCheck() override { StandIn("the text tools: EdMenuSpellCheck"); }
     void EdSaveAs() override { StandIn("the text tools: EdSaveAs"); }
     void PrintSub(int) override { StandIn("the text tools: PrintSub"); }
     void EdPrintSetup() override { StandIn("the text tools: EdPrintSetup"); }
@@ -75,9 +62,6 @@ public:
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
     // List.ReloadList after an edit of a floating-column clip.
     void ReloadFloatingColumn() { StandIn("the floating column: ReloadList"); }
-
-private:
-    main_window::FindDialog& finder_;
 };
 
 class StandInProtectionWindows : public protection::EncryptionWindows {

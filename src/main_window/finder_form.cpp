@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "core/formats/display_scale.h"
 #include "core/look/form_look_widgets.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/store/app_state.h"
@@ -19,6 +20,14 @@ bool isEnter(int key) {
 
 }  // namespace
 
+void insertTab(QLineEdit& box) {
+    const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    QString text = box.text();
+    text.insert(at, QLatin1Char('\t'));
+    box.setText(text);
+    box.setCursorPosition(at + 1);
+}
+
 QPointF finderPlace(const core::TwipsBox& dialog, QPointF openerTopLeft, const core::MonitorInfo& monitor) {
     const QPointF place(openerTopLeft.x() + 180, openerTopLeft.y() + 180);
     if (place.x() < monitor.Left || place.y() < monitor.Top) {
@@ -28,9 +37,17 @@ QPointF finderPlace(const core::TwipsBox& dialog, QPointF openerTopLeft, const c
     return place;
 }
 
+QPointF editorFinderPlace(const core::TwipsBox& dialog, const core::TwipsBox& editor) {
+    return {editor.Left + editor.Width - 180 - dialog.Width, editor.Top + 180};
+}
+
 FinderForm::FinderForm(core::LookEnvironment& env, const QString& findText, const core::MonitorInfo& opener,
                        QWidget* parent)
-    : ChromedDialog(env, core::DialogForm::FinderForm, kWidth, kHeight, parent), env_(env) {
+    : FinderForm(env, FinderKind::Main, findText, opener, parent) {}
+
+FinderForm::FinderForm(core::LookEnvironment& env, FinderKind kind, const QString& findText,
+                       const core::MonitorInfo& opener, QWidget* parent)
+    : ChromedDialog(env, core::DialogForm::FinderForm, kWidth, kHeight, parent), env_(env), kind_(kind) {
     core::FormLayout& f = form();
     Label1 = core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Find what:"),
                             {240, 480, 3000, 255});
@@ -71,12 +88,56 @@ void FinderForm::cancel() {
 
 bool FinderForm::formKey(QKeyEvent& event) {
     const int key = event.key();
+    const bool press = event.type() == QEvent::KeyPress;
     if (isEnter(key) || key == Qt::Key_F3) {
-        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat()) confirm();
+        // The editor's acts when the key comes up, the others when it goes down.
+        const bool actsOnPress = kind_ != FinderKind::Editor;
+        if (press == actsOnPress && !event.isAutoRepeat()) confirm();
+        return true;
+    }
+    if (kind_ != FinderKind::Main && key == Qt::Key_T && (event.modifiers() & Qt::ControlModifier) &&
+        !(event.modifiers() & (Qt::AltModifier | Qt::ShiftModifier))) {
+        if (press) insertTab(*Text1);
         return true;
     }
     if (key == Qt::Key_Escape && event.type() == QEvent::KeyPress) escaped_ = true;
     return ChromedDialog::formKey(event);
+}
+
+FinderAnswer showFinder(core::LookEnvironment& env, FinderKind kind, const QString& opening,
+                        const core::MonitorInfo& monitor, const core::DialogPlacer& place, bool topMost) {
+    FinderAnswer answer;
+    QString typed = opening;
+    answer.found = core::ShowDialog<FinderForm>(
+        env, monitor,
+        [&](const core::MonitorInfo& on) {
+            auto dialog = std::make_unique<FinderForm>(env, kind, kind == FinderKind::Main ? opening : typed, on);
+            if (topMost) dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            QObject::connect(dialog->Text1, &QLineEdit::textChanged, dialog.get(),
+                             [&typed](const QString& text) { typed = text; });
+            return dialog;
+        },
+        [&](FinderForm& dialog) {
+            answer.escaped = dialog.escaped();
+            return dialog.found();
+        },
+        place);
+    return answer;
+}
+
+std::optional<QString> PlannerFinder::ShowFinderForm3(QWidget& planner) {
+    const QRect window(planner.pos(), planner.size());
+    const core::MonitorInfo monitor = core::dialogOpenerMonitor(env_, window);
+    const QPointF corner(double(window.x()) * core::kTwipsPerPixel, double(window.y()) * core::kTwipsPerPixel);
+    const FinderAnswer answer = showFinder(
+        env_, FinderKind::Planner, state_.FindText, monitor,
+        [corner](const core::TwipsBox&) { return QPointF(corner.x() + 180, corner.y() + 180); }, false);
+    if (answer.escaped) state_.SwallowKeyPress = true;
+    if (answer.found) state_.FindText = *answer.found;
+    state_.FindStart = answer.found ? 1 : 0;
+    planner.raise();
+    planner.activateWindow();
+    return answer.found;
 }
 
 std::optional<QString> MainFinder::ShowFinderForm() {
@@ -84,18 +145,12 @@ std::optional<QString> MainFinder::ShowFinderForm() {
     const core::TwipsBox opener{double(window.x()), double(window.y()), double(window.width()),
                                 double(window.height())};
     const core::MonitorInfo monitor = core::dialogOpenerMonitor(env_, opener);
-    bool escaped = false;
-    const std::optional<QString> text = core::ShowDialog<FinderForm>(
-        env_, monitor,
-        [&](const core::MonitorInfo& on) { return std::make_unique<FinderForm>(env_, state_.FindText, on); },
-        [&](FinderForm& dialog) {
-            escaped = dialog.escaped();
-            return dialog.found();
-        },
-        [&](const core::TwipsBox& dialog) {
-            return finderPlace(dialog, QPointF(opener.Left, opener.Top), monitor);
-        });
-    if (escaped) state_.SwallowKeyPress = true;
+    const FinderAnswer answer = showFinder(
+        env_, FinderKind::Main, state_.FindText, monitor,
+        [&](const core::TwipsBox& dialog) { return finderPlace(dialog, QPointF(opener.Left, opener.Top), monitor); },
+        false);
+    const std::optional<QString>& text = answer.found;
+    if (answer.escaped) state_.SwallowKeyPress = true;
     if (text) state_.FindText = *text;
     return text;
 }

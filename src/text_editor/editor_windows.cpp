@@ -1,6 +1,7 @@
 #include "text_editor/editor_windows.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
+#include "main_window/spell_form.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/line_sort.h"
 #include "text_editor/text_positions.h"
@@ -25,7 +27,9 @@ constexpr qint32 kEditorRefusedClose = 39;  // RequestCode: the main window stay
 
 EditorWindows::EditorWindows(EditorWindowsContext context)
     : c_(std::move(context)),
-      session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}) {}
+      session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}),
+      find_(c_.look, c_.state, c_.program),
+      spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, c_.spellDialog}) {}
 
 EditorWindows::~EditorWindows() {
     delete dropDown_.data();
@@ -211,6 +215,30 @@ void EditorWindows::showShortcutMark(const QString& text) {
     QEventLoop wait;
     QTimer::singleShot(1000, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void EditorWindows::EdMenuFind() {
+    if (window_) find_.EdMenuFind(*window_, onTop());
+}
+
+void EditorWindows::EdMenuFindNext() {
+    if (window_) find_.EdMenuFindNext(*window_);
+}
+
+void EditorWindows::EdMenuReplace() {
+    if (window_) find_.EdMenuReplace(*window_, onTop());
+}
+
+void EditorWindows::EdMenuSpellCheck() {
+    if (!window_) return;
+    spellCursorPos_ = QCursor::pos();
+    c_.look.SetMessageMonitor(core::pixelsToTwips(editorRect()));
+    main_window::PlainTextSpellBox text(*window_->Text1);
+    main_window::LineEditSpellBox name(*window_->ClipName);
+    main_window::LineEditSpellBox source(*window_->Text2);
+    if (spell_.SpellCheckBox(text, window_, false) && spell_.SpellCheckBox(name, window_, false))
+        spell_.SpellCheckBox(source, window_, true);
+    c_.state.DialogResult = 0;
 }
 
 QRect EditorWindows::editorRect() const {

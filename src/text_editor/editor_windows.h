@@ -7,9 +7,12 @@
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
 #include "core/ports/script_port.h"
+#include "main_window/edit_commands.h"
+#include "main_window/spelling.h"
 #include "platform/window_system.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_drop_down.h"
+#include "text_editor/editor_find.h"
 #include "text_editor/editor_session.h"
 #include "text_editor/text_tools.h"
 
@@ -17,7 +20,7 @@ namespace ovanta::text_editor {
 
 // What the editor needs of the program beyond its files: the store, the log-on, the capture,
 // the main window and the settings.
-class EditorProgram {
+class EditorProgram : public ClipboardTimerSwitch {
 public:
     virtual ~EditorProgram() = default;
     virtual core::ClipFileSet clipFiles(core::CellRef cell) = 0;
@@ -36,21 +39,14 @@ public:
     virtual bool putTextOnClipboard(const QString& text) = 0;
     // The clipboard's text for the editor's paste; none when it holds no text.
     virtual std::optional<QString> clipboardText() = 0;
+    // ClipboardTimerSwitch: the main window's clipboard watcher on or off.
 };
 
-// The editor's parts still to come: its menu commands, find and spelling.
+// The editor's parts still to come: its menu commands.
 class EditorStillToBuild {
 public:
     virtual ~EditorStillToBuild() = default;
-    virtual std::optional<QString> ShowFinderForm() = 0;
-    virtual QPoint SpellCursorPos() = 0;
     // The commands of the editor's menus and keys that live beside the window.
-    virtual void EdMenuFind() = 0;
-    virtual void EdMenuFindNext() = 0;
-    virtual void EdMenuReplace() = 0;
-    // Find Next is offered once a search has run and was not cancelled.
-    virtual bool FindNextAvailable() = 0;
-    virtual void EdMenuSpellCheck() = 0;
     virtual void EdSaveAs() = 0;
     // 0 portrait, 1 landscape.
     virtual void PrintSub(int orientation) = 0;
@@ -81,6 +77,11 @@ struct EditorWindowsContext {
     core::ScriptPort& script;
     // The text a click on the log-on template panel puts in an empty encrypted clip.
     QString logonTemplate;
+    // The main window's find dialog, which the text-editor port offers.
+    main_window::FindDialog& finder;
+    // The spelling check's dictionaries and its dialog.
+    main_window::SpellEngines& dictionaries;
+    main_window::SpellAsker& spellDialog;
 };
 
 // The text clip editor as the program reaches it: the session (the document) and its window
@@ -105,8 +106,9 @@ public:
     core::TextSelection EditorSelection() override;
     void SetControlsEnabled(bool enabled) override;
     void SetTimerEnabled(core::TextEditorTimer timer, bool enabled) override;
-    std::optional<QString> ShowFinderForm() override { return c_.later.ShowFinderForm(); }
-    QPoint SpellCursorPos() override { return c_.later.SpellCursorPos(); }
+    std::optional<QString> ShowFinderForm() override { return c_.finder.ShowFinderForm(); }
+    // Where the pointer was when the last spelling check started.
+    QPoint SpellCursorPos() override { return spellCursorPos_; }
     void ShowEditClip(const core::ClipEditRequest& request) override;
     void ReturnToEditor(bool onTop) override;
 
@@ -172,11 +174,12 @@ public:
     bool checkLeftLine(QString& text, int editSelStart) override;
 
     // The commands of the menus and keys.
-    void EdMenuFind() { c_.later.EdMenuFind(); }
-    void EdMenuFindNext() { c_.later.EdMenuFindNext(); }
-    void EdMenuReplace() { c_.later.EdMenuReplace(); }
-    bool FindNextAvailable() { return c_.later.FindNextAvailable(); }
-    void EdMenuSpellCheck() { c_.later.EdMenuSpellCheck(); }
+    void EdMenuFind();
+    void EdMenuFindNext();
+    void EdMenuReplace();
+    bool FindNextAvailable() { return find_.FindNextAvailable(); }
+    // The clip text, then the name, then the source, until one is cancelled.
+    void EdMenuSpellCheck();
     void EdSaveAs() { c_.later.EdSaveAs(); }
     void PrintSub(int orientation) { c_.later.PrintSub(orientation); }
     void EdPrintSetup() { c_.later.EdPrintSetup(); }
@@ -202,6 +205,9 @@ private:
     EditorSession session_;
     QPointer<EditClip> window_;
     QPointer<EditorDropDown> dropDown_;
+    EditorFind find_;
+    main_window::SpellCheck spell_;
+    QPoint spellCursorPos_;
 };
 
 }  // namespace ovanta::text_editor

@@ -1,5 +1,8 @@
 #include "main_window/finder_form.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include "core/look/look_fixture.h"
@@ -65,6 +68,56 @@ TEST_F(FinderFormTest, AnEmptyBoxSoundsAndStaysOpen) {
     EXPECT_EQ(finder.ShowFinderForm(), std::nullopt);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+}
+
+TEST_F(FinderFormTest, TheThreeDialogsDifferInCtrlTAndWhenEnterActs) {
+    struct Case {
+        FinderKind kind;
+        bool ctrlTInsertsTab;
+        bool enterActsOnPress;
+    };
+    const Case cases[] = {
+        {FinderKind::Main, false, true},
+        {FinderKind::Editor, true, false},
+        {FinderKind::Planner, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        FinderForm dialog(env, c.kind, QStringLiteral("ab"), table.primary());
+        dialog.show();
+        dialog.Text1->setFocus();
+        dialog.Text1->setCursorPosition(1);
+        QKeyEvent ctrlT(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
+        QApplication::sendEvent(dialog.Text1, &ctrlT);
+        EXPECT_EQ(dialog.Text1->text(), c.ctrlTInsertsTab ? QStringLiteral("a\tb") : QStringLiteral("ab"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog.Text1, &press);
+        EXPECT_EQ(dialog.found().has_value(), c.enterActsOnPress);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog.Text1, &release);
+        EXPECT_EQ(dialog.found(), dialog.Text1->text());
+    }
+}
+
+TEST_F(FinderFormTest, ThePlannersFindSetsFindStartAndRaisesThePlanner) {
+    PlannerFinder planner{env, app};
+    QWidget window;
+    window.setGeometry(200, 150, 600, 400);
+    window.show();
+    const struct {
+        int key;
+        int findStart;
+    } cases[] = {{Qt::Key_F3, 1}, {Qt::Key_Escape, 0}};
+    for (const auto& c : cases) {
+        testing::whenShown<FinderForm>([&](FinderForm& dialog) {
+            EXPECT_EQ(dialog.kind(), FinderKind::Planner);
+            EXPECT_EQ(dialog.pos(), window.pos() + QPoint(12, 12));  // 180 twips
+            testing::typeKey(dialog, c.key);
+        });
+        planner.ShowFinderForm3(window);
+        EXPECT_EQ(app.FindStart, c.findStart);
+    }
+    EXPECT_EQ(app.FindText, QStringLiteral("invoice"));
 }
 
 TEST(FinderPlace, BesideTheOpenerOrCentredOnItsMonitor) {

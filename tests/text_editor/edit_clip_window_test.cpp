@@ -17,6 +17,7 @@
 #include "doubles/recording_script_port.h"
 #include "support/byte_fixture.h"
 #include "main_window/dialog_test_helpers.h"
+#include "main_window/spell_form.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
 
@@ -86,13 +87,7 @@ public:
     std::optional<QString> clipboard;
     bool clipboardLocked = false;
 
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-    QPoint SpellCursorPos() override { return {}; }
-    void EdMenuFind() override {}
-    void EdMenuFindNext() override {}
-    void EdMenuReplace() override {}
-    bool FindNextAvailable() override { return false; }
-    void EdMenuSpellCheck() override {}
+    void SetClipboardTimer(bool) override {}
     void EdSaveAs() override {}
     void PrintSub(int) override {}
     void EdPrintSetup() override {}
@@ -108,6 +103,19 @@ public:
 private:
     core::ColorChoosers& colours_;
     core::MonitorInfo monitor_;
+};
+
+class NoFinder : public main_window::FindDialog {
+public:
+    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
+};
+
+class NoDictionaries : public main_window::SpellEngines {
+public:
+    std::unique_ptr<main_window::SpellEngine> open(QString& missing) override {
+        missing = QStringLiteral("no dictionary");
+        return nullptr;
+    }
 };
 
 class EditClipWindow : public ::testing::Test, protected testing::LookFixture {
@@ -143,8 +151,12 @@ protected:
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
     testing::RecordingScriptPort script;
+    NoFinder finder;
+    NoDictionaries dictionaries;
+    main_window::SpellDialog spellDialog{env};
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                          passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
+                          dictionaries, spellDialog}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 19> kTable{{
+const std::array<DialogChrome, 21> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -53,6 +53,9 @@ const std::array<DialogChrome, 19> kTable{{
      EscKey::OnRelease},
     // Enter and F3 act when they go down, in the dialog itself.
     {FinderForm, "FinderForm", "Find...", parts(false, false, true, false), Control, EscKey::OnPress},
+    // On top only when the view keeps its windows on top.
+    {ReplaceForm, "ReplaceForm", "Replace", parts(true, true, true, false), Control, EscKey::OnRelease},
+    {SpellForm, "SpellForm", "Spelling", parts(true, true, true, false), Control, EscKey::OnPress},
 }};
 
 bool isEnter(int key) {

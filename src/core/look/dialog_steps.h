@@ -34,6 +34,8 @@ enum class DialogForm {
     TxtSettings,
     AutoTxtSettings,
     FinderForm,
+    ReplaceForm,
+    SpellForm,
 };
 
 // What Enter does in a dialog.

@@ -85,6 +85,9 @@ struct AppState {
     qint32 RequestCode = 0;
     // The last search text of every find dialog, offered again by the next one.
     QString FindText;
+    // Where the editor's and the planner's next search starts (1-based); 0 after their find
+    // dialog was cancelled.
+    int FindStart = 0;
 
     // The JPEG made for the current picture paste ("OL<n>.jpg").
     QString PastedPicturePath;

@@ -37,6 +37,7 @@ TEST(DialogChromeTable, EachDialogCarriesItsPiecesTitleAndKeys) {
         {DialogForm::SlotNosColorForm, "Number Font", true, true, false, EnterKey::Confirm, EscKey::OnPress},
         {DialogForm::FontsForm, "", true, true, false, EnterKey::Control, EscKey::OnPress},
         {DialogForm::FinderForm, "Find...", false, false, true, EnterKey::Control, EscKey::OnPress},
+        {DialogForm::ReplaceForm, "Replace", true, true, true, EnterKey::Control, EscKey::OnRelease},
         {DialogForm::TxtSettings, "Txt Button Options", true, true, true, EnterKey::Control, EscKey::OnRelease},
         {DialogForm::AutoTxtSettings, "Text Processing Options", true, true, true, EnterKey::Control,
          EscKey::OnRelease},

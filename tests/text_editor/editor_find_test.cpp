@@ -1,0 +1,268 @@
+// The editor's Find, Find Next, Replace and spelling check offscreen, through the commands the
+// Edit menu and the keys call.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
+#include "core/store/file_layer.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "main_window/dialog_test_helpers.h"
+#include "main_window/finder_form.h"
+#include "main_window/spell_form.h"
+#include "support/byte_fixture.h"
+#include "support/qt_printers.h"
+#include "text_editor/editor_windows.h"
+#include "text_editor/replace_form.h"
+
+namespace ovanta::text_editor {
+namespace {
+
+using core::CellGrid;
+using main_window::SpellAction;
+using main_window::SpellAnswer;
+using testing::bytes;
+
+const QString kData = QStringLiteral("/data/Clip_Data");
+const QString kSheet = QStringLiteral("/data/Clip_Data/Group1");
+
+class NoColorDialog : public core::ColorDialogRunner {
+public:
+    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
+};
+
+class AbandonChanges : public core::SaveChangesPort {
+public:
+    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
+};
+
+class Program : public EditorProgram, public EditorStillToBuild {
+public:
+    explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
+    QList<bool> clipboardTimer;
+
+    core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
+    core::ClipboardSlots* clipSlots() override { return nullptr; }
+    bool ensureClipKey() override { return true; }
+    bool storeNewSlotClip(const QString&, const QString&) override { return false; }
+    void refresh(core::CellGrid) override {}
+    void SaveSettings() override {}
+    core::MonitorInfo MainWindowMonitor() override { return monitor_; }
+    core::ColorChoosers& colourChoosers() override { return colours_; }
+    void SetClipboardTimer(bool on) override { clipboardTimer.append(on); }
+
+    void ShowEditorDropDown(int) override {}
+    void UnloadEditorDropDown(int) override {}
+    void RunEditorMenuCommand(int) override {}
+    void EdSaveAs() override {}
+    void PrintSub(int) override {}
+    void EdPrintSetup() override {}
+    void EdMenuFont() override {}
+    void EdMenuTabOptions() override {}
+    void EdMenuTabToClipName() override {}
+    void EdMenuTabToColor() override {}
+    void EdMenuMouse() override {}
+    void EdMenuScriptHelper() override {}
+    void EdMenuScriptChecking() override {}
+    void ShowEncEmailMenu() override {}
+
+private:
+    core::ColorChoosers& colours_;
+    core::MonitorInfo monitor_;
+};
+
+class MainFinderAnswer : public main_window::FindDialog {
+public:
+    std::optional<QString> ShowFinderForm() override { return QStringLiteral("main"); }
+};
+
+// The spelling dialog scripted: each unknown word is answered in turn; the words asked are kept.
+class ScriptedSpelling : public main_window::SpellAsker {
+public:
+    QList<SpellAnswer> answers;
+    QStringList asked;
+    SpellAnswer ask(const QString& word, const QStringList&, QWidget*) override {
+        asked.append(word);
+        return answers.isEmpty() ? SpellAnswer{SpellAction::Ignore, {}} : answers.takeFirst();
+    }
+};
+
+class EditorFindTest : public ::testing::Test, protected testing::LookFixture {
+protected:
+    EditorFindTest() {
+        fake.files.addFolder(kData);
+        fake.files.addFolder(kSheet);
+        fake.files.addFile(kSheet + QStringLiteral("/Group.7"),
+                           bytes().long32(-1).long32(-1).long32(10).utf16(QStringLiteral("Hello")));
+        fake.files.addFile(kSheet + QStringLiteral("/Thumb.7"), bytes()
+                                                                   .utf16(QStringLiteral("Hello"))
+                                                                   .utf16(QString(), 200)
+                                                                   .utf16(QString(), 48)
+                                                                   .long32(0xFFFFFF)
+                                                                   .ansi(QStringLiteral("$$Unicode$$")));
+        state.ClipDataFolder = kData + QStringLiteral("/");
+        env.bindDialogResult(state.DialogResult);
+    }
+    ~EditorFindTest() override {
+        if (editor.IsEditorOpen()) editor.UnloadEditor();
+    }
+
+    EditClip& open(const QString& text, const QString& name = {}, const QString& source = {}) {
+        editor.ShowEditClip({{CellGrid::Sheet, 7}, false, false, false});
+        EditClip& window = *editor.window();
+        window.Text1->setPlainText(text);
+        window.ClipName->setText(name);
+        window.Text2->setText(source);
+        return window;
+    }
+    void select(EditClip& window, int start, int length) {
+        QTextCursor cursor = window.Text1->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        window.Text1->setTextCursor(cursor);
+    }
+    QString dictPath() const { return kData + QStringLiteral("/Dict25.u"); }
+
+    testing::FakePlatform fake;
+    core::AppState state;
+    core::FileLayer layer{fake.platform(), state};
+    NoColorDialog colorDialog;
+    core::ColorChoosers colours{fake.files, kData, colorDialog};
+    testing::RecordingMainWindowPort ports;
+    AbandonChanges saveChanges;
+    Program program{colours, table.primary()};
+    MainFinderAnswer finder;
+    main_window::HunspellEngines dictionaries{{{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")},
+                                              QStringLiteral("Ovanta")};
+    ScriptedSpelling spelling;
+    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
+                          passThroughScriptCheck(), QString(), finder, dictionaries, spelling}};
+};
+
+TEST_F(EditorFindTest, FindOpensWithTheSelectedWordAndSearchesFromTheTop) {
+    EditClip& window = open(QStringLiteral("one two one two"));
+    select(window, 8, 3);
+    QString opened;
+    testing::whenShown<main_window::FinderForm>([&](main_window::FinderForm& dialog) {
+        opened = dialog.Text1->text();
+        EXPECT_EQ(dialog.kind(), main_window::FinderKind::Editor);
+        testing::typeKey(dialog, Qt::Key_F3);
+    });
+    editor.EdMenuFind();
+    EXPECT_EQ(opened, QStringLiteral("one"));
+    EXPECT_EQ(state.FindText, QStringLiteral("one"));
+    EXPECT_EQ(window.Text1->textCursor().selectionStart(), 0);
+    EXPECT_TRUE(editor.FindNextAvailable());
+    editor.EdMenuFindNext();
+    EXPECT_EQ(window.Text1->textCursor().selectionStart(), 8);
+    editor.EdMenuFindNext();
+    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("      Search complete !      ")});
+    EXPECT_EQ(program.clipboardTimer, (QList<bool>{false, true}));
+    EXPECT_EQ(editor.ShowFinderForm(), QStringLiteral("main"));
+}
+
+TEST_F(EditorFindTest, AnEmptyFindSoundsAndCancelMakesFindNextUnavailable) {
+    open(QStringLiteral("text"));
+    state.FindText = QStringLiteral("te");
+    state.FindStart = 3;
+    bool stayed = false;
+    testing::whenShown<main_window::FinderForm>([&](main_window::FinderForm& dialog) {
+        dialog.Text1->clear();
+        testing::typeKey(dialog, Qt::Key_Return);
+        stayed = dialog.isVisible();
+        testing::typeKey(dialog, Qt::Key_Escape);
+    });
+    editor.EdMenuFind();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+    EXPECT_FALSE(editor.FindNextAvailable());
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_EQ(state.FindText, QStringLiteral("te"));
+}
+
+TEST_F(EditorFindTest, TheReplaceDialogsButtonsFollowItsBoxesAndSearches) {
+    EditClip& window = open(QStringLiteral("a cat and a cat"));
+    select(window, 2, 3);
+    testing::whenShown<ReplaceForm>([&](ReplaceForm& dialog) {
+        // Opened on the selection: everything enabled.
+        EXPECT_EQ(dialog.FindText->text(), QStringLiteral("cat"));
+        EXPECT_TRUE(dialog.Findbtn->isEnabled());
+        EXPECT_TRUE(dialog.ReplaceBtn->isEnabled());
+        dialog.FindText->setText(QStringLiteral("dog"));
+        EXPECT_TRUE(dialog.ReplaceBtn->isEnabled());
+        dialog.Findbtn->click();
+        EXPECT_FALSE(dialog.ReplaceAllBtn->isEnabled());
+        dialog.FindText->clear();
+        EXPECT_FALSE(dialog.Findbtn->isEnabled());
+        dialog.FindText->setText(QStringLiteral("cat"));
+        dialog.Findbtn->click();
+        EXPECT_EQ(dialog.Findbtn->text(), QStringLiteral("Find Next"));
+        EXPECT_TRUE(dialog.ReplaceBtn->isEnabled());
+        dialog.ReplaceText->setText(QStringLiteral("dog"));
+        dialog.ReplaceText->clear();
+        EXPECT_FALSE(dialog.ReplaceBtn->isEnabled());
+        dialog.ReplaceText->setText(QStringLiteral("cow"));
+        dialog.ReplaceText->setFocus();
+        QKeyEvent ctrlT(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+        QApplication::sendEvent(dialog.ReplaceText, &ctrlT);
+        EXPECT_EQ(dialog.ReplaceText->text(), QStringLiteral("cow\t"));
+        dialog.ReplaceText->setText(QStringLiteral("cow"));
+        dialog.ReplaceBtn->click();
+        EXPECT_EQ(window.text(), QStringLiteral("a cow and a cat"));
+        EXPECT_EQ(window.Text1->textCursor().selectionStart(), 12);
+        dialog.ReplaceAllBtn->click();
+    });
+    editor.EdMenuReplace();
+    EXPECT_EQ(window.text(), QStringLiteral("a cow and a cow"));
+    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("      No more matches !      ")});
+    // The replacement is offered again.
+    testing::whenShown<ReplaceForm>([&](ReplaceForm& dialog) {
+        EXPECT_EQ(dialog.ReplaceText->text(), QStringLiteral("cow"));
+        EXPECT_FALSE(dialog.ReplaceBtn->isEnabled());
+        testing::typeKey(dialog, Qt::Key_Escape);
+    });
+    editor.EdMenuReplace();
+    EXPECT_TRUE(state.SwallowKeyPress);
+}
+
+TEST_F(EditorFindTest, SpellingReplacesAddsAndIgnoresThroughTheRun) {
+    EditClip& window = open(QStringLiteral("the qick cat zat on teh mat"), QStringLiteral("zat name"),
+                            QStringLiteral("Zat source"));
+    spelling.answers = {{SpellAction::Replace, QStringLiteral("quick")},
+                        {SpellAction::IgnoreAll, {}},
+                        {SpellAction::Replace, QStringLiteral("a")},
+                        {SpellAction::Add, {}}};
+    fake.files.addFile(dictPath(), QByteArray("Mat\n"));
+    window.Text1->setPlainText(QStringLiteral("the qick cat zat on teh Ovanta mat"));
+    editor.EdMenuSpellCheck();
+    EXPECT_EQ(spelling.asked, (QStringList{QStringLiteral("qick"), QStringLiteral("zat"), QStringLiteral("teh"),
+                                           QStringLiteral("Ovanta")}));
+    EXPECT_EQ(window.text(), QStringLiteral("the quick cat zat on a Ovanta mat"));
+    EXPECT_EQ(fake.files.contents(dictPath()), QByteArray("Mat\novanta\n"));
+    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("Spell Check Complete")});
+    EXPECT_EQ(state.DialogResult, 0);
+}
+
+TEST_F(EditorFindTest, CancelEndsTheRunAndEmptyBoxesCompleteOnce) {
+    EditClip& window = open(QStringLiteral("zat"), QStringLiteral("zat"), QStringLiteral("zat"));
+    spelling.answers = {{SpellAction::Cancel, {}}};
+    editor.EdMenuSpellCheck();
+    EXPECT_EQ(spelling.asked, QStringList{QStringLiteral("zat")});
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_TRUE(editor.IsEditorOpen());
+    EXPECT_EQ(state.DialogResult, 0);
+
+    window.Text1->clear();
+    window.ClipName->clear();
+    window.Text2->clear();
+    editor.EdMenuSpellCheck();
+    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("Spell Check Complete")});
+    EXPECT_EQ(spelling.asked.size(), 1);
+}
+
+}  // namespace
+}  // namespace ovanta::text_editor
