@@ -23,6 +23,7 @@
 #include "app/program_bulk_paste.h"
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
+#include "app/program_editor_tools.h"
 #include "app/program_icons.h"
 #include "app/program_logon.h"
 #include "app/program_script_commands.h"
@@ -182,7 +183,10 @@ struct PickedClip {
 
 struct Program::Graph {
     Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
-        : desktop(platform), services(withMessageBox(platform, programBox)), fileDialogs(dialogs) {}
+        : desktop(platform),
+          services(withMessageBox(platform, programBox)),
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds),
+          fileDialogs(dialogs) {}
 
     // The desktop's services as given. Its message box stands in for the program's own until
     // the program knows on which monitor the user works.
@@ -300,9 +304,12 @@ struct Program::Graph {
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
                                  colors, [this] { editorStandIn.ReloadFloatingColumn(); },
                                  [this] { saveSettings(); }}};
+    // The editor's font, tab key, save as text, printing, mouse position and command picker.
+    // Made with the file dialogs the program is given.
+    ProgramEditorTools editorTools;
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, text_editor::passThroughScriptCheck(),
-                                              protection::logonTemplateText()}};
+                                              protection::logonTemplateText(), editorTools}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};

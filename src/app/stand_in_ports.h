@@ -63,16 +63,6 @@ public:
     void EdMenuReplace() override { StandIn("the text tools: EdMenuReplace"); }
     bool FindNextAvailable() override { return false; }
     void EdMenuSpellCheck() override { StandIn("the text tools: EdMenuSpellCheck"); }
-    void EdSaveAs() override { StandIn("the text tools: EdSaveAs"); }
-    void PrintSub(int) override { StandIn("the text tools: PrintSub"); }
-    void EdPrintSetup() override { StandIn("the text tools: EdPrintSetup"); }
-    void EdMenuFont() override { StandIn("the text tools: EdMenuFont"); }
-    void EdMenuTabOptions() override { StandIn("the text tools: EdMenuTabOptions"); }
-    void EdMenuTabToClipName() override { StandIn("the text tools: EdMenuTabToClipName"); }
-    void EdMenuTabToColor() override { StandIn("the text tools: EdMenuTabToColor"); }
-    void EdMenuMouse() override { StandIn("the text tools: EdMenuMouse"); }
-    void EdMenuScriptHelper() override { StandIn("the text tools: EdMenuScriptHelper"); }
-    void EdMenuScriptChecking() override { StandIn("the text tools: EdMenuScriptChecking"); }
     void ShowEncEmailMenu() override { StandIn("the data protection: the Encrypt Email drop-down"); }
 
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.

@@ -9,6 +9,7 @@
 #include "platform/window_system.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_session.h"
+#include "text_editor/editor_tools.h"
 #include "text_editor/text_tools.h"
 
 namespace ovanta::text_editor {
@@ -45,17 +46,6 @@ public:
     // Find Next is offered once a search has run and was not cancelled.
     virtual bool FindNextAvailable() = 0;
     virtual void EdMenuSpellCheck() = 0;
-    virtual void EdSaveAs() = 0;
-    // 0 portrait, 1 landscape.
-    virtual void PrintSub(int orientation) = 0;
-    virtual void EdPrintSetup() = 0;
-    virtual void EdMenuFont() = 0;
-    virtual void EdMenuTabOptions() = 0;
-    virtual void EdMenuTabToClipName() = 0;
-    virtual void EdMenuTabToColor() = 0;
-    virtual void EdMenuMouse() = 0;
-    virtual void EdMenuScriptHelper() = 0;
-    virtual void EdMenuScriptChecking() = 0;
     // The "Encrypt Email" drop-down.
     virtual void ShowEncEmailMenu() = 0;
 };
@@ -73,6 +63,8 @@ struct EditorWindowsContext {
     ScriptCheck& scriptCheck;
     // The text a click on the log-on template panel puts in an empty encrypted clip.
     QString logonTemplate;
+    // The font chooser, the save and print dialogs, the printer and the mouse position.
+    EditorToolsServices& tools;
 };
 
 // The text clip editor as the program reaches it: the session (the document) and its window
@@ -138,16 +130,18 @@ public:
     void EdMenuReplace() { c_.later.EdMenuReplace(); }
     bool FindNextAvailable() { return c_.later.FindNextAvailable(); }
     void EdMenuSpellCheck() { c_.later.EdMenuSpellCheck(); }
-    void EdSaveAs() { c_.later.EdSaveAs(); }
-    void PrintSub(int orientation) { c_.later.PrintSub(orientation); }
-    void EdPrintSetup() { c_.later.EdPrintSetup(); }
-    void EdMenuFont() { c_.later.EdMenuFont(); }
-    void EdMenuTabOptions() { c_.later.EdMenuTabOptions(); }
-    void EdMenuTabToClipName() { c_.later.EdMenuTabToClipName(); }
-    void EdMenuTabToColor() { c_.later.EdMenuTabToColor(); }
-    void EdMenuMouse() { c_.later.EdMenuMouse(); }
-    void EdMenuScriptHelper() { c_.later.EdMenuScriptHelper(); }
-    void EdMenuScriptChecking() { c_.later.EdMenuScriptChecking(); }
+    void EdSaveAs() { tools_.EdSaveAs(); }
+    // 0 portrait, 1 landscape.
+    void PrintSub(int orientation) { tools_.PrintSub(orientation); }
+    void EdPrintSetup() { tools_.EdPrintSetup(); }
+    void EdMenuFont() { tools_.EdMenuFont(); }
+    void EdMenuTabOptions() { tools_.EdMenuTabOptions(); }
+    void EdMenuTabToClipName() { tools_.EdMenuTabToClipName(); }
+    void EdMenuTabToColor() { tools_.EdMenuTabToColor(); }
+    void EdMenuMouse() { tools_.EdMenuMouse(); }
+    void EdMenuScriptHelper() { tools_.EdMenuScriptHelper(); }
+    void EdMenuScriptChecking() { tools_.EdMenuScriptChecking(); }
+    EditorTools& tools() { return tools_; }
     void ShowEncEmailMenu() { c_.later.ShowEncEmailMenu(); }
 
 private:
@@ -159,6 +153,7 @@ private:
     EditorWindowsContext c_;
     EditorSession session_;
     QPointer<EditClip> window_;
+    EditorTools tools_;
 };
 
 }  // namespace ovanta::text_editor

@@ -17,6 +17,7 @@
 #include "main_window/dialog_test_helpers.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::text_editor {
 namespace {
@@ -86,16 +87,6 @@ public:
     void EdMenuReplace() override {}
     bool FindNextAvailable() override { return false; }
     void EdMenuSpellCheck() override {}
-    void EdSaveAs() override {}
-    void PrintSub(int) override {}
-    void EdPrintSetup() override {}
-    void EdMenuFont() override {}
-    void EdMenuTabOptions() override {}
-    void EdMenuTabToClipName() override {}
-    void EdMenuTabToColor() override {}
-    void EdMenuMouse() override {}
-    void EdMenuScriptHelper() override {}
-    void EdMenuScriptChecking() override {}
     void ShowEncEmailMenu() override {}
 
 private:
@@ -135,8 +126,9 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
+    testing::RecordingEditorTools tools;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                          passThroughScriptCheck(), QStringLiteral("-Begin Logon Clip-\r\nURL:"), tools}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {
