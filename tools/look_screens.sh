@@ -2,7 +2,7 @@
 # Makes the pictures in docs/screens: builds look_screens and runs it under Xvfb with openbox.
 # Usage: bash tools/look_screens.sh [build-dir [window-name...]]
 #   The window names (Rename, Recolor, OverwriteForm, ConfDelForm, FFOptionsForm, SlotNosColorForm,
-#   FileTypeForm, TxtSettings, AutoTxtSettings) make only those dialogs' pictures; with none, every picture is made.
+#   FileTypeForm, TxtSettings, AutoTxtSettings, TabsForm, Helperform) make only those dialogs' pictures; with none, every picture is made.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/test}

@@ -1251,6 +1251,10 @@ script::ScriptWindowsPort& Program::scriptWindows() {
     return graph_->scriptWindows;
 }
 
+text_editor::EditorWindows& Program::editorWindows() {
+    return graph_->editorWindows;
+}
+
 capture_paste::PasteRoad* Program::paste() {
     return graph_->paste.get();
 }
