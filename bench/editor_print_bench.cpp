@@ -24,8 +24,8 @@ double printMs = 0;
 std::vector<double> ratios;
 
 QString megabyteOfText() {
-    static const QString line =
-        QStringLiteral("The quick brown fox jumps over the lazy dog, and then the dog\tsleeps again in the sun. ");
+    static const QString line = QStringLiteral(
+        "The quick brown fox jumps over the lazy dog, and then the dog\tsleeps again in the sun. ");
     QString text;
     int n = 0;
     while (text.size() < 1'000'000) {
@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nprint 1 MB of text to PDF: %.1f ms (goal under 10000), %.2f times Qt's own document printing "
-                "(goal within 2)\n",
-                printMs, bench::median(ratios));
+    std::printf(
+        "\nprint 1 MB of text to PDF: %.1f ms (goal under 10000), %.2f times Qt's own document printing "
+        "(goal within 2)\n",
+        printMs, bench::median(ratios));
     return 0;
 }

@@ -7,9 +7,13 @@
 namespace ovanta::app {
 
 ProgramEditorTools::ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
-                                       core::MainWindowFramePort& mainWindow, script::ScriptWindowsPort& scriptWindows,
-                                       core::Sounds& sounds)
-    : dialogs_(dialogs), names_(names), mainWindow_(mainWindow), scriptWindows_(scriptWindows), sounds_(sounds) {}
+                                       core::MainWindowFramePort& mainWindow,
+                                       script::ScriptWindowsPort& scriptWindows, core::Sounds& sounds)
+    : dialogs_(dialogs),
+      names_(names),
+      mainWindow_(mainWindow),
+      scriptWindows_(scriptWindows),
+      sounds_(sounds) {}
 
 ProgramEditorTools::~ProgramEditorTools() = default;
 
@@ -28,7 +32,8 @@ platform::PrinterSetup& ProgramEditorTools::printerSetup() {
 text_editor::MouseCapture ProgramEditorTools::CaptureMousePosition() {
     const script::MouseAnswer answer = scriptWindows_.MouseForm();
     if (answer.Cancelled) return text_editor::MouseCapture::Cancelled;
-    return answer.ClipboardLocked ? text_editor::MouseCapture::ClipboardLocked : text_editor::MouseCapture::Captured;
+    return answer.ClipboardLocked ? text_editor::MouseCapture::ClipboardLocked
+                                  : text_editor::MouseCapture::Captured;
 }
 
 }  // namespace ovanta::app

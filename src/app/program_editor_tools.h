@@ -18,8 +18,9 @@ namespace ovanta::app {
 // script's mouse-position window.
 class ProgramEditorTools : public text_editor::EditorToolsServices {
 public:
-    ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names, core::MainWindowFramePort& mainWindow,
-                       script::ScriptWindowsPort& scriptWindows, core::Sounds& sounds);
+    ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
+                       core::MainWindowFramePort& mainWindow, script::ScriptWindowsPort& scriptWindows,
+                       core::Sounds& sounds);
     ~ProgramEditorTools() override;
 
     std::optional<QFont> chooseFont(const QFont& initial, QWidget* owner) override;

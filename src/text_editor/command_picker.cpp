@@ -32,17 +32,21 @@ constexpr Run kRuns[] = {
 };
 
 const char* const kCaptions[kPickerItemCount] = {
-    "Message1",   "Message2",     "Message3",       "Message4",   "Wait",         "Type",          "ExitScript",
-    "GoTo",       "Menu1",        "Menu2",          "Menu3",      "Menu4",        "CaptureOnOff",  "ClearClips",
-    "ClearHistory", "LatestFirst", "LatestLast",    "SoundOff",   "GraphicOption", "GetClip",      "Paste",
-    "PasteClip",  "PasteClipsFrom", "MakeClip",     "Mouse",      "Click",        "RightClick",    "Loop",
-    "EndLoop",    "ExitLoop",     "SkipLoop",       "StartMenu",  "Open",         "Open2",         "",
-    "Debug",      "If",           "Else",           "EndIf",      "NameWindow",   "Minimize",      "Maximize",
-    "Restore",    "Activate",     "Close",          "PutOnTop",   "PutOffTop",    "LastCopy",      "ThisPaste",
-    "NextPaste",  "UserInput",    "CountOfClips",   "CountOfHistory", "Button",   "Quote",         "LineBreak",
-    "Left$(",     "Right$(",      "Mid$(",          "LTrim$(",    "RTrim$(",      "UCase$(",       "LCase$(",
-    "PCase$(",    "GetText$(",    "Encode$(",       "Decode$(",   "In$(",         "Len$(",         "Chr$(",
-    "Asc$(",      "Cr$()",        "NumVar",         "TextVar"};
+    "Message1",    "Message2",     "Message3",       "Message4",      "Wait",
+    "Type",        "ExitScript",   "GoTo",           "Menu1",         "Menu2",
+    "Menu3",       "Menu4",        "CaptureOnOff",   "ClearClips",    "ClearHistory",
+    "LatestFirst", "LatestLast",   "SoundOff",       "GraphicOption", "GetClip",
+    "Paste",       "PasteClip",    "PasteClipsFrom", "MakeClip",      "Mouse",
+    "Click",       "RightClick",   "Loop",           "EndLoop",       "ExitLoop",
+    "SkipLoop",    "StartMenu",    "Open",           "Open2",         "",
+    "Debug",       "If",           "Else",           "EndIf",         "NameWindow",
+    "Minimize",    "Maximize",     "Restore",        "Activate",      "Close",
+    "PutOnTop",    "PutOffTop",    "LastCopy",       "ThisPaste",     "NextPaste",
+    "UserInput",   "CountOfClips", "CountOfHistory", "Button",        "Quote",
+    "LineBreak",   "Left$(",       "Right$(",        "Mid$(",         "LTrim$(",
+    "RTrim$(",     "UCase$(",      "LCase$(",        "PCase$(",       "GetText$(",
+    "Encode$(",    "Decode$(",     "In$(",           "Len$(",         "Chr$(",
+    "Asc$(",       "Cr$()",        "NumVar",         "TextVar"};
 
 // The columns the arrow keys move between: first index and count.
 struct Column {
@@ -150,8 +154,9 @@ Helperform::Helperform(core::LookEnvironment& env, QWidget* parent)
     setMouseTracking(true);
     core::FormLayout& f = form();
     for (const Heading& heading : kHeadings) {
-        QLabel* label = core::addLabel(f, this, QString::fromLatin1(heading.text), QString::fromLatin1(heading.text),
-                                       {heading.left, heading.top, heading.width, 240}, 8.25);
+        QLabel* label =
+            core::addLabel(f, this, QString::fromLatin1(heading.text), QString::fromLatin1(heading.text),
+                           {heading.left, heading.top, heading.width, 240}, 8.25);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -165,8 +170,9 @@ Helperform::Helperform(core::LookEnvironment& env, QWidget* parent)
     const auto& items = pickerItems();
     for (int i = 0; i < kPickerItemCount; ++i) {
         const PickerItem& item = items[std::size_t(i)];
-        QLabel* label = core::addLabel(f, this, QStringLiteral("Item(%1)").arg(i), QString::fromLatin1(item.caption),
-                                       {item.left, item.top, 1400, kItemHeight});
+        QLabel* label =
+            core::addLabel(f, this, QStringLiteral("Item(%1)").arg(i), QString::fromLatin1(item.caption),
+                           {item.left, item.top, 1400, kItemHeight});
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
         label->setCursor(Qt::PointingHandCursor);
@@ -182,10 +188,11 @@ Helperform::Helperform(core::LookEnvironment& env, QWidget* parent)
     HelpFrame->setAutoFillBackground(true);
     HelpFrame->setMouseTracking(true);
     HelpFrame->installEventFilter(this);
-    const core::TwipsBox helpPlaces[3] = {{120, 60, 10770, 300}, {120, 420, 5000, 3450}, {5400, 420, 5490, 3450}};
+    const core::TwipsBox helpPlaces[3] = {
+        {120, 60, 10770, 300}, {120, 420, 5000, 3450}, {5400, 420, 5490, 3450}};
     for (int i = 0; i < 3; ++i) {
-        QLabel* label = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel(%1)").arg(i), QString(), helpPlaces[i],
-                                       i == 0 ? 9.75 : 8.25, Qt::AlignLeft | Qt::AlignTop);
+        QLabel* label = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel(%1)").arg(i), QString(),
+                                       helpPlaces[i], i == 0 ? 9.75 : 8.25, Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(i > 0);
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -253,7 +260,8 @@ void Helperform::changeEvent(QEvent* event) {
 }
 
 void Helperform::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) OQHelp(QString());
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        OQHelp(QString());
     core::FramedDialog::mouseMoveEvent(event);
 }
 
@@ -328,7 +336,8 @@ bool Helperform::focusNextPrevChild(bool) {
 
 bool Helperform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool inHelp = watched == HelpFrame || std::find(HelpLabel.begin(), HelpLabel.end(), watched) != HelpLabel.end() ||
+    const bool inHelp = watched == HelpFrame ||
+                        std::find(HelpLabel.begin(), HelpLabel.end(), watched) != HelpLabel.end() ||
                         std::find(Image1.begin(), Image1.end(), watched) != Image1.end();
     if (inHelp) {
         if (type == QEvent::MouseMove) {
@@ -345,7 +354,8 @@ bool Helperform::eventFilter(QObject* watched, QEvent* event) {
     if (item != Item.end()) {
         const int index = int(item - Item.begin());
         if (type == QEvent::MouseMove) Item_MouseMove(index, static_cast<QMouseEvent*>(event)->modifiers());
-        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             Item_Click(index);
             return true;
         }

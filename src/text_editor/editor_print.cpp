@@ -89,7 +89,9 @@ QList<QString> printLines(const QString& text, double limit, const PrintWidth& w
         breakParagraph(expandTabs(QStringView(text).mid(start, end - start)), limit, width, lines);
         if (end >= n) break;
         // CR LF is one break; a lone CR or LF is one too.
-        start = end + ((text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n')) ? 2 : 1);
+        start =
+            end +
+            ((text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n')) ? 2 : 1);
         if (start == n) break;
     }
     return lines;
@@ -122,8 +124,9 @@ QString PrintText(QPrinter& printer, const QString& text, const QFont& font) {
     const QFontMetricsF metrics(font, &printer);
     const QRectF area = printer.pageLayout().paintRectPixels(int(dpi));
     const PrintPage page{area.width() / toPixels, area.height() / toPixels, metrics.lineSpacing() / toPixels};
-    const QList<PrintedLine> lines =
-        layOutPrint(text, page, [&metrics, toPixels](QStringView s) { return metrics.horizontalAdvance(s.toString()) / toPixels; });
+    const QList<PrintedLine> lines = layOutPrint(text, page, [&metrics, toPixels](QStringView s) {
+        return metrics.horizontalAdvance(s.toString()) / toPixels;
+    });
     int shownPage = 0;
     for (const PrintedLine& line : lines) {
         while (shownPage < line.page) {

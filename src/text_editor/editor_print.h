@@ -20,8 +20,8 @@ struct PrintPage {
 
 struct PrintedLine {
     QString text;
-    int page = 0;     // from 0
-    double top = 0;   // twips from the top of the printable area
+    int page = 0;    // from 0
+    double top = 0;  // twips from the top of the printable area
 };
 
 inline constexpr double kPrintMargin = 1000;

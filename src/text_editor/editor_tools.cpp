@@ -145,7 +145,8 @@ void EditorTools::EdSaveAs() {
     const platform::FileError error =
         c_.files.writeFileAtomic(*path, textFileBytes(storedText(window->Text1->toPlainText())));
     if (error != platform::FileError::None) {
-        showMessage(QStringLiteral("The text could not be saved as \"%1\": %2.").arg(*path, fileErrorReason(error)));
+        showMessage(
+            QStringLiteral("The text could not be saved as \"%1\": %2.").arg(*path, fileErrorReason(error)));
     }
 }
 
@@ -158,7 +159,8 @@ void EditorTools::PrintSub(int orientation) {
     QPrinter& printer = c_.services.printerSetup().printer();
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Without a printer the text goes to a PDF file of the user's choosing.
-    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
+    const bool toPdf =
+        printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
     if (toPdf) {
         platform::SaveFileRequest request;
         request.owner = window;
@@ -169,14 +171,16 @@ void EditorTools::PrintSub(int orientation) {
         request.proposedPath = QStringLiteral("Clip.pdf");
         const std::optional<QString> path = c_.services.fileDialogs().saveFile(request);
         if (!path) {
-            showMessage(QStringLiteral("Nothing was printed: there is no printer and no PDF file was chosen."));
+            showMessage(
+                QStringLiteral("Nothing was printed: there is no printer and no PDF file was chosen."));
             return;
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*path);
     }
     QFont font = window->Text1->font();
-    if (c_.state.Settings.Record.EditorFontSize > 0) font.setPointSizeF(c_.state.Settings.Record.EditorFontSize);
+    if (c_.state.Settings.Record.EditorFontSize > 0)
+        font.setPointSizeF(c_.state.Settings.Record.EditorFontSize);
     const QString failure = PrintText(printer, text, font);
     if (!failure.isEmpty()) showMessage(QStringLiteral("The text was not printed completely. ") + failure);
 }
@@ -218,14 +222,16 @@ void EditorTools::EdMenuScriptHelper() {
     picker_ = picker;
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setWindowFlag(Qt::WindowStaysOnTopHint, c_.state.Views.CurrentView.OnTop != 0);
-    QObject::connect(picker, &Helperform::pasteText, picker, [this](const QString& text) { pasteFromPicker(text); });
+    QObject::connect(picker, &Helperform::pasteText, picker,
+                     [this](const QString& text) { pasteFromPicker(text); });
     QObject::connect(picker, &Helperform::escaped, picker, [this] { c_.state.SwallowKeyPress = true; });
     QObject::connect(picker, &QDialog::finished, picker, [this, picker] {
         pickerPlace_ = picker->pos();
         picker->deleteLater();
     });
     const QPoint place = pickerPlace_;
-    picker->chrome().load(c_.look.monitor(c_.look.MonitorIndexOfForm(core::pixelsToTwips(QRect(place, QSize(1, 1))))));
+    picker->chrome().load(
+        c_.look.monitor(c_.look.MonitorIndexOfForm(core::pixelsToTwips(QRect(place, QSize(1, 1))))));
     picker->move(place);
     picker->show();
     picker->raise();
@@ -251,7 +257,8 @@ void EditorTools::EdMenuScriptChecking() {
     EditorSession& session = editor_.session();
     session.setScriptChecking(!session.scriptChecking());
     if (EditClip* window = editor_.window())
-        window->MainMenu[5]->setText((session.scriptChecking() ? kScriptCheckingOn : kScriptCheckingOff).toString());
+        window->MainMenu[5]->setText(
+            (session.scriptChecking() ? kScriptCheckingOn : kScriptCheckingOff).toString());
 }
 
 void EditorTools::editorLoaded() {

@@ -36,8 +36,8 @@ TabsForm::TabsForm(core::LookEnvironment& env, core::AppState& state, const QRec
         auto* option = new QRadioButton(this);
         f.add(option, QStringLiteral("Option1(%1)").arg(i), {240, top + 30, 300, 300});
         Option1[std::size_t(i)] = option;
-        Label1[std::size_t(i)] = core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), captions[i],
-                                                 {540, top, 3600, 330});
+        Label1[std::size_t(i)] =
+            core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), captions[i], {540, top, 3600, 330});
         Label1[std::size_t(i)]->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseOption(i); });
     }
@@ -117,7 +117,8 @@ bool TabsForm::eventFilter(QObject* watched, QEvent* event) {
             const QString text = key->text();
             const bool typed = !text.isEmpty() && text.at(0) >= QLatin1Char(' ');
             // Only digits are typed into the box; Backspace and the dialog's keys pass.
-            if (typed && !(text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)) return true;
+            if (typed && !(text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128))
+                return true;
         }
     }
     return core::FramedDialog::eventFilter(watched, event);

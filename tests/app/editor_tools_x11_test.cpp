@@ -110,7 +110,8 @@ TEST_F(EditorToolsOnX11, CaptureMousePositionHidesBothWindowsAndPutsThePlaceOnTh
     watch.stop();
 
     EXPECT_TRUE(escSent);
-    EXPECT_TRUE(hiddenWhileWaiting) << "the main window and the editor stay hidden while the position is taken";
+    EXPECT_TRUE(hiddenWhileWaiting)
+        << "the main window and the editor stay hidden while the position is taken";
     EXPECT_TRUE(bothBackWithMessage);
     EXPECT_EQ(message, text_editor::kMouseCapturedMessage.toString());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+,-?\\d+ W$"))

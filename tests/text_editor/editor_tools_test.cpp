@@ -57,7 +57,9 @@ public:
 
 class NoSaveChanges : public core::SaveChangesPort {
 public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
+    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override {
+        return core::SaveChangesAnswer::Abandon;
+    }
 };
 
 class Program : public EditorProgram, public EditorStillToBuild {
@@ -158,7 +160,8 @@ TEST(EditorFont, IsStoredAtScaleOneAndNeverBelowSix) {
         double scale;
         int stored;
     };
-    for (const Case c : {Case{12, 1.5, 8}, Case{12, 1.0, 12}, Case{8, 1.5, 6}, Case{5, 1.0, 6}, Case{20, 1.25, 16}}) {
+    for (const Case c :
+         {Case{12, 1.5, 8}, Case{12, 1.0, 12}, Case{8, 1.5, 6}, Case{5, 1.0, 6}, Case{20, 1.25, 16}}) {
         core::SettingsRecord settings;
         storeEditorFont(settings, QStringLiteral("Serif"), c.shown, true, false, true, c.scale);
         EXPECT_EQ(settings.EditorFontSize, c.stored) << c.shown << " points at scale " << c.scale;
@@ -315,7 +318,8 @@ TEST(PrintLayout, PagesStartAtTheMarginOnceALineWouldPassTheFoot) {
 int pdfPages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
-    return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    return int(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
 TEST(PrintText, AFixturePrintsToPdfWithItsPagesAndALongWordEnds) {
@@ -403,12 +407,14 @@ TEST(CommandPicker, TheKeysMoveTheSelectionAsTheTableSays) {
         int to;
     };
     const Case cases[] = {
-        {73, PickerKey::Tab, 0},    {0, PickerKey::ShiftTab, 73}, {0, PickerKey::Up, 73},    {73, PickerKey::Down, 0},
-        {40, PickerKey::Home, 0},   {40, PickerKey::End, 73},     {59, PickerKey::Right, 70}, {60, PickerKey::Right, 70},
-        {66, PickerKey::Right, 70}, {71, PickerKey::Right, 73},   {71, PickerKey::Left, 60},  {19, PickerKey::Left, 7},
-        {5, PickerKey::Right, 13},  {19, PickerKey::Right, 26},   {35, PickerKey::Right, 44}, {46, PickerKey::Right, 55},
-        {46, PickerKey::Left, 35},  {55, PickerKey::Left, 44},    {66, PickerKey::Left, 55},  {3, PickerKey::Left, 3},
-        {72, PickerKey::Left, 72},  {72, PickerKey::Right, 72},   {73, PickerKey::Right, 73},
+        {73, PickerKey::Tab, 0},    {0, PickerKey::ShiftTab, 73}, {0, PickerKey::Up, 73},
+        {73, PickerKey::Down, 0},   {40, PickerKey::Home, 0},     {40, PickerKey::End, 73},
+        {59, PickerKey::Right, 70}, {60, PickerKey::Right, 70},   {66, PickerKey::Right, 70},
+        {71, PickerKey::Right, 73}, {71, PickerKey::Left, 60},    {19, PickerKey::Left, 7},
+        {5, PickerKey::Right, 13},  {19, PickerKey::Right, 26},   {35, PickerKey::Right, 44},
+        {46, PickerKey::Right, 55}, {46, PickerKey::Left, 35},    {55, PickerKey::Left, 44},
+        {66, PickerKey::Left, 55},  {3, PickerKey::Left, 3},      {72, PickerKey::Left, 72},
+        {72, PickerKey::Right, 72}, {73, PickerKey::Right, 73},
     };
     for (const Case& c : cases) EXPECT_EQ(pickerKeyMove(c.from, c.key), c.to) << "from " << c.from;
     for (int stay = 67; stay <= 70; ++stay) EXPECT_EQ(pickerKeyMove(stay, PickerKey::Right), stay);
@@ -425,7 +431,8 @@ TEST(CommandPicker, EveryItemStandsInItsPlaceAndEveryWordHasItsTopic) {
     EXPECT_EQ(items[73].top, 4620);
     for (int i = 0; i < kPickerItemCount; ++i) {
         if (i == 34) continue;
-        EXPECT_NE(pickerTopic(QString::fromLatin1(items[std::size_t(i)].caption)), nullptr) << items[std::size_t(i)].caption;
+        EXPECT_NE(pickerTopic(QString::fromLatin1(items[std::size_t(i)].caption)), nullptr)
+            << items[std::size_t(i)].caption;
     }
     EXPECT_EQ(pickerTopic(u""), nullptr);
     EXPECT_STREQ(pickerTopic(u"helpframe")->title, "Help and Close");
@@ -444,7 +451,8 @@ TEST_F(EditorToolsTest, ThePickerPastesAtTheCaretAndLeavesTheClipboardAlone) {
     Helperform* picker = editor.tools().picker();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(editor.tools().CommandPickerOpen());
-    EXPECT_EQ(picker->chrome().MoverLabel->text(), QStringLiteral("Click on an item to paste it into your script"));
+    EXPECT_EQ(picker->chrome().MoverLabel->text(),
+              QStringLiteral("Click on an item to paste it into your script"));
     click(*picker->Item[7]);
     EXPECT_EQ(window.text(), QStringLiteral("[[Script]]\nAGoTo B"));
     click(*picker->Item[34]);
