@@ -185,7 +185,7 @@ struct Program::Graph {
     Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
         : desktop(platform),
           services(withMessageBox(platform, programBox)),
-          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds),
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, programFolder()),
           fileDialogs(dialogs) {}
 
     // The desktop's services as given. Its message box stands in for the program's own until

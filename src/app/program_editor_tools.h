@@ -20,7 +20,7 @@ class ProgramEditorTools : public text_editor::EditorToolsServices {
 public:
     ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
                        core::MainWindowFramePort& mainWindow, script::ScriptWindowsPort& scriptWindows,
-                       core::Sounds& sounds);
+                       core::Sounds& sounds, QString programFolder);
     ~ProgramEditorTools() override;
 
     std::optional<QFont> chooseFont(const QFont& initial, QWidget* owner) override;
@@ -31,6 +31,7 @@ public:
     void SetMainWindowVisible(bool visible) override { mainWindow_.SetVisible(visible); }
     text_editor::MouseCapture CaptureMousePosition() override;
     void PlayPop() override { sounds_.PlayPop(); }
+    QPixmap HelpPicture(text_editor::PickerPicture picture) override;
 
 private:
     platform::FileDialogs& dialogs_;
@@ -38,6 +39,7 @@ private:
     core::MainWindowFramePort& mainWindow_;
     script::ScriptWindowsPort& scriptWindows_;
     core::Sounds& sounds_;
+    QString programFolder_;
     std::unique_ptr<platform::LinuxPrinterSetup> printer_;
 };
 

@@ -216,8 +216,13 @@ Helperform::Helperform(core::LookEnvironment& env, QWidget* parent)
 }
 
 void Helperform::setPictures(const QPixmap& clipIdentifier, const QPixmap& mousePosition) {
-    Image1[0]->setPixmap(clipIdentifier);
-    Image1[1]->setPixmap(mousePosition);
+    const QPixmap pictures[2] = {clipIdentifier, mousePosition};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* image = Image1[std::size_t(i)];
+        const QPixmap& picture = pictures[i];
+        image->setPixmap(picture.isNull() ? picture
+                                          : picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
 }
 
 void Helperform::OQHelp(const QString& key) {
@@ -344,6 +349,8 @@ bool Helperform::eventFilter(QObject* watched, QEvent* event) {
             const auto* move = static_cast<QMouseEvent*>(event);
             if (!(move->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
                 OQHelp(QStringLiteral("helpframe"));
+            // Not on to the window's background, which shows the empty topic.
+            return true;
         }
         if (type == QEvent::MouseButtonRelease) {
             close();
@@ -353,7 +360,10 @@ bool Helperform::eventFilter(QObject* watched, QEvent* event) {
     const auto item = std::find(Item.begin(), Item.end(), watched);
     if (item != Item.end()) {
         const int index = int(item - Item.begin());
-        if (type == QEvent::MouseMove) Item_MouseMove(index, static_cast<QMouseEvent*>(event)->modifiers());
+        if (type == QEvent::MouseMove) {
+            Item_MouseMove(index, static_cast<QMouseEvent*>(event)->modifiers());
+            return true;
+        }
         if (type == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             Item_Click(index);

@@ -233,6 +233,8 @@ void EditorTools::EdMenuScriptHelper() {
     picker->chrome().load(
         c_.look.monitor(c_.look.MonitorIndexOfForm(core::pixelsToTwips(QRect(place, QSize(1, 1))))));
     picker->move(place);
+    picker->setPictures(c_.services.HelpPicture(PickerPicture::ClipIdentifier),
+                        c_.services.HelpPicture(PickerPicture::MousePosition));
     picker->show();
     picker->raise();
     picker->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/printer_setup.h"
+#include "text_editor/command_picker.h"
 
 class QWidget;
 
@@ -45,6 +47,9 @@ public:
     // MouseForm in its loop: the position goes onto the clipboard with the own marker.
     virtual MouseCapture CaptureMousePosition() = 0;
     virtual void PlayPop() = 0;
+    // The pictures of the picker's help: the preview window with its clip identifier marked, and
+    // the mouse-position window. Empty when missing.
+    virtual QPixmap HelpPicture(PickerPicture picture) = 0;
 };
 
 inline constexpr QStringView kMouseCapturedMessage =

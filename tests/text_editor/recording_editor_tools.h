@@ -44,6 +44,7 @@ public:
         return capture;
     }
     void PlayPop() override { ++pops; }
+    QPixmap HelpPicture(text_editor::PickerPicture) override { return {}; }
 };
 
 }  // namespace ovanta::testing
