@@ -220,8 +220,9 @@ void Helperform::setPictures(const QPixmap& clipIdentifier, const QPixmap& mouse
     for (int i = 0; i < 2; ++i) {
         QLabel* image = Image1[std::size_t(i)];
         const QPixmap& picture = pictures[i];
-        image->setPixmap(picture.isNull() ? picture
-                                          : picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image->setPixmap(picture.isNull()
+                             ? picture
+                             : picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 }
 

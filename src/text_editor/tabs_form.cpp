@@ -50,6 +50,9 @@ TabsForm::TabsForm(core::LookEnvironment& env, core::AppState& state, const QRec
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     f.add(OKBtn, QStringLiteral("OKBtn"), {(kWidth - 1200) / 2, 1830, 1200, 420});
     OKBtn->setDefault(true);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[1]), static_cast<QWidget*>(OKBtn)})
+        control->installEventFilter(this);
     connect(OKBtn, &QPushButton::clicked, this, &TabsForm::confirm);
 
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -109,6 +112,13 @@ bool TabsForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+    }
+    // Esc acts when it comes up, wherever the focus is.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat()) cancel();
+        return true;
     }
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, Text1, &QLineEdit::selectAll);

@@ -312,7 +312,8 @@ TEST(PrintLayout, PagesStartAtTheMarginOnceALineWouldPassTheFoot) {
     EXPECT_EQ(lines[8].page, 0);
     EXPECT_EQ(lines[9].page, 1);  // 11000 would be past it
     EXPECT_EQ(lines[9].top, 1000);
-    EXPECT_EQ(lines.last().page, 1);
+    EXPECT_EQ(lines[18].page, 1);  // the tenth line of the second page, at 10000
+    EXPECT_EQ(lines[19].page, 2);
 }
 
 int pdfPages(const QString& path) {
@@ -490,11 +491,13 @@ TEST_F(EditorToolsTest, ThePickersHelpFollowsTheMouseUnlessCtrlIsHeldAndItsFrame
     EXPECT_EQ(picker->HelpLabel[0]->text(), QStringLiteral("Help and Close"));
     EXPECT_FALSE(picker->Image1[1]->isVisibleTo(picker));
 
-    // The keys: Right from GoTo, then Enter on its release.
-    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(picker, &right);
-    EXPECT_EQ(picker->selection(), 15);
-    EXPECT_EQ(picker->HelpLabel[0]->text(), QStringLiteral("LatestFirst LatestLast Commands"));
+    // The keys: Home, then Right to the next column.
+    for (const int key : {Qt::Key_Home, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(picker, &press);
+    }
+    EXPECT_EQ(picker->selection(), 8);
+    EXPECT_EQ(picker->HelpLabel[0]->text(), QStringLiteral("Menu Command"));
 
     click(*picker->HelpFrame);
     QApplication::processEvents();
