@@ -99,6 +99,10 @@ script::ScriptWindowsPort& Application::scriptWindows() {
     return state_->program.scriptWindows();
 }
 
+text_editor::EditorWindows& Application::editorWindows() {
+    return state_->program.editorWindows();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }

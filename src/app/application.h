@@ -36,6 +36,10 @@ class ScriptLanguage;
 class ScriptWindowsPort;
 }  // namespace ovanta::script
 
+namespace ovanta::text_editor {
+class EditorWindows;
+}
+
 namespace ovanta::app {
 
 // Sets the process environment that must be in place before the QApplication is
@@ -85,6 +89,8 @@ public:
     // The script language and the windows of a running script.
     script::ScriptLanguage& script();
     script::ScriptWindowsPort& scriptWindows();
+    // The text clip editor: its document, its window and its menus' commands.
+    text_editor::EditorWindows& editorWindows();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

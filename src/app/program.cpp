@@ -27,6 +27,7 @@
 #include "app/program_bulk_paste.h"
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
+#include "app/program_editor_tools.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_logon.h"
@@ -210,7 +211,10 @@ struct PickedClip {
 
 struct Program::Graph {
     Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
-        : desktop(platform), services(withMessageBox(platform, programBox)), fileDialogs(dialogs) {}
+        : desktop(platform),
+          services(withMessageBox(platform, programBox)),
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, programFolder()),
+          fileDialogs(dialogs) {}
 
     // The desktop's services as given. Its message box stands in for the program's own until
     // the program knows on which monitor the user works.
@@ -347,9 +351,13 @@ struct Program::Graph {
     main_window::HunspellEngines dictionaries{main_window::programDictionarySearch(programFolder()),
                                               app.ProgramTitle};
     main_window::SpellDialog spellDialog{look};
+    // The editor's font, tab key, save as text, printing, mouse position and command picker.
+    // Made with the file dialogs the program is given.
+    ProgramEditorTools editorTools;
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
                                               editorProgram, editorStandIn, editorScriptCheck, script,
-                                              protection::logonTemplateText(), finder, dictionaries, spellDialog}};
+                                              protection::logonTemplateText(), finder, dictionaries, spellDialog,
+                                              editorTools}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
@@ -1339,6 +1347,10 @@ script::ScriptLanguage& Program::script() {
 
 script::ScriptWindowsPort& Program::scriptWindows() {
     return graph_->scriptWindows;
+}
+
+text_editor::EditorWindows& Program::editorWindows() {
+    return graph_->editorWindows;
 }
 
 capture_paste::PasteRoad* Program::paste() {

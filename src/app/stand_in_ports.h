@@ -46,16 +46,6 @@ void StandIn(const char* what);
 // refreshes.
 class StandInTextEditorWindows : public text_editor::EditorStillToBuild {
 public:
-    void EdSaveAs() override { StandIn("the text tools: EdSaveAs"); }
-    void PrintSub(int) override { StandIn("the text tools: PrintSub"); }
-    void EdPrintSetup() override { StandIn("the text tools: EdPrintSetup"); }
-    void EdMenuFont() override { StandIn("the text tools: EdMenuFont"); }
-    void EdMenuTabOptions() override { StandIn("the text tools: EdMenuTabOptions"); }
-    void EdMenuTabToClipName() override { StandIn("the text tools: EdMenuTabToClipName"); }
-    void EdMenuTabToColor() override { StandIn("the text tools: EdMenuTabToColor"); }
-    void EdMenuMouse() override { StandIn("the text tools: EdMenuMouse"); }
-    void EdMenuScriptHelper() override { StandIn("the text tools: EdMenuScriptHelper"); }
-    void EdMenuScriptChecking() override { StandIn("the text tools: EdMenuScriptChecking"); }
     void ShowEncEmailMenu() override { StandIn("the data protection: the Encrypt Email drop-down"); }
 
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.

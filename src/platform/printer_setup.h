@@ -1,5 +1,6 @@
 #pragma once
 
+class QPrinter;
 class QWidget;
 
 namespace ovanta::platform {
@@ -13,6 +14,8 @@ public:
     // Shows the set-up owned by `owner`. Confirmed choices are kept for every later print
     // of this run; the desktop's own printer defaults are not changed. False when cancelled.
     virtual bool SetPrinterOrientation(QWidget* owner) = 0;
+    // The printer with the choices made so far.
+    virtual QPrinter& printer() = 0;
 };
 
 }  // namespace ovanta::platform

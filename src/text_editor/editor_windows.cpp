@@ -29,7 +29,8 @@ EditorWindows::EditorWindows(EditorWindowsContext context)
     : c_(std::move(context)),
       session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}),
       find_(c_.look, c_.state, c_.program),
-      spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, c_.spellDialog}) {}
+      spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, c_.spellDialog}),
+      tools_({c_.look, c_.state, c_.files, c_.tools}, *this) {}
 
 EditorWindows::~EditorWindows() {
     delete dropDown_.data();
@@ -60,6 +61,7 @@ void EditorWindows::fillWindow(const core::ClipEditRequest& request) {
     EditClip& w = makeWindow();
     const EditorDocument& doc = session_.document();
     w.loadFrame();
+    tools_.editorLoaded();
     w.Text1->setPlainText(shownText(doc.text));
     w.ClipName->setText(doc.name);
     w.Text2->setText(doc.source);
@@ -102,6 +104,7 @@ void EditorWindows::save(bool andExit) {
         window_->Text1->setPlainText(shownText(result.text));
     if (result.unload) {
         session_.unload();
+        tools_.editorUnloaded();
         window_->unload();
     }
 }
@@ -117,6 +120,7 @@ bool EditorWindows::closeEditor() {
     }
     // A save made by the question may already have ended the edit.
     if (session_.isOpen()) session_.unload();
+    tools_.editorUnloaded();
     if (window_) window_->unload();
     return true;
 }

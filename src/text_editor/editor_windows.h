@@ -14,6 +14,7 @@
 #include "text_editor/editor_drop_down.h"
 #include "text_editor/editor_find.h"
 #include "text_editor/editor_session.h"
+#include "text_editor/editor_tools.h"
 #include "text_editor/text_tools.h"
 
 namespace ovanta::text_editor {
@@ -46,18 +47,6 @@ public:
 class EditorStillToBuild {
 public:
     virtual ~EditorStillToBuild() = default;
-    // The commands of the editor's menus and keys that live beside the window.
-    virtual void EdSaveAs() = 0;
-    // 0 portrait, 1 landscape.
-    virtual void PrintSub(int orientation) = 0;
-    virtual void EdPrintSetup() = 0;
-    virtual void EdMenuFont() = 0;
-    virtual void EdMenuTabOptions() = 0;
-    virtual void EdMenuTabToClipName() = 0;
-    virtual void EdMenuTabToColor() = 0;
-    virtual void EdMenuMouse() = 0;
-    virtual void EdMenuScriptHelper() = 0;
-    virtual void EdMenuScriptChecking() = 0;
     // The "Encrypt Email" drop-down.
     virtual void ShowEncEmailMenu() = 0;
 };
@@ -82,6 +71,8 @@ struct EditorWindowsContext {
     // The spelling check's dictionaries and its dialog.
     main_window::SpellEngines& dictionaries;
     main_window::SpellAsker& spellDialog;
+    // The font chooser, the save and print dialogs, the printer and the mouse position.
+    EditorToolsServices& tools;
 };
 
 // The text clip editor as the program reaches it: the session (the document) and its window
@@ -180,16 +171,18 @@ public:
     bool FindNextAvailable() { return find_.FindNextAvailable(); }
     // The clip text, then the name, then the source, until one is cancelled.
     void EdMenuSpellCheck();
-    void EdSaveAs() { c_.later.EdSaveAs(); }
-    void PrintSub(int orientation) { c_.later.PrintSub(orientation); }
-    void EdPrintSetup() { c_.later.EdPrintSetup(); }
-    void EdMenuFont() { c_.later.EdMenuFont(); }
-    void EdMenuTabOptions() { c_.later.EdMenuTabOptions(); }
-    void EdMenuTabToClipName() { c_.later.EdMenuTabToClipName(); }
-    void EdMenuTabToColor() { c_.later.EdMenuTabToColor(); }
-    void EdMenuMouse() { c_.later.EdMenuMouse(); }
-    void EdMenuScriptHelper() { c_.later.EdMenuScriptHelper(); }
-    void EdMenuScriptChecking() { c_.later.EdMenuScriptChecking(); }
+    void EdSaveAs() { tools_.EdSaveAs(); }
+    // 0 portrait, 1 landscape.
+    void PrintSub(int orientation) { tools_.PrintSub(orientation); }
+    void EdPrintSetup() { tools_.EdPrintSetup(); }
+    void EdMenuFont() { tools_.EdMenuFont(); }
+    void EdMenuTabOptions() { tools_.EdMenuTabOptions(); }
+    void EdMenuTabToClipName() { tools_.EdMenuTabToClipName(); }
+    void EdMenuTabToColor() { tools_.EdMenuTabToColor(); }
+    void EdMenuMouse() { tools_.EdMenuMouse(); }
+    void EdMenuScriptHelper() { tools_.EdMenuScriptHelper(); }
+    void EdMenuScriptChecking() { tools_.EdMenuScriptChecking(); }
+    EditorTools& tools() { return tools_; }
     void ShowEncEmailMenu() { c_.later.ShowEncEmailMenu(); }
 
 private:
@@ -208,6 +201,7 @@ private:
     EditorFind find_;
     main_window::SpellCheck spell_;
     QPoint spellCursorPos_;
+    EditorTools tools_;
 };
 
 }  // namespace ovanta::text_editor

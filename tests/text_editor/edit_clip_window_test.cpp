@@ -20,6 +20,7 @@
 #include "main_window/spell_form.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::text_editor {
 namespace {
@@ -88,16 +89,6 @@ public:
     bool clipboardLocked = false;
 
     void SetClipboardTimer(bool) override {}
-    void EdSaveAs() override {}
-    void PrintSub(int) override {}
-    void EdPrintSetup() override {}
-    void EdMenuFont() override {}
-    void EdMenuTabOptions() override {}
-    void EdMenuTabToClipName() override {}
-    void EdMenuTabToColor() override {}
-    void EdMenuMouse() override {}
-    void EdMenuScriptHelper() override {}
-    void EdMenuScriptChecking() override {}
     void ShowEncEmailMenu() override {}
 
 private:
@@ -154,9 +145,10 @@ protected:
     NoFinder finder;
     NoDictionaries dictionaries;
     main_window::SpellDialog spellDialog{env};
+    testing::RecordingEditorTools tools;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
                           passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
-                          dictionaries, spellDialog}};
+                          dictionaries, spellDialog, tools}};
 };
 
 TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {

@@ -40,7 +40,8 @@ std::vector<DialogShot> mainWindowDialogShots();
 // (option_dialog_shots.cpp).
 std::vector<DialogShot> optionDialogShots();
 
-// The text tools' dialogs: TxtSettings, AutoTxtSettings (text_tool_shots.cpp).
+// The text tools' dialogs: TxtSettings, AutoTxtSettings, the editor's TabsForm and the command
+// picker Helperform (text_tool_shots.cpp).
 std::vector<DialogShot> textToolDialogShots();
 
 }  // namespace ovanta::screens

@@ -6,6 +6,8 @@
 #include "core/store/view_store.h"
 #include "platform/linux/linux_platform.h"
 #include "text_editor/clean_options_dialogs.h"
+#include "text_editor/command_picker.h"
+#include "text_editor/tabs_form.h"
 
 namespace ovanta::screens {
 
@@ -47,6 +49,19 @@ std::vector<DialogShot> textToolDialogShots() {
              TextTools& tools = toolsOf(c);
              return std::make_unique<text_editor::AutoTxtSettingsDialog>(c.env, tools.automatic,
                                                                          c.env.monitor(0), false);
+         }},
+        {QStringLiteral("TabsForm"), QStringLiteral("tabs_form.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             TextTools& tools = toolsOf(c);
+             tools.state.Settings.Record.TabWidth = 4;
+             return std::make_unique<text_editor::TabsForm>(c.env, tools.state, QRect(0, 0, 800, 600), false);
+         }},
+        {QStringLiteral("Helperform"), QStringLiteral("helperform.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             auto picker = std::make_unique<text_editor::Helperform>(c.env);
+             picker->chrome().load(c.env.monitor(0));
+             picker->Item_MouseMove(7, Qt::NoModifier);
+             return picker;
          }},
     };
 }

@@ -16,8 +16,7 @@ public:
 
     bool SetPrinterOrientation(QWidget* owner) override;
 
-    // The printer with the choices made so far.
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer() override { return *printer_; }
 
 private:
     std::unique_ptr<QPrinter> printer_;

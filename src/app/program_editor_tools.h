@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ports/main_window_frame_port.h"
+#include "core/session/sounds.h"
+#include "script/script_windows_port.h"
+#include "text_editor/editor_tools.h"
+
+namespace ovanta::platform {
+class LinuxPrinterSetup;
+}
+
+namespace ovanta::app {
+
+// What the editor's tools take from the program: Qt's font dialog, the save dialogs and the
+// numbered names, the printer of the run (made at its first use), the main window and the
+// script's mouse-position window.
+class ProgramEditorTools : public text_editor::EditorToolsServices {
+public:
+    ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
+                       core::MainWindowFramePort& mainWindow, script::ScriptWindowsPort& scriptWindows,
+                       core::Sounds& sounds, QString programFolder);
+    ~ProgramEditorTools() override;
+
+    std::optional<QFont> chooseFont(const QFont& initial, QWidget* owner) override;
+    platform::FileDialogs& fileDialogs() override { return dialogs_; }
+    core::NumberedNames& numberedNames() override { return names_; }
+    platform::PrinterSetup& printerSetup() override;
+    bool MainWindowVisible() override { return mainWindow_.IsVisible(); }
+    void SetMainWindowVisible(bool visible) override { mainWindow_.SetVisible(visible); }
+    text_editor::MouseCapture CaptureMousePosition() override;
+    void PlayPop() override { sounds_.PlayPop(); }
+    QPixmap HelpPicture(text_editor::PickerPicture picture) override;
+
+private:
+    platform::FileDialogs& dialogs_;
+    core::NumberedNames& names_;
+    core::MainWindowFramePort& mainWindow_;
+    script::ScriptWindowsPort& scriptWindows_;
+    core::Sounds& sounds_;
+    QString programFolder_;
+    std::unique_ptr<platform::LinuxPrinterSetup> printer_;
+};
+
+}  // namespace ovanta::app

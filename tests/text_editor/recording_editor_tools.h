@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPrinter>
+
+#include "doubles/fake_file_dialogs.h"
+#include "text_editor/editor_tools.h"
+
+namespace ovanta::testing {
+
+// A PDF printer whose set-up is confirmed without a dialog.
+class PdfPrinter : public platform::PrinterSetup {
+public:
+    QPrinter printer_{QPrinter::HighResolution};
+    int setUps = 0;
+    bool SetPrinterOrientation(QWidget*) override {
+        ++setUps;
+        return true;
+    }
+    QPrinter& printer() override { return printer_; }
+};
+
+// The editor tools' desktop with scripted answers: the font chooser's font (none: cancelled),
+// the save dialogs, the main window's visibility and the mouse-position window's answer.
+class RecordingEditorTools : public text_editor::EditorToolsServices {
+public:
+    std::optional<QFont> font;
+    FakeFileDialogs dialogs;
+    core::NumberedNames names;
+    PdfPrinter pdf;
+    bool mainVisible = true;
+    QList<bool> visibleDuringCapture;  // the main window, then the editor
+    QWidget* editor = nullptr;
+    text_editor::MouseCapture capture = text_editor::MouseCapture::Captured;
+    int pops = 0;
+
+    std::optional<QFont> chooseFont(const QFont&, QWidget*) override { return font; }
+    platform::FileDialogs& fileDialogs() override { return dialogs; }
+    core::NumberedNames& numberedNames() override { return names; }
+    platform::PrinterSetup& printerSetup() override { return pdf; }
+    bool MainWindowVisible() override { return mainVisible; }
+    void SetMainWindowVisible(bool visible) override { mainVisible = visible; }
+    text_editor::MouseCapture CaptureMousePosition() override {
+        visibleDuringCapture = {mainVisible, editor && editor->isVisible()};
+        return capture;
+    }
+    void PlayPop() override { ++pops; }
+    QPixmap HelpPicture(text_editor::PickerPicture) override { return {}; }
+};
+
+}  // namespace ovanta::testing
