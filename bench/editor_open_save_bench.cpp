@@ -45,6 +45,7 @@ public:
     void showShortcutMark(const QString&) override {}
     bool storeNewSlotClip(const QString&, const QString&) override { return false; }
     void refresh(core::CellGrid) override {}
+    void selectCell(core::CellRef) override {}
 
 private:
     QString sheetFolder_;

@@ -13,13 +13,17 @@
 #include "core/store/file_layer.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_script_port.h"
 #include "main_window/dialog_test_helpers.h"
+#include "main_window/spell_form.h"
 #include "main_window/edit_commands.h"
 #include "script/run_time_windows.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/edit_clip_window.h"
+#include "text_editor/editor_doubles.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::app {
 namespace {
@@ -48,11 +52,6 @@ public:
     bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
 };
 
-class NoFinder : public main_window::FindDialog {
-public:
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-};
-
 class AbandonChanges : public core::SaveChangesPort {
 public:
     core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
@@ -66,7 +65,11 @@ public:
     bool ensureClipKey() override { return true; }
     bool storeNewSlotClip(const QString&, const QString&) override { return false; }
     void refresh(core::CellGrid) override {}
+    void selectCell(core::CellRef) override {}
     void SaveSettings() override {}
+    bool putTextOnClipboard(const QString&) override { return true; }
+    std::optional<QString> clipboardText() override { return std::nullopt; }
+    void SetClipboardTimer(bool) override {}
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
 
@@ -104,11 +107,16 @@ protected:
     testing::RecordingMainWindowPort ports;
     AbandonChanges saveChanges;
     Program program{colours, table.primary()};
-    NoFinder finder;
-    StandInTextEditorWindows later{finder};
+    StandInTextEditorWindows later;
     EditorScriptCheck check{env, state, sound, fake.clock, fake.files, [this] { return editor.window(); }};
+    testing::RecordingScriptPort script;
+    testing::NoFinder finder;
+    testing::NoDictionaries dictionaries;
+    main_window::SpellDialog spellDialog{env};
+    testing::RecordingEditorTools tools;
     text_editor::EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, later,
-                                       check, QStringLiteral("-Begin Logon Clip-\r\nURL:")}};
+                                       check, script, QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
+                                       dictionaries, spellDialog, tools}};
 };
 
 TEST_F(EditorScriptCheckTest, SaveStopsAtAFaultForEditScriptOrSavesTheRewritesAnyway) {

@@ -20,6 +20,7 @@
 #include "main_window/spell_form.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/editor_doubles.h"
 #include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::text_editor {
@@ -96,19 +97,6 @@ private:
     core::MonitorInfo monitor_;
 };
 
-class NoFinder : public main_window::FindDialog {
-public:
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-};
-
-class NoDictionaries : public main_window::SpellEngines {
-public:
-    std::unique_ptr<main_window::SpellEngine> open(QString& missing) override {
-        missing = QStringLiteral("no dictionary");
-        return nullptr;
-    }
-};
-
 class EditClipWindow : public ::testing::Test, protected testing::LookFixture {
 protected:
     EditClipWindow() {
@@ -142,8 +130,8 @@ protected:
     AnsweredSaveChanges saveChanges;
     Program program{colours, table.primary()};
     testing::RecordingScriptPort script;
-    NoFinder finder;
-    NoDictionaries dictionaries;
+    testing::NoFinder finder;
+    testing::NoDictionaries dictionaries;
     main_window::SpellDialog spellDialog{env};
     testing::RecordingEditorTools tools;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,

@@ -13,9 +13,11 @@
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/finder_form.h"
 #include "main_window/spell_form.h"
+#include "doubles/recording_script_port.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/recording_editor_tools.h"
 #include "text_editor/replace_form.h"
 
 namespace ovanta::text_editor {
@@ -49,24 +51,14 @@ public:
     bool ensureClipKey() override { return true; }
     bool storeNewSlotClip(const QString&, const QString&) override { return false; }
     void refresh(core::CellGrid) override {}
+    void selectCell(core::CellRef) override {}
     void SaveSettings() override {}
+    bool putTextOnClipboard(const QString&) override { return true; }
+    std::optional<QString> clipboardText() override { return std::nullopt; }
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void SetClipboardTimer(bool on) override { clipboardTimer.append(on); }
 
-    void ShowEditorDropDown(int) override {}
-    void UnloadEditorDropDown(int) override {}
-    void RunEditorMenuCommand(int) override {}
-    void EdSaveAs() override {}
-    void PrintSub(int) override {}
-    void EdPrintSetup() override {}
-    void EdMenuFont() override {}
-    void EdMenuTabOptions() override {}
-    void EdMenuTabToClipName() override {}
-    void EdMenuTabToColor() override {}
-    void EdMenuMouse() override {}
-    void EdMenuScriptHelper() override {}
-    void EdMenuScriptChecking() override {}
     void ShowEncEmailMenu() override {}
 
 private:
@@ -138,8 +130,10 @@ protected:
     main_window::HunspellEngines dictionaries{{{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")},
                                               QStringLiteral("Ovanta")};
     ScriptedSpelling spelling;
+    testing::RecordingScriptPort script;
+    testing::RecordingEditorTools tools;
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QString(), finder, dictionaries, spelling}};
+                          passThroughScriptCheck(), script, QString(), finder, dictionaries, spelling, tools}};
 };
 
 TEST_F(EditorFindTest, FindOpensWithTheSelectedWordAndSearchesFromTheTop) {

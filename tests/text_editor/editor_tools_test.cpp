@@ -19,12 +19,15 @@
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_script_port.h"
 #include "main_window/dialog_test_helpers.h"
+#include "main_window/spell_form.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/command_picker.h"
 #include "text_editor/editor_print.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/editor_doubles.h"
 #include "text_editor/recording_editor_tools.h"
 #include "text_editor/tabs_form.h"
 
@@ -72,20 +75,14 @@ public:
     bool ensureClipKey() override { return true; }
     bool storeNewSlotClip(const QString&, const QString&) override { return false; }
     void refresh(core::CellGrid) override {}
+    void selectCell(core::CellRef) override {}
     void SaveSettings() override { ++settingsSaved; }
+    bool putTextOnClipboard(const QString&) override { return true; }
+    std::optional<QString> clipboardText() override { return std::nullopt; }
+    void SetClipboardTimer(bool) override {}
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
 
-    std::optional<QString> ShowFinderForm() override { return std::nullopt; }
-    QPoint SpellCursorPos() override { return {}; }
-    void ShowEditorDropDown(int) override {}
-    void UnloadEditorDropDown(int) override {}
-    void RunEditorMenuCommand(int) override {}
-    void EdMenuFind() override {}
-    void EdMenuFindNext() override {}
-    void EdMenuReplace() override {}
-    bool FindNextAvailable() override { return false; }
-    void EdMenuSpellCheck() override {}
     void ShowEncEmailMenu() override {}
 
 private:
@@ -150,8 +147,12 @@ protected:
     NoSaveChanges saveChanges;
     Program program{colours, table.primary()};
     testing::RecordingEditorTools tools;
+    testing::RecordingScriptPort script;
+    testing::NoFinder finder;
+    testing::NoDictionaries dictionaries;
+    main_window::SpellDialog spellDialog{env};
     EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
-                          passThroughScriptCheck(), QString(), tools}};
+                          passThroughScriptCheck(), script, QString(), finder, dictionaries, spellDialog, tools}};
 };
 
 TEST(EditorFont, IsStoredAtScaleOneAndNeverBelowSix) {
