@@ -316,9 +316,11 @@ void EditClip::setMenuCaption(int entry, const QString& caption) {
 
 void EditClip::applyScriptBar() {
     bar_.setScriptBar(startsAsScript(Text1->toPlainText()));
-    // SpaceMenu: the visible labels from the left, one pixel times the scale between them.
+    // SpaceMenu: the visible labels from the left, each its caption's width and 500 twips times
+    // the scale, one pixel times the scale between them.
     const double scale = form().look().Scale > 0 ? form().look().Scale : 1.0;
     const int gap = std::max(1, int(std::lround(scale)));
+    const int padding = core::twipsToPixel(500 * scale);
     int left = 0;
     for (int i = 0; i < kEditorMenuCount; ++i) {
         QLabel* label = MainMenu[std::size_t(i)];
@@ -326,7 +328,7 @@ void EditClip::applyScriptBar() {
         if (!bar_.visible(i)) continue;
         const QString caption = label->property(kCaptionProperty).toString();
         const int width = label->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) +
-                          int(std::lround(16 * scale));
+                          padding;
         label->setGeometry(left, 0, width, NewMenu->height());
         left += width + gap;
     }
