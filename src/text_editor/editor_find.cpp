@@ -88,10 +88,6 @@ bool EditorFind::FindNextAvailable() const {
     return state_.FindStart > 0 && !state_.FindText.isEmpty();
 }
 
-bool EditorFind::ReplaceFormOpen() const {
-    return !replaceForm_.isNull();
-}
-
 void EditorFind::EdMenuReplace(EditClip& editor, bool onTop) {
     editor_ = &editor;
     if (replaceForm_) replaceForm_->reject();

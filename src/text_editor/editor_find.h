@@ -49,7 +49,6 @@ public:
     void EdMenuReplace(EditClip& editor, bool onTop);
     // Find Next is offered once an editor search ran and its Find was not cancelled.
     bool FindNextAvailable() const;
-    bool ReplaceFormOpen() const;
 
     void tell(const QString& text) override;
 
