@@ -1,6 +1,7 @@
 // The form-filling options, the cell-number options and the file type chooser on real
 // widgets, offscreen.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -135,7 +136,11 @@ TEST_F(OptionsDialogs, FFOptionsFocusOnAnotherClipGoesOnToTheBox) {
     form.show();
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(form.FFOption[kFollowUpClip], &in);
-    QApplication::processEvents();
+    // The focus moves on from the event loop; a loaded machine may need more than one pass.
+    QElapsedTimer waited;
+    waited.start();
+    do QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (form.focusWidget() != form.CelRef && waited.elapsed() < 2000);
     EXPECT_EQ(form.HelpLabel[0]->text(), "Follow with another clip");
     EXPECT_EQ(form.focusWidget(), form.CelRef);
 }
