@@ -1,7 +1,8 @@
 // Replace All of 20,000 matches in 1 MB of text beside a plain replace loop over the same text,
 // and the spelling loop over 10,000 words with a dialog that never opens beside hunspell's bare
 // spell over the same words; both ratios are printed. Goals: Replace All under 200 ms; the
-// spelling loop within 2 times hunspell alone.
+// spelling loop within 2 times hunspell alone. The start of a spelling run, which loads the
+// dictionary, is printed apart, beside hunspell loading the same dictionary.
 
 #include <QApplication>
 #include <QElapsedTimer>
