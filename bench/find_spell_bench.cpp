@@ -1,7 +1,8 @@
 // Replace All of 20,000 matches in 1 MB of text beside a plain replace loop over the same text,
 // and the spelling loop over 10,000 words with a dialog that never opens beside hunspell's bare
 // spell over the same words; both ratios are printed. Goals: Replace All under 200 ms; the
-// spelling loop within 2 times hunspell alone.
+// spelling loop within 2 times hunspell alone. The start of a spelling run, which loads the
+// dictionary, is printed apart, beside hunspell loading the same dictionary.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,9 @@ double replaceMs = 0;
 double replaceRatio = 0;
 double spellMs = 0;
 double spellRatio = 0;
+double startMs = 0;
+double startRatio = 0;
+QString dictionaryUsed;
 
 // 1 MB as UTF-16 with 20,000 matches of "Needle" in mixed case.
 QString haystack() {
@@ -98,15 +102,26 @@ public:
     void replace(int, int, const QString&) override {}
 };
 
+// The system's en_US dictionary where it is installed, else the tests' tiny one.
+main_window::DictionarySearch benchDictionarySearch() {
+    return {{QStringLiteral("/usr/share/hunspell"), QStringLiteral(OVANTA_BENCH_DICTIONARIES)},
+            QStringLiteral("en_US")};
+}
+
+// The run's start (the dictionary and the user dictionary) is timed on its own, beside hunspell
+// loading the same dictionary; the loop is timed with the run started, as hunspell alone is
+// timed with its dictionary loaded.
 void BM_SpellingLoop(benchmark::State& state) {
-    const main_window::DictionarySearch search{{QStringLiteral(OVANTA_BENCH_DICTIONARIES)}, QStringLiteral("en_US")};
+    const main_window::DictionarySearch search = benchDictionarySearch();
     const auto files = main_window::findDictionary(search);
     if (!files) {
         state.SkipWithError("no dictionary");
         return;
     }
+    dictionaryUsed = files->dic;
     static const char* const known[] = {"the", "quick", "brown", "fox", "sat", "on", "a", "mat", "hello", "world"};
     Box box;
+    Box empty;
     std::vector<std::string> words;
     for (int i = 0; i < 10000; ++i) {
         words.emplace_back(known[i % 10]);
@@ -120,15 +135,28 @@ void BM_SpellingLoop(benchmark::State& state) {
     QuietMessages messages;
     main_window::HunspellEngines engines(search, QStringLiteral("Ovanta"));
     NeverAsked asker;
-    Hunspell bare(files->aff.toLocal8Bit().constData(), files->dic.toLocal8Bit().constData());
+    const QByteArray aff = files->aff.toLocal8Bit();
+    const QByteArray dic = files->dic.toLocal8Bit();
+    Hunspell bare(aff.constData(), dic.constData());
+    double start = 0;
+    double load = 0;
     double loop = 0;
     double floor = 0;
     for (auto _ : state) {
         main_window::SpellCheck check({app, layer, messages, engines, asker});
         QElapsedTimer timer;
         timer.start();
-        check.SpellCheckBox(box, nullptr, true);
+        check.SpellCheckBox(empty, nullptr, false);
+        start += timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        {
+            Hunspell loaded(aff.constData(), dic.constData());
+            load += timer.nsecsElapsed() / 1e6;
+        }
+        timer.restart();
+        check.SpellCheckBox(box, nullptr, false);
         loop += timer.nsecsElapsed() / 1e6;
+        check.SpellCheckBox(empty, nullptr, true);
         timer.restart();
         int accepted = 0;
         for (const std::string& word : words) accepted += bare.spell(word) ? 1 : 0;
@@ -137,6 +165,8 @@ void BM_SpellingLoop(benchmark::State& state) {
     }
     spellMs = loop / double(state.iterations());
     spellRatio = loop / floor;
+    startMs = start / double(state.iterations());
+    startRatio = start / load;
 }
 BENCHMARK(BM_SpellingLoop)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -152,5 +182,7 @@ int main(int argc, char** argv) {
                 replaceMs, replaceRatio);
     std::printf("spelling loop over 10,000 words: %.1f ms, %.2f times hunspell's bare spell (goal at most 2)\n",
                 spellMs, spellRatio);
+    std::printf("start of a spelling run: %.1f ms, %.2f times hunspell loading the dictionary (%s)\n", startMs,
+                startRatio, qPrintable(dictionaryUsed));
     return 0;
 }

@@ -93,22 +93,37 @@ QString missingDictionaryMessage(const DictionarySearch& search, const QString& 
 
 struct HunspellEngine::Impl {
     Hunspell hunspell;
+    // Words go to hunspell in the dictionary's encoding, through one buffer kept between words.
     std::optional<QStringEncoder> encoder;
     std::optional<QStringDecoder> decoder;
+    std::string encoded;
 
     Impl(const QByteArray& aff, const QByteArray& dic) : hunspell(aff.constData(), dic.constData()) {
         const QByteArray encoding = QByteArray::fromStdString(hunspell.get_dict_encoding());
         if (encoding.compare("UTF-8", Qt::CaseInsensitive) != 0) {
-            encoder.emplace(encoding.constData());
+            encoder.emplace(encoding.constData(), QStringConverter::Flag::Stateless);
             decoder.emplace(encoding.constData());
             if (!encoder->isValid() || !decoder->isValid()) {
                 encoder.reset();
                 decoder.reset();
             }
         }
+        if (!encoder) encoder.emplace(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     }
-    std::string to(const QString& word) {
-        return encoder ? QByteArray(encoder->encode(word)).toStdString() : word.toStdString();
+    const std::string& to(QStringView word) {
+        // Plain ASCII is the same in every encoding a dictionary uses.
+        encoded.resize(size_t(word.size()));
+        bool ascii = true;
+        for (qsizetype i = 0; i < word.size() && ascii; ++i) {
+            const char16_t unit = word[i].unicode();
+            ascii = unit < 0x80;
+            encoded[size_t(i)] = char(unit);
+        }
+        if (ascii) return encoded;
+        encoded.resize(size_t(encoder->requiredSpace(word.size())));
+        char* const begin = encoded.data();
+        encoded.resize(size_t(encoder->appendToBuffer(begin, word) - begin));
+        return encoded;
     }
     QString from(const std::string& word) {
         return decoder ? QString(decoder->decode(QByteArray::fromStdString(word))) : QString::fromStdString(word);
@@ -125,7 +140,7 @@ std::unique_ptr<HunspellEngine> HunspellEngine::open(const DictionaryFiles& file
 HunspellEngine::HunspellEngine(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 HunspellEngine::~HunspellEngine() = default;
 
-bool HunspellEngine::spell(const QString& word) {
+bool HunspellEngine::spell(QStringView word) {
     return impl_->hunspell.spell(impl_->to(word));
 }
 
@@ -212,9 +227,12 @@ bool SpellCheck::SpellCheckBox(SpellBox& box, QWidget* owner, bool lastBox) {
     int from = 0;
     int caret = 0;
     while (const std::optional<Word> found = finder->next(from)) {
-        const QString word = text.mid(found->start, found->end - found->start);
+        // Most words are known: they are looked at in place, and copied only when asked about.
+        const QStringView inPlace = QStringView(text).mid(found->start, found->end - found->start);
         from = found->end;
-        if (engine_->spell(word) || ignored_.contains(word.toLower())) continue;
+        if (engine_->spell(inPlace)) continue;
+        const QString word = inPlace.toString();
+        if (ignored_.contains(word.toLower())) continue;
         caret = found->start;
         box.select(found->start, found->end - found->start);
         const SpellAnswer answer = c_.asker.ask(word, engine_->suggest(word), owner);

@@ -23,7 +23,7 @@ namespace ovanta::main_window {
 class SpellEngine {
 public:
     virtual ~SpellEngine() = default;
-    virtual bool spell(const QString& word) = 0;
+    virtual bool spell(QStringView word) = 0;
     virtual QStringList suggest(const QString& word) = 0;
     // Accepted for as long as the engine lives.
     virtual void add(const QString& word) = 0;
@@ -57,7 +57,7 @@ public:
     static std::unique_ptr<HunspellEngine> open(const DictionaryFiles& files);
     ~HunspellEngine() override;
 
-    bool spell(const QString& word) override;
+    bool spell(QStringView word) override;
     QStringList suggest(const QString& word) override;
     void add(const QString& word) override;
 

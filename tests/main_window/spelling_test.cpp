@@ -66,6 +66,12 @@ TEST(Dictionaries, HunspellChecksAndSuggestsFromTheTinyDictionary) {
     EXPECT_TRUE(engine->suggest(QStringLiteral("teh")).contains(QStringLiteral("the")));
     engine->add(QStringLiteral("ovanta"));
     EXPECT_TRUE(engine->spell(QStringLiteral("Ovanta")));
+    // Letters beyond ASCII reach hunspell in the dictionary's encoding, words seen in place too.
+    engine->add(QStringLiteral("naïve"));
+    const QString text = QStringLiteral("a naïve café");
+    EXPECT_TRUE(engine->spell(QStringView(text).mid(2, 5)));
+    EXPECT_FALSE(engine->spell(QStringView(text).mid(8)));
+    EXPECT_FALSE(engine->spell(QStringLiteral("naïv")));
 }
 
 TEST(UserDictionary, ReadsUtf8OrWindows1252AndPassesOverWhatIsTooLong) {
