@@ -15,14 +15,15 @@
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_script_port.h"
 #include "main_window/dialog_test_helpers.h"
-#include "main_window/spell_form.h"
 #include "main_window/edit_commands.h"
+#include "main_window/spell_form.h"
 #include "script/run_time_windows.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_doubles.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/fake_editor_program.h"
 #include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::app {
@@ -30,13 +31,10 @@ namespace {
 
 using core::CellGrid;
 using testing::bytes;
+using testing::textClipRecord;
 
 const QString kData = QStringLiteral("/data/Clip_Data");
 const QString kSheet = QStringLiteral("/data/Clip_Data/Group1");
-
-QByteArray textRecord(const QString& text) {
-    return bytes().long32(-1).long32(-1).long32(int(text.size() * 2)).utf16(text);
-}
 
 QByteArray description(const QString& text) {
     return bytes()
@@ -47,44 +45,13 @@ QByteArray description(const QString& text) {
         .ansi(QStringLiteral("$$Unicode$$"));
 }
 
-class NoColorDialog : public core::ColorDialogRunner {
-public:
-    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
-};
-
-class AbandonChanges : public core::SaveChangesPort {
-public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
-};
-
-class Program : public text_editor::EditorProgram {
-public:
-    Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
-    core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
-    core::ClipboardSlots* clipSlots() override { return nullptr; }
-    bool ensureClipKey() override { return true; }
-    bool storeNewSlotClip(const QString&, const QString&) override { return false; }
-    void refresh(core::CellGrid) override {}
-    void selectCell(core::CellRef) override {}
-    void SaveSettings() override {}
-    bool putTextOnClipboard(const QString&) override { return true; }
-    std::optional<QString> clipboardText() override { return std::nullopt; }
-    void SetClipboardTimer(bool) override {}
-    core::MonitorInfo MainWindowMonitor() override { return monitor_; }
-    core::ColorChoosers& colourChoosers() override { return colours_; }
-
-private:
-    core::ColorChoosers& colours_;
-    core::MonitorInfo monitor_;
-};
-
 // The real editor with the real checker at its save.
 class EditorScriptCheckTest : public ::testing::Test, protected testing::LookFixture {
 protected:
     EditorScriptCheckTest() {
         fake.files.addFolder(kData);
         fake.files.addFolder(kSheet);
-        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textRecord(QStringLiteral("[[Script]]")));
+        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textClipRecord(QStringLiteral("[[Script]]")));
         fake.files.addFile(kSheet + QStringLiteral("/Thumb.7"), description(QStringLiteral("[[Script]]")));
         state.ClipDataFolder = kData + QStringLiteral("/");
         env.bindDialogResult(state.DialogResult);
@@ -102,11 +69,11 @@ protected:
     testing::FakePlatform fake;
     core::AppState state;
     core::FileLayer layer{fake.platform(), state};
-    NoColorDialog colorDialog;
+    testing::NoColorDialog colorDialog;
     core::ColorChoosers colours{fake.files, kData, colorDialog};
     testing::RecordingMainWindowPort ports;
-    AbandonChanges saveChanges;
-    Program program{colours, table.primary()};
+    testing::AbandonChanges saveChanges;
+    testing::FakeEditorProgram program{colours, table.primary(), kSheet};
     StandInTextEditorWindows later;
     EditorScriptCheck check{env, state, sound, fake.clock, fake.files, [this] { return editor.window(); }};
     testing::RecordingScriptPort script;
@@ -142,9 +109,9 @@ TEST_F(EditorScriptCheckTest, SaveStopsAtAFaultForEditScriptOrSavesTheRewritesAn
         const QString rewritten = QStringLiteral("[[Script]]\ntext1 = 5\nWait x\nGetClip");
         EXPECT_EQ(window.text(), rewritten);
         if (anyway) {
-            EXPECT_EQ(saved(), textRecord(QString(rewritten).replace(u'\n', QStringLiteral("\r\n"))));
+            EXPECT_EQ(saved(), textClipRecord(QString(rewritten).replace(u'\n', QStringLiteral("\r\n"))));
         } else {
-            EXPECT_EQ(saved(), textRecord(QStringLiteral("[[Script]]")));
+            EXPECT_EQ(saved(), textClipRecord(QStringLiteral("[[Script]]")));
             // The caret waits at the end of the faulty line, nothing selected.
             const QTextCursor caret = window.Text1->textCursor();
             EXPECT_FALSE(caret.hasSelection());

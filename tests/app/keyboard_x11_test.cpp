@@ -5,16 +5,9 @@
 
 #include <QCursor>
 
-#include "app/application.h"
-#include "core/store/app_state.h"
-#include "main_window/edit_window.h"
 #include "main_window/keyboard_method.h"
-#include "platform/linux/linux_window_system.h"
-#include "support/desktop_programs.h"
-#include "support/program_fixture.h"
+#include "support/in_process_program.h"
 #include "support/qt_printers.h"
-#include "support/sheet_store.h"
-#include "support/x11_receiver_process.h"
 
 namespace {
 
@@ -27,31 +20,13 @@ using ovanta::testing::X11Receiver;
 
 constexpr int kTwoTicksMs = 2000;
 
-class KeyboardOnX11 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data")));
-    }
-
-    ovanta::testing::ThrowawayHome home;
-};
+using KeyboardOnX11 = ovanta::testing::InProcessProgramTest;
 
 TEST_F(KeyboardOnX11, DownDownEnterPastesTheClipTwoRowsBelowTheMarker) {
-    platform::LinuxWindowSystem windows;
     X11Receiver receiver(QStringLiteral("Ovanta paste target"));
     ASSERT_TRUE(receiver.start());
-
-    app::Application program;
-    ASSERT_EQ(program.start(), std::nullopt);
-    main_window::EditWindow* window = program.editWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
-        << "the receiver did not become the paste target";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
     // Three captures: the first ends in the third slot, two rows below the first.
     for (const char* text : {"two rows down", "one row down", "at the marker"}) {
         auto copier = startXclipCopy(QByteArray(text));
@@ -65,20 +40,19 @@ TEST_F(KeyboardOnX11, DownDownEnterPastesTheClipTwoRowsBelowTheMarker) {
     ASSERT_TRUE(window->gridLayout().cellAt(first + 2) == (core::CellRef{CellGrid::ClipboardSlots, 2}))
         << "the slots stand down the first column";
 
-    program.keyboardMethod().MovePasteLetters(1);
+    program->keyboardMethod().MovePasteLetters(1);
     EXPECT_TRUE(window->markerVisible());
 
     ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
     for (const char* key : {"Home", "Down", "Down"})
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(key)}));
-    ASSERT_TRUE(waitUntil([&] { return program.state().Views.CurrentView.MarkerCell == first + 2; }, 3000))
-        << "the marker stands at " << program.state().Views.CurrentView.MarkerCell;
+    ASSERT_TRUE(waitUntil([&] { return program->state().Views.CurrentView.MarkerCell == first + 2; }, 3000))
+        << "the marker stands at " << program->state().Views.CurrentView.MarkerCell;
     EXPECT_TRUE(window->markerRect().contains(window->gridView()->mapFromGlobal(QCursor::pos())))
         << "the pointer follows the marker";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("two rows down")), QStringLiteral("two rows down"));
-    window->close();
 }
 
 }  // namespace

@@ -15,12 +15,13 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_script_port.h"
-#include "support/byte_fixture.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/spell_form.h"
+#include "support/byte_fixture.h"
 #include "text_editor/ask_action_form.h"
-#include "text_editor/editor_windows.h"
 #include "text_editor/editor_doubles.h"
+#include "text_editor/editor_windows.h"
+#include "text_editor/fake_editor_program.h"
 #include "text_editor/recording_editor_tools.h"
 
 namespace ovanta::text_editor {
@@ -28,13 +29,10 @@ namespace {
 
 using core::CellGrid;
 using testing::bytes;
+using testing::textClipRecord;
 
 const QString kData = QStringLiteral("/data/Clip_Data");
 const QString kSheet = QStringLiteral("/data/Clip_Data/Group1");
-
-QByteArray textRecord(const QString& text) {
-    return bytes().long32(-1).long32(-1).long32(int(text.size() * 2)).utf16(text);
-}
 
 QByteArray description(const QString& text, const QString& name, qint32 colour) {
     return bytes()
@@ -65,44 +63,12 @@ public:
     }
 };
 
-class Program : public EditorProgram, public EditorStillToBuild {
-public:
-    explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
-    int refreshes = 0;
-    int settingsSaved = 0;
-
-    core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
-    core::ClipboardSlots* clipSlots() override { return nullptr; }
-    bool ensureClipKey() override { return true; }
-    bool storeNewSlotClip(const QString&, const QString&) override { return false; }
-    void refresh(core::CellGrid) override { ++refreshes; }
-    void selectCell(core::CellRef) override {}
-    void SaveSettings() override { ++settingsSaved; }
-    core::MonitorInfo MainWindowMonitor() override { return monitor_; }
-    core::ColorChoosers& colourChoosers() override { return colours_; }
-    bool putTextOnClipboard(const QString& text) override {
-        if (clipboardLocked) return false;
-        clipboard = text;
-        return true;
-    }
-    std::optional<QString> clipboardText() override { return clipboard; }
-    std::optional<QString> clipboard;
-    bool clipboardLocked = false;
-
-    void SetClipboardTimer(bool) override {}
-    void ShowEncEmailMenu() override {}
-
-private:
-    core::ColorChoosers& colours_;
-    core::MonitorInfo monitor_;
-};
-
 class EditClipWindow : public ::testing::Test, protected testing::LookFixture {
 protected:
     EditClipWindow() {
         fake.files.addFolder(kData);
         fake.files.addFolder(kSheet);
-        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textRecord(QStringLiteral("Hello")));
+        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textClipRecord(QStringLiteral("Hello")));
         fake.files.addFile(kSheet + QStringLiteral("/Thumb.7"),
                            description(QStringLiteral("Hello"), QStringLiteral("Greeting"), 0xFFFFFF));
         state.ClipDataFolder = kData + QStringLiteral("/");
@@ -128,7 +94,7 @@ protected:
     core::ColorChoosers colours{fake.files, kData, colorDialog};
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
-    Program program{colours, table.primary()};
+    testing::FakeEditorProgram program{colours, table.primary(), kSheet};
     testing::RecordingScriptPort script;
     testing::NoFinder finder;
     testing::NoDictionaries dictionaries;
@@ -149,7 +115,7 @@ TEST_F(EditClipWindow, ASheetClipOpensIsEditedAndSavedIntoItsFiles) {
     window.Text1->setPlainText(QStringLiteral("Hello\nWorld"));
     window.SaveBtn->click();
     EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
-              textRecord(QStringLiteral("Hello\r\nWorld")));
+              textClipRecord(QStringLiteral("Hello\r\nWorld")));
     const QByteArray thumb = fake.files.contents(kSheet + QStringLiteral("/Thumb.7")).value_or(QByteArray());
     EXPECT_TRUE(thumb.startsWith(bytes().utf16(QStringLiteral("Hello\r\nWorld")).bytes()));
     EXPECT_TRUE(thumb.endsWith(bytes().utf16(QStringLiteral("Greeting"), 48).long32(0xFFFFFF)
@@ -179,7 +145,8 @@ TEST_F(EditClipWindow, ExitAfterAChangeAsksAndCancelKeepsTheEditor) {
     window.close();
     EXPECT_EQ(saveChanges.asked, 2);
     EXPECT_FALSE(editor.IsEditorOpen());
-    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("Hello")));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textClipRecord(QStringLiteral("Hello")));
 }
 
 TEST_F(EditClipWindow, TheGeometryReachesTheSettingsOncePerTickAndOnlyWhenItChanged) {
@@ -299,7 +266,7 @@ TEST_F(EditClipWindow, AProgramPathSavedAsShortcutOnlyGetsItsMarkAfterTheQuestio
                                          QStringLiteral("Just run the program. - Never paste.")}));
     EXPECT_EQ(window.text(), QStringLiteral("C:\\Tools\\app.exe /s<@>"));
     EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
-              textRecord(QStringLiteral("C:\\Tools\\app.exe /s<@>")));
+              textClipRecord(QStringLiteral("C:\\Tools\\app.exe /s<@>")));
 }
 
 TEST_F(EditClipWindow, EnterOnTheOfferKeepsARegularClip) {
@@ -310,7 +277,8 @@ TEST_F(EditClipWindow, EnterOnTheOfferKeepsARegularClip) {
         testing::typeKey(form, Qt::Key_Return);
     });
     window.SaveBtn->click();
-    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("www.example.com")));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textClipRecord(QStringLiteral("www.example.com")));
 }
 
 
@@ -513,10 +481,12 @@ TEST_F(EditClipWindow, EnterRunsTheControlOfTheFocusPosition) {
 
     window.Text1->setPlainText(QStringLiteral("Hello there"));
     enterAt(2);  // the name box saves
-    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("Hello there")));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textClipRecord(QStringLiteral("Hello there")));
     window.Text1->setPlainText(QStringLiteral("Hello again"));
     enterAt(31);
-    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textRecord(QStringLiteral("Hello again")));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textClipRecord(QStringLiteral("Hello again")));
 
     enterAt(1);  // the text box's own line break
     EXPECT_EQ(window.TabPosition, 1);

@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/look/colour_choosers.h"
+#include "core/ports/save_changes_port.h"
 #include "main_window/edit_commands.h"
 #include "main_window/spelling.h"
+#include "support/byte_fixture.h"
 
 namespace ovanta::testing {
 
@@ -24,5 +27,24 @@ public:
         return nullptr;
     }
 };
+
+// The colour dialog, always cancelled.
+class NoColorDialog : public core::ColorDialogRunner {
+public:
+    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
+};
+
+// The save question, always answered by dropping the changes.
+class AbandonChanges : public core::SaveChangesPort {
+public:
+    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override {
+        return core::SaveChangesAnswer::Abandon;
+    }
+};
+
+// A text clip's record: no picture sizes, the text's length in bytes, the text in UTF-16.
+inline QByteArray textClipRecord(const QString& text) {
+    return bytes().long32(-1).long32(-1).long32(int(text.size() * 2)).utf16(text);
+}
 
 }  // namespace ovanta::testing

@@ -10,13 +10,15 @@
 #include "core/store/file_layer.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_script_port.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/finder_form.h"
 #include "main_window/spell_form.h"
-#include "doubles/recording_script_port.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
+#include "text_editor/editor_doubles.h"
 #include "text_editor/editor_windows.h"
+#include "text_editor/fake_editor_program.h"
 #include "text_editor/recording_editor_tools.h"
 #include "text_editor/replace_form.h"
 
@@ -30,41 +32,6 @@ using testing::bytes;
 
 const QString kData = QStringLiteral("/data/Clip_Data");
 const QString kSheet = QStringLiteral("/data/Clip_Data/Group1");
-
-class NoColorDialog : public core::ColorDialogRunner {
-public:
-    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
-};
-
-class AbandonChanges : public core::SaveChangesPort {
-public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
-};
-
-class Program : public EditorProgram, public EditorStillToBuild {
-public:
-    explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
-    QList<bool> clipboardTimer;
-
-    core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
-    core::ClipboardSlots* clipSlots() override { return nullptr; }
-    bool ensureClipKey() override { return true; }
-    bool storeNewSlotClip(const QString&, const QString&) override { return false; }
-    void refresh(core::CellGrid) override {}
-    void selectCell(core::CellRef) override {}
-    void SaveSettings() override {}
-    bool putTextOnClipboard(const QString&) override { return true; }
-    std::optional<QString> clipboardText() override { return std::nullopt; }
-    core::MonitorInfo MainWindowMonitor() override { return monitor_; }
-    core::ColorChoosers& colourChoosers() override { return colours_; }
-    void SetClipboardTimer(bool on) override { clipboardTimer.append(on); }
-
-    void ShowEncEmailMenu() override {}
-
-private:
-    core::ColorChoosers& colours_;
-    core::MonitorInfo monitor_;
-};
 
 class MainFinderAnswer : public main_window::FindDialog {
 public:
@@ -121,11 +88,11 @@ protected:
     testing::FakePlatform fake;
     core::AppState state;
     core::FileLayer layer{fake.platform(), state};
-    NoColorDialog colorDialog;
+    testing::NoColorDialog colorDialog;
     core::ColorChoosers colours{fake.files, kData, colorDialog};
     testing::RecordingMainWindowPort ports;
-    AbandonChanges saveChanges;
-    Program program{colours, table.primary()};
+    testing::AbandonChanges saveChanges;
+    testing::FakeEditorProgram program{colours, table.primary(), kSheet};
     MainFinderAnswer finder;
     main_window::HunspellEngines dictionaries{{{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")},
                                               QStringLiteral("Ovanta")};

@@ -25,9 +25,10 @@
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/command_picker.h"
+#include "text_editor/editor_doubles.h"
 #include "text_editor/editor_print.h"
 #include "text_editor/editor_windows.h"
-#include "text_editor/editor_doubles.h"
+#include "text_editor/fake_editor_program.h"
 #include "text_editor/recording_editor_tools.h"
 #include "text_editor/tabs_form.h"
 
@@ -36,13 +37,10 @@ namespace {
 
 using core::CellGrid;
 using testing::bytes;
+using testing::textClipRecord;
 
 const QString kData = QStringLiteral("/data/Clip_Data");
 const QString kSheet = QStringLiteral("/data/Clip_Data/Group1");
-
-QByteArray textRecord(const QString& text) {
-    return bytes().long32(-1).long32(-1).long32(int(text.size() * 2)).utf16(text);
-}
 
 QByteArray description(const QString& text, const QString& name) {
     return bytes()
@@ -52,43 +50,6 @@ QByteArray description(const QString& text, const QString& name) {
         .long32(0xFFFFFF)
         .ansi(QStringLiteral("$$Unicode$$"));
 }
-
-class NoColorDialog : public core::ColorDialogRunner {
-public:
-    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
-};
-
-class NoSaveChanges : public core::SaveChangesPort {
-public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override {
-        return core::SaveChangesAnswer::Abandon;
-    }
-};
-
-class Program : public EditorProgram, public EditorStillToBuild {
-public:
-    Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
-    int settingsSaved = 0;
-
-    core::ClipFileSet clipFiles(core::CellRef cell) override { return core::cellFiles(kSheet, cell.index); }
-    core::ClipboardSlots* clipSlots() override { return nullptr; }
-    bool ensureClipKey() override { return true; }
-    bool storeNewSlotClip(const QString&, const QString&) override { return false; }
-    void refresh(core::CellGrid) override {}
-    void selectCell(core::CellRef) override {}
-    void SaveSettings() override { ++settingsSaved; }
-    bool putTextOnClipboard(const QString&) override { return true; }
-    std::optional<QString> clipboardText() override { return std::nullopt; }
-    void SetClipboardTimer(bool) override {}
-    core::MonitorInfo MainWindowMonitor() override { return monitor_; }
-    core::ColorChoosers& colourChoosers() override { return colours_; }
-
-    void ShowEncEmailMenu() override {}
-
-private:
-    core::ColorChoosers& colours_;
-    core::MonitorInfo monitor_;
-};
 
 void typeText(QWidget& target, const QString& text) {
     for (const QChar c : text) {
@@ -121,7 +82,7 @@ protected:
     EditorToolsTest() {
         fake.files.addFolder(kData);
         fake.files.addFolder(kSheet);
-        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textRecord(QStringLiteral("Hello")));
+        fake.files.addFile(kSheet + QStringLiteral("/Group.7"), textClipRecord(QStringLiteral("Hello")));
         fake.files.addFile(kSheet + QStringLiteral("/Thumb.7"),
                            description(QStringLiteral("Hello"), QStringLiteral("Greeting")));
         state.ClipDataFolder = kData + QStringLiteral("/");
@@ -141,11 +102,11 @@ protected:
     testing::FakePlatform fake;
     core::AppState state;
     core::FileLayer layer{fake.platform(), state};
-    NoColorDialog colorDialog;
+    testing::NoColorDialog colorDialog;
     core::ColorChoosers colours{fake.files, kData, colorDialog};
     testing::RecordingMainWindowPort ports;
-    NoSaveChanges saveChanges;
-    Program program{colours, table.primary()};
+    testing::AbandonChanges saveChanges;
+    testing::FakeEditorProgram program{colours, table.primary(), kSheet};
     testing::RecordingEditorTools tools;
     testing::RecordingScriptPort script;
     testing::NoFinder finder;

@@ -8,15 +8,9 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "core/look/look_environment.h"
-#include "core/session/monitor_watch.h"
-#include "core/store/app_state.h"
-#include "core/store/settings_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_file_system.h"
-#include "platform/linux/linux_screens.h"
-#include "platform/linux/linux_text_measure.h"
 #include "protection/backup_window.h"
 #include "protection/cloud_options.h"
 #include "protection/data_folder_windows.h"
@@ -66,22 +60,10 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    QDir().mkpath(folder);
-
-    platform::LinuxTextMeasure measure;
-    platform::LinuxScreens screens;
-    tools::SilentSound sound;
-    tools::PrintedMessages messages;
-    core::AppState state;
-    state.Settings = core::loadSettingsBytes({}).state;
-    core::RebuildFromScreens(state.Monitors, screens);
-    state.Monitors.LoadMonitorScales({});
-    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
-    env.pointerPosition = [] { return QPoint(0, 0); };
-    env.leftButtonDown = [] { return false; };
+    tools::WindowShots look(argc, argv);
+    const QString& folder = look.folder;
+    core::AppState& state = look.state;
+    core::LookEnvironment& env = look.env;
 
     QTemporaryDir temp;
     state.DataFolder = temp.path() + QStringLiteral("/Tolvane_Data/");

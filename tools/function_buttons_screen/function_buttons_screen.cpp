@@ -3,17 +3,14 @@
 // main window with the function buttons over each as docs/screens/function_buttons_*.png. Run it
 // on an X display with a window manager.
 #include <QApplication>
-#include <QDir>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 
 #include "app/application.h"
-#include "core/look/first_run_windows.h"
-#include "main_window/edit_window.h"
+#include "program_shots.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -28,23 +25,14 @@ void pointAt(const QPoint& at) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    app::Application program;
-    if (program.start()) return 1;
-    main_window::EditWindow* window = program.editWindow();
+    tools::ProgramShots run(argc, argv);
+    main_window::EditWindow* window = run.window;
     if (!window) return 1;
     int saved = 0;
     QProcess copier;
 
     const auto grab = [&](const QString& name) {
-        const QRect area = window->frameGeometry();
-        const QString path = QDir(folder).filePath(name);
-        if (QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path)) {
-            std::printf("%s\n", qPrintable(path));
-            ++saved;
-        }
+        if (tools::saveScreenArea(window->frameGeometry(), run.folder, name)) ++saved;
     };
     // Points at the cell, waits for the hover to place the buttons, then saves the window.
     const auto shoot = [&](core::CellRef cell, const QString& name, std::function<void()> next) {
@@ -57,7 +45,8 @@ int main(int argc, char* argv[]) {
     };
     int pictureCell = -1;
     for (int cell = 0; cell < 40 && pictureCell < 0; ++cell)
-        if (window->CellCaption({CellGrid::Sheet, cell}).startsWith(QStringLiteral("Picture"))) pictureCell = cell;
+        if (window->CellCaption({CellGrid::Sheet, cell}).startsWith(QStringLiteral("Picture")))
+            pictureCell = cell;
 
     const auto finish = [&] { QTimer::singleShot(300, [] { QCoreApplication::exit(0); }); };
     // Copies the text with xclip; it becomes the first slot's clip.
@@ -84,14 +73,9 @@ int main(int argc, char* argv[]) {
             shoot({CellGrid::ClipboardSlots, 0}, QStringLiteral("function_buttons_text.png"), picture);
         });
     };
-    QTimer::singleShot(1500, [&] {
-        // The greeting of a fresh data folder goes, and the cells lie above the scroll bar.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* welcome = qobject_cast<core::NewUser*>(widget)) welcome->close();
-        window->resize(window->width() + 200, window->height() + 300);
-    });
+    tools::growAfterStart(*window, QSize(200, 300));
     QTimer::singleShot(2500, text);
-    qapp.exec();
+    QApplication::exec();
     copier.kill();
     copier.waitForFinished(2000);
     return saved == 3 ? 0 : 1;

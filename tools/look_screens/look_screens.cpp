@@ -9,18 +9,14 @@
 
 #include <cstdio>
 
-#include "screen_shots.h"
 #include "app/application.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/message_box_window.h"
 #include "core/look/notice_windows.h"
-#include "core/session/monitor_watch.h"
-#include "core/store/settings_store.h"
 #include "dialog_shots.h"
 #include "platform/linux/linux_file_system.h"
-#include "platform/linux/linux_screens.h"
-#include "platform/linux/linux_text_measure.h"
 #include "platform/unavailable_services.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -56,27 +52,17 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    QDir().mkpath(folder);
+    tools::WindowShots look(argc, argv, tools::WindowShots::ProgramPictures::BesideTool);
+    const QString& folder = look.folder;
     QStringList only;
     for (int i = 2; i < argc; ++i) only << QString::fromLocal8Bit(argv[i]);
     const auto wanted = [&only](const QString& name) { return only.isEmpty() || only.contains(name); };
 
-    platform::LinuxTextMeasure measure;
-    platform::LinuxScreens screens;
-    tools::SilentSound sound;
-    tools::PrintedMessages messages;
     platform::UnavailableClipboard clipboard;
-    core::SettingsRecord record = core::loadSettingsBytes({}).state.Record;
-    core::MonitorTable table;
-    core::RebuildFromScreens(table, screens);
-    table.LoadMonitorScales({});
-    core::LookEnvironment env({messages, sound, measure}, record, table,
-                              QCoreApplication::applicationDirPath());
+    core::SettingsRecord& record = look.state.Settings.Record;
+    core::LookEnvironment& env = look.env;
     env.ProgramIcon = programIcon();
-    env.MessageBoxMonitor = table.primary();
+    env.MessageBoxMonitor = look.state.Monitors.primary();
     env.pointerPosition = [] { return QPoint(200, 200); };
 
     if (only.isEmpty()) {

@@ -7,13 +7,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "core/look/look_environment.h"
-#include "core/session/monitor_watch.h"
-#include "core/store/app_state.h"
-#include "core/store/settings_store.h"
 #include "platform/linux/linux_file_system.h"
-#include "platform/linux/linux_screens.h"
-#include "platform/linux/linux_text_measure.h"
 #include "platform/unavailable_services.h"
 #include "protection/logon_window.h"
 #include "protection/password_dialogs.h"
@@ -48,22 +42,9 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    QDir().mkpath(folder);
-
-    platform::LinuxTextMeasure measure;
-    platform::LinuxScreens screens;
-    tools::SilentSound sound;
-    tools::PrintedMessages messages;
-    core::AppState state;
-    state.Settings = core::loadSettingsBytes({}).state;
-    core::RebuildFromScreens(state.Monitors, screens);
-    state.Monitors.LoadMonitorScales({});
-    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
-    env.pointerPosition = [] { return QPoint(0, 0); };
-    env.leftButtonDown = [] { return false; };
+    tools::WindowShots look(argc, argv);
+    const QString& folder = look.folder;
+    core::LookEnvironment& env = look.env;
     NoKeys keys;
     protection::PasswordDialogFlags flags;
     protection::ConversionNotice notice(env, [&] { return env.monitor(0); });
@@ -85,13 +66,13 @@ int main(int argc, char* argv[]) {
         platform::LinuxFileSystem files;
         platform::UnavailableWindowSystem windows;
         NoPastes pastes;
-        state.Settings.Record.LogonHelpShown = -1;
+        look.state.Settings.Record.LogonHelpShown = -1;
         const protection::LogonClipParse clip = protection::parseLogonClip(
             u"-Begin Logon Clip-\nURL=https://bank.example/sign-in\nPIN/Word 1=6093\nPIN/Word 2=\n"
             u"User Name=mira.tollan\nPassword=brelt4726\nA/c No=40511872\nDog's Name=Tib\n"
             u"Mom's Maiden Name=Dulvak\n-End Logon Clip-");
-        protection::NewLogon logon({env, state, files, windows, pastes}, clip.set, QStringLiteral("Bank"),
-                                   std::nullopt, env.monitor(0));
+        protection::NewLogon logon({env, look.state, files, windows, pastes}, clip.set,
+                                   QStringLiteral("Bank"), std::nullopt, env.monitor(0));
         QEvent hover(QEvent::Enter);
         QApplication::sendEvent(logon.Item[1], &hover);
         logon.MemText[0]->setText(QStringLiteral("13L"));

@@ -7,19 +7,13 @@
 
 #include <cstdio>
 
-#include "screen_shots.h"
 #include "app/application.h"
-#include "core/look/look_environment.h"
 #include "core/ports/view_saver_port.h"
-#include "core/session/monitor_watch.h"
-#include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
-#include "core/store/settings_store.h"
 #include "main_window/preview.h"
 #include "main_window/preview_window.h"
 #include "platform/linux/linux_file_system.h"
-#include "platform/linux/linux_screens.h"
-#include "platform/linux/linux_text_measure.h"
+#include "screen_shots.h"
 #include "store_generator.h"
 
 namespace {
@@ -48,14 +42,10 @@ public:
     void RequestTip(const core::TipRequest&) override {}
 };
 
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    QDir().mkpath(folder);
+    tools::WindowShots look(argc, argv);
     QTemporaryDir store;
     tools::StoreLayout layout;
     layout.sheets = 1;
@@ -69,21 +59,13 @@ int main(int argc, char* argv[]) {
     }
     const core::ClipFolders clips = core::ClipFolders::under(store.path(), clipData);
 
-    platform::LinuxTextMeasure measure;
-    platform::LinuxScreens screens;
     platform::LinuxFileSystem files;
-    tools::SilentSound sound;
-    tools::PrintedMessages messages;
-    core::AppState state;
+    core::AppState& state = look.state;
     state.DataFolder = store.path() + QLatin1Char('/');
-    state.Settings = core::loadSettingsBytes({}).state;
     state.Views.CurrentView.Viewer = 3;
     state.Views.CurrentView.ViewerLeft = state.Views.CurrentView.ViewerTop = 600;
-    core::RebuildFromScreens(state.Monitors, screens);
-    state.Monitors.LoadMonitorScales({});
-    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors, QString());
+    core::LookEnvironment& env = look.env;
     env.pointerPosition = [] { return QPoint(200, 200); };
-    env.leftButtonDown = [] { return false; };
     NoViewSaver saver;
     ScreenHost host;
     const QString picked;
@@ -93,9 +75,9 @@ int main(int argc, char* argv[]) {
     preview.LoadPreview();
     preview.SetClipNumberCaption(QStringLiteral("A 2"));
     preview.LibShow(1);
-    tools::saveShown(*preview.window(), folder, QStringLiteral("preview_text.png"));
+    tools::saveShown(*preview.window(), look.folder, QStringLiteral("preview_text.png"));
     preview.SetClipNumberCaption(QStringLiteral("A 4"));
     preview.LibShow(3);
-    tools::saveShown(*preview.window(), folder, QStringLiteral("preview_thumbnail.png"));
+    tools::saveShown(*preview.window(), look.folder, QStringLiteral("preview_thumbnail.png"));
     return 0;
 }

@@ -5,12 +5,6 @@
 #include <QDir>
 
 #include "app/application.h"
-#include "core/look/look_environment.h"
-#include "core/session/monitor_watch.h"
-#include "core/store/app_state.h"
-#include "core/store/settings_store.h"
-#include "platform/linux/linux_screens.h"
-#include "platform/linux/linux_text_measure.h"
 #include "screen_shots.h"
 #include "script/run_time_windows.h"
 #include "script/script_state.h"
@@ -31,24 +25,10 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    app::prepareQtEnvironment();
-    QApplication qapp(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
-    QDir().mkpath(folder);
-
-    platform::LinuxTextMeasure measure;
-    platform::LinuxScreens screens;
-    tools::SilentSound sound;
-    tools::PrintedMessages messages;
-    core::AppState state;
-    state.Settings = core::loadSettingsBytes({}).state;
-    core::RebuildFromScreens(state.Monitors, screens);
-    state.Monitors.LoadMonitorScales({});
     // The option buttons' pressed picture lies beside the tool, as the build copies it.
-    core::LookEnvironment env({messages, sound, measure}, state.Settings.Record, state.Monitors,
-                              QCoreApplication::applicationDirPath() + u'/');
-    env.pointerPosition = [] { return QPoint(0, 0); };
-    env.leftButtonDown = [] { return false; };
+    tools::WindowShots look(argc, argv, tools::WindowShots::ProgramPictures::BesideTool);
+    const QString& folder = look.folder;
+    core::LookEnvironment& env = look.env;
     script::ScriptWindowPlaces places;
     {
         script::CancelScriptForm cancel(env, places, {});
@@ -57,7 +37,8 @@ int main(int argc, char* argv[]) {
     }
     {
         script::AbortFormRequest request;
-        request.Message = QStringLiteral("Window \"Invoice\" does not exist !\r\n\r\nLine 7:  Activate Invoice");
+        request.Message =
+            QStringLiteral("Window \"Invoice\" does not exist !\r\n\r\nLine 7:  Activate Invoice");
         script::AbortForm abort(env, request, {});
         tools::saveShown(abort, folder, QStringLiteral("script_abort.png"));
     }
@@ -71,8 +52,8 @@ int main(int argc, char* argv[]) {
         tools::saveShown(pause, folder, QStringLiteral("script_pause.png"));
     }
     {
-        script::MenuForm menu(env, 4, QStringLiteral("\"Paste the address;Paste the phone number;Sign off;\""),
-                              places, {});
+        script::MenuForm menu(
+            env, 4, QStringLiteral("\"Paste the address;Paste the phone number;Sign off;\""), places, {});
         tools::saveShown(menu, folder, QStringLiteral("script_menu.png"));
     }
     {
@@ -81,8 +62,8 @@ int main(int argc, char* argv[]) {
         tools::saveShown(input, folder, QStringLiteral("script_input.png"));
     }
     {
-        script::InputForm input(env, script::InputForm::Lines::Several, QStringLiteral("Delivery address"), true,
-                                places, {});
+        script::InputForm input(env, script::InputForm::Lines::Several, QStringLiteral("Delivery address"),
+                                true, places, {});
         input.Text2->setPlainText(QStringLiteral("12 Harbour Row\nTollan"));
         tools::saveShown(input, folder, QStringLiteral("script_input2.png"));
     }
