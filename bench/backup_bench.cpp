@@ -1,14 +1,22 @@
 // A backup of all data to an empty folder on the same disk, beside a plain recursive copy of
-// the same clip data folder (std::filesystem::copy) in the same run. Reports both times, their
-// ratio (goal: at most 1.5) and how often the progress bar was repainted (goal: at most ten
-// times a second). The default store is 2,000 files of 10 KB (20 MB); OVANTA_BENCH_FULL=1 makes
-// it 20,000 files (200 MB). Everything lies in a temporary folder under /tmp, removed after.
+// the same clip data folder (std::filesystem::copy, as `cp -r` does it) in the same run. Reports
+// both times, their ratio (goal: at most 1.5) and how often the progress bar was repainted (goal:
+// at most ten times a second). The default store is 2,000 files of 10 KB (20 MB);
+// OVANTA_BENCH_FULL=1 makes it 20,000 files (200 MB). Everything lies in a temporary folder under
+// /tmp, removed after.
+//
+// The backup ends only when its copy is on disk (one syncfs before its files are renamed into
+// place, one after); the plain copy leaves its data in the page cache. So the floor is told two
+// ways: `ratio` against the plain copy alone, `ratio_synced` against the plain copy followed by
+// a syncfs of its file system (`cp -r` + `sync -f`). The store and the plain copy are flushed
+// before the backup starts, so that each sync pays only for what its own side wrote.
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -21,9 +29,18 @@ namespace {
 
 using namespace ovanta;
 using Clock = std::chrono::steady_clock;
+using platform::FileError;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void explainFloor() {
+    std::fprintf(stderr,
+                 "backup_bench: plain_copy_s is std::filesystem::copy (like cp -r) without a sync;\n"
+                 "  plain_sync_s is the syncfs after it (like sync -f). The backup's time includes\n"
+                 "  its syncs, so ratio = backup / plain copy and\n"
+                 "  ratio_synced = backup / (plain copy + its sync).\n");
 }
 
 class CountingWindow final : public protection::BackupQuestions {
@@ -69,13 +86,15 @@ bool writeStore(const std::filesystem::path& clipData, int files) {
 void BM_BackupBesidePlainCopy(benchmark::State& state) {
     const bool full = qEnvironmentVariableIntValue("OVANTA_BENCH_FULL") == 1;
     const int fileCount = full ? 20000 : 2000;
-    double backupSeconds = 0, copySeconds = 0;
+    double backupSeconds = 0, copySeconds = 0, syncSeconds = 0;
     int repaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir(QStringLiteral("/tmp/ovanta-backup-bench-XXXXXX"));
         const std::filesystem::path root = dir.path().toStdString();
-        if (!writeStore(root / "Clip_Data", fileCount)) {
+        platform::LinuxFileSystem files;
+        if (!writeStore(root / "Clip_Data", fileCount) ||
+            files.syncFileSystem(dir.path()) != FileError::None) {
             state.SkipWithError("the store could not be written");
             return;
         }
@@ -85,8 +104,13 @@ void BM_BackupBesidePlainCopy(benchmark::State& state) {
         std::filesystem::copy(root / "Clip_Data", root / "Plain copy",
                               std::filesystem::copy_options::recursive);
         copySeconds += secondsSince(start);
+        start = Clock::now();
+        if (files.syncFileSystem(dir.path()) != FileError::None) {
+            state.SkipWithError("the plain copy could not be synced");
+            return;
+        }
+        syncSeconds += secondsSince(start);
 
-        platform::LinuxFileSystem files;
         platform::LinuxClock clock;
         core::AppState app;
         app.DataFolder = dir.path() + QStringLiteral("/");
@@ -108,9 +132,12 @@ void BM_BackupBesidePlainCopy(benchmark::State& state) {
     state.counters["files"] = fileCount;
     state.counters["backup_s"] = backupSeconds / runs;
     state.counters["plain_copy_s"] = copySeconds / runs;
+    state.counters["plain_sync_s"] = syncSeconds / runs;
     state.counters["ratio"] = backupSeconds / copySeconds;  // goal: at most 1.5
+    state.counters["ratio_synced"] = backupSeconds / (copySeconds + syncSeconds);
     state.counters["repaints"] = repaints / runs;
     state.counters["repaints_per_s"] = repaints / backupSeconds;  // goal: at most 10
+    explainFloor();
 }
 BENCHMARK(BM_BackupBesidePlainCopy)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

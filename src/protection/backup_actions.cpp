@@ -249,12 +249,7 @@ bool Backup::overwriteAgreed(BackupAction action, const QString& target) {
 }
 
 core::ReplaceReport Backup::replace(const core::ReplaceRequest& request) {
-    core::BackupSets sets(files_);
-    sets.kind = request.kind;
-    sets.sheet = request.sheet;
-    // Every file copied, then every old file deleted.
-    progress_.ProgressTotal = sets.CountFiles(request.source).value + sets.CountFiles(request.target).value;
-    progress_.Reset();
+    // The replacement sets the total from the sets it collects.
     core::StagedReplacement staged(files_, withoutFinalSlash(state_.DataFolder), progress_);
     core::ReplaceReport report = staged.Replace(request);
     progress_.Flush();

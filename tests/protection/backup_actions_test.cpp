@@ -566,6 +566,25 @@ TEST_F(BackupInterruptionTest, AStoppedBackupLeavesThePreviousBackupWhole) {
         });
 }
 
+// Into a folder that holds nothing yet the set's folders come in whole, each with one rename.
+TEST_F(BackupInterruptionTest, AStoppedFirstBackupLeavesNothingOrTheWholeSet) {
+    FakeFileSystem first;
+    prepareStore(first);
+    const auto live = filesUnder(first, kClips);
+    auto whole = live;
+    whole.remove(QStringLiteral(".hidden"));
+    auto marked = whole;
+    marked.insert(QStringLiteral("FullDone.chk"), QByteArray());
+    stopAtEveryChange(BackupAction::Backup, kBackup, prepareStore,
+                      [&](FakeFileSystem& fs, const QString& inUse, const std::string& where) {
+                          EXPECT_EQ(inUse, kClips) << where;
+                          EXPECT_EQ(filesUnder(fs, kClips), live) << where;
+                          // The mark comes last: a whole set without it is backed up whole again.
+                          const auto backup = filesUnder(fs, kBackup);
+                          EXPECT_TRUE(backup.isEmpty() || backup == whole || backup == marked) << where;
+                      });
+}
+
 TEST_F(BackupInterruptionTest, AStoppedRestoreLeavesTheClipDataWhole) {
     FakeFileSystem first;
     prepareStore(first);

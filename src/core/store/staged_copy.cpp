@@ -37,12 +37,19 @@ struct Entry {
     QString parked;
 };
 
+// A folder of the new set that the target did not have: staged whole, renamed into place whole.
+struct WholeFolder {
+    QString target;
+    QString staged;
+};
+
 enum class Phase { Copy, Swap };
 
 struct Journal {
     Phase phase = Phase::Copy;
     QStringList staging;  // the staging folders, each named kReplaceStagingName
-    QStringList make;     // folders the new set lies in
+    QStringList make;     // folders the new set lies in, or that hold its whole folders
+    QList<WholeFolder> folders;
     QList<Entry> entries;
     QStringList remove;   // folders of the old set that go when empty
 };
@@ -55,13 +62,17 @@ QString unfield(const QByteArray& bytes) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
 }
 
-const QByteArray kJournalHeader = "Ovanta replacement 1";
+// The first form had no whole folders; it is still read.
+const QByteArray kJournalHeader = "Ovanta replacement 2";
+const QByteArray kFirstJournalHeader = "Ovanta replacement 1";
 
 QByteArray writeJournal(const Journal& journal) {
     QByteArray out = kJournalHeader + '\n';
     out += QByteArray("phase\t") + (journal.phase == Phase::Copy ? "copy" : "swap") + '\n';
     for (const QString& folder : journal.staging) out += "staging\t" + field(folder) + '\n';
     for (const QString& folder : journal.make) out += "make\t" + field(folder) + '\n';
+    for (const WholeFolder& folder : journal.folders)
+        out += "folder\t" + field(folder.target) + '\t' + field(folder.staged) + '\n';
     for (const Entry& entry : journal.entries)
         out += "file\t" + field(entry.target) + '\t' + field(entry.staged) + '\t' + field(entry.parked) + '\n';
     for (const QString& folder : journal.remove) out += "remove\t" + field(folder) + '\n';
@@ -84,7 +95,8 @@ bool insideStaging(const QString& path, const QStringList& staging) {
 // would be staged or parked outside the staging folders.
 std::optional<Journal> parseJournal(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.size() < 3 || lines.first() != kJournalHeader) return std::nullopt;
+    if (lines.size() < 3 || (lines.first() != kJournalHeader && lines.first() != kFirstJournalHeader))
+        return std::nullopt;
     Journal journal;
     bool phase = false, ended = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -106,6 +118,8 @@ std::optional<Journal> parseJournal(const QByteArray& bytes) {
             journal.staging.append(folder);
         } else if ((key == "make" || key == "remove") && parts.size() == 2) {
             (key == "make" ? journal.make : journal.remove).append(unfield(parts[1]));
+        } else if (key == "folder" && parts.size() == 3 && lines.first() == kJournalHeader) {
+            journal.folders.append({unfield(parts[1]), unfield(parts[2])});
         } else if (key == "file" && parts.size() == 4) {
             journal.entries.append({unfield(parts[1]), unfield(parts[2]), unfield(parts[3])});
         } else {
@@ -113,6 +127,11 @@ std::optional<Journal> parseJournal(const QByteArray& bytes) {
         }
     }
     if (!phase || !ended) return std::nullopt;
+    for (const WholeFolder& folder : journal.folders) {
+        if (!folder.target.startsWith(u'/') || folder.staged.isEmpty() ||
+            !insideStaging(folder.staged, journal.staging))
+            return std::nullopt;
+    }
     for (const Entry& entry : journal.entries) {
         if (entry.target.isEmpty() || entry.parked.isEmpty() || !insideStaging(entry.staged, journal.staging) ||
             !insideStaging(entry.parked, journal.staging))
@@ -158,12 +177,23 @@ FileError walkFiles(platform::FileSystem& files, const QString& folder, const QS
     return FileError::None;
 }
 
-// Brings each entry's new content in, its old content parked first. Every step looks at what is
-// there, so running it again after a stop at any point goes on where the stop left it.
+// Brings each whole folder and each entry's new content in, the entry's old content parked
+// first. Every step looks at what is there, so running it again after a stop at any point goes
+// on where the stop left it. `done` counts the whole folders, then the entries.
 BackupFault swapIn(platform::FileSystem& files, const Journal& journal, qsizetype* done = nullptr) {
     for (const QString& folder : journal.make) {
         if (const FileError e = files.makeFolderPath(folder, FolderAccess::Default); e != FileError::None)
             return {e, folder};
+    }
+    // One rename brings a whole folder in; one that something else took meanwhile is not replaced.
+    for (qsizetype i = 0; i < journal.folders.size(); ++i) {
+        const WholeFolder& folder = journal.folders[i];
+        if (files.exists(folder.staged)) {
+            if (FileError e = files.moveFile(folder.staged, folder.target, IfTargetExists::Fail);
+                e != FileError::None)
+                return {e, folder.target};
+        }
+        if (done) *done = i + 1;
     }
     for (qsizetype i = 0; i < journal.entries.size(); ++i) {
         const Entry& entry = journal.entries[i];
@@ -182,18 +212,27 @@ BackupFault swapIn(platform::FileSystem& files, const Journal& journal, qsizetyp
                     return {e, entry.target};
             }
         }
-        if (done) *done = i + 1;
+        if (done) *done = journal.folders.size() + i + 1;
     }
     return {};
 }
 
-// Undoes the first `done` entries of a swap that failed while the program runs: the new
-// content goes back to the staging folder, the old back into place.
+// Undoes the first `done` whole folders and entries of a swap that failed while the program
+// runs: the new content goes back to the staging folder, the old back into place.
 bool swapBack(platform::FileSystem& files, const Journal& journal, qsizetype done) {
     bool whole = true;
-    // The entry that failed may be half done too.
-    for (qsizetype i = std::min(done + 1, journal.entries.size()); i-- > 0;) {
-        const Entry& entry = journal.entries[i];
+    const qsizetype folders = journal.folders.size();
+    // The step that failed may be half done too.
+    for (qsizetype step = std::min(done + 1, folders + journal.entries.size()); step-- > 0;) {
+        if (step < folders) {
+            const WholeFolder& folder = journal.folders[step];
+            if (files.exists(folder.target) && !files.exists(folder.staged)) {
+                const FileError e = files.moveFile(folder.target, folder.staged, IfTargetExists::Fail);
+                whole &= e == FileError::None;
+            }
+            continue;
+        }
+        const Entry& entry = journal.entries[step - folders];
         if (!entry.staged.isEmpty() && files.exists(entry.target) && !files.exists(entry.staged))
             whole &= files.moveFile(entry.target, entry.staged, IfTargetExists::Fail) == FileError::None;
         if (files.exists(entry.parked) && !files.exists(entry.target))
@@ -299,6 +338,9 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     if (!target.ok()) return fail(target.error, request.target.folder);
     report.skipped = source.value.skipped;
     report.left = target.value.skipped;
+    // Every file copied, then every old file deleted.
+    progress_.ProgressTotal = source.value.files.size() + target.value.files.size();
+    progress_.Reset();
 
     // Where each folder of the set lies in the target: an existing one in the spelling it has.
     const auto targetFolderOf = [&](const QString& name) {
@@ -339,21 +381,35 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
                       file.relative};
     };
     stagingOf(request.target.folder);
+    journal.make.append(request.target.folder);
+    // A folder the target lacks comes in whole with one rename; its files need no entries.
+    QSet<QString> wholeFolders;  // by name in the set
+    QStringList setFolders;      // where the set's folders go, for the check on links
     for (const SetFolder& folder : source.value.folders) {
         const SetFolder there = targetFolderOf(folder.name);
-        stagingOf(rootOf(there.path, there.name));
-        journal.make.append(there.path);
+        const QString staging = stagingOf(rootOf(there.path, there.name));
+        setFolders.append(there.path);
+        const bool present = std::any_of(target.value.folders.cbegin(), target.value.folders.cend(),
+                                         [&](const SetFolder& held) { return held.path == there.path; });
+        if (present || files_.exists(there.path) || target.value.skipped.contains(there.path)) {
+            if (!journal.make.contains(there.path)) journal.make.append(there.path);
+            continue;
+        }
+        wholeFolders.insert(folder.name);
+        journal.folders.append({there.path, join(join(staging, QStringLiteral("new")), folder.name)});
+        if (!journal.make.contains(parentOf(there.path))) journal.make.append(parentOf(there.path));
     }
-    journal.make.prepend(request.target.folder);
 
     QMap<QString, qsizetype> byTarget;  // target path -> entry
     QList<QPair<SetFile, QString>> copies;  // source file, staged path
     for (const SetFile& file : source.value.files) {
         const Placed placed = place(file);
         const QString staged = join(join(placed.staging, QStringLiteral("new")), placed.relative);
+        copies.append({file, staged});
+        const qsizetype slash = file.relative.lastIndexOf(u'/');
+        if (slash > 0 && wholeFolders.contains(file.relative.left(slash))) continue;
         byTarget.insert(placed.target, journal.entries.size());
         journal.entries.append({placed.target, staged, join(join(placed.staging, QStringLiteral("old")), placed.relative)});
-        copies.append({file, staged});
     }
     for (const SetFile& file : target.value.files) {
         if (byTarget.contains(file.path)) continue;
@@ -373,7 +429,7 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         journal.remove.append(request.target.listsFolder);
 
     // A link where a folder of the set goes would take the files elsewhere.
-    for (const QString& folder : journal.make) {
+    for (const QString& folder : setFolders + journal.make) {
         if (target.value.skipped.contains(folder)) return fail(FileError::SpecialFile, folder);
     }
     // A staging folder that is there without a journal is not ours to drop.
@@ -393,16 +449,22 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         return report;
     };
     // The new set, complete, in the staging folders.
+    QSet<QString> madeFolders;
     for (const SetFolder& folder : source.value.folders) {
         const SetFolder there = targetFolderOf(folder.name);
         const QString staged =
             join(join(stagingOf(rootOf(there.path, there.name)), QStringLiteral("new")), folder.name);
         if (FileError e = files_.makeFolderPath(staged, FolderAccess::Default); e != FileError::None)
             return abandon({e, staged});
+        madeFolders.insert(staged);
     }
     for (const auto& [file, staged] : copies) {
-        if (FileError e = files_.makeFolderPath(parentOf(staged), FolderAccess::Default); e != FileError::None)
-            return abandon({e, parentOf(staged)});
+        const QString parent = parentOf(staged);
+        if (!madeFolders.contains(parent)) {
+            if (FileError e = files_.makeFolderPath(parent, FolderAccess::Default); e != FileError::None)
+                return abandon({e, parent});
+            madeFolders.insert(parent);
+        }
         if (FileError e = files_.copyFileUnsynced(file.path, staged); e != FileError::None)
             return abandon({e, file.path});
         ++report.filesCopied;
@@ -445,12 +507,17 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         }
         return report;
     }
+    // The renames reach the disk before the old set goes. Should that fail, the journal stays and
+    // the next start, finding the new set in place, only drops what is left.
+    bool renamesSynced = true;
+    for (const QString& staging : journal.staging)
+        renamesSynced &= files_.syncFileSystem(staging) == FileError::None;
     if (BackupFault fault = finishSwap(files_, journal, &progress_, &report.left); !fault.ok()) {
         // The new set is in place; the parked files go at the next start.
         report.left.append(fault.path);
         return report;
     }
-    (void)files_.removeFile(journalFile);
+    if (renamesSynced) (void)files_.removeFile(journalFile);
     return report;
 }
 

@@ -531,6 +531,11 @@ FileError LinuxFileSystem::moveFile(const QString& from, const QString& to, IfTa
             return FileError::None;
         if (errno == EINVAL) {
             // A file system without RENAME_NOREPLACE: link() refuses an existing target just as well.
+            // A folder cannot be linked: it is renamed when nothing is there.
+            if (isFolder(from)) {
+                if (exists(to)) return FileError::AlreadyExists;
+                return ::rename(source.constData(), target.constData()) == 0 ? FileError::None : lastError();
+            }
             if (::link(source.constData(), target.constData()) != 0) return lastError();
             return ::unlink(source.constData()) == 0 ? FileError::None : lastError();
         }

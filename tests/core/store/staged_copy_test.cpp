@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/store/failing_file_system.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
@@ -97,7 +99,8 @@ struct Scenario {
     const char* what;
     BackupKind kind;
     int sheet;
-    bool restore;  // from the backup into the store, else the store into the backup
+    bool restore;              // from the backup into the store, else the store into the backup
+    bool emptyBackup = false;  // the backup folder holds nothing yet: every folder comes in whole
 };
 
 const QList<Scenario> kScenarios{
@@ -105,7 +108,19 @@ const QList<Scenario> kScenarios{
     {"backup of the year planner: every root file goes too", BackupKind::YearPlanner, 0, false},
     {"restore of sheet 1: sheet 10's column stays", BackupKind::ThisSheet, 1, true},
     {"restore of all data", BackupKind::AllData, 0, true},
+    {"backup of all data to an empty folder", BackupKind::AllData, 0, false, true},
 };
+
+// The backup folder before the replacement.
+Tree backupBefore(const Scenario& s) {
+    return s.emptyBackup ? Tree{} : kOld;
+}
+Tree sourceOf(const Scenario& s) {
+    return s.restore ? backupBefore(s) : kLive;
+}
+Tree targetOf(const Scenario& s) {
+    return s.restore ? kLive : backupBefore(s);
+}
 
 ReplaceRequest requestFor(const Scenario& s) {
     ReplaceRequest request;
@@ -121,9 +136,9 @@ ReplaceRequest requestFor(const Scenario& s) {
 
 class StagedReplacementTest : public ::testing::Test {
 protected:
-    void makeFolders(FakeFileSystem& fs) {
+    void makeFolders(FakeFileSystem& fs, const Scenario& s = {}) {
         addTree(fs, kStore, kLive);
-        addTree(fs, kBackup, kOld);
+        addTree(fs, kBackup, backupBefore(s));
     }
 
     ReplaceReport replace(ovanta::platform::FileSystem& files, const ReplaceRequest& request) {
@@ -134,8 +149,8 @@ protected:
     // The target holds one complete set, the old one or the new one; nothing else changed.
     void expectOneCompleteSet(const FakeFileSystem& fs, const Scenario& s, const QString& trace) {
         const ReplaceRequest request = requestFor(s);
-        const Tree source = s.restore ? kOld : kLive;
-        const Tree target = s.restore ? kLive : kOld;
+        const Tree source = sourceOf(s);
+        const Tree target = targetOf(s);
         const QString targetFolder = s.restore ? kStore : kBackup;
         const Tree now = treeUnder(fs, targetFolder);
         const Tree replaced = expectedAfter(target, source, s.kind, s.sheet, request.withRootFiles);
@@ -153,12 +168,12 @@ TEST_F(StagedReplacementTest, ReplacesExactlyTheSetAndKeepsEverythingElse) {
     for (const Scenario& s : kScenarios) {
         SCOPED_TRACE(s.what);
         FakeFileSystem fs;
-        makeFolders(fs);
+        makeFolders(fs, s);
         const ReplaceRequest request = requestFor(s);
         const ReplaceReport report = replace(fs, request);
         ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
-        const Tree source = s.restore ? kOld : kLive;
-        const Tree target = s.restore ? kLive : kOld;
+        const Tree source = sourceOf(s);
+        const Tree target = targetOf(s);
         EXPECT_EQ(treeUnder(fs, s.restore ? kStore : kBackup),
                   expectedAfter(target, source, s.kind, s.sheet, request.withRootFiles));
         EXPECT_EQ(report.filesCopied, setPart(source, s.kind, s.sheet, request.withRootFiles).size());
@@ -194,15 +209,60 @@ TEST_F(StagedReplacementTest, AFileThatCannotBeCopiedStopsWithItsNameAndChangesN
 }
 
 TEST_F(StagedReplacementTest, ARenameThatFailsIsSetBackAtOnce) {
+    struct Case {
+        Scenario s;
+        QString refused;  // the rename that fails: a file's, or a whole folder's after others went in
+    };
+    for (const Case& c : {Case{{"restore", BackupKind::AllData, 0, true},
+                               kStore + QStringLiteral("/Keys.dat")},
+                          Case{{"backup to an empty folder", BackupKind::AllData, 0, false, true},
+                               kBackup + QStringLiteral("/Group97")},
+                          Case{{"backup over an older one", BackupKind::AllData, 0, false},
+                               kBackup + QStringLiteral("/Lists/10L7")}}) {
+        SCOPED_TRACE(c.s.what);
+        FakeFileSystem fs;
+        makeFolders(fs, c.s);
+        fs.failAlways(FileOp::Move, c.refused, FileError::Busy);
+        const ReplaceReport report = replace(fs, requestFor(c.s));
+        EXPECT_EQ(report.fault.error, FileError::Busy);
+        EXPECT_EQ(report.fault.path, c.refused);
+        EXPECT_EQ(treeUnder(fs, c.s.restore ? kStore : kBackup), targetOf(c.s));
+        fs.clearFailures();
+        expectOneCompleteSet(fs, c.s, QStringLiteral("rename refused"));
+    }
+}
+
+// A folder the target lacks comes in with one rename, however many files it holds.
+TEST_F(StagedReplacementTest, AFolderTheTargetLacksComesInWhole) {
+    FakeFileSystem fs;
+    Tree live = kLive;
+    for (int n = 0; n < 50; ++n) live.insert(QStringLiteral("Group3/Group.%1").arg(n), "clip");
+    addTree(fs, kStore, live);
+    const ReplaceReport report = replace(fs, requestFor({"backup", BackupKind::AllData, 0, false, true}));
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+    EXPECT_EQ(treeUnder(fs, kBackup), expectedAfter({}, live, BackupKind::AllData, 0, true));
+    // Group1, Group3, Group10, Group20, Group97, Clips, 1L7 and 10L7, then Keys.dat and Groups.dat.
+    const auto moves = std::count_if(fs.calls().cbegin(), fs.calls().cend(),
+                                     [](const FileCall& call) { return call.op == FileOp::Move; });
+    EXPECT_EQ(moves, 10);
+}
+
+// A journal of the form before whole folders is still finished.
+TEST_F(StagedReplacementTest, AJournalOfTheFirstFormIsFinished) {
     FakeFileSystem fs;
     makeFolders(fs);
-    fs.failAlways(FileOp::Move, kStore + QStringLiteral("/Keys.dat"), FileError::Busy);
-    const Scenario s{"restore", BackupKind::AllData, 0, true};
-    const ReplaceReport report = replace(fs, requestFor(s));
-    EXPECT_EQ(report.fault.error, FileError::Busy);
-    EXPECT_EQ(treeUnder(fs, kStore), kLive);
-    fs.clearFailures();
-    expectOneCompleteSet(fs, s, QStringLiteral("rename refused"));
+    const QString staging = kStore + u'/' + kReplaceStagingName.toString();
+    fs.addFile(staging + QStringLiteral("/new/Keys.dat"), "restored keys");
+    const auto field = [](const QString& path) { return path.toUtf8().toPercentEncoding("/"); };
+    fs.addFile(kJournal, "Ovanta replacement 1\nphase\tswap\nstaging\t" + field(staging) + "\nfile\t" +
+                             field(kStore + QStringLiteral("/Keys.dat")) + '\t' +
+                             field(staging + QStringLiteral("/new/Keys.dat")) + '\t' +
+                             field(staging + QStringLiteral("/old/Keys.dat")) + "\nend\n");
+    EXPECT_EQ(FinishInterruptedReplacement(fs, kData), ReplacementRecovery::Finished);
+    Tree expected = kLive;
+    expected[QStringLiteral("Keys.dat")] = "restored keys";
+    EXPECT_EQ(treeUnder(fs, kStore), expected);
+    EXPECT_FALSE(fs.contents(kJournal));
 }
 
 TEST_F(StagedReplacementTest, ALinkWhereASetFolderGoesIsNeverFollowed) {
@@ -286,14 +346,14 @@ TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFo
 TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart) {
     for (const Scenario& s : kScenarios) {
         FakeFileSystem clean;
-        makeFolders(clean);
+        makeFolders(clean, s);
         FailingAt counting(clean, -1);
         ASSERT_TRUE(replace(counting, requestFor(s)).ok());
         ASSERT_GT(counting.calls(), 20);
         QSet<ReplacementRecovery> outcomes;
         for (int stop = 0; stop < counting.calls(); ++stop) {
             FakeFileSystem fs;
-            makeFolders(fs);
+            makeFolders(fs, s);
             FailingAt failing(fs, stop, FailingAt::After::StopAll);
             replace(failing, requestFor(s));
             ASSERT_TRUE(failing.failed());
@@ -340,6 +400,11 @@ TEST_F(StagedReplacementTest, ADamagedJournalTouchesNothing) {
     for (const QByteArray& bytes :
          {QByteArray("Ovanta replacement 1\nphase\tswap\nfile\t/home/u/x\t\t/etc/passwd\nend\n"),
           QByteArray("Ovanta replacement 1\nphase\tcopy\nstaging\t/home/u\nend\n"),
+          // A whole folder staged outside the staging folders, or in the form that had none.
+          QByteArray("Ovanta replacement 2\nphase\tswap\nstaging\t/home/u/.Ovanta-staging\n"
+                     "folder\t/home/u/x\t/etc\nend\n"),
+          QByteArray("Ovanta replacement 1\nphase\tswap\nstaging\t/home/u/.Ovanta-staging\n"
+                     "folder\t/home/u/x\t/home/u/.Ovanta-staging/new/x\nend\n"),
           QByteArray("Ovanta replacement 1\nphase\tswap\nfile\t/a\t")}) {
         fs.addFile(journal, bytes);
         EXPECT_EQ(FinishInterruptedReplacement(fs, kData), ReplacementRecovery::Damaged);
