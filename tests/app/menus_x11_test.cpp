@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,8 @@ TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAM
 
     menu = openByClick(1, "NewMenuSheet");
     ASSERT_NE(menu, nullptr);
-    const QRect frame = window->frameGeometry();
-    ASSERT_TRUE(movePointerTo(QPoint(frame.right() + 200, frame.bottom() - 10)));
+    const QRect screen = window->screen()->geometry();
+    ASSERT_TRUE(movePointerTo(screen.bottomRight() - QPoint(5, 5)));
     ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     pause(300);
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));

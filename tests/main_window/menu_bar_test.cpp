@@ -90,6 +90,7 @@ TEST_F(MenuBarTest, CaptionsFlashOnlyWhileSwitchedOnAndTheWordComesBack) {
     EXPECT_EQ(clock.activeTimerCount(), 0) << "no timer runs while nothing blinks";
 
     bar->MainMenu_MouseMove(0, 0);
+    dropDowns.open = 1;  // a menu is open: the copy stays wherever the pointer is
     bar->setCaptionFlashing(kViewLabel, true);
     clock.advance(500);
     EXPECT_EQ(labels[0]->text(), "Vie?");

@@ -45,7 +45,8 @@ TEST(MenuModel, TheArrowsWrapAtBothEndsAndSkipGreyedItems) {
     };
     for (const Case& c : cases) {
         MenuModel model = modelOf(c.count, c.greyed);
-        ASSERT_TRUE(model.Highlight(c.from)) << c.what;
+        model.Highlight(c.from);
+        ASSERT_EQ(model.keyItem(), c.from) << c.what;
         c.down ? model.moveDown(c.wrapToEnabled) : model.moveUp(c.wrapToEnabled);
         EXPECT_EQ(model.keyItem(), c.lands) << c.what;
         EXPECT_EQ(model.highlightItem(), c.lands) << c.what;
