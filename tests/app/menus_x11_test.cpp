@@ -50,8 +50,9 @@ protected:
         const QPoint at = window->menuBarLabel(label)->mapToGlobal(window->menuBarLabel(label)->rect().center());
         if (!movePointerTo(at)) return nullptr;
         if (!waitUntil([&] { return window->menuBar().copyOpen(); }, 3000)) return nullptr;
+        // The copy may have been pushed left to stay on the monitor: the click goes to its label.
         pause(150);
-        if (!xdotool({QStringLiteral("click"), QStringLiteral("1")})) return nullptr;
+        if (!clickAt(window->menuBar().labelScreenRect(label).center())) return nullptr;
         menus_options::MenuWindow* menu = nullptr;
         waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
         return menu;
@@ -107,11 +108,16 @@ TEST_F(MenusOnX11, RenamingView2ThroughItsItemMenuWritesViewNamesDat) {
 TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAMenu) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    window->activateWindow();
+    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+s")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}));
+    pause(100);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("s")}));
+    pause(100);
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
     menus_options::MenuWindow* menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (menu = shownMenu("NewMenuSheet")) != nullptr; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return (menu = shownMenu("NewMenuSheet")) != nullptr; }, 3000))
+        << "copy " << window->menuBar().copyOpen() << ", View menu " << (shownMenu("NewMenuView") != nullptr);
     ASSERT_TRUE(clickAt(rowCentre(menu, 2)));
     EXPECT_TRUE(waitUntil([&] { return program->state().Views.CurrentView.Sheet == 2; }, 3000));
 
