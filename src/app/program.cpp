@@ -30,6 +30,7 @@
 #include "app/program_editor_tools.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
+#include "app/program_menus.h"
 #include "app/program_logon.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
@@ -253,8 +254,16 @@ struct Program::Graph {
     // (made below, over the main window).
     text_editor::TextTools editor{look, app, files, editorWindows};
     core::Sounds sounds{services.sound, programFolder()};
+    // The drop-down menus of the main window's strip, what they reach in the program, and the
+    // menu commands they call.
+    StandInMainMenuCommands mainMenuCommands{menuCommands};
+    ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
+                               keyboardMethod, preview, road}};
+    menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
+                                            programMenus, programMenus, programMenus, mainMenuCommands,
+                                            menusStandIn}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
-    menus_options::MenusOptions menus{look, app, menusStandIn};
+    menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
     capture_paste::KeyboardHook keyboardHook{
         app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
@@ -272,7 +281,8 @@ struct Program::Graph {
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, viewSwitch, pasteLetters,
-                                     functionButtons, windowView, services.keyInjector, menusStandIn}};
+                                     functionButtons, windowView, services.keyInjector, menusStandIn,
+                                     programMenus}};
     main_window::EditContext editContext{
         look,
         app,
@@ -288,7 +298,8 @@ struct Program::Graph {
                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); },
-        keyboardProgram};
+        keyboardProgram,
+        menuWindows};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
@@ -714,6 +725,9 @@ void Program::Graph::startWatcher() {
     collaborators.add(QStringLiteral("WatcherContext"), watcher->context());
     collaborators.add(QStringLiteral("WatcherServices"), watcher->context().services);
     watcher->LoadExcludeList();
+    // "Copy" flashes while programs are excluded from capture.
+    if (main_window::EditWindow* window = mainWindow.window())
+        window->SetCaptureChecks({.programsExcluded = !watcher->ExcludedPrograms().isEmpty()});
     prompter = std::make_unique<capture_paste::WatcherPrompter>(*watcher, services.clipboard);
 }
 

@@ -1,6 +1,7 @@
 #include "app/program_keyboard.h"
 
 #include "app/edit_commands_window.h"
+#include "app/program_menus.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
 #include "core/ports/view_saver_port.h"
@@ -36,7 +37,7 @@ void ProgramKeyboard::MoveMouse(const QPoint& screenPixels) {
 }
 
 void ProgramKeyboard::OpenMenu(int index) {
-    p_.menus.OpenMenu(index);
+    p_.menuBar.OpenMenuFromKeys(index);
 }
 
 void ProgramKeyboard::MenuEditCut() {

@@ -22,12 +22,13 @@ class MainWindowButtons;
 namespace ovanta::app {
 
 class EditCommandsWindowOfProgram;
+class ProgramMenus;
 class StandInMenusOptionsPort;
 class ViewSwitch;
 
 // What the main window's keys reach in the program: the Edit commands, the view switch, the
-// paste letters, the function buttons, the view file and the pointer. The drop-down menus and
-// the commands only they start are not built yet and go to the menus' stand-in.
+// paste letters, the function buttons, the view file and the pointer; the drop-down menus open
+// from the strip's copy. The commands only the menus start go to the menus' stand-in.
 struct ProgramKeyboardParts {
     core::AppState& app;
     // Made with the store, once the program starts.
@@ -40,6 +41,7 @@ struct ProgramKeyboardParts {
     core::ViewSaverPort& viewSaver;
     platform::KeyInjector& injector;
     StandInMenusOptionsPort& menus;
+    ProgramMenus& menuBar;
 };
 
 class ProgramKeyboard : public main_window::KeyboardCompanions, public main_window::KeyCommands {

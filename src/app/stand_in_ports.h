@@ -8,11 +8,13 @@
 #include "core/ports/edge_tab_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
+#include "core/ports/main_menu_commands_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/keyboard_method.h"
+#include "menus_options/menu_windows.h"
 #include "menus_options/menus_options.h"
 
 #include "core/ports/graphics_editor_port.h"
@@ -64,13 +66,14 @@ public:
 // browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
 // and a picture conversion fails.
 
-class StandInMenusOptionsPort : public menus_options::MenusStillToBuild {
+class StandInMenusOptionsPort : public menus_options::MenusStillToBuild, public menus_options::MenusToCome {
 public:
     bool WidenViewsFile(const QString&, qint64, qint64) override {
         StandIn("the menus and options: WidenViewsFile");
         return false;
     }
-    void UnloadMenuWindow(core::MenuWindow) override { StandIn("the menus and options: UnloadMenuWindow"); }
+    // The Edit, Font, Tools, Options, Copy, Paste and Help menu windows.
+    void ShowDropDown(int) override { StandIn("the menus and options: the Edit to Help drop-down menus"); }
     bool IsViewSettingsOpen() override {
         StandIn("the menus and options: IsViewSettingsOpen");
         return false;
@@ -80,13 +83,56 @@ public:
     // EditHooks::MenuCopyCopyWhat: the capture mode the menu chooses.
     void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
 
-    // What the main window's keys ask of the menus: a drop-down menu opened, and the commands
-    // that only the menus start.
-    void OpenMenu(int) { StandIn("the menus and options: the main window's drop-down menus"); }
+    // What the main window's keys ask of the menus: the commands that only the menus start.
     void MenuToolsBackup() { StandIn("the menus and options: MenuToolsBackup"); }
     void MenuToolsYPStartNow() { StandIn("the menus and options: MenuToolsYPStartNow"); }
     void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
     void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
+};
+
+// The main window's View, Font and Tools commands: those the program has already go to it (the
+// view switch and the option dialogs through `built`), the rest are still to come.
+class StandInMainMenuCommands : public core::MainMenuCommandsPort {
+public:
+    explicit StandInMainMenuCommands(core::MenuCommandsPort& built) : built_(built) {}
+
+    void MenuCopyCopyWhat(int mode) override { built_.MenuCopyCopyWhat(mode); }
+    void MenuViewChangeView(int view) override { built_.MenuViewChangeView(view); }
+    void MenuOptionsOptionsGeneral() override { built_.MenuOptionsOptionsGeneral(); }
+    void MenuOptionsThisView() override { built_.MenuOptionsThisView(); }
+    void MnuShowClick(int index) override { built_.MnuShowClick(index); }
+
+    void MenuViewBookmark() override { StandIn("the main window's menu commands: MenuViewBookmark"); }
+    void MenuViewLastUsed() override { StandIn("the main window's menu commands: MenuViewLastUsed"); }
+    void MenuViewBrowseGraphics() override { StandIn("the main window's menu commands: MenuViewBrowseGraphics"); }
+    void MenuFontChangeFont() override { StandIn("the main window's menu commands: MenuFontChangeFont"); }
+    void MenuFontFontSize() override { StandIn("the main window's menu commands: MenuFontFontSize"); }
+    void MenuFontBold() override { StandIn("the main window's menu commands: MenuFontBold"); }
+    void MenuFontSML(int) override { StandIn("the main window's menu commands: MenuFontSML"); }
+    void MenuToolsBackup() override { StandIn("the main window's menu commands: MenuToolsBackup"); }
+    void MenuToolsColorPick() override { StandIn("the main window's menu commands: MenuToolsColorPick"); }
+    void MenuToolsRemind() override { StandIn("the main window's menu commands: MenuToolsRemind"); }
+    void MenuToolsPlaceMark() override { StandIn("the main window's menu commands: MenuToolsPlaceMark"); }
+    void MenuToolsSaveScreenShots() override {
+        StandIn("the main window's menu commands: MenuToolsSaveScreenShots");
+    }
+    void MenuToolsImport() override { StandIn("the main window's menu commands: MenuToolsImport"); }
+    void MenuToolsBrowsePasteGraphics() override {
+        StandIn("the main window's menu commands: MenuToolsBrowsePasteGraphics");
+    }
+    void MenuToolsYPStartNow() override { StandIn("the main window's menu commands: MenuToolsYPStartNow"); }
+    void MenuToolsYPStart(int) override { StandIn("the main window's menu commands: MenuToolsYPStart"); }
+    void MenuToolsClearWinClipboard() override {
+        StandIn("the main window's menu commands: MenuToolsClearWinClipboard");
+    }
+    void MenuToolsClearClipboardAuto(int) override {
+        StandIn("the main window's menu commands: MenuToolsClearClipboardAuto");
+    }
+    void MenuToolsClearHist() override { StandIn("the main window's menu commands: MenuToolsClearHist"); }
+    void MenuToolsClearDel() override { StandIn("the main window's menu commands: MenuToolsClearDel"); }
+
+private:
+    core::MenuCommandsPort& built_;
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {

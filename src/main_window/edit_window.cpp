@@ -203,6 +203,8 @@ void EditWindow::buildControls() {
         form().add(label, QStringLiteral("MainMenu%1").arg(i), {0, 0, 600, kNewMenuHeight}, kMenuFontSize);
         MainMenu[std::size_t(i)] = label;
     }
+    menuBar_ = std::make_unique<MenuBar>(*this, *NewMenu, MainMenu, c_.state, c_.env, c_.clock, c_.dropDowns,
+                                         static_cast<StripWindow&>(*this));
 
     grid_ = new GridView(layout_, cells_, this);
     connect(grid_, &GridView::cellPressed, this, &EditWindow::cellPressed);
@@ -319,6 +321,9 @@ void EditWindow::FormLoad(const QString& firstCaption) {
     if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
     state.DialogResult = 0;
     editLoading_ = false;
+    menuBar_->setCaptionFlashing(kToolsLabel, state.Settings.Record.AutoSavePictures != 0);
+    menuBar_->setCaptionFlashing(kPasteLabel, state.PasteSpecialMode != 0 || state.PastePlainMode > 0);
+    SetCaptureChecks({});
 
     layOutForSize();
 }
@@ -427,6 +432,7 @@ void EditWindow::ShowCurrentView() {
     }
     if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
     const bool onTop = view.OnTop != 0;
+    menuBar_->setCaptionFlashing(kViewLabel, view.OnTop == -1);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
         const bool shown = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -540,6 +546,11 @@ QString EditWindow::MainCaptionText() const {
                                  core::TimeDateText(core::TimeDateUse::Caption, c_.clock));
 }
 
+void EditWindow::SetSheetName(const QString& name) {
+    sheet_.SheetName = name;
+    SetCaption(MainCaptionText());
+}
+
 void EditWindow::SetCaption(const QString& caption) {
     chrome().MoverLabel->setText(caption);
 }
@@ -556,6 +567,21 @@ void EditWindow::SetCaptionBold(bool bold) {
 
 void EditWindow::SetMenuBarLabelEnabled(int index, bool enabled) {
     if (index >= 0 && index < core::kMenuBarLabelCount) MainMenu[std::size_t(index)]->setEnabled(enabled);
+}
+
+void EditWindow::SetCaptureChecks(const CaptureFlashFacts& extras) {
+    c_.state.LastCapturedText.clear();
+    CaptureFlashFacts facts = extras;
+    const core::SettingsRecord& record = c_.state.Settings.Record;
+    facts.captureMode = record.CaptureMode;
+    facts.copyIntoIndex = c_.state.CopyIntoIndex;
+    facts.lazyMouseLead = record.LazyMouseLead;
+    facts.lazyMouseTrail = record.LazyMouseTrail;
+    menuBar_->setCaptionFlashing(kCopyLabel, copyCaptionFlashes(facts));
+}
+
+void EditWindow::ForgetShownCell() {
+    hover_->forgetShownClip();
 }
 
 bool EditWindow::menuBarLabelEnabled(int index) const {

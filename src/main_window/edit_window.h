@@ -30,10 +30,12 @@
 #include "main_window/grid_view.h"
 #include "main_window/key_dispatch.h"
 #include "main_window/macro_view_file.h"
+#include "main_window/menu_bar.h"
 
 namespace ovanta::core {
 struct AppState;
 class CloudSync;
+class DropDownMenusPort;
 class FloatingColumnPort;
 class FunctionButtonsPort;
 class PreviewPort;
@@ -74,6 +76,8 @@ struct EditContext {
     std::function<QString()> currentViewName;
     // What the window's keys reach beyond it.
     KeyboardCompanions& keyboard;
+    // The drop-down menu windows that the menu strip's copy opens.
+    core::DropDownMenusPort& dropDowns;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -137,6 +141,7 @@ class EditWindow : public core::FramedWindow,
                    private ClickWindow,
                    private HoverWindow,
                    private KeyWindow,
+                   private StripWindow,
                    private core::TipTimer::Display {
     Q_OBJECT
 public:
@@ -190,12 +195,20 @@ public:
     const core::SheetModel& sheet() const { return sheet_; }
     // The main caption for the shown view and sheet, now.
     QString MainCaptionText() const;
+    // The shown sheet was renamed: its name in the caption.
+    void SetSheetName(const QString& name);
 
     // The caption NewCaption.
     void SetCaption(const QString& caption);
     QString caption() const;
     void SetCaptionBold(bool bold);
     void SetMenuBarLabelEnabled(int index, bool enabled);
+    // The menu strip with its copy and flashing captions.
+    MenuBar& menuBar() { return *menuBar_; }
+    QLabel* menuBarLabel(int index) const { return MainMenu[std::size_t(index)]; }
+    // Edit.SetCaptureChecks: the repeat filter starts afresh and "Copy" flashes while a capture
+    // setting is not the usual one; `extras` are what the watcher and the names know.
+    void SetCaptureChecks(const CaptureFlashFacts& extras);
     bool menuBarLabelEnabled(int index) const;
     void SetMinimiseBoxEnabled(bool enabled);
     void SetHistoryOffLabelVisible(bool visible);
@@ -378,6 +391,8 @@ private:
     void ShowClip(const ShownClip& shown) override;
     QString PickedClipFile() override;
     bool ShortcutListShown() override;
+    // StripWindow
+    void ForgetShownCell() override;
     // TipTimer::Display
     QPointF PointerTwips() override;
     void ShowTip() override;
@@ -475,6 +490,7 @@ private:
     QLineEdit* MakroText = nullptr;
     int makroTextTag_ = -1;  // MakroText.Tag: the label it edits
     std::unique_ptr<KeyDispatch> keys_;
+    std::unique_ptr<MenuBar> menuBar_;
 
     double editScale_ = 1.0;
     bool editLoading_ = false;

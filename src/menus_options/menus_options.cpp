@@ -4,8 +4,9 @@
 
 namespace ovanta::menus_options {
 
-MenusOptions::MenusOptions(core::LookEnvironment& look, core::AppState& state, MenusStillToBuild& notBuilt)
-    : look_(look), state_(state), notBuilt_(notBuilt) {}
+MenusOptions::MenusOptions(core::LookEnvironment& look, core::AppState& state, LoadedMenuWindows& menuWindows,
+                           MenusStillToBuild& notBuilt)
+    : look_(look), state_(state), menuWindows_(menuWindows), notBuilt_(notBuilt) {}
 
 bool MenusOptions::WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) {
     return notBuilt_.WidenViewsFile(path, oldLength, newLength);
@@ -22,7 +23,7 @@ std::optional<core::PictureFileType> MenusOptions::ShowFileTypeForm(bool allowTr
 }
 
 void MenusOptions::UnloadMenuWindow(core::MenuWindow window) {
-    notBuilt_.UnloadMenuWindow(window);
+    menuWindows_.UnloadMenuWindow(window);
 }
 
 bool MenusOptions::IsViewSettingsOpen() {

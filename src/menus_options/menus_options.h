@@ -10,14 +10,21 @@ class MenusStillToBuild {
 public:
     virtual ~MenusStillToBuild() = default;
     virtual bool WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) = 0;
-    virtual void UnloadMenuWindow(core::MenuWindow window) = 0;
     virtual bool IsViewSettingsOpen() = 0;
+};
+
+// The loaded menu windows as the menus port unloads them.
+class LoadedMenuWindows {
+public:
+    virtual ~LoadedMenuWindows() = default;
+    virtual void UnloadMenuWindow(core::MenuWindow window) = 0;
 };
 
 // The menus and options as the rest of the program reaches them.
 class MenusOptions : public core::MenusOptionsPort {
 public:
-    MenusOptions(core::LookEnvironment& look, core::AppState& state, MenusStillToBuild& notBuilt);
+    MenusOptions(core::LookEnvironment& look, core::AppState& state, LoadedMenuWindows& menuWindows,
+                 MenusStillToBuild& notBuilt);
 
     bool WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) override;
     // FileTypeForm on the main window's monitor.
@@ -28,6 +35,7 @@ public:
 private:
     core::LookEnvironment& look_;
     core::AppState& state_;
+    LoadedMenuWindows& menuWindows_;
     MenusStillToBuild& notBuilt_;
 };
 

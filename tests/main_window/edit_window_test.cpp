@@ -16,6 +16,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
@@ -90,7 +91,7 @@ protected:
                                     state.ClipText, state.ResultText, picked, pickedThumb,
                                     state.CtrlClickInverted},
                         [] { return QStringLiteral("View 1: Unnamed"); },
-                        keyboard},
+                        keyboard, dropDowns},
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
@@ -108,6 +109,7 @@ protected:
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
     testing::RecordingKeyboard keyboard;
+    testing::RecordingDropDowns dropDowns;
     testing::FakeGlobalKeys keys;
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};  // the preview and the floating column

@@ -10,6 +10,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
@@ -172,6 +173,7 @@ protected:
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
     testing::RecordingKeyboard keyboard;
+    testing::RecordingDropDowns dropDowns;
     testing::FakeGlobalKeys keys;
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};
@@ -183,7 +185,7 @@ protected:
                                 state.ClipText, state.ResultText, picked, pickedThumb,
                                 state.CtrlClickInverted},
                     [] { return QStringLiteral("View 1: Unnamed"); },
-                        keyboard}};
+                        keyboard, dropDowns}};
     MainWindowView view{state, files, screens, port};
 };
 

@@ -267,7 +267,7 @@ TEST_F(OptionsDialogs, FileTypeAnswersItsButtonOrMinusOne) {
 }
 
 // The stand-in's share of the port, unused here.
-class NothingElse : public MenusStillToBuild {
+class NothingElse : public MenusStillToBuild, public LoadedMenuWindows {
 public:
     bool WidenViewsFile(const QString&, qint64, qint64) override { return false; }
     void UnloadMenuWindow(core::MenuWindow) override {}
@@ -307,7 +307,7 @@ TEST_F(OptionsDialogs, ClipSaveAsOfAPictureTakesItsTypeFromFileTypeForm) {
         platform::FileError::None);
 
     NothingElse notBuilt;
-    MenusOptions menus(env, state, notBuilt);
+    MenusOptions menus(env, state, notBuilt, notBuilt);
     testing::FakeFileDialogs dialogs;
     core::ClipSaver saver(disk, dialogs, messages, menus);
     const QString target = dir.path() + QStringLiteral("/saved.jpg");
