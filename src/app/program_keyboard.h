@@ -7,6 +7,7 @@
 namespace ovanta::core {
 struct AppState;
 class ClipMoves;
+class MainMenuCommandsPort;
 class ViewSaverPort;
 }  // namespace ovanta::core
 
@@ -23,18 +24,18 @@ namespace ovanta::app {
 
 class EditCommandsWindowOfProgram;
 class StandInMenusOptionsPort;
-class ViewSwitch;
 
 // What the main window's keys reach in the program: the Edit commands, the view switch, the
 // paste letters, the function buttons, the view file and the pointer. The drop-down menus and
-// the commands only they start are not built yet and go to the menus' stand-in.
+// the Options commands only they start are not built yet and go to the menus' stand-in.
 struct ProgramKeyboardParts {
     core::AppState& app;
     // Made with the store, once the program starts.
     std::unique_ptr<main_window::EditCommands>& edit;
     std::unique_ptr<EditCommandsWindowOfProgram>& editWindow;
     std::unique_ptr<core::ClipMoves>& moves;
-    ViewSwitch& views;
+    // The View, Font and Tools commands with the view switch.
+    core::MainMenuCommandsPort& views;
     main_window::PasteLetterKeys& letters;
     main_window::MainWindowButtons& buttons;
     core::ViewSaverPort& viewSaver;

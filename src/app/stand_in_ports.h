@@ -83,8 +83,6 @@ public:
     // What the main window's keys ask of the menus: a drop-down menu opened, and the commands
     // that only the menus start.
     void OpenMenu(int) { StandIn("the menus and options: the main window's drop-down menus"); }
-    void MenuToolsBackup() { StandIn("the menus and options: MenuToolsBackup"); }
-    void MenuToolsYPStartNow() { StandIn("the menus and options: MenuToolsYPStartNow"); }
     void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
     void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
 };
@@ -237,6 +235,29 @@ public:
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
+};
+
+}  // namespace ovanta::app
+
+namespace ovanta::app {
+
+// The windows of the View, Font and Tools commands that are not built yet, and the Tools
+// caption's flashing, which the menu bar will do.
+class StandInMainMenuWindows {
+public:
+    void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
+    void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
+    void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
+    bool MarkerOpen() {
+        StandIn("the main window: MarkerOpen");
+        return false;
+    }
+    void ShowMarkerForm() { StandIn("the main window: ShowMarkerForm"); }
+    void SetPicturesMenuFlash(bool) { StandIn("the menu bar: TimerPicturesMenu"); }
+    core::WindowState PlannerWindowState() {
+        StandIn("the year planner: WindowState");
+        return core::WindowState::Normal;
+    }
 };
 
 }  // namespace ovanta::app
