@@ -722,7 +722,7 @@ void Program::Graph::startWatcher() {
         return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
     };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard,
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainMenuCommands, guard,
                                       marker, *clipSlots, app.Settings, app.Views, &script, &menus,
                                       watcherServices},
         *capture);
