@@ -23,6 +23,7 @@
 #include "app/collaborators.h"
 #include "app/edit_commands_window.h"
 #include "app/editor_script_check.h"
+#include "app/main_menu_host.h"
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
 #include "app/program_function_buttons.h"
@@ -108,6 +109,7 @@
 #include "main_window/edit_window_port.h"
 #include "main_window/finder_form.h"
 #include "main_window/grid_windows.h"
+#include "main_window/main_menu_commands.h"
 #include "main_window/spell_form.h"
 #include "main_window/main_window_view.h"
 #include "main_window/preview.h"
@@ -254,9 +256,8 @@ struct Program::Graph {
     // (made below, over the main window).
     text_editor::TextTools editor{look, app, files, editorWindows};
     core::Sounds sounds{services.sound, programFolder()};
-    // The drop-down menus of the main window's strip, what they reach in the program, and the
-    // menu commands they call.
-    StandInMainMenuCommands mainMenuCommands{menuCommands};
+    // The drop-down menus of the main window's strip and what they reach in the program; the menu
+    // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
                                keyboardMethod, preview, road}};
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
@@ -280,7 +281,7 @@ struct Program::Graph {
     main_window::MainWindowButtons functionButtons{
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
-    ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, viewSwitch, pasteLetters,
+    ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
                                      functionButtons, windowView, services.keyInjector, menusStandIn,
                                      programMenus}};
     main_window::EditContext editContext{
@@ -326,7 +327,7 @@ struct Program::Graph {
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
     // The script commands on clips, windows, the mouse and keys.
     ProgramScriptCommandsHost scriptCommandsHost{
-        {app, watcher, paste, edit, rings, mainWindow, viewSwitch, [this] { refreshTopRowCells(); }}};
+        {app, watcher, paste, edit, rings, mainWindow, mainMenuCommands, [this] { refreshTopRowCells(); }}};
     ovanta::script::ScriptCommands scriptCommands{
         scriptState,
         app,
@@ -342,11 +343,21 @@ struct Program::Graph {
     main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
-    // The tray's views; the menu commands that are not built yet stand in.
-    ViewSwitch viewSwitch{app,        dataFiles,         mainWindow,    keyboardHook,
-                          windowView, mainWindowStandIn, keyboardMethod};
-    main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
+    // The view switch; a view on a monitor of another scale is finished by the watcher's tick.
+    ViewSwitchHost viewSwitchHost{{app, dataFiles, services.clock, mainWindow, keyboardHook, windowView,
+                                   keyboardMethod, buttonSize, menus, icons}};
+    main_window::ViewChange viewChange{app, viewSwitchHost};
+    // The view positions' resets; the other menu commands that are not built yet stand in.
+    main_window::ViewPositionCommands menuCommands{windowView, mainWindow, mainWindowStandIn,
                                                    [this](int mode) { deferViewReset(mode); }};
+    // The View, Font and Tools commands, which the keys, the tray and the menus call.
+    StandInMainMenuWindows mainMenuStandIn;
+    ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
+                                      icons, keyboardHook, mainWindowStandIn, rings, mainMenuStandIn}};
+    main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
+                                                    mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
+                                                    mainWindowStandIn, services.clipboard, services.clock,
+                                                    services.messageBox}};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
@@ -405,7 +416,7 @@ struct Program::Graph {
     // planner's load to take; with a stand-in planner nothing would take it, so the command
     // finds no planner until there is one.
     core::TrayCommandTargets trayTargets{.mainWindow = mainWindow,
-                                         .menuCommands = menuCommands,
+                                         .menuCommands = mainMenuCommands,
                                          .textEditor = &editor,
                                          .yearPlanner = nullptr,
                                          .settings = app.Settings,
@@ -694,8 +705,11 @@ void Program::Graph::startWatcher() {
     watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] { keyboardMethod.FollowScroll(); };
-    watcherServices.FollowPendingViewChange = [this] { return viewSwitch.FollowPendingViewChange(); };
-    watcherServices.SaveViewWhenMoved = [this] { windowView.SaveViewWhenMoved(); };
+    watcherServices.FollowPendingViewChange = [this] { return viewChange.FollowPendingViewChange(); };
+    // A view switch stores what it needs itself.
+    watcherServices.SaveViewWhenMoved = [this] {
+        if (!viewChange.ViewSwitchInProgress()) windowView.SaveViewWhenMoved();
+    };
     watcherServices.FollowMonitors = [this] { return windowView.FollowMonitors(); };
     watcherServices.FollowPreviewPlacement = [this] { preview.FollowPreviewPlacement(); };
     // The program's windows are frameless: the desktop draws no caption or border around them,
@@ -718,7 +732,7 @@ void Program::Graph::startWatcher() {
         return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
     };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard,
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainMenuCommands, guard,
                                       marker, *clipSlots, app.Settings, app.Views, &script, &menus,
                                       watcherServices},
         *capture);
@@ -876,7 +890,7 @@ void Program::Graph::wireTimersAndTray() {
     timers.FinishHotKeyPaste = [this] {
         if (keyboardHook.hotKeyPastePending()) keyboardHook.pasteWhenKeysUp();
     };
-    timers.ViewSwitchInProgress = [this] { return viewSwitch.ViewSwitchInProgress(); };
+    timers.ViewSwitchInProgress = [this] { return viewChange.ViewSwitchInProgress(); };
     // No taskbar placeholder window here: the main window has its own taskbar entry.
     timers.SetTaskbarWindowVisible = [](bool) {};
     timers.UnloadTips = [this] { unloadTips(); };

@@ -3,7 +3,7 @@
 #include "app/edit_commands_window.h"
 #include "app/program_menus.h"
 #include "app/stand_in_ports.h"
-#include "app/view_switch.h"
+#include "core/ports/main_menu_commands_port.h"
 #include "core/ports/view_saver_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_moves.h"
@@ -77,11 +77,11 @@ void ProgramKeyboard::MenuEditBulk2() {
 }
 
 void ProgramKeyboard::MenuToolsBackup() {
-    p_.menus.MenuToolsBackup();
+    p_.views.MenuToolsBackup();
 }
 
 void ProgramKeyboard::MenuToolsYPStartNow() {
-    p_.menus.MenuToolsYPStartNow();
+    p_.views.MenuToolsYPStartNow();
 }
 
 void ProgramKeyboard::MenuViewChangeView(int view) {

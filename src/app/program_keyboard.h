@@ -7,6 +7,7 @@
 namespace ovanta::core {
 struct AppState;
 class ClipMoves;
+class MainMenuCommandsPort;
 class ViewSaverPort;
 }  // namespace ovanta::core
 
@@ -24,18 +25,18 @@ namespace ovanta::app {
 class EditCommandsWindowOfProgram;
 class ProgramMenus;
 class StandInMenusOptionsPort;
-class ViewSwitch;
 
 // What the main window's keys reach in the program: the Edit commands, the view switch, the
 // paste letters, the function buttons, the view file and the pointer; the drop-down menus open
-// from the strip's copy. The commands only the menus start go to the menus' stand-in.
+// from the strip's copy. The Options commands only the menus start go to the menus' stand-in.
 struct ProgramKeyboardParts {
     core::AppState& app;
     // Made with the store, once the program starts.
     std::unique_ptr<main_window::EditCommands>& edit;
     std::unique_ptr<EditCommandsWindowOfProgram>& editWindow;
     std::unique_ptr<core::ClipMoves>& moves;
-    ViewSwitch& views;
+    // The View, Font and Tools commands with the view switch.
+    core::MainMenuCommandsPort& views;
     main_window::PasteLetterKeys& letters;
     main_window::MainWindowButtons& buttons;
     core::ViewSaverPort& viewSaver;

@@ -84,55 +84,8 @@ public:
     void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
 
     // What the main window's keys ask of the menus: the commands that only the menus start.
-    void MenuToolsBackup() { StandIn("the menus and options: MenuToolsBackup"); }
-    void MenuToolsYPStartNow() { StandIn("the menus and options: MenuToolsYPStartNow"); }
     void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
     void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
-};
-
-// The main window's View, Font and Tools commands: those the program has already go to it (the
-// view switch and the option dialogs through `built`), the rest are still to come.
-class StandInMainMenuCommands : public core::MainMenuCommandsPort {
-public:
-    explicit StandInMainMenuCommands(core::MenuCommandsPort& built) : built_(built) {}
-
-    void MenuCopyCopyWhat(int mode) override { built_.MenuCopyCopyWhat(mode); }
-    void MenuViewChangeView(int view) override { built_.MenuViewChangeView(view); }
-    void MenuOptionsOptionsGeneral() override { built_.MenuOptionsOptionsGeneral(); }
-    void MenuOptionsThisView() override { built_.MenuOptionsThisView(); }
-    void MnuShowClick(int index) override { built_.MnuShowClick(index); }
-
-    void MenuViewBookmark() override { StandIn("the main window's menu commands: MenuViewBookmark"); }
-    void MenuViewLastUsed() override { StandIn("the main window's menu commands: MenuViewLastUsed"); }
-    void MenuViewBrowseGraphics() override { StandIn("the main window's menu commands: MenuViewBrowseGraphics"); }
-    void MenuFontChangeFont() override { StandIn("the main window's menu commands: MenuFontChangeFont"); }
-    void MenuFontFontSize() override { StandIn("the main window's menu commands: MenuFontFontSize"); }
-    void MenuFontBold() override { StandIn("the main window's menu commands: MenuFontBold"); }
-    void MenuFontSML(int) override { StandIn("the main window's menu commands: MenuFontSML"); }
-    void MenuToolsBackup() override { StandIn("the main window's menu commands: MenuToolsBackup"); }
-    void MenuToolsColorPick() override { StandIn("the main window's menu commands: MenuToolsColorPick"); }
-    void MenuToolsRemind() override { StandIn("the main window's menu commands: MenuToolsRemind"); }
-    void MenuToolsPlaceMark() override { StandIn("the main window's menu commands: MenuToolsPlaceMark"); }
-    void MenuToolsSaveScreenShots() override {
-        StandIn("the main window's menu commands: MenuToolsSaveScreenShots");
-    }
-    void MenuToolsImport() override { StandIn("the main window's menu commands: MenuToolsImport"); }
-    void MenuToolsBrowsePasteGraphics() override {
-        StandIn("the main window's menu commands: MenuToolsBrowsePasteGraphics");
-    }
-    void MenuToolsYPStartNow() override { StandIn("the main window's menu commands: MenuToolsYPStartNow"); }
-    void MenuToolsYPStart(int) override { StandIn("the main window's menu commands: MenuToolsYPStart"); }
-    void MenuToolsClearWinClipboard() override {
-        StandIn("the main window's menu commands: MenuToolsClearWinClipboard");
-    }
-    void MenuToolsClearClipboardAuto(int) override {
-        StandIn("the main window's menu commands: MenuToolsClearClipboardAuto");
-    }
-    void MenuToolsClearHist() override { StandIn("the main window's menu commands: MenuToolsClearHist"); }
-    void MenuToolsClearDel() override { StandIn("the main window's menu commands: MenuToolsClearDel"); }
-
-private:
-    core::MenuCommandsPort& built_;
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
@@ -283,6 +236,29 @@ public:
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile);
+};
+
+}  // namespace ovanta::app
+
+namespace ovanta::app {
+
+// The windows of the View, Font and Tools commands that are not built yet, and the Tools
+// caption's flashing, which the menu bar will do.
+class StandInMainMenuWindows {
+public:
+    void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
+    void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
+    void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
+    bool MarkerOpen() {
+        StandIn("the main window: MarkerOpen");
+        return false;
+    }
+    void ShowMarkerForm() { StandIn("the main window: ShowMarkerForm"); }
+    void SetPicturesMenuFlash(bool) { StandIn("the menu bar: TimerPicturesMenu"); }
+    core::WindowState PlannerWindowState() {
+        StandIn("the year planner: WindowState");
+        return core::WindowState::Normal;
+    }
 };
 
 }  // namespace ovanta::app

@@ -3,14 +3,22 @@
 #include <QDebug>
 
 #include "capture_paste/keyboard_hook.h"
+#include "core/ports/function_buttons_port.h"
+#include "core/ports/menus_options_port.h"
+#include "core/ports/view_saver_port.h"
+#include "core/session/icons.h"
 #include "core/session/record_steps.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "core/store/view_store.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/key_dispatch.h"
 #include "main_window/keyboard_method.h"
+#include "main_window/main_window_view.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/virtual_keys.h"
 
 namespace ovanta::app {
 
@@ -20,87 +28,148 @@ void warnOnError(platform::FileError error, const char* what) {
     if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
 }
 
-constexpr int kViewCount = 10;
-// DialogResult on entry when the caller has dealt with the key that asked for the switch.
-constexpr int kKeyAlreadyTaken = 1;
-
 }  // namespace
 
-ViewSwitch::ViewSwitch(core::AppState& state, platform::FileSystem& files,
-                       main_window::EditWindowPort& mainWindow, capture_paste::KeyboardHook& keyboard,
-                       core::ViewSaverPort& saver, core::MenuCommandsPort& otherCommands,
-                       main_window::KeyboardMethod& keyboardMethod)
-    : state_(state),
-      files_(files),
-      mainWindow_(mainWindow),
-      keyboard_(keyboard),
-      saver_(saver),
-      otherCommands_(otherCommands),
-      keyboardMethod_(keyboardMethod) {}
+void ViewSwitchHost::ClearMainMaximized() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    // Back to the view's own place first, so that the place stored on leaving is that one.
+    if (window && window->MainMaximized()) window->toggleMaximised();
+}
 
-void ViewSwitch::MenuViewChangeView(int view) {
-    const bool swallowKey = state_.DialogResult != kKeyAlreadyTaken;
-    if (!swallowKey) state_.DialogResult = 0;
-    main_window::EditWindow* window = mainWindow_.window();
-    core::SettingsRecord& record = state_.Settings.Record;
-    if (!window || inProgress_ || view < 0 || view >= kViewCount || view == record.CurrentView) return;
-    inProgress_ = true;
+void ViewSwitchHost::UnloadDummyMenu() {
+    p_.menus.UnloadMenuWindow(core::MenuWindow::DummyMenu);
+}
 
-    if (window->MacroViewShown()) {
-        warnOnError(window->macroFile().save(files_, keyboard_.tables(), mainWindow_),
-                    "The macros cannot be saved");
+void ViewSwitchHost::CloseTips() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+void ViewSwitchHost::ClearTypedJump() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) {
+        window->keys().MarkerJump(platform::vk::Backspace);
+        window->jumpFrame()->hide();
     }
-    window->setCursor(Qt::WaitCursor);
-    saver_.SaveView();
-    if (state_.Views.ShowSlotNumbers) {
-        state_.Views.ShowSlotNumbers = false;
-        window->HideSlotNumberLabels();
-    }
+}
 
-    record.CurrentView = quint8(view);
+bool ViewSwitchHost::MacroViewShown() {
+    const main_window::EditWindow* window = p_.mainWindow.window();
+    return window && window->MacroViewShown();
+}
+
+void ViewSwitchHost::SaveMacroKeys() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    warnOnError(window->macroFile().save(p_.files, p_.keyboard.tables(), p_.mainWindow),
+                "The macros cannot be saved");
+}
+
+void ViewSwitchHost::SetBusyPointer(bool busy) {
+    p_.mainWindow.SetBusyPointer(busy);
+}
+
+void ViewSwitchHost::SaveView() {
+    p_.saver.SaveView();
+}
+
+void ViewSwitchHost::HideSlotNumberLabels() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->HideSlotNumberLabels();
+}
+
+void ViewSwitchHost::LoadViews(bool switchInProgress) {
     core::ViewLoadContext context;
-    context.View = view;
-    context.ViewSwitchInProgress = true;
+    context.View = p_.state.Settings.Record.CurrentView;
+    context.ViewSwitchInProgress = switchInProgress;
     context.CaptionHeight = core::kCaptionHeightTwips;
     context.ViewerHeight = core::kPreviewDesignHeight;
     context.ViewerWidth = core::kPreviewDesignWidth;
-    warnOnError(core::LoadViews(files_, state_.DataFolder, state_.Views, state_.Monitors, context),
+    warnOnError(core::LoadViews(p_.files, p_.state.DataFolder, p_.state.Views, p_.state.Monitors, context),
                 "The view cannot be read");
+}
 
-    const core::ViewRecord& shown = state_.Views.CurrentView;
-    window->hide();
-    mainWindow_.SetGeometry(QRect(shown.Left, shown.Top, shown.Width, shown.Height));
-    warnOnError(core::SaveSettings(files_, state_.DataFolder, state_.ClipDataFolder, state_.Settings),
-                "The settings cannot be saved");
-    window->ShowCurrentView();
-    keyboardMethod_.ShowViewMethod();
-    // The hot-key clips and the macros act only while their own view is not shown.
-    keyboard_.LoadHotKeyTable();
-    keyboard_.LoadMacroKeys(true);
-    keyboard_.RefreshKeyboardHook();
+void ViewSwitchHost::SaveSettings() {
+    warnOnError(
+        core::SaveSettings(p_.files, p_.state.DataFolder, p_.state.ClipDataFolder, p_.state.Settings),
+        "The settings cannot be saved");
+}
 
-    if (swallowKey && shown.Keyboard == 1) state_.SwallowKeyPress = true;
-    keyboardMethod_.FollowScroll();
-    window->unsetCursor();
+void ViewSwitchHost::SetWatcherEnabled(bool enabled) {
+    p_.mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, enabled);
+}
+
+void ViewSwitchHost::SetResizeTimerEnabled(bool enabled) {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    if (enabled) {
+        window->TimerResize->start();
+    } else {
+        window->TimerResize->stop();
+    }
+}
+
+void ViewSwitchHost::HideWindow() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->hide();
+}
+
+void ViewSwitchHost::ShowWindow() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
     window->show();
     window->update();
-    inProgress_ = false;
 }
 
-void ViewSwitch::MenuCopyCopyWhat(int mode) {
-    otherCommands_.MenuCopyCopyWhat(mode);
+void ViewSwitchHost::MoveWindow(QPoint topLeft) {
+    const QRect now = p_.mainWindow.Geometry();
+    p_.mainWindow.SetGeometry(QRect(topLeft, now.size()));
 }
 
-void ViewSwitch::MenuOptionsOptionsGeneral() {
-    otherCommands_.MenuOptionsOptionsGeneral();
+void ViewSwitchHost::SetWindowGeometry(const QRect& geometry) {
+    p_.mainWindow.SetGeometry(geometry);
 }
 
-void ViewSwitch::MenuOptionsThisView() {
-    otherCommands_.MenuOptionsThisView();
+void ViewSwitchHost::ResizeWindow(QSize size) {
+    const QRect now = p_.mainWindow.Geometry();
+    p_.mainWindow.SetGeometry(QRect(now.topLeft(), size));
 }
 
-void ViewSwitch::MnuShowClick(int index) {
-    otherCommands_.MnuShowClick(index);
+void ViewSwitchHost::SizeButtons() {
+    // The stored size is turned before SizeButtons turns it back, so the view keeps its size.
+    main_window::PrepareButtonSize(p_.state.Views.CurrentView);
+    p_.buttons.SizeButtons();
+}
+
+void ViewSwitchHost::HidePasteLetters() {
+    p_.keyboardMethod.HidePasteLetters();
+}
+
+void ViewSwitchHost::HideCellButtons() {
+    p_.buttons.HideCellButtons();
+}
+
+void ViewSwitchHost::ShowCurrentView() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    window->ShowCurrentView();
+    p_.keyboardMethod.ShowViewMethod();
+    // The hot-key clips and the macros act only while their own view is not shown.
+    p_.keyboard.LoadHotKeyTable();
+    p_.keyboard.LoadMacroKeys(true);
+    p_.keyboard.RefreshKeyboardHook();
+}
+
+void ViewSwitchHost::FollowScroll() {
+    p_.keyboardMethod.FollowScroll();
+}
+
+void ViewSwitchHost::RebuildWindows() {
+    p_.icons.Enable(core::IconsTimer::TimerRebuild);
+}
+
+void ViewSwitchHost::SetNoteColor(core::ColorRef color) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->SetNoteColor(color);
+}
+
+void ViewSwitchHost::PauseMs(int ms) {
+    p_.clock.pauseMs(ms);
 }
 
 }  // namespace ovanta::app

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "core/ports/menu_commands_port.h"
-#include "core/ports/view_saver_port.h"
+#include "main_window/view_change.h"
 
 namespace ovanta::platform {
+class Clock;
 class FileSystem;
-}
+}  // namespace ovanta::platform
 
 namespace ovanta::core {
 struct AppState;
-}
+class FunctionButtonsPort;
+class Icons;
+class MenusOptionsPort;
+class ViewSaverPort;
+}  // namespace ovanta::core
 
 namespace ovanta::capture_paste {
 class KeyboardHook;
@@ -22,37 +26,56 @@ class KeyboardMethod;
 
 namespace ovanta::app {
 
-// The switch to another view: the leaving view is stored and the macro view's labels written
-// back, the new view's records are read and the main window is laid out for it with its keyboard
-// pasting method, and the keyboard's tables follow. A view on a monitor of another scale is laid
-// out in place as well, so no switch is ever left for the clipboard watcher to finish. The menu
-// commands that are not a view switch go to `otherCommands`.
-class ViewSwitch : public core::MenuCommandsPort {
+struct ViewSwitchParts {
+    core::AppState& state;
+    platform::FileSystem& files;
+    platform::Clock& clock;
+    main_window::EditWindowPort& mainWindow;
+    capture_paste::KeyboardHook& keyboard;
+    core::ViewSaverPort& saver;
+    main_window::KeyboardMethod& keyboardMethod;
+    // SizeButtons with the view's stored size, and the cell buttons.
+    core::FunctionButtonsPort& buttons;
+    core::MenusOptionsPort& menus;
+    core::Icons& icons;
+};
+
+// The main window, its companions and the view files as the view switch acts on them: the macro
+// view's labels written back, the new view's records read and the window laid out for it with
+// its keyboard pasting method, and the keyboard's tables following the view.
+class ViewSwitchHost : public main_window::ViewChangeHost {
 public:
-    ViewSwitch(core::AppState& state, platform::FileSystem& files, main_window::EditWindowPort& mainWindow,
-               capture_paste::KeyboardHook& keyboard, core::ViewSaverPort& saver,
-               core::MenuCommandsPort& otherCommands, main_window::KeyboardMethod& keyboardMethod);
+    explicit ViewSwitchHost(ViewSwitchParts parts) : p_(parts) {}
 
-    void MenuViewChangeView(int view) override;
-    void MenuCopyCopyWhat(int mode) override;
-    void MenuOptionsOptionsGeneral() override;
-    void MenuOptionsThisView() override;
-    void MnuShowClick(int index) override;
-
-    // A switch is going on (its waits let timers run).
-    bool ViewSwitchInProgress() const { return inProgress_; }
-    // The watcher's tick finishes a switch handed over to it: there never is one.
-    bool FollowPendingViewChange() const { return false; }
+    void ClearMainMaximized() override;
+    void UnloadDummyMenu() override;
+    void CloseTips() override;
+    void ClearTypedJump() override;
+    bool MacroViewShown() override;
+    void SaveMacroKeys() override;
+    void SetBusyPointer(bool busy) override;
+    void SaveView() override;
+    void HideSlotNumberLabels() override;
+    void LoadViews(bool switchInProgress) override;
+    void SaveSettings() override;
+    void SetWatcherEnabled(bool enabled) override;
+    void SetResizeTimerEnabled(bool enabled) override;
+    void HideWindow() override;
+    void ShowWindow() override;
+    void MoveWindow(QPoint topLeft) override;
+    void SetWindowGeometry(const QRect& geometry) override;
+    void ResizeWindow(QSize size) override;
+    void SizeButtons() override;
+    void HidePasteLetters() override;
+    void HideCellButtons() override;
+    void ShowCurrentView() override;
+    void FollowScroll() override;
+    void RebuildWindows() override;
+    void SetNoteColor(core::ColorRef color) override;
+    void PauseMs(int ms) override;
 
 private:
-    core::AppState& state_;
-    platform::FileSystem& files_;
-    main_window::EditWindowPort& mainWindow_;
-    capture_paste::KeyboardHook& keyboard_;
-    core::ViewSaverPort& saver_;
-    core::MenuCommandsPort& otherCommands_;
-    main_window::KeyboardMethod& keyboardMethod_;
-    bool inProgress_ = false;
+    ViewSwitchParts p_;
 };
 
 }  // namespace ovanta::app

@@ -379,6 +379,11 @@ void EditWindow::RefreshMacroLabels() {
     if (c_.state.Settings.Record.CurrentView == capture_paste::kMacroView) LayoutHotKeyMacroViews();
 }
 
+void EditWindow::SetNoteColor(core::ColorRef color) {
+    layout_.setKeyNoteColor(color);
+    grid_->update();
+}
+
 void EditWindow::ShowSlotNumberLabels() {
     const TwipsBox label = form().lookPlace(QStringLiteral("SlotNo0"));
     layout_.ShowSlotNumberLabels(label.Width > 0 ? label.Width : kSlotNumberWidth);

@@ -180,6 +180,8 @@ public:
     MacroViewFile& macroFile() { return macroFile_; }
     void ShowSlotNumberLabels();
     void HideSlotNumberLabels();
+    // The back colour of the note over the hot-key and macro views.
+    void SetNoteColor(core::ColorRef color);
     void setSlotNumberCaptions(const QStringList& captions, core::ColorRef color, bool bold);
     // The arrangement, the key views, the cell numbers, the scroll values and the topmost
     // state of the current view.

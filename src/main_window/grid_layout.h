@@ -114,6 +114,9 @@ public:
     const std::array<GridLabel, 4>& macroHeadings() const { return macroHeadings_; }
     const std::array<GridLabel, 4>& clipHeadings() const { return clipHeadings_; }
     const GridLabel& keyNote() const { return keyNote_; }
+    // The note's back colour: it flashes when its view is switched to.
+    core::ColorRef keyNoteColor() const { return keyNoteColor_; }
+    void setKeyNoteColor(core::ColorRef color) { keyNoteColor_ = color; }
 
     // What lies under a point of the background: a cell, the number label of a position, a
     // hot-key label, or nothing (a heading, the note or an empty place).
@@ -164,6 +167,7 @@ private:
     std::array<GridLabel, 4> macroHeadings_{};
     std::array<GridLabel, 4> clipHeadings_{};
     GridLabel keyNote_;
+    core::ColorRef keyNoteColor_ = 0xFFFFFF;
 };
 
 // "Ctrl + A" .. "Ctrl + 9", "Alt + A" .., "Ctrl + Alt + A" .., "F1" .. "F12", "Ctrl + F1" .., "Alt + F1" ...

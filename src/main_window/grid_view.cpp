@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kTwips = core::kTwipsPerPixel;
 constexpr core::ColorRef kNumberBack = 0xFFFFFF;
-constexpr core::ColorRef kNoteBack = 0xFFFFFF;
 constexpr core::ColorRef kLetterBack = 0x80FFFF;  // light yellow
 
 }  // namespace
@@ -146,7 +145,7 @@ void GridView::paintEvent(QPaintEvent* event) {
     }
     if (layout_.keyNote().visible) {
         const QRect r = pixelsOf(layout_.keyNote().place);
-        painter.fillRect(r, core::colorFromRef(kNoteBack));
+        painter.fillRect(r, core::colorFromRef(layout_.keyNoteColor()));
         painter.setPen(Qt::black);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         painter.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,

@@ -25,6 +25,8 @@ void InPlaceRebuild::RebuildWindows() {
     state_.DialogResult = core::dialog_result::kLoadingAtStartUp;
     run(steps_.LoadViews);
     window->FormLoad(window->caption());
+    // Made again, the window's controls work again (a font change held them).
+    window->setControlsEnabled(true);
     PrepareButtonSize(state_.Views.CurrentView);
     run(steps_.SizeButtons);
     run(steps_.FillTrayIconData);

@@ -1,0 +1,151 @@
+#include "app/main_menu_host.h"
+
+#include <QDebug>
+
+#include "app/stand_in_ports.h"
+#include "capture_paste/keyboard_hook.h"
+#include "core/look/dialog_steps.h"
+#include "core/look/look_environment.h"
+#include "core/ports/floating_column_port.h"
+#include "core/session/icons.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_rings.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/ring_sheet_clearing.h"
+#include "core/store/settings_store.h"
+#include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+#include "platform/file_system.h"
+
+namespace ovanta::app {
+
+void ProgramMainMenuHost::CloseTips() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+void ProgramMainMenuHost::SetBusyPointer(bool busy) {
+    p_.mainWindow.SetBusyPointer(busy);
+}
+
+void ProgramMainMenuHost::SaveSettings() {
+    const platform::FileError error =
+        core::SaveSettings(p_.files, p_.app.DataFolder, p_.app.ClipDataFolder, p_.app.Settings);
+    if (error != platform::FileError::None)
+        qWarning("The settings cannot be saved: %s", platform::fileErrorName(error));
+}
+
+void ProgramMainMenuHost::ShowFinger(main_window::FingerPointer finger, bool shown) {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    const auto which = finger == main_window::FingerPointer::Bookmark ? main_window::EditWindow::Finger::Bookmark
+                                                                      : main_window::EditWindow::Finger::LastUsed;
+    if (!shown || !window->gridLayout().laidOut()) {
+        window->HidePointer(which);
+        return;
+    }
+    // Beside the first sheet cell: centred on it, right edges aligned.
+    const core::TwipsBox cell = window->gridLayout().place({core::CellGrid::Sheet, 0});
+    const QSizeF size = window->PointerSize();
+    window->ShowPointerAt(which,
+                          QPointF(cell.Left + cell.Width - size.width(), cell.Top - (size.height() - cell.Height) / 2));
+}
+
+void ProgramMainMenuHost::RebuildForFont() {
+    p_.icons.setRebuilding(true);
+    p_.mainWindow.SetControlsEnabled(false);
+    p_.icons.Enable(core::IconsTimer::TimerRebuild);
+}
+
+void ProgramMainMenuHost::SetIdleClearing(bool on) {
+    if (on) {
+        p_.icons.Enable(core::IconsTimer::TimerClipClear);
+    } else {
+        p_.icons.Disable(core::IconsTimer::TimerClipClear);
+    }
+}
+
+void ProgramMainMenuHost::SetPicturesMenuFlash(bool on) {
+    p_.later.SetPicturesMenuFlash(on);
+}
+
+void ProgramMainMenuHost::ClearRingSheet(int sheet) {
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    const core::StoreFolders folders = core::StoreFolders::from(roots, core::sheetFoldersFor(roots, sheet));
+    const core::FileFault fault = core::ClearRingSheet(p_.files, folders, sheet, &p_.column);
+    if (!fault.ok()) qWarning("The sheet %d cannot be cleared", sheet);
+    // Empty, or where the files that could not go leave it.
+    if (p_.rings) p_.rings->FindRingPositions();
+}
+
+void ProgramMainMenuHost::BlankSheetCells() {
+    for (int cell = 0; cell < core::kSheetCellCount; ++cell) {
+        p_.mainWindow.SetCellCaption({core::CellGrid::Sheet, cell}, QString());
+        p_.mainWindow.SetCellBackColor({core::CellGrid::Sheet, cell}, core::kWhite);
+    }
+}
+
+void ProgramMainMenuHost::HideCloudNotice() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->HideCloudRefreshNotice();
+}
+
+core::WindowState ProgramMainMenuHost::PlannerWindowState() {
+    return p_.later.PlannerWindowState();
+}
+
+void ProgramMainMenuHost::EndCellMarks() {
+    p_.mainWindow.selection().RestoreMarkedCell();
+    p_.mainWindow.selection().RestoreHighlightedCells();
+}
+
+QString ProgramMainMenuHost::SheetFolder() {
+    const main_window::EditWindow* window = p_.mainWindow.window();
+    return window ? window->sheet().folders.SheetFolder : QString();
+}
+
+void ProgramMainMenuHost::ShowFontNameForm() {
+    p_.later.ShowFontNameForm();
+}
+
+void ProgramMainMenuHost::ShowFontsForm() {
+    p_.later.ShowFontsForm();
+}
+
+void ProgramMainMenuHost::ShowColorPicker() {
+    // Esc is taken from every program while the picker waits for it.
+    capture_paste::HookWaits& waits = p_.keyboard.waits();
+    waits.ColorPickerOpen = true;
+    core::ColorPickerWindow::Services services{.clipboard = p_.clipboard,
+                                               .globalKeys = &p_.globalKeys,
+                                               .saveFormat =
+                                                   [this](int format) {
+                                                       p_.app.Settings.Record.ColorCodeFormat = quint8(format);
+                                                       SaveSettings();
+                                                   },
+                                               .readPixel = {}};
+    const QRect opener = p_.mainWindow.Geometry();
+    core::ShowDialog<core::ColorPickerWindow>(
+        p_.look,
+        core::dialogOpenerMonitor(p_.look, core::TwipsBox{double(opener.x()), double(opener.y()),
+                                                          double(opener.width()), double(opener.height())}),
+        [&](const core::MonitorInfo&) {
+            p_.app.DialogResult = 0;
+            return std::make_unique<core::ColorPickerWindow>(p_.look, services, pickerMemory_,
+                                                             p_.app.Settings.Record.ColorCodeFormat);
+        },
+        [](core::ColorPickerWindow&) { return 0; });
+    waits.ColorPickerOpen = false;
+}
+
+void ProgramMainMenuHost::ShowScreenShotsForm() {
+    p_.later.ShowScreenShotsForm();
+}
+
+bool ProgramMainMenuHost::MarkerOpen() {
+    return p_.later.MarkerOpen();
+}
+
+void ProgramMainMenuHost::ShowMarkerForm() {
+    p_.later.ShowMarkerForm();
+}
+
+}  // namespace ovanta::app

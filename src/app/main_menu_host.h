@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "core/look/colour_chooser_widgets.h"
+#include "main_window/main_menu_commands.h"
+
+namespace ovanta::platform {
+class FileSystem;
+class GlobalKeys;
+class Clipboard;
+}  // namespace ovanta::platform
+
+namespace ovanta::core {
+struct AppState;
+class ClipRings;
+class FloatingColumnPort;
+class Icons;
+class LookEnvironment;
+}  // namespace ovanta::core
+
+namespace ovanta::capture_paste {
+class KeyboardHook;
+}
+
+namespace ovanta::main_window {
+class EditWindowPort;
+}
+
+namespace ovanta::app {
+
+class StandInMainMenuWindows;
+
+struct MainMenuHostParts {
+    core::AppState& app;
+    platform::FileSystem& files;
+    core::LookEnvironment& look;
+    platform::Clipboard& clipboard;
+    platform::GlobalKeys& globalKeys;
+    main_window::EditWindowPort& mainWindow;
+    core::Icons& icons;
+    capture_paste::KeyboardHook& keyboard;
+    core::FloatingColumnPort& column;
+    // Made with the store, once the program starts.
+    std::unique_ptr<core::ClipRings>& rings;
+    // The windows not built yet: the font dialogs, the screenshots and the screen marker.
+    StandInMainMenuWindows& later;
+};
+
+// What the View, Font and Tools commands ask of the program: the main window's pointer, fingers
+// and cells, the settings file, the rebuild and idle-clearing timers, the ring sheets' clearing,
+// and the colour picker; the windows still to come go to their stand-in.
+class ProgramMainMenuHost : public main_window::MainMenuHost, public main_window::MainMenuWindows {
+public:
+    explicit ProgramMainMenuHost(MainMenuHostParts parts) : p_(parts) {}
+
+    // MainMenuHost
+    void CloseTips() override;
+    void SetBusyPointer(bool busy) override;
+    void SaveSettings() override;
+    void ShowFinger(main_window::FingerPointer finger, bool shown) override;
+    void RebuildForFont() override;
+    void SetIdleClearing(bool on) override;
+    void SetPicturesMenuFlash(bool on) override;
+    void ClearRingSheet(int sheet) override;
+    void BlankSheetCells() override;
+    void HideCloudNotice() override;
+    core::WindowState PlannerWindowState() override;
+    void EndCellMarks() override;
+    QString SheetFolder() override;
+
+    // MainMenuWindows
+    void ShowFontNameForm() override;
+    void ShowFontsForm() override;
+    void ShowColorPicker() override;
+    void ShowScreenShotsForm() override;
+    bool MarkerOpen() override;
+    void ShowMarkerForm() override;
+
+private:
+    MainMenuHostParts p_;
+    core::ColorPickerMemory pickerMemory_;
+};
+
+}  // namespace ovanta::app

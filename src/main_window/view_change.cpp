@@ -1,0 +1,113 @@
+#include "main_window/view_change.h"
+
+#include "core/formats/monitors.h"
+#include "core/store/app_state.h"
+
+namespace ovanta::main_window {
+
+namespace {
+
+// DialogResult on entry when the caller has dealt with the key that asked for the switch.
+constexpr int kKeyAlreadyTaken = 1;
+
+}  // namespace
+
+ViewChange::ViewChange(core::AppState& state, ViewChangeHost& host) : state_(state), host_(host) {}
+
+void ViewChange::MenuViewChangeView(int view) {
+    const bool swallowKey = state_.DialogResult != kKeyAlreadyTaken;
+    if (!swallowKey) state_.DialogResult = 0;
+    core::SettingsRecord& settings = state_.Settings.Record;
+    PendingViewChange& pending = pending_;
+    if (view < 0 || view >= kViewCount || view == settings.CurrentView) return;
+    // The waits of a switch let keys through; a switch that is still going on keeps its view.
+    if (pending.Phase != 0) return;
+
+    host_.ClearMainMaximized();
+    host_.UnloadDummyMenu();
+    host_.CloseTips();
+    host_.ClearTypedJump();
+    // Written once, on leaving the macro-clips view.
+    if (host_.MacroViewShown()) host_.SaveMacroKeys();
+    host_.SetBusyPointer(true);
+    host_.SaveView();
+    if (state_.Views.ShowSlotNumbers) {
+        state_.Views.ShowSlotNumbers = false;
+        host_.HideSlotNumberLabels();
+    }
+
+    const int oldView = settings.CurrentView;
+    settings.CurrentView = quint8(view);
+    pending.Phase = 1;
+    host_.LoadViews(true);
+    pending.Phase = 0;
+
+    const core::ViewRecord& shown = state_.Views.CurrentView;
+    const core::MonitorTable& monitors = state_.Monitors;
+    const int monitor = monitors.MonitorIndexOfForm(
+        core::TwipsRect{double(shown.Left), double(shown.Top), double(shown.Width), double(shown.Height)});
+    if (monitors.entryOrFirst(monitor).Scale != monitors.entryOrFirst(state_.Views.MainMonitorIndex).Scale) {
+        // The windows must be made again for the other scale: the watcher finishes the switch.
+        host_.SetWatcherEnabled(false);
+        pending.MonitorIndex = state_.Views.MainMonitorIndex;
+        pending.Height = shown.Height;
+        pending.Width = shown.Width;
+        pending.Phase = 1;
+        host_.HideWindow();
+        host_.MoveWindow(QPoint(shown.Left, shown.Top));
+        pending.ViewNo = view;
+        settings.CurrentView = quint8(oldView);
+        state_.Views.MainMonitorIndex = monitor;
+        host_.SetBusyPointer(false);
+        host_.SetWatcherEnabled(true);
+        return;
+    }
+
+    host_.HideWindow();
+    host_.SetWindowGeometry(QRect(shown.Left, shown.Top, shown.Width, shown.Height));
+    host_.SizeButtons();
+    host_.SaveSettings();
+    host_.HidePasteLetters();
+    host_.HideCellButtons();
+    pending.Phase = 1;
+    host_.ShowCurrentView();
+    pending.Phase = 0;
+
+    if (swallowKey && state_.Views.CurrentView.Keyboard == 1) state_.SwallowKeyPress = true;
+    host_.FollowScroll();
+    host_.SetBusyPointer(false);
+    host_.SetWatcherEnabled(true);
+    host_.SetResizeTimerEnabled(true);
+    host_.ShowWindow();
+    if (view == kHotKeyView || view == kMacroView) flashNote();
+}
+
+void ViewChange::flashNote() {
+    host_.PauseMs(500);
+    host_.SetNoteColor(kNoteFlashRed);
+    host_.PauseMs(200);
+    host_.SetNoteColor(kNotePaleYellow);
+    host_.PauseMs(200);
+    host_.SetNoteColor(kNoteFlashRed);
+    host_.PauseMs(200);
+    host_.SetNoteColor(kNotePaleYellow);
+}
+
+bool ViewChange::FollowPendingViewChange() {
+    PendingViewChange& pending = pending_;
+    if (pending.Phase == 2) {
+        pending.Phase = 0;
+        host_.ResizeWindow(QSize(int(pending.Width), int(pending.Height)));
+        host_.ShowWindow();
+        return true;
+    }
+    if (pending.Phase != 1) return false;
+    state_.Views.MainMonitorIndex = pending.MonitorIndex;
+    state_.Settings.Record.CurrentView = quint8(pending.ViewNo);
+    host_.SaveSettings();
+    pending.Phase = 2;
+    host_.RebuildWindows();
+    return false;
+}
+
+}  // namespace ovanta::main_window
