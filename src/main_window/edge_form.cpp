@@ -82,7 +82,7 @@ bool EdgeFormActions::ButtonReleased(EdgeButton button) {
     return false;
 }
 
-EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeTabWindow& owner)
+EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       env_(env),
       owner_(owner),

@@ -75,12 +75,19 @@ private:
     platform::Clock& clock_;
 };
 
-class EdgeTabWindow;
+// What the tab's buttons report.
+class EdgeFormEvents {
+public:
+    virtual ~EdgeFormEvents() = default;
+    // A release, over the button or beside it.
+    virtual void ButtonReleased(EdgeButton button, bool inside) = 0;
+    virtual void ButtonHovered(EdgeButton button) = 0;
+};
 
 // The window itself: "G", "Clipboard", "T" in a row and "Pictures" below them.
 class EdgeForm : public QWidget {
 public:
-    EdgeForm(core::LookEnvironment& env, EdgeTabWindow& owner);
+    EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner);
 
     // Lays the tab out for its monitor, one row high or two with "Pictures".
     void layOutFor(const core::MonitorInfo& monitor, bool picturesButton);
@@ -101,13 +108,13 @@ protected:
 
 private:
     core::LookEnvironment& env_;
-    EdgeTabWindow& owner_;
+    EdgeFormEvents& owner_;
     core::FormLayout form_;
     std::array<QPushButton*, 4> buttons_{};
 };
 
 // The edge tab as the watcher sees it (EdgeTabPort): loads, places, shows and unloads EdgeForm.
-class EdgeTabWindow : public core::EdgeTabPort {
+class EdgeTabWindow : public core::EdgeTabPort, private EdgeFormEvents {
 public:
     EdgeTabWindow(core::LookEnvironment& env, core::AppState& state, core::MainWindowFramePort& mainWindow,
                   core::PictureBrowserPort& browsers, EdgeFormHost& host, platform::Clock& clock,
@@ -122,13 +129,11 @@ public:
 
     EdgeForm* form() const { return form_.data(); }
 
-    // The window's events.
-    void ButtonReleased(EdgeButton button, bool inside);
-    void ButtonHovered(EdgeButton button);
-
     static constexpr int kPointerDelayMs = 200;
 
 private:
+    void ButtonReleased(EdgeButton button, bool inside) override;
+    void ButtonHovered(EdgeButton button) override;
     EdgeForm& load();
     void moveIntoTab();
     double twipsX() const;
