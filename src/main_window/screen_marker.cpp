@@ -431,7 +431,9 @@ void ScreenMarker::applySize() {
 void ScreenMarker::ShowMarkerForm() {
     UnloadMarkerForm();
     const core::SettingsRecord& settings = state_.Settings.Record;
-    size_ = {std::clamp<int>(settings.MarkerWidth, kMarkerMinWidth, kMarkerMaxWidth),
+    // The settings loader has repaired the stored size; the range is kept here all the same, as
+    // the size becomes the window's.
+    size_ = {std::clamp<int>(settings.MarkerWidth, kMarkerStoredMinWidth, kMarkerMaxWidth),
              std::clamp<int>(settings.MarkerHeight, kMarkerMinHeight, kMarkerMaxHeight)};
     form_ = new MarkerForm(*this);
     if (const quint32 color = markerColor(settings.MarkerColor)) form_->setBarColor(color);

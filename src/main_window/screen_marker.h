@@ -44,6 +44,8 @@ enum class MarkerResize { Longer, Shorter, Thicker, Thinner };
 inline constexpr int kMarkerMinWidth = 1000;
 inline constexpr int kMarkerMaxWidth = 20000;
 inline constexpr int kMarkerMinHeight = 30;
+// The shortest length a stored setting may give.
+inline constexpr int kMarkerStoredMinWidth = 500;
 inline constexpr int kMarkerMaxHeight = 800;
 
 // One step of a resize, `twips` long, kept within the limits.

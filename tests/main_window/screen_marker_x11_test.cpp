@@ -1,9 +1,10 @@
 // The screen marker and the screen-edge tab under X with a window manager: the marker laid
 // across the receiver window follows it when xdotool moves it and hides while it is minimised;
-// the tab shown at the left edge draws the pointer into itself.
+// the pointer pushed against the left edge shows the tab, which then draws the pointer into itself.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 #include "doubles/fake_text_measure.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_picture_browser_port.h"
+#include "capture_paste/screen_edge.h"
 #include "main_window/edge_form.h"
 #include "main_window/screen_marker.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_key_injector.h"
+#include "platform/linux/linux_pointer_edges.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
 
@@ -98,18 +101,41 @@ TEST_F(ScreenWindowsX11, TheMarkerFollowsItsWindowAndHidesWhileItIsMinimised) {
     marker.UnloadMarkerForm();
 }
 
-TEST_F(ScreenWindowsX11, TheTabAtTheLeftEdgeDrawsThePointerIntoItself) {
+// The watcher's relay: the tab tells the watcher it went.
+class WatcherRelay : public QuietEdgeHost {
+public:
+    capture_paste::EdgeWatcher* watcher = nullptr;
+    void EdgeFormUnloaded() override {
+        if (watcher) watcher->EdgeFormUnloaded();
+    }
+};
+
+TEST_F(ScreenWindowsX11, ThePointerAtTheLeftEdgeShowsTheTabAndIsDrawnIntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    state.Monitors.RebuildMonitorTable({{1, screen, true, 1.0}});
+    state.Monitors.SetupDpiScaling();
+    state.Monitors.LoadMonitorScales({});
+    state.Settings.Record.EdgeLeft = 1;
+    state.Settings.Record.EdgeButtonDelay = 0;
     testing::RecordingMainWindowPort mainWindow;
     testing::RecordingPictureBrowserPort browsers;
-    QuietEdgeHost host;
+    WatcherRelay host;
     platform::LinuxKeyInjector keys;
+    platform::LinuxPointerEdges pointerEdges;
     EdgeTabWindow tab{look, state, mainWindow, browsers, host, clock, keys, windows};
+    capture_paste::EdgeWatcher watcher{state, mainWindow, tab, windows, clock, pointerEdges};
+    watcher.folderBrowserOpen = [] { return false; };
+    host.watcher = &watcher;
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "400", "300"}));
+    watcher.setWatching(true);
+
     ASSERT_TRUE(xdotool({"mousemove", "--sync", "0", "300"}));
-    const QSize size = tab.EdgeFormSize(false);
-    tab.ShowEdgeForm({0, 300 * 15 - size.height() / 2}, core::EdgeSide::Left, false, true);
+    ASSERT_TRUE(waitUntil([&] { return tab.form() && tab.form()->isVisible(); }, 5000)) << "no tab at the edge";
+    EXPECT_EQ(tab.form()->x(), 0);
     ASSERT_TRUE(waitUntil([&] { return windows.cursorPosition().x() > 0; }, 3000));
     EXPECT_TRUE(tab.form()->frameGeometry().contains(windows.cursorPosition()));
     EXPECT_EQ(windows.cursorPosition(), QPoint(tab.form()->width() / 2, 300));
+    watcher.setWatching(false);
     tab.UnloadEdgeForm();
 }
 
