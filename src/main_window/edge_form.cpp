@@ -85,7 +85,7 @@ bool EdgeFormActions::ButtonReleased(EdgeButton button) {
 EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       env_(env),
-      owner_(owner),
+      owner_(&owner),
       form_(QStringLiteral("EdgeForm"), kWidth, 2 * kRow) {
     setObjectName(QStringLiteral("EdgeForm"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -124,6 +124,7 @@ void EdgeForm::setOptionButtons(bool enabled) {
 }
 
 bool EdgeForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!owner_) return QWidget::eventFilter(watched, event);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         if (watched != buttons_[i]) continue;
         const auto which = EdgeButton(i);
@@ -131,11 +132,11 @@ bool EdgeForm::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             // The button's own click is not used: the release decides, inside or not.
             buttons_[i]->setDown(false);
-            owner_.ButtonReleased(which, buttons_[i]->rect().contains(mouse->position().toPoint()));
+            owner_->ButtonReleased(which, buttons_[i]->rect().contains(mouse->position().toPoint()));
             return true;
         }
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            owner_.ButtonHovered(which);
+            owner_->ButtonHovered(which);
             return false;
         }
         return false;
@@ -205,6 +206,7 @@ void EdgeTabWindow::UnloadEdgeForm() {
     if (!form_) return;
     EdgeForm* form = form_.data();
     form_.clear();
+    form->detach();
     form->hide();
     // A button's own event may be running: the window goes once it has returned.
     form->deleteLater();

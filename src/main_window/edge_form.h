@@ -92,6 +92,8 @@ public:
     // Lays the tab out for its monitor, one row high or two with "Pictures".
     void layOutFor(const core::MonitorInfo& monitor, bool picturesButton);
     void setOptionButtons(bool enabled);
+    // Unloaded: the window reports nothing more while its deletion waits.
+    void detach() { owner_ = nullptr; }
 
     QPushButton* button(EdgeButton button) const { return buttons_[std::size_t(button)]; }
     // Left, Right or empty (top and bottom), as the watcher showed it.
@@ -108,7 +110,7 @@ protected:
 
 private:
     core::LookEnvironment& env_;
-    EdgeFormEvents& owner_;
+    EdgeFormEvents* owner_;
     core::FormLayout form_;
     std::array<QPushButton*, 4> buttons_{};
 };

@@ -203,7 +203,7 @@ MarkerMenuPlace placeMarkerMenu(QPoint pointerPixels, QSize menuTwips, int marke
 // MarkerForm.
 
 MarkerForm::MarkerForm(ScreenMarker& owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(owner) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(&owner) {
     setObjectName(QStringLiteral("MarkerForm"));
     setWindowTitle(QStringLiteral("Marker"));
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -249,32 +249,36 @@ void MarkerForm::paintEvent(QPaintEvent*) {
 }
 
 void MarkerForm::mousePressEvent(QMouseEvent* event) {
+    if (!owner_) return;
     dragStart_ = event->globalPosition().toPoint();
-    owner_.DragStarted(blockVisible_ && blockRect().contains(event->position().toPoint()));
+    owner_->DragStarted(blockVisible_ && blockRect().contains(event->position().toPoint()));
 }
 
 void MarkerForm::mouseMoveEvent(QMouseEvent* event) {
+    if (!owner_) return;
     if (event->buttons() & Qt::LeftButton) {
         const QPoint now = event->globalPosition().toPoint();
-        owner_.DragMoved(now - dragStart_);
+        owner_->DragMoved(now - dragStart_);
         dragStart_ = now;
         return;
     }
-    if (blockVisible_ && blockRect().contains(event->position().toPoint())) owner_.BlockHovered();
+    if (blockVisible_ && blockRect().contains(event->position().toPoint())) owner_->BlockHovered();
 }
 
 void MarkerForm::mouseReleaseEvent(QMouseEvent* event) {
-    owner_.DragEnded(event->button() == Qt::RightButton);
+    if (!owner_) return;
+    owner_->DragEnded(event->button() == Qt::RightButton);
 }
 
 void MarkerForm::keyPressEvent(QKeyEvent* event) {
+    if (!owner_) return;
     const Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     switch (event->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:
         case Qt::Key_Down:
-            owner_.KeyStep(event->key(), (event->modifiers() & held) != 0);
+            owner_->KeyStep(event->key(), (event->modifiers() & held) != 0);
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -282,8 +286,9 @@ void MarkerForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void MarkerForm::keyReleaseEvent(QKeyEvent* event) {
+    if (!owner_) return;
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
-        owner_.UnloadMarkerForm();
+        owner_->UnloadMarkerForm();
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -300,7 +305,7 @@ const std::array<QString, MenuMarker::kItemCount>& MenuMarker::captions() {
 }
 
 MenuMarker::MenuMarker(core::LookEnvironment& env, ScreenMarker& owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(owner) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(&owner) {
     setObjectName(QStringLiteral("MenuMarker"));
     setWindowTitle(QStringLiteral("MenuMarker"));
     setAutoFillBackground(true);
@@ -332,6 +337,7 @@ void MenuMarker::highlight(int lit) {
 }
 
 bool MenuMarker::eventFilter(QObject* watched, QEvent* event) {
+    if (!owner_) return QWidget::eventFilter(watched, event);
     for (int i = 0; i < kItemCount; ++i) {
         if (watched != items_[std::size_t(i)]) continue;
         switch (event->type()) {
@@ -340,10 +346,10 @@ bool MenuMarker::eventFilter(QObject* watched, QEvent* event) {
                 highlight(i);
                 return false;
             case QEvent::MouseButtonPress:
-                owner_.MenuItemPressed(i);
+                owner_->MenuItemPressed(i);
                 return true;
             case QEvent::MouseButtonRelease:
-                owner_.MenuItemReleased(i);
+                owner_->MenuItemReleased(i);
                 return true;
             default:
                 return false;
@@ -353,8 +359,8 @@ bool MenuMarker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MenuMarker::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        owner_.UnloadMenu();
+    if (owner_ && event->key() == Qt::Key_Escape) {
+        owner_->UnloadMenu();
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -455,6 +461,7 @@ void ScreenMarker::UnloadMarkerForm() {
     if (!form_) return;
     MarkerForm* form = form_.data();
     form_.clear();
+    form->detach();
     form->hide();
     // A key or mouse event of the window may be running.
     form->deleteLater();
@@ -566,6 +573,7 @@ void ScreenMarker::UnloadMenu() {
     if (!menu_) return;
     MenuMarker* menu = menu_.data();
     menu_.clear();
+    menu->detach();
     menu->hide();
     menu->deleteLater();
     host_.SaveSettings();

@@ -116,6 +116,8 @@ class ScreenMarker;
 class MarkerForm : public QWidget {
 public:
     explicit MarkerForm(ScreenMarker& owner);
+    // Unloaded: the window reports nothing more while its deletion waits.
+    void detach() { owner_ = nullptr; }
 
     void setBarColor(quint32 rgb);
     void setMarkerSize(MarkerSize size);  // pixels from twips by the owner
@@ -138,7 +140,7 @@ protected:
 private:
     void reshape();
 
-    ScreenMarker& owner_;
+    ScreenMarker* owner_;
     quint32 color_ = 0x0000FF;
     int barHeight_ = 7;
     bool blockVisible_ = false;
@@ -149,6 +151,7 @@ private:
 class MenuMarker : public QWidget {
 public:
     MenuMarker(core::LookEnvironment& env, ScreenMarker& owner);
+    void detach() { owner_ = nullptr; }
 
     static constexpr int kItemCount = 8;
     static const std::array<QString, kItemCount>& captions();
@@ -161,7 +164,7 @@ protected:
 private:
     void highlight(int i);
 
-    ScreenMarker& owner_;
+    ScreenMarker* owner_;
     std::array<QLabel*, kItemCount> items_{};
 };
 

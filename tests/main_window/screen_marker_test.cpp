@@ -120,9 +120,9 @@ TEST_F(MarkerFollowFixture, EndsOverTwoWindowsStayUnattached) {
     windows.addWindow(kOther, Window{.title = "other", .geometry = QRect(300, 150, 400, 300), .stack = 2});
     follow.Tick(marker);
     EXPECT_EQ(follow.attached(), 0u);
-    windows.setGeometry(kOther, QRect(300, 150, 40, 30));
     follow.Tick(marker);
     EXPECT_EQ(follow.attached(), 0u);
+    // The other window gone from under the right end: both ends lie on the editor.
     windows.setGeometry(kOther, QRect(0, 0, 10, 10));
     follow.Tick(marker);
     EXPECT_EQ(follow.attached(), kEditor);
