@@ -126,10 +126,11 @@ TEST_F(ScreenWindowsX11, ThePointerAtTheLeftEdgeShowsTheTabAndIsDrawnIntoIt) {
     capture_paste::EdgeWatcher watcher{state, mainWindow, tab, windows, clock, pointerEdges};
     watcher.folderBrowserOpen = [] { return false; };
     host.watcher = &watcher;
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", "400", "300"}));
+    // Moved as a mouse moves it (XTest motion, which the watcher sees), not warped.
+    ASSERT_TRUE(keys.moveMouse(QPoint(400, 300)));
     watcher.setWatching(true);
-
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", "0", "300"}));
+    testing::pause(100);
+    ASSERT_TRUE(keys.moveMouse(QPoint(0, 300)));
     ASSERT_TRUE(waitUntil([&] { return tab.form() && tab.form()->isVisible(); }, 5000)) << "no tab at the edge";
     EXPECT_EQ(tab.form()->x(), 0);
     ASSERT_TRUE(waitUntil([&] { return windows.cursorPosition().x() > 0; }, 3000));
