@@ -49,7 +49,8 @@ std::optional<QPoint> pointerIntoTab(QPoint pointer, core::EdgeSide side, int ta
 }
 
 EdgeFormActions::EdgeFormActions(core::AppState& state, core::MainWindowFramePort& mainWindow,
-                                 core::PictureBrowserPort& browsers, EdgeFormHost& host, platform::Clock& clock)
+                                 core::PictureBrowserPort& browsers, EdgeFormHost& host,
+                                 platform::Clock& clock)
     : state_(state), mainWindow_(mainWindow), browsers_(browsers), host_(host), clock_(clock) {}
 
 void EdgeFormActions::showMainWindow() {
@@ -83,7 +84,8 @@ bool EdgeFormActions::ButtonReleased(EdgeButton button) {
 }
 
 EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       env_(env),
       owner_(&owner),
       form_(QStringLiteral("EdgeForm"), kWidth, 2 * kRow) {
@@ -92,10 +94,9 @@ EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner)
     setWindowTitle(QStringLiteral("EdgeForm"));
     const std::array<QString, 4> captions = {QStringLiteral("Clipboard"), QStringLiteral("Pictures"),
                                              QStringLiteral("G"), QStringLiteral("T")};
-    const std::array<core::TwipsBox, 4> places = {core::TwipsBox{kSmall, 0, kWide, kRow},
-                                                  core::TwipsBox{0, kRow, kWidth, kRow},
-                                                  core::TwipsBox{0, 0, kSmall, kRow},
-                                                  core::TwipsBox{kSmall + kWide, 0, kSmall, kRow}};
+    const std::array<core::TwipsBox, 4> places = {
+        core::TwipsBox{kSmall, 0, kWide, kRow}, core::TwipsBox{0, kRow, kWidth, kRow},
+        core::TwipsBox{0, 0, kSmall, kRow}, core::TwipsBox{kSmall + kWide, 0, kSmall, kRow}};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(QString::fromLatin1(kButtonNames[i]));

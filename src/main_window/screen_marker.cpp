@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/formats/display_scale.h"
 #include "core/formats/monitors.h"
 #include "core/formats/shared_codes.h"
-#include "core/formats/display_scale.h"
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "platform/clock.h"
@@ -181,8 +181,8 @@ void MarkerFollow::Tick(MarkerSurface& marker) {
     marker.SetBlockVisible(inside);
 }
 
-MarkerMenuPlace placeMarkerMenu(QPoint pointerPixels, QSize menuTwips, int markerHeightTwips, QRect monitorTwips,
-                                double twipsX, double twipsY) {
+MarkerMenuPlace placeMarkerMenu(QPoint pointerPixels, QSize menuTwips, int markerHeightTwips,
+                                QRect monitorTwips, double twipsX, double twipsY) {
     const int pointerX = int(std::lround(pointerPixels.x() * twipsX));
     const int pointerY = int(std::lround(pointerPixels.y() * twipsY));
     MarkerMenuPlace place;
@@ -298,8 +298,8 @@ void MarkerForm::keyReleaseEvent(QKeyEvent* event) {
 
 const std::array<QString, MenuMarker::kItemCount>& MenuMarker::captions() {
     static const std::array<QString, kItemCount> items = {
-        QStringLiteral("    Red"),     QStringLiteral("    Blue"),    QStringLiteral("    Green"),
-        QStringLiteral("    Longer"),  QStringLiteral("    Shorter"), QStringLiteral("    Thicker"),
+        QStringLiteral("    Red"),     QStringLiteral("    Blue"),       QStringLiteral("    Green"),
+        QStringLiteral("    Longer"),  QStringLiteral("    Shorter"),    QStringLiteral("    Thicker"),
         QStringLiteral("    Thinner"), QStringLiteral("    Hide Marker")};
     return items;
 }
@@ -431,7 +431,8 @@ bool ScreenMarker::MarkerOpen() {
 
 void ScreenMarker::applySize() {
     if (!form_) return;
-    form_->setMarkerSize({int(std::lround(size_.width / twipsX())), int(std::lround(size_.height / twipsY()))});
+    form_->setMarkerSize(
+        {int(std::lround(size_.width / twipsX())), int(std::lround(size_.height / twipsY()))});
 }
 
 void ScreenMarker::ShowMarkerForm() {
@@ -490,7 +491,8 @@ void ScreenMarker::DragEnded(bool rightButton) {
     menu_ = new MenuMarker(env_, *this);
     const int monitorIndex = env_.monitorIndexOfPoint(QPointF(form_->x() * twipsX(), form_->y() * twipsY()));
     const core::MonitorInfo monitor = env_.monitor(monitorIndex);
-    const QSize menuTwips(int(std::lround(menu_->width() * twipsX())), int(std::lround(menu_->height() * twipsY())));
+    const QSize menuTwips(int(std::lround(menu_->width() * twipsX())),
+                          int(std::lround(menu_->height() * twipsY())));
     const MarkerMenuPlace place =
         placeMarkerMenu(windows_.cursorPosition(), menuTwips, int(std::lround(form_->height() * twipsY())),
                         QRect(monitor.Left, monitor.Top, monitor.Width, monitor.Height), twipsX(), twipsY());
@@ -529,7 +531,8 @@ void ScreenMarker::BlockHovered() {
     ask.TabIndex = kBlockTipSource;
     ask.Top = 0;
     ask.Text = QStringLiteral(" Drag to move marker \r\n   Right click for options ");
-    ask.Rect = {form_->x() * twipsX(), form_->y() * twipsY(), block.width() * twipsX(), block.height() * twipsY()};
+    ask.Rect = {form_->x() * twipsX(), form_->y() * twipsY(), block.width() * twipsX(),
+                block.height() * twipsY()};
     ask.AltColor = 0;
     host_.RequestTip(ask);
 }

@@ -98,8 +98,8 @@ struct MarkerMenuPlace {
     QPoint menuTopLeft;
     QPoint pointerTarget;
 };
-MarkerMenuPlace placeMarkerMenu(QPoint pointerPixels, QSize menuTwips, int markerHeightTwips, QRect monitorTwips,
-                                double twipsX, double twipsY);
+MarkerMenuPlace placeMarkerMenu(QPoint pointerPixels, QSize menuTwips, int markerHeightTwips,
+                                QRect monitorTwips, double twipsX, double twipsY);
 
 // What the marker asks of the program: the settings written, the tips.
 class MarkerHost {

@@ -105,8 +105,8 @@ TEST_F(EdgeFormFixture, EachButtonActsAndTheTabGoes) {
         std::vector<std::string> mainWindowCalls;
         int browserShows;
     };
-    const std::vector<std::string> shown = {call("SetVisible", true), call("SetState", core::WindowState::Normal),
-                                            call("Activate")};
+    const std::vector<std::string> shown = {call("SetVisible", true),
+                                            call("SetState", core::WindowState::Normal), call("Activate")};
     const std::vector<Case> cases = {
         {EdgeButton::Clipboard, 0, shown, 0},
         {EdgeButton::Pictures, 0, {}, 1},
@@ -185,8 +185,8 @@ TEST_F(EdgeFormFixture, ThePointerGoesIntoATabAtALeftOrRightEdge200MsAfterItShow
 TEST_F(EdgeFormFixture, TheSmallButtonsTellWhereTheyLead) {
     tab.ShowEdgeForm({0, 0}, EdgeSide::Top, false, true);
     QPushButton* t = tab.form()->button(EdgeButton::View);
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), t->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), t->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(t, &move);
     ASSERT_EQ(host.tips.size(), 1u);
     EXPECT_EQ(host.tips.back().Text, "Go straight to Options(Display) ");

@@ -94,7 +94,8 @@ struct MarkerFollowFixture : ::testing::Test {
 
     MarkerFollowFixture() {
         // An editor at (100, 100) 400 x 300 pixels; the marker 200 pixels long across it.
-        windows.addWindow(kEditor, Window{.title = "editor", .geometry = QRect(100, 100, 400, 300), .stack = 1});
+        windows.addWindow(kEditor,
+                          Window{.title = "editor", .geometry = QRect(100, 100, 400, 300), .stack = 1});
         marker.rect = QRect(200 * 15, 200 * 15, 200 * 15, 25 * 15);
         windows.setForeground(kEditor);
         follow.Reset(marker.rect.topLeft());
@@ -145,8 +146,9 @@ TEST_F(MarkerFollowFixture, HiddenWhileMinimisedAndShownAgainWithTheWindowInFron
 
 TEST_F(MarkerFollowFixture, AnOwnedWindowsMinimisedOwnerHidesTheMarker) {
     windows.addWindow(kOther, Window{.title = "owner", .geometry = QRect(0, 0, 50, 50)});
-    windows.addWindow(kEditor, Window{.title = "dialog", .parent = kOther, .geometry = QRect(100, 100, 400, 300),
-                                      .stack = 1});
+    windows.addWindow(
+        kEditor,
+        Window{.title = "dialog", .parent = kOther, .geometry = QRect(100, 100, 400, 300), .stack = 1});
     follow.Tick(marker);
     ASSERT_EQ(follow.attached(), kEditor);
     windows.minimizeWindow(kOther);

@@ -10,6 +10,7 @@
 
 #include "support/qt_printers.h"
 
+#include "capture_paste/screen_edge.h"
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
@@ -19,7 +20,6 @@
 #include "doubles/fake_text_measure.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_picture_browser_port.h"
-#include "capture_paste/screen_edge.h"
 #include "main_window/edge_form.h"
 #include "main_window/screen_marker.h"
 #include "platform/linux/linux_clock.h"
@@ -131,7 +131,8 @@ TEST_F(ScreenWindowsX11, ThePointerAtTheLeftEdgeShowsTheTabAndIsDrawnIntoIt) {
     watcher.setWatching(true);
     testing::pause(100);
     ASSERT_TRUE(keys.moveMouse(QPoint(0, 300)));
-    ASSERT_TRUE(waitUntil([&] { return tab.form() && tab.form()->isVisible(); }, 5000)) << "no tab at the edge";
+    ASSERT_TRUE(waitUntil([&] { return tab.form() && tab.form()->isVisible(); }, 5000))
+        << "no tab at the edge";
     EXPECT_EQ(tab.form()->x(), 0);
     ASSERT_TRUE(waitUntil([&] { return windows.cursorPosition().x() > 0; }, 3000));
     EXPECT_TRUE(tab.form()->frameGeometry().contains(windows.cursorPosition()));

@@ -54,8 +54,9 @@ void settle(int ms) {
 
 bool grabArea(const QRect& area, const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
-    const bool saved =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    const bool saved = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                           .save(path);
     std::printf("%s\n", qPrintable(path));
     return saved;
 }
@@ -103,8 +104,9 @@ int main(int argc, char* argv[]) {
     {
         QPlainTextEdit target;
         target.setWindowTitle(QStringLiteral("Notes"));
-        target.setPlainText(QStringLiteral("Invoice 2291: paid\nInvoice 2292: open\nInvoice 2293: open\n"
-                                           "Invoice 2294: paid\nInvoice 2295: open"));
+        target.setPlainText(
+            QStringLiteral("Invoice 2291: paid\nInvoice 2292: open\nInvoice 2293: open\n"
+                           "Invoice 2294: paid\nInvoice 2295: open"));
         target.setGeometry(120, 120, 420, 200);
         target.show();
         settle(500);
@@ -115,7 +117,8 @@ int main(int argc, char* argv[]) {
         state.Settings.Record.MarkerHeight = 45;
         marker.ShowMarkerForm();
         settle(700);
-        ok = grabArea(target.frameGeometry().adjusted(-10, -10, 10, 10), folder, QStringLiteral("screen_marker.png")) &&
+        ok = grabArea(target.frameGeometry().adjusted(-10, -10, 10, 10), folder,
+                      QStringLiteral("screen_marker.png")) &&
              ok;
         marker.UnloadMarkerForm();
     }
