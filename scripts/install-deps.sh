@@ -10,7 +10,7 @@ packages=(
   libgif-dev libjpeg-dev libhunspell-dev hunspell-en-us libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb openbox xclip xdotool x11-utils wmctrl desktop-file-utils
+  xvfb openbox xclip xdotool x11-utils wmctrl desktop-file-utils trayer
 )
 
 missing=()

@@ -33,11 +33,13 @@
 #include "app/program_keyboard.h"
 #include "app/program_menus.h"
 #include "app/program_logon.h"
+#include "app/program_screen_windows.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
+#include "platform/virtual_keys.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/copy_into_session.h"
@@ -383,12 +385,20 @@ struct Program::Graph {
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
+    // The screen-edge tab that the edge watcher shows, and the screen marker.
+    MainWindowTips screenTips{mainWindow};
+    ProgramEdgeFormHost edgeHost{gathering, sounds, screenTips, edges};
+    main_window::EdgeTabWindow edgeTab{look,          app, mainWindow, pictureBrowser, edgeHost, services.clock,
+                                       services.keyInjector, services.windows};
+    ProgramMarkerHost markerHost{dataFiles, app, screenTips};
+    main_window::ScreenMarker screenMarker{look, app, services.windows, services.keyInjector, services.clock,
+                                           markerHost};
     core::Icons icons{services, app, app.Settings,
                       core::IconsPorts{.mainWindow = mainWindow,
                                        .floatingColumn = mainWindowStandIn,
                                        .preview = preview,
-                                       .edgeTab = mainWindowStandIn,
-                                       .screenMarker = mainWindowStandIn,
+                                       .edgeTab = edgeTab,
+                                       .screenMarker = screenMarker,
                                        .rebuild = rebuild,
                                        .yearPlanner = &yearPlanner,
                                        .script = &script,
@@ -405,7 +415,7 @@ struct Program::Graph {
                             core::ShutdownPorts{.mainWindow = mainWindow,
                                                 .floatingColumn = mainWindowStandIn,
                                                 .preview = preview,
-                                                .screenMarker = mainWindowStandIn,
+                                                .screenMarker = screenMarker,
                                                 .yearPlanner = &yearPlanner,
                                                 .script = &script,
                                                 .pictureBrowser = &pictureBrowser,
@@ -928,6 +938,9 @@ void Program::Graph::wireTimersAndTray() {
         showTrayMenu(at, items);
     };
     handlers.ViewNames = [this] { return viewNames.mid(0, 8); };
+    handlers.ClearJumpBox = [this] {
+        if (main_window::EditWindow* window = mainWindow.window()) window->keys().MarkerJump(platform::vk::Backspace);
+    };
     collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
     collaborators.add(
         QStringLiteral("TrayCommandTargets"), trayTargets,
@@ -980,6 +993,7 @@ void Program::Graph::wireShutdown() {
     steps.UnloadTaskbarWindow = [] {};
     steps.UnloadTips = [this] { unloadTips(); };
     steps.UnloadGatherWindow = [this] { gathering.UnloadGatherWindow(); };
+    steps.PickedClipFile = &picked.PickedClipFile;
     collaborators.add(QStringLiteral("ShutdownRoad"), road);
     collaborators.add(QStringLiteral("ShutdownPorts"), road.ports());
     collaborators.add(QStringLiteral("ShutdownServices"), road.services());
@@ -1064,7 +1078,7 @@ void Program::Graph::startKeyboardWatcher() {
     toggleCalls.resetWindowPlacement = [this](int mode) { windowView.ResetWindowPlacement(mode); };
     collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
 
-    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, mainWindowStandIn, services.windows,
+    edges = std::make_unique<capture_paste::EdgeWatcher>(app, mainWindow, edgeTab, services.windows,
                                                          services.clock, services.pointerEdges);
     edges->folderBrowserOpen = [this] { return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2); };
     collaborators.add(QStringLiteral("EdgeWatcher"), *edges);

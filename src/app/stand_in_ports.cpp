@@ -58,28 +58,6 @@ void StandInMainWindow::SetFloatingColumnRedrawFrozen(bool) {
     StandIn("the main window: SetFloatingColumnRedrawFrozen");
 }
 
-QSize StandInMainWindow::EdgeFormSize(bool) {
-    StandIn("the main window: EdgeFormSize");
-    return {};
-}
-
-void StandInMainWindow::ShowEdgeForm(const QPoint&, core::EdgeSide, bool, bool) {
-    StandIn("the main window: ShowEdgeForm");
-}
-
-QRect StandInMainWindow::EdgeFormRect() {
-    StandIn("the main window: EdgeFormRect");
-    return {};
-}
-
-void StandInMainWindow::UnloadEdgeForm() {
-    StandIn("the main window: UnloadEdgeForm");
-}
-
-void StandInMainWindow::UnloadMarkerForm() {
-    StandIn("the main window: UnloadMarkerForm");
-}
-
 void StandInMainWindow::MenuCopyCopyWhat(int) {
     StandIn("the main window: MenuCopyCopyWhat");
 }

@@ -197,14 +197,10 @@ public:
 };
 
 // What the program has of the main window's companions and of the main window's work still to
-// come: the floating column, the screen-edge tab, the screen marker, the menus the preview
-// asks about, the menu commands and the
+// come: the floating column, the menus the preview asks about, the menu commands and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
-class StandInMainWindow : public core::FloatingColumnPort,
-                          public core::EdgeTabPort,
-                          public core::ScreenMarkerPort,
-                          public core::MenuCommandsPort {
+class StandInMainWindow : public core::FloatingColumnPort, public core::MenuCommandsPort {
 public:
     // What the preview asks of the menus.
     bool MenuOpen();
@@ -217,14 +213,6 @@ public:
     void ActivateFloatingColumn() override;
     bool IsFloatingColumnActive() override;
     void SetFloatingColumnRedrawFrozen(bool frozen) override;
-
-    QSize EdgeFormSize(bool picturesButton) override;
-    void ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
-                      bool optionButtons) override;
-    QRect EdgeFormRect() override;
-    void UnloadEdgeForm() override;
-
-    void UnloadMarkerForm() override;
 
     void MenuCopyCopyWhat(int mode) override;
     void MenuViewChangeView(int view) override;

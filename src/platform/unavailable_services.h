@@ -68,6 +68,8 @@ public:
     bool windowExists(WindowId) override { return false; }
     QRect windowGeometry(WindowId) override { return {}; }
     bool windowAllowsMinimize(WindowId) override { return false; }
+    bool isWindowMinimized(WindowId) override { return false; }
+    WindowId topLevelWindowAt(const QPoint&) override { return 0; }
     QPoint cursorPosition() override { return {}; }
     bool isOwnWindow(WindowId) override { return false; }
     bool isDesktopWindow(WindowId) override { return false; }

@@ -39,6 +39,11 @@ public:
     // Whether the window manager lets the window be minimised (without that word from it:
     // any normal window).
     virtual bool windowAllowsMinimize(WindowId window) = 0;
+    // Minimised: iconic, or hidden by the window manager.
+    virtual bool isWindowMinimized(WindowId window) = 0;
+    // The uppermost top-level window of another program under a screen point (pixels); the
+    // program's own windows are looked through. 0 where there is none or it cannot be told.
+    virtual WindowId topLevelWindowAt(const QPoint& screenPos) = 0;
 
     // The mouse pointer in screen pixels.
     virtual QPoint cursorPosition() = 0;

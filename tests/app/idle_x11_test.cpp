@@ -11,6 +11,7 @@
 #include "core/store/settings_store.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
+#include "support/desktop_programs.h"
 #include "support/program_fixture.h"
 #include "support/x11_receiver_process.h"
 
@@ -93,13 +94,17 @@ TEST_F(OvantaIdle, WithTheTopEdgeOnThePointerThereBringsTheTab) {
     platform::LinuxKeyInjector mouse;
     ASSERT_TRUE(mouse.moveMouse(QPoint(300, 200)));
     ASSERT_NO_FATAL_FAILURE(startWithEditor());
-    // The tab's window is still to come: its stand-in says when it is asked for.
-    const QByteArray shown = "ShowEdgeForm";
+    // The tab's window, found on the screen by its name.
+    const auto tabShown = [] {
+        return !ovanta::testing::xdotoolOutput({"search", "--onlyvisible", "--name", "^EdgeForm$"})
+                    .trimmed()
+                    .isEmpty();
+    };
     ASSERT_TRUE(mouse.moveMouse(QPoint(320, 220)));
     pause(500);
-    EXPECT_FALSE(said().contains(shown)) << said().constData();
+    EXPECT_FALSE(tabShown()) << said().constData();
     ASSERT_TRUE(mouse.moveMouse(QPoint(300, 0)));
-    EXPECT_TRUE(waitUntil([&] { return said().contains(shown); }, kTwoTicksMs)) << said().constData();
+    EXPECT_TRUE(waitUntil(tabShown, kTwoTicksMs)) << said().constData();
 }
 
 }  // namespace

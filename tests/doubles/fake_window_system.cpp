@@ -114,4 +114,26 @@ bool FakeWindowSystem::isDesktopWindow(platform::WindowId id) {
     return window && window->desktop;
 }
 
+bool FakeWindowSystem::isWindowMinimized(platform::WindowId id) {
+    const Window* window = find(id);
+    return window && window->state == State::Minimized;
+}
+
+platform::WindowId FakeWindowSystem::topLevelWindowAt(const QPoint& screenPos) {
+    platform::WindowId found = 0;
+    int top = 0;
+    for (const auto& [id, window] : windows_) {
+        if (window.own || window.state == State::Minimized || !window.geometry.contains(screenPos)) continue;
+        if (found == 0 || window.stack > top) {
+            found = id;
+            top = window.stack;
+        }
+    }
+    return found;
+}
+
+void FakeWindowSystem::setGeometry(platform::WindowId id, const QRect& geometry) {
+    if (Window* window = find(id)) window->geometry = geometry;
+}
+
 }  // namespace ovanta::testing

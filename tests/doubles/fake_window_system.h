@@ -28,6 +28,7 @@ public:
         bool allowsMinimize = true;
         bool above = false;
         bool takesCloseRequest = true;
+        int stack = 0;  // the higher, the nearer the top
     };
 
     // Adds a window (replacing one with that id).
@@ -57,6 +58,10 @@ public:
     bool windowExists(platform::WindowId window) override { return exists(window); }
     QRect windowGeometry(platform::WindowId window) override;
     bool windowAllowsMinimize(platform::WindowId window) override;
+    bool isWindowMinimized(platform::WindowId window) override;
+    platform::WindowId topLevelWindowAt(const QPoint& screenPos) override;
+    // Moves a window by its frame.
+    void setGeometry(platform::WindowId id, const QRect& geometry);
     QPoint cursorPosition() override { return cursor_; }
     bool isOwnWindow(platform::WindowId window) override;
     bool isDesktopWindow(platform::WindowId window) override;

@@ -62,6 +62,10 @@ bool ShutdownRoad::refused(CloseReason reason) {
             return true;
         }
     }
+    if (services_.PickedClipFile && *services_.PickedClipFile == QLatin1String("1")) {
+        services_.PickedClipFile->clear();
+        return true;
+    }
     return false;
 }
 

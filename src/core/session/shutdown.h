@@ -96,6 +96,9 @@ struct ShutdownServices {
     std::function<void()> UnloadMainWindow;
     // Ends the program with this exit code (the event loop's end).
     std::function<void(int exitCode)> EndProcess;
+    // "1" while the graphics editor waits for the user to pick a picture clip: a close is then
+    // refused and the pick cancelled (emptied).
+    QString* PickedClipFile = nullptr;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -113,6 +116,7 @@ struct ShutdownServices {
         visit("UnloadGatherWindow", UnloadGatherWindow);
         visit("UnloadMainWindow", UnloadMainWindow);
         visit("EndProcess", EndProcess);
+        visit("PickedClipFile", PickedClipFile);
     }
 };
 

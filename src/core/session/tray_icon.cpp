@@ -164,6 +164,7 @@ void TrayIcon::RightButtonUp(const QPoint& at) {
     if (!acceptClick()) return;
     const QStringList names = handlers_.ViewNames ? handlers_.ViewNames() : QStringList();
     const bool captureOn = handlers_.CaptureOn ? handlers_.CaptureOn() : true;
+    if (handlers_.ClearJumpBox) handlers_.ClearJumpBox();
     if (handlers_.ShowMenu) handlers_.ShowMenu(at, trayMenuItems(names, captureOn));
 }
 

@@ -71,6 +71,8 @@ struct TrayHandlers {
     std::function<bool()> CaptureOn;
     // Shows the popup menu at a screen position; the chosen item goes to RunTrayCommand.
     std::function<void(QPoint, const QList<TrayMenuItem>&)> ShowMenu;
+    // The main window's cell-number jump box is emptied and closed before the menu opens.
+    std::function<void()> ClearJumpBox;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -79,6 +81,7 @@ struct TrayHandlers {
         visit("ViewNames", ViewNames);
         visit("CaptureOn", CaptureOn);
         visit("ShowMenu", ShowMenu);
+        visit("ClearJumpBox", ClearJumpBox);
     }
 };
 

@@ -99,6 +99,8 @@ struct LinuxWindowSystem::Connection {
     Atom allowedActions = 0;
     Atom actionMinimize = 0;
     Atom frameExtents = 0;
+    Atom stateHidden = 0;
+    Atom clientListStacking = 0;
     // The active window as last read; the root's property changes tell when to read it again.
     std::optional<Window> knownActive;
 
@@ -175,6 +177,8 @@ LinuxWindowSystem::Connection* LinuxWindowSystem::connection() {
     connection->allowedActions = connection->atom("_NET_WM_ALLOWED_ACTIONS");
     connection->actionMinimize = connection->atom("_NET_WM_ACTION_MINIMIZE");
     connection->frameExtents = connection->atom("_NET_FRAME_EXTENTS");
+    connection->stateHidden = connection->atom("_NET_WM_STATE_HIDDEN");
+    connection->clientListStacking = connection->atom("_NET_CLIENT_LIST_STACKING");
     XSelectInput(connection->display.get(), connection->root, PropertyChangeMask);
     connection_ = std::move(connection);
     return connection_.get();
@@ -401,6 +405,72 @@ bool LinuxWindowSystem::windowAllowsMinimize(WindowId window) {
     const std::optional<bool> normal =
         connection->listHolds(Window(window), connection->wmWindowType, connection->typeNormal);
     return normal.value_or(true);
+}
+
+bool LinuxWindowSystem::isWindowMinimized(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
+    if (connection->isIconic(Window(window))) return true;
+    return connection->listHolds(Window(window), connection->netWmState, connection->stateHidden) == true;
+}
+
+namespace {
+
+// The window below `frame` that holds WM_STATE (the client a window manager framed), or 0.
+Window clientWindowIn(Display* display, Window frame, Atom wmState, int depth = 0) {
+    if (readProperty(display, frame, wmState, wmState)) return frame;
+    if (depth > 4) return 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return 0;
+    std::unique_ptr<Window, XFreeDeleter> owned(children);
+    for (unsigned i = count; i-- > 0;)
+        if (const Window client = clientWindowIn(display, children[i], wmState, depth + 1)) return client;
+    return 0;
+}
+
+bool viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+WindowId LinuxWindowSystem::topLevelWindowAt(const QPoint& screenPos) {
+    Connection* connection = this->connection();
+    if (!connection) return 0;
+    Display* display = connection->display.get();
+    // The window manager's list, bottom to top, holds the clients themselves.
+    if (const std::optional<Property> stacking =
+            readProperty(display, connection->root, connection->clientListStacking, XA_WINDOW);
+        stacking && stacking->format == 32) {
+        const auto* clients = reinterpret_cast<const unsigned long*>(stacking->data.get());
+        for (unsigned long i = stacking->count; i-- > 0;) {
+            const auto client = WindowId(clients[i]);
+            if (isOwnWindow(client) || !viewable(display, Window(client)) || isWindowMinimized(client)) continue;
+            if (windowGeometry(client).contains(screenPos)) return client;
+        }
+        return 0;
+    }
+    // Without that list: the root's children, the uppermost first.
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, connection->root, &root, &parent, &children, &count)) return 0;
+    std::unique_ptr<Window, XFreeDeleter> owned(children);
+    for (unsigned i = count; i-- > 0;) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const QRect frame(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                          attributes.height + 2 * attributes.border_width);
+        if (!frame.contains(screenPos)) continue;
+        const Window client = clientWindowIn(display, children[i], connection->wmState);
+        if (client == 0 || isOwnWindow(WindowId(client))) continue;
+        return WindowId(client);
+    }
+    return 0;
 }
 
 QPoint LinuxWindowSystem::cursorPosition() {

@@ -36,6 +36,11 @@ public:
     bool windowExists(WindowId window) override;
     QRect windowGeometry(WindowId window) override;
     bool windowAllowsMinimize(WindowId window) override;
+    // WM_STATE iconic or _NET_WM_STATE_HIDDEN.
+    bool isWindowMinimized(WindowId window) override;
+    // The window manager's stacking list (_NET_CLIENT_LIST_STACKING), else the root's children
+    // from the top, down to the window that holds WM_STATE.
+    WindowId topLevelWindowAt(const QPoint& screenPos) override;
 
     QPoint cursorPosition() override;
     bool isOwnWindow(WindowId window) override;

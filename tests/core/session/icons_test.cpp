@@ -4,6 +4,7 @@
 
 #include "core/session/daily_alarm.h"
 #include "core/session/tray_icon.h"
+#include "core/store/view_names.h"
 #include "core/store/app_state.h"
 #include "core/store/cloud_refresh.h"
 #include "core/store/cloud_sync.h"
@@ -504,6 +505,31 @@ TEST_F(IconsTest, ARightClickOpensTheMenuOfViewsResetsCaptureAndExit) {
                                   "-Reset Current View Position", "Reset All View Positions",
                                   "Reset Text Editor Position", "Reset Year Planner Position",
                                   "-Turn Capturing On", "Exit"}));
+}
+
+TEST_F(IconsTest, TheMenuNamesTheViewsOfViewNamesDatAndClosesTheJumpBoxFirst) {
+    tray.Add();
+    QByteArray file = core::defaultViewNamesFile();
+    const QByteArray third = QByteArray("View 3: Letters").leftJustified(core::kViewNameRecordSize, ' ');
+    file.replace(2 * core::kViewNameRecordSize, core::kViewNameRecordSize, third);
+    const QStringList names = core::viewNamesFromFile(file);
+    std::vector<std::string> order;
+    QList<core::TrayMenuItem> shown;
+    tray.handlers().ViewNames = [&names] { return names.mid(0, 8); };
+    tray.handlers().CaptureOn = [] { return true; };
+    tray.handlers().ClearJumpBox = [&order] { order.push_back("ClearJumpBox"); };
+    tray.handlers().ShowMenu = [&](QPoint, const QList<core::TrayMenuItem>& items) {
+        order.push_back("ShowMenu");
+        shown = items;
+    };
+    fake.tray.rightClick(QPoint(10, 10));
+    EXPECT_EQ(order, (std::vector<std::string>{"ClearJumpBox", "ShowMenu"}));
+    ASSERT_GE(shown.size(), 8);
+    EXPECT_EQ(shown[0].text, "View 1: Unnamed");
+    EXPECT_EQ(shown[2].text, "View 3: Letters");
+    EXPECT_EQ(shown[2].view, 2);
+    EXPECT_EQ(shown.back().text, "Exit");
+    EXPECT_EQ(shown[shown.size() - 2].text, "Turn Capturing Off");
 }
 
 TEST_F(IconsTest, AModalWindowTakesTheTrayClickItself) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -397,6 +399,131 @@ TEST_F(ShutdownTest, OnceTheRoadBeganNoOtherTimerRuns) {
     EXPECT_EQ(hotKeys, 1) << "only the tick that was due with the shutdown's";
     EXPECT_FALSE(icons.IsEnabled(core::IconsTimer::TimerHotKeys));
 }
+
+// The close question's rows, in their order, each with the roads it is tried on. The first row
+// that applies decides. A logout, the signals and the emergency exit are neither asked nor refused
+// on Linux (nothing can hold them), so the refusing rows let them through.
+enum class Row {
+    ScriptRunning,
+    SheetBrowserOpen,
+    PictureBrowserOpen,
+    PickedClipPending,
+    CloseMinimizes,
+    ClipEditorOpen,
+    Confirmed,
+    SessionEndOrSignal,
+    AltF4,  // the window system's close, as the close box
+    CodeOutsideRebuild,
+    CodeInRebuild,
+    UserClose,
+};
+
+struct RowCase {
+    const char* name;
+    Row row;
+    CloseReason reason;
+    CloseOutcome outcome;
+    bool asked;  // "Shutdown ?" was shown
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CloseQuestionRows : public ShutdownTest, public ::testing::WithParamInterface<RowCase> {
+protected:
+    QString picked;
+};
+
+TEST_P(CloseQuestionRows, DecideTheClose) {
+    const RowCase& c = GetParam();
+    road.services().PickedClipFile = &picked;
+    switch (c.row) {
+        case Row::ScriptRunning:
+            script.scriptRunning = true;
+            break;
+        case Row::SheetBrowserOpen:
+            browsers.open.insert(core::PictureBrowser::SlideShow3);
+            break;
+        case Row::PictureBrowserOpen:
+            browsers.open.insert(core::PictureBrowser::SlideShow2);
+            break;
+        case Row::PickedClipPending:
+            picked = QStringLiteral("1");
+            break;
+        case Row::CloseMinimizes:
+            settings.Record.CloseMinimizes = -1;
+            break;
+        case Row::ClipEditorOpen:
+            editor.editorOpen = true;
+            break;
+        case Row::CodeInRebuild:
+            icons.setRebuilding(true);
+            break;
+        case Row::UserClose:
+            answerShutDown = false;
+            break;
+        case Row::Confirmed:
+        case Row::SessionEndOrSignal:
+        case Row::AltF4:
+        case Row::CodeOutsideRebuild:
+            break;
+    }
+    if (c.reason == CloseReason::Emergency) state.EmergencyExit = true;
+
+    EXPECT_EQ(road.RequestClose(c.reason), c.outcome);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "ShutdownForm"), c.asked ? 1 : 0);
+    EXPECT_EQ(road.closing(), c.outcome == CloseOutcome::Closing);
+    if (c.row == Row::PickedClipPending && c.outcome == CloseOutcome::Refused) {
+        EXPECT_TRUE(picked.isEmpty()) << "the pick is cancelled";
+    }
+    if (c.outcome != CloseOutcome::Closing) {
+        fake.clock.advance(1000);
+        EXPECT_FALSE(road.finished());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CloseQuestionRows,
+    ::testing::Values(
+        RowCase{"ScriptRefusesCloseBox", Row::ScriptRunning, CloseReason::CloseBox, CloseOutcome::Refused, false},
+        RowCase{"ScriptRefusesExit", Row::ScriptRunning, CloseReason::Confirmed, CloseOutcome::Refused, false},
+        RowCase{"ScriptLetsLogoutThrough", Row::ScriptRunning, CloseReason::SessionEnd, CloseOutcome::Closing,
+                false},
+        RowCase{"SheetBrowserRefusesExit", Row::SheetBrowserOpen, CloseReason::Confirmed, CloseOutcome::Refused,
+                false},
+        RowCase{"SheetBrowserLetsSignalThrough", Row::SheetBrowserOpen, CloseReason::Terminated,
+                CloseOutcome::Closing, false},
+        RowCase{"FolderBrowserRefusesCloseBox", Row::PictureBrowserOpen, CloseReason::CloseBox,
+                CloseOutcome::Refused, false},
+        RowCase{"PickRefusesCloseBox", Row::PickedClipPending, CloseReason::CloseBox, CloseOutcome::Refused,
+                false},
+        RowCase{"PickRefusesExit", Row::PickedClipPending, CloseReason::Confirmed, CloseOutcome::Refused, false},
+        RowCase{"PickRefusesCode", Row::PickedClipPending, CloseReason::Code, CloseOutcome::Refused, false},
+        RowCase{"PickLetsLogoutThrough", Row::PickedClipPending, CloseReason::SessionEnd, CloseOutcome::Closing,
+                false},
+        RowCase{"PickLetsSignalThrough", Row::PickedClipPending, CloseReason::Terminated, CloseOutcome::Closing,
+                false},
+        RowCase{"PickLetsEmergencyThrough", Row::PickedClipPending, CloseReason::Emergency,
+                CloseOutcome::Closing, false},
+        RowCase{"CloseBoxOnlyMinimises", Row::CloseMinimizes, CloseReason::CloseBox, CloseOutcome::Minimized,
+                false},
+        RowCase{"MinimisingCloseBoxLeavesExit", Row::CloseMinimizes, CloseReason::Confirmed,
+                CloseOutcome::Closing, false},
+        RowCase{"EditorRefusesExit", Row::ClipEditorOpen, CloseReason::Confirmed, CloseOutcome::Refused, false},
+        RowCase{"EditorRefusesCode", Row::ClipEditorOpen, CloseReason::Code, CloseOutcome::Refused, false},
+        RowCase{"EditorLetsLogoutThrough", Row::ClipEditorOpen, CloseReason::SessionEnd, CloseOutcome::Closing,
+                false},
+        RowCase{"ExitIsNotAsked", Row::Confirmed, CloseReason::Confirmed, CloseOutcome::Closing, false},
+        RowCase{"LogoutIsNotAsked", Row::SessionEndOrSignal, CloseReason::SessionEnd, CloseOutcome::Closing,
+                false},
+        RowCase{"SignalIsNotAsked", Row::SessionEndOrSignal, CloseReason::Terminated, CloseOutcome::Closing,
+                false},
+        RowCase{"AltF4Asks", Row::AltF4, CloseReason::CloseBox, CloseOutcome::Closing, true},
+        RowCase{"CodeMinimises", Row::CodeOutsideRebuild, CloseReason::Code, CloseOutcome::Minimized, false},
+        RowCase{"RebuildTakesTheWindow", Row::CodeInRebuild, CloseReason::Code, CloseOutcome::Rebuilding, false},
+        RowCase{"UserCloseCancelled", Row::UserClose, CloseReason::CloseBox, CloseOutcome::Cancelled, true}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ovanta::testing
