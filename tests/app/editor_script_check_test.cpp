@@ -107,7 +107,7 @@ protected:
     testing::RecordingMainWindowPort ports;
     AbandonChanges saveChanges;
     Program program{colours, table.primary()};
-    StandInTextEditorWindows later;
+    testing::RecordingMailHost later;
     EditorScriptCheck check{env, state, sound, fake.clock, fake.files, [this] { return editor.window(); }};
     testing::RecordingScriptPort script;
     testing::NoFinder finder;

@@ -65,7 +65,7 @@ public:
     }
 };
 
-class Program : public EditorProgram, public EditorStillToBuild {
+class Program : public EditorProgram, public testing::RecordingMailHost {
 public:
     explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     int refreshes = 0;
@@ -90,7 +90,6 @@ public:
     bool clipboardLocked = false;
 
     void SetClipboardTimer(bool) override {}
-    void ShowEncEmailMenu() override {}
 
 private:
     core::ColorChoosers& colours_;

@@ -14,6 +14,7 @@
 #include "main_window/finder_form.h"
 #include "main_window/spell_form.h"
 #include "doubles/recording_script_port.h"
+#include "text_editor/editor_doubles.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
@@ -41,7 +42,7 @@ public:
     core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
 };
 
-class Program : public EditorProgram, public EditorStillToBuild {
+class Program : public EditorProgram, public testing::RecordingMailHost {
 public:
     explicit Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     QList<bool> clipboardTimer;
@@ -59,7 +60,6 @@ public:
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void SetClipboardTimer(bool on) override { clipboardTimer.append(on); }
 
-    void ShowEncEmailMenu() override {}
 
 private:
     core::ColorChoosers& colours_;

@@ -65,7 +65,7 @@ public:
     }
 };
 
-class Program : public EditorProgram, public EditorStillToBuild {
+class Program : public EditorProgram, public testing::RecordingMailHost {
 public:
     Program(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
     int settingsSaved = 0;
@@ -83,7 +83,6 @@ public:
     core::MonitorInfo MainWindowMonitor() override { return monitor_; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
 
-    void ShowEncEmailMenu() override {}
 
 private:
     core::ColorChoosers& colours_;
