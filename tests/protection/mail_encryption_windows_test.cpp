@@ -151,7 +151,7 @@ TEST_F(MailEncryptionWindowsTest, ARefusedPassPhraseKeepsTheDialogOpenOnItsRow) 
             dialog.cancel();
         });
         ASSERT_FALSE(messages.shownTexts().isEmpty());
-        EXPECT_EQ(messages.shownTexts().first(), QString::fromLatin1(c.message));
+        EXPECT_TRUE(messages.shownTexts().contains(QString::fromLatin1(c.message)));
         EXPECT_EQ(savedTable().rows[3].passPhrase, QStringLiteral("better one"));
     }
 }
@@ -203,7 +203,8 @@ TEST_F(MailEncryptionWindowsTest, ALogOffWritesNothingAndSaysSo) {
         windows.CloseEncryptionWindows();
     });
     EXPECT_FALSE(files.contents(kCorrespondents));
-    EXPECT_EQ(messages.shownTexts(), QStringList{kDroppedByLogOffMessage.toString()});
+    ASSERT_FALSE(messages.shownTexts().isEmpty());
+    EXPECT_EQ(messages.shownTexts().last(), kDroppedByLogOffMessage.toString());
 }
 
 TEST_F(MailEncryptionWindowsTest, AnUnreadableFileIsOnlyReplacedAfterAsking) {

@@ -1,6 +1,7 @@
 #include "core/formats/mail_armour.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <sodium.h>
 
@@ -17,6 +18,8 @@ static_assert(kStrongSaltSize == crypto_pwhash_SALTBYTES &&
 
 constexpr int kStrongHeaderSize = kStrongSaltSize + kStrongNonceSize;
 constexpr int kStrongKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+// A message in one language uses a few writing systems (Japanese with Latin words uses four).
+constexpr qsizetype kMostScripts = 4;
 
 const unsigned char* u8(QByteArrayView bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -131,6 +134,7 @@ QString LegacyArmour(QStringView text, const ClipKey& key) {
 std::optional<QString> WellFormedText(QByteArrayView utf16) {
     if (utf16.size() % 2 != 0) return std::nullopt;
     const QString text = fromUtf16Le(utf16);
+    QVarLengthArray<QChar::Script, 8> scripts;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         char32_t code = c.unicode();
@@ -153,6 +157,12 @@ std::optional<QString> WellFormedText(QByteArrayView utf16) {
                 break;
         }
         if (QChar::isNonCharacter(code)) return std::nullopt;
+        const QChar::Script script = QChar::script(code);
+        if (script > QChar::Script_Common && !scripts.contains(script)) {
+            scripts.append(script);
+            // The key's difference scatters the high bytes over many writing systems.
+            if (scripts.size() > kMostScripts) return std::nullopt;
+        }
     }
     return text;
 }

@@ -147,6 +147,9 @@ TEST(MailArmour, WellFormedTextRefusesWhatAWrongKeyGives) {
     EXPECT_FALSE(WellFormedText(QByteArray("\x00\xdc", 2)).has_value());     // lone low surrogate
     EXPECT_FALSE(WellFormedText(toUtf16Le(u"\uE000")).has_value());          // private use
     EXPECT_FALSE(WellFormedText(toUtf16Le(u"\uFFFF")).has_value());          // non-character
+    // Japanese with a Latin word keeps four writing systems; five are a wrong key's scatter.
+    EXPECT_TRUE(WellFormedText(toUtf16Le(u"日本語のテキスト Tokyo")).has_value());
+    EXPECT_FALSE(WellFormedText(toUtf16Le(u"\u0641\u016E\u5720\u1262\u0C27")).has_value());
 }
 
 TEST(MailArmour, HeadAndTailStayAroundTheMessage) {
