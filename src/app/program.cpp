@@ -34,12 +34,14 @@
 #include "app/program_menus.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
+#include "app/program_mail_encryption.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
 #include "platform/virtual_keys.h"
+#include "protection/mail_encryption_windows.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/copy_into_session.h"
@@ -379,7 +381,7 @@ struct Program::Graph {
     // Made with the file dialogs the program is given.
     ProgramEditorTools editorTools;
     text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
-                                              editorProgram, editorStandIn, editorScriptCheck, script,
+                                              editorProgram, mailEncryption, editorScriptCheck, script,
                                               protection::logonTemplateText(), finder, dictionaries, spellDialog,
                                               editorTools}};
     std::unique_ptr<core::StartUp> startUp;
@@ -438,6 +440,10 @@ struct Program::Graph {
     // The clipboard, the watcher and the capture.
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
+    // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
+    protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, protectionWindows};
+    ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
+                                          mainWindow, mailWindows}};
     // The gathering and the active copy-into text take the texts the user copies while they
     // run; the Copy menu starts them once it exists.
     capture_paste::GatherSession gathering{look,   app,        services,
@@ -531,7 +537,7 @@ struct Program::Graph {
     protection::DataFolderWindows dataFolderWindows{{look, app, services.files, fileDialogs, backup, backupWindow,
                                                      backupAsking, cloud, cloudClient, QString()},
                                                     dataFolderSteps,
-                                                    protectionWindows};
+                                                    mailWindows};
     void connectDataFolderWindows();
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;

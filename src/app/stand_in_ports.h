@@ -44,21 +44,17 @@ void StandIn(const char* what);
 // password until those subsystems exist: the text tools that pastes need do their plain work, and
 // no log-on clip window opens.
 
-// The text clip editor's parts still to come: its menu commands and the floating column it
-// refreshes.
-class StandInTextEditorWindows : public text_editor::EditorStillToBuild {
+// The text clip editor's parts still to come: the floating column it refreshes.
+class StandInTextEditorWindows {
 public:
-    void ShowEncEmailMenu() override { StandIn("the data protection: the Encrypt Email drop-down"); }
-
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
     // List.ReloadList after an edit of a floating-column clip.
     void ReloadFloatingColumn() { StandIn("the floating column: ReloadList"); }
 };
 
-class StandInProtectionWindows : public protection::EncryptionWindows {
+class StandInProtectionWindows : public protection::EncryptOptionsWindow {
 public:
-    void CloseEncryptionWindows() override { StandIn("the data protection: CloseEncryptionWindows"); }
     void ShowEncryptOptions() override { StandIn("the data protection: ShowEncryptOptions"); }
 };
 

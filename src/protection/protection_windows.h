@@ -30,12 +30,17 @@ public:
     virtual void ShowOD_settings() = 0;
 };
 
-// The e-mail encryption's windows, which the protection windows of the data folder hand on.
-class EncryptionWindows {
+// The master password's options window, still to come.
+class EncryptOptionsWindow {
 public:
-    virtual ~EncryptionWindows() = default;
-    virtual void CloseEncryptionWindows() = 0;
+    virtual ~EncryptOptionsWindow() = default;
     virtual void ShowEncryptOptions() = 0;
+};
+
+// The e-mail encryption's windows, which the protection windows of the data folder hand on.
+class EncryptionWindows : public EncryptOptionsWindow {
+public:
+    virtual void CloseEncryptionWindows() = 0;
 };
 
 }  // namespace ovanta::protection

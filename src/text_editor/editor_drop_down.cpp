@@ -42,6 +42,13 @@ constexpr DropDownItem kFormatItems[] = {
     {"Sort  A to  Z", "", "S"},
 };
 
+constexpr DropDownItem kEncEmailItems[] = {
+    {"Encrypt", "", "E"},
+    {"Decrypt", "", "D"},
+    {"Correspondents", "", "C"},
+    {"Options", "", "O"},
+};
+
 constexpr core::ColorRef kWhite = 0xFFFFFF;
 constexpr core::ColorRef kHighlight = 0xFEECDD;
 constexpr core::ColorRef kDisabledText = 0xA6A6A6;
@@ -72,6 +79,8 @@ std::span<const DropDownItem> dropDownItems(int entry) {
             return kTabKeyItems;
         case kFormatMenu:
             return kFormatItems;
+        case kEncEmailMenu:
+            return kEncEmailItems;
         default:
             return {};
     }
@@ -87,6 +96,8 @@ QString dropDownName(int entry) {
             return QStringLiteral("EdMenuTabKey");
         case kFormatMenu:
             return QStringLiteral("EdMenuFormat");
+        case kEncEmailMenu:
+            return QStringLiteral("EdMenuEncEmail");
         default:
             return {};
     }
@@ -133,7 +144,7 @@ std::optional<int> DropDownModel::itemOfLetter(QChar key) const {
 
 bool DropDownModel::runs(int index, Qt::MouseButton button) const {
     if (button == Qt::RightButton || index < 0 || index >= count()) return false;
-    return entry_ != kEditMenu || enabled(index);
+    return (entry_ != kEditMenu && entry_ != kEncEmailMenu) || enabled(index);
 }
 
 QRect placeDropDown(QPoint underLabel, QSize size, const QRect& monitor) {
@@ -219,6 +230,22 @@ void EditorDropDown::Clicked(int index, Qt::MouseButton button) {
     hide();
     host_.DropDownCommand(entry(), index);
     Unload();
+}
+
+void EditorDropDown::setCaption(int index, const QString& caption) {
+    if (index < 0 || index >= model_.count()) return;
+    const std::size_t i = std::size_t(index);
+    QLabel* name = ViewName[i];
+    name->setText(core::mnemonicCaption(QString(caption).replace(u'&', QStringLiteral("&&"))));
+    // A longer caption widens every row, the shortcuts keeping to the right edge.
+    const int grow = fontMetrics().horizontalAdvance(caption) + 20 - name->width();
+    if (grow <= 0) return;
+    for (std::size_t row = 0; row < Band.size(); ++row) {
+        Band[row]->resize(Band[row]->width() + grow, Band[row]->height());
+        ViewName[row]->resize(ViewName[row]->width() + grow, ViewName[row]->height());
+        ShortCut[row]->move(ShortCut[row]->x() + grow, ShortCut[row]->y());
+    }
+    resize(width() + grow, height());
 }
 
 void EditorDropDown::Enable(int index) {

@@ -30,9 +30,9 @@ struct DropDownItem {
     const char* shortcut;
     const char* letters;
 };
-// The items of the drop-down of entry 1, 2, 3 or 7; empty for any other entry.
+// The items of the drop-down of entry 1, 2, 3, 7 or 9; empty for any other entry.
 std::span<const DropDownItem> dropDownItems(int entry);
-// "EdMenuFile", "EdMenuEdit", "EdMenuTabKey", "EdMenuFormat".
+// "EdMenuFile", "EdMenuEdit", "EdMenuTabKey", "EdMenuFormat", "EdMenuEncEmail".
 QString dropDownName(int entry);
 
 // The Edit drop-down's items.
@@ -79,7 +79,7 @@ public:
     // The item a typed key (its upper-case character) runs; none for any other key.
     std::optional<int> itemOfLetter(QChar key) const;
     // Whether Clicked(index, button) runs the item: never for the right button, nor in the Edit
-    // drop-down for a disabled item.
+    // and Encrypt Email drop-downs for a disabled item.
     bool runs(int index, Qt::MouseButton button) const;
 
 private:
@@ -106,7 +106,7 @@ public:
     virtual void DropDownUnloaded(int entry) = 0;
 };
 
-// One editor drop-down (EdMenuFile, EdMenuEdit, EdMenuTabKey, EdMenuFormat): a small borderless
+// One editor drop-down (EdMenuFile, EdMenuEdit, EdMenuTabKey, EdMenuFormat, EdMenuEncEmail): a small borderless
 // window of one strip per item. It is made at each opening and deletes itself when unloaded.
 class EditorDropDown : public QWidget {
     Q_OBJECT
@@ -128,6 +128,9 @@ public:
     void Clicked(int index, Qt::MouseButton button);
     void Enable(int index);
     void Disable(int index);
+    // Another caption for an item, shown as it stands (no access key); the drop-down widens to
+    // fit it.
+    void setCaption(int index, const QString& caption);
     // Shows it under its label (screen pixels) on that monitor, item 0 highlighted and active.
     void open(QPoint underLabel, const QRect& monitor, bool topMost);
     // Closes it and tells the host; it is deleted later.

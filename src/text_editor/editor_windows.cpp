@@ -30,7 +30,8 @@ EditorWindows::EditorWindows(EditorWindowsContext context)
       session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}),
       find_(c_.look, c_.state, c_.program),
       spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, c_.spellDialog}),
-      tools_({c_.look, c_.state, c_.files, c_.tools}, *this) {}
+      tools_({c_.look, c_.state, c_.files, c_.tools}, *this),
+      mail_(c_.state, c_.files, c_.look.messages(), c_.mail) {}
 
 EditorWindows::~EditorWindows() {
     delete dropDown_.data();
@@ -252,12 +253,17 @@ QRect EditorWindows::editorRect() const {
 
 void EditorWindows::ShowEditorDropDown(int entry) {
     if (!window_) return;
-    if (entry == kEncEmailMenu) {
-        ShowEncEmailMenu();
-        return;
-    }
     if (dropDownItems(entry).empty()) return;
     if (dropDown_) dropDown_->Unload();
+    if (entry == kEncEmailMenu) {
+        window_->menuBar().EditorOpenMenu = entry;
+        const bool shown = mail_.EdMenuEncryptForEmail(storedText(window_->Text1->toPlainText()));
+        if (!window_) return;
+        if (!shown) {
+            window_->menuBar().EditorOpenMenu = 0;
+            return;
+        }
+    }
     EditClip& w = *window_;
     auto* menu = new EditorDropDown(c_.look, entry, *this, &w);
     dropDown_ = menu;
@@ -271,6 +277,7 @@ void EditorWindows::ShowEditorDropDown(int entry) {
                        monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
     w.menuBar().EditorOpenMenu = entry;
     if (entry == kEditMenu) setUpEditMenu(*menu);
+    if (entry == kEncEmailMenu) setUpEncEmailMenu(*menu);
     menu->open(under, screen, onTop());
 }
 
@@ -318,6 +325,47 @@ void EditorWindows::setUpEditMenu(EditorDropDown& menu) {
             menu.Disable(i);
         }
     }
+}
+
+void EditorWindows::setUpEncEmailMenu(EditorDropDown& menu) {
+    const EncEmailMenuState state = mail_.takeMenuState();
+    menu.setCaption(EncEmailEncrypt, state.encryptCaption);
+    menu.setCaption(EncEmailDecrypt, state.decryptCaption);
+    if (state.encrypt) {
+        menu.Enable(EncEmailEncrypt);
+    } else {
+        menu.Disable(EncEmailEncrypt);
+    }
+    if (state.decrypt) {
+        menu.Enable(EncEmailDecrypt);
+    } else {
+        menu.Disable(EncEmailDecrypt);
+    }
+}
+
+void EditorWindows::EdMenuEncrypt() {
+    if (!window_) return;
+    const bool minimise = mail_.EdMenuEncrypt(storedText(window_->Text1->toPlainText()),
+                                              c_.state.Views.CurrentView.AutoMinimize == -1);
+    if (!minimise || !window_) return;
+    window_->showMinimized();
+    c_.mail.minimiseMainWindow();
+}
+
+void EditorWindows::EdMenuDecrypt() {
+    if (!window_) return;
+    const std::optional<QString> text = mail_.EdMenuDecrypt(storedText(window_->Text1->toPlainText()));
+    if (!text || !window_) return;
+    window_->Text1->setPlainText(shownText(*text));
+    window_->TakeSnap();
+}
+
+void EditorWindows::EdMenuCorrespondents() {
+    if (window_) c_.mail.ShowCorrespondents(editorRect(), onTop());
+}
+
+void EditorWindows::EdMenuEncOptions() {
+    if (window_) c_.mail.ShowEEncryptOptions(editorRect(), onTop());
 }
 
 void EditorWindows::DropDownCommand(int entry, int index) {
@@ -395,6 +443,24 @@ void EditorWindows::DropDownCommand(int entry, int index) {
                     break;
             }
             break;
+        case kEncEmailMenu:
+            switch (index) {
+                case EncEmailEncrypt:
+                    EdMenuEncrypt();
+                    break;
+                case EncEmailDecrypt:
+                    EdMenuDecrypt();
+                    break;
+                case EncEmailCorrespondents:
+                    EdMenuCorrespondents();
+                    break;
+                case EncEmailOptions:
+                    EdMenuEncOptions();
+                    break;
+                default:
+                    break;
+            }
+            break;
         case kFormatMenu:
             switch (index) {
                 case 0:
@@ -424,6 +490,7 @@ void EditorWindows::SetSwallowKeyPress() {
 }
 
 void EditorWindows::DropDownUnloaded(int entry) {
+    if (entry == kEncEmailMenu) mail_.forget();
     if (window_ && window_->menuBar().EditorOpenMenu == entry) window_->menuBar().EditorOpenMenu = 0;
     if (window_ && window_->isVisible()) window_->activateWindow();
 }

@@ -15,6 +15,7 @@
 #include "text_editor/editor_find.h"
 #include "text_editor/editor_session.h"
 #include "text_editor/editor_tools.h"
+#include "text_editor/mail_encryption.h"
 #include "text_editor/text_tools.h"
 
 namespace ovanta::text_editor {
@@ -43,14 +44,6 @@ public:
     // ClipboardTimerSwitch: the main window's clipboard watcher on or off.
 };
 
-// The editor's parts still to come: its menu commands.
-class EditorStillToBuild {
-public:
-    virtual ~EditorStillToBuild() = default;
-    // The "Encrypt Email" drop-down.
-    virtual void ShowEncEmailMenu() = 0;
-};
-
 struct EditorWindowsContext {
     core::LookEnvironment& look;
     core::AppState& state;
@@ -60,7 +53,8 @@ struct EditorWindowsContext {
     platform::Shell& shell;
     core::SaveChangesPort& saveChanges;
     EditorProgram& program;
-    EditorStillToBuild& later;
+    // The e-mail encryption's clipboard, openers, log-on and dialogs.
+    MailEncryptionHost& mail;
     ScriptCheck& scriptCheck;
     // The program's proper-case rule, for the Proper Case button.
     core::ScriptPort& script;
@@ -183,7 +177,13 @@ public:
     void EdMenuScriptHelper() { tools_.EdMenuScriptHelper(); }
     void EdMenuScriptChecking() { tools_.EdMenuScriptChecking(); }
     EditorTools& tools() { return tools_; }
-    void ShowEncEmailMenu() { c_.later.ShowEncEmailMenu(); }
+    // "Encr&ypt Email": the log-on and the correspondent, then its drop-down.
+    void ShowEncEmailMenu() { ShowEditorDropDown(kEncEmailMenu); }
+    void EdMenuEncrypt();
+    void EdMenuDecrypt();
+    void EdMenuCorrespondents();
+    void EdMenuEncOptions();
+    MailEncryption& mail() { return mail_; }
 
 private:
     EditClip& makeWindow();
@@ -194,6 +194,8 @@ private:
     EditorWindowsContext c_;
     // EdMenuEdit.Setup: the Edit items enabled as the editor stands.
     void setUpEditMenu(EditorDropDown& menu);
+    // EdMenuEncEmail's loading: the items RequestCode enables, with the correspondent's name.
+    void setUpEncEmailMenu(EditorDropDown& menu);
 
     EditorSession session_;
     QPointer<EditClip> window_;
@@ -202,6 +204,7 @@ private:
     main_window::SpellCheck spell_;
     QPoint spellCursorPos_;
     EditorTools tools_;
+    MailEncryption mail_;
 };
 
 }  // namespace ovanta::text_editor

@@ -74,14 +74,14 @@ protected:
     testing::RecordingMainWindowPort ports;
     testing::AbandonChanges saveChanges;
     testing::FakeEditorProgram program{colours, table.primary(), kSheet};
-    StandInTextEditorWindows later;
+    testing::RecordingMailHost mail;
     EditorScriptCheck check{env, state, sound, fake.clock, fake.files, [this] { return editor.window(); }};
     testing::RecordingScriptPort script;
     testing::NoFinder finder;
     testing::NoDictionaries dictionaries;
     main_window::SpellDialog spellDialog{env};
     testing::RecordingEditorTools tools;
-    text_editor::EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, later,
+    text_editor::EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, mail,
                                        check, script, QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
                                        dictionaries, spellDialog, tools}};
 };

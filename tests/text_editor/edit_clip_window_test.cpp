@@ -95,12 +95,13 @@ protected:
     testing::RecordingMainWindowPort ports;
     AnsweredSaveChanges saveChanges;
     testing::FakeEditorProgram program{colours, table.primary(), kSheet};
+    testing::RecordingMailHost mail;
     testing::RecordingScriptPort script;
     testing::NoFinder finder;
     testing::NoDictionaries dictionaries;
     main_window::SpellDialog spellDialog{env};
     testing::RecordingEditorTools tools;
-    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
+    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, mail,
                           passThroughScriptCheck(), script, QStringLiteral("-Begin Logon Clip-\r\nURL:"), finder,
                           dictionaries, spellDialog, tools}};
 };

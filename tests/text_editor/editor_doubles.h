@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +13,7 @@
 #include "main_window/edit_commands.h"
 #include "main_window/spelling.h"
 #include "support/byte_fixture.h"
+#include "text_editor/mail_encryption.h"
 
 namespace ovanta::testing {
 
@@ -46,5 +50,34 @@ public:
 inline QByteArray textClipRecord(const QString& text) {
     return bytes().long32(-1).long32(-1).long32(int(text.size() * 2)).utf16(text);
 }
+
+// The program as the e-mail encryption sees it: what was opened, put on the clipboard and shown.
+class RecordingMailHost : public text_editor::MailEncryptionHost {
+public:
+    bool logOnForMail() override {
+        ++logOns;
+        return logOnAnswer ? logOnAnswer() : false;
+    }
+    bool putArmourOnClipboard(const QString& armour) override {
+        if (clipboardLocked) return false;
+        clipboard = armour;
+        return true;
+    }
+    void OpenMailTo(const QString& address) override { mailTo << address; }
+    void OpenDocOrUrl(const QString& address) override { pages << address; }
+    void minimiseMainWindow() override { ++minimised; }
+    void ShowCorrespondents(const QRect&, bool) override { ++correspondentsShown; }
+    void ShowEEncryptOptions(const QRect&, bool) override { ++optionsShown; }
+
+    std::function<bool()> logOnAnswer;
+    int logOns = 0;
+    bool clipboardLocked = false;
+    QString clipboard;
+    QStringList mailTo;
+    QStringList pages;
+    int minimised = 0;
+    int correspondentsShown = 0;
+    int optionsShown = 0;
+};
 
 }  // namespace ovanta::testing

@@ -93,13 +93,14 @@ protected:
     testing::RecordingMainWindowPort ports;
     testing::AbandonChanges saveChanges;
     testing::FakeEditorProgram program{colours, table.primary(), kSheet};
+    testing::RecordingMailHost mail;
     MainFinderAnswer finder;
     main_window::HunspellEngines dictionaries{{{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")},
                                               QStringLiteral("Ovanta")};
     ScriptedSpelling spelling;
     testing::RecordingScriptPort script;
     testing::RecordingEditorTools tools;
-    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
+    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, mail,
                           passThroughScriptCheck(), script, QString(), finder, dictionaries, spelling, tools}};
 };
 

@@ -107,12 +107,13 @@ protected:
     testing::RecordingMainWindowPort ports;
     testing::AbandonChanges saveChanges;
     testing::FakeEditorProgram program{colours, table.primary(), kSheet};
+    testing::RecordingMailHost mail;
     testing::RecordingEditorTools tools;
     testing::RecordingScriptPort script;
     testing::NoFinder finder;
     testing::NoDictionaries dictionaries;
     main_window::SpellDialog spellDialog{env};
-    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, program,
+    EditorWindows editor{{env, state, fake.files, layer, ports, fake.shell, saveChanges, program, mail,
                           passThroughScriptCheck(), script, QString(), finder, dictionaries, spellDialog, tools}};
 };
 

@@ -14,7 +14,7 @@ namespace ovanta::testing {
 
 // The program behind the editor: the clips of one sheet folder, a clipboard of its own that can
 // be locked, and counts of what the editor asked of the main window.
-class FakeEditorProgram : public text_editor::EditorProgram, public text_editor::EditorStillToBuild {
+class FakeEditorProgram : public text_editor::EditorProgram {
 public:
     FakeEditorProgram(core::ColorChoosers& colours, core::MonitorInfo monitor, QString sheetFolder)
         : colours_(colours), monitor_(monitor), sheetFolder_(std::move(sheetFolder)) {}
@@ -46,8 +46,6 @@ public:
     }
     std::optional<QString> clipboardText() override { return clipboard; }
     void SetClipboardTimer(bool on) override { clipboardTimer.append(on); }
-
-    void ShowEncEmailMenu() override {}
 
 private:
     core::ColorChoosers& colours_;

@@ -78,7 +78,7 @@ ClipLinks FindClipLinks(QStringView text) {
 }
 
 bool HasEncryptionMarker(QStringView text) {
-    return text.contains(kEncryptionStartMarker);
+    return text.contains(kEncryptionStartMarker) || text.contains(kStrongEncryptionStartMarker);
 }
 
 QString RootDirTokens(QStringView text, RootDir direction, QStringView homeFolder) {

@@ -30,8 +30,10 @@ ClipLinks FindClipLinks(QStringView text);
 
 // The first line of an e-mail text enciphered for a correspondent.
 inline constexpr QStringView kEncryptionStartMarker = u"%%Start-Encryption%%...";
+// The first line of the strong form of such a text.
+inline constexpr QStringView kStrongEncryptionStartMarker = u"%%Start-Encryption-2%%";
 
-// The text holds the start of an enciphered e-mail block.
+// The text holds the start of an enciphered e-mail block of either form.
 bool HasEncryptionMarker(QStringView text);
 
 // The token that stands for the user's home folder in stored clip texts, so that a clip made

@@ -85,6 +85,9 @@ TEST(ClipLinks, EncryptionMarker) {
     EXPECT_TRUE(HasEncryptionMarker(u"Hi Bob,\r\n%%Start-Encryption%%...\r\nabc"));
     EXPECT_FALSE(HasEncryptionMarker(u"%%start-encryption%%..."));
     EXPECT_FALSE(HasEncryptionMarker(u"%%Start-Encryption%%.."));
+    // The strong form's start line counts too.
+    EXPECT_TRUE(HasEncryptionMarker(u"Hi\r\n%%Start-Encryption-2%%\r\nAAAA"));
+    EXPECT_FALSE(HasEncryptionMarker(u"%%Start-Encryption-3%%"));
 }
 
 TEST(ClipLinks, RootDirTokens) {
