@@ -141,11 +141,11 @@ void ProgramMainMenuHost::ShowScreenShotsForm() {
 }
 
 bool ProgramMainMenuHost::MarkerOpen() {
-    return p_.later.MarkerOpen();
+    return p_.marker.MarkerOpen();
 }
 
 void ProgramMainMenuHost::ShowMarkerForm() {
-    p_.later.ShowMarkerForm();
+    p_.marker.ShowMarkerForm();
 }
 
 }  // namespace ovanta::app

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/look/colour_chooser_widgets.h"
+#include "core/ports/screen_marker_port.h"
 #include "main_window/main_menu_commands.h"
 
 namespace ovanta::platform {
@@ -43,7 +44,9 @@ struct MainMenuHostParts {
     core::FloatingColumnPort& column;
     // Made with the store, once the program starts.
     std::unique_ptr<core::ClipRings>& rings;
-    // The windows not built yet: the font dialogs, the screenshots and the screen marker.
+    // The screen marker that "Place Marker" shows.
+    core::MarkerPlacingPort& marker;
+    // The windows not built yet: the font dialogs and the screenshots.
     StandInMainMenuWindows& later;
 };
 

@@ -357,10 +357,11 @@ struct Program::Graph {
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
-                                      icons, keyboardHook, mainWindowStandIn, rings, mainMenuStandIn}};
+                                      icons, keyboardHook, mainWindowStandIn, rings, screenMarker,
+                                      mainMenuStandIn}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
-                                                    mainWindowStandIn, services.clipboard, services.clock,
+                                                    screenMarker, services.clipboard, services.clock,
                                                     services.messageBox}};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question

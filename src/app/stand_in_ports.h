@@ -233,11 +233,6 @@ public:
     void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
     void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
-    bool MarkerOpen() {
-        StandIn("the main window: MarkerOpen");
-        return false;
-    }
-    void ShowMarkerForm() { StandIn("the main window: ShowMarkerForm"); }
     void SetPicturesMenuFlash(bool) { StandIn("the menu bar: TimerPicturesMenu"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
