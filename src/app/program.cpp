@@ -31,6 +31,7 @@
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_logon.h"
+#include "app/program_options_copy.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
@@ -272,7 +273,8 @@ struct Program::Graph {
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, viewSwitch, pasteLetters,
-                                     functionButtons, windowView, services.keyInjector, menusStandIn}};
+                                     functionButtons, windowView, services.keyInjector, menusStandIn,
+                                     optionsCopy}};
     main_window::EditContext editContext{
         look,
         app,
@@ -333,7 +335,14 @@ struct Program::Graph {
                                  [this] { return previewFolders(); }};
     // The tray's views; the menu commands that are not built yet stand in.
     ViewSwitch viewSwitch{app,        dataFiles,         mainWindow,    keyboardHook,
-                          windowView, mainWindowStandIn, keyboardMethod};
+                          windowView, otherMenuCommands, keyboardMethod};
+    // The Options, Copy, Paste and Help commands.
+    ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
+                                           protection, editor, editorWindows, gathering, helpPages,
+                                           menusStandIn, mainWindowStandIn}};
+    main_window::OptionsCopyCommands optionsCopy{app,        optionsCopyProgram, optionsCopyProgram,
+                                                 viewSwitch, copyInto,           helpPages};
+    MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, viewSwitch,
                                                    [this](int mode) { deferViewReset(mode); }};
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
@@ -707,7 +716,7 @@ void Program::Graph::startWatcher() {
         return pictureBrowser.IsOpen(core::PictureBrowser::SlideShow2);
     };
     watcher = std::make_unique<capture_paste::ClipboardWatcher>(
-        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, mainWindowStandIn, guard,
+        capture_paste::WatcherContext{services, app, files, inbox, mainWindow, otherMenuCommands, guard,
                                       marker, *clipSlots, app.Settings, app.Views, &script, &menus,
                                       watcherServices},
         *capture);
@@ -1060,10 +1069,19 @@ void Program::Graph::startKeyboardWatcher() {
     hooks.enableClipboardWatcher = [this] {
         mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     };
-    // The windows the main hot key serves first belong to subsystems still to come.
+    // An open gathering window takes the main hot key before the main window does.
     hooks.mainHotKeyReleased = [this] {
-        if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
-            mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
+        switch (capture_paste::chooseMainHotKeyAction(main_window::waitingWindows(gathering))) {
+            case capture_paste::MainHotKeyAction::FocusWaitingWindow:
+                sounds.PlayExclamation();
+                main_window::focusWaitingWindow(gathering);
+                break;
+            case capture_paste::MainHotKeyAction::ToggleWindows:
+                mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
+                break;
+            default:
+                break;
+        }
     };
     hooks.printScreen = [this] {
         if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
@@ -1169,7 +1187,7 @@ void Program::Graph::connectParts() {
     windowHooks.clipboardWatchOn = [this] {
         if (prompter) prompter->TickSwitchedOn();
     };
-    windowHooks.MenuCopyCopyWhat = [this](int mode) { menusStandIn.MenuCopyCopyWhat(mode); };
+    windowHooks.MenuCopyCopyWhat = [this](int mode) { optionsCopy.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     windowHooks.ReportDamaged = [this](const QString& path, platform::FileError error) {

@@ -7,6 +7,7 @@
 namespace ovanta::core {
 struct AppState;
 class ClipMoves;
+class OptionsCopyCommandsPort;
 class ViewSaverPort;
 }  // namespace ovanta::core
 
@@ -40,6 +41,8 @@ struct ProgramKeyboardParts {
     core::ViewSaverPort& viewSaver;
     platform::KeyInjector& injector;
     StandInMenusOptionsPort& menus;
+    // The Options commands (encryption, cloud folder).
+    core::OptionsCopyCommandsPort& optionsCopy;
 };
 
 class ProgramKeyboard : public main_window::KeyboardCompanions, public main_window::KeyCommands {

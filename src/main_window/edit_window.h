@@ -197,7 +197,11 @@ public:
     void SetCaptionBold(bool bold);
     void SetMenuBarLabelEnabled(int index, bool enabled);
     bool menuBarLabelEnabled(int index) const;
+    void SetMenuBarCaption(int index, const QString& caption);
+    QString menuBarCaption(int index) const;
     void SetMinimiseBoxEnabled(bool enabled);
+    // The "Off" notices, in front of the cells when shown.
+    void SetCaptureOffLabelVisible(bool visible);
     void SetHistoryOffLabelVisible(bool visible);
     bool historyOffLabelVisible() const;
     bool captureOffLabelVisible() const;
