@@ -339,7 +339,7 @@ struct Program::Graph {
     // The Options, Copy, Paste and Help commands.
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn}};
+                                           menusStandIn, mainWindowStandIn, services, keystrokes}};
     main_window::OptionsCopyCommands optionsCopy{app,        optionsCopyProgram, optionsCopyProgram,
                                                  viewSwitch, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
@@ -1069,12 +1069,12 @@ void Program::Graph::startKeyboardWatcher() {
     hooks.enableClipboardWatcher = [this] {
         mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     };
-    // An open gathering window takes the main hot key before the main window does.
+    // An open gathering or multi-cell copy window takes the main hot key before the main window.
     hooks.mainHotKeyReleased = [this] {
-        switch (capture_paste::chooseMainHotKeyAction(main_window::waitingWindows(gathering))) {
+        switch (capture_paste::chooseMainHotKeyAction(optionsCopyProgram.WaitingWindows())) {
             case capture_paste::MainHotKeyAction::FocusWaitingWindow:
                 sounds.PlayExclamation();
-                main_window::focusWaitingWindow(gathering);
+                optionsCopyProgram.FocusWaitingWindow();
                 break;
             case capture_paste::MainHotKeyAction::ToggleWindows:
                 mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);

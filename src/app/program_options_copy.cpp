@@ -8,6 +8,7 @@
 #include "capture_paste/join_clips.h"
 #include "capture_paste/multi_clip_dialogs.h"
 #include "capture_paste/multi_clip_options.h"
+#include "capture_paste/multi_copy.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
@@ -21,6 +22,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/function_buttons.h"
+#include "platform/platform.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_windows.h"
 
@@ -100,6 +102,22 @@ void ProgramOptionsCopy::SetPasteFlashing(bool flashing) {
 void ProgramOptionsCopy::SetCustomTipLine(int button, const QString& line) {
     p_.buttons.SetCustomTipLine(button, line);
     p_.companions.SetFloatingColumnCustomTip(button, line);
+}
+
+capture_paste::MainHotKeyWindows ProgramOptionsCopy::WaitingWindows() const {
+    capture_paste::MainHotKeyWindows windows = main_window::waitingWindows(p_.gathering);
+    if (multiCopyWindow_.window && multiCopyWindow_.window->isVisible())
+        windows.firstOpen = multiCopyWindow_.kind;
+    return windows;
+}
+
+void ProgramOptionsCopy::FocusWaitingWindow() {
+    if (QWidget* window = multiCopyWindow_.window; window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    main_window::focusWaitingWindow(p_.gathering);
 }
 
 void ProgramOptionsCopy::ShowGeneralOptions() {
@@ -198,8 +216,80 @@ void ProgramOptionsCopy::StartGathering() {
 }
 
 void ProgramOptionsCopy::StartMultiCellCopy() {
+    core::AppState& app = p_.app;
     p_.companions.UnloadDummyMenu();
-    p_.companions.MultiCopyCells();
+    capture_paste::SequenceStore sequences(p_.files, app.DataFolder);
+    capture_paste::MultiCopyOptionsServices services{
+        .targetExists =
+            [this, &app] { return p_.desktop.windows.windowExists(platform::WindowId(app.TargetWindow)); },
+        .save =
+            [this, &app, &sequences](const capture_paste::MultiCopyChoice& choice, const QString& sequence,
+                                     const QStringList& shown) {
+                capture_paste::SaveMultiCopyOptions(app.Settings.Record, choice);
+                SaveSettings();
+                sequences.Save(sequence, shown);
+            },
+        .clearSequences = [&sequences] { sequences.Clear(); },
+    };
+    // The main window makes room for the program the cells are copied from.
+    const bool onTop = app.Views.CurrentView.OnTop == -1;
+    if (onTop) p_.mainWindow.SetTopMost(false);
+    p_.mainWindow.SetState(core::WindowState::Minimized);
+    p_.mainWindow.SetVisible(false);
+    const QString sequence = core::ShowDialog<capture_paste::MultiCopyOptionsDialog>(
+        p_.look, p_.look.monitor(app.Views.MainMonitorIndex),
+        [&](const core::MonitorInfo& monitor) {
+            auto dialog = std::make_unique<capture_paste::MultiCopyOptionsDialog>(
+                p_.look, capture_paste::multiCopyChoiceOf(app.Settings.Record), sequences.Load(), services,
+                monitor);
+            multiCopyWindow_ = {dialog.get(), capture_paste::WaitingWindow::MultiCellCopyOptions};
+            return dialog;
+        },
+        [](capture_paste::MultiCopyOptionsDialog& dialog) { return dialog.ResultText(); });
+    if (onTop) p_.mainWindow.SetTopMost(true);
+    const auto showMainWindow = [this] {
+        p_.mainWindow.SetState(core::WindowState::Normal);
+        p_.mainWindow.SetVisible(true);
+    };
+    if (sequence.isEmpty()) {
+        app.DialogResult = 0;
+        showMainWindow();
+        return;
+    }
+
+    const capture_paste::MultiCopyChoice choice = capture_paste::multiCopyChoiceOf(app.Settings.Record);
+    capture_paste::MultiCopySettings settings;
+    settings.separatorIndex = choice.separator;
+    settings.selfSplitting = choice.selfSplitting;
+    settings.splitType =
+        QChar(QLatin1Char(capture_paste::kSplitTypeLetters[choice.splitType >= 0 ? choice.splitType : 0]));
+    settings.stripQuotesOnPaste = choice.stripQuotesOnPaste;
+    settings.pasteDelay = app.Settings.PasteDelay;
+    capture_paste::MultiCopyHooks hooks{
+        .showGoWindow =
+            [this, &app] {
+                return core::ShowDialog<capture_paste::MultiCopyGoWindow>(
+                    p_.look, p_.look.monitor(app.Views.MainMonitorIndex),
+                    [this](const core::MonitorInfo& monitor) {
+                        auto go = std::make_unique<capture_paste::MultiCopyGoWindow>(p_.look, goWindowPlace_,
+                                                                                     monitor);
+                        multiCopyWindow_ = {go.get(), capture_paste::WaitingWindow::MultiCellCopy};
+                        return go;
+                    },
+                    [](capture_paste::MultiCopyGoWindow& go) { return go.result() == QDialog::Accepted; });
+            },
+        .setClipboardTimer =
+            [this](bool on) { p_.mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); },
+        .clearLastCapturedText = [&app] { app.LastCapturedText.clear(); },
+        .showMainWindow =
+            [&app, showMainWindow] {
+                app.DialogResult = 0;
+                showMainWindow();
+            },
+    };
+    capture_paste::MultiCopyRunner runner(p_.keystrokes, p_.desktop.clipboard, p_.desktop.windows,
+                                          p_.desktop.clock, std::move(hooks));
+    runner.RunMultiCopy(sequence, settings, platform::WindowId(app.TargetWindow));
 }
 
 }  // namespace ovanta::app

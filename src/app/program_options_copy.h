@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
 #include "main_window/options_copy_commands.h"
 
 namespace ovanta::core {
@@ -12,10 +18,12 @@ class TrayIcon;
 }  // namespace ovanta::core
 namespace ovanta::platform {
 class FileSystem;
-}
+struct Platform;
+}  // namespace ovanta::platform
 namespace ovanta::capture_paste {
 class GatherSession;
-}
+class KeystrokeSender;
+}  // namespace ovanta::capture_paste
 namespace ovanta::main_window {
 class EditWindowPort;
 class MainWindowButtons;
@@ -44,6 +52,9 @@ struct OptionsCopyParts {
     // The dialogs and the menu strip still to come.
     StandInMenusOptionsPort& menus;
     StandInMainWindow& companions;
+    // The multi-cell copy's keys, clipboard and windows.
+    platform::Platform& desktop;
+    capture_paste::KeystrokeSender& keystrokes;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray
@@ -78,8 +89,21 @@ public:
     void StartGathering() override;
     void StartMultiCellCopy() override;
 
+    // The program windows that the main hot key serves before the main window: the multi-cell
+    // copy's while one is shown, else the gathering window.
+    capture_paste::MainHotKeyWindows WaitingWindows() const;
+    void FocusWaitingWindow();
+
 private:
+    struct ShownWaitingWindow {
+        QPointer<QWidget> window;
+        capture_paste::WaitingWindow kind = capture_paste::WaitingWindow::None;
+    };
+
     OptionsCopyParts p_;
+    ShownWaitingWindow multiCopyWindow_;
+    // Where the multi-cell copy's "Go" window was last.
+    std::optional<QPointF> goWindowPlace_;
 };
 
 // The menu commands that run from elsewhere (the tray, the watcher, the script, the keys): the

@@ -120,10 +120,6 @@ void StandInMainWindow::ShowGetAutoClipName() {
     StandIn("the main window: GetAutoClipName");
 }
 
-void StandInMainWindow::MultiCopyCells() {
-    StandIn("the main window: MultiCopyCells");
-}
-
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }

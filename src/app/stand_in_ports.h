@@ -243,7 +243,6 @@ public:
     void UnloadDummyMenu();
     void SetFloatingColumnCustomTip(int button, const QString& line);
     void ShowGetAutoClipName();
-    void MultiCopyCells();
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
