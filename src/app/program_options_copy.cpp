@@ -125,8 +125,12 @@ void ProgramOptionsCopy::ShowGeneralOptions() {
 }
 
 void ProgramOptionsCopy::ApplyTaskbarPresence() {
-    if (main_window::EditWindow* window = p_.mainWindow.window())
-        core::setTaskbarPresence(*window, p_.app.Settings.Record.ShowOnTaskbar == -1);
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    const bool shown = p_.app.Settings.Record.ShowOnTaskbar == -1;
+    // Setting the flags makes the window anew: only a change is applied.
+    const bool hasButton = window->windowType() != Qt::Tool;
+    if (hasButton != shown) core::setTaskbarPresence(*window, shown);
 }
 
 void ProgramOptionsCopy::ShowViewOptions() {

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "capture_paste/copy_into.h"
@@ -275,8 +277,8 @@ TEST_F(OptionsCopyCommandsTest, TheSameSpecialPasteTwiceClearsItAndPasteFlashesU
         EXPECT_EQ(app.PasteSpecialMode, s.specialMode);
         EXPECT_EQ(app.PastePlainMode, s.plainMode);
         EXPECT_EQ(commands.PasteMenuFlashes(), s.flashing);
-        if (s.choice <= 17)
-            EXPECT_EQ(calls(), std::vector<std::string>{call("SetPasteFlashing", s.flashing)});
+        const std::vector<std::string> shown{call("SetPasteFlashing", s.flashing)};
+        EXPECT_EQ(calls(), s.choice <= 17 ? shown : std::vector<std::string>{});
     }
 }
 
