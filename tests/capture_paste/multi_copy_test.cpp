@@ -172,8 +172,11 @@ TEST(CopyIntoFiles, AnUnpairedSurrogateReadsAsTheReplacementMark) {
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {QByteArray("\x3D\xD8", 2), QString(QChar::ReplacementCharacter)},             // a lone high half
-        {QByteArray("\x00\xDEA\x00", 4), QString(QChar::ReplacementCharacter) + "A"},  // a lone low half
+        {QByteArray("\x3D\xD8", 2), QString(QChar::ReplacementCharacter)},  // a lone high half
+        {QByteArray("\x00\xDE"
+                    "A\x00",
+                    4),
+         QString(QChar::ReplacementCharacter) + "A"},                                  // a lone low half
         {QByteArray("A\x00\x3D\xD8", 4), "A" + QString(QChar::ReplacementCharacter)},  // high half at the end
         {copyTextBytes(pair), pair},                                                   // a whole pair stays
         {copyTextBytes(pair).left(2) + copyTextBytes(pair), QString(QChar::ReplacementCharacter) + pair},
