@@ -35,6 +35,7 @@
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
+#include "app/program_options_copy.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
@@ -287,7 +288,7 @@ struct Program::Graph {
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
                                      functionButtons, windowView, services.keyInjector, menusStandIn,
-                                     programMenus}};
+                                     programMenus, optionsCopy}};
     main_window::EditContext editContext{
         look,
         app,
@@ -351,8 +352,15 @@ struct Program::Graph {
     ViewSwitchHost viewSwitchHost{{app, dataFiles, services.clock, mainWindow, keyboardHook, windowView,
                                    keyboardMethod, buttonSize, menus, icons}};
     main_window::ViewChange viewChange{app, viewSwitchHost};
-    // The view positions' resets; the other menu commands that are not built yet stand in.
-    main_window::ViewPositionCommands menuCommands{windowView, mainWindow, mainWindowStandIn,
+    // The Options, Copy, Paste and Help commands.
+    ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
+                                           protection, editor, editorWindows, gathering, helpPages,
+                                           menusStandIn, mainWindowStandIn, services, keystrokes}};
+    main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
+                                                 mainMenuCommands, copyInto,           helpPages};
+    MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
+    // The view positions' resets; the capture mode and the options go on to their commands.
+    main_window::ViewPositionCommands menuCommands{windowView, mainWindow, otherMenuCommands,
                                                    [this](int mode) { deferViewReset(mode); }};
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     StandInMainMenuWindows mainMenuStandIn;
@@ -1109,10 +1117,19 @@ void Program::Graph::startKeyboardWatcher() {
     hooks.enableClipboardWatcher = [this] {
         mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
     };
-    // The windows the main hot key serves first belong to subsystems still to come.
+    // An open gathering or multi-cell copy window takes the main hot key before the main window.
     hooks.mainHotKeyReleased = [this] {
-        if (capture_paste::chooseMainHotKeyAction({}) == capture_paste::MainHotKeyAction::ToggleWindows)
-            mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
+        switch (capture_paste::chooseMainHotKeyAction(optionsCopyProgram.WaitingWindows())) {
+            case capture_paste::MainHotKeyAction::FocusWaitingWindow:
+                sounds.PlayExclamation();
+                optionsCopyProgram.FocusWaitingWindow();
+                break;
+            case capture_paste::MainHotKeyAction::ToggleWindows:
+                mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
+                break;
+            default:
+                break;
+        }
     };
     hooks.printScreen = [this] {
         if (!capture_paste::savesScreenshots(app.Settings.Record.AutoSavePictures)) return;
@@ -1218,7 +1235,7 @@ void Program::Graph::connectParts() {
     windowHooks.clipboardWatchOn = [this] {
         if (prompter) prompter->TickSwitchedOn();
     };
-    windowHooks.MenuCopyCopyWhat = [this](int mode) { menusStandIn.MenuCopyCopyWhat(mode); };
+    windowHooks.MenuCopyCopyWhat = [this](int mode) { optionsCopy.MenuCopyCopyWhat(mode); };
     windowHooks.DeleteSlotsQuietly = [this](int slot) { deleteSlotsQuietly(slot); };
     windowHooks.ReReadAfterCloudReload = [this] { reReadAfterCloudReload(); };
     windowHooks.ReportDamaged = [this](const QString& path, platform::FileError error) {

@@ -97,11 +97,11 @@ void ProgramKeyboard::MenuOptionsThisView() {
 }
 
 void ProgramKeyboard::MenuOptionsEncrypt() {
-    p_.menus.MenuOptionsEncrypt();
+    p_.optionsCopy.MenuOptionsEncrypt();
 }
 
 void ProgramKeyboard::MenuOptionsOneDrive() {
-    p_.menus.MenuOptionsOneDrive();
+    p_.optionsCopy.MenuOptionsOneDrive();
 }
 
 bool ProgramKeyboard::SearchActive() {

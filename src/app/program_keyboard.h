@@ -8,6 +8,7 @@ namespace ovanta::core {
 struct AppState;
 class ClipMoves;
 class MainMenuCommandsPort;
+class OptionsCopyCommandsPort;
 class ViewSaverPort;
 }  // namespace ovanta::core
 
@@ -43,6 +44,8 @@ struct ProgramKeyboardParts {
     platform::KeyInjector& injector;
     StandInMenusOptionsPort& menus;
     ProgramMenus& menuBar;
+    // The Options commands (encryption, cloud folder).
+    core::OptionsCopyCommandsPort& optionsCopy;
 };
 
 class ProgramKeyboard : public main_window::KeyboardCompanions, public main_window::KeyCommands {

@@ -78,6 +78,26 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
+void StandInMainWindow::SetCaptureChecks() {
+    StandIn("the menu strip: SetCaptureChecks");
+}
+
+void StandInMainWindow::SetPasteMenuFlashing(bool) {
+    StandIn("the menu strip: the \"Paste\" flash");
+}
+
+void StandInMainWindow::UnloadDummyMenu() {
+    StandIn("the menu strip: UnloadDummyMenu");
+}
+
+void StandInMainWindow::SetFloatingColumnCustomTip(int, const QString&) {
+    StandIn("the floating column: the custom buttons' tips");
+}
+
+void StandInMainWindow::ShowGetAutoClipName() {
+    StandIn("the main window: GetAutoClipName");
+}
+
 void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
     StandIn("the main window: FixWordGraphic");
 }

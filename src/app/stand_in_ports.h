@@ -19,6 +19,7 @@
 
 #include "core/ports/graphics_editor_port.h"
 #include "core/ports/menus_options_port.h"
+#include "core/ports/options_copy_commands_port.h"
 #include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
 #include "protection/protection_windows.h"
@@ -75,13 +76,12 @@ public:
         return false;
     }
 
-    // What the main window asks of the Copy menu beyond the port.
-    // EditHooks::MenuCopyCopyWhat: the capture mode the menu chooses.
-    void MenuCopyCopyWhat(int) { StandIn("the menus and options: MenuCopyCopyWhat"); }
-
-    // What the main window's keys ask of the menus: the commands that only the menus start.
-    void MenuOptionsEncrypt() { StandIn("the menus and options: MenuOptionsEncrypt"); }
-    void MenuOptionsOneDrive() { StandIn("the menus and options: MenuOptionsOneDrive"); }
+    // The options dialogs the Options and Copy commands open.
+    void ShowSettingsForm() { StandIn("the menus and options: SettingsForm"); }
+    // Leaves DialogResult as it found it: no other view is asked for.
+    void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
+    void ShowExcludeForm() { StandIn("the menus and options: ExcludeForm"); }
+    void ShowColors(core::HeaderColorTarget) { StandIn("the menus and options: Colors"); }
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
@@ -216,6 +216,14 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
+
+    // What the Options, Copy and Paste commands ask of the menu strip, the floating column and
+    // the automatic names dialog.
+    void SetCaptureChecks();
+    void SetPasteMenuFlashing(bool flashing);
+    void UnloadDummyMenu();
+    void SetFloatingColumnCustomTip(int button, const QString& line);
+    void ShowGetAutoClipName();
 
     void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,

@@ -37,7 +37,17 @@ QByteArray copyTitlesBytes(const std::array<QString, kCopyIntoTexts>& titles,
 }
 
 QString copyTextOf(const QByteArray& file) {
-    return core::fromUtf16Le(QByteArrayView(file).first(file.size() & ~qsizetype(1)));
+    QString text = core::fromUtf16Le(QByteArrayView(file).first(file.size() & ~qsizetype(1)));
+    // A half of a surrogate pair on its own is no character: it reads as the replacement mark.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
 }
 
 QByteArray copyTextBytes(const QString& text) {

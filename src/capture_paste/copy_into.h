@@ -35,7 +35,8 @@ std::array<QString, kCopyIntoTexts> readCopyTitles(const QByteArray& file);
 // a text without one; titles are cut to 20 characters.
 QByteArray copyTitlesBytes(const std::array<QString, kCopyIntoTexts>& titles,
                            const std::array<QString, kCopyIntoTexts>& texts);
-// "Copies.<n>": UTF-16LE without mark, length or terminator; an odd last byte is ignored.
+// "Copies.<n>": UTF-16LE without mark, length or terminator; an odd last byte is ignored and a
+// surrogate without its pair reads as U+FFFD.
 QString copyTextOf(const QByteArray& file);
 QByteArray copyTextBytes(const QString& text);
 

@@ -597,9 +597,24 @@ void EditWindow::SetMinimiseBoxEnabled(bool enabled) {
     if (chrome().xMino) chrome().xMino->setEnabled(enabled);
 }
 
+void EditWindow::SetMenuBarCaption(int index, const QString& caption) {
+    if (index >= 0 && index < core::kMenuBarLabelCount) MainMenu[std::size_t(index)]->setText(caption);
+}
+
+QString EditWindow::menuBarCaption(int index) const {
+    return index >= 0 && index < core::kMenuBarLabelCount ? MainMenu[std::size_t(index)]->text() : QString();
+}
+
+void EditWindow::SetCaptureOffLabelVisible(bool visible) {
+    CaptureOffLabel->setVisible(visible);
+    placeNotices();
+    if (visible) CaptureOffLabel->raise();
+}
+
 void EditWindow::SetHistoryOffLabelVisible(bool visible) {
     HistoryOffLabel->setVisible(visible);
     placeNotices();
+    if (visible) HistoryOffLabel->raise();
 }
 
 bool EditWindow::historyOffLabelVisible() const {

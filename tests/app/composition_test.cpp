@@ -10,6 +10,8 @@
 #include "core/session/icons.h"
 #include "core/session/shutdown.h"
 #include "core/session/start_up.h"
+#include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
 #include "core/store/file_layer.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_instance_channel.h"
@@ -68,6 +70,20 @@ TEST_F(CompositionTest, TheFormFillingPasteStartsTheFollowUpClipsTimer) {
     program.paste()->engine.hooks().startFormFillChain();
     EXPECT_TRUE(program.icons().IsEnabled(IconsTimer::TimerPasteClip));
     EXPECT_EQ(program.icons().Interval(IconsTimer::TimerPasteClip), 500);
+}
+
+// The tray's capture item reaches the capture command: the tray shows capture off and on again.
+TEST_F(CompositionTest, TheTraysCaptureItemTurnsCapturingOffAndOnAgain) {
+    start();
+    ovanta::core::AppState& state = program.state();
+    state.Settings.Record.CaptureMode = 2;
+    using ovanta::core::TrayCommand;
+    program.runTrayCommand({QStringLiteral("Turn Capturing Off"), TrayCommand::TurnCapturing, 0, false});
+    EXPECT_EQ(state.Settings.Record.CaptureMode, 0);
+    EXPECT_EQ(fake.tray.toolTip(), "Ovanta Copying Off");
+    program.runTrayCommand({QStringLiteral("Turn Capturing On"), TrayCommand::TurnCapturing, 0, false});
+    EXPECT_EQ(state.Settings.Record.CaptureMode, 2);
+    EXPECT_EQ(fake.tray.toolTip(), "Ovanta text only!");
 }
 
 // A collaborator cleared in the started graph is found and named.

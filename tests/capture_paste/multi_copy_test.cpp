@@ -166,6 +166,24 @@ TEST(CopyIntoFiles, TitlesAndTexts) {
     EXPECT_EQ(copyTextOf(copyTextBytes("Grüße %%") + "x"), "Grüße %%");
 }
 
+TEST(CopyIntoFiles, AnUnpairedSurrogateReadsAsTheReplacementMark) {
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("\x3D\xD8", 2), QString(QChar::ReplacementCharacter)},  // a lone high half
+        {QByteArray("\x00\xDE"
+                    "A\x00",
+                    4),
+         QString(QChar::ReplacementCharacter) + "A"},                                  // a lone low half
+        {QByteArray("A\x00\x3D\xD8", 4), "A" + QString(QChar::ReplacementCharacter)},  // high half at the end
+        {copyTextBytes(pair), pair},                                                   // a whole pair stays
+        {copyTextBytes(pair).left(2) + copyTextBytes(pair), QString(QChar::ReplacementCharacter) + pair},
+    };
+    for (const Case& c : cases) EXPECT_EQ(copyTextOf(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
 TEST(CopyIntoFiles, SetupLoadAndSave) {
     FakeFileSystem files;
     files.addFolder("/cd");

@@ -18,8 +18,10 @@ bool HelpPages::ShowHelpPage(int page) {
     return ShowHelpFile(QString::number(page) + QStringLiteral(".htm"));
 }
 
-bool HelpPages::ShowHelpFile(const QString& name) {
-    return shell_.open(QUrl::fromLocalFile(helpFilePath(name)));
+bool HelpPages::ShowHelpFile(const QString& name, const QString& fragment) {
+    QUrl page = QUrl::fromLocalFile(helpFilePath(name));
+    if (!fragment.isEmpty()) page.setFragment(fragment);
+    return shell_.open(page);
 }
 
 }  // namespace ovanta::core

@@ -15,8 +15,8 @@ public:
 
     // Page n is the file "<n>.htm".
     bool ShowHelpPage(int page);
-    // A page by its file name, such as "sloppy.htm".
-    bool ShowHelpFile(const QString& name);
+    // A page by its file name, such as "sloppy.htm", at the named place in it when one is given.
+    bool ShowHelpFile(const QString& name, const QString& fragment = QString());
 
     QString helpFilePath(const QString& name) const;
 

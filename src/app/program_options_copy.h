@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+#include "main_window/options_copy_commands.h"
+
+namespace ovanta::core {
+struct AppState;
+class HelpPages;
+class LookEnvironment;
+class ProtectionPort;
+class TextEditorPort;
+class TrayIcon;
+}  // namespace ovanta::core
+namespace ovanta::platform {
+class FileSystem;
+struct Platform;
+}  // namespace ovanta::platform
+namespace ovanta::capture_paste {
+class GatherSession;
+class KeystrokeSender;
+}  // namespace ovanta::capture_paste
+namespace ovanta::main_window {
+class EditWindowPort;
+class MainWindowButtons;
+}  // namespace ovanta::main_window
+namespace ovanta::text_editor {
+class EditorWindows;
+}
+
+namespace ovanta::app {
+
+class StandInMenusOptionsPort;
+class StandInMainWindow;
+
+struct OptionsCopyParts {
+    core::AppState& app;
+    core::LookEnvironment& look;
+    platform::FileSystem& files;  // through the file layer
+    main_window::EditWindowPort& mainWindow;
+    main_window::MainWindowButtons& buttons;
+    core::TrayIcon& tray;
+    core::ProtectionPort& protection;
+    core::TextEditorPort& editor;
+    text_editor::EditorWindows& editorWindows;
+    capture_paste::GatherSession& gathering;
+    core::HelpPages& help;
+    // The dialogs and the menu strip still to come.
+    StandInMenusOptionsPort& menus;
+    StandInMainWindow& companions;
+    // The multi-cell copy's keys, clipboard and windows.
+    platform::Platform& desktop;
+    capture_paste::KeystrokeSender& keystrokes;
+};
+
+// What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray
+// icon and the dialogs they open.
+class ProgramOptionsCopy : public main_window::OptionsCopyWindow, public main_window::OptionsCopyDialogs {
+public:
+    explicit ProgramOptionsCopy(OptionsCopyParts parts) : p_(parts) {}
+
+    void CloseTips() override;
+    void SetBusyPointer(bool busy) override;
+    void SetTopMost(bool topMost) override;
+    void SetEditorTopMost() override;
+    void Minimise() override;
+    void SaveSettings() override;
+    void SetCaptureChecks() override;
+    void ShowCaptureOffLabel(bool shown) override;
+    void ShowHistoryOffLabel(bool shown) override;
+    void ShowTrayCaptureMode(int mode) override;
+    void SetPasteFlashing(bool flashing) override;
+    void SetCustomTipLine(int button, const QString& line) override;
+
+    void ShowGeneralOptions() override;
+    void ApplyTaskbarPresence() override;
+    void ShowViewOptions() override;
+    void ShowEncryptOptions() override;
+    void ShowCloudOptions() override;
+    void ShowExcludedPrograms() override;
+    void ShowAutoNames() override;
+    void ShowHeaderColors(core::HeaderColorTarget target) override;
+    void ShowPlainTextOptions() override;
+    void ShowAbout() override;
+    void StartGathering() override;
+    void StartMultiCellCopy() override;
+
+    // The program windows that the main hot key serves before the main window: the multi-cell
+    // copy's while one is shown, else the gathering window.
+    capture_paste::MainHotKeyWindows WaitingWindows() const;
+    void FocusWaitingWindow();
+
+private:
+    struct ShownWaitingWindow {
+        QPointer<QWidget> window;
+        capture_paste::WaitingWindow kind = capture_paste::WaitingWindow::None;
+    };
+
+    OptionsCopyParts p_;
+    ShownWaitingWindow multiCopyWindow_;
+    // Where the multi-cell copy's "Go" window was last.
+    std::optional<QPointF> goWindowPlace_;
+};
+
+// The menu commands that run from elsewhere (the tray, the watcher, the script, the keys): the
+// Options and Copy ones go to their commands, the others on to `others`.
+class MenuCommandsOfProgram : public core::MenuCommandsPort {
+public:
+    MenuCommandsOfProgram(core::OptionsCopyCommandsPort& options, core::MenuCommandsPort& others)
+        : options_(options), others_(others) {}
+
+    void MenuCopyCopyWhat(int mode) override { options_.MenuCopyCopyWhat(mode); }
+    void MenuViewChangeView(int view) override { others_.MenuViewChangeView(view); }
+    void MenuOptionsOptionsGeneral() override { options_.MenuOptionsOptionsGeneral(); }
+    void MenuOptionsThisView() override { options_.MenuOptionsThisView(); }
+    void MnuShowClick(int index) override { others_.MnuShowClick(index); }
+
+private:
+    core::OptionsCopyCommandsPort& options_;
+    core::MenuCommandsPort& others_;
+};
+
+}  // namespace ovanta::app
