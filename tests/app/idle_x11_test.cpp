@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/view_records.h"
 #include "core/store/settings_store.h"
+#include "core/store/view_store.h"
 #include "platform/linux/linux_key_injector.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
@@ -54,6 +56,22 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit());
     }
 
+    // A caption of the menu strip flashes twice a second while a standing mode is in force, and a
+    // view kept on top is one: the quiet idle is that of a view with nothing in force.
+    void writeFirstViewNotOnTop() {
+        core::MonitorInfo screen;
+        screen.Width = screen.Right = 1600 * 15;
+        screen.Height = screen.Bottom = 1000 * 15;
+        screen.IsPrimary = -1;
+        QByteArray views = core::defaultViewsFile(screen);
+        core::ViewRecord first = core::readViewRecord(views, 0);
+        first.OnTop = 0;
+        const QByteArray record = core::writeViewRecord(first);
+        views.replace(0, record.size(), record);
+        QSaveFile file(home.dataFolder() + QLatin1String(core::kViewsFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(views) == views.size() && file.commit());
+    }
+
     // The program, then the editor the user works in, in front.
     void startWithEditor() {
         startProgram();
@@ -76,6 +94,7 @@ protected:
 
 TEST_F(OvantaIdle, WithEdgeActivationOffItWakesAtMostTwiceASecond) {
     ASSERT_NO_FATAL_FAILURE(writeSettings(false));
+    ASSERT_NO_FATAL_FAILURE(writeFirstViewNotOnTop());
     ASSERT_NO_FATAL_FAILURE(startWithEditor());
     const qint64 pid = program.processId();
     const qint64 before = voluntarySwitches(pid);
