@@ -14,6 +14,7 @@
 #include "core/store/ring_sheet_clearing.h"
 #include "core/store/settings_store.h"
 #include "main_window/edit_window.h"
+#include "main_window/menu_bar.h"
 #include "main_window/edit_window_port.h"
 #include "platform/file_system.h"
 
@@ -65,7 +66,8 @@ void ProgramMainMenuHost::SetIdleClearing(bool on) {
 }
 
 void ProgramMainMenuHost::SetPicturesMenuFlash(bool on) {
-    p_.later.SetPicturesMenuFlash(on);
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->menuBar().setCaptionFlashing(main_window::kToolsLabel, on);
 }
 
 void ProgramMainMenuHost::ClearRingSheet(int sheet) {

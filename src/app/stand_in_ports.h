@@ -241,7 +241,6 @@ public:
     void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
     void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
-    void SetPicturesMenuFlash(bool) { StandIn("the menu bar: TimerPicturesMenu"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
         return core::WindowState::Normal;
