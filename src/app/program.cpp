@@ -355,7 +355,7 @@ struct Program::Graph {
     // The Options, Copy, Paste and Help commands.
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn, services, keystrokes}};
+                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};

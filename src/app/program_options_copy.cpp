@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/stand_in_ports.h"
+#include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/gather_session.h"
 #include "capture_paste/join_clips.h"
 #include "capture_paste/multi_clip_dialogs.h"
@@ -22,6 +23,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/function_buttons.h"
+#include "main_window/menu_bar.h"
 #include "platform/platform.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_windows.h"
@@ -77,7 +79,13 @@ void ProgramOptionsCopy::SaveSettings() {
 
 void ProgramOptionsCopy::SetCaptureChecks() {
     p_.app.LastCapturedText.clear();
-    p_.companions.SetCaptureChecks();
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    window->SetCaptureChecks({.programsExcluded = p_.watcher && !p_.watcher->ExcludedPrograms().isEmpty()});
+}
+
+void ProgramOptionsCopy::unloadStripCopy() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->menuBar().UnloadCopy();
 }
 
 void ProgramOptionsCopy::ShowCaptureOffLabel(bool shown) {
@@ -94,9 +102,8 @@ void ProgramOptionsCopy::ShowTrayCaptureMode(int mode) {
 }
 
 void ProgramOptionsCopy::SetPasteFlashing(bool flashing) {
-    p_.companions.SetPasteMenuFlashing(flashing);
-    main_window::EditWindow* window = p_.mainWindow.window();
-    if (!flashing && window) window->SetMenuBarCaption(kPasteMenuLabel, QStringLiteral("Paste"));
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->menuBar().setCaptionFlashing(main_window::kPasteLabel, flashing);
 }
 
 void ProgramOptionsCopy::SetCustomTipLine(int button, const QString& line) {
@@ -184,7 +191,7 @@ void ProgramOptionsCopy::ShowAbout() {
 
 void ProgramOptionsCopy::StartGathering() {
     core::AppState& app = p_.app;
-    p_.companions.UnloadDummyMenu();
+    unloadStripCopy();
     capture_paste::JoinAndGatherHooks hooks{
         .showJoinOptions =
             [this, &app] {
@@ -221,7 +228,7 @@ void ProgramOptionsCopy::StartGathering() {
 
 void ProgramOptionsCopy::StartMultiCellCopy() {
     core::AppState& app = p_.app;
-    p_.companions.UnloadDummyMenu();
+    unloadStripCopy();
     capture_paste::SequenceStore sequences(p_.files, app.DataFolder);
     capture_paste::MultiCopyOptionsServices services{
         .targetExists =

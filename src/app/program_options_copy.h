@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 #include "main_window/options_copy_commands.h"
@@ -21,6 +22,7 @@ class FileSystem;
 struct Platform;
 }  // namespace ovanta::platform
 namespace ovanta::capture_paste {
+class ClipboardWatcher;
 class GatherSession;
 class KeystrokeSender;
 }  // namespace ovanta::capture_paste
@@ -49,9 +51,11 @@ struct OptionsCopyParts {
     text_editor::EditorWindows& editorWindows;
     capture_paste::GatherSession& gathering;
     core::HelpPages& help;
-    // The dialogs and the menu strip still to come.
+    // The dialogs still to come, and the floating column's part.
     StandInMenusOptionsPort& menus;
     StandInMainWindow& companions;
+    // Made once the program starts: the exclusions the "Copy" caption's flash looks at.
+    std::unique_ptr<capture_paste::ClipboardWatcher>& watcher;
     // The multi-cell copy's keys, clipboard and windows.
     platform::Platform& desktop;
     capture_paste::KeystrokeSender& keystrokes;
@@ -95,6 +99,9 @@ public:
     void FocusWaitingWindow();
 
 private:
+    // The strip's copy goes before a window of the Copy menu opens.
+    void unloadStripCopy();
+
     struct ShownWaitingWindow {
         QPointer<QWidget> window;
         capture_paste::WaitingWindow kind = capture_paste::WaitingWindow::None;

@@ -78,18 +78,6 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::SetCaptureChecks() {
-    StandIn("the menu strip: SetCaptureChecks");
-}
-
-void StandInMainWindow::SetPasteMenuFlashing(bool) {
-    StandIn("the menu strip: the \"Paste\" flash");
-}
-
-void StandInMainWindow::UnloadDummyMenu() {
-    StandIn("the menu strip: UnloadDummyMenu");
-}
-
 void StandInMainWindow::SetFloatingColumnCustomTip(int, const QString&) {
     StandIn("the floating column: the custom buttons' tips");
 }

@@ -216,12 +216,8 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-
-    // What the Options, Copy and Paste commands ask of the menu strip, the floating column and
-    // the automatic names dialog.
-    void SetCaptureChecks();
-    void SetPasteMenuFlashing(bool flashing);
-    void UnloadDummyMenu();
+    // What the Options, Copy and Paste commands ask of the floating column and the automatic
+    // names dialog.
     void SetFloatingColumnCustomTip(int button, const QString& line);
     void ShowGetAutoClipName();
 

@@ -14,6 +14,8 @@
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
 #include "doubles/fake_file_dialogs.h"
+#include "main_window/edit_window.h"
+#include "main_window/menu_bar.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
@@ -84,6 +86,14 @@ TEST_F(CompositionTest, TheTraysCaptureItemTurnsCapturingOffAndOnAgain) {
     program.runTrayCommand({QStringLiteral("Turn Capturing On"), TrayCommand::TurnCapturing, 0, false});
     EXPECT_EQ(state.Settings.Record.CaptureMode, 2);
     EXPECT_EQ(fake.tray.toolTip(), "Ovanta text only!");
+    // "Copy" on the strip flashes while only texts are captured, and stops with every clip.
+    ASSERT_NE(program.editWindow(), nullptr);
+    EXPECT_TRUE(program.editWindow()->menuBar().captionFlashing(ovanta::main_window::kCopyLabel));
+    program.runTrayCommand({QStringLiteral("Turn Capturing Off"), TrayCommand::TurnCapturing, 0, false});
+    state.Settings.Record.CaptureModeBeforeOff = 1;
+    program.runTrayCommand({QStringLiteral("Turn Capturing On"), TrayCommand::TurnCapturing, 0, false});
+    EXPECT_EQ(state.Settings.Record.CaptureMode, 1);
+    EXPECT_FALSE(program.editWindow()->menuBar().captionFlashing(ovanta::main_window::kCopyLabel));
 }
 
 // A collaborator cleared in the started graph is found and named.
