@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 
+#include "capture_paste/dialog_parts.h"
 #include "core/formats/clip_cipher.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_types.h"
@@ -15,21 +16,8 @@ namespace {
 constexpr double kRowTop = 780;
 constexpr double kRowHeight = 360;
 
-QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                        core::TwipsBox place) {
-    auto* option = new QRadioButton(text, parent);
-    option->setObjectName(name);
-    form.add(option, name, place, 8.25, core::ControlKind::CheckOrOption);
-    return option;
-}
-
-QCheckBox* addTick(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                   core::TwipsBox place) {
-    auto* tick = new QCheckBox(text, parent);
-    tick->setObjectName(name);
-    form.add(tick, name, place, 8.25, core::ControlKind::CheckOrOption);
-    return tick;
-}
+using capture_paste::addCheck;
+using capture_paste::addOption;
 
 QLineEdit* addBox(core::FormLayout& form, QWidget* parent, const QString& name, int maxLength,
                   core::TwipsBox place) {
@@ -108,9 +96,9 @@ Correspondents::Correspondents(MailEncryptionContext context, QWidget* parent)
         Password[row]->setContextMenuPolicy(Qt::NoContextMenu);
         Selected[row] = addOption(f, this, QStringLiteral("Selected(%1)").arg(i), QString(), {6720, top, 300, 315});
         group->addButton(Selected[row]);
-        Strong[row] = addTick(f, this, QStringLiteral("Strong(%1)").arg(i), QString(), {7560, top, 300, 315});
+        Strong[row] = addCheck(f, this, QStringLiteral("Strong(%1)").arg(i), QString(), {7560, top, 300, 315});
     }
-    ShowPasswords = addTick(f, this, QStringLiteral("ShowPasswords"), QStringLiteral("Show"),
+    ShowPasswords = addCheck(f, this, QStringLiteral("ShowPasswords"), QStringLiteral("Show"),
                             {3960, kRowTop + core::kCorrespondentRows * kRowHeight, 1200, 300});
     connect(ShowPasswords, &QCheckBox::toggled, this, &Correspondents::showPasswords);
     showPasswords(false);
