@@ -32,9 +32,6 @@ namespace ovanta::app {
 
 namespace {
 
-// The menu bar's "Paste" caption.
-constexpr int kPasteMenuLabel = 7;
-
 void keepOnTop(QWidget& window) {
     if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
     const bool shown = window.isVisible();

@@ -597,14 +597,6 @@ void EditWindow::SetMinimiseBoxEnabled(bool enabled) {
     if (chrome().xMino) chrome().xMino->setEnabled(enabled);
 }
 
-void EditWindow::SetMenuBarCaption(int index, const QString& caption) {
-    if (index >= 0 && index < core::kMenuBarLabelCount) MainMenu[std::size_t(index)]->setText(caption);
-}
-
-QString EditWindow::menuBarCaption(int index) const {
-    return index >= 0 && index < core::kMenuBarLabelCount ? MainMenu[std::size_t(index)]->text() : QString();
-}
-
 void EditWindow::SetCaptureOffLabelVisible(bool visible) {
     CaptureOffLabel->setVisible(visible);
     placeNotices();

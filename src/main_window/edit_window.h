@@ -212,8 +212,6 @@ public:
     // setting is not the usual one; `extras` are what the watcher and the names know.
     void SetCaptureChecks(const CaptureFlashFacts& extras);
     bool menuBarLabelEnabled(int index) const;
-    void SetMenuBarCaption(int index, const QString& caption);
-    QString menuBarCaption(int index) const;
     void SetMinimiseBoxEnabled(bool enabled);
     // The "Off" notices, in front of the cells when shown.
     void SetCaptureOffLabelVisible(bool visible);

@@ -165,10 +165,6 @@ bool MenuBar::copyOpen() const {
     return !copy_.isNull();
 }
 
-QWidget* MenuBar::copyWindow() const {
-    return copy_.data();
-}
-
 void MenuBar::UnloadCopy() {
     timerMainmenu_->stop();
     highlighted_.reset();

@@ -72,7 +72,6 @@ public:
     // The label highlighted on the copy; none when no copy is shown or none is highlighted.
     std::optional<int> highlightedLabel() const { return copyOpen() ? highlighted_ : std::nullopt; }
     QString copyCaption(int index) const;
-    QWidget* copyWindow() const;
 
     // A flashing caption's timer on or off; off puts the word back.
     void setCaptionFlashing(int label, bool on);
