@@ -532,6 +532,9 @@ struct Program::Graph {
     void showWelcome();
     void showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items);
     void runTrayCommand(const core::TrayMenuItem& item);
+    // The tray's popup, shown without a loop of its own: the icon's click is still being
+    // handled when it opens, and "Exit" takes the icon away.
+    std::unique_ptr<QMenu> trayMenu;
 
     // The main hot key's window toggle, the screen-edge tab and the automatic picture saving.
     std::unique_ptr<capture_paste::WindowToggle> toggle;
@@ -963,14 +966,19 @@ void Program::Graph::wireTimersAndTray() {
 }
 
 void Program::Graph::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items) {
-    QMenu menu;
+    if (!trayMenu) trayMenu = std::make_unique<QMenu>();
+    trayMenu->close();
+    trayMenu->clear();
     for (const core::TrayMenuItem& item : items) {
-        if (item.separatorBefore) menu.addSeparator();
-        QAction* action = menu.addAction(item.text);
-        QObject::connect(action, &QAction::triggered, &menu, [this, item] { runTrayCommand(item); });
+        if (item.separatorBefore) trayMenu->addSeparator();
+        QAction* action = trayMenu->addAction(item.text);
+        // The command runs once the menu's own click has been handled: it may end the program.
+        QObject::connect(action, &QAction::triggered, trayMenu.get(), [this, item] {
+            QTimer::singleShot(0, trayMenu.get(), [this, item] { runTrayCommand(item); });
+        });
     }
     if (QWidget* window = mainWindow.window()) window->activateWindow();
-    menu.exec(at);
+    trayMenu->popup(at);
 }
 
 void Program::Graph::runTrayCommand(const core::TrayMenuItem& item) {
