@@ -23,7 +23,7 @@ class ViewMenuHost;
 class MenusToCome {
 public:
     virtual ~MenusToCome() = default;
-    // The menu window of label 2..8 (Edit .. Help).
+    // The menu window of label 2, 3, 4 or 8 (Edit, Font, Tools, Help).
     virtual void ShowDropDown(int label) = 0;
 };
 
