@@ -100,6 +100,8 @@ public:
     QLineEdit* renameBox() const { return rename_; }
     // The row of an item, pixels within the window.
     QRect rowRect(int index) const;
+    // The help line, pixels within the window (empty for none).
+    QRect helpRect() const;
     // The name's column in a row, pixels.
     int nameLeft() const { return nameLeft_; }
 
@@ -126,7 +128,6 @@ protected:
         helpWrapped_ = wrapped;
         helpMargin_ = rightMargin;
     }
-    QRect helpRect() const;
     virtual void layOut();
 
     void paintEvent(QPaintEvent* event) override;

@@ -186,7 +186,11 @@ TEST_F(CopyPasteMenusTest, OptionsTogglesStayOpenAndTheHeaderColoursNameTheirTar
 
 TEST_F(CopyPasteMenusTest, TheOptionsHelpLineClosesTheMenuAndTheStripCopy) {
     OptionsMenu& menu = openOptions();
-    menu.HelpLabel_Click();
+    const QPointF line = QRectF(menu.helpRect()).center();
+    ASSERT_GT(menu.helpRect().height(), 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, line, menu.mapToGlobal(line), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &release);
     EXPECT_EQ(menus.OpenMenu(), 0);
     EXPECT_EQ(strip.calls, QStringList{"UnloadStripCopy"});
 }
