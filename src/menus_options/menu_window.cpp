@@ -85,8 +85,8 @@ void MenuWindow::layOut() {
     helpHeight_ = 0;
     if (!help_.isEmpty() && helpWrapped_) {
         width = std::max(width, kMinWrappedHelpWidth);
-        const QRect text = metrics.boundingRect(QRect(0, 0, width - 2 * kGap - helpMargin_, 4000),
-                                                Qt::TextWordWrap, help_);
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, width - 2 * kGap - helpMargin_, 4000), Qt::TextWordWrap, help_);
         helpHeight_ = std::max(rowHeight_, text.height() + 8);
     } else if (!help_.isEmpty()) {
         width = std::max(width, metrics.horizontalAdvance(help_) + 2 * kGap);

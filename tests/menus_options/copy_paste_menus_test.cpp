@@ -184,12 +184,32 @@ TEST_F(CopyPasteMenusTest, OptionsTogglesStayOpenAndTheHeaderColoursNameTheirTar
     EXPECT_EQ(menus.OpenMenu(), 0);
 }
 
+TEST_F(CopyPasteMenusTest, TheOptionsDialogsCloseTheMenuBeforeTheyOpen) {
+    struct Case {
+        int key;
+        const char* call;
+    };
+    const Case cases[] = {{'G', "MenuOptionsOptionsGeneral"},
+                          {'T', "MenuOptionsThisView"},
+                          {'P', "MenuOptionsThisView"},
+                          {'E', "MenuOptionsEncrypt"},
+                          {'R', "MenuOptionsNoTrash"}};
+    for (const Case& c : cases) {
+        commands.calls.clear();
+        OptionsMenu& menu = openOptions();
+        menu.keyUp(c.key, 0);
+        EXPECT_EQ(commands.calls, QStringList{QString::fromLatin1(c.call)}) << char(c.key);
+        EXPECT_EQ(menus.OpenMenu(), c.key == 'R' ? 6 : 0) << char(c.key);
+        menus.UnloadDropDown();
+    }
+}
+
 TEST_F(CopyPasteMenusTest, TheOptionsHelpLineClosesTheMenuAndTheStripCopy) {
     OptionsMenu& menu = openOptions();
     const QPointF line = QRectF(menu.helpRect()).center();
     ASSERT_GT(menu.helpRect().height(), 0);
-    QMouseEvent release(QEvent::MouseButtonRelease, line, menu.mapToGlobal(line), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, line, menu.mapToGlobal(line), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&menu, &release);
     EXPECT_EQ(menus.OpenMenu(), 0);
     EXPECT_EQ(strip.calls, QStringList{"UnloadStripCopy"});
