@@ -31,6 +31,7 @@
 #include "app/program_editor_tools.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
+#include "app/program_copy_menus.h"
 #include "app/program_menus.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
@@ -265,9 +266,11 @@ struct Program::Graph {
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
                                keyboardMethod, preview, road}};
+    // What the Options and Copy menus reach beyond their commands.
+    ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
                                             programMenus, programMenus, programMenus, mainMenuCommands,
-                                            menusStandIn}};
+                                            menusStandIn, optionsCopy, copyMenus, copyMenus}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
     menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
@@ -355,7 +358,8 @@ struct Program::Graph {
     // The Options, Copy, Paste and Help commands.
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes}};
+                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes,
+                                           autoNames}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};

@@ -19,6 +19,7 @@
 #include "core/session/help_pages.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
@@ -78,7 +79,8 @@ void ProgramOptionsCopy::SetCaptureChecks() {
     p_.app.LastCapturedText.clear();
     main_window::EditWindow* window = p_.mainWindow.window();
     if (!window) return;
-    window->SetCaptureChecks({.programsExcluded = p_.watcher && !p_.watcher->ExcludedPrograms().isEmpty()});
+    window->SetCaptureChecks({.programsExcluded = p_.watcher && !p_.watcher->ExcludedPrograms().isEmpty(),
+                              .nextClipNameWaiting = !p_.autoNames.NextClipName.isEmpty()});
 }
 
 void ProgramOptionsCopy::unloadStripCopy() {

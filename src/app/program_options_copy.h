@@ -11,6 +11,7 @@
 
 namespace ovanta::core {
 struct AppState;
+struct AutoClipNames;
 class HelpPages;
 class LookEnvironment;
 class ProtectionPort;
@@ -59,6 +60,8 @@ struct OptionsCopyParts {
     // The multi-cell copy's keys, clipboard and windows.
     platform::Platform& desktop;
     capture_paste::KeystrokeSender& keystrokes;
+    // The name waiting for the next captured clip, which the "Copy" caption's flash looks at.
+    core::AutoClipNames& autoNames;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray

@@ -69,7 +69,7 @@ public:
         StandIn("the menus and options: WidenViewsFile");
         return false;
     }
-    // The Edit, Font, Tools, Options, Copy, Paste and Help menu windows.
+    // The Edit, Font, Tools and Help menu windows.
     void ShowDropDown(int) override { StandIn("the menus and options: the Edit to Help drop-down menus"); }
     bool IsViewSettingsOpen() override {
         StandIn("the menus and options: IsViewSettingsOpen");

@@ -35,6 +35,8 @@ public:
     int keyItem() const { return keyItem_; }
     // Highlight(index): false when nothing changes (the item already highlighted, or greyed).
     bool Highlight(int index);
+    // No item highlighted (KeyItem stays), for a menu whose highlight can stand elsewhere.
+    void ClearHighlight() { highlight_ = -1; }
 
     // Disable and Enable; the tick of an item.
     void Disable(int index) { setEnabled(index, false); }

@@ -25,6 +25,7 @@ constexpr int kGap = 12;
 constexpr core::ColorRef kHighlightColor = 0xFEECDD;
 constexpr core::ColorRef kGreyedText = 0xA6A6A6;
 constexpr int kRenameLength = 20;
+constexpr int kMinWrappedHelpWidth = 300;
 
 QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -81,11 +82,22 @@ void MenuWindow::layOut() {
     shortcutLeft_ = nameLeft_ + nameWidth + kGap * 2;
     int width = shortcutLeft_ + shortcutWidth + kGap;
     int height = rowHeight_ * model_.count() + 2;
-    if (!help_.isEmpty()) {
+    helpHeight_ = 0;
+    if (!help_.isEmpty() && helpWrapped_) {
+        width = std::max(width, kMinWrappedHelpWidth);
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, width - 2 * kGap - helpMargin_, 4000), Qt::TextWordWrap, help_);
+        helpHeight_ = std::max(rowHeight_, text.height() + 8);
+    } else if (!help_.isEmpty()) {
         width = std::max(width, metrics.horizontalAdvance(help_) + 2 * kGap);
-        height += rowHeight_;
+        helpHeight_ = rowHeight_;
     }
+    height += helpHeight_;
     resize(width, height);
+}
+
+QRect MenuWindow::helpRect() const {
+    return QRect(1, 1 + model_.count() * rowHeight_, width() - 2, helpHeight_);
 }
 
 QRect MenuWindow::rowRect(int index) const {
@@ -274,10 +286,14 @@ void MenuWindow::paintEvent(QPaintEvent*) {
                              item.shortcut);
     }
     if (!help_.isEmpty()) {
-        const QRect line(1, 1 + model_.count() * rowHeight_, width() - 2, rowHeight_);
+        const QRect line = helpRect();
         painter.fillRect(line, core::colorFromRef(0xF0F0F0));
         painter.setPen(core::colorFromRef(0x000000));
-        painter.drawText(line, Qt::AlignCenter, help_);
+        if (helpWrapped_)
+            painter.drawText(line.adjusted(kGap, 0, -kGap - helpMargin_, 0), Qt::AlignVCenter | Qt::TextWordWrap,
+                             help_);
+        else
+            painter.drawText(line, Qt::AlignCenter, help_);
     }
 }
 

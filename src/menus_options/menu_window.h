@@ -100,6 +100,8 @@ public:
     QLineEdit* renameBox() const { return rename_; }
     // The row of an item, pixels within the window.
     QRect rowRect(int index) const;
+    // The help line, pixels within the window (empty for none).
+    QRect helpRect() const;
     // The name's column in a row, pixels.
     int nameLeft() const { return nameLeft_; }
 
@@ -119,9 +121,14 @@ protected:
     virtual void commitRename() {}
     // Accepts a typed text for the rename box; every text by default.
     virtual bool renameAccepts(const QString&) const { return true; }
-    // The help line under the items, empty for none.
-    void setHelpLine(const QString& text) { help_ = text; }
-    void layOut();
+    // The help line under the items, empty for none. A wrapped help keeps to the items' width,
+    // less `rightMargin` pixels left free at its right.
+    void setHelpLine(const QString& text, bool wrapped = false, int rightMargin = 0) {
+        help_ = text;
+        helpWrapped_ = wrapped;
+        helpMargin_ = rightMargin;
+    }
+    virtual void layOut();
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -139,6 +146,9 @@ private:
     MenuWindowServices s_;
     QLineEdit* rename_ = nullptr;
     QString help_;
+    bool helpWrapped_ = false;
+    int helpMargin_ = 0;
+    int helpHeight_ = 0;
     std::vector<bool> tickHidden_;
     std::vector<bool> flashing_;
     std::unique_ptr<platform::Timer> timer1_;

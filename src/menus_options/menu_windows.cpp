@@ -1,5 +1,8 @@
 #include "menus_options/menu_windows.h"
 
+#include "menus_options/copy_menu.h"
+#include "menus_options/options_menu.h"
+#include "menus_options/paste_menu.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
 
@@ -8,6 +11,9 @@ namespace ovanta::menus_options {
 namespace {
 constexpr int kViewLabel = 0;
 constexpr int kSheetLabel = 1;
+constexpr int kOptionsLabel = 5;
+constexpr int kCopyLabel = 6;
+constexpr int kPasteLabel = 7;
 }  // namespace
 
 MenuWindows::MenuWindows(MenuWindowsParts parts) : p_(parts) {}
@@ -31,6 +37,24 @@ void MenuWindows::ShowDropDown(int label) {
         menu->showUnderLabel();
     } else if (label == kSheetLabel) {
         auto* menu = new SheetMenu(services, p_.sheetHost, p_.files);
+        window_ = menu;
+        openMenu_ = label + 1;
+        menu->Setup();
+        menu->showUnderLabel();
+    } else if (label == kOptionsLabel) {
+        auto* menu = new OptionsMenu(services, p_.optionsHost, p_.optionsCopyCommands);
+        window_ = menu;
+        openMenu_ = label + 1;
+        menu->Setup();
+        menu->showUnderLabel();
+    } else if (label == kCopyLabel) {
+        auto* menu = new CopyMenu(services, p_.copyHost, p_.optionsCopyCommands, p_.files);
+        window_ = menu;
+        openMenu_ = label + 1;
+        menu->Setup();
+        menu->showUnderLabel();
+    } else if (label == kPasteLabel) {
+        auto* menu = new PasteMenu(services, p_.optionsCopyCommands);
         window_ = menu;
         openMenu_ = label + 1;
         menu->Setup();

@@ -9,10 +9,13 @@
 
 namespace ovanta::core {
 class MainMenuCommandsPort;
-}
+class OptionsCopyCommandsPort;
+}  // namespace ovanta::core
 
 namespace ovanta::menus_options {
 
+class CopyMenuHost;
+class OptionsMenuHost;
 class SheetMenuHost;
 class ViewMenuHost;
 
@@ -20,7 +23,7 @@ class ViewMenuHost;
 class MenusToCome {
 public:
     virtual ~MenusToCome() = default;
-    // The menu window of label 2..8 (Edit .. Help).
+    // The menu window of label 2, 3, 4 or 8 (Edit, Font, Tools, Help).
     virtual void ShowDropDown(int label) = 0;
 };
 
@@ -35,6 +38,10 @@ struct MenuWindowsParts {
     SheetMenuHost& sheetHost;
     core::MainMenuCommandsPort& commands;
     MenusToCome& toCome;
+    // The Options, Copy and Paste menus.
+    core::OptionsCopyCommandsPort& optionsCopyCommands;
+    OptionsMenuHost& optionsHost;
+    CopyMenuHost& copyHost;
 };
 
 // The drop-down menu windows: at most one open, each made when its menu opens and gone when it

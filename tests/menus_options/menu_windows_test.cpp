@@ -18,6 +18,7 @@
 #include "doubles/fake_window_system.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
+#include "options_copy_doubles.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::menus_options {
@@ -131,7 +132,10 @@ protected:
     RecordingStrip strip;
     RecordingHosts hosts;
     RecordingCommands commands;
-    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts}};
+    recording::RecordingOptionsCopyCommands optionsCopy;
+    recording::RecordingCopyMenusHost copyHost;
+    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts, optionsCopy, copyHost,
+                       copyHost}};
 };
 
 TEST_F(MenuWindowsTest, OpeningAMenuSetsOpenMenuAndPlacesItUnderItsLabel) {

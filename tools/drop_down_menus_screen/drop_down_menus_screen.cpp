@@ -1,7 +1,7 @@
 // Runs the real program on the data folder it is given (tools/drop_down_menus_screen.sh fills
-// one), opens the View menu and then the Sheet menu from the strip with the pointer, and saves
-// each over the main window as docs/screens/menu_view.png and menu_sheet.png. Run it on an X
-// display with a window manager.
+// one), opens the View, Sheet, Copy and Paste menus from the strip with the pointer, and saves
+// each over the main window as docs/screens/menu_view.png, menu_sheet.png, menu_copy.png and
+// menu_paste.png. Run it on an X display with a window manager.
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -65,6 +65,16 @@ void shootMenu(tools::ProgramShots& run, int label, const QString& name, int row
     });
 }
 
+// The Copy menu with the pointer on "Text Clips Only", then the Paste menu with the pointer on
+// "Paste to HTML Editor": docs/screens/menu_copy.png and menu_paste.png.
+void shootCopyAndPasteMenus(tools::ProgramShots& run, bool& saved, std::function<void()> done) {
+    shootMenu(run, 6, QStringLiteral("NewMenuCopy"), 2, QStringLiteral("menu_copy.png"), saved,
+              [&run, &saved, done] {
+                  shootMenu(run, 7, QStringLiteral("NewMenuPaste"), 8, QStringLiteral("menu_paste.png"),
+                            saved, done);
+              });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,11 +86,11 @@ int main(int argc, char* argv[]) {
         tools::closeGreeting();
         shootMenu(run, 0, QStringLiteral("NewMenuView"), 2, QStringLiteral("menu_view.png"), saved, [&] {
             shootMenu(run, 1, QStringLiteral("NewMenuSheet"), 3, QStringLiteral("menu_sheet.png"), saved,
-                      [] { QCoreApplication::exit(0); });
+                      [&] { shootCopyAndPasteMenus(run, saved, [] { QCoreApplication::exit(0); }); });
         });
     });
     // A menu that never opens leaves the tool with a failure rather than hanging.
-    QTimer::singleShot(30000, [&] {
+    QTimer::singleShot(60000, [&] {
         saved = false;
         QCoreApplication::exit(1);
     });
