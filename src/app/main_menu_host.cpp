@@ -142,6 +142,23 @@ void ProgramMainMenuHost::ShowScreenShotsForm() {
     p_.later.ShowScreenShotsForm();
 }
 
+bool ProgramMainMenuHost::AlarmSet() {
+    return p_.icons.IsEnabled(core::IconsTimer::TimerAlarm);
+}
+
+void ProgramMainMenuHost::PutToolsCaptionBack() {
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->menuBar().showCaptionWord(main_window::kToolsLabel);
+}
+
+void ProgramMainMenuHost::ExportSheet() {
+    p_.later.ExportSheet();
+}
+
+void ProgramMainMenuHost::ImportSheet() {
+    p_.later.ImportSheet();
+}
+
 bool ProgramMainMenuHost::MarkerOpen() {
     return p_.marker.MarkerOpen();
 }

@@ -31,6 +31,7 @@
 #include "app/program_editor_tools.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
+#include "app/program_edit_menu.h"
 #include "app/program_menus.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
@@ -265,9 +266,10 @@ struct Program::Graph {
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
                                keyboardMethod, preview, road}};
+    ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
                                             programMenus, programMenus, programMenus, mainMenuCommands,
-                                            menusStandIn}};
+                                            menusStandIn, editMenu, mainMenuHost, optionsCopy}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
     menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.

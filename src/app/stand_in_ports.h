@@ -69,8 +69,8 @@ public:
         StandIn("the menus and options: WidenViewsFile");
         return false;
     }
-    // The Edit, Font, Tools, Options, Copy, Paste and Help menu windows.
-    void ShowDropDown(int) override { StandIn("the menus and options: the Edit to Help drop-down menus"); }
+    // The Options, Copy and Paste menu windows.
+    void ShowDropDown(int) override { StandIn("the menus and options: the Options, Copy and Paste drop-down menus"); }
     bool IsViewSettingsOpen() override {
         StandIn("the menus and options: IsViewSettingsOpen");
         return false;
@@ -237,6 +237,9 @@ public:
     void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
     void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
+    // The Tools menu's sheet export and import, with their folder choice and messages.
+    void ExportSheet() { StandIn("the clip store: V21.ExportSheet"); }
+    void ImportSheet() { StandIn("the clip store: V21.ImportSheet"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
         return core::WindowState::Normal;

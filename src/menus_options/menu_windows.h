@@ -9,18 +9,21 @@
 
 namespace ovanta::core {
 class MainMenuCommandsPort;
-}
+class OptionsCopyCommandsPort;
+}  // namespace ovanta::core
 
 namespace ovanta::menus_options {
 
+class EditMenuHost;
 class SheetMenuHost;
+class ToolsMenuHost;
 class ViewMenuHost;
 
 // The drop-down menus not built yet; the program's stand-in answers them.
 class MenusToCome {
 public:
     virtual ~MenusToCome() = default;
-    // The menu window of label 2..8 (Edit .. Help).
+    // The menu window of label 5..7 (Options, Copy, Paste).
     virtual void ShowDropDown(int label) = 0;
 };
 
@@ -35,6 +38,10 @@ struct MenuWindowsParts {
     SheetMenuHost& sheetHost;
     core::MainMenuCommandsPort& commands;
     MenusToCome& toCome;
+    EditMenuHost& editHost;
+    ToolsMenuHost& toolsHost;
+    // The Help commands.
+    core::OptionsCopyCommandsPort& optionsCopy;
 };
 
 // The drop-down menu windows: at most one open, each made when its menu opens and gone when it

@@ -16,6 +16,7 @@
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_window_system.h"
+#include "menus_options/menu_doubles.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
 #include "platform/virtual_keys.h"
@@ -131,7 +132,11 @@ protected:
     RecordingStrip strip;
     RecordingHosts hosts;
     RecordingCommands commands;
-    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts}};
+    RecordingEditHost editHost;
+    RecordingToolsHost toolsHost;
+    RecordingOptionsCopyCommands optionsCopy;
+    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts, editHost, toolsHost,
+                       optionsCopy}};
 };
 
 TEST_F(MenuWindowsTest, OpeningAMenuSetsOpenMenuAndPlacesItUnderItsLabel) {
@@ -141,9 +146,9 @@ TEST_F(MenuWindowsTest, OpeningAMenuSetsOpenMenuAndPlacesItUnderItsLabel) {
     EXPECT_EQ(view.model().highlightItem(), 0);
     menus.ShowDropDown(1);
     EXPECT_EQ(menus.OpenMenu(), 2);
-    menus.ShowDropDown(4);
+    menus.ShowDropDown(5);
     EXPECT_EQ(menus.OpenMenu(), 0);
-    EXPECT_TRUE(hosts.calls.contains("MenuToCome 4"));
+    EXPECT_TRUE(hosts.calls.contains("MenuToCome 5"));
 }
 
 TEST_F(MenuWindowsTest, DigitThreeHighlightsAtOnceAndSwitchesViews200MsLater) {

@@ -1,6 +1,7 @@
 // Runs the real program on the data folder it is given (tools/drop_down_menus_screen.sh fills
-// one), opens the View menu and then the Sheet menu from the strip with the pointer, and saves
-// each over the main window as docs/screens/menu_view.png and menu_sheet.png. Run it on an X
+// one), opens the View, Sheet, Edit and Tools menus from the strip with the pointer, and saves
+// each over the main window as docs/screens/menu_view.png, menu_sheet.png, menu_edit.png and
+// menu_tools.png. Run it on an X
 // display with a window manager.
 #include <QApplication>
 #include <QCursor>
@@ -65,6 +66,13 @@ void shootMenu(tools::ProgramShots& run, int label, const QString& name, int row
     });
 }
 
+// The Edit menu with its greyed items, then the Tools menu with its ticks.
+void shootEditAndTools(tools::ProgramShots& run, bool& saved, std::function<void()> done) {
+    shootMenu(run, 2, QStringLiteral("NewMenuEdit"), 5, QStringLiteral("menu_edit.png"), saved, [&run, &saved, done] {
+        shootMenu(run, 4, QStringLiteral("NewMenuTools"), 9, QStringLiteral("menu_tools.png"), saved, done);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,12 +83,13 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(1500, [&] {
         tools::closeGreeting();
         shootMenu(run, 0, QStringLiteral("NewMenuView"), 2, QStringLiteral("menu_view.png"), saved, [&] {
-            shootMenu(run, 1, QStringLiteral("NewMenuSheet"), 3, QStringLiteral("menu_sheet.png"), saved,
-                      [] { QCoreApplication::exit(0); });
+            shootMenu(run, 1, QStringLiteral("NewMenuSheet"), 3, QStringLiteral("menu_sheet.png"), saved, [&] {
+                shootEditAndTools(run, saved, [] { QCoreApplication::exit(0); });
+            });
         });
     });
     // A menu that never opens leaves the tool with a failure rather than hanging.
-    QTimer::singleShot(30000, [&] {
+    QTimer::singleShot(60000, [&] {
         saved = false;
         QCoreApplication::exit(1);
     });

@@ -1,0 +1,124 @@
+// Recording doubles of what the Edit, Font, Tools and Help menus call.
+#pragma once
+
+#include <QStringList>
+
+#include "core/ports/main_menu_commands_port.h"
+#include "core/ports/options_copy_commands_port.h"
+#include "menus_options/edit_menu.h"
+#include "menus_options/tools_menu.h"
+
+namespace ovanta::menus_options {
+
+// Every command recorded by name; the clearing questions answer with `clearAnswer` in
+// DialogResult (6 Yes, 7 No).
+class RecordingMenuCommands : public core::MainMenuCommandsPort {
+public:
+    explicit RecordingMenuCommands(qint32& dialogResult) : dialogResult_(dialogResult) {}
+    QStringList calls;
+    int clearAnswer = 7;
+
+    void MenuCopyCopyWhat(int mode) override { calls << QStringLiteral("MenuCopyCopyWhat %1").arg(mode); }
+    void MenuViewChangeView(int view) override { calls << QStringLiteral("MenuViewChangeView %1").arg(view); }
+    void MenuOptionsOptionsGeneral() override { calls << "MenuOptionsOptionsGeneral"; }
+    void MenuOptionsThisView() override { calls << "MenuOptionsThisView"; }
+    void MnuShowClick(int index) override { calls << QStringLiteral("MnuShowClick %1").arg(index); }
+    void MenuViewBookmark() override { calls << "MenuViewBookmark"; }
+    void MenuViewLastUsed() override { calls << "MenuViewLastUsed"; }
+    void MenuViewBrowseGraphics() override { calls << "MenuViewBrowseGraphics"; }
+    void MenuFontChangeFont() override { calls << "MenuFontChangeFont"; }
+    void MenuFontFontSize() override { calls << "MenuFontFontSize"; }
+    void MenuFontBold() override { calls << "MenuFontBold"; }
+    void MenuFontSML(int step) override { calls << QStringLiteral("MenuFontSML %1").arg(step); }
+    void MenuToolsBackup() override { calls << "MenuToolsBackup"; }
+    void MenuToolsColorPick() override { calls << "MenuToolsColorPick"; }
+    void MenuToolsRemind() override { calls << "MenuToolsRemind"; }
+    void MenuToolsPlaceMark() override { calls << "MenuToolsPlaceMark"; }
+    void MenuToolsSaveScreenShots() override { calls << "MenuToolsSaveScreenShots"; }
+    void MenuToolsImport() override { calls << "MenuToolsImport"; }
+    void MenuToolsBrowsePasteGraphics() override { calls << "MenuToolsBrowsePasteGraphics"; }
+    void MenuToolsYPStartNow() override { calls << "MenuToolsYPStartNow"; }
+    void MenuToolsYPStart(int mode) override { calls << QStringLiteral("MenuToolsYPStart %1").arg(mode); }
+    void MenuToolsClearWinClipboard() override { calls << "MenuToolsClearWinClipboard"; }
+    void MenuToolsClearClipboardAuto(int minutes) override {
+        calls << QStringLiteral("MenuToolsClearClipboardAuto %1").arg(minutes);
+    }
+    void MenuToolsClearHist() override {
+        calls << "MenuToolsClearHist";
+        dialogResult_ = clearAnswer;
+    }
+    void MenuToolsClearDel() override {
+        calls << "MenuToolsClearDel";
+        dialogResult_ = clearAnswer;
+    }
+
+private:
+    qint32& dialogResult_;
+};
+
+class RecordingOptionsCopyCommands : public core::OptionsCopyCommandsPort {
+public:
+    QStringList calls;
+    void MenuOptionsOptionsGeneral() override { calls << "MenuOptionsOptionsGeneral"; }
+    void MenuOptionsThisView() override { calls << "MenuOptionsThisView"; }
+    void MenuOptionsEncrypt() override { calls << "MenuOptionsEncrypt"; }
+    void MenuOptionsOneDrive() override { calls << "MenuOptionsOneDrive"; }
+    void MenuOptionsTurnHistOff() override { calls << "MenuOptionsTurnHistOff"; }
+    void MenuOptionsNoTrash() override { calls << "MenuOptionsNoTrash"; }
+    void MenuOptionsHeaderColors(core::HeaderColorTarget) override { calls << "MenuOptionsHeaderColors"; }
+    void MenuCopyCopyWhat(int mode) override { calls << QStringLiteral("MenuCopyCopyWhat %1").arg(mode); }
+    void MenuCopyExclude() override { calls << "MenuCopyExclude"; }
+    void MenuCopyExcludeDups() override { calls << "MenuCopyExcludeDups"; }
+    void MenuCopyMultiClips() override { calls << "MenuCopyMultiClips"; }
+    void MenuCopyMultiCells() override { calls << "MenuCopyMultiCells"; }
+    void MenuCopyAutoName() override { calls << "MenuCopyAutoName"; }
+    void MenuCopyCopyIntoSetup() override { calls << "MenuCopyCopyIntoSetup"; }
+    void MenuCopyCopyInto(int text) override { calls << QStringLiteral("MenuCopyCopyInto %1").arg(text); }
+    void MenuPasteRegOrPlain(int kind) override { calls << QStringLiteral("MenuPasteRegOrPlain %1").arg(kind); }
+    void MenuPastePlainTextOptions() override { calls << "MenuPastePlainTextOptions"; }
+    void MenuPasteSpecials(int special) override { calls << QStringLiteral("MenuPasteSpecials %1").arg(special); }
+    void MenuPasteRed(int special, const QString&) override { calls << QStringLiteral("MenuPasteRed %1").arg(special); }
+    void MenuPasteGreen(int special, const QString&) override {
+        calls << QStringLiteral("MenuPasteGreen %1").arg(special);
+    }
+    void MenuPasteBlue(int special, const QString&) override { calls << QStringLiteral("MenuPasteBlue %1").arg(special); }
+    void MnuVid_Click() override { calls << "MnuVid_Click"; }
+    void MnuForum_Click() override { calls << "MnuForum_Click"; }
+    void MNUQuickStart_Click() override { calls << "MNUQuickStart_Click"; }
+    void MnuHelpTopics_Click() override { calls << "MnuHelpTopics_Click"; }
+    void MNUVersionHistory_Click() override { calls << "MNUVersionHistory_Click"; }
+    void MnuAbout_Click() override { calls << "MnuAbout_Click"; }
+};
+
+class RecordingEditHost : public EditMenuHost {
+public:
+    EditMenuFacts facts;
+    QStringList calls;
+    EditMenuFacts Facts() override { return facts; }
+    void HideViewer() override { calls << "HideViewer"; }
+    void DropCellJump() override { calls << "DropCellJump"; }
+    void MenuEditCut() override { calls << "MenuEditCut"; }
+    void MenuEditCopy() override { calls << "MenuEditCopy"; }
+    void MenuEditPaste() override { calls << "MenuEditPaste"; }
+    void MenuEditFind() override { calls << "MenuEditFind"; }
+    void MenuEditFindNext() override { calls << "MenuEditFindNext"; }
+    void MenuEditSelectAll() override { calls << "MenuEditSelectAll"; }
+    void MenuEditDelete() override { calls << "MenuEditDelete"; }
+    void MenuEditClearYellow() override { calls << "MenuEditClearYellow"; }
+    void MenuEditBulk1() override { calls << "MenuEditBulk1"; }
+    void MenuEditBulk2() override { calls << "MenuEditBulk2"; }
+};
+
+class RecordingToolsHost : public ToolsMenuHost {
+public:
+    bool alarmSet = false;
+    bool markerOpen = false;
+    QStringList calls;
+    bool AlarmSet() override { return alarmSet; }
+    bool MarkerOpen() override { return markerOpen; }
+    void PutToolsCaptionBack() override { calls << "PutToolsCaptionBack"; }
+    void ExportSheet() override { calls << "ExportSheet"; }
+    void ImportSheet() override { calls << "ImportSheet"; }
+};
+
+}  // namespace ovanta::menus_options
