@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "app/program_sheet_exchange.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/look/dialog_steps.h"
@@ -152,11 +153,11 @@ void ProgramMainMenuHost::PutToolsCaptionBack() {
 }
 
 void ProgramMainMenuHost::ExportSheet() {
-    p_.later.ExportSheet();
+    p_.sheetExchange.ExportSheet();
 }
 
 void ProgramMainMenuHost::ImportSheet() {
-    p_.later.ImportSheet();
+    p_.sheetExchange.ImportSheet();
 }
 
 bool ProgramMainMenuHost::MarkerOpen() {

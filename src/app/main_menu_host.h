@@ -31,6 +31,7 @@ class EditWindowPort;
 
 namespace ovanta::app {
 
+class ProgramSheetExchange;
 class StandInMainMenuWindows;
 
 struct MainMenuHostParts {
@@ -49,6 +50,8 @@ struct MainMenuHostParts {
     core::MarkerPlacingPort& marker;
     // The windows not built yet: the font dialogs and the screenshots.
     StandInMainMenuWindows& later;
+    // The Tools menu's sheet export and import.
+    ProgramSheetExchange& sheetExchange;
 };
 
 // What the View, Font and Tools commands and the Tools menu ask of the program: the main window's pointer, fingers

@@ -33,6 +33,7 @@
 #include "app/program_keyboard.h"
 #include "app/program_edit_menu.h"
 #include "app/program_menus.h"
+#include "app/program_sheet_exchange.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
@@ -368,7 +369,7 @@ struct Program::Graph {
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
                                       icons, keyboardHook, mainWindowStandIn, rings, screenMarker,
-                                      mainMenuStandIn}};
+                                      mainMenuStandIn, sheetExchange}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,
@@ -539,6 +540,9 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::WindowToggle> toggle;
     std::unique_ptr<capture_paste::EdgeWatcher> edges;
     platform::FileDialogs& fileDialogs;
+    // The Tools menu's sheet export and import, with the folder chosen through the file dialogs.
+    ProgramSheetExchange sheetExchange{{app, look, dataFiles, services.files, fileDialogs, services.messageBox,
+                                        mainWindow}};
     // The backup window, the cloud options and the notice of a stopped cloud client.
     protection::BackupDialogAsking backupAsking{look};
     core::Shortcuts shortcuts{services.files, core::ShortcutFolders::fromEnvironment()};

@@ -237,9 +237,6 @@ public:
     void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
     void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
-    // The Tools menu's sheet export and import, with their folder choice and messages.
-    void ExportSheet() { StandIn("the clip store: V21.ExportSheet"); }
-    void ImportSheet() { StandIn("the clip store: V21.ImportSheet"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
         return core::WindowState::Normal;

@@ -77,13 +77,15 @@ void EditMenu::Setup() {
 
 void EditMenu::Clicked(int index, int button) {
     if (!model().clickRuns(index, button, true)) return;
+    // Hidden, with Timer1 off, so that a click into a question the command asks cannot unload
+    // the menu under it.
+    if (index != kBulkChooseItem && index != kBulkLastItem) hideForCommand(false);
     switch (index) {
         case 0: host_.MenuEditCut(); break;
         case 1: host_.MenuEditCopy(); break;
         case 2: host_.MenuEditPaste(); break;
         case kFindItem:
             ignoreKeys_ = true;
-            hideForCommand(false);
             host_.MenuEditFind();
             break;
         case kFindNextItem: host_.MenuEditFindNext(); break;

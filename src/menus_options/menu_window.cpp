@@ -277,11 +277,11 @@ void MenuWindow::paintEvent(QPaintEvent*) {
             painter.setPen(core::colorFromRef(0x000000));
             painter.drawText(title, Qt::AlignCenter, heading->second);
         }
+        if (i == model_.highlightItem() && item.enabled) painter.fillRect(row, core::colorFromRef(kHighlightColor));
         if (separators_.count(i)) {
             painter.setPen(core::colorFromRef(kGreyedText));
             painter.drawLine(row.left() + 4, row.top(), row.right() - 4, row.top());
         }
-        if (i == model_.highlightItem() && item.enabled) painter.fillRect(row, core::colorFromRef(kHighlightColor));
         painter.setPen(core::colorFromRef(item.enabled ? 0x000000 : kGreyedText));
         if (tickShown(i))
             painter.drawText(QRect(row.x(), row.y(), kTickColumn, row.height()), Qt::AlignCenter, QStringLiteral("\u2713"));

@@ -108,7 +108,9 @@ void ToolsMenu::Clicked(int index, int button) {
         return;
     }
     if (index == kClearNowItem) {
+        setTimer1Enabled(false);
         commands_.MenuToolsClearWinClipboard();
+        setTimer1Enabled(true);
         showDone(index);
         return;
     }
