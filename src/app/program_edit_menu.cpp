@@ -25,7 +25,7 @@ EditMenuFacts ProgramEditMenu::Facts() {
     if (const main_window::EditWindow* window = p_.mainWindow.window()) {
         if (const std::optional<core::CellRef> cell = window->gridLayout().cellAt(view.MarkerCell)) {
             facts.markerCell = cell->grid == core::CellGrid::ClipboardSlots ? MarkerCellKind::Slot
-                                                                             : MarkerCellKind::SheetCell;
+                                                                            : MarkerCellKind::SheetCell;
             facts.markerCellHasClip = !p_.mainWindow.CellCaption(*cell).isEmpty();
         }
     }
@@ -43,7 +43,8 @@ void ProgramEditMenu::HideViewer() {
 }
 
 void ProgramEditMenu::DropCellJump() {
-    if (main_window::EditWindow* window = p_.mainWindow.window()) window->keys().MarkerJump(platform::vk::Backspace);
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->keys().MarkerJump(platform::vk::Backspace);
 }
 
 void ProgramEditMenu::MenuEditCut() {

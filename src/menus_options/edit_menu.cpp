@@ -81,17 +81,31 @@ void EditMenu::Clicked(int index, int button) {
     // the menu under it.
     if (index != kBulkChooseItem && index != kBulkLastItem) hideForCommand(false);
     switch (index) {
-        case 0: host_.MenuEditCut(); break;
-        case 1: host_.MenuEditCopy(); break;
-        case 2: host_.MenuEditPaste(); break;
+        case 0:
+            host_.MenuEditCut();
+            break;
+        case 1:
+            host_.MenuEditCopy();
+            break;
+        case 2:
+            host_.MenuEditPaste();
+            break;
         case kFindItem:
             ignoreKeys_ = true;
             host_.MenuEditFind();
             break;
-        case kFindNextItem: host_.MenuEditFindNext(); break;
-        case 5: host_.MenuEditSelectAll(); break;
-        case 6: host_.MenuEditDelete(); break;
-        case 7: host_.MenuEditClearYellow(); break;
+        case kFindNextItem:
+            host_.MenuEditFindNext();
+            break;
+        case 5:
+            host_.MenuEditSelectAll();
+            break;
+        case 6:
+            host_.MenuEditDelete();
+            break;
+        case 7:
+            host_.MenuEditClearYellow();
+            break;
         case kBulkChooseItem:
         case kBulkLastItem:
             ignoreKeys_ = true;
@@ -101,7 +115,8 @@ void EditMenu::Clicked(int index, int button) {
             else
                 host_.MenuEditBulk2();
             break;
-        default: return;
+        default:
+            return;
     }
     unload();
 }

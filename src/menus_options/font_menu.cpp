@@ -39,10 +39,18 @@ void FontMenu::Clicked(int index, int button) {
     if (!model().clickRuns(index, button, true)) return;
     hideForCommand(true);
     switch (index) {
-        case 0: commands_.MenuFontChangeFont(); break;
-        case 1: commands_.MenuFontFontSize(); break;
-        case kBoldItem: commands_.MenuFontBold(); break;
-        default: commands_.MenuFontSML(index - kSmallItem); break;
+        case 0:
+            commands_.MenuFontChangeFont();
+            break;
+        case 1:
+            commands_.MenuFontFontSize();
+            break;
+        case kBoldItem:
+            commands_.MenuFontBold();
+            break;
+        default:
+            commands_.MenuFontSML(index - kSmallItem);
+            break;
     }
     unload();
 }

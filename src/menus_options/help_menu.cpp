@@ -36,12 +36,24 @@ void HelpMenu::Clicked(int index, int button) {
     // The About box comes up with the strip's copy gone.
     hideForCommand(index == kAboutItem);
     switch (index) {
-        case 0: commands_.MnuVid_Click(); break;
-        case 1: commands_.MnuForum_Click(); break;
-        case 2: commands_.MNUQuickStart_Click(); break;
-        case 3: commands_.MnuHelpTopics_Click(); break;
-        case 4: commands_.MNUVersionHistory_Click(); break;
-        default: commands_.MnuAbout_Click(); break;
+        case 0:
+            commands_.MnuVid_Click();
+            break;
+        case 1:
+            commands_.MnuForum_Click();
+            break;
+        case 2:
+            commands_.MNUQuickStart_Click();
+            break;
+        case 3:
+            commands_.MnuHelpTopics_Click();
+            break;
+        case 4:
+            commands_.MNUVersionHistory_Click();
+            break;
+        default:
+            commands_.MnuAbout_Click();
+            break;
     }
     unload();
 }

@@ -61,7 +61,8 @@ void ToolsMenu::Setup() {
     const bool autoSave = settings.AutoSavePictures != 0;
     setTicked(kScreenshotsItem, autoSave);
     setFlashing(kScreenshotsItem, autoSave);
-    model().setEnabled(kImportGraphicsItem, services().state.Views.CurrentView.Sheet < core::kNamedSheetCount);
+    model().setEnabled(kImportGraphicsItem,
+                       services().state.Views.CurrentView.Sheet < core::kNamedSheetCount);
     setTicked(kReminderItem, host_.AlarmSet());
     setTicked(kPlaceMarkerItem, host_.MarkerOpen());
     update();
@@ -71,20 +72,39 @@ void ToolsMenu::closeFor(int index) {
     // "Place Marker" leaves the strip's copy alone.
     hideForCommand(index != kPlaceMarkerItem);
     switch (index) {
-        case 0: commands_.MenuToolsBackup(); break;
-        case 1: commands_.MenuToolsColorPick(); break;
-        case kReminderItem: commands_.MenuToolsRemind(); break;
-        case kPlaceMarkerItem: commands_.MenuToolsPlaceMark(); break;
+        case 0:
+            commands_.MenuToolsBackup();
+            break;
+        case 1:
+            commands_.MenuToolsColorPick();
+            break;
+        case kReminderItem:
+            commands_.MenuToolsRemind();
+            break;
+        case kPlaceMarkerItem:
+            commands_.MenuToolsPlaceMark();
+            break;
         case kScreenshotsItem:
             commands_.MenuToolsSaveScreenShots();
             host_.PutToolsCaptionBack();
             break;
-        case kImportGraphicsItem: commands_.MenuToolsImport(); break;
-        case 6: commands_.MenuToolsBrowsePasteGraphics(); break;
-        case 7: commands_.MenuToolsYPStartNow(); break;
-        case kExportItem: host_.ExportSheet(); break;
-        case kImportItem: host_.ImportSheet(); break;
-        default: break;
+        case kImportGraphicsItem:
+            commands_.MenuToolsImport();
+            break;
+        case 6:
+            commands_.MenuToolsBrowsePasteGraphics();
+            break;
+        case 7:
+            commands_.MenuToolsYPStartNow();
+            break;
+        case kExportItem:
+            host_.ExportSheet();
+            break;
+        case kImportItem:
+            host_.ImportSheet();
+            break;
+        default:
+            break;
     }
     unload();
 }

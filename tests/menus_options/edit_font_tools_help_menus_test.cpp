@@ -95,8 +95,8 @@ protected:
     RecordingEditHost editHost;
     RecordingToolsHost toolsHost;
     RecordingOptionsCopyCommands helpCommands;
-    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts, editHost, toolsHost,
-                       helpCommands}};
+    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts, editHost,
+                       toolsHost, helpCommands}};
 };
 
 // Rule A: marked cells, or method 1 with the marker on a cell that holds a clip.
@@ -125,8 +125,8 @@ TEST(EditMenuRules, RuleAEnablesCutCopyAndDelete) {
         facts.keyboardMethod = c.method;
         facts.markerCell = c.cell;
         facts.markerCellHasClip = c.hasClip;
-        EXPECT_EQ(editRuleA(facts), c.enabled)
-            << "marked " << c.marked << " method " << c.method << " cell " << int(c.cell) << " clip " << c.hasClip;
+        EXPECT_EQ(editRuleA(facts), c.enabled) << "marked " << c.marked << " method " << c.method << " cell "
+                                               << int(c.cell) << " clip " << c.hasClip;
     }
 }
 
@@ -161,8 +161,9 @@ TEST(EditMenuRules, RuleBEnablesPaste) {
         facts.cellsWaiting = c.waiting;
         facts.markerCellHasClip = c.hasClip;
         facts.markedCount = 2;  // marks play no part in pasting
-        EXPECT_EQ(editRuleB(facts), c.enabled) << "method " << c.method << " cell " << int(c.cell) << " sheet "
-                                               << c.sheet << " waiting " << c.waiting << " clip " << c.hasClip;
+        EXPECT_EQ(editRuleB(facts), c.enabled)
+            << "method " << c.method << " cell " << int(c.cell) << " sheet " << c.sheet << " waiting "
+            << c.waiting << " clip " << c.hasClip;
     }
 }
 
@@ -220,9 +221,9 @@ TEST_F(DropDownMenusTest, EditMenuItemsReachTheirCommands) {
     editHost.facts.searchActive = true;
     editHost.facts.lastSlotIndex = 2;
     editHost.facts.bulkOptionsChosen = true;
-    const QStringList expected{"MenuEditCut",       "MenuEditCopy",   "MenuEditPaste",       "MenuEditFind",
-                               "MenuEditFindNext",  "MenuEditSelectAll", "MenuEditDelete", "MenuEditClearYellow",
-                               "MenuEditBulk1",     "MenuEditBulk2"};
+    const QStringList expected{
+        "MenuEditCut",       "MenuEditCopy",   "MenuEditPaste",       "MenuEditFind",  "MenuEditFindNext",
+        "MenuEditSelectAll", "MenuEditDelete", "MenuEditClearYellow", "MenuEditBulk1", "MenuEditBulk2"};
     const char letters[] = "COPFNSDYBU";
     for (int item = 0; item < kEditMenuItems; ++item) {
         editHost.calls.clear();
@@ -231,7 +232,8 @@ TEST_F(DropDownMenusTest, EditMenuItemsReachTheirCommands) {
         edit.keyUp(letters[item], 0);
         EXPECT_EQ(editHost.calls.value(2), expected[item]) << item;
         EXPECT_FALSE(isOpen()) << item;
-        EXPECT_EQ(strip.calls.contains("UnloadStripCopy"), item >= 8) << "the bulk pastes close the strip's copy";
+        EXPECT_EQ(strip.calls.contains("UnloadStripCopy"), item >= 8)
+            << "the bulk pastes close the strip's copy";
     }
 }
 
@@ -249,8 +251,10 @@ TEST_F(DropDownMenusTest, FontMenuTicksAndItems) {
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(strip.calls.contains("UnloadStripCopy"));
 
-    const std::pair<int, const char*> keys[] = {
-        {'C', "MenuFontChangeFont"}, {'F', "MenuFontFontSize"}, {'U', "MenuFontBold"}, {'S', "MenuFontSML 0"}};
+    const std::pair<int, const char*> keys[] = {{'C', "MenuFontChangeFont"},
+                                                {'F', "MenuFontFontSize"},
+                                                {'U', "MenuFontBold"},
+                                                {'S', "MenuFontSML 0"}};
     for (const auto& [key, call] : keys) {
         commands.calls.clear();
         openFont().keyUp(key, 0);
@@ -266,12 +270,7 @@ TEST_F(DropDownMenusTest, ToolsTicksFollowTheSettingsAlarmAndMarker) {
         QList<int> ticked;
     };
     const Case cases[] = {
-        {0, 0, {8}},
-        {1, 1, {9, 12}},
-        {5, 2, {10, 16}},
-        {3, 0, {8, 14}},
-        {6, 3, {}},
-        {-1, -1, {}},
+        {0, 0, {8}}, {1, 1, {9, 12}}, {5, 2, {10, 16}}, {3, 0, {8, 14}}, {6, 3, {}}, {-1, -1, {}},
     };
     for (const Case& c : cases) {
         state.Settings.Record.ClipboardClearMinutes = c.minutes;
@@ -391,9 +390,11 @@ TEST_F(DropDownMenusTest, ToolsPlaceMarkerClosesOrStaysOpenByItsTick) {
 }
 
 TEST_F(DropDownMenusTest, ToolsItemsThatCloseReachTheirCommands) {
-    const std::pair<int, const char*> keys[] = {
-        {'B', "MenuToolsBackup"}, {'C', "MenuToolsColorPick"}, {'R', "MenuToolsRemind"},
-        {'O', "MenuToolsBrowsePasteGraphics"}, {'Y', "MenuToolsYPStartNow"}};
+    const std::pair<int, const char*> keys[] = {{'B', "MenuToolsBackup"},
+                                                {'C', "MenuToolsColorPick"},
+                                                {'R', "MenuToolsRemind"},
+                                                {'O', "MenuToolsBrowsePasteGraphics"},
+                                                {'Y', "MenuToolsYPStartNow"}};
     for (const auto& [key, call] : keys) {
         commands.calls.clear();
         openTools().keyUp(key, 0);
@@ -413,19 +414,17 @@ TEST_F(DropDownMenusTest, HelpItemsReachTheirCommands) {
     help.Clicked(0, 2);
     EXPECT_TRUE(helpCommands.calls.isEmpty()) << "the right button does nothing";
 
-    const std::pair<int, const char*> keys[] = {{'V', "MnuVid_Click"},
-                                                {'H', "MnuForum_Click"},
-                                                {'Q', "MNUQuickStart_Click"},
-                                                {'M', "MnuHelpTopics_Click"},
-                                                {'W', "MNUVersionHistory_Click"},
-                                                {'A', "MnuAbout_Click"}};
+    const std::pair<int, const char*> keys[] = {
+        {'V', "MnuVid_Click"},        {'H', "MnuForum_Click"},          {'Q', "MNUQuickStart_Click"},
+        {'M', "MnuHelpTopics_Click"}, {'W', "MNUVersionHistory_Click"}, {'A', "MnuAbout_Click"}};
     for (const auto& [key, call] : keys) {
         helpCommands.calls.clear();
         strip.calls.clear();
         openHelp().keyUp(key, 0);
         EXPECT_EQ(helpCommands.calls, QStringList{call});
         EXPECT_FALSE(isOpen());
-        EXPECT_EQ(strip.calls.contains("UnloadStripCopy"), key == 'A') << "About closes the strip's copy first";
+        EXPECT_EQ(strip.calls.contains("UnloadStripCopy"), key == 'A')
+            << "About closes the strip's copy first";
     }
 
     openHelp().keyUp(vk::Right, 0);

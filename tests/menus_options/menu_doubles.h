@@ -74,14 +74,22 @@ public:
     void MenuCopyAutoName() override { calls << "MenuCopyAutoName"; }
     void MenuCopyCopyIntoSetup() override { calls << "MenuCopyCopyIntoSetup"; }
     void MenuCopyCopyInto(int text) override { calls << QStringLiteral("MenuCopyCopyInto %1").arg(text); }
-    void MenuPasteRegOrPlain(int kind) override { calls << QStringLiteral("MenuPasteRegOrPlain %1").arg(kind); }
+    void MenuPasteRegOrPlain(int kind) override {
+        calls << QStringLiteral("MenuPasteRegOrPlain %1").arg(kind);
+    }
     void MenuPastePlainTextOptions() override { calls << "MenuPastePlainTextOptions"; }
-    void MenuPasteSpecials(int special) override { calls << QStringLiteral("MenuPasteSpecials %1").arg(special); }
-    void MenuPasteRed(int special, const QString&) override { calls << QStringLiteral("MenuPasteRed %1").arg(special); }
+    void MenuPasteSpecials(int special) override {
+        calls << QStringLiteral("MenuPasteSpecials %1").arg(special);
+    }
+    void MenuPasteRed(int special, const QString&) override {
+        calls << QStringLiteral("MenuPasteRed %1").arg(special);
+    }
     void MenuPasteGreen(int special, const QString&) override {
         calls << QStringLiteral("MenuPasteGreen %1").arg(special);
     }
-    void MenuPasteBlue(int special, const QString&) override { calls << QStringLiteral("MenuPasteBlue %1").arg(special); }
+    void MenuPasteBlue(int special, const QString&) override {
+        calls << QStringLiteral("MenuPasteBlue %1").arg(special);
+    }
     void MnuVid_Click() override { calls << "MnuVid_Click"; }
     void MnuForum_Click() override { calls << "MnuForum_Click"; }
     void MNUQuickStart_Click() override { calls << "MNUQuickStart_Click"; }
