@@ -3,6 +3,7 @@
 // commands.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,41 @@ TEST_F(DropDownMenusTest, EditMenuItemsReachTheirCommands) {
         EXPECT_EQ(strip.calls.contains("UnloadStripCopy"), item >= 8)
             << "the bulk pastes close the strip's copy";
     }
+}
+
+TEST_F(DropDownMenusTest, EditCommandsRunWithTheMenuHiddenAndItsTimerOff) {
+    editHost.facts.markedCount = 1;
+    EditMenu& edit = openEdit();
+    bool hidden = false;
+    bool timerOff = false;
+    editHost.duringCommand = [&] {
+        hidden = !edit.isVisible();
+        timerOff = !edit.timer1Active();
+    };
+    edit.keyUp('D', 0);
+    EXPECT_TRUE(editHost.calls.contains("MenuEditDelete"));
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(timerOff) << "a click into the command's question must not close the menu under it";
+}
+
+// A button released over a row, as the window receives it.
+void release(MenuWindow& menu, int item, Qt::MouseButton button) {
+    const QPointF at = menu.rowRect(item).center();
+    QMouseEvent event(QEvent::MouseButtonRelease, at, menu.mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &event);
+}
+
+TEST_F(DropDownMenusTest, TheRightButtonRunsItemsOnlyInTheMenusThatTakeIt) {
+    release(openTools(), 0, Qt::RightButton);
+    EXPECT_TRUE(commands.calls.isEmpty());
+    EXPECT_TRUE(isOpen());
+    menus.UnloadDropDown();
+    // Below the heading of the text sizes.
+    release(openFont(), 3, Qt::RightButton);
+    EXPECT_EQ(commands.calls, QStringList{"MenuFontSML 0"});
+    release(openHelp(), kAboutItem, Qt::LeftButton);
+    EXPECT_EQ(helpCommands.calls, QStringList{"MnuAbout_Click"});
 }
 
 TEST_F(DropDownMenusTest, FontMenuTicksAndItems) {

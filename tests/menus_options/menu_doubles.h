@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "core/ports/main_menu_commands_port.h"
 #include "core/ports/options_copy_commands_port.h"
 #include "menus_options/edit_menu.h"
@@ -102,19 +104,51 @@ class RecordingEditHost : public EditMenuHost {
 public:
     EditMenuFacts facts;
     QStringList calls;
+    // Runs inside every command, to look at the menu while it runs.
+    std::function<void()> duringCommand = [] {};
     EditMenuFacts Facts() override { return facts; }
     void HideViewer() override { calls << "HideViewer"; }
     void DropCellJump() override { calls << "DropCellJump"; }
-    void MenuEditCut() override { calls << "MenuEditCut"; }
-    void MenuEditCopy() override { calls << "MenuEditCopy"; }
-    void MenuEditPaste() override { calls << "MenuEditPaste"; }
-    void MenuEditFind() override { calls << "MenuEditFind"; }
-    void MenuEditFindNext() override { calls << "MenuEditFindNext"; }
-    void MenuEditSelectAll() override { calls << "MenuEditSelectAll"; }
-    void MenuEditDelete() override { calls << "MenuEditDelete"; }
-    void MenuEditClearYellow() override { calls << "MenuEditClearYellow"; }
-    void MenuEditBulk1() override { calls << "MenuEditBulk1"; }
-    void MenuEditBulk2() override { calls << "MenuEditBulk2"; }
+    void MenuEditCut() override {
+        calls << "MenuEditCut";
+        duringCommand();
+    }
+    void MenuEditCopy() override {
+        calls << "MenuEditCopy";
+        duringCommand();
+    }
+    void MenuEditPaste() override {
+        calls << "MenuEditPaste";
+        duringCommand();
+    }
+    void MenuEditFind() override {
+        calls << "MenuEditFind";
+        duringCommand();
+    }
+    void MenuEditFindNext() override {
+        calls << "MenuEditFindNext";
+        duringCommand();
+    }
+    void MenuEditSelectAll() override {
+        calls << "MenuEditSelectAll";
+        duringCommand();
+    }
+    void MenuEditDelete() override {
+        calls << "MenuEditDelete";
+        duringCommand();
+    }
+    void MenuEditClearYellow() override {
+        calls << "MenuEditClearYellow";
+        duringCommand();
+    }
+    void MenuEditBulk1() override {
+        calls << "MenuEditBulk1";
+        duringCommand();
+    }
+    void MenuEditBulk2() override {
+        calls << "MenuEditBulk2";
+        duringCommand();
+    }
 };
 
 class RecordingToolsHost : public ToolsMenuHost {
