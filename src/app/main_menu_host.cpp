@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "app/program_sheet_exchange.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/look/dialog_steps.h"
@@ -140,6 +141,23 @@ void ProgramMainMenuHost::ShowColorPicker() {
 
 void ProgramMainMenuHost::ShowScreenShotsForm() {
     p_.later.ShowScreenShotsForm();
+}
+
+bool ProgramMainMenuHost::AlarmSet() {
+    return p_.icons.IsEnabled(core::IconsTimer::TimerAlarm);
+}
+
+void ProgramMainMenuHost::PutToolsCaptionBack() {
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->menuBar().showCaptionWord(main_window::kToolsLabel);
+}
+
+void ProgramMainMenuHost::ExportSheet() {
+    p_.sheetExchange.ExportSheet();
+}
+
+void ProgramMainMenuHost::ImportSheet() {
+    p_.sheetExchange.ImportSheet();
 }
 
 bool ProgramMainMenuHost::MarkerOpen() {

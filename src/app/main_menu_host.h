@@ -5,6 +5,7 @@
 #include "core/look/colour_chooser_widgets.h"
 #include "core/ports/screen_marker_port.h"
 #include "main_window/main_menu_commands.h"
+#include "menus_options/tools_menu.h"
 
 namespace ovanta::platform {
 class FileSystem;
@@ -30,6 +31,7 @@ class EditWindowPort;
 
 namespace ovanta::app {
 
+class ProgramSheetExchange;
 class StandInMainMenuWindows;
 
 struct MainMenuHostParts {
@@ -48,12 +50,16 @@ struct MainMenuHostParts {
     core::MarkerPlacingPort& marker;
     // The windows not built yet: the font dialogs and the screenshots.
     StandInMainMenuWindows& later;
+    // The Tools menu's sheet export and import.
+    ProgramSheetExchange& sheetExchange;
 };
 
-// What the View, Font and Tools commands ask of the program: the main window's pointer, fingers
+// What the View, Font and Tools commands and the Tools menu ask of the program: the main window's pointer, fingers
 // and cells, the settings file, the rebuild and idle-clearing timers, the ring sheets' clearing,
 // and the colour picker; the windows still to come go to their stand-in.
-class ProgramMainMenuHost : public main_window::MainMenuHost, public main_window::MainMenuWindows {
+class ProgramMainMenuHost : public main_window::MainMenuHost,
+                            public main_window::MainMenuWindows,
+                            public menus_options::ToolsMenuHost {
 public:
     explicit ProgramMainMenuHost(MainMenuHostParts parts) : p_(parts) {}
 
@@ -79,6 +85,12 @@ public:
     void ShowScreenShotsForm() override;
     bool MarkerOpen() override;
     void ShowMarkerForm() override;
+
+    // ToolsMenuHost (with MarkerOpen above)
+    bool AlarmSet() override;
+    void PutToolsCaptionBack() override;
+    void ExportSheet() override;
+    void ImportSheet() override;
 
 private:
     MainMenuHostParts p_;

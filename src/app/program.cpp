@@ -32,7 +32,9 @@
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_copy_menus.h"
+#include "app/program_edit_menu.h"
 #include "app/program_menus.h"
+#include "app/program_sheet_exchange.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
@@ -268,9 +270,10 @@ struct Program::Graph {
                                keyboardMethod, preview, road}};
     // What the Options and Copy menus reach beyond their commands.
     ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
+    ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
                                             programMenus, programMenus, programMenus, mainMenuCommands,
-                                            menusStandIn, optionsCopy, copyMenus, copyMenus}};
+                                            editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
     menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
@@ -370,7 +373,7 @@ struct Program::Graph {
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
                                       icons, keyboardHook, mainWindowStandIn, rings, screenMarker,
-                                      mainMenuStandIn}};
+                                      mainMenuStandIn, sheetExchange}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,
@@ -544,6 +547,9 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::WindowToggle> toggle;
     std::unique_ptr<capture_paste::EdgeWatcher> edges;
     platform::FileDialogs& fileDialogs;
+    // The Tools menu's sheet export and import, with the folder chosen through the file dialogs.
+    ProgramSheetExchange sheetExchange{{app, look, dataFiles, services.files, fileDialogs, services.messageBox,
+                                        mainWindow}};
     // The backup window, the cloud options and the notice of a stopped cloud client.
     protection::BackupDialogAsking backupAsking{look};
     core::Shortcuts shortcuts{services.files, core::ShortcutFolders::fromEnvironment()};

@@ -63,14 +63,12 @@ public:
 // browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
 // and a picture conversion fails.
 
-class StandInMenusOptionsPort : public menus_options::MenusStillToBuild, public menus_options::MenusToCome {
+class StandInMenusOptionsPort : public menus_options::MenusStillToBuild {
 public:
     bool WidenViewsFile(const QString&, qint64, qint64) override {
         StandIn("the menus and options: WidenViewsFile");
         return false;
     }
-    // The Edit, Font, Tools and Help menu windows.
-    void ShowDropDown(int) override { StandIn("the menus and options: the Edit to Help drop-down menus"); }
     bool IsViewSettingsOpen() override {
         StandIn("the menus and options: IsViewSettingsOpen");
         return false;

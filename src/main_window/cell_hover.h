@@ -120,6 +120,8 @@ public:
     bool holdingSearchHit() const;
     // ShownClip's grid and index (CurrentClipKind, SelectedClip); -1 none.
     core::CellRef selectedClip() const { return {currentGrid_, selected_}; }
+    // CurrentClipKind set by a command that works on one grid (the Edit menu's Select All).
+    void setCurrentClipKind(core::CellGrid grid) { currentGrid_ = grid; }
 
     // The JPEG reader is there (checked once); without it pictures go the text path.
     static bool jpegReaderPresent();

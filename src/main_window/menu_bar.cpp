@@ -250,6 +250,11 @@ void MenuBar::setCaptionFlashing(int label, bool on) {
         return;
     }
     timer.stop();
+    showCaptionWord(label);
+}
+
+void MenuBar::showCaptionWord(int label) {
+    if (label < 0 || label >= kStripLabelCount) return;
     const QString word = QString::fromLatin1(kStripCaptions[std::size_t(label)]);
     labels_[std::size_t(label)]->setText(word);
     if (copy_) copy_->labels[std::size_t(label)]->setText(word);

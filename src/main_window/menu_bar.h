@@ -76,6 +76,8 @@ public:
     // A flashing caption's timer on or off; off puts the word back.
     void setCaptionFlashing(int label, bool on);
     bool captionFlashing(int label) const;
+    // The label's word shown, whether or not it flashes on.
+    void showCaptionWord(int label);
     // TimerMainmenu's tick.
     void TimerMainmenu_Timer();
     bool mainMenuTimerActive() const;

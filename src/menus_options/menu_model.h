@@ -19,6 +19,14 @@ struct MenuItem {
     bool ticked = false;
 };
 
+// A row of text with its shortcut, no name.
+inline MenuItem menuRow(QString text, QString shortcut = {}) {
+    MenuItem item;
+    item.text = std::move(text);
+    item.shortcut = std::move(shortcut);
+    return item;
+}
+
 // The rules every drop-down menu window shares, without a window: the rows, the highlight, the
 // arrows over the enabled items, greying, ticks and which clicks run.
 class MenuModel {

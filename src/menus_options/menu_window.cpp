@@ -81,7 +81,9 @@ void MenuWindow::layOut() {
     nameLeft_ = kTickColumn + textWidth + (names ? kGap / 2 : 0);
     shortcutLeft_ = nameLeft_ + nameWidth + kGap * 2;
     int width = shortcutLeft_ + shortcutWidth + kGap;
-    int height = rowHeight_ * model_.count() + 2;
+    for (const auto& heading : headings_)
+        width = std::max(width, kTickColumn + metrics.horizontalAdvance(heading.second) + kGap);
+    int height = rowHeight_ * (model_.count() + int(headings_.size())) + 2;
     helpHeight_ = 0;
     if (!help_.isEmpty() && helpWrapped_) {
         width = std::max(width, kMinWrappedHelpWidth);
@@ -97,17 +99,23 @@ void MenuWindow::layOut() {
 }
 
 QRect MenuWindow::helpRect() const {
-    return QRect(1, 1 + model_.count() * rowHeight_, width() - 2, helpHeight_);
+    return QRect(1, 1 + (model_.count() + int(headings_.size())) * rowHeight_, width() - 2, helpHeight_);
 }
 
 QRect MenuWindow::rowRect(int index) const {
-    return QRect(1, 1 + index * rowHeight_, width() - 2, rowHeight_);
+    int headings = 0;
+    for (const auto& heading : headings_)
+        if (heading.first <= index) ++headings;
+    return QRect(1, 1 + (index + headings) * rowHeight_, width() - 2, rowHeight_);
 }
 
 int MenuWindow::rowAt(QPoint pos) const {
     if (pos.x() < 0 || pos.x() >= width() || pos.y() < 1) return -1;
-    const int row = (pos.y() - 1) / rowHeight_;
-    return row < model_.count() ? row : -1;
+    for (int i = 0; i < model_.count(); ++i) {
+        const QRect row = rowRect(i);
+        if (pos.y() >= row.top() && pos.y() <= row.bottom()) return i;
+    }
+    return -1;
 }
 
 void MenuWindow::showUnderLabel() {
@@ -198,25 +206,27 @@ void MenuWindow::keyDown(int keyCode, int) {
     }
 }
 
-void MenuWindow::keyUp(int keyCode, int) {
+void MenuWindow::keyUp(int keyCode, int shift) {
     if (keyCode == vk::Escape) {
-        if (renameShown()) {
+        if (renameShown())
             hideRename();
-            return;
-        }
-        closeByEscape();
+        else
+            closeByEscape();
         return;
     }
     if ((keyCode == vk::Right || keyCode == vk::Left) && !renameShown()) {
         moveToNeighbour(keyCode == vk::Right);
         return;
     }
-    if (keyCode == vk::Enter) {
-        if (renameShown())
-            commitRename();
-        else
-            Clicked(model_.keyItem(), 1);
+    if (renameShown()) {
+        if (keyCode == vk::Enter) commitRename();
+        return;
     }
+    menuKey(keyCode, shift);
+}
+
+void MenuWindow::menuKey(int keyCode, int) {
+    if (keyCode == vk::Enter) Clicked(model_.keyItem(), 1);
 }
 
 void MenuWindow::closeByEscape() {
@@ -274,7 +284,17 @@ void MenuWindow::paintEvent(QPaintEvent*) {
     for (int i = 0; i < model_.count(); ++i) {
         const MenuItem& item = model_.item(i);
         const QRect row = rowRect(i);
+        if (const auto heading = headings_.find(i); heading != headings_.end()) {
+            const QRect title = row.translated(0, -rowHeight_);
+            painter.fillRect(title, core::colorFromRef(0xF0F0F0));
+            painter.setPen(core::colorFromRef(0x000000));
+            painter.drawText(title, Qt::AlignCenter, heading->second);
+        }
         if (i == model_.highlightItem() && item.enabled) painter.fillRect(row, core::colorFromRef(kHighlightColor));
+        if (separators_.count(i)) {
+            painter.setPen(core::colorFromRef(kGreyedText));
+            painter.drawLine(row.left() + 4, row.top(), row.right() - 4, row.top());
+        }
         painter.setPen(core::colorFromRef(item.enabled ? 0x000000 : kGreyedText));
         if (tickShown(i))
             painter.drawText(QRect(row.x(), row.y(), kTickColumn, row.height()), Qt::AlignCenter, QStringLiteral("\u2713"));
@@ -304,9 +324,8 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void MenuWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
-    if (row < 0 || !model_.item(row).enabled) return;
     const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
-    if (button) Clicked(row, button);
+    if (row >= 0 && model_.clickRuns(row, button, rightClickRuns())) Clicked(row, button);
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent* event) {

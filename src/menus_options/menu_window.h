@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <set>
 
 #include "menus_options/menu_model.h"
 
@@ -88,7 +90,8 @@ public:
     void setFlashing(int index, bool on);
     bool flashTimerActive() const;
 
-    // The keys as the window receives them (virtual keys, shift 1 Shift, 2 Ctrl, 4 Alt).
+    // The keys as the window receives them (virtual keys, shift 1 Shift, 2 Ctrl, 4 Alt). Key-up
+    // handles Esc, Right, Left and Enter in the rename box, and hands every other key to menuKey.
     virtual void keyDown(int keyCode, int shift);
     virtual void keyUp(int keyCode, int shift);
 
@@ -119,6 +122,11 @@ protected:
     virtual bool overlayShown() const { return renameShown(); }
     // Enter in the rename box.
     virtual void commitRename() {}
+    // A released key of the menu's own table; Enter clicks the key item by default. Not called
+    // while the rename box is shown.
+    virtual void menuKey(int keyCode, int shift);
+    // The right button runs items too (renaming, or menus that act on either button).
+    virtual bool rightClickRuns() const { return false; }
     // Accepts a typed text for the rename box; every text by default.
     virtual bool renameAccepts(const QString&) const { return true; }
     // The help line under the items, empty for none. A wrapped help keeps to the items' width,
@@ -128,6 +136,9 @@ protected:
         helpWrapped_ = wrapped;
         helpMargin_ = rightMargin;
     }
+    // A heading row above an item (its group's title), and a separator line above an item.
+    void setHeading(int item, const QString& text) { headings_[item] = text; }
+    void setSeparatorAbove(int item) { separators_.insert(item); }
     virtual void layOut();
 
     void paintEvent(QPaintEvent* event) override;
@@ -149,6 +160,8 @@ private:
     bool helpWrapped_ = false;
     int helpMargin_ = 0;
     int helpHeight_ = 0;
+    std::map<int, QString> headings_;
+    std::set<int> separators_;
     std::vector<bool> tickHidden_;
     std::vector<bool> flashing_;
     std::unique_ptr<platform::Timer> timer1_;

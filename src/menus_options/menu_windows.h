@@ -15,17 +15,11 @@ class OptionsCopyCommandsPort;
 namespace ovanta::menus_options {
 
 class CopyMenuHost;
+class EditMenuHost;
 class OptionsMenuHost;
 class SheetMenuHost;
+class ToolsMenuHost;
 class ViewMenuHost;
-
-// The drop-down menus not built yet; the program's stand-in answers them.
-class MenusToCome {
-public:
-    virtual ~MenusToCome() = default;
-    // The menu window of label 2, 3, 4 or 8 (Edit, Font, Tools, Help).
-    virtual void ShowDropDown(int label) = 0;
-};
 
 struct MenuWindowsParts {
     core::AppState& state;
@@ -37,9 +31,10 @@ struct MenuWindowsParts {
     ViewMenuHost& viewHost;
     SheetMenuHost& sheetHost;
     core::MainMenuCommandsPort& commands;
-    MenusToCome& toCome;
-    // The Options, Copy and Paste menus.
-    core::OptionsCopyCommandsPort& optionsCopyCommands;
+    EditMenuHost& editHost;
+    ToolsMenuHost& toolsHost;
+    // The Options, Copy, Paste and Help commands.
+    core::OptionsCopyCommandsPort& optionsCopy;
     OptionsMenuHost& optionsHost;
     CopyMenuHost& copyHost;
 };
@@ -57,7 +52,7 @@ public:
 
     // The menus port's UnloadMenuWindow: the copy of the strip, or an open menu window.
     void UnloadMenuWindow(core::MenuWindow window) override;
-    // The open menu window, none when none is open (or the open one is still to come).
+    // The open menu window, none when none is open.
     MenuWindow* openWindow() const { return window_.data(); }
 
 private:

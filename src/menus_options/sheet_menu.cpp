@@ -101,31 +101,16 @@ void SheetMenu::keyDown(int keyCode, int shift) {
     MenuWindow::keyDown(keyCode, shift);
 }
 
-void SheetMenu::keyUp(int keyCode, int) {
-    if (keyCode == vk::Escape) {
-        if (renameShown())
-            hideRename();
-        else
-            closeByEscape();
-        return;
-    }
-    if ((keyCode == vk::Right || keyCode == vk::Left) && !renameShown()) {
-        moveToNeighbour(keyCode == vk::Right);
-        return;
-    }
-    if (keyCode == vk::Enter) {
-        if (renameShown())
-            commitRename();
-        else
-            Clicked(model().keyItem(), 1);
-        return;
-    }
-    if (renameShown()) return;
+void SheetMenu::menuKey(int keyCode, int shift) {
     if (keyCode == vk::Space) {
         Clicked(renameItem_, 2);
         return;
     }
-    if (keyCode >= 'A' && keyCode <= 'V') Clicked(keyCode - 'A', 1);
+    if (keyCode >= 'A' && keyCode <= 'V') {
+        Clicked(keyCode - 'A', 1);
+        return;
+    }
+    MenuWindow::menuKey(keyCode, shift);
 }
 
 }  // namespace ovanta::menus_options

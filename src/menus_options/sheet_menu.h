@@ -45,10 +45,11 @@ public:
     void Clicked(int index, int button) override;
     void Highlight(int index) override;
     void keyDown(int keyCode, int shift) override;
-    void keyUp(int keyCode, int shift) override;
     int renameItem() const { return renameItem_; }
 
 protected:
+    void menuKey(int keyCode, int shift) override;
+    bool rightClickRuns() const override { return true; }
     void commitRename() override;
 
 private:

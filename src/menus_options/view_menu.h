@@ -79,6 +79,7 @@ public:
 
 protected:
     bool overlayShown() const override;
+    bool rightClickRuns() const override { return true; }
     void commitRename() override;
     bool renameAccepts(const QString& text) const override;
 

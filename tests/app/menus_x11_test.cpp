@@ -1,6 +1,6 @@
 // The program under X with a window manager: the strip's labels open the View and Sheet menus
 // under the strip, their items switch views and sheets and rename a view, and a press elsewhere
-// closes an open menu.
+// closes an open menu; Alt+T opens the Tools menu, whose "Place Marker" shows the screen marker.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -129,6 +129,31 @@ TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAM
     pause(300);
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     EXPECT_TRUE(waitUntil([] { return !anyMenuShown(); }, 1000)) << "a press elsewhere closes the menu";
+}
+
+TEST_F(MenusOnX11, AltTOpensTheToolsMenuAndPlaceMarkerShowsTheScreenMarker) {
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}));
+    pause(100);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("t")}));
+    pause(100);
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
+    menus_options::MenuWindow* menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = shownMenu("NewMenuTools")) != nullptr; }, 3000))
+        << "copy " << window->menuBar().copyOpen();
+    ASSERT_TRUE(clickAt(rowCentre(menu, 3)));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("MarkerForm") && widget->isVisible()) return true;
+            return false;
+        },
+        3000))
+        << "the screen marker is shown";
+    EXPECT_TRUE(waitUntil([] { return !shownMenu("NewMenuTools"); }, 2000));
 }
 
 }  // namespace

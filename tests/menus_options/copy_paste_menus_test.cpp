@@ -16,12 +16,12 @@
 #include "doubles/fake_window_system.h"
 #include "main_window/menu_strip.h"
 #include "menus_options/copy_menu.h"
+#include "menus_options/menu_doubles.h"
 #include "menus_options/menu_windows.h"
 #include "menus_options/options_menu.h"
 #include "menus_options/paste_menu.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
-#include "options_copy_doubles.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::menus_options {
@@ -44,7 +44,6 @@ public:
 // The View and Sheet menus' hosts and commands, unused here.
 class OtherMenus : public ViewMenuHost,
                    public SheetMenuHost,
-                   public MenusToCome,
                    public core::MainMenuCommandsPort {
 public:
     QStringList names;
@@ -67,7 +66,6 @@ public:
     void ShowSheetOfLetter(int) override {}
     void SheetRenamed(const QString&) override {}
     void SetBusyPointer(bool) override {}
-    void ShowDropDown(int) override {}
     void MenuCopyCopyWhat(int) override {}
     void MenuViewChangeView(int) override {}
     void MenuOptionsOptionsGeneral() override {}
@@ -129,8 +127,10 @@ protected:
     OtherMenus others;
     recording::RecordingOptionsCopyCommands commands;
     recording::RecordingCopyMenusHost host;
+    RecordingEditHost editHost;
+    RecordingToolsHost toolsHost;
     MenuWindows menus{
-        {state, clock, keys, windows, files, strip, others, others, others, others, commands, host, host}};
+        {state, clock, keys, windows, files, strip, others, others, others, editHost, toolsHost, commands, host, host}};
 };
 
 // Options

@@ -16,9 +16,10 @@
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_window_system.h"
+#include "menus_options/menu_doubles.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
-#include "options_copy_doubles.h"
+#include "menus_options/options_copy_doubles.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::menus_options {
@@ -38,7 +39,7 @@ public:
     void SetViewCaptionFlashing(bool on) override { calls << QStringLiteral("ViewFlashing %1").arg(on); }
 };
 
-class RecordingHosts : public ViewMenuHost, public SheetMenuHost, public MenusToCome {
+class RecordingHosts : public ViewMenuHost, public SheetMenuHost {
 public:
     QStringList names;
     QStringList calls;
@@ -68,7 +69,6 @@ public:
     void SheetRenamed(const QString& name) override { calls << QStringLiteral("SheetRenamed %1").arg(name); }
     void SetBusyPointer(bool busy) override { calls << QStringLiteral("SetBusyPointer %1").arg(busy); }
 
-    void ShowDropDown(int label) override { calls << QStringLiteral("MenuToCome %1").arg(label); }
 };
 
 class RecordingCommands : public core::MainMenuCommandsPort {
@@ -132,10 +132,12 @@ protected:
     RecordingStrip strip;
     RecordingHosts hosts;
     RecordingCommands commands;
+    RecordingEditHost editHost;
+    RecordingToolsHost toolsHost;
     recording::RecordingOptionsCopyCommands optionsCopy;
     recording::RecordingCopyMenusHost copyHost;
-    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, hosts, optionsCopy, copyHost,
-                       copyHost}};
+    MenuWindows menus{{state, clock, keys, windows, files, strip, hosts, hosts, commands, editHost, toolsHost,
+                       optionsCopy, copyHost, copyHost}};
 };
 
 TEST_F(MenuWindowsTest, OpeningAMenuSetsOpenMenuAndPlacesItUnderItsLabel) {
@@ -145,9 +147,10 @@ TEST_F(MenuWindowsTest, OpeningAMenuSetsOpenMenuAndPlacesItUnderItsLabel) {
     EXPECT_EQ(view.model().highlightItem(), 0);
     menus.ShowDropDown(1);
     EXPECT_EQ(menus.OpenMenu(), 2);
-    menus.ShowDropDown(4);
-    EXPECT_EQ(menus.OpenMenu(), 0);
-    EXPECT_TRUE(hosts.calls.contains("MenuToCome 4"));
+    menus.ShowDropDown(5);
+    EXPECT_EQ(menus.OpenMenu(), 6);
+    ASSERT_NE(menus.openWindow(), nullptr);
+    EXPECT_EQ(menus.openWindow()->label(), 5);
 }
 
 TEST_F(MenuWindowsTest, DigitThreeHighlightsAtOnceAndSwitchesViews200MsLater) {

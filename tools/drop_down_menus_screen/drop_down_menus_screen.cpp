@@ -1,7 +1,8 @@
 // Runs the real program on the data folder it is given (tools/drop_down_menus_screen.sh fills
-// one), opens the View, Sheet, Copy and Paste menus from the strip with the pointer, and saves
-// each over the main window as docs/screens/menu_view.png, menu_sheet.png, menu_copy.png and
-// menu_paste.png. Run it on an X display with a window manager.
+// one), opens the View, Sheet, Edit, Tools, Copy and Paste menus from the strip with the pointer,
+// and saves each over the main window as docs/screens/menu_view.png, menu_sheet.png,
+// menu_edit.png, menu_tools.png, menu_copy.png and menu_paste.png. Run it on an X display with a
+// window manager.
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -65,6 +66,13 @@ void shootMenu(tools::ProgramShots& run, int label, const QString& name, int row
     });
 }
 
+// The Edit menu with its greyed items, then the Tools menu with its ticks.
+void shootEditAndTools(tools::ProgramShots& run, bool& saved, std::function<void()> done) {
+    shootMenu(run, 2, QStringLiteral("NewMenuEdit"), 5, QStringLiteral("menu_edit.png"), saved, [&run, &saved, done] {
+        shootMenu(run, 4, QStringLiteral("NewMenuTools"), 9, QStringLiteral("menu_tools.png"), saved, done);
+    });
+}
+
 // The Copy menu with the pointer on "Text Clips Only", then the Paste menu with the pointer on
 // "Paste to HTML Editor": docs/screens/menu_copy.png and menu_paste.png.
 void shootCopyAndPasteMenus(tools::ProgramShots& run, bool& saved, std::function<void()> done) {
@@ -85,8 +93,11 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(1500, [&] {
         tools::closeGreeting();
         shootMenu(run, 0, QStringLiteral("NewMenuView"), 2, QStringLiteral("menu_view.png"), saved, [&] {
-            shootMenu(run, 1, QStringLiteral("NewMenuSheet"), 3, QStringLiteral("menu_sheet.png"), saved,
-                      [&] { shootCopyAndPasteMenus(run, saved, [] { QCoreApplication::exit(0); }); });
+            shootMenu(run, 1, QStringLiteral("NewMenuSheet"), 3, QStringLiteral("menu_sheet.png"), saved, [&] {
+                shootEditAndTools(run, saved, [&] {
+                    shootCopyAndPasteMenus(run, saved, [] { QCoreApplication::exit(0); });
+                });
+            });
         });
     });
     // A menu that never opens leaves the tool with a failure rather than hanging.
