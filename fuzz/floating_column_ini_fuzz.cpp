@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::FloatingColumnIni loaded =
         column.LoadListIni(QStringLiteral("/clips/Lists/0L1"), QStringLiteral("0L1.ini"), fallback);
     require(loaded == record.value_or(fallback));
-    require(files.contents(QStringLiteral("/clips/Lists/0L1/0L1.ini")) == core::floatingColumnIniBytes(loaded));
+    require(files.contents(QStringLiteral("/clips/Lists/0L1/0L1.ini")) ==
+            core::floatingColumnIniBytes(loaded));
     return 0;
 }

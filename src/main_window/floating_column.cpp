@@ -36,7 +36,8 @@ int pixels(double twips) {
 }  // namespace
 
 FloatingColumn::FloatingColumn(FloatingColumnContext context)
-    : c_(context), road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView) {
+    : c_(context),
+      road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView) {
     timerMonitor_.setInterval(500);
     QObject::connect(&timerMonitor_, &QTimer::timeout, [this] { TimerMonitor_Timer(); });
     timerResize_.setInterval(500);
@@ -91,6 +92,8 @@ void FloatingColumn::load(const QString& title) {
     window_->chrome().loadAt(QPointF(record_.Left, record_.Top));
     ListMonitor = window_->chrome().LayoutMonitorIndex;
     ListScale = window_->scale();
+    // The borders never make the window lower than its minimum.
+    window_->chrome().MinHeight = minimumListHeight(ListScale);
     window_->resize(window_->width(), std::max(pixels(record_.Height), pixels(minimumListHeight(ListScale))));
     window_->layOutCells();
     resized();
@@ -111,10 +114,12 @@ void FloatingColumn::ReloadList() {
     const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
     for (int k = 0; k < core::kColumnCells; ++k) {
         const ColumnCell& cell = cells_[std::size_t(k)];
-        const QString caption = cell.described ? FitCellCaption(cell.name, cellWidth, [&](const QString& text) {
-            return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
-        })
-                                               : QString();
+        const QString caption =
+            cell.described ? FitCellCaption(cell.name, cellWidth,
+                                            [&](const QString& text) {
+                                                return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
+                                            })
+                           : QString();
         window_->setCell(k, caption, colorOf(cell.color));
     }
 }
@@ -211,6 +216,7 @@ void FloatingColumn::TimerMonitor_Timer() {
     ListMonitor = m;
     window_->chrome().layOutFor(m);
     ListScale = window_->scale();
+    window_->chrome().MinHeight = minimumListHeight(ListScale);
     window_->resize(window_->width(), pixels(record_.Height));
     window_->layOutCells();
     resized();
@@ -378,7 +384,8 @@ void FloatingColumn::Redraw() {
     if (open()) window_->update();
 }
 
-ShownClip FloatingColumn::ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) {
+ShownClip FloatingColumn::ReadShownClip(core::CellRef cell, const QString& clipFile,
+                                        const QString& thumbFile) {
     return readShownClip(c_.files, cell, clipFile, thumbFile);
 }
 

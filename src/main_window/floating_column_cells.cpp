@@ -9,7 +9,8 @@ ColumnCells readColumnCells(platform::FileSystem& files, const QString& columnFo
     core::ClipFiles clipFiles(files);
     ColumnCells cells;
     for (int k = 0; k < core::kColumnCells; ++k) {
-        const QString thumb = core::joinPath(columnFolder, core::cellFileName(k, core::ClipPart::Description));
+        const QString thumb =
+            core::joinPath(columnFolder, core::cellFileName(k, core::ClipPart::Description));
         if (!files.exists(thumb)) continue;
         ColumnCell& cell = cells[std::size_t(k)];
         cell.described = true;

@@ -110,11 +110,13 @@ ListKeyUp listKeyUp(ListKeys& k, int virtualKey, int shift, const ListKeyFacts& 
         result.action = Action::Close;
         return result;
     }
-    if (shift == kCtrl && (virtualKey == 'X' || virtualKey == 'C' || virtualKey == 'V' || virtualKey == 'A')) {
+    if (shift == kCtrl &&
+        (virtualKey == 'X' || virtualKey == 'C' || virtualKey == 'V' || virtualKey == 'A')) {
         // A request ends the key's handling, so the letter never also pastes its cell.
         if (virtualKey == 'X' && facts.markedCount > 0) result.request = 11;
         if (virtualKey == 'C' && facts.markedCount > 0) result.request = 12;
-        if (virtualKey == 'V' && k.method == 1 && !facts.moveListEmpty && facts.markerCellEmpty) result.request = 13;
+        if (virtualKey == 'V' && k.method == 1 && !facts.moveListEmpty && facts.markerCellEmpty)
+            result.request = 13;
         if (virtualKey == 'A') result.request = 14;
         if (result.request != 0) {
             result.action = Action::Request;
@@ -174,8 +176,8 @@ ListKeyUp listKeyUp(ListKeys& k, int virtualKey, int shift, const ListKeyFacts& 
             result.action = Action::ClickCell;
             result.cell = k.marker;
             result.hoverFirst = true;
-        } else if (shift == 0 && virtualKey != 'H' && ((virtualKey >= 'A' && virtualKey <= 'Z') ||
-                                                       (virtualKey >= '0' && virtualKey <= '9'))) {
+        } else if (shift == 0 && virtualKey != 'H' &&
+                   ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))) {
             result.action = Action::KeyButton;
             result.character = QChar(virtualKey);
         }

@@ -42,18 +42,18 @@ struct ListKeyUp {
         None,
         Close,       // Esc without a search, Alt+F4
         StopSearch,  // Esc while a cell search runs
-        Request,     // the click handler with DialogResult `request` (11 cut, 12 copy, 13 paste, 14 select all)
-        ClickCell,   // a left click on `cell` (Enter on the marker, a paste letter)
-        FindNext,    // F3
-        KeyButton,   // List.KeyButtonsList with `character`
+        Request,  // the click handler with DialogResult `request` (11 cut, 12 copy, 13 paste, 14 select all)
+        ClickCell,  // a left click on `cell` (Enter on the marker, a paste letter)
+        FindNext,   // F3
+        KeyButton,  // List.KeyButtonsList with `character`
     };
     Action action = Action::None;
     int request = 0;
     int cell = -1;
     QChar character;
-    bool hoverFirst = false;    // Enter: the hover runs on the cell before the click
-    bool markerMoved = false;   // the pointer goes onto the marker
-    bool moveLetters = false;   // List.MaskMoveList
+    bool hoverFirst = false;   // Enter: the hover runs on the cell before the click
+    bool markerMoved = false;  // the pointer goes onto the marker
+    bool moveLetters = false;  // List.MaskMoveList
 };
 
 struct ListKeyFacts {

@@ -64,7 +64,8 @@ qint32 rescaledListHeight(qint32 height, double oldScale, double newScale, doubl
     return roundToLong((height - frame) / oldScale * newScale + frame);
 }
 
-core::FloatingColumnIni placeOnScreen(const core::FloatingColumnIni& record, const core::MonitorTable& monitors,
+core::FloatingColumnIni placeOnScreen(const core::FloatingColumnIni& record,
+                                      const core::MonitorTable& monitors,
                                       const core::MonitorInfo& mainMonitor) {
     const bool sized = record.Height > 0 && record.Width > 0;
     if (sized && monitors.RectOnMonitor(record.Top, record.Left, record.Height, record.Width)) return record;
@@ -73,11 +74,16 @@ core::FloatingColumnIni placeOnScreen(const core::FloatingColumnIni& record, con
 
 QString qButtonCaption(int mixedClipPaste, const QString& current) {
     switch (mixedClipPaste) {
-        case 0: return QStringLiteral("?");
-        case 1: return QStringLiteral("G");
-        case 2: return QStringLiteral("T");
-        case 3: return QStringLiteral("U");
-        default: return current;
+        case 0:
+            return QStringLiteral("?");
+        case 1:
+            return QStringLiteral("G");
+        case 2:
+            return QStringLiteral("T");
+        case 3:
+            return QStringLiteral("U");
+        default:
+            return current;
     }
 }
 

@@ -60,7 +60,8 @@ qint32 rescaledListHeight(qint32 height, double oldScale, double newScale, doubl
 
 // List.GetListOnScreen: a saved rectangle that no monitor shows (or that has no size) is
 // replaced by the default on the main window's monitor.
-core::FloatingColumnIni placeOnScreen(const core::FloatingColumnIni& record, const core::MonitorTable& monitors,
+core::FloatingColumnIni placeOnScreen(const core::FloatingColumnIni& record,
+                                      const core::MonitorTable& monitors,
                                       const core::MonitorInfo& mainMonitor);
 
 // QButton's caption by SettingsRecord.MixedClipPaste: 0 "?", 1 "G", 2 "T", 3 "U"; any other

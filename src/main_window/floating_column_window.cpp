@@ -51,7 +51,8 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 }
 
 QString colorSheet(QColor back) {
-    return QStringLiteral("QLabel { background: %1; color: black; border: 1px solid #808080; padding-left: 2px; }")
+    return QStringLiteral(
+               "QLabel { background: %1; color: black; border: 1px solid #808080; padding-left: 2px; }")
         .arg(back.name());
 }
 
@@ -65,7 +66,8 @@ FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWin
     setFocusPolicy(Qt::StrongFocus);
     core::FormLayout& f = form();
     CellArea = new QWidget(this);
-    f.add(CellArea, QStringLiteral("CellArea"), {kBorder, kMover, kCellWidth, kDesignHeight - kMover - kBorder});
+    f.add(CellArea, QStringLiteral("CellArea"),
+          {kBorder, kMover, kCellWidth, kDesignHeight - kMover - kBorder});
     Background = new QWidget(CellArea);
     for (int k = 0; k < core::kColumnCells; ++k) {
         auto* cell = new QLabel(Background);
@@ -119,7 +121,8 @@ QString FloatingColumnWindow::cellCaption(int cell) const {
 
 double FloatingColumnWindow::pitchTwips() const {
     // Neighbouring cells share one border line.
-    return std::round(kCellHeight * scale() / core::kTwipsPerPixel) * core::kTwipsPerPixel - core::kTwipsPerPixel;
+    return std::round(kCellHeight * scale() / core::kTwipsPerPixel) * core::kTwipsPerPixel -
+           core::kTwipsPerPixel;
 }
 
 double FloatingColumnWindow::innerHeightTwips() const {
@@ -133,7 +136,8 @@ int FloatingColumnWindow::frameWidthPixels() const {
 void FloatingColumnWindow::layOutCells() {
     const double s = scale();
     const int border = std::max(1, int(std::lround(kBorder * s / core::kTwipsPerPixel)));
-    const int mover = chrome().Mover ? chrome().Mover->height() : int(std::lround(kMover * s / core::kTwipsPerPixel));
+    const int mover =
+        chrome().Mover ? chrome().Mover->height() : int(std::lround(kMover * s / core::kTwipsPerPixel));
     const int cellWidth = int(std::lround(kCellWidth * s / core::kTwipsPerPixel));
     const int scrollWidth = int(std::lround(kScrollWidth * s / core::kTwipsPerPixel));
     const int pitch = int(std::lround(pitchTwips() / core::kTwipsPerPixel));
@@ -142,7 +146,8 @@ void FloatingColumnWindow::layOutCells() {
     VScrollFrame->setGeometry(border + cellWidth, mover, scrollWidth, inner);
     VScroll->setGeometry(0, 0, scrollWidth, inner);
     Background->resize(cellWidth, pitch * core::kColumnCells + 1);
-    for (int k = 0; k < core::kColumnCells; ++k) LibFrame[std::size_t(k)]->setGeometry(0, k * pitch, cellWidth, pitch + 1);
+    for (int k = 0; k < core::kColumnCells; ++k)
+        LibFrame[std::size_t(k)]->setGeometry(0, k * pitch, cellWidth, pitch + 1);
     const int fixedWidth = border + cellWidth + scrollWidth + border;
     setMinimumWidth(fixedWidth);
     setMaximumWidth(fixedWidth);

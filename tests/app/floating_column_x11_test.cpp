@@ -22,8 +22,8 @@ using core::CellGrid;
 using ovanta::testing::clickOn;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
-using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
+using ovanta::testing::xdotool;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -52,7 +52,8 @@ protected:
         ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
         waitUntil([&] { return window->isActiveWindow(); }, 3000);
         const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
-        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
+        ASSERT_TRUE(
+            xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
         waitUntil([] { return false; }, 300);
         ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     }
@@ -72,7 +73,8 @@ TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWas
 
     ASSERT_NO_FATAL_FAILURE(clickColumnCell());
     main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
     EXPECT_EQ(column->windowTitle(), QStringLiteral("Phrases"));
     EXPECT_TRUE(column->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
@@ -95,7 +97,8 @@ TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWas
     EXPECT_NEAR(record.Top, movedTo.y() * 15, 15);
 
     ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    ASSERT_TRUE(waitUntil([&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
     EXPECT_EQ(column->pos(), movedTo);
 }
 

@@ -70,7 +70,8 @@ TEST(FloatingColumnRules, TheTitleDecidesCloseOnFirstTick) {
         {true, "", "", "", "", true},
     };
     for (const auto& c : cases) {
-        const ListTitle t = loadTitle(c.recreation, QString::fromLatin1(c.resultText), QString::fromLatin1(c.saved));
+        const ListTitle t =
+            loadTitle(c.recreation, QString::fromLatin1(c.resultText), QString::fromLatin1(c.saved));
         EXPECT_EQ(t.title, QString::fromLatin1(c.title)) << c.resultText << c.saved;
         EXPECT_EQ(t.savedTitle, QString::fromLatin1(c.savedAfter));
         EXPECT_EQ(t.closeOnFirstTick, c.closes);
@@ -89,12 +90,15 @@ TEST(FloatingColumnRules, TheQuestionButtonShowsThePasteChoice) {
 
 TEST(FloatingColumnRules, ASavedRectangleOnNoMonitorGoesToTheMainWindowsMonitor) {
     core::MonitorTable monitors;
-    monitors.RebuildMonitorTable({core::ScreenGeometry{.PixelRect = QRect(0, 0, 1920, 1080), .IsPrimary = true}});
+    monitors.RebuildMonitorTable(
+        {core::ScreenGeometry{.PixelRect = QRect(0, 0, 1920, 1080), .IsPrimary = true}});
     const core::MonitorInfo main = monitors.primary();
-    const core::FloatingColumnIni onScreen{.Top = 1500, .Left = 3000, .Height = 6000, .Width = 2970, .ScrollPos = 4};
+    const core::FloatingColumnIni onScreen{
+        .Top = 1500, .Left = 3000, .Height = 6000, .Width = 2970, .ScrollPos = 4};
     EXPECT_EQ(placeOnScreen(onScreen, monitors, main), onScreen);
     for (const core::FloatingColumnIni& bad :
-         {core::FloatingColumnIni{.Top = 900000, .Left = 900000, .Height = 6000, .Width = 2970, .ScrollPos = 4},
+         {core::FloatingColumnIni{
+              .Top = 900000, .Left = 900000, .Height = 6000, .Width = 2970, .ScrollPos = 4},
           core::FloatingColumnIni{.Top = 1500, .Left = 3000, .Height = 0, .Width = 2970, .ScrollPos = 4},
           core::FloatingColumnIni{.Top = 1500, .Left = 3000, .Height = 6000, .Width = -5, .ScrollPos = 4}}) {
         const core::FloatingColumnIni placed = placeOnScreen(bad, monitors, main);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtEndian>
 
@@ -21,6 +22,7 @@
 #include "doubles/recording_keyboard.h"
 #include "doubles/recording_main_window_port.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/floating_column_rules.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::main_window {
@@ -44,8 +46,8 @@ void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
 
 void doubleClick(QWidget* widget) {
     const QPointF at(4, 4);
-    QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -63,12 +65,15 @@ protected:
     }
 
     void addClip(int k, const QString& name, qint32 colour) {
-        files.addFile(kColumn + QStringLiteral("Group.%1").arg(k), QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
-        files.addFile(kColumn + QStringLiteral("Thumb.%1").arg(k), core::textClipDescription(name, {}, name, colour));
+        files.addFile(kColumn + QStringLiteral("Group.%1").arg(k),
+                      QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+        files.addFile(kColumn + QStringLiteral("Thumb.%1").arg(k),
+                      core::textClipDescription(name, {}, name, colour));
     }
 
     void open(const QString& title = QStringLiteral("Phrases")) {
-        column.OpenFloatingColumn(QStringLiteral("/data/Clip_Data/Lists/0L7"), QStringLiteral("0L7.ini"), title);
+        column.OpenFloatingColumn(QStringLiteral("/data/Clip_Data/Lists/0L7"), QStringLiteral("0L7.ini"),
+                                  title);
         ASSERT_TRUE(column.window());
         QApplication::processEvents();
     }
@@ -87,12 +92,13 @@ protected:
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};
     QString picked, pickedThumb;
-    ClickShared shared{state.DialogResult,  state.MarkedGrid, state.PasteSpecialMode, state.PastePlainMode,
-                       state.PasteIntoTarget, state.InvertMinimize, state.ClipText, state.ResultText,
-                       picked,              pickedThumb,      state.CtrlClickInverted};
-    EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
-                                          shared, [] { return QStringLiteral("View 1: Unnamed"); }, keyboard,
-                                          dropDowns}};
+    ClickShared shared{state.DialogResult,   state.MarkedGrid,       state.PasteSpecialMode,
+                       state.PastePlainMode, state.PasteIntoTarget,  state.InvertMinimize,
+                       state.ClipText,       state.ResultText,       picked,
+                       pickedThumb,          state.CtrlClickInverted};
+    EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud,
+                                          ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
+                                          keyboard, dropDowns}};
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow}};
 };
 
@@ -119,7 +125,8 @@ TEST_F(FloatingColumnTest, AClickOnACellPastesItsClipFromTheColumnFolder) {
     open();
     click(cell(2));
     EXPECT_EQ(paste.log.count("UseClip"), 1);
-    EXPECT_EQ(paste.log.calls().back(), call("UseClip", kColumn + QStringLiteral("Group.2"), kColumn + QStringLiteral("Thumb.2")));
+    EXPECT_EQ(paste.log.calls().back(),
+              call("UseClip", kColumn + QStringLiteral("Group.2"), kColumn + QStringLiteral("Thumb.2")));
     EXPECT_EQ(state.PasswordFromList, 0);
     // An empty cell pastes nothing.
     click(cell(9));
@@ -205,7 +212,29 @@ TEST_F(FloatingColumnTest, AMissingDescriptionShowsTheCellEmptyAndItsContentFile
     EXPECT_TRUE(cell(30)->text().isEmpty());
     EXPECT_TRUE(files.contents(kColumn + QStringLiteral("Group.30")));
     EXPECT_EQ(cell(31)->text(), QStringLiteral("dark"));
-    EXPECT_TRUE(cell(31)->styleSheet().contains(QStringLiteral("#ffffff"))) << "too dark a colour shows white";
+    EXPECT_TRUE(cell(31)->styleSheet().contains(QStringLiteral("#ffffff")))
+        << "too dark a colour shows white";
+}
+
+TEST_F(FloatingColumnTest, KeysScrollThePageAndEscClosesTheColumn) {
+    open();
+    FloatingColumnWindow* w = column.window();
+    const auto key = [&](int qtKey) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+    const int visible = settledCells(w->innerHeightTwips() / w->pitchTwips());
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(w->VScroll->value(), visible);
+    key(Qt::Key_End);
+    EXPECT_EQ(w->VScroll->value(), 62 - visible);
+    key(Qt::Key_Home);
+    EXPECT_EQ(w->VScroll->value(), 0);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(column.IsFloatingColumnOpen());
 }
 
 }  // namespace

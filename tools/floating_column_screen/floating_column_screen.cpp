@@ -32,13 +32,14 @@ bool writeColumn() {
                         core::textClipData(core::unicodeTextContent(core::kClipCollectionText))) &&
               writeFile(clipData + QStringLiteral("Group0/Thumb.0"),
                         core::textClipDescription(u"Floating Column", {}, u"Phrases", 0xC0FFFF));
-    const char* const names[] = {"Kind regards", "Best wishes", "See you tomorrow", "Thanks a lot",
-                                 "Meeting at 10:00", "Home address"};
+    const char* const names[] = {"Kind regards", "Best wishes",      "See you tomorrow",
+                                 "Thanks a lot", "Meeting at 10:00", "Home address"};
     const qint32 colours[] = {0xFFFFFF, 0x80FF80, 0xFFFFFF, 0xFFFFFF, 0x80FFFF, 0xFFFFFF};
     for (int k = 0; k < 6; ++k) {
         const QString name = QString::fromLatin1(names[k]);
         const QString column = clipData + QStringLiteral("Lists/0L0/");
-        ok = ok && writeFile(column + QStringLiteral("Group.%1").arg(k), core::textClipData(core::unicodeTextContent(name)));
+        ok = ok && writeFile(column + QStringLiteral("Group.%1").arg(k),
+                             core::textClipData(core::unicodeTextContent(name)));
         ok = ok && writeFile(column + QStringLiteral("Thumb.%1").arg(k),
                              core::textClipDescription(name, {}, name, colours[k]));
     }

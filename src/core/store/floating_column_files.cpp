@@ -16,7 +16,8 @@ QString inFolder(const QString& folder, const QString& name) {
 
 }  // namespace
 
-FloatingColumnFiles::FloatingColumnFiles(platform::FileSystem& files, QString listsFolder, QString listIniFolder)
+FloatingColumnFiles::FloatingColumnFiles(platform::FileSystem& files, QString listsFolder,
+                                         QString listIniFolder)
     : files_(files), listsFolder_(std::move(listsFolder)), listIniFolder_(std::move(listIniFolder)) {}
 
 FloatingColumnIni FloatingColumnFiles::LoadListIni(const QString& columnFolder, const QString& iniName,
@@ -47,7 +48,8 @@ platform::FileError FloatingColumnFiles::SaveListIni(const QString& columnFolder
 }
 
 void FloatingColumnFiles::CleanUpLocalInis() {
-    const auto folders = files_.listFolder(listsFolder_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    const auto folders =
+        files_.listFolder(listsFolder_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
     if (!folders.ok()) return;
     QSet<QString> columns;
     for (const platform::FolderEntry& entry : folders.value) {

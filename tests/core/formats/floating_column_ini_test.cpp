@@ -22,7 +22,8 @@ QByteArray layout(qint32 top, qint32 left, qint32 height, qint32 width, qint16 s
 }  // namespace
 
 TEST(FloatingColumnIni, WritesTheLayoutAndReadsItBack) {
-    const FloatingColumnIni record{.Top = 1200, .Left = -3000, .Height = 8025, .Width = 2970, .ScrollPos = 17};
+    const FloatingColumnIni record{
+        .Top = 1200, .Left = -3000, .Height = 8025, .Width = 2970, .ScrollPos = 17};
     const QByteArray bytes = layout(1200, -3000, 8025, 2970, 17);
     EXPECT_EQ(floatingColumnIniBytes(record), bytes);
     EXPECT_EQ(readFloatingColumnIni(bytes), record);
@@ -56,7 +57,8 @@ TEST(FloatingColumnIni, TheDefaultIsCentredOnTheMonitorAndScaled) {
     FloatingColumnIni given;
     given.ScrollPos = 9;
     const FloatingColumnIni plain = defaultFloatingColumnRect(monitor, given);
-    EXPECT_EQ(plain, (FloatingColumnIni{.Top = 4088, .Left = 12915, .Height = 8025, .Width = 2970, .ScrollPos = 9}));
+    EXPECT_EQ(plain,
+              (FloatingColumnIni{.Top = 4088, .Left = 12915, .Height = 8025, .Width = 2970, .ScrollPos = 9}));
 
     monitor.Left = 28800;
     monitor.Scale = 1.5;
@@ -64,7 +66,7 @@ TEST(FloatingColumnIni, TheDefaultIsCentredOnTheMonitorAndScaled) {
     // 8025 x 1.5 = 12037.5 and 2970 x 1.5 = 4455: halves go to even.
     EXPECT_EQ(scaled.Height, 12038);
     EXPECT_EQ(scaled.Width, 4455);
-    EXPECT_EQ(scaled.Top, 2081);  // (16200 - 12038) / 2 = 2081
+    EXPECT_EQ(scaled.Top, 2081);            // (16200 - 12038) / 2 = 2081
     EXPECT_EQ(scaled.Left, 28800 + 12172);  // (28800 - 4455) / 2 = 12172.5, to even
 }
 
@@ -72,8 +74,9 @@ TEST(FloatingColumnIni, OnlyColumnWindowFileNamesQualify) {
     const struct {
         const char* name;
         bool qualifies;
-    } cases[] = {{"0L0.ini", true},     {"19L532.ini", true}, {"101L61.ini", true}, {"Settings.ini", false},
+    } cases[] = {{"0L0.ini", true},      {"19L532.ini", true}, {"101L61.ini", true}, {"Settings.ini", false},
                  {"0L0.ini.bak", false}, {"L5.ini", false},    {"3L.ini", false},    {"3l5.ini", false},
                  {"3L5.INI", false},     {"a3L5.ini", false},  {"3L5.dat", false},   {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(isFloatingColumnIniName(QString::fromLatin1(c.name)), c.qualifies) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(isFloatingColumnIniName(QString::fromLatin1(c.name)), c.qualifies) << c.name;
 }

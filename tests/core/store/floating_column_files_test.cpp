@@ -45,7 +45,8 @@ TEST_F(ColumnFiles, LoadReadsTheWindowFileAndCopiesItIntoTheColumnFolder) {
     const QByteArray stored = layout(1500, 3000, 6000, 2970, 12);
     files.addFile(kIni + "/" + kName, stored);
     const FloatingColumnIni read = column.LoadListIni(kColumn, kName, kFallback);
-    EXPECT_EQ(read, (FloatingColumnIni{.Top = 1500, .Left = 3000, .Height = 6000, .Width = 2970, .ScrollPos = 12}));
+    EXPECT_EQ(read,
+              (FloatingColumnIni{.Top = 1500, .Left = 3000, .Height = 6000, .Width = 2970, .ScrollPos = 12}));
     EXPECT_EQ(files.contents(kColumn + "/" + kName), stored);
     EXPECT_EQ(files.contents(kIni + "/" + kName), stored);
 }
@@ -66,7 +67,8 @@ TEST_F(ColumnFiles, AMissingOrShortWindowFileGivesTheFallback) {
 }
 
 TEST_F(ColumnFiles, SaveWritesBothCopiesWholeAndAtomically) {
-    const FloatingColumnIni record{.Top = -450, .Left = 30000, .Height = 4200, .Width = 3100, .ScrollPos = 61};
+    const FloatingColumnIni record{
+        .Top = -450, .Left = 30000, .Height = 4200, .Width = 3100, .ScrollPos = 61};
     files.clearCalls();
     EXPECT_EQ(column.SaveListIni(kColumn, kName, record), FileError::None);
     const QByteArray bytes = layout(-450, 30000, 4200, 3100, 61);
@@ -93,12 +95,12 @@ TEST_F(ColumnFiles, CleanUpDeletesOnlyColumnWindowFilesWithoutAFolder) {
         const char* name;
         bool kept;
     } cases[] = {
-        {"3L7.ini", true},       // its folder exists
-        {"0L4.ini", true},       // likewise
-        {"5L9.ini", false},      // its folder is gone
-        {"19L2.ini", false},     // a file of that name is no column folder
-        {"3l7.ini", true},       // not a window-file name: never touched
-        {"Notes.txt", true},     // likewise
+        {"3L7.ini", true},    // its folder exists
+        {"0L4.ini", true},    // likewise
+        {"5L9.ini", false},   // its folder is gone
+        {"19L2.ini", false},  // a file of that name is no column folder
+        {"3l7.ini", true},    // not a window-file name: never touched
+        {"Notes.txt", true},  // likewise
         {"12L300.ini.bak", true},
     };
     for (const auto& c : cases) files.addFile(kIni + "/" + c.name, "x");
