@@ -106,6 +106,7 @@
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_drops.h"
+#include "main_window/floating_column.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
@@ -295,6 +296,15 @@ struct Program::Graph {
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
                                      functionButtons, windowView, services.keyInjector, menusStandIn,
                                      programMenus, optionsCopy}};
+    // The floating column: its window, its file and its cells' paste road.
+    main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
+                                                main_window::ClickShared{app.DialogResult, app.MarkedGrid,
+                                                                         app.PasteSpecialMode, app.PastePlainMode,
+                                                                         app.PasteIntoTarget, app.InvertMinimize,
+                                                                         app.ClipText, app.ResultText,
+                                                                         picked.PickedClipFile, picked.PickedClipThumb,
+                                                                         app.CtrlClickInverted},
+                                                mainWindow}};
     main_window::EditContext editContext{
         look,
         app,
@@ -302,7 +312,7 @@ struct Program::Graph {
         services.clock,
         cellPaste,
         preview,
-        mainWindowStandIn,
+        floatingColumn,
         services.globalKeys,
         cloud,
         functionButtons,
@@ -372,7 +382,7 @@ struct Program::Graph {
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
-                                      icons, keyboardHook, mainWindowStandIn, rings, screenMarker,
+                                      icons, keyboardHook, floatingColumn, rings, screenMarker,
                                       mainMenuStandIn, sheetExchange}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
@@ -381,10 +391,10 @@ struct Program::Graph {
     CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
-    main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
+    main_window::ConfirmationDialogs confirmations{look, app, mainWindow, floatingColumn};
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
-                                 colors, [this] { editorStandIn.ReloadFloatingColumn(); },
+                                 colors, [this] { floatingColumn.ReloadList(); },
                                  [this] { saveSettings(); }, guard}};
     // The script checker at the editor's save and line changes.
     EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
@@ -413,7 +423,7 @@ struct Program::Graph {
                                            markerHost};
     core::Icons icons{services, app, app.Settings,
                       core::IconsPorts{.mainWindow = mainWindow,
-                                       .floatingColumn = mainWindowStandIn,
+                                       .floatingColumn = floatingColumn,
                                        .preview = preview,
                                        .edgeTab = edgeTab,
                                        .screenMarker = screenMarker,
@@ -431,7 +441,7 @@ struct Program::Graph {
                             icons,
                             cloud,
                             core::ShutdownPorts{.mainWindow = mainWindow,
-                                                .floatingColumn = mainWindowStandIn,
+                                                .floatingColumn = floatingColumn,
                                                 .preview = preview,
                                                 .screenMarker = screenMarker,
                                                 .yearPlanner = &yearPlanner,
@@ -596,15 +606,15 @@ void Program::Graph::makeStore() {
     rings->FindRingPositions();
     const core::StoreFolders store =
         core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
-    moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &mainWindowStandIn);
+    moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &floatingColumn);
     drops = std::make_unique<main_window::CellDrops>(dataFiles, *moves, dropWindow);
     sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
     search = std::make_unique<core::SearchClips>(dataFiles, store);
     editCommandsWindow = std::make_unique<EditCommandsWindowOfProgram>(
-        app, mainWindow, preview, mainWindowStandIn, icons, marker, look, clipSlots,
+        app, mainWindow, preview, floatingColumn, icons, marker, look, clipSlots,
         [this](const core::MoveResult& result) { showMoveResult(result); });
     edit = std::make_unique<main_window::EditCommands>(main_window::EditCommandsContext{
-        app, mainWindow.selection(), mainWindow, mainWindow, mainWindowStandIn, *editCommandsWindow, *moves,
+        app, mainWindow.selection(), mainWindow, mainWindow, floatingColumn, *editCommandsWindow, *moves,
         *search, confirmations, finder, bulkPaste, copyInto, services.messageBox});
     colors = std::make_unique<core::ColorChoosers>(dataFiles, app.ClipDataFolder, colorDialog);
 }
@@ -617,7 +627,7 @@ core::MoveContext Program::Graph::moveContext() const {
 }
 
 void Program::Graph::showMoveResult(const core::MoveResult& result) {
-    core::showCellChanges(mainWindow, mainWindowStandIn, result.changes, app.Views.CurrentView.Sheet);
+    core::showCellChanges(mainWindow, floatingColumn, result.changes, app.Views.CurrentView.Sheet);
     if (result.slotsReloaded && clipSlots) {
         for (int slot = 0; slot < core::kSlotCount; ++slot)
             mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
@@ -922,7 +932,7 @@ void Program::Graph::wireTimersAndTray() {
     timers.EndTemporaryPreview = [this] {
         app.Views.CurrentView.Viewer = 0;
         main_window::HideViewer(preview);
-        if (mainWindowStandIn.IsFloatingColumnOpen()) main_window::HideListViewer(preview);
+        if (floatingColumn.IsFloatingColumnOpen()) main_window::HideListViewer(preview);
     };
     timers.RestoreSpellPointer = [this] { editorStandIn.RestoreSpellPointer(); };
     timers.FinishHotKeyPaste = [this] {
@@ -1099,7 +1109,7 @@ void Program::Graph::deferViewReset(int mode) {
 
 void Program::Graph::startKeyboardWatcher() {
     toggle =
-        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, mainWindowStandIn, keyboardMethod,
+        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, floatingColumn, keyboardMethod,
                                                       services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
@@ -1181,7 +1191,7 @@ void Program::Graph::connectDataFolderWindows() {
         if (main_window::EditWindow* window = mainWindow.window()) window->HideCloudRefreshNotice();
     };
     steps.closeFloatingColumn = [this] {
-        if (mainWindowStandIn.IsFloatingColumnOpen()) mainWindowStandIn.CloseFloatingColumn();
+        if (floatingColumn.IsFloatingColumnOpen()) floatingColumn.CloseFloatingColumn();
     };
     steps.saveViewAndSettings = [this] {
         windowView.SaveView();
@@ -1286,7 +1296,7 @@ void Program::Graph::connectParts() {
         }});
     cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
-        mainWindowStandIn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
+        floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
         edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
         [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };

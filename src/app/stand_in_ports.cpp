@@ -23,41 +23,6 @@ bool StandInMainWindow::MenuOpen() {
     return false;
 }
 
-bool StandInMainWindow::IsFloatingColumnOpen() {
-    StandIn("the main window: IsFloatingColumnOpen");
-    return false;
-}
-
-void StandInMainWindow::OpenFloatingColumn(const QString&, const QString&, const QString&) {
-    StandIn("the main window: OpenFloatingColumn");
-}
-
-void StandInMainWindow::CloseFloatingColumn() {
-    StandIn("the main window: CloseFloatingColumn");
-}
-
-core::WindowState StandInMainWindow::FloatingColumnState() {
-    StandIn("the main window: FloatingColumnState");
-    return core::WindowState::Normal;
-}
-
-void StandInMainWindow::SetFloatingColumnState(core::WindowState) {
-    StandIn("the main window: SetFloatingColumnState");
-}
-
-void StandInMainWindow::ActivateFloatingColumn() {
-    StandIn("the main window: ActivateFloatingColumn");
-}
-
-bool StandInMainWindow::IsFloatingColumnActive() {
-    StandIn("the main window: IsFloatingColumnActive");
-    return false;
-}
-
-void StandInMainWindow::SetFloatingColumnRedrawFrozen(bool) {
-    StandIn("the main window: SetFloatingColumnRedrawFrozen");
-}
-
 void StandInMainWindow::MenuCopyCopyWhat(int) {
     StandIn("the main window: MenuCopyCopyWhat");
 }

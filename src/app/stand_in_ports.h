@@ -6,7 +6,6 @@
 
 #include "core/formats/shared_codes.h"
 #include "core/ports/edge_tab_port.h"
-#include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/main_menu_commands_port.h"
 #include "core/ports/menu_commands_port.h"
@@ -45,13 +44,11 @@ void StandIn(const char* what);
 // password until those subsystems exist: the text tools that pastes need do their plain work, and
 // no log-on clip window opens.
 
-// The text clip editor's parts still to come: the floating column it refreshes.
+// The text clip editor's parts still to come.
 class StandInTextEditorWindows {
 public:
     // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
-    // List.ReloadList after an edit of a floating-column clip.
-    void ReloadFloatingColumn() { StandIn("the floating column: ReloadList"); }
 };
 
 class StandInProtectionWindows : public protection::EncryptOptionsWindow {
@@ -191,22 +188,13 @@ public:
 };
 
 // What the program has of the main window's companions and of the main window's work still to
-// come: the floating column, the menus the preview asks about, the menu commands and the
+// come: the menus the preview asks about, the menu commands and the
 // follow-ups of a captured clip (CapturedClipRoad). None of these
 // windows is ever open: a question gets the answer of a closed window.
-class StandInMainWindow : public core::FloatingColumnPort, public core::MenuCommandsPort {
+class StandInMainWindow : public core::MenuCommandsPort {
 public:
     // What the preview asks of the menus.
     bool MenuOpen();
-
-    bool IsFloatingColumnOpen() override;
-    void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
-    void CloseFloatingColumn() override;
-    core::WindowState FloatingColumnState() override;
-    void SetFloatingColumnState(core::WindowState state) override;
-    void ActivateFloatingColumn() override;
-    bool IsFloatingColumnActive() override;
-    void SetFloatingColumnRedrawFrozen(bool frozen) override;
 
     void MenuCopyCopyWhat(int mode) override;
     void MenuViewChangeView(int view) override;

@@ -72,6 +72,14 @@ void ClickRoad::sheetCellPressed(int index, int button, int /*shift*/, QPointF p
     press({CellGrid::Sheet, index}, button, point);
 }
 
+void ClickRoad::columnCellPressed(int index, int button, int /*shift*/, QPointF point) {
+    press({CellGrid::FloatingColumn, index}, button, point);
+}
+
+void ClickRoad::columnCellReleased(int index, int button, int shift) {
+    release({CellGrid::FloatingColumn, index}, button, shift);
+}
+
 void ClickRoad::slotPressed(int index, int button, int /*shift*/, QPointF point) {
     press({CellGrid::ClipboardSlots, index}, button, point);
 }
@@ -121,6 +129,9 @@ void ClickRoad::slotReleased(int index, int button, int shift, QPointF /*point*/
 
 void ClickRoad::release(CellRef cell, int button, int shift) {
     const bool sheet = cell.grid == CellGrid::Sheet;
+    const bool column = cell.grid == CellGrid::FloatingColumn;
+    // The column's cells read their clips as the sheet's do.
+    const bool cellClip = sheet || column;
     window_.StopTips();
     if (sheet && ctrlAlone(shift) && window_.CellCaption(cell).isEmpty()) {
         window_.ShowCellTip(cell, shortcutTipText(view_.Keyboard == 1));
@@ -133,13 +144,13 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
         s_.PasteSpecialMode = savedSpecialMode_;
         s_.PastePlainMode = savedPlainMode_;
     };
-    if (view_.Keyboard == 1) {
+    if (view_.Keyboard == 1 && !column) {
         view_.MarkerCell = qint16(window_.CellPosition(cell));
         window_.PlaceMarker();
     }
     const bool picking = s_.PickedClipFile == QLatin1String(kPickingClip);
     if (button != mouse::Left && !picking) {
-        if (!sheet && lastSlotIndex_ < 0) return;
+        if (cell.grid == CellGrid::ClipboardSlots && lastSlotIndex_ < 0) return;
         if (!window_.ContextMenu(cell, button, shift)) return;
     }
 
@@ -165,6 +176,10 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
         finish(cell, shift);
         return;
     }
+    if (column && sameShownCell && shown_.ShownClipKind == QLatin1String("L")) {
+        putModesBack();
+        return;
+    }
 
     if (window_.MarkedCount() > 0) window_.EndSelection();
     if (!window_.FileExists(clip)) return;
@@ -177,12 +192,12 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
     }
 
     s_.PasteIntoTarget = settings_.Record.PasteMode == 0 ? 1 : 0;
-    if (sheet) s_.CtrlClickInverted = ctrlAlone(shift);
+    if (cellClip) s_.CtrlClickInverted = ctrlAlone(shift);
     if (ctrlAlone(shift)) {
         s_.PasteIntoTarget = s_.PasteIntoTarget == 1 ? 0 : 1;
     }
     window_.SetWatcherEnabled(false);
-    if (sheet) {
+    if (cellClip) {
         s_.ResultText.clear();
         paste_.LoadClipText(clip, thumb);
         if (s_.DialogResult == core::dialog_result::kCancelled) {
@@ -210,7 +225,7 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
 void ClickRoad::finish(CellRef cell, int shift) {
     if (shiftAlone(shift)) s_.InvertMinimize = true;
     bool minimise = false;
-    if (cell.grid == CellGrid::Sheet && s_.DialogResult != 0) {
+    if (cell.grid != CellGrid::ClipboardSlots && s_.DialogResult != 0) {
         s_.DialogResult = 0;
     } else {
         minimise = (view_.AutoMinimize == -1 && !s_.InvertMinimize) ||

@@ -132,6 +132,10 @@ public:
     void slotDoubleClicked(int index);
     void sheetCellReleased(int index, int button, int shift, QPointF point = {});
     void slotReleased(int index, int button, int shift, QPointF point = {});
+    // The floating column's cells: the sheet cell's road in the column's folder (the places'
+    // SheetFolder), without the tips and the marker, and never opening a column from a column.
+    void columnCellPressed(int index, int button, int shift, QPointF point);
+    void columnCellReleased(int index, int button, int shift);
 
     // The content and description files of a cell's clip.
     QString clipFile(core::CellRef cell) const;

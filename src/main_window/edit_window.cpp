@@ -1453,7 +1453,7 @@ bool EditWindow::IsFloatingColumnOpen() {
 }
 
 QString EditWindow::OpenFloatingColumnFolder() {
-    return {};
+    return c_.floatingColumn.FloatingColumnFolder();
 }
 
 void EditWindow::EnsureFolder(const QString& path) {

@@ -16,6 +16,8 @@ public:
     // Opens the column on a sheet cell's folder, with its window file and title.
     virtual void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) = 0;
     virtual void CloseFloatingColumn() = 0;
+    // FloatingColumnFolder of the open column; empty while none is open.
+    virtual QString FloatingColumnFolder() { return {}; }
 
     virtual WindowState FloatingColumnState() = 0;
     virtual void SetFloatingColumnState(WindowState state) = 0;

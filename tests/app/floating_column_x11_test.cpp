@@ -1,0 +1,105 @@
+// The program under X with a window manager, on a sheet whose first cell holds a floating column:
+// a click on that cell opens the column on top with the column's name, a click on the column's
+// cell pastes into the program the user worked in, closing the column writes both copies of its
+// window file, and opening it again puts it back where it was.
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/floating_column_ini.h"
+#include "main_window/floating_column_window.h"
+#include "support/in_process_program.h"
+#include "support/qt_printers.h"
+#include "support/x11_receiver_process.h"
+
+namespace {
+
+using namespace ovanta;
+using core::CellGrid;
+using ovanta::testing::clickOn;
+using ovanta::testing::shownWindow;
+using ovanta::testing::waitUntil;
+using ovanta::testing::X11Receiver;
+using ovanta::testing::xdotool;
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class FloatingColumnOnX11 : public ovanta::testing::InProcessProgramTest {
+protected:
+    void SetUp() override {
+        InProcessProgramTest::SetUp();
+        const QString sheet = clipData() + QStringLiteral("/Group0/");
+        ASSERT_TRUE(writeFile(sheet + QStringLiteral("Group.0"),
+                              core::textClipData(core::unicodeTextContent(core::kClipCollectionText))));
+        ASSERT_TRUE(writeFile(sheet + QStringLiteral("Thumb.0"),
+                              core::textClipDescription(u"Floating Column", {}, u"Phrases", 0xFFFFFF)));
+        const QString column = clipData() + QStringLiteral("/Lists/0L0/");
+        ASSERT_TRUE(writeFile(column + QStringLiteral("Group.0"),
+                              core::textClipData(core::unicodeTextContent(u"from the column"))));
+        ASSERT_TRUE(writeFile(column + QStringLiteral("Thumb.0"),
+                              core::textClipDescription(u"from the column", {}, u"column clip", 0x80FF80)));
+    }
+
+    void clickColumnCell() {
+        // The main window in front, the receiver still the paste target.
+        ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+        waitUntil([&] { return window->isActiveWindow(); }, 3000);
+        const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
+        ASSERT_TRUE(
+            xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
+        waitUntil([] { return false; }, 300);
+        ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    }
+
+    QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWasLeft) {
+    X11Receiver receiver(QStringLiteral("Ovanta column target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_EQ(window->CellCaption({CellGrid::Sheet, 0}), QStringLiteral("Phrases"));
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    EXPECT_EQ(column->windowTitle(), QStringLiteral("Phrases"));
+    EXPECT_TRUE(column->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
+
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(clickOn(column->LibFrame[0]));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("from the column")), QStringLiteral("from the column"));
+
+    column->move(column->x() + 40, column->y() + 30);
+    waitUntil([] { return false; }, 300);
+    const QPoint movedTo = column->pos();
+    ASSERT_TRUE(clickOn(column->chrome().xClose));
+    ASSERT_TRUE(waitUntil([&] { return shownWindow<main_window::FloatingColumnWindow>() == nullptr; }, 5000));
+
+    const QByteArray saved = read(home.dataFolder() + QStringLiteral("Lists/0L0.ini"));
+    ASSERT_EQ(saved.size(), core::kFloatingColumnIniSize);
+    EXPECT_EQ(read(clipData() + QStringLiteral("/Lists/0L0/0L0.ini")), saved);
+    const core::FloatingColumnIni record = *core::readFloatingColumnIni(saved);
+    EXPECT_NEAR(record.Left, movedTo.x() * 15, 15);
+    EXPECT_NEAR(record.Top, movedTo.y() * 15, 15);
+
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    EXPECT_EQ(column->pos(), movedTo);
+}
+
+}  // namespace
