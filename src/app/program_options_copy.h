@@ -36,6 +36,7 @@ class EditorWindows;
 
 namespace ovanta::app {
 
+class ProgramGeneralOptions;
 class StandInMenusOptionsPort;
 class StandInMainWindow;
 
@@ -51,6 +52,8 @@ struct OptionsCopyParts {
     text_editor::EditorWindows& editorWindows;
     capture_paste::GatherSession& gathering;
     core::HelpPages& help;
+    // The general options and the header colours.
+    ProgramGeneralOptions& generalOptions;
     // The dialogs still to come, and the floating column's part.
     StandInMenusOptionsPort& menus;
     StandInMainWindow& companions;
