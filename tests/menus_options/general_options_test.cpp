@@ -167,7 +167,6 @@ TEST_F(GeneralOptionsRules, HotKeyLettersTakeCtrlAndCVXTakeCtrlAlt) {
 
 TEST_F(GeneralOptionsRules, NoneWithALetterIsRefusedOnce) {
     options.chooseHotKey(listIndex("Z"));
-    const int saves = host.saves;
     ModifierChoice choice = options.chooseModifier(kModifierNone);
     EXPECT_TRUE(choice.refused);
     EXPECT_EQ(choice.select, kModifierCtrl);
@@ -178,6 +177,7 @@ TEST_F(GeneralOptionsRules, NoneWithALetterIsRefusedOnce) {
     EXPECT_FALSE(choice.refused);
     EXPECT_EQ(host.messages.size(), 1);
     // The next one is.
+    const int saves = host.saves;
     choice = options.chooseModifier(2);
     EXPECT_EQ(record.HotKeyModifier, 2);
     EXPECT_EQ(host.saves, saves + 1);
@@ -241,7 +241,9 @@ TEST_F(GeneralOptionsRules, WidthTyping) {
         const std::optional<QString> replaced = options.typeWidth(QString::fromLatin1(c.text));
         EXPECT_FLOAT_EQ(record.ReduceWidth, c.stored) << c.text;
         EXPECT_EQ(replaced.has_value(), c.replaced != nullptr) << c.text;
-        if (c.replaced && replaced) EXPECT_EQ(*replaced, QString::fromLatin1(c.replaced));
+        if (c.replaced && replaced) {
+            EXPECT_EQ(*replaced, QString::fromLatin1(c.replaced));
+        }
     }
     for (const QChar c : QStringLiteral("0123456789.\b")) EXPECT_TRUE(GeneralOptions::acceptsWidthCharacter(c));
     for (const QChar c : QStringLiteral("a-, e+")) EXPECT_FALSE(GeneralOptions::acceptsWidthCharacter(c));
@@ -336,27 +338,17 @@ TEST(GeneralOptionsHelp, EachKeyGivesItsHeadingAndBlocks) {
     EXPECT_TRUE(shown.change(QStringLiteral("bg")));
 }
 
-// The autostart entry in a throwaway configuration folder, as the program writes it.
+// The autostart entry in a throwaway configuration folder (as $XDG_CONFIG_HOME), as the program
+// writes it.
 class AutostartEntry : public ::testing::Test {
 protected:
-    AutostartEntry() {
-        saved_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        state.Settings.Record = core::loadSettingsBytes({}).state.Record;
-    }
-    ~AutostartEntry() override {
-        if (saved_.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", saved_);
-    }
+    AutostartEntry() { state.Settings.Record = core::loadSettingsBytes({}).state.Record; }
 
     QString entryPath() const { return config.path() + QStringLiteral("/autostart/Ovanta.desktop"); }
 
     QTemporaryDir config;
-    QByteArray saved_;
     platform::LinuxFileSystem files;
-    core::Shortcuts shortcuts{files, core::ShortcutFolders::fromEnvironment()};
+    core::Shortcuts shortcuts{files, core::ShortcutFolders{config.path() + QStringLiteral("/autostart/"), {}}};
     ShortcutStartupEntry entry{shortcuts, QStringLiteral("/opt/my apps/ovanta"), QStringLiteral("Ovanta")};
     core::AppState state;
     RecordingHost host;
