@@ -70,9 +70,14 @@ struct Column {
     }
 };
 
+// The captions that take two lines beside their check box.
+bool longCaption(const OptionBinding& binding) {
+    return binding.control == GraphicFileCheck || binding.control == NoDelConfirmCheck;
+}
+
 double frameHeight(const OptionBinding& binding) {
     switch (binding.kind) {
-        case ControlKind::Check: return kRow + 90;
+        case ControlKind::Check: return longCaption(binding) ? 2 * kRow + 60 : kRow + 90;
         case ControlKind::List:
         case ControlKind::ScrollBar: return kCaptionHeight + kRow + 150;
         case ControlKind::Options: break;
@@ -235,7 +240,7 @@ SettingsForm::SettingsForm(OptionsContext context, GeneralOptions& options, cons
     {
         auto* frame = new QWidget(this);
         frame->setObjectName(QStringLiteral("EdgeFrame"));
-        f.add(frame, frame->objectName(), columns[2].next(kCaptionHeight + 2 * kRow + 180));
+        f.add(frame, frame->objectName(), columns[2].next(kCaptionHeight + 3 * kRow + 180));
         help_->add(frame, QStringLiteral("topoption"));
         QLabel* label = caption(f, frame, QStringLiteral("Label4"), QStringLiteral("Activation by screen edge button..."),
                                 {60, 30, kColumnWidth - 120, kCaptionHeight});
@@ -243,9 +248,9 @@ SettingsForm::SettingsForm(OptionsContext context, GeneralOptions& options, cons
         const OptionControl edges[] = {TopOption, BottomOption, LeftOption, RightOption};
         for (int i = 0; i < 4; ++i) {
             const OptionBinding& binding = bindingOf(edges[i]);
-            buildBinding(binding, frame, 60 + i * 870.0, 30 + kCaptionHeight, 840);
+            buildBinding(binding, frame, 60 + (i % 2) * 1740.0, 30 + kCaptionHeight + (i / 2) * kRow, 1680);
         }
-        buildBinding(bindingOf(ListButtonDelay), frame, 60, 30 + kCaptionHeight + kRow + 30, kColumnWidth - 120);
+        buildBinding(bindingOf(ListButtonDelay), frame, 60, 30 + kCaptionHeight + 2 * kRow + 30, kColumnWidth - 120);
     }
 
     // The help panel; a click on it closes the dialog.
@@ -300,7 +305,9 @@ void SettingsForm::buildBinding(const OptionBinding& binding, QWidget* frame, do
             if (control == SoundCheck2) labelName = QStringLiteral("SoundLabel2");
             else if (control == Soundcheck) labelName = QStringLiteral("SoundLabel");
             else labelName += QStringLiteral("Label");
-            QLabel* label = caption(f, frame, labelName, text, {left + 285, top, width - 285, kRow - 15});
+            const double lines = longCaption(binding) ? 2 : 1;
+            QLabel* label = caption(f, frame, labelName, text, {left + 285, top, width - 285, lines * kRow - 15});
+            label->setWordWrap(lines > 1);
             label->setBuddy(box);
             help_->add(box, key);
             help_->add(label, key);
