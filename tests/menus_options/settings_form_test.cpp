@@ -176,6 +176,21 @@ TEST_F(GeneralOptionsDialog, HotKeyChoicesMoveTheModifier) {
     EXPECT_EQ(host.messages.size(), 1);
 }
 
+TEST_F(GeneralOptionsDialog, KeysInTheHotKeyListPickEntriesAndActAsNoShortcut) {
+    SettingsForm form(context, options, env.monitor(0));
+    form.show();
+    const core::SettingsRecord before = state.Settings.Record;
+    form.ListKey->setFocus();
+    // "B" and "L" would invert two edge boxes anywhere else.
+    press(form.ListKey, Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(form.ListKey->currentText(), "B");
+    press(form.ListKey, Qt::Key_Down);
+    EXPECT_EQ(form.ListKey->currentText(), "C");
+    EXPECT_EQ(state.Settings.Record.HotKeyCode, 'C');
+    EXPECT_EQ(state.Settings.Record.EdgeBottom, before.EdgeBottom);
+    EXPECT_TRUE(form.ExtendedOption[3]->isChecked());
+}
+
 TEST_F(GeneralOptionsDialog, AStoredCodeOfNoEntrySelectsNone) {
     state.Settings.Record.HotKeyCode = 5;
     state.Settings.Record.HotKeyModifier = 0;
