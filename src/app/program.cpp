@@ -38,6 +38,7 @@
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
+#include "app/program_general_options.h"
 #include "app/program_options_copy.h"
 #include "app/program_script_commands.h"
 #include "app/program_protection.h"
@@ -369,10 +370,12 @@ struct Program::Graph {
                                    keyboardMethod, buttonSize, menus, icons}};
     main_window::ViewChange viewChange{app, viewSwitchHost};
     // The Options, Copy, Paste and Help commands.
+    ProgramGeneralOptions generalOptions{
+        {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview}};
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes,
-                                           autoNames}};
+                                           generalOptions, menusStandIn, mainWindowStandIn, watcher, services,
+                                           keystrokes, autoNames}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/program_general_options.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/gather_session.h"
@@ -127,7 +128,7 @@ void ProgramOptionsCopy::FocusWaitingWindow() {
 }
 
 void ProgramOptionsCopy::ShowGeneralOptions() {
-    p_.menus.ShowSettingsForm();
+    p_.generalOptions.ShowSettingsForm();
 }
 
 void ProgramOptionsCopy::ApplyTaskbarPresence() {
@@ -160,7 +161,7 @@ void ProgramOptionsCopy::ShowAutoNames() {
 }
 
 void ProgramOptionsCopy::ShowHeaderColors(core::HeaderColorTarget target) {
-    p_.menus.ShowColors(target);
+    p_.generalOptions.ShowColors(target);
 }
 
 void ProgramOptionsCopy::ShowPlainTextOptions() {

@@ -37,6 +37,7 @@ class EditorWindows;
 
 namespace ovanta::app {
 
+class ProgramGeneralOptions;
 class StandInMenusOptionsPort;
 class StandInMainWindow;
 
@@ -52,6 +53,8 @@ struct OptionsCopyParts {
     text_editor::EditorWindows& editorWindows;
     capture_paste::GatherSession& gathering;
     core::HelpPages& help;
+    // The general options and the header colours.
+    ProgramGeneralOptions& generalOptions;
     // The dialogs still to come, and the floating column's part.
     StandInMenusOptionsPort& menus;
     StandInMainWindow& companions;

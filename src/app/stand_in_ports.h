@@ -72,11 +72,9 @@ public:
     }
 
     // The options dialogs the Options and Copy commands open.
-    void ShowSettingsForm() { StandIn("the menus and options: SettingsForm"); }
     // Leaves DialogResult as it found it: no other view is asked for.
     void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
     void ShowExcludeForm() { StandIn("the menus and options: ExcludeForm"); }
-    void ShowColors(core::HeaderColorTarget) { StandIn("the menus and options: Colors"); }
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {

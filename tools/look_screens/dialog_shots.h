@@ -36,7 +36,7 @@ struct DialogShot {
 // (dialog_shots.cpp).
 std::vector<DialogShot> mainWindowDialogShots();
 
-// The dialogs of the menus and options: FFOptionsForm, SlotNosColorForm, FileTypeForm
+// The dialogs of the menus and options: FFOptionsForm, SlotNosColorForm, SettingsForm, Colors, FileTypeForm
 // (option_dialog_shots.cpp).
 std::vector<DialogShot> optionDialogShots();
 

@@ -2,8 +2,10 @@
 #include "dialog_shots.h"
 
 #include "core/store/app_state.h"
+#include "menus_options/colors_form.h"
 #include "menus_options/ff_options_form.h"
 #include "menus_options/file_type_form.h"
+#include "menus_options/settings_form.h"
 #include "menus_options/slot_nos_color_form.h"
 
 namespace ovanta::screens {
@@ -24,6 +26,25 @@ public:
     int HotKeyLabelCell(int) override { return -1; }
     void SetHotKeyLabel(int, const QString&, int) override {}
     void CreateSlotNumberLabels(const QStringList&, core::ColorRef, bool) override {}
+};
+
+// The program as the general options and the header colours see it: nothing is saved, no hook
+// is touched and the program does not start with the login.
+class QuietProgram : public menus_options::SettingsFormHost,
+                     public menus_options::HeaderColorsHost,
+                     public menus_options::StartupEntry {
+public:
+    void SaveSettings() override {}
+    void RefreshKeyboardHook() override {}
+    void ForgetNumberedFileName() override {}
+    void ShowMessage(const QString&) override {}
+    void PaintCap() override {}
+    void RepaintPreviewHeader() override {}
+    bool Make() override { return false; }
+    bool Remove() override { return true; }
+    bool Exists() override { return false; }
+    QString path() const override { return {}; }
+    QString lastError() const override { return {}; }
 };
 
 // The program's state the dialogs change, over the throwaway data folder.
@@ -56,6 +77,25 @@ std::vector<DialogShot> optionDialogShots() {
              state.Settings.Record.SlotNumberColor = 1;
              return std::make_unique<menus_options::SlotNosColorForm>(
                  menus_options::OptionsContext{c.env, state, c.files}, cells, c.env.monitor(0));
+         }},
+        {QStringLiteral("SettingsForm"), QStringLiteral("general_options.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             static QuietProgram program;
+             core::AppState& state = stateOf(c);
+             static menus_options::GeneralOptions options(state, program, program);
+             auto form = std::make_unique<menus_options::SettingsForm>(
+                 menus_options::OptionsContext{c.env, state, c.files}, options, c.env.monitor(0));
+             form->OQHelp(QStringLiteral("functionframe"));
+             return form;
+         }},
+        {QStringLiteral("Colors"), QStringLiteral("header_colors.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             static QuietProgram program;
+             core::AppState& state = stateOf(c);
+             static menus_options::HeaderColors colors(state.Settings.Record, core::HeaderColorTarget::DialogHeaders,
+                                                       program);
+             return std::make_unique<menus_options::Colors>(menus_options::OptionsContext{c.env, state, c.files},
+                                                            colors, QPointF(1500, 1500));
          }},
         {QStringLiteral("FileTypeForm"), QStringLiteral("file_type.png"),
          [](ShotContext& c) -> std::unique_ptr<QWidget> {

@@ -96,18 +96,19 @@ QString Shortcuts::desktopShortcutPath(const QString& name) const {
 }
 
 bool Shortcuts::MakeStartupShortcut(const QString& programPath, const QString& title) {
+    lastError_ = platform::FileError::NotFound;
     if (folders_.autostartFolder.isEmpty()) return false;
-    if (files_.makeFolderPath(folders_.autostartFolder, platform::FolderAccess::Default) !=
-        platform::FileError::None) {
-        return false;
-    }
+    lastError_ = files_.makeFolderPath(folders_.autostartFolder, platform::FolderAccess::Default);
+    if (lastError_ != platform::FileError::None) return false;
     return writeEntry(startupShortcutPath(title), title, programPath, folderOf(programPath));
 }
 
 bool Shortcuts::RemoveStartupShortcut(const QString& title) {
+    lastError_ = platform::FileError::None;
     const QString path = startupShortcutPath(title);
     if (!files_.exists(path)) return true;
-    return files_.removeFile(path) == platform::FileError::None;
+    lastError_ = files_.removeFile(path);
+    return lastError_ == platform::FileError::None;
 }
 
 bool Shortcuts::StartupShortcutExists(const QString& title) {
@@ -122,8 +123,12 @@ bool Shortcuts::MakeDesktopShortcut(const QString& target, const QString& name) 
 bool Shortcuts::writeEntry(const QString& path, const QString& name, const QString& program,
                            const QString& workingFolder) {
     const std::optional<QByteArray> entry = desktopEntry(name, program, workingFolder);
-    if (!entry) return false;
-    return files_.writeFileAtomic(path, *entry) == platform::FileError::None;
+    if (!entry) {
+        lastError_ = platform::FileError::Other;
+        return false;
+    }
+    lastError_ = files_.writeFileAtomic(path, *entry);
+    return lastError_ == platform::FileError::None;
 }
 
 }  // namespace ovanta::core

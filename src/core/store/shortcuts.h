@@ -5,9 +5,7 @@
 
 #include <optional>
 
-namespace ovanta::platform {
-class FileSystem;
-}
+#include "platform/file_system.h"
 
 namespace ovanta::core {
 
@@ -49,6 +47,9 @@ public:
     // the desktop folder is missing or the entry could not be written.
     bool MakeDesktopShortcut(const QString& target, const QString& name);
 
+    // Why the last entry could not be written or removed.
+    platform::FileError lastError() const { return lastError_; }
+
     QString startupShortcutPath(const QString& title) const;
     QString desktopShortcutPath(const QString& name) const;
 
@@ -58,6 +59,7 @@ private:
 
     platform::FileSystem& files_;
     ShortcutFolders folders_;
+    platform::FileError lastError_ = platform::FileError::None;
 };
 
 }  // namespace ovanta::core
