@@ -237,12 +237,12 @@ struct Program::Graph {
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
     StandInTextEditorWindows editorStandIn;
-    StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, dataFolderWindows};
+    ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
+                                     dataFolderWindows, services.sound, services.idleTime, cloud};
     core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -450,7 +450,7 @@ struct Program::Graph {
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
     // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
-    protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, protectionWindows};
+    protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, masterPassword.encryptOptions()};
     ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
                                           mainWindow, mailWindows}};
     // The gathering and the active copy-into text take the texts the user copies while they

@@ -189,6 +189,21 @@ EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots&
     return found;
 }
 
+int CountClipFiles(platform::FileSystem& files, const StoreRoots& roots) {
+    int count = 0;
+    QStringList seen;
+    for (const ClipFolder& folder : clipFoldersOf(files, roots)) {
+        if (folder.folder.isEmpty() || seen.contains(folder.folder)) continue;
+        seen.append(folder.folder);
+        const QString pattern = folder.isSlots ? QStringLiteral("Clip*.img") : QStringLiteral("Group.*");
+        const auto entries = files.listFolder(folder.folder, pattern, platform::ListFilter::FilesOnly);
+        if (!entries.ok()) continue;
+        for (const platform::FolderEntry& entry : entries.value)
+            if (cellNumber(entry.name, folder.isSlots) >= 0) ++count;
+    }
+    return count;
+}
+
 QByteArray LegacyClipText(platform::FileSystem& files, const EncryptedFile& file, const ClipKey& key) {
     if (!file.legacy || file.correspondents || key.isEmpty()) return {};
     const auto description = files.fileSize(file.description);

@@ -34,6 +34,8 @@ struct EncryptedFiles {
     int clipFilesSeen = 0;
 };
 EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots& roots);
+// The clip files of those same folders, encrypted or not, by their names alone.
+int CountClipFiles(platform::FileSystem& files, const StoreRoots& roots);
 
 // The text of a legacy clip as UTF-16LE under the legacy key; null when it does not decipher to
 // a well-formed text (it was made under another password).
