@@ -10,8 +10,7 @@
 #include "core/store/master_keys.h"
 #include "core/store/reencryption.h"
 #include "core/store/settings_store.h"
-#include "main_window/edit_window.h"
-#include "main_window/edit_window_port.h"
+#include "core/ports/main_window_frame_port.h"
 #include "platform/idle_time.h"
 
 namespace ovanta::app {
@@ -19,8 +18,9 @@ namespace ovanta::app {
 void ProgramEncryptOptions::ShowEncryptOptions() {
     if (open_) return;
     const core::CloudSync::Pause paused(p_.cloud);
-    core::TwipsBox mainWindow;
-    if (QWidget* window = p_.mainWindow.window()) mainWindow = core::pixelsToTwips(window->frameGeometry());
+    const QRect frame = p_.mainWindow.Geometry();  // twips
+    const core::TwipsBox mainWindow{double(frame.left()), double(frame.top()), double(frame.width()),
+                                    double(frame.height())};
     core::ShowDialog<protection::EncryptOptions>(
         p_.look, core::dialogOpenerMonitor(p_.look, mainWindow),
         [this](const core::MonitorInfo&) {

@@ -12,6 +12,7 @@ namespace ovanta::core {
 struct AppState;
 class CloudSync;
 class LookEnvironment;
+class MainWindowFramePort;
 class MasterKeys;
 class ProtectionPort;
 }  // namespace ovanta::core
@@ -21,10 +22,6 @@ class FileSystem;
 class IdleTime;
 class Sound;
 }  // namespace ovanta::platform
-
-namespace ovanta::main_window {
-class EditWindowPort;
-}
 
 namespace ovanta::app {
 
@@ -42,7 +39,7 @@ public:
         core::CloudSync& cloud;
         core::MasterKeys& keys;
         core::ProtectionPort& protection;  // the log-on request's dialogs
-        main_window::EditWindowPort& mainWindow;
+        core::MainWindowFramePort& mainWindow;
     };
     explicit ProgramEncryptOptions(Parts parts) : p_(parts) {}
 
