@@ -1399,6 +1399,10 @@ core::AppState& Program::state() {
     return graph_->app;
 }
 
+core::ProtectionPort& Program::protection() {
+    return graph_->protection;
+}
+
 core::FileLayer& Program::fileLayer() {
     return graph_->files;
 }
