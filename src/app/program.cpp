@@ -727,7 +727,8 @@ void Program::Graph::startWatcher() {
     watcherServices.ScheduleCloudRefresh = [this](const std::function<qint64()>& idleMs) {
         scheduleCloudRefresh(idleMs);
     };
-    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
+    // A change of master password in progress holds the keys until it is done.
+    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn() && !app.PasswordChangeRunning; };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] { keyboardMethod.FollowScroll(); };
     watcherServices.FollowPendingViewChange = [this] { return viewChange.FollowPendingViewChange(); };

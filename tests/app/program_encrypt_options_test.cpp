@@ -61,6 +61,7 @@ protected:
 
     std::unique_ptr<EncryptOptions> open() {
         auto dialog = std::make_unique<EncryptOptions>(env, options, state.Settings.Record);
+        dialog->chrome().load(env.monitor(0));
         dialog->show();
         return dialog;
     }

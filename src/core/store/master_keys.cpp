@@ -1,5 +1,8 @@
 #include "core/store/master_keys.h"
 
+#include <chrono>
+#include <future>
+
 #include "core/formats/clip_data_file.h"
 #include "core/store/app_state.h"
 #include "core/store/reencryption.h"
@@ -269,7 +272,17 @@ ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionP
     }
     QString password = TrimPassword(typed);
     SealKey key = MakeRandomSealKey();
-    const QByteArray keysFile = MakeKeysFile(password, key, limits_);
+    // The derivation takes a good part of a second: it runs aside while the progress is kept
+    // repainted.
+    std::future<QByteArray> sealing = std::async(std::launch::async, [&password, &key, limits = limits_] {
+        return MakeKeysFile(password, key, limits);
+    });
+    progress.Begin(1);
+    const StoreRoots roots = storeRootsFor(state_);
+    const EncryptedFiles found = FindEncryptedFiles(files_, roots, progress);
+    while (sealing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        progress.Advance(0, 1);
+    const QByteArray keysFile = sealing.get();
     const QString legacyPassword = legacyPasswordCut(password);
     password.fill(QChar(0));
     if (key.isEmpty() || keysFile.isEmpty()) {
@@ -277,8 +290,6 @@ ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionP
         return result;
     }
 
-    const StoreRoots roots = storeRootsFor(state_);
-    const EncryptedFiles found = FindEncryptedFiles(files_, roots);
     const SealKey oldKey = keys.sealKey();
     const ReencryptionKeys moves{keys.clipKey(), oldKey, key, keysFile};
     // Files pass from the old key to the new one while it runs: reads open either.
@@ -290,8 +301,8 @@ ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionP
     keys.setPreviousSealKey({});
 
     const auto now = files_.readFile(KeysFilePath());
-    const bool committed = now.ok() && keysFileForm(now.value) == KeysFileForm::Current &&
-                           keysFileKeyId(now.value) == key.id;
+    const bool committed =
+        now.ok() && keysFileForm(now.value) == KeysFileForm::Current && keysFileKeyId(now.value) == key.id;
     if (!committed) {
         keys.setSealKey(oldKey);
         result.outcome = ChangePasswordOutcome::Failed;

@@ -261,7 +261,8 @@ void expectNothingOpensWith(const LegacyStore& store, const QByteArray& oldKeysD
         EXPECT_NE(DecipherClipContent(keys, file.content, true).status, DecipherStatus::Text)
             << clip.data.toStdString();
     }
-    EXPECT_NE(OpenCorrespondents(store.read(store.correspondents), keys.sealKey()).status, SealStatus::Opened);
+    EXPECT_NE(OpenCorrespondents(store.read(store.correspondents), keys.sealKey()).status,
+              SealStatus::Opened);
 }
 
 TEST(MasterKeys, AChangeMovesEveryClipFolderToANewKeyOfTheNewPassword) {
@@ -287,8 +288,9 @@ TEST(MasterKeys, AChangeMovesEveryClipFolderToANewKeyOfTheNewPassword) {
     EXPECT_EQ(result.outcome, ChangePasswordOutcome::Changed);
     EXPECT_TRUE(result.report.completed);
     EXPECT_EQ(result.report.oddClips, QStringList{QStringLiteral("A6")});
-    EXPECT_EQ(change.log, (QStringList{QStringLiteral("begin 9"), QStringLiteral("end")}))
-        << "seven clips, the correspondents and Keys.dat";
+    EXPECT_EQ(change.log,
+              (QStringList{QStringLiteral("begin 1"), QStringLiteral("begin 9"), QStringLiteral("end")}))
+        << "the new key sealed, then seven clips, the correspondents and Keys.dat";
     EXPECT_EQ(change.lastDone, 9);
     EXPECT_FALSE(store.state.PasswordChangeRunning);
     EXPECT_NE(store.state.Keys.sealKey().id, oldId);
