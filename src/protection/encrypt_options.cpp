@@ -296,6 +296,7 @@ EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& h
     connect(CloseBtn, &QPushButton::clicked, this, [this] { reject(); });
     SetLogonBtn();
     loading_ = false;
+    LogOnBtn->setFocus();
 
     watcher_ = new QTimer(this);
     watcher_->setInterval(kWatchMs);
