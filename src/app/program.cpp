@@ -242,12 +242,12 @@ struct Program::Graph {
     Collaborators collaborators;
     // What stands in for the subsystems that are not built yet.
     StandInTextEditorWindows editorStandIn;
-    StandInProtectionWindows protectionWindows;
     // The log-on clip window; its pastes are made with the paste road.
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look, app, dataFiles, mainWindow, logonWindows, dataFolderWindows};
+    ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
+                                     dataFolderWindows, services.sound, services.idleTime, cloud};
     core::ProtectionPort& protection = masterPassword.port();
     StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -470,7 +470,7 @@ struct Program::Graph {
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
     // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
-    protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, protectionWindows};
+    protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, masterPassword.encryptOptions()};
     ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
                                           mainWindow, mailWindows}};
     // The gathering and the active copy-into text take the texts the user copies while they
@@ -753,7 +753,8 @@ void Program::Graph::startWatcher() {
     watcherServices.ScheduleCloudRefresh = [this](const std::function<qint64()>& idleMs) {
         scheduleCloudRefresh(idleMs);
     };
-    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn(); };
+    // A change of master password in progress holds the keys until it is done.
+    watcherServices.ClipKeySet = [this] { return app.Keys.loggedOn() && !app.PasswordChangeRunning; };
     watcherServices.ForgetClipKeys = [this] { capture_paste::ForgetClipKeys(app.Keys, protection); };
     watcherServices.FollowScroll = [this] { keyboardMethod.FollowScroll(); };
     watcherServices.FollowPendingViewChange = [this] { return viewChange.FollowPendingViewChange(); };
@@ -1428,6 +1429,10 @@ core::CommandInbox& Program::inbox() {
 
 core::AppState& Program::state() {
     return graph_->app;
+}
+
+core::ProtectionPort& Program::protection() {
+    return graph_->protection;
 }
 
 core::FileLayer& Program::fileLayer() {

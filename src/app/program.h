@@ -19,6 +19,7 @@ class CommandInbox;
 class FileLayer;
 class Icons;
 class InstanceChannel;
+class ProtectionPort;
 struct SettingsState;
 class SheetCopy;
 class ShutdownRoad;
@@ -81,6 +82,8 @@ public:
     QWidget* welcomeWindow() const;
     core::CommandInbox& inbox();
     core::AppState& state();
+    // The data protection's windows and the master password's dialogs.
+    core::ProtectionPort& protection();
     core::FileLayer& fileLayer();
     // Null until start() has made them.
     core::StartUp* startUp();

@@ -1,5 +1,6 @@
 #include "app/program_protection.h"
 
+#include "app/program_encrypt_options.h"
 #include "app/stand_in_ports.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
@@ -15,20 +16,21 @@ namespace {
 
 class ProgramPasswordHosts : public protection::PasswordHosts {
 public:
-    explicit ProgramPasswordHosts(main_window::EditWindowPort& mainWindow) : mainWindow_(mainWindow) {}
+    ProgramPasswordHosts(main_window::EditWindowPort& mainWindow, const ProgramEncryptOptions& options)
+        : mainWindow_(mainWindow), options_(options) {}
 
     protection::PasswordHostWindows windows() override {
-        StandIn(
-            "the text tools, the encryption options and the floating column: where the password dialogs "
-            "open");
+        StandIn("the text tools and the floating column: where the password dialogs open");
         protection::PasswordHostWindows hosts;
         if (QWidget* window = mainWindow_.window())
             hosts.mainWindow = core::pixelsToTwips(window->frameGeometry());
+        hosts.encryptOptions = options_.openPlace();
         return hosts;
     }
 
 private:
     main_window::EditWindowPort& mainWindow_;
+    const ProgramEncryptOptions& options_;
 };
 
 }  // namespace
@@ -36,27 +38,35 @@ private:
 struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
           main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-          protection::ProtectionWindows& others)
+          protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
+          core::CloudSync& cloud)
         : keys(dataFiles, state),
           keeper(keys, state.Keys),
-          hosts(mainWindow),
+          options({look, state, dataFiles, sound, idleTime, cloud, keys, port, mainWindow}),
+          hosts(mainWindow, options),
           port(look, state, keeper, hosts, logon, others) {}
 
     core::MasterKeys keys;
     protection::MasterKeysKeeper keeper;
+    ProgramEncryptOptions options;
     ProgramPasswordHosts hosts;
     protection::Protection port;
 };
 
 ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState& state,
                                      platform::FileSystem& dataFiles, main_window::EditWindowPort& mainWindow,
-                                     protection::LogonWindowOperations& logon, protection::ProtectionWindows& others)
-    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others)) {}
+                                     protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
+                                     platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud)
+    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others, sound, idleTime, cloud)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 
 core::ProtectionPort& ProgramProtection::port() {
     return parts_->port;
+}
+
+protection::EncryptOptionsWindow& ProgramProtection::encryptOptions() {
+    return parts_->options;
 }
 
 }  // namespace ovanta::app

@@ -4,37 +4,43 @@
 
 namespace ovanta::core {
 struct AppState;
+class CloudSync;
 class LookEnvironment;
 class ProtectionPort;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
 class FileSystem;
-}
+class IdleTime;
+class Sound;
+}  // namespace ovanta::platform
 
 namespace ovanta::main_window {
 class EditWindowPort;
 }
 
 namespace ovanta::protection {
+class EncryptOptionsWindow;
 class LogonWindowOperations;
 class ProtectionWindows;
 }  // namespace ovanta::protection
 
 namespace ovanta::app {
 
-// The master password's part of the program: its keys over the data files and its dialogs,
-// which open over the main window (the text clip editor, the encryption options and the
-// floating column give no place until they are built). Built in its own unit, apart from the
-// file layer's names.
+// The master password's part of the program: its keys over the data files, its dialogs, which
+// open over the main window or the encryption options (the text clip editor and the floating
+// column give no place until they are built), and the encryption options. Built in its own
+// unit, apart from the file layer's names.
 class ProgramProtection {
 public:
     ProgramProtection(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
                       main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-                      protection::ProtectionWindows& others);
+                      protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
+                      core::CloudSync& cloud);
     ~ProgramProtection();
 
     core::ProtectionPort& port();
+    protection::EncryptOptionsWindow& encryptOptions();
 
 private:
     struct Parts;

@@ -51,11 +51,6 @@ public:
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
 };
 
-class StandInProtectionWindows : public protection::EncryptOptionsWindow {
-public:
-    void ShowEncryptOptions() override { StandIn("the data protection: ShowEncryptOptions"); }
-};
-
 // What the program has of the menus and options dialogs, the graphics editor, the picture
 // browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
 // and a picture conversion fails.

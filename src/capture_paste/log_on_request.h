@@ -20,6 +20,7 @@ enum class LogOnRoad {
     Editor,            // opening or saving an encrypted clip in the text clip editor
     NewEncryptedClip,  // the cells' new-encrypted-clip item
     EncryptEmail,      // the editor's Encrypt Email menu: GetPassword centres over the editor
+    EncryptOptions,    // the encryption options' Log On button
 };
 
 // The log-on request, the one way every road asks for the master password: when no clip key is

@@ -224,6 +224,11 @@ SaveOutcome EditorSession::SaveWholeClip(const EditorFields& fields) {
     } else {
         QByteArray content;
         if (doc_.encrypted) {
+            if (c_.state.PasswordChangeRunning) {
+                // The change would move the file under the new key from what it read before.
+                c_.host.showMessage(QStringLiteral("Please wait until the change of master password is complete."));
+                return SaveOutcome::NothingWritten;
+            }
             if (!c_.state.Keys.loggedOn() && !c_.host.ensureClipKey()) return SaveOutcome::NothingWritten;
             content = core::EncipherClipContent(c_.state.Keys, fields.text);
             if (content.isEmpty()) {

@@ -341,6 +341,19 @@ TEST_F(EditorSessionTest, AnEncryptedClipSavesSealedAndOpensAgain) {
     EXPECT_FALSE(session.isOpen());
 }
 
+TEST_F(EditorSessionTest, SavingAnEncryptedClipWaitsForAChangeOfMasterPassword) {
+    host.logOnAnswer = true;
+    ASSERT_EQ(open(CellGrid::Sheet, 6, true), text_editor::OpenOutcome::Opened);
+    rig.state.PasswordChangeRunning = true;
+    EXPECT_EQ(session.SaveBtn_Click(fields(QStringLiteral("PIN 9876"))).outcome, SaveOutcome::NothingWritten);
+    EXPECT_EQ(host.messages, QStringList{"Please wait until the change of master password is complete."});
+    EXPECT_FALSE(rig.fake.files.exists(sheet(6).data));
+    EXPECT_TRUE(session.isOpen());
+
+    rig.state.PasswordChangeRunning = false;
+    EXPECT_EQ(session.SaveBtn_Click(fields(QStringLiteral("PIN 9876"), "")).outcome, SaveOutcome::Saved);
+}
+
 TEST_F(EditorSessionTest, TheCloseQuestion) {
     struct Case {
         const char* what;

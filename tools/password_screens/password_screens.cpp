@@ -1,6 +1,7 @@
 // Shows the master password's two dialogs, MainPasswordForm with a password half typed and
-// GetPassword, and the log-on clip window NewLogon with its help, and saves each as a PNG, for
-// the pictures in docs/screens. Run it on an X display (tools/password_screens.sh starts Xvfb).
+// GetPassword, the log-on clip window NewLogon with its help, and the encryption options with
+// their help and with the bar of a change half way, and saves each as a PNG, for the pictures in
+// docs/screens. Run it on an X display (tools/password_screens.sh starts Xvfb).
 #include <QApplication>
 #include <QDir>
 
@@ -9,6 +10,7 @@
 #include "app/application.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/unavailable_services.h"
+#include "protection/encrypt_options.h"
 #include "protection/logon_window.h"
 #include "protection/password_dialogs.h"
 #include "protection/protection.h"
@@ -37,6 +39,35 @@ public:
         return {protection::WordActionResult::Kind::NoTarget, {}};
     }
     protection::LogonUrlDecision OpenLogonUrl(const QString&) override { return {}; }
+};
+
+// A logged-on user whose change stops half way for the picture of the bar.
+class HalfWayChange : public protection::EncryptOptionsHost {
+public:
+    explicit HalfWayChange(QString folder) : folder_(std::move(folder)) {}
+    protection::EncryptOptions* dialog = nullptr;
+
+    bool loggedOn() override { return true; }
+    bool keysFileExists() override { return true; }
+    void logOn() override {}
+    void ForgetClipKeys() override {}
+    void saveSettings() override {}
+    bool idleTimeKnown() override { return true; }
+    bool cloudDataFolder() override { return false; }
+    bool passwordDialogOpen() override { return false; }
+    int CountEFiles() override { return 999; }
+    core::OldPasswordCheck CheckOldPassword(const QString&) override {
+        return core::OldPasswordCheck::Matches;
+    }
+    core::ChangePasswordResult ChangePassword(const QString&, core::ReencryptionProgress& progress) override {
+        progress.Begin(1000);
+        progress.Advance(450, 1000);
+        tools::saveShown(*dialog, folder_, QStringLiteral("encrypt_options_progress.png"));
+        return {core::ChangePasswordOutcome::Failed, core::PasswordRefusal::None, {}};
+    }
+
+private:
+    QString folder_;
 };
 
 }  // namespace
@@ -77,6 +108,19 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(logon.Item[1], &hover);
         logon.MemText[0]->setText(QStringLiteral("13L"));
         tools::saveShown(logon, folder, QStringLiteral("logon_window.png"));
+    }
+    {
+        HalfWayChange host(folder);
+        look.state.Settings.Record.AutoLogOffMinutes = 2;
+        protection::EncryptOptions options(env, host, look.state.Settings.Record);
+        host.dialog = &options;
+        options.chrome().load(env.monitor(0));
+        options.QHelp(QStringLiteral("pass"));
+        options.OldPass->setText(QStringLiteral("old words"));
+        tools::saveShown(options, folder, QStringLiteral("encrypt_options.png"));
+        options.NewPass[0]->setText(QStringLiteral("new words"));
+        options.NewPass[1]->setText(QStringLiteral("new words"));
+        options.ChangeClick();
     }
     return 0;
 }

@@ -94,6 +94,9 @@ struct AppState {
 
     // The keys of encrypted clips while the user is logged on.
     ClipKeys Keys;
+    // A change of master password is moving the encrypted files to the new key: saving an
+    // encrypted clip waits until it is done.
+    bool PasswordChangeRunning = false;
 
     SettingsState Settings;  // "ClipNimbal.def" and the values taken from it
     ViewState Views;         // the current view's records

@@ -1,5 +1,8 @@
 #include "core/store/master_keys.h"
 
+#include <chrono>
+#include <future>
+
 #include "core/formats/clip_data_file.h"
 #include "core/store/app_state.h"
 #include "core/store/reencryption.h"
@@ -212,6 +215,103 @@ SetPasswordResult MasterKeys::SetNewPassword(QStringView typed) {
     state_.Keys.MakeClipKey(legacyPasswordCut(password));
     password.fill(QChar(0));
     result.outcome = SetPasswordOutcome::Set;
+    return result;
+}
+
+OldPasswordCheck MasterKeys::CheckOldPassword(QStringView typed) {
+    if (!CryptoReady()) return OldPasswordCheck::Unavailable;
+    QString password = TrimPassword(typed);
+    const auto done = [&password](OldPasswordCheck check) {
+        password.fill(QChar(0));
+        return check;
+    };
+    if (password.size() < 2) return done(OldPasswordCheck::Wrong);
+    const auto file = files_.readFile(KeysFilePath());
+    if (!file.ok()) return done(OldPasswordCheck::NoPasswordFile);
+    const QString legacyPassword = legacyPasswordCut(password);
+    switch (keysFileForm(file.value)) {
+        case KeysFileForm::Empty:
+            return done(OldPasswordCheck::NoPasswordFile);
+        case KeysFileForm::Damaged:
+            return done(OldPasswordCheck::Damaged);
+        case KeysFileForm::Current: {
+            UnsealedKey unsealed = UnsealKeysFile(file.value, password);
+            if (unsealed.status == UnsealStatus::WrongPassword) return done(OldPasswordCheck::Wrong);
+            if (unsealed.status != UnsealStatus::Unsealed) return done(OldPasswordCheck::Damaged);
+            state_.Keys.forget();
+            state_.Keys.setSealKey(std::move(unsealed.key));
+            state_.Keys.MakeClipKey(legacyPassword);
+            return done(OldPasswordCheck::Matches);
+        }
+        case KeysFileForm::Legacy:
+            break;
+    }
+    if (!legacyVerifierMatches(file.value, password)) return done(OldPasswordCheck::Wrong);
+    const std::optional<ClipKey> legacyKey = GetClipKey(legacyPassword);
+    if (!legacyKey) return done(OldPasswordCheck::Wrong);
+    if (legacyDataContradicts(FindEncryptedFiles(files_, storeRootsFor(state_)), *legacyKey,
+                              int(legacyPassword.size())))
+        return done(OldPasswordCheck::Wrong);
+    state_.Keys.forget();
+    state_.Keys.MakeClipKey(legacyPassword);
+    return done(OldPasswordCheck::Matches);
+}
+
+ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionProgress& progress) {
+    ChangePasswordResult result;
+    result.refusal = CheckNewPassword(typed);
+    if (result.refusal != PasswordRefusal::None) return result;
+    ClipKeys& keys = state_.Keys;
+    if (!keys.loggedOn()) {
+        result.outcome = ChangePasswordOutcome::NotLoggedOn;
+        return result;
+    }
+    if (!CryptoReady()) {
+        result.outcome = ChangePasswordOutcome::Unavailable;
+        return result;
+    }
+    QString password = TrimPassword(typed);
+    SealKey key = MakeRandomSealKey();
+    // The derivation takes a good part of a second: it runs aside while the progress is kept
+    // repainted.
+    std::future<QByteArray> sealing = std::async(std::launch::async, [&password, &key, limits = limits_] {
+        return MakeKeysFile(password, key, limits);
+    });
+    progress.Begin(1);
+    const StoreRoots roots = storeRootsFor(state_);
+    const EncryptedFiles found = FindEncryptedFiles(files_, roots, progress);
+    while (sealing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        progress.Advance(0, 1);
+    const QByteArray keysFile = sealing.get();
+    const QString legacyPassword = legacyPasswordCut(password);
+    password.fill(QChar(0));
+    if (key.isEmpty() || keysFile.isEmpty()) {
+        result.outcome = ChangePasswordOutcome::Unavailable;
+        return result;
+    }
+
+    const SealKey oldKey = keys.sealKey();
+    const ReencryptionKeys moves{keys.clipKey(), oldKey, key, keysFile};
+    // Files pass from the old key to the new one while it runs: reads open either.
+    keys.setSealKey(key);
+    keys.setPreviousSealKey(oldKey);
+    state_.PasswordChangeRunning = true;
+    result.report = Reencryption(files_, roots).Run(found, moves, progress);
+    state_.PasswordChangeRunning = false;
+    keys.setPreviousSealKey({});
+
+    const auto now = files_.readFile(KeysFilePath());
+    const bool committed =
+        now.ok() && keysFileForm(now.value) == KeysFileForm::Current && keysFileKeyId(now.value) == key.id;
+    if (!committed) {
+        keys.setSealKey(oldKey);
+        result.outcome = ChangePasswordOutcome::Failed;
+        return result;
+    }
+    // Legacy clips of another password stay as they were; the new password's legacy key opens
+    // none of them either, so it is the one kept.
+    keys.MakeClipKey(legacyPassword);
+    result.outcome = ChangePasswordOutcome::Changed;
     return result;
 }
 

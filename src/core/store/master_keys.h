@@ -98,6 +98,28 @@ struct SetPasswordResult {
     PasswordRefusal refusal = PasswordRefusal::None;
 };
 
+enum class OldPasswordCheck {
+    Matches,         // its keys are the log-on's keys from here on
+    Wrong,           // the log-on stays as it was
+    Damaged,         // "Keys.dat" cannot be read as any form
+    NoPasswordFile,  // "Keys.dat" is missing or empty
+    Unavailable,     // the cryptography library could not be started
+};
+
+enum class ChangePasswordOutcome {
+    Changed,      // every encrypted file is under the new key, logged on with it
+    Refused,      // see `refusal`
+    NotLoggedOn,  // no old key to read the files with
+    Failed,       // stopped before its commit: everything stays under the old key (see the report)
+    Unavailable,  // the cryptography library could not be started
+};
+
+struct ChangePasswordResult {
+    ChangePasswordOutcome outcome = ChangePasswordOutcome::Refused;
+    PasswordRefusal refusal = PasswordRefusal::None;
+    ReencryptionReport report;
+};
+
 // The master password over the clip data folder: "Keys.dat", the log-on that unseals its clip
 // key into `AppState::Keys`, the deciphering of encrypted clips, and the conversion of data of
 // the old form to the current clip key. The folders are taken from the state at every call.
@@ -127,6 +149,17 @@ public:
 
     // Wipes every key.
     void LogOff();
+
+    // The old password of a change, checked as a log-on checks it (a legacy "Keys.dat" by its
+    // verifier and the known plaintext). On a match its keys become the log-on's keys; on any
+    // other outcome the keys stay as they were.
+    OldPasswordCheck CheckOldPassword(QStringView typed);
+
+    // Moves every encrypted file of the store to a new random clip key sealed for the new
+    // password (trimmed here), through the journaled re-encryption. While it runs, reads open
+    // either key and `AppState::PasswordChangeRunning` holds saves back. Logged on with the new
+    // key when it committed, with the old one otherwise.
+    ChangePasswordResult ChangePassword(QStringView typed, ReencryptionProgress& progress);
 
     // The text of an encrypted clip's record content (the marker and what follows), with the
     // key the record names. `unicodeFile`: the clip's description marks it Unicode (decides

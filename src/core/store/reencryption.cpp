@@ -136,7 +136,27 @@ QString correspondentsFileIn(platform::FileSystem& files, const QString& clipDat
     return joinPath(clipDataFolder, QStringLiteral("Correspondents.dat"));
 }
 
+namespace {
+
+class NoProgress final : public ReencryptionProgress {
+public:
+    void ConversionStarts() override {}
+    void Begin(int) override {}
+    void Advance(int, int) override {}
+    void End() override {}
+};
+
+constexpr int kFilesBetweenRepaints = 100;
+
+}  // namespace
+
 EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots& roots) {
+    NoProgress quiet;
+    return FindEncryptedFiles(files, roots, quiet);
+}
+
+EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots& roots,
+                                  ReencryptionProgress& walking) {
     EncryptedFiles found;
     QStringList seen;
     for (const ClipFolder& folder : clipFoldersOf(files, roots)) {
@@ -148,7 +168,7 @@ EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots&
         for (const platform::FolderEntry& entry : entries.value) {
             const int cell = cellNumber(entry.name, folder.isSlots);
             if (cell < 0) continue;
-            ++found.clipFilesSeen;
+            if (++found.clipFilesSeen % kFilesBetweenRepaints == 0) walking.Advance(0, 1);
             const QString data = joinPath(folder.folder, entry.name);
             const auto head = files.readAt(data, 0, kRecordHeadSize + kEncryptedPrefix.size());
             if (!head.ok() || head.value.size() < kRecordHeadSize + kEncryptedPrefix.size() ||
@@ -187,6 +207,21 @@ EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots&
         }
     }
     return found;
+}
+
+int CountClipFiles(platform::FileSystem& files, const StoreRoots& roots) {
+    int count = 0;
+    QStringList seen;
+    for (const ClipFolder& folder : clipFoldersOf(files, roots)) {
+        if (folder.folder.isEmpty() || seen.contains(folder.folder)) continue;
+        seen.append(folder.folder);
+        const QString pattern = folder.isSlots ? QStringLiteral("Clip*.img") : QStringLiteral("Group.*");
+        const auto entries = files.listFolder(folder.folder, pattern, platform::ListFilter::FilesOnly);
+        if (!entries.ok()) continue;
+        for (const platform::FolderEntry& entry : entries.value)
+            if (cellNumber(entry.name, folder.isSlots) >= 0) ++count;
+    }
+    return count;
 }
 
 QByteArray LegacyClipText(platform::FileSystem& files, const EncryptedFile& file, const ClipKey& key) {
@@ -372,6 +407,8 @@ ReencryptionReport Reencryption::Run(const EncryptedFiles& found, const Reencryp
             progress.End();
             return report;
         }
+        // Committed: the bar stands full, but the window keeps being repainted.
+        progress.Advance(total, total);
     }
     files_.removeFile(journalPath());
     clearStaging(files_, roots_, newKeysFilePath());

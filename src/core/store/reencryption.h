@@ -34,6 +34,12 @@ struct EncryptedFiles {
     int clipFilesSeen = 0;
 };
 EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots& roots);
+// The same, telling `walking` (Advance(0, 1)) now and then, so that a window showing the
+// progress is repainted during a long walk.
+EncryptedFiles FindEncryptedFiles(platform::FileSystem& files, const StoreRoots& roots,
+                                  ReencryptionProgress& walking);
+// The clip files of those same folders, encrypted or not, by their names alone.
+int CountClipFiles(platform::FileSystem& files, const StoreRoots& roots);
 
 // The text of a legacy clip as UTF-16LE under the legacy key; null when it does not decipher to
 // a well-formed text (it was made under another password).

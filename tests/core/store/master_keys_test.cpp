@@ -249,6 +249,106 @@ TEST(MasterKeys, TheKnownPlaintextRefusesWhatTheLegacyVerifierLetsThrough) {
     store.expectEverythingOpens(right);
 }
 
+// Every encrypted clip of the fixture refuses the keys a copy of an old "Keys.dat" gives.
+void expectNothingOpensWith(const LegacyStore& store, const QByteArray& oldKeysDat, const QString& password) {
+    ClipKeys keys;
+    UnsealedKey unsealed = UnsealKeysFile(oldKeysDat, password);
+    ASSERT_EQ(unsealed.status, UnsealStatus::Unsealed);
+    keys.setSealKey(std::move(unsealed.key));
+    keys.MakeClipKey(password);
+    for (const Clip& clip : store.clips) {
+        const ClipDataFile file = parseClipDataFile(store.read(clip.data));
+        EXPECT_NE(DecipherClipContent(keys, file.content, true).status, DecipherStatus::Text)
+            << clip.data.toStdString();
+    }
+    EXPECT_NE(OpenCorrespondents(store.read(store.correspondents), keys.sealKey()).status,
+              SealStatus::Opened);
+}
+
+TEST(MasterKeys, AChangeMovesEveryClipFolderToANewKeyOfTheNewPassword) {
+    const QString newPassword = QStringLiteral("fresh phrase");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ovanta::platform::LinuxFileSystem fs;
+    LegacyStore store(fs, dir.path());
+    MasterKeys keys(fs, store.state, kTestLimits);
+    RecordedProgress progress;
+    ASSERT_EQ(keys.LogOn(kPassword, progress).outcome, LogOnOutcome::LoggedOn);  // now the current form
+    const QByteArray oldKeysDat = store.read(store.keysFile());
+    const ClipKeyId oldId = store.state.Keys.sealKey().id;
+    const int clipFiles = CountClipFiles(fs, storeRootsFor(store.state));
+    EXPECT_EQ(clipFiles, 9) << "every clip file of every clip folder, encrypted or not";
+
+    EXPECT_EQ(keys.CheckOldPassword(QStringLiteral("wrong words")), OldPasswordCheck::Wrong);
+    EXPECT_EQ(store.state.Keys.sealKey().id, oldId) << "a wrong old password leaves the log-on as it was";
+    EXPECT_EQ(keys.CheckOldPassword(kPassword), OldPasswordCheck::Matches);
+
+    RecordedProgress change;
+    const ChangePasswordResult result = keys.ChangePassword(QStringLiteral(" ") + newPassword, change);
+    EXPECT_EQ(result.outcome, ChangePasswordOutcome::Changed);
+    EXPECT_TRUE(result.report.completed);
+    EXPECT_EQ(result.report.oddClips, QStringList{QStringLiteral("A6")});
+    EXPECT_EQ(change.log,
+              (QStringList{QStringLiteral("begin 1"), QStringLiteral("begin 9"), QStringLiteral("end")}))
+        << "the new key sealed, then seven clips, the correspondents and Keys.dat";
+    EXPECT_EQ(change.lastDone, 9);
+    EXPECT_FALSE(store.state.PasswordChangeRunning);
+    EXPECT_NE(store.state.Keys.sealKey().id, oldId);
+    EXPECT_TRUE(store.state.Keys.previousSealKey().isEmpty());
+
+    store.expectEverythingOpens(newPassword);
+    EXPECT_EQ(UnsealKeysFile(store.read(store.keysFile()), kPassword).status, UnsealStatus::WrongPassword);
+    expectNothingOpensWith(store, oldKeysDat, kPassword);
+    EXPECT_FALSE(fs.exists(dir.path() + QStringLiteral("/Recovery/Reencrypt.jnl")));
+}
+
+TEST(MasterKeys, AChangeFromTheLegacyFormChecksTheOldPasswordAsALogOnDoes) {
+    const QString right = QStringLiteral("abcdefghijklmnopqrst");
+    const QString wrong = QStringLiteral("abcdefghijklmnoXqrst");  // passes the legacy verifier
+    FakeFileSystem fs;
+    LegacyStore store(fs, QStringLiteral("/data"), right);
+    MasterKeys keys(fs, store.state, kTestLimits);
+    EXPECT_EQ(keys.CheckOldPassword(wrong), OldPasswordCheck::Wrong);
+    EXPECT_FALSE(store.state.Keys.loggedOn());
+    RecordedProgress progress;
+    EXPECT_EQ(keys.ChangePassword(QStringLiteral("new words"), progress).outcome,
+              ChangePasswordOutcome::NotLoggedOn);
+
+    EXPECT_EQ(keys.CheckOldPassword(right), OldPasswordCheck::Matches);
+    const ChangePasswordResult result = keys.ChangePassword(QStringLiteral("new words"), progress);
+    EXPECT_EQ(result.outcome, ChangePasswordOutcome::Changed);
+    EXPECT_EQ(keysFileForm(store.read(store.keysFile())), KeysFileForm::Current);
+    store.expectEverythingOpens(QStringLiteral("new words"));
+}
+
+TEST(MasterKeys, AChangeThatStopsBeforeItsCommitKeepsTheOldKey) {
+    FakeFileSystem fs;
+    LegacyStore store(fs, QStringLiteral("/data"));
+    MasterKeys keys(fs, store.state, kTestLimits);
+    RecordedProgress progress;
+    ASSERT_EQ(keys.LogOn(kPassword, progress).outcome, LogOnOutcome::LoggedOn);
+    const ClipKeyId oldId = store.state.Keys.sealKey().id;
+    // The journal's folder cannot be made: a file stands where it would go.
+    fs.addFile(QStringLiteral("/data/Recovery"), QByteArray("in the way"));
+
+    const ChangePasswordResult result = keys.ChangePassword(QStringLiteral("new words"), progress);
+    EXPECT_EQ(result.outcome, ChangePasswordOutcome::Failed);
+    EXPECT_FALSE(result.report.error.isEmpty());
+    EXPECT_EQ(store.state.Keys.sealKey().id, oldId);
+    EXPECT_FALSE(store.state.PasswordChangeRunning);
+    store.expectEverythingOpens(kPassword);
+
+    struct Case {
+        const char* typed;
+        PasswordRefusal refusal;
+    };
+    for (const Case& c : {Case{" x", PasswordRefusal::TooShort}, Case{"zzzz", PasswordRefusal::AllTheSame}}) {
+        const ChangePasswordResult refused = keys.ChangePassword(QString::fromUtf8(c.typed), progress);
+        EXPECT_EQ(refused.outcome, ChangePasswordOutcome::Refused);
+        EXPECT_EQ(refused.refusal, c.refusal);
+    }
+}
+
 TEST(MasterKeys, PasswordsAreTrimmedOnceOnEveryRoad) {
     FakeFileSystem fs;
     AppState state;

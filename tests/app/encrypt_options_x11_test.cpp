@@ -1,0 +1,116 @@
+// The real program under X with a window manager, on a data folder whose sheet 1 holds an
+// encrypted clip: after a log-on, the main window's encryption options (Ctrl+E, the key of the
+// Options menu's "Options (Encryption)") open, their Log Off forgets the key, and the next
+// "ovanta A1" from a second start asks for the master password again.
+#include <gtest/gtest.h>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clip_seal.h"
+#include "core/formats/utf16_codec.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
+#include "platform/linux/linux_file_system.h"
+#include "store_generator.h"
+#include "support/desktop_programs.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using namespace ovanta;
+using ovanta::testing::pause;
+using ovanta::testing::visibleWindowsOf;
+using ovanta::testing::waitForVisibleWindow;
+using ovanta::testing::waitUntil;
+using ovanta::testing::xdotool;
+
+constexpr int kTwoTicksMs = 3000;
+const QString kPassword = QStringLiteral("tulip garden");
+
+bool typeLine(const QString& window, const QString& text) {
+    return xdotool({"windowactivate", "--sync", window}) && xdotool({"type", "--delay", "30", text}) &&
+           xdotool({"key", "Return"});
+}
+
+// Ctrl held around the key, as a hand does.
+bool ctrlKey(const char* key) {
+    return xdotool({"keydown", "ctrl"}) && xdotool({"key", QString::fromLatin1(key)}) &&
+           xdotool({"keyup", "ctrl"});
+}
+
+class EncryptOptionsOnX11 : public ovanta::testing::ProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+        const QString clipData = home.dataFolder() + QStringLiteral("Clip_Data/");
+        tools::StoreLayout layout;
+        layout.sheets = 1;
+        layout.clipsPerSheet = 12;
+        layout.clipboardSlots = 0;
+        layout.historyInserts = 0;
+        layout.encryptedEvery = 100;
+        layout.encryption = tools::StoreLayout::Encryption::Current;
+        layout.password = kPassword;
+        QString error;
+        ASSERT_TRUE(tools::writeClipStore(clipData, layout, nullptr, &error)) << error.toStdString();
+
+        // A1: a secret sealed under the clip key of "Keys.dat".
+        platform::LinuxFileSystem files;
+        const platform::FileResult<QByteArray> keys = files.readFile(clipData + QStringLiteral("Keys.dat"));
+        ASSERT_TRUE(keys.ok());
+        const core::UnsealedKey key = core::UnsealKeysFile(keys.value, kPassword);
+        ASSERT_EQ(key.status, core::UnsealStatus::Unsealed);
+        const core::ClipFolders folders = core::ClipFolders::under(home.dataFolder(), clipData);
+        const core::ClipFileSet a1 = core::cellFiles(folders.sheetFolder(0), 0);
+        const QByteArray content =
+            core::kEncryptedPrefix.toByteArray() +
+            core::SealClipText(core::toUtf16Le(QStringLiteral("vault code 4417")), key.key);
+        ASSERT_EQ(files.writeFileAtomic(a1.data, core::textClipData(content)), platform::FileError::None);
+        ASSERT_EQ(files.writeFileAtomic(a1.description, "Encrypted"), platform::FileError::None);
+        ASSERT_EQ(core::ClipFiles(files).WriteClipNote(a1.description, u"", u"Vault", 0,
+                                                       core::TrailerWrite::Append),
+                  platform::FileError::None);
+    }
+
+    // "ovanta A1" from a second start: true when the program asks for the master password.
+    bool askedForThePassword(QString& prompt) {
+        runSecondInstance({QStringLiteral("A1")});
+        prompt = waitForVisibleWindow(program.processId(), QStringLiteral("Encryption Password"), 10000);
+        return !prompt.isEmpty();
+    }
+};
+
+TEST_F(EncryptOptionsOnX11, LogOffInTheOptionsMakesTheNextPasteAskForThePasswordAgain) {
+    startProgram();
+    pause(kTwoTicksMs);
+    QString prompt;
+    ASSERT_TRUE(askedForThePassword(prompt)) << "GetPassword did not come up";
+    ASSERT_TRUE(typeLine(prompt, kPassword));
+    ASSERT_TRUE(waitUntil(
+        [&] { return visibleWindowsOf(program.processId(), "Encryption Password").isEmpty(); }, 10000));
+    pause(kTwoTicksMs);
+
+    const QString main = waitForVisibleWindow(program.processId(), QStringLiteral("^Ovanta$"), 10000);
+    ASSERT_FALSE(main.isEmpty()) << "no main window";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", main}));
+    pause(500);
+    ASSERT_TRUE(ctrlKey("e"));
+    const QString options = waitForVisibleWindow(program.processId(), QStringLiteral("^Options$"), 10000);
+    ASSERT_FALSE(options.isEmpty()) << "the encryption options did not come up";
+
+    // "Log Off Now" has the focus when the options open.
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", options}));
+    ASSERT_TRUE(xdotool({"key", "space"}));
+    pause(1000);
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", options}));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(
+        waitUntil([&] { return visibleWindowsOf(program.processId(), "^Options$").isEmpty(); }, 10000))
+        << "Esc did not close the options";
+    pause(kTwoTicksMs);
+
+    ASSERT_TRUE(askedForThePassword(prompt)) << "the paste after the log-off did not ask for the password";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", prompt}));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+}
+
+}  // namespace
