@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "capture_paste/word_clip_completion.h"
 #include "core/clipboard/auto_clean.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
@@ -237,8 +238,7 @@ bool ClipCapture::readFormats(Capture& capture) {
         if (capture.blocks.size() < kMaxCapturedBlocks - 1) capture.blocks.append(block);
         if (format == clipboard_format::FileList) {
             capture.fileListSeen = true;
-            if (const auto paths = core::pathsFromDropFiles(data))
-                capture.fileList = paths->join(QStringLiteral("\r\n"));
+            capture.fileList = StripFormat15(data);
             c_.state.ScriptLastCopy = core::hideQuotes(capture.fileList);
         }
     }
