@@ -52,6 +52,7 @@
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_road.h"
+#include "capture_paste/word_clip_completion.h"
 #include "capture_paste/picture_auto_save.h"
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
@@ -353,9 +354,10 @@ struct Program::Graph {
                                    keyboardMethod, buttonSize, menus, icons}};
     main_window::ViewChange viewChange{app, viewSwitchHost};
     // The Options, Copy, Paste and Help commands.
+    core::AutoClipNames autoNames;
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes}};
+                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes, autoNames}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
@@ -371,7 +373,6 @@ struct Program::Graph {
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,
                                                     services.messageBox}};
-    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, mainWindowStandIn};
@@ -449,6 +450,9 @@ struct Program::Graph {
     // The clipboard, the watcher and the capture.
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
+    // A word processor's picture and linked files, completed once the capture stored its clip.
+    capture_paste::WordClipCompletion wordClips{dataFiles, guard, marker, preview, QDir::tempPath()};
+    CapturedClipRoad capturedClip{wordClips, mainWindow.hooks(), edit};
     // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
     protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, protectionWindows};
     ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
@@ -458,7 +462,6 @@ struct Program::Graph {
     capture_paste::GatherSession gathering{look,   app,        services,
                                            marker, mainWindow, programFolder() + QStringLiteral("pop.wav")};
     capture_paste::CopyIntoSession copyInto{look, app, services};
-    core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
     // What Cut and Copy hold, and the sheet and column copy buffers.

@@ -80,7 +80,6 @@ public:
     void ShowSettingsForm() { StandIn("the menus and options: SettingsForm"); }
     // Leaves DialogResult as it found it: no other view is asked for.
     void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
-    void ShowExcludeForm() { StandIn("the menus and options: ExcludeForm"); }
     void ShowColors(core::HeaderColorTarget) { StandIn("the menus and options: Colors"); }
 };
 
@@ -216,14 +215,8 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-    // What the Options, Copy and Paste commands ask of the floating column and the automatic
-    // names dialog.
+    // What the Options, Copy and Paste commands ask of the floating column.
     void SetFloatingColumnCustomTip(int button, const QString& line);
-    void ShowGetAutoClipName();
-
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
-    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
-                    const QString& descriptionFile);
 };
 
 }  // namespace ovanta::app
