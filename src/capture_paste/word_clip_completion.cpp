@@ -122,6 +122,22 @@ QByteArray wordFormatTrailer(const QList<WordClipFile>& files, qint64 fileLength
     return writer.data();
 }
 
+platform::FileError AppendWordFormat(platform::FileSystem& files, const QString& dataFile, QStringView html,
+                                     const QString& tempRoot) {
+    const platform::FileResult<qint64> length = files.fileSize(dataFile);
+    if (!length.ok()) return length.error;
+    QList<WordClipFile> stored;
+    const LinkedFolder folder = readLinkedFolder(html, tempRoot);
+    for (const LinkedFile& file : folder.files) {
+        // The section holds its paths in ANSI; a name it cannot hold is not kept.
+        if (!core::isAnsiEncodable(file.path)) continue;
+        const std::optional<QByteArray> bytes = readLinkedFile(file);
+        if (!bytes) continue;
+        stored.append({file.path, *bytes});
+    }
+    return files.appendFile(dataFile, wordFormatTrailer(stored, length.value));
+}
+
 QString StripFormat15(QByteArrayView block) {
     const std::optional<QStringList> paths = core::pathsFromDropFiles(block);
     return paths ? paths->join(QStringLiteral("\r\n")) : QString();
@@ -133,18 +149,7 @@ WordClipCompletion::WordClipCompletion(platform::FileSystem& files, core::Clipbo
     : files_(files), guard_(guard), marker_(marker), preview_(preview), tempRoot_(std::move(tempRoot)) {}
 
 void WordClipCompletion::Wordformat(const QString& dataFile, const QString& htmlText) {
-    const platform::FileResult<qint64> length = files_.fileSize(dataFile);
-    if (!length.ok()) return;
-    QList<WordClipFile> stored;
-    const LinkedFolder folder = readLinkedFolder(htmlText, tempRoot_);
-    for (const LinkedFile& file : folder.files) {
-        // The section holds its paths in ANSI; a name it cannot hold is not kept.
-        if (!core::isAnsiEncodable(file.path)) continue;
-        const std::optional<QByteArray> bytes = readLinkedFile(file);
-        if (!bytes) continue;
-        stored.append({file.path, *bytes});
-    }
-    files_.appendFile(dataFile, wordFormatTrailer(stored, length.value));
+    AppendWordFormat(files_, dataFile, htmlText, tempRoot_);
 }
 
 bool WordClipCompletion::FixWordGraphic(const QString& dataFile, const QString& htmlText,

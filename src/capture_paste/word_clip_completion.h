@@ -14,7 +14,8 @@
 
 namespace ovanta::platform {
 class FileSystem;
-}
+enum class FileError;
+}  // namespace ovanta::platform
 namespace ovanta::core {
 class ClipboardGuard;
 class OwnClipboardMarker;
@@ -63,6 +64,11 @@ LinkedFolder readLinkedFolder(QStringView html, const QString& tempRoot);
 // The word-format section for files stored after `fileLength` bytes of a clip data file, as
 // readWordClipSection reads it; a single Long 0 when there are no files.
 QByteArray wordFormatTrailer(const QList<WordClipFile>& files, qint64 fileLength);
+
+// Appends the word-format section for the HTML's linked files to a clip data file: the files
+// when the folder is one readLinkedFolder lists, else a single Long 0.
+platform::FileError AppendWordFormat(platform::FileSystem& files, const QString& dataFile, QStringView html,
+                                     const QString& tempRoot);
 
 // A file-drop block (format 15) as the capture keeps its text: one path a line, CR LF
 // between them; empty when the block does not fit.
