@@ -43,9 +43,9 @@ ExcludeForm::ExcludeForm(core::LookEnvironment& look, core::AppState& state, Exc
       host_(host) {
     core::FormLayout& f = form();
     Picture1 =
-        capture_paste::addFrame(f, this, QStringLiteral("Picture1"), QString(), {120, 420, 5160, 1500});
+        capture_paste::addFrame(f, this, QStringLiteral("Picture1"), QString(), {120, 420, 5160, 1680});
     const core::TwipsBox places[] = {
-        {120, 120, 4900, 450}, {}, {120, 660, 4900, 285}, {600, 960, 2000, 240}, {600, 1200, 2000, 240}};
+        {120, 120, 4900, 450}, {}, {120, 600, 4900, 450}, {600, 1080, 2000, 240}, {600, 1320, 2000, 240}};
     for (int i = 0; i < 5; ++i) {
         if (i == 1) continue;
         QLabel* label = core::addLabel(f, Picture1, QStringLiteral("Label1(%1)").arg(i),
@@ -60,7 +60,7 @@ ExcludeForm::ExcludeForm(core::LookEnvironment& look, core::AppState& state, Exc
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    f.add(Text1, QStringLiteral("Text1"), {120, 2040, 5160, 2040});
+    f.add(Text1, QStringLiteral("Text1"), {120, 2220, 5160, 1860});
     OKBtn = capture_paste::addButton(f, this, QStringLiteral("OKBtn"), QStringLiteral("OK"),
                                      {1320, 4200, 1200, 375});
     ClearBtn = capture_paste::addButton(f, this, QStringLiteral("ClearBtn"), QStringLiteral("Clear"),
