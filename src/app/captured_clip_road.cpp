@@ -6,9 +6,9 @@
 
 namespace ovanta::app {
 
-void CapturedClipRoad::FixWordGraphic(const QString& dataFile, const QString& htmlText,
+bool CapturedClipRoad::FixWordGraphic(const QString& dataFile, const QString& htmlText,
                                       const QString& descriptionFile) {
-    wordClips_.FixWordGraphic(dataFile, htmlText, descriptionFile);
+    return wordClips_.FixWordGraphic(dataFile, htmlText, descriptionFile);
 }
 
 void CapturedClipRoad::Wordformat(const QString& dataFile, const QString& htmlText, bool, int,

@@ -24,7 +24,7 @@ public:
                      const std::unique_ptr<main_window::EditCommands>& edit)
         : wordClips_(wordClips), windowHooks_(windowHooks), edit_(edit) {}
 
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+    bool FixWordGraphic(const QString& dataFile, const QString& htmlText,
                         const QString& descriptionFile) override;
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile) override;

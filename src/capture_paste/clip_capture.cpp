@@ -60,7 +60,8 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
 // The capture waits on it, so it is encoded in bands on several threads where it can be.
 QByteArray largePictureJpeg(const QImage& picture) {
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads); !banded.isEmpty())
+    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads);
+        !banded.isEmpty())
         return banded;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -491,10 +492,11 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     served.append(c_.marker.markerBlock());
     if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
 
+    bool linkedPicture = false;  // the clip is now the picture the word processor linked to
     if (!capture.keptHtml.isEmpty()) {
         const QString html = QString::fromUtf8(capture.keptHtml);
         if (capture.hasPicture) {
-            c_.capturedClip.FixWordGraphic(files.data, html, files.description);
+            linkedPicture = c_.capturedClip.FixWordGraphic(files.data, html, files.description);
         } else {
             c_.capturedClip.Wordformat(files.data, html, capture.hasPicture, int(capture.blocks.size()),
                                        files.description);
@@ -503,7 +505,8 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
 
     // A very large picture is kept as a JPEG file (written so already unless HTML came with it).
     if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && !capture.storedAsJpeg &&
-        settings.LargeGraphicFormat == 0 && c_.files.FileSizeU(files.data) > kLargePictureBytes) {
+        !linkedPicture && settings.LargeGraphicFormat == 0 &&
+        c_.files.FileSizeU(files.data) > kLargePictureBytes) {
         if (const QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty())
             c_.files.WriteDataFile(files.data, jpeg);
     }

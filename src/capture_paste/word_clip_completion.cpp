@@ -27,6 +27,10 @@ namespace {
 // No path of a temporary file comes near this; a longer link is not one.
 constexpr qsizetype kMostLinkChars = 4096;
 
+bool isBareClipPicture(QByteArrayView bytes) {
+    return bytes.startsWith("BM") || bytes.startsWith("\xFF\xD8") || bytes.startsWith("GIF8");
+}
+
 bool isPng(const QString& path) {
     return path.endsWith(QLatin1String("png"), Qt::CaseInsensitive);
 }
@@ -163,10 +167,14 @@ bool WordClipCompletion::FixWordGraphic(const QString& dataFile, const QString& 
     const QImage picture = core::readPicture(*bytes);
     if (picture.isNull()) return false;
 
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP")) return false;
+    // A BMP, JPEG or GIF file is a clip file as it is; any other picture is kept as a BMP.
+    QByteArray clip = *bytes;
+    if (!isBareClipPicture(clip)) {
+        clip.clear();
+        QBuffer buffer(&clip);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "BMP")) return false;
+    }
 
     // The description keeps the clip's source and colour; its head becomes the thumbnail.
     const platform::FileResult<QByteArray> oldDescription = files_.readFile(descriptionFile);
@@ -179,7 +187,7 @@ bool WordClipCompletion::FixWordGraphic(const QString& dataFile, const QString& 
 
     // Both files whole or neither: should the data file fail, the description goes back.
     if (files_.writeFileAtomic(descriptionFile, description) != platform::FileError::None) return false;
-    if (files_.writeFileAtomic(dataFile, bmp) != platform::FileError::None) {
+    if (files_.writeFileAtomic(dataFile, clip) != platform::FileError::None) {
         if (oldDescription.ok()) files_.writeFileAtomic(descriptionFile, oldDescription.value);
         return false;
     }

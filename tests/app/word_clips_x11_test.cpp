@@ -122,10 +122,11 @@ TEST_F(WordClipsX11, AWordProcessorPictureBecomesTheLinkedPicture) {
     copyTargets({"image/png=@" + pngPath, "text/html=" + html});
     ASSERT_TRUE(waitUntil([&] { return clipCount() == 1 && QFile::exists(slotsFolder + "/Clip0.tmb"); },
                           kTwoTicksMs));
-    ASSERT_TRUE(waitUntil([&] { return slotFile("Clip0.img").startsWith("BM"); }, kTwoTicksMs));
+    ASSERT_TRUE(waitUntil([&] { return slotFile("Clip0.img").startsWith("\xFF\xD8"); }, kTwoTicksMs))
+        << "the clip file is not the linked JPEG";
     QFile::remove(pngPath);
 
-    const QImage clip = QImage::fromData(slotFile("Clip0.img"), "BMP");
+    const QImage clip = QImage::fromData(slotFile("Clip0.img"), "JPEG");
     EXPECT_EQ(clip.size(), QSize(40, 30)) << "the clip is the JPEG's picture";
     EXPECT_EQ(core::readClipTrailer(slotFile("Clip0.tmb")).name, "Graphic Clip");
     const QList<QByteArray> targets = xclipPaste("TARGETS").split('\n');

@@ -171,6 +171,9 @@ TEST_F(WordFolders, TheLinkedPictureBecomesTheClip) {
     QDir().mkpath(root() + "/jpeg");
     put(root() + "/jpeg/image001.jpg", jpeg);
     put(root() + "/jpeg/image002.png", pictureFile("PNG", Qt::red));
+    QDir().mkpath(root() + "/twopng");
+    put(root() + "/twopng/a.png", pictureFile("PNG", Qt::red));
+    put(root() + "/twopng/b.png", pictureFile("PNG", Qt::green, {3, 2}));
     QDir().mkpath(root() + "/onlypng");
     put(root() + "/onlypng/a.PNG", pictureFile("PNG", Qt::red));
     QDir().mkpath(root() + "/nopicture");
@@ -180,11 +183,13 @@ TEST_F(WordFolders, TheLinkedPictureBecomesTheClip) {
     struct Case {
         const char* what;
         QString html;
-        QSize made;  // empty: the clip stays as captured
+        QSize made;       // empty: the clip stays as captured
+        QByteArray kept;  // the clip file's first bytes
     };
     const Case cases[] = {
-        {"a PNG, then a GIF", htmlLinking(linked() + "/a.png"), {1, 1}},
-        {"a JPEG first", htmlLinking(root() + "/jpeg/image001.jpg"), {8, 8}},
+        {"a PNG, then a GIF", htmlLinking(linked() + "/a.png"), {1, 1}, "GIF8"},
+        {"a JPEG first", htmlLinking(root() + "/jpeg/image001.jpg"), {8, 8}, "\xFF\xD8"},
+        {"a PNG, then another PNG", htmlLinking(root() + "/twopng/a.png"), {3, 2}, "BM"},
         {"one PNG alone", htmlLinking(root() + "/onlypng/a.PNG"), {}},
         {"the chosen file is no picture", htmlLinking(root() + "/nopicture/a.jpg"), {}},
         {"no link", QStringLiteral("<p>text</p>"), {}},
@@ -214,7 +219,7 @@ TEST_F(WordFolders, TheLinkedPictureBecomesTheClip) {
             EXPECT_TRUE(fake.clipboard.contents().isEmpty()) << c.what;
             continue;
         }
-        EXPECT_TRUE(data.startsWith("BM")) << c.what;
+        EXPECT_TRUE(data.startsWith(c.kept)) << c.what;
         EXPECT_EQ(core::readPicture(data).size(), c.made) << c.what;
         const core::ClipTrailer trailer = core::readClipTrailer(newDescription);
         EXPECT_EQ(trailer.name, QStringLiteral("Graphic Clip")) << c.what;
