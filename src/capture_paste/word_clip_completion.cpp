@@ -75,9 +75,11 @@ std::optional<QString> firstFileLink(QStringView html) {
 std::optional<QString> linkedFolder(QStringView html) {
     const std::optional<QString> link = firstFileLink(html);
     if (!link) return std::nullopt;
-    const qsizetype slash = link->lastIndexOf(u'/');
-    if (slash <= 0) return std::nullopt;
-    return link->left(slash);
+    QString folder = link->left(link->lastIndexOf(u'/'));
+    while (folder.endsWith(u'/')) folder.chop(1);
+    // The root itself holds no word processor's folder.
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
 }
 
 LinkedFolder readLinkedFolder(QStringView html, const QString& tempRoot) {

@@ -84,6 +84,8 @@ TEST(WordLinks, TheFirstFileLinkNamesTheFolder) {
         {"href=\"file:///tmp/w/a.png", std::nullopt},  // no closing quote
         {"href=\"http://x/a.png\"", std::nullopt},     // no file link
         {"href=\"file:///a.png\"", std::nullopt},      // the root holds no word folder
+        {"href=\"file:////a.png\"", std::nullopt},
+        {"href=\"file:///tmp//a.png\"", QStringLiteral("/tmp")},
         {"href=\"file:///tmp/%zz/a.png\"", std::nullopt},
         {"href=\"file:///tmp/%00/a.png\"", std::nullopt},
         {"", std::nullopt},
