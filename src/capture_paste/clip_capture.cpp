@@ -520,7 +520,12 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (historyWritten) c_.files.WritesRecovered();
     c_.capturedClip.LoadMoves(capture.slot);
 
-    const bool textClip = capture.hasText && !capture.fileListSeen;
+    if (linkedPicture) {
+        // The clip is the linked picture now: its name is the picture's, no text rule applies.
+        capture.caption = QString::fromLatin1(kGraphicClipName);
+        setSlotCaption(capture.slot, capture.caption);
+    }
+    const bool textClip = capture.hasText && !capture.fileListSeen && !linkedPicture;
     if (textClip && c_.state.PastePlainMode == 2 && c_.textTools) {
         core::AutoCleanClipboardText(1, c_.views.AutoCleanOptions,
                                      {c_.guard, c_.marker, *c_.textTools, c_.script, c_.platform.clock});
@@ -535,7 +540,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (settings.StoredLatestFirst != 0 && c_.services.NewestSlotOutOfSight &&
         c_.services.NewestSlotOutOfSight())
         c_.mainWindow.ShowScrolledNotice();
-    if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty())
+    if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty() && !linkedPicture)
         TrimLazyMouseClip(text, capture.slot, capture.sourceLine);
     if (settings.SoundOnCapture != 0)
         c_.platform.sound.play(c_.state.ProgramFolder + QStringLiteral("ping.wav"));

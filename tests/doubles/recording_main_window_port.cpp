@@ -336,7 +336,7 @@ void RecordingMainWindowPort::RebuildWindows() {
 bool RecordingMainWindowPort::FixWordGraphic(const QString& dataFile, const QString& htmlText,
                                              const QString& descriptionFile) {
     log.add("FixWordGraphic", dataFile, htmlText, descriptionFile);
-    return false;
+    return linkedPictureMade;
 }
 
 void RecordingMainWindowPort::Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture,
