@@ -65,7 +65,7 @@ public:
     void SelectPreviewText(core::PreviewTextBox, int, int) override {}
     void ShowCellAsKeyboard(int) override {}
 
-    void FixWordGraphic(const QString&, const QString&, const QString&) override {}
+    bool FixWordGraphic(const QString&, const QString&, const QString&) override { return false; }
     void Wordformat(const QString&, const QString&, bool, int, const QString&) override {}
     void LoadMoves(int) override {}
     void DeleteSlotsQuietly(int) override {}

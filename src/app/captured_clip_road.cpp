@@ -1,19 +1,19 @@
 #include "app/captured_clip_road.h"
 
-#include "app/stand_in_ports.h"
+#include "capture_paste/word_clip_completion.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_window.h"
 
 namespace ovanta::app {
 
-void CapturedClipRoad::FixWordGraphic(const QString& dataFile, const QString& htmlText,
+bool CapturedClipRoad::FixWordGraphic(const QString& dataFile, const QString& htmlText,
                                       const QString& descriptionFile) {
-    rest_.FixWordGraphic(dataFile, htmlText, descriptionFile);
+    return wordClips_.FixWordGraphic(dataFile, htmlText, descriptionFile);
 }
 
-void CapturedClipRoad::Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture,
-                                  int blockCount, const QString& descriptionFile) {
-    rest_.Wordformat(dataFile, htmlText, hasPicture, blockCount, descriptionFile);
+void CapturedClipRoad::Wordformat(const QString& dataFile, const QString& htmlText, bool, int,
+                                  const QString&) {
+    wordClips_.Wordformat(dataFile, htmlText);
 }
 
 void CapturedClipRoad::LoadMoves(int slot) {

@@ -56,6 +56,7 @@
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_road.h"
+#include "capture_paste/word_clip_completion.h"
 #include "capture_paste/picture_auto_save.h"
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
@@ -370,6 +371,7 @@ struct Program::Graph {
                                    keyboardMethod, buttonSize, menus, icons}};
     main_window::ViewChange viewChange{app, viewSwitchHost};
     // The Options, Copy, Paste and Help commands.
+    core::AutoClipNames autoNames;
     ProgramGeneralOptions generalOptions{
         {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview}};
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
@@ -391,7 +393,6 @@ struct Program::Graph {
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,
                                                     services.messageBox}};
-    CapturedClipRoad capturedClip{mainWindowStandIn, mainWindow.hooks(), edit};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, floatingColumn};
@@ -469,6 +470,9 @@ struct Program::Graph {
     // The clipboard, the watcher and the capture.
     core::ClipboardGuard guard{services.clipboard, services.clock, app.ProgramTitle};
     core::OwnClipboardMarker marker{guard};
+    // A word processor's picture and linked files, completed once the capture stored its clip.
+    capture_paste::WordClipCompletion wordClips{dataFiles, guard, marker, preview, QDir::tempPath()};
+    CapturedClipRoad capturedClip{wordClips, mainWindow.hooks(), edit};
     // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
     protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, masterPassword.encryptOptions()};
     ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
@@ -478,7 +482,6 @@ struct Program::Graph {
     capture_paste::GatherSession gathering{look,   app,        services,
                                            marker, mainWindow, programFolder() + QStringLiteral("pop.wav")};
     capture_paste::CopyIntoSession copyInto{look, app, services};
-    core::AutoClipNames autoNames;
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
     // What Cut and Copy hold, and the sheet and column copy buffers.

@@ -22,6 +22,7 @@
 #include "core/store/app_state.h"
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
+#include "main_window/auto_clip_name.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/function_buttons.h"
@@ -153,11 +154,15 @@ void ProgramOptionsCopy::ShowCloudOptions() {
 }
 
 void ProgramOptionsCopy::ShowExcludedPrograms() {
-    p_.menus.ShowExcludeForm();
+    menus_options::ShowExcludeForm(p_.look, p_.app, p_.files, p_.mainWindow, *this);
+}
+
+void ProgramOptionsCopy::LoadExcludeList() {
+    if (p_.watcher) p_.watcher->LoadExcludeList();
 }
 
 void ProgramOptionsCopy::ShowAutoNames() {
-    p_.companions.ShowGetAutoClipName();
+    main_window::ShowGetAutoClipName(p_.look, p_.autoNames, p_.mainWindow);
 }
 
 void ProgramOptionsCopy::ShowHeaderColors(core::HeaderColorTarget target) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "main_window/options_copy_commands.h"
+#include "menus_options/exclude_form.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -63,13 +64,16 @@ struct OptionsCopyParts {
     // The multi-cell copy's keys, clipboard and windows.
     platform::Platform& desktop;
     capture_paste::KeystrokeSender& keystrokes;
-    // The name waiting for the next captured clip, which the "Copy" caption's flash looks at.
+    // The root and counter of the automatic clip names; the name waiting for the next captured
+    // clip is what the "Copy" caption's flash looks at.
     core::AutoClipNames& autoNames;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray
 // icon and the dialogs they open.
-class ProgramOptionsCopy : public main_window::OptionsCopyWindow, public main_window::OptionsCopyDialogs {
+class ProgramOptionsCopy : public main_window::OptionsCopyWindow,
+                           public main_window::OptionsCopyDialogs,
+                           public menus_options::ExcludeFormHost {
 public:
     explicit ProgramOptionsCopy(OptionsCopyParts parts) : p_(parts) {}
 
@@ -93,6 +97,8 @@ public:
     void ShowCloudOptions() override;
     void ShowExcludedPrograms() override;
     void ShowAutoNames() override;
+    // The excluded programs' list was saved.
+    void LoadExcludeList() override;
     void ShowHeaderColors(core::HeaderColorTarget target) override;
     void ShowPlainTextOptions() override;
     void ShowAbout() override;

@@ -47,16 +47,5 @@ void StandInMainWindow::SetFloatingColumnCustomTip(int, const QString&) {
     StandIn("the floating column: the custom buttons' tips");
 }
 
-void StandInMainWindow::ShowGetAutoClipName() {
-    StandIn("the main window: GetAutoClipName");
-}
-
-void StandInMainWindow::FixWordGraphic(const QString&, const QString&, const QString&) {
-    StandIn("the main window: FixWordGraphic");
-}
-
-void StandInMainWindow::Wordformat(const QString&, const QString&, bool, int, const QString&) {
-    StandIn("the main window: Wordformat");
-}
 
 }  // namespace ovanta::app

@@ -69,7 +69,6 @@ public:
     // The options dialogs the Options and Copy commands open.
     // Leaves DialogResult as it found it: no other view is asked for.
     void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
-    void ShowExcludeForm() { StandIn("the menus and options: ExcludeForm"); }
 };
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
@@ -195,14 +194,8 @@ public:
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
 
-    // What the Options, Copy and Paste commands ask of the floating column and the automatic
-    // names dialog.
+    // What the Options, Copy and Paste commands ask of the floating column.
     void SetFloatingColumnCustomTip(int button, const QString& line);
-    void ShowGetAutoClipName();
-
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText, const QString& descriptionFile);
-    void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
-                    const QString& descriptionFile);
 };
 
 }  // namespace ovanta::app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "capture_paste/word_clip_completion.h"
 #include "core/clipboard/auto_clean.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
@@ -59,7 +60,8 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
 // The capture waits on it, so it is encoded in bands on several threads where it can be.
 QByteArray largePictureJpeg(const QImage& picture) {
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads); !banded.isEmpty())
+    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads);
+        !banded.isEmpty())
         return banded;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -237,8 +239,7 @@ bool ClipCapture::readFormats(Capture& capture) {
         if (capture.blocks.size() < kMaxCapturedBlocks - 1) capture.blocks.append(block);
         if (format == clipboard_format::FileList) {
             capture.fileListSeen = true;
-            if (const auto paths = core::pathsFromDropFiles(data))
-                capture.fileList = paths->join(QStringLiteral("\r\n"));
+            capture.fileList = StripFormat15(data);
             c_.state.ScriptLastCopy = core::hideQuotes(capture.fileList);
         }
     }
@@ -491,10 +492,11 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     served.append(c_.marker.markerBlock());
     if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
 
+    bool linkedPicture = false;  // the clip is now the picture the word processor linked to
     if (!capture.keptHtml.isEmpty()) {
         const QString html = QString::fromUtf8(capture.keptHtml);
         if (capture.hasPicture) {
-            c_.capturedClip.FixWordGraphic(files.data, html, files.description);
+            linkedPicture = c_.capturedClip.FixWordGraphic(files.data, html, files.description);
         } else {
             c_.capturedClip.Wordformat(files.data, html, capture.hasPicture, int(capture.blocks.size()),
                                        files.description);
@@ -503,7 +505,8 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
 
     // A very large picture is kept as a JPEG file (written so already unless HTML came with it).
     if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && !capture.storedAsJpeg &&
-        settings.LargeGraphicFormat == 0 && c_.files.FileSizeU(files.data) > kLargePictureBytes) {
+        !linkedPicture && settings.LargeGraphicFormat == 0 &&
+        c_.files.FileSizeU(files.data) > kLargePictureBytes) {
         if (const QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty())
             c_.files.WriteDataFile(files.data, jpeg);
     }
@@ -517,7 +520,12 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (historyWritten) c_.files.WritesRecovered();
     c_.capturedClip.LoadMoves(capture.slot);
 
-    const bool textClip = capture.hasText && !capture.fileListSeen;
+    if (linkedPicture) {
+        // The clip is the linked picture now: its name is the picture's, no text rule applies.
+        capture.caption = QString::fromLatin1(kGraphicClipName);
+        setSlotCaption(capture.slot, capture.caption);
+    }
+    const bool textClip = capture.hasText && !capture.fileListSeen && !linkedPicture;
     if (textClip && c_.state.PastePlainMode == 2 && c_.textTools) {
         core::AutoCleanClipboardText(1, c_.views.AutoCleanOptions,
                                      {c_.guard, c_.marker, *c_.textTools, c_.script, c_.platform.clock});
@@ -532,7 +540,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if (settings.StoredLatestFirst != 0 && c_.services.NewestSlotOutOfSight &&
         c_.services.NewestSlotOutOfSight())
         c_.mainWindow.ShowScrolledNotice();
-    if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty())
+    if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty() && !linkedPicture)
         TrimLazyMouseClip(text, capture.slot, capture.sourceLine);
     if (settings.SoundOnCapture != 0)
         c_.platform.sound.play(c_.state.ProgramFolder + QStringLiteral("ping.wav"));

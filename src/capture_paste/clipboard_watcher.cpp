@@ -40,18 +40,24 @@ constexpr qint64 kMaxExcludeFileBytes = 1024 * 1024;
 
 }  // namespace
 
+QString excludeListText(QByteArrayView file) {
+    if (file.size() > core::kUnicodeMarkerSize && file.startsWith(core::kUnicodeMarker))
+        return core::fromUtf16Le(file.sliced(core::kUnicodeMarkerSize));
+    return core::fromAnsi(file);
+}
+
 QStringList parseExcludeList(QByteArrayView file) {
-    QString text;
-    if (file.size() > core::kUnicodeMarkerSize && file.startsWith(core::kUnicodeMarker)) {
-        text = core::fromUtf16Le(file.sliced(core::kUnicodeMarkerSize));
-    } else {
-        text = core::fromAnsi(file);
-    }
     QStringList programs;
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-        if (!line.isEmpty()) programs.append(line.toUpper());
+    for (const QString& line : excludeListText(file).split(QStringLiteral("\r\n"))) {
+        if (!line.trimmed().isEmpty()) programs.append(line.toUpper());
     }
     return programs;
+}
+
+QByteArray excludeListFile(QStringView text) {
+    if (core::isAnsiEncodable(text) && !text.startsWith(QLatin1String(core::kUnicodeMarker)))
+        return core::toAnsi(text);
+    return core::kUnicodeMarker.toByteArray() + core::toUtf16Le(text);
 }
 
 ClipboardWatcher::ClipboardWatcher(WatcherContext context, ClipCapture& capture)

@@ -41,8 +41,14 @@ inline constexpr char kPasswordHintFormat[] = "x-kde-passwordManagerHint";
 inline constexpr int kTickIntervalMs = 1000;
 
 // LoadExcludeList's reading of "Exclude.dat": CR LF lines, ANSI or "$$Unicode$$" and
-// UTF-16LE; the lines that are not empty, in upper case.
+// UTF-16LE; the lines that are not blank, in upper case (a line of blanks would match nearly
+// every title).
 QStringList parseExcludeList(QByteArrayView file);
+// The whole text of "Exclude.dat", as the user typed it.
+QString excludeListText(QByteArrayView file);
+// The file for that text: ANSI, or the marker and UTF-16LE when ANSI cannot hold the text or
+// the text itself begins with the marker (it would be read back as UTF-16LE).
+QByteArray excludeListFile(QStringView text);
 
 // The duties of the tick that belong to other subsystems; each is skipped while empty.
 struct WatcherServices {

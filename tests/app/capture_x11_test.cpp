@@ -175,12 +175,13 @@ TEST_F(OvantaCapture, TextWithHtmlIsStoredByteForByteAsTheLayoutSays) {
                             "\r\nStartFragment:0000000141\r\nEndFragment:0000000150\r\n" + document;
     const QByteArray unicode("H\0i\0\0\0", 6);
     const QByteArray ansi("Hi\0", 3);
-    // "HTML Format" is the second format the program registers, after its own marker.
+    // "HTML Format" is the second format the program registers, after its own marker. HTML that
+    // links no files ends the file with the empty word-format section, a single Long 0.
     const QByteArray fixture = longField(-1) + longField(3) +                           //
                                longField(13) + longField(0) + longField(6) + unicode +  //
                                longField(1) + longField(0) + longField(3) + ansi +      //
                                longField(0xC001) + longField(11) + "HTML Format" + longField(html.size()) +
-                               html;
+                               html + longField(0);
     EXPECT_EQ(slotFile("Clip0.img"), fixture);
 }
 

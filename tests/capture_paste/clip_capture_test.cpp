@@ -517,3 +517,25 @@ TEST(LazyMouse, TheSlotIsRewrittenAsATextRecordAndTheHistoryKeepsTheCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word processor's picture that became its linked picture keeps none of the text rules:
+// the slot is named for the picture and the lazy-mouse trim does not rewrite it.
+TEST(Capture, ALinkedPictureClipIsNamedForThePictureAndNotTrimmed) {
+    CaptureRig rig;
+    rig.settings.Record.LazyMouseLead = 300;
+    rig.settings.Record.LazyMouseTrail = 1;
+    rig.mainWindow.linkedPictureMade = true;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray html = core::buildHtmlFormat("<img href=\"file:///tmp/w/a.jpg\">");
+    rig.copyText("  word  ", {{rig.htmlFormat(), html}, {clipboard_format::Dib, core::imageToDib(picture)}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const QByteArray data = rig.data(0);
+    EXPECT_EQ(core::parseClipDataFile(data).layout, core::ClipDataLayout::FormatList)
+        << "the slot was trimmed";
+    EXPECT_EQ(rig.mainWindow.CellCaption({core::CellGrid::ClipboardSlots, 0}), "Graphic Clip");
+}
+
+}  // namespace

@@ -333,9 +333,10 @@ void RecordingMainWindowPort::RebuildWindows() {
     log.add("RebuildWindows");
 }
 
-void RecordingMainWindowPort::FixWordGraphic(const QString& dataFile, const QString& htmlText,
+bool RecordingMainWindowPort::FixWordGraphic(const QString& dataFile, const QString& htmlText,
                                              const QString& descriptionFile) {
     log.add("FixWordGraphic", dataFile, htmlText, descriptionFile);
+    return linkedPictureMade;
 }
 
 void RecordingMainWindowPort::Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture,

@@ -162,7 +162,9 @@ public:
     void ShowMarker() override;
     bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
     void RebuildWindows() override;
-    void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+    // What FixWordGraphic answers: whether the clip became the linked picture.
+    bool linkedPictureMade = false;
+    bool FixWordGraphic(const QString& dataFile, const QString& htmlText,
                         const QString& descriptionFile) override;
     void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
                     const QString& descriptionFile) override;

@@ -36,8 +36,8 @@ struct DialogShot {
 // (dialog_shots.cpp).
 std::vector<DialogShot> mainWindowDialogShots();
 
-// The dialogs of the menus and options: FFOptionsForm, SlotNosColorForm, SettingsForm, Colors, FileTypeForm
-// (option_dialog_shots.cpp).
+// The dialogs of the menus and options: FFOptionsForm, SlotNosColorForm, SettingsForm, Colors,
+// FileTypeForm, ExcludeForm, and the Copy menu's GetAutoClipName (option_dialog_shots.cpp).
 std::vector<DialogShot> optionDialogShots();
 
 // The text tools' dialogs: TxtSettings, AutoTxtSettings, the editor's TabsForm and the command

@@ -2,7 +2,10 @@
 #include "dialog_shots.h"
 
 #include "core/store/app_state.h"
+#include "core/store/numbered_names.h"
+#include "main_window/auto_clip_name.h"
 #include "menus_options/colors_form.h"
+#include "menus_options/exclude_form.h"
 #include "menus_options/ff_options_form.h"
 #include "menus_options/file_type_form.h"
 #include "menus_options/settings_form.h"
@@ -45,6 +48,12 @@ public:
     bool Exists() override { return false; }
     QString path() const override { return {}; }
     QString lastError() const override { return {}; }
+};
+
+// The watcher that takes a saved list; nothing is saved in a picture.
+class NoWatcher : public menus_options::ExcludeFormHost {
+public:
+    void LoadExcludeList() override {}
 };
 
 // The program's state the dialogs change, over the throwaway data folder.
@@ -102,6 +111,21 @@ std::vector<DialogShot> optionDialogShots() {
              core::AppState& state = stateOf(c);
              state.RequestCode = menus_options::kFileTypeNoTransparentGif;
              return std::make_unique<menus_options::FileTypeForm>(c.env, state, c.env.monitor(0));
+         }},
+        {QStringLiteral("ExcludeForm"), QStringLiteral("exclude_programs.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             static NoWatcher watcher;
+             core::AppState& state = stateOf(c);
+             const QString folder = c.dataFolder + QStringLiteral("/");
+             c.files.writeFileAtomic(folder + QStringLiteral("Exclude.dat"), "Word\r\nExcel\r\nKeePassXC");
+             static std::unique_ptr<menus_options::ExcludeList> list;
+             list = std::make_unique<menus_options::ExcludeList>(c.files, folder);
+             return std::make_unique<menus_options::ExcludeForm>(c.env, state, *list, watcher, c.env.monitor(0));
+         }},
+        {QStringLiteral("GetAutoClipName"), QStringLiteral("auto_clip_names.png"),
+         [](ShotContext& c) -> std::unique_ptr<QWidget> {
+             static core::AutoClipNames names{QStringLiteral("PICTURE"), 6};
+             return std::make_unique<main_window::GetAutoClipName>(c.env, names, c.env.monitor(0));
          }},
     };
 }

@@ -9,8 +9,9 @@ class CapturedClipPort {
 public:
     virtual ~CapturedClipPort() = default;
 
-    // Completes a picture copied from a word processor from the files its HTML links to.
-    virtual void FixWordGraphic(const QString& dataFile, const QString& htmlText,
+    // Completes a picture copied from a word processor from the files its HTML links to. True
+    // when the clip became the linked picture.
+    virtual bool FixWordGraphic(const QString& dataFile, const QString& htmlText,
                                 const QString& descriptionFile) = 0;
     // Appends the word processor's linked files to the clip's data file.
     virtual void Wordformat(const QString& dataFile, const QString& htmlText, bool hasPicture, int blockCount,
