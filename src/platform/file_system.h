@@ -183,6 +183,9 @@ public:
     // by one, so a stop may leave it short until syncFileSystem made everything durable at once.
     // The default is copyFile.
     virtual FileError copyFileUnsynced(const QString& from, const QString& to) { return copyFile(from, to); }
+    // Whether copyFileUnsynced may run on several threads at once: true only where it keeps no
+    // state of its own between calls.
+    virtual bool copiesConcurrently() const { return false; }
     // Flushes to disk everything written on the file system that holds path.
     virtual FileError syncFileSystem(const QString& path) {
         (void)path;

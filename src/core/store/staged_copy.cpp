@@ -7,7 +7,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace ovanta::core {
 
@@ -260,6 +265,72 @@ BackupFault dropStaging(platform::FileSystem& files, const Journal& journal) {
     return {};
 }
 
+// Copies every file into its staged place, on several threads where the file system allows it
+// (small files are bound by the calls, not by the disk). Progress is told on the calling thread
+// only; the first file that fails stops the rest and is the one reported.
+BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QString>>& copies,
+                    BackupProgress& progress, qint64& copied) {
+    constexpr qsizetype kFilesPerThread = 64;
+    const int threads = files.copiesConcurrently()
+                            ? int(std::min<qsizetype>({qsizetype(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)),
+                                                       copies.size() / kFilesPerThread}))
+                            : 1;
+    if (threads <= 1) {
+        for (const auto& [file, staged] : copies) {
+            if (FileError e = files.copyFileUnsynced(file.path, staged); e != FileError::None) return {e, file.path};
+            ++copied;
+            progress.Step();
+        }
+        return {};
+    }
+    std::atomic<qsizetype> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::condition_variable changed;
+    qsizetype done = 0, running = threads;
+    qsizetype failedAt = copies.size();
+    FileError failure = FileError::None;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < copies.size() && !stop; i = next++) {
+            const FileError e = files.copyFileUnsynced(copies[i].first.path, copies[i].second);
+            const std::lock_guard<std::mutex> guard(lock);
+            if (e == FileError::None) {
+                ++done;
+            } else {
+                stop = true;
+                if (i < failedAt) {
+                    failedAt = i;
+                    failure = e;
+                }
+            }
+            changed.notify_one();
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        --running;
+        changed.notify_one();
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads));
+    for (int i = 0; i < threads; ++i) workers.emplace_back(work);
+    qsizetype told = 0;
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            changed.wait(guard, [&] { return done > told || running == 0; });
+            const qsizetype now = done;
+            const bool finished = running == 0;
+            guard.unlock();
+            for (; told < now; ++told) progress.Step();
+            guard.lock();
+            if (finished && told == done) break;
+        }
+    }
+    for (std::thread& worker : workers) worker.join();
+    copied += done;
+    if (failure != FileError::None) return {failure, copies[failedAt].first.path};
+    return {};
+}
+
 QString journalPathIn(const QString& dataFolder) {
     return join(join(dataFolder, QStringLiteral("Recovery")), kReplacementJournalName.toString());
 }
@@ -465,11 +536,9 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
                 return abandon({e, parent});
             madeFolders.insert(parent);
         }
-        if (FileError e = files_.copyFileUnsynced(file.path, staged); e != FileError::None)
-            return abandon({e, file.path});
-        ++report.filesCopied;
-        progress_.Step();
     }
+    if (BackupFault fault = copyAll(files_, copies, progress_, report.filesCopied); !fault.ok())
+        return abandon(fault);
     // What arrived is what was meant to: the same files with the same sizes.
     QMap<QString, qint64> expected, arrived;
     for (const auto& [file, staged] : copies) expected.insert(staged, file.size);

@@ -571,16 +571,16 @@ FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
 }
 
 FileError LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& to) {
-    int opened = -1;
-    if (const FileError e = openDataFile(native(from), O_RDONLY, opened); e != FileError::None) return e;
-    Fd source(opened);
+    // A backup makes thousands of these: each file is opened and looked at once. O_NONBLOCK
+    // only keeps a FIFO from hanging the open; it changes nothing for a plain file.
+    Fd source(openRetrying(native(from), O_RDONLY | O_NONBLOCK));
+    if (!source.valid()) return openError();
     struct stat info {};
     if (::fstat(source.get(), &info) != 0) return lastError();
-    if (!S_ISREG(info.st_mode)) return FileError::SpecialFile;
-    if (const FileError e = openDataFile(native(to), O_WRONLY | O_CREAT | O_EXCL, opened, info.st_mode & 07777);
-        e != FileError::None)
-        return e;
-    Fd target(opened);
+    if (const FileError kind = kindOf(info); kind != FileError::None) return kind;
+    // O_EXCL refuses anything already there, a FIFO or a link included.
+    Fd target(openRetrying(native(to), O_WRONLY | O_CREAT | O_EXCL, info.st_mode & 07777));
+    if (!target.valid()) return openError();
     // In the kernel where it can; a plain read and write where it cannot.
     qint64 left = info.st_size;
     while (left > 0) {
@@ -602,6 +602,9 @@ FileError LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& 
             if (FileError e = writeAll(target.get(), buffer, got); e != FileError::None) return e;
         }
     }
+    // The caller syncs the file system later; starting the write-back now lets the disk work
+    // while the next files are copied, so that sync has less left to wait for.
+    if (info.st_size > 0) (void)::sync_file_range(target.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     return target.close();
 }
 

@@ -342,6 +342,63 @@ TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFo
     EXPECT_TRUE(report.left.contains(backup + QStringLiteral("/Group1/elsewhere")));
 }
 
+// The real file system copies on several threads; one file that fails among many.
+class OneCopyFails final : public ovanta::platform::LinuxFileSystem {
+public:
+    explicit OneCopyFails(QString failing) : failing_(std::move(failing)) {}
+    FileError copyFileUnsynced(const QString& from, const QString& to) override {
+        if (from.endsWith(failing_)) return FileError::DiskFull;
+        return LinuxFileSystem::copyFileUnsynced(from, to);
+    }
+
+private:
+    const QString failing_;
+};
+
+TEST_F(StagedReplacementTest, ManyFilesCopiedAtOnceArriveWholeOrNotAtAll) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString data = temporary.path() + QStringLiteral("/data");
+    const QString store = data + QStringLiteral("/Clip_Data"), backup = temporary.path() + QStringLiteral("/backup");
+    Tree live;
+    for (int n = 0; n < 900; ++n)
+        live.insert(QStringLiteral("Group%1/Group.%2").arg(n % 3 + 1).arg(n / 3), QByteArray::number(n).repeated(n % 50 + 1));
+    const Tree old{{"Group1/Group.1", "old a1"}, {"Group5/Group.2", "old a5"}};
+    ovanta::platform::LinuxFileSystem plain;
+    for (const auto& [folder, tree] : {std::pair{store, live}, std::pair{backup, old}}) {
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            const QString path = folder + u'/' + it.key();
+            ASSERT_EQ(plain.makeFolderPath(path.left(path.lastIndexOf(u'/')), FolderAccess::Default), FileError::None);
+            ASSERT_EQ(plain.writeFileAtomic(path, it.value()), FileError::None);
+        }
+    }
+    ReplaceRequest request;
+    request.source = SetPlace::plain(store, data);
+    request.target = SetPlace::plain(backup, data);
+    const QString journal = data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString();
+
+    // A file that fails stops the copy with its name; the old backup stays as it was.
+    {
+        OneCopyFails fs(QStringLiteral("/Group2/Group.150"));
+        BackupProgress progress(clock, {});
+        const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+        EXPECT_EQ(report.fault.error, FileError::DiskFull);
+        EXPECT_EQ(report.fault.path, store + QStringLiteral("/Group2/Group.150"));
+        EXPECT_LT(report.filesCopied, qint64(live.size()));
+        EXPECT_EQ(treeOnDisk(backup), old);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+    }
+    // Every file arrives, and the bar counts each one.
+    BackupProgress progress(clock, {});
+    const ReplaceReport report = StagedReplacement(plain, data, progress).Replace(request);
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+    EXPECT_EQ(report.filesCopied, qint64(live.size()));
+    EXPECT_EQ(progress.ProgressCount, progress.ProgressTotal);
+    EXPECT_EQ(treeOnDisk(backup), live);
+    EXPECT_EQ(treeOnDisk(store), live);
+    EXPECT_FALSE(QFileInfo::exists(journal));
+}
+
 // A stop after any single file operation, then a start: the target holds one complete set.
 TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart) {
     for (const Scenario& s : kScenarios) {
