@@ -32,6 +32,7 @@
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_menus.h"
+#include "app/program_view_options.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
@@ -264,12 +265,17 @@ struct Program::Graph {
     // The drop-down menus of the main window's strip and what they reach in the program; the menu
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
-                               keyboardMethod, preview, road}};
+                               keyboardMethod, preview, road, viewSettings}};
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
                                             programMenus, programMenus, programMenus, mainMenuCommands,
                                             menusStandIn}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
-    menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
+    // The view options' rules and what they change in the program.
+    ProgramViewOptions viewOptionsHost{{mainWindow, mainWindowStandIn, keyboardHook, keyboardMethod, functionButtons,
+                                        preview, editor, viewNames, [this] { return refreshTopRowCells(); },
+                                        [this] { saveSettings(); }}};
+    menus_options::ViewSettings viewSettings{app, dataFiles, viewOptionsHost};
+    menus_options::MenusOptions menus{{look, app, dataFiles}, menuWindows, viewSettings, viewOptionsHost};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
     capture_paste::KeyboardHook keyboardHook{
         app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
@@ -355,7 +361,7 @@ struct Program::Graph {
     // The Options, Copy, Paste and Help commands.
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes}};
+                                           menusStandIn, mainWindowStandIn, watcher, services, keystrokes, menus}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};

@@ -138,7 +138,7 @@ void ProgramOptionsCopy::ApplyTaskbarPresence() {
 }
 
 void ProgramOptionsCopy::ShowViewOptions() {
-    p_.menus.ShowViewSettingsForm();
+    p_.options.ShowViewSettingsForm();
 }
 
 void ProgramOptionsCopy::ShowEncryptOptions() {

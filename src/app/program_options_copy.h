@@ -33,6 +33,9 @@ class MainWindowButtons;
 namespace ovanta::text_editor {
 class EditorWindows;
 }
+namespace ovanta::menus_options {
+class MenusOptions;
+}
 
 namespace ovanta::app {
 
@@ -59,6 +62,8 @@ struct OptionsCopyParts {
     // The multi-cell copy's keys, clipboard and windows.
     platform::Platform& desktop;
     capture_paste::KeystrokeSender& keystrokes;
+    // The options dialogs that are built.
+    menus_options::MenusOptions& options;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray

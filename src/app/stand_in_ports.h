@@ -63,23 +63,13 @@ public:
 // browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
 // and a picture conversion fails.
 
-class StandInMenusOptionsPort : public menus_options::MenusStillToBuild, public menus_options::MenusToCome {
+class StandInMenusOptionsPort : public menus_options::MenusToCome {
 public:
-    bool WidenViewsFile(const QString&, qint64, qint64) override {
-        StandIn("the menus and options: WidenViewsFile");
-        return false;
-    }
     // The Edit, Font, Tools, Options, Copy, Paste and Help menu windows.
     void ShowDropDown(int) override { StandIn("the menus and options: the Edit to Help drop-down menus"); }
-    bool IsViewSettingsOpen() override {
-        StandIn("the menus and options: IsViewSettingsOpen");
-        return false;
-    }
 
     // The options dialogs the Options and Copy commands open.
     void ShowSettingsForm() { StandIn("the menus and options: SettingsForm"); }
-    // Leaves DialogResult as it found it: no other view is asked for.
-    void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
     void ShowExcludeForm() { StandIn("the menus and options: ExcludeForm"); }
     void ShowColors(core::HeaderColorTarget) { StandIn("the menus and options: Colors"); }
 };
