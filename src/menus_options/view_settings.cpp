@@ -66,6 +66,11 @@ QByteArray padded(QByteArray file, qsizetype size) {
     return file;
 }
 
+QString dataPath(const QString& folder, const char* name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + QLatin1String(name)
+                                             : folder + QLatin1Char('/') + QLatin1String(name);
+}
+
 void warnUnsaved(const char* file, platform::FileError error) {
     if (error != platform::FileError::None)
         qWarning("The view options cannot be saved in %s: %s", file, platform::fileErrorName(error));
@@ -148,7 +153,7 @@ QString ViewSettings::caption() const {
 
 void ViewSettings::LoadTempVu() {
     const platform::FileResult<QByteArray> read =
-        core::readDataFile(files_, state_.DataFolder + QLatin1String(core::kViewsFileName));
+        core::readDataFile(files_, dataPath(state_.DataFolder, core::kViewsFileName));
     working_ = core::readViewRecord(read.ok() ? read.value : QByteArray(), qsizetype(view_) * ViewRecord::kSize);
 }
 
@@ -156,13 +161,13 @@ void ViewSettings::SaveOneView(const QString& keyName) {
     const ViewKey* key = viewKey(keyName);
     if (!key || state_.EmergencyExit) return;
     const qint16 value = storedViewValue(*key, working_, state_.Views.ShowSlotNumbers);
-    const QString viewsPath = state_.DataFolder + QLatin1String(core::kViewsFileName);
+    const QString viewsPath = dataPath(state_.DataFolder, core::kViewsFileName);
     const platform::FileResult<QByteArray> views = core::readDataFile(files_, viewsPath);
     if (!views.ok()) return warnUnsaved(core::kViewsFileName, views.error);
     warnUnsaved(core::kViewsFileName,
                 files_.writeFileAtomic(viewsPath, setViewsField(views.value, *key, view_, value)));
     if (!key->toggle) return;
-    const QString views3Path = state_.DataFolder + QLatin1String(core::kViews3FileName);
+    const QString views3Path = dataPath(state_.DataFolder, core::kViews3FileName);
     const platform::FileResult<QByteArray> views3 = core::readDataFile(files_, views3Path);
     if (!views3.ok()) return warnUnsaved(core::kViews3FileName, views3.error);
     warnUnsaved(core::kViews3FileName,
@@ -180,14 +185,14 @@ void ViewSettings::SaveAllViews(const QString& keyName) {
         state_.Views.CurrentView.*key->field = value;
         if (key->toggle) state_.Views.CurrentViewToggles.*key->toggle = value;
     }
-    const QString viewsPath = state_.DataFolder + QLatin1String(core::kViewsFileName);
+    const QString viewsPath = dataPath(state_.DataFolder, core::kViewsFileName);
     const platform::FileResult<QByteArray> views = core::readDataFile(files_, viewsPath);
     if (!views.ok()) return warnUnsaved(core::kViewsFileName, views.error);
     QByteArray bytes = views.value;
     for (int v = 0; v < key->viewsReached; ++v) bytes = setViewsField(std::move(bytes), *key, v, stored);
     warnUnsaved(core::kViewsFileName, files_.writeFileAtomic(viewsPath, bytes));
     if (!key->toggle) return;
-    const QString views3Path = state_.DataFolder + QLatin1String(core::kViews3FileName);
+    const QString views3Path = dataPath(state_.DataFolder, core::kViews3FileName);
     const platform::FileResult<QByteArray> views3 = core::readDataFile(files_, views3Path);
     if (!views3.ok()) return warnUnsaved(core::kViews3FileName, views3.error);
     bytes = views3.value;

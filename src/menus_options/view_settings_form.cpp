@@ -1,6 +1,6 @@
 #include "menus_options/view_settings_form.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -39,11 +39,12 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 }
 
 int heldShift() {
-    return shiftOf(QApplication::queryKeyboardModifiers());
+    return shiftOf(QGuiApplication::keyboardModifiers());
 }
 
 void setBack(QWidget* widget, const char* colour) {
-    widget->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(widget->objectName(), QLatin1String(colour)));
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    widget->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(colour)));
 }
 
 }  // namespace
@@ -174,6 +175,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     HelpFrame = new QWidget(this);
     HelpFrame->setObjectName(QStringLiteral("HelpFrame"));
+    HelpFrame->setAttribute(Qt::WA_StyledBackground, true);
     HelpFrame->setStyleSheet(QStringLiteral("#HelpFrame { background: #fffff0; border: 1px solid #b0b0b0; }"));
     f.add(HelpFrame, QStringLiteral("HelpFrame"), {8700, 420, 3120, 4860});
     HelpLabel[0] = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 2880, 300}, 9.75);
@@ -195,6 +197,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     Label2 = core::addLabel(f, Picture1, QStringLiteral("Label2"), viewOptionsNote(), {60, 30, 11460, 600});
     Label2->setWordWrap(true);
     setBack(Picture1, kNoteYellow);
+    setBack(Label2, kNoteYellow);
     for (QWidget* part : {Picture1, static_cast<QWidget*>(Label2)}) onClick(part, [this] { reject(); });
 
     chrome().setTitle(rules_.caption());
@@ -292,7 +295,8 @@ void ViewSettingsForm::colourOnTop() {
     const char* colour = OnTop[1]->isChecked() ? kOnColour : kOffColour;
     for (QWidget* part : {static_cast<QWidget*>(OnTopLabel[0]), static_cast<QWidget*>(OnTopLabel[1])})
         if (part) setBack(part, colour);
-    OnTopFrame->setStyleSheet(QStringLiteral("#OnTopFrame { background: %1; }").arg(QLatin1String(colour)));
+    OnTopFrame->setAttribute(Qt::WA_StyledBackground, true);
+    OnTopFrame->setStyleSheet(QStringLiteral("QGroupBox#OnTopFrame { background: %1; }").arg(QLatin1String(colour)));
 }
 
 void ViewSettingsForm::selectWithoutSaving(QRadioButton* option) {
