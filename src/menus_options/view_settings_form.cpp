@@ -51,7 +51,7 @@ void setBack(QWidget* widget, const char* colour) {
 
 ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, ViewSettingsHost& host,
                                    const core::MonitorInfo& opener, QWidget* parent)
-    : ChromedDialog(context.look, core::DialogForm::ViewSettingsForm, 12060, 6300, parent),
+    : ChromedDialog(context.look, core::DialogForm::ViewSettingsForm, 12840, 6300, parent),
       context_(context),
       rules_(rules),
       host_(host) {
@@ -72,6 +72,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
         BoxLabel[k] = core::addLabel(f, this, QStringLiteral("BoxLabel_%1").arg(name),
                                      core::mnemonicCaption(QString::fromLatin1(boxes[i].caption)),
                                      {540, top, 3480, 255});
+        BoxLabel[k]->setTextFormat(Qt::RichText);
         const QString helpKey = QString::fromLatin1(boxes[i].helpKey);
         help_->add(Box[k], helpKey);
         help_->add(BoxLabel[k], helpKey);
@@ -95,7 +96,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     // The keyboard pasting method with the cell numbers of its method 1.
     KeyboardFrame = addFrame(f, this, QStringLiteral("KeyboardFrame"), QStringLiteral("&Keyboard Pasting Method"),
-                             {4200, 420, 4320, 1740});
+                             {4200, 420, 5160, 1740});
     help_->add(KeyboardFrame, QStringLiteral("keyboard"));
     const char* const methods[] = {"None", "Arrow Keys and Enter", "Paste letters Shown Vertically",
                                    "Paste Letters Shown Horizontally"};
@@ -121,6 +122,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     SlotNosCheck = addCheck(f, KeyboardFrame, QStringLiteral("SlotNosCheck"), {}, {420, 1410, 255, 255});
     SlotNosLabel = core::addLabel(f, KeyboardFrame, QStringLiteral("SlotNosLabel"),
                                   core::mnemonicCaption(QStringLiteral("S&how Cell Numbers")), {720, 1410, 3480, 255});
+    SlotNosLabel->setTextFormat(Qt::RichText);
     help_->add(SlotNosCheck, QStringLiteral("slotnos"));
     help_->add(SlotNosLabel, QStringLiteral("slotnos"));
     connect(SlotNosCheck, &QCheckBox::clicked, this, [this] { slotNumbersChanged(heldShift()); });
@@ -132,14 +134,14 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     // The preview's five modes; the one screen-corners label serves options 2 and 4.
     ViewerFrame = addFrame(f, this, QStringLiteral("ViewerFrame"), QStringLiteral("Clip &Preview Window"),
-                           {4200, 2280, 4320, 1500});
+                           {4200, 2280, 5160, 1500});
     help_->add(ViewerFrame, QStringLiteral("viewer"));
     const char* const modes[] = {"Off", "Auto Position in Window Corners", "Auto Position in Screen Corners",
                                  "Manual Positioning"};
     for (int i = 0; i < 5; ++i) {
         const std::size_t k = std::size_t(i);
         const int row = i == 4 ? 2 : i;
-        const double left = i == 4 ? 3840 : 120;
+        const double left = i == 4 ? 4680 : 120;
         ViewerOption[k] = addOption(f, ViewerFrame, QStringLiteral("ViewerOption(%1)").arg(i), {},
                                     {left, 300 + row * 270.0, 255, 255});
         help_->add(ViewerOption[k], QStringLiteral("viewer"));
@@ -157,15 +159,15 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     }
 
     yesNoGroup(LatestFirstFrame, LatestFirst, QStringLiteral("LatestFirst"),
-               QStringLiteral("Clipboard &Order Latest First"), {4200, 3900, 2100, 660}, ViewOptionGroup::LatestFirst,
+               QStringLiteral("Clipboard &Order Latest First"), {4200, 3900, 2520, 660}, ViewOptionGroup::LatestFirst,
                QStringLiteral("order"));
-    yesNoGroup(OnTopFrame, OnTop, QStringLiteral("OnTop"), QStringLiteral("Keep O&n Top"), {6420, 3900, 2100, 660},
+    yesNoGroup(OnTopFrame, OnTop, QStringLiteral("OnTop"), QStringLiteral("Keep O&n Top"), {6840, 3900, 2520, 660},
                ViewOptionGroup::OnTop, QStringLiteral("ontop"));
     yesNoGroup(AutoMiniMizeFrame, AutoMinimize, QStringLiteral("AutoMinimize"),
-               QStringLiteral("&Minimize After Pasting"), {4200, 4620, 2100, 660}, ViewOptionGroup::AutoMinimize,
+               QStringLiteral("&Minimize After Pasting"), {4200, 4620, 2520, 660}, ViewOptionGroup::AutoMinimize,
                QStringLiteral("autominimize"));
     yesNoGroup(ClipsVerticalFrame, ClipsVertical, QStringLiteral("ClipsVertical"),
-               QStringLiteral("&Show Clipboard Vertically"), {6420, 4620, 2100, 660}, ViewOptionGroup::ClipsVertical,
+               QStringLiteral("&Show Clipboard Vertically"), {6840, 4620, 2520, 660}, ViewOptionGroup::ClipsVertical,
                QStringLiteral("clipsvertical"));
     for (int i = 0; i < 2; ++i) {
         OnTopLabel[std::size_t(i)] =
@@ -177,7 +179,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     HelpFrame->setObjectName(QStringLiteral("HelpFrame"));
     HelpFrame->setAttribute(Qt::WA_StyledBackground, true);
     HelpFrame->setStyleSheet(QStringLiteral("#HelpFrame { background: #fffff0; border: 1px solid #b0b0b0; }"));
-    f.add(HelpFrame, QStringLiteral("HelpFrame"), {8700, 420, 3120, 4860});
+    f.add(HelpFrame, QStringLiteral("HelpFrame"), {9480, 420, 3120, 4860});
     HelpLabel[0] = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 2880, 300}, 9.75);
     core::ControlDesign* title = f.find(HelpLabel[0]->objectName());
     title->Bold = true;
@@ -193,8 +195,8 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    f.add(Picture1, QStringLiteral("Picture1"), {240, 5460, 11580, 660});
-    Label2 = core::addLabel(f, Picture1, QStringLiteral("Label2"), viewOptionsNote(), {60, 30, 11460, 600});
+    f.add(Picture1, QStringLiteral("Picture1"), {240, 5460, 12360, 660});
+    Label2 = core::addLabel(f, Picture1, QStringLiteral("Label2"), viewOptionsNote(), {60, 30, 12240, 600});
     Label2->setWordWrap(true);
     setBack(Picture1, kNoteYellow);
     setBack(Label2, kNoteYellow);
