@@ -1,6 +1,7 @@
 #include "app/main_menu_host.h"
 
 #include <QDebug>
+#include <QFontDatabase>
 
 #include "app/stand_in_ports.h"
 #include "capture_paste/keyboard_hook.h"
@@ -16,6 +17,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
 #include "main_window/edit_window_port.h"
+#include "menus_options/font_name_form.h"
 #include "platform/file_system.h"
 
 namespace ovanta::app {
@@ -105,7 +107,11 @@ QString ProgramMainMenuHost::SheetFolder() {
 }
 
 void ProgramMainMenuHost::ShowFontNameForm() {
-    p_.later.ShowFontNameForm();
+    core::AppState& app = p_.app;
+    const bool kept = menus_options::ShowFontNameForm({p_.look, app, p_.files}, QFontDatabase::families(),
+                                                      p_.look.settings().MainFontName,
+                                                      p_.look.monitor(app.Views.MainMonitorIndex));
+    if (kept) RebuildForFont();
 }
 
 void ProgramMainMenuHost::ShowFontsForm() {
