@@ -17,7 +17,11 @@
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
 #include "main_window/edit_window_port.h"
+#include "core/session/monitor_watch.h"
+#include "core/ports/view_saver_port.h"
+#include "main_window/edit_frame.h"
 #include "menus_options/font_name_form.h"
+#include "menus_options/fonts_form.h"
 #include "platform/file_system.h"
 
 namespace ovanta::app {
@@ -115,7 +119,45 @@ void ProgramMainMenuHost::ShowFontNameForm() {
 }
 
 void ProgramMainMenuHost::ShowFontsForm() {
-    p_.later.ShowFontsForm();
+    core::AppState& app = p_.app;
+    const int mainMonitor = app.Views.MainMonitorIndex;
+    const double noted = app.Monitors.entryOrFirst(mainMonitor).Scale;
+    menus_options::DisplayScale rules(
+        app.Monitors,
+        [this, &app] {
+            const platform::FileError error = core::SaveMonitorScales(app.Monitors, p_.files, app.DataFolder);
+            if (error != platform::FileError::None)
+                qWarning("The monitors' scales cannot be saved: %s", platform::fileErrorName(error));
+        },
+        app.Monitors.TwipsPerPixelX() != core::kTwipsPerPixel);
+    const auto answer = core::ShowDialog<menus_options::FontsForm>(
+        p_.look, p_.look.monitor(mainMonitor),
+        [&](const core::MonitorInfo& opener) {
+            return std::make_unique<menus_options::FontsForm>(menus_options::OptionsContext{p_.look, app, p_.files},
+                                                              rules, mainMonitor, opener);
+        },
+        [](menus_options::FontsForm& form) { return form.answer(); });
+    if (answer != menus_options::FontsForm::Answer::Applied) return;
+    const double scale = app.Monitors.entryOrFirst(mainMonitor).Scale;
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (scale == noted || !window) return;
+    const main_window::EditFrameParts& parts = window->parts();
+    const double px = core::kTwipsPerPixel;
+    menus_options::MainWindowFrame frame{
+        .width = window->width() * px,
+        .height = window->height() * px,
+        .systemBorder = parts.SystemBorder,
+        .chromeHeight = parts.BorderTop + parts.Mover + parts.NewMenu + parts.BorderSide,
+        .scrollStrip = parts.ScrollBar,
+        .rowPitch = parts.CellHeight,
+        .cellHeight = parts.CellControlHeight,
+        .pixel = parts.Pixel,
+    };
+    const menus_options::AppliedSize size = menus_options::appliedMainWindowSize(frame, scale, noted);
+    window->hide();
+    window->resize(qRound(size.width / px), qRound(size.height / px));
+    p_.viewSaver.SaveView();
+    RebuildForFont();
 }
 
 void ProgramMainMenuHost::ShowColorPicker() {

@@ -18,6 +18,7 @@ class ClipRings;
 class FloatingColumnPort;
 class Icons;
 class LookEnvironment;
+class ViewSaverPort;
 }  // namespace ovanta::core
 
 namespace ovanta::capture_paste {
@@ -48,6 +49,8 @@ struct MainMenuHostParts {
     core::MarkerPlacingPort& marker;
     // The windows not built yet: the font dialogs and the screenshots.
     StandInMainMenuWindows& later;
+    // Utils.SaveView after the display scale's Apply.
+    core::ViewSaverPort& viewSaver;
 };
 
 // What the View, Font and Tools commands ask of the program: the main window's pointer, fingers

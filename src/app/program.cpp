@@ -372,7 +372,7 @@ struct Program::Graph {
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
                                       icons, keyboardHook, mainWindowStandIn, rings, screenMarker,
-                                      mainMenuStandIn}};
+                                      mainMenuStandIn, windowView}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,

@@ -224,7 +224,6 @@ namespace ovanta::app {
 // caption's flashing, which the menu bar will do.
 class StandInMainMenuWindows {
 public:
-    void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
