@@ -1401,6 +1401,10 @@ main_window::KeyboardMethod& Program::keyboardMethod() {
     return graph_->keyboardMethod;
 }
 
+core::MainMenuCommandsPort& Program::mainMenuCommands() {
+    return graph_->mainMenuCommands;
+}
+
 QWidget* Program::welcomeWindow() const {
     return graph_->welcome.data();
 }
