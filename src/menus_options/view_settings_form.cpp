@@ -118,6 +118,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
             if (heldShift() == kCtrl) rules_.chooseForAllViews(ViewOptionGroup::Keyboard);
         });
         onClick(KeyboardLabel[k], [this, i] { keyboardLabel(i, heldShift()); });
+        KeyboardLabel[k]->installEventFilter(this);
     }
     SlotNosCheck = addCheck(f, KeyboardFrame, QStringLiteral("SlotNosCheck"), {}, {420, 1410, 255, 255});
     SlotNosLabel = core::addLabel(f, KeyboardFrame, QStringLiteral("SlotNosLabel"),
@@ -434,6 +435,13 @@ bool ViewSettingsForm::formKey(QKeyEvent& event) {
             break;
     }
     return ChromedDialog::formKey(event);
+}
+
+bool ViewSettingsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        for (int i = 0; i < 4; ++i)
+            if (watched == KeyboardLabel[std::size_t(i)]) SQHelp(QStringLiteral("keyboard%1").arg(i));
+    return ChromedDialog::eventFilter(watched, event);
 }
 
 void ViewSettingsForm::changeEvent(QEvent* event) {

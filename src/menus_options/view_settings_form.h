@@ -66,6 +66,8 @@ public:
 
 protected:
     bool formKey(QKeyEvent& event) override;
+    // The keyboard labels show their help even while a modifier is held.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

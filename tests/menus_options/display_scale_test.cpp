@@ -1,5 +1,8 @@
 #include "menus_options/display_scale.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include "core/look/look_fixture.h"
@@ -145,7 +148,17 @@ TEST_F(DisplayScaleRules, TheDialogShowsTheMapAndTheDigitsSelectMonitors) {
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 2"));
     EXPECT_FALSE(form.Fontshow[2]->isEnabled()) << "150 % is in use on monitor 2";
     EXPECT_TRUE(form.SystemFont->isChecked());
-    form.selectMonitor(0);
+    // The digits select monitors that exist: 3 with two monitors does nothing.
+    const auto digit = [&](int key) {
+        QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(u'0' + key - Qt::Key_0)));
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &up);
+    };
+    digit(Qt::Key_3);
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 2"));
+    digit(Qt::Key_1);
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 1"));
     EXPECT_FALSE(form.Fontshow[0]->isEnabled());
     form.Fontshow[4]->click();

@@ -464,6 +464,12 @@ TEST_F(ViewSettingsDialog, TheRedBoxHelpNamesANewlyAssignedMode) {
     form->SQHelp(QStringLiteral("dos"));
     form->SQHelp(QStringLiteral("bred"));
     EXPECT_TRUE(form->HelpLabel[1]->text().contains(QStringLiteral("Paste Upper Case")));
+    // Over a keyboard label the help follows even with Ctrl held.
+    QMouseEvent over(QEvent::MouseMove, QPointF(2, 2), form->KeyboardLabel[3]->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(form->KeyboardLabel[3], &over);
+    EXPECT_TRUE(form->HelpLabel[1]->text().startsWith(QStringLiteral("With paste letters")));
+    form->SQHelp(QStringLiteral("bred"));
     // The keyboard frame's key has no text: the panel keeps what it shows.
     form->SQHelp(QStringLiteral("keyboard"));
     EXPECT_EQ(form->HelpLabel[0]->text(), QStringLiteral("Red Custom Button"));
