@@ -112,9 +112,17 @@ QString ProgramMainMenuHost::SheetFolder() {
 
 void ProgramMainMenuHost::ShowFontNameForm() {
     core::AppState& app = p_.app;
+    // At the main window's top, beside its first column of cells.
+    core::DialogPlacer place;
+    if (const main_window::EditWindow* window = p_.mainWindow.window()) {
+        const QPointF at(window->x() * double(core::kTwipsPerPixel) + window->parts().BorderSide +
+                             window->parts().CellWidth,
+                         window->y() * double(core::kTwipsPerPixel));
+        place = [at](const core::TwipsBox&) { return at; };
+    }
     const bool kept = menus_options::ShowFontNameForm({p_.look, app, p_.files}, QFontDatabase::families(),
                                                       p_.look.settings().MainFontName,
-                                                      p_.look.monitor(app.Views.MainMonitorIndex));
+                                                      p_.look.monitor(app.Views.MainMonitorIndex), place);
     if (kept) RebuildForFont();
 }
 
@@ -136,7 +144,17 @@ void ProgramMainMenuHost::ShowFontsForm() {
             return std::make_unique<menus_options::FontsForm>(menus_options::OptionsContext{p_.look, app, p_.files},
                                                               rules, mainMonitor, opener);
         },
-        [](menus_options::FontsForm& form) { return form.answer(); });
+        [](menus_options::FontsForm& form) { return form.answer(); },
+        [this, mainMonitor](const core::TwipsBox& dialog) {
+            // At the main window's top-left corner, pulled inside its monitor.
+            const core::MonitorInfo monitor = p_.look.monitor(mainMonitor);
+            const main_window::EditWindow* window = p_.mainWindow.window();
+            double left = window ? window->x() * double(core::kTwipsPerPixel) : dialog.Left;
+            double top = window ? window->y() * double(core::kTwipsPerPixel) : dialog.Top;
+            if (left + dialog.Width > monitor.Right) left = monitor.Right - dialog.Width;
+            if (top + dialog.Height > monitor.Bottom) top = monitor.Bottom - dialog.Height;
+            return QPointF(left, top);
+        });
     if (answer != menus_options::FontsForm::Answer::Applied) return;
     const double scale = app.Monitors.entryOrFirst(mainMonitor).Scale;
     main_window::EditWindow* window = p_.mainWindow.window();

@@ -113,14 +113,14 @@ bool FontNameForm::formKey(QKeyEvent& event) {
 }
 
 bool ShowFontNameForm(OptionsContext context, const QStringList& installed, const QString& current,
-                      const core::MonitorInfo& opener) {
+                      const core::MonitorInfo& opener, const core::DialogPlacer& place) {
     const QStringList families = programFontFamilies(installed);
     const std::optional<QString> kept = core::ShowDialog<FontNameForm>(
         context.look, opener,
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<FontNameForm>(context, families, current, monitor);
         },
-        [](FontNameForm& form) { return form.answer(); });
+        [](FontNameForm& form) { return form.answer(); }, place);
     if (!kept) return false;
     const auto field = mainFontNameField(*kept);
     if (!field) return false;

@@ -62,6 +62,6 @@ private:
 // Shows FontNameForm and stores the family kept in the settings (saved); true when the
 // windows are to be made again with it.
 bool ShowFontNameForm(OptionsContext context, const QStringList& installed, const QString& current,
-                      const core::MonitorInfo& opener);
+                      const core::MonitorInfo& opener, const core::DialogPlacer& place = {});
 
 }  // namespace ovanta::menus_options
