@@ -75,6 +75,10 @@ main_window::KeyboardMethod& Application::keyboardMethod() {
     return state_->program.keyboardMethod();
 }
 
+core::MainMenuCommandsPort& Application::mainMenuCommands() {
+    return state_->program.mainMenuCommands();
+}
+
 core::StartUp* Application::startUp() {
     return state_->program.startUp();
 }

@@ -9,6 +9,7 @@ class QApplication;
 class QWidget;
 
 namespace ovanta::core {
+class MainMenuCommandsPort;
 struct AppState;
 class ClipMoves;
 class CommandInbox;
@@ -68,6 +69,8 @@ public:
     main_window::EditWindow* editWindow() const;
     // The view's keyboard pasting method (the service of the View menu and the view options).
     main_window::KeyboardMethod& keyboardMethod();
+    // The View, Font and Tools commands, as the menus call them.
+    core::MainMenuCommandsPort& mainMenuCommands();
     // The start-up, whose sweep of read-only data files goes on after it returned.
     core::StartUp* startUp();
     // The welcome window of a first run while it is open.

@@ -1,6 +1,7 @@
 #include "app/main_menu_host.h"
 
 #include <QDebug>
+#include <QFontDatabase>
 
 #include "app/program_sheet_exchange.h"
 #include "app/stand_in_ports.h"
@@ -17,6 +18,11 @@
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
 #include "main_window/edit_window_port.h"
+#include "core/session/monitor_watch.h"
+#include "core/ports/view_saver_port.h"
+#include "main_window/edit_frame.h"
+#include "menus_options/font_name_form.h"
+#include "menus_options/fonts_form.h"
 #include "platform/file_system.h"
 
 namespace ovanta::app {
@@ -106,11 +112,71 @@ QString ProgramMainMenuHost::SheetFolder() {
 }
 
 void ProgramMainMenuHost::ShowFontNameForm() {
-    p_.later.ShowFontNameForm();
+    core::AppState& app = p_.app;
+    // At the main window's top, beside its first column of cells.
+    core::DialogPlacer place;
+    if (const main_window::EditWindow* window = p_.mainWindow.window()) {
+        const QPointF at(window->x() * double(core::kTwipsPerPixel) + window->parts().BorderSide +
+                             window->parts().CellWidth,
+                         window->y() * double(core::kTwipsPerPixel));
+        place = [at](const core::TwipsBox&) { return at; };
+    }
+    const bool kept = menus_options::ShowFontNameForm({p_.look, app, p_.files}, QFontDatabase::families(),
+                                                      p_.look.settings().MainFontName,
+                                                      p_.look.monitor(app.Views.MainMonitorIndex), place);
+    if (kept) RebuildForFont();
 }
 
 void ProgramMainMenuHost::ShowFontsForm() {
-    p_.later.ShowFontsForm();
+    core::AppState& app = p_.app;
+    const int mainMonitor = app.Views.MainMonitorIndex;
+    const double noted = app.Monitors.entryOrFirst(mainMonitor).Scale;
+    menus_options::DisplayScale rules(
+        app.Monitors,
+        [this, &app] {
+            const platform::FileError error = core::SaveMonitorScales(app.Monitors, p_.files, app.DataFolder);
+            if (error != platform::FileError::None)
+                qWarning("The monitors' scales cannot be saved: %s", platform::fileErrorName(error));
+        },
+        app.Monitors.TwipsPerPixelX() != core::kTwipsPerPixel);
+    const auto answer = core::ShowDialog<menus_options::FontsForm>(
+        p_.look, p_.look.monitor(mainMonitor),
+        [&](const core::MonitorInfo& opener) {
+            return std::make_unique<menus_options::FontsForm>(menus_options::OptionsContext{p_.look, app, p_.files},
+                                                              rules, mainMonitor, opener);
+        },
+        [](menus_options::FontsForm& form) { return form.answer(); },
+        [this, mainMonitor](const core::TwipsBox& dialog) {
+            // At the main window's top-left corner, pulled inside its monitor.
+            const core::MonitorInfo monitor = p_.look.monitor(mainMonitor);
+            const main_window::EditWindow* window = p_.mainWindow.window();
+            double left = window ? window->x() * double(core::kTwipsPerPixel) : dialog.Left;
+            double top = window ? window->y() * double(core::kTwipsPerPixel) : dialog.Top;
+            if (left + dialog.Width > monitor.Right) left = monitor.Right - dialog.Width;
+            if (top + dialog.Height > monitor.Bottom) top = monitor.Bottom - dialog.Height;
+            return QPointF(left, top);
+        });
+    if (answer != menus_options::FontsForm::Answer::Applied) return;
+    const double scale = app.Monitors.entryOrFirst(mainMonitor).Scale;
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (scale == noted || !window) return;
+    const main_window::EditFrameParts& parts = window->parts();
+    const double px = core::kTwipsPerPixel;
+    menus_options::MainWindowFrame frame{
+        .width = window->width() * px,
+        .height = window->height() * px,
+        .systemBorder = parts.SystemBorder,
+        .chromeHeight = parts.BorderTop + parts.Mover + parts.NewMenu + parts.BorderSide,
+        .scrollStrip = parts.ScrollBar,
+        .rowPitch = parts.CellHeight,
+        .cellHeight = parts.CellControlHeight,
+        .pixel = parts.Pixel,
+    };
+    const menus_options::AppliedSize size = menus_options::appliedMainWindowSize(frame, scale, noted);
+    window->hide();
+    window->resize(qRound(size.width / px), qRound(size.height / px));
+    p_.viewSaver.SaveView();
+    RebuildForFont();
 }
 
 void ProgramMainMenuHost::ShowColorPicker() {

@@ -19,6 +19,7 @@ class ClipRings;
 class FloatingColumnPort;
 class Icons;
 class LookEnvironment;
+class ViewSaverPort;
 }  // namespace ovanta::core
 
 namespace ovanta::capture_paste {
@@ -52,6 +53,8 @@ struct MainMenuHostParts {
     StandInMainMenuWindows& later;
     // The Tools menu's sheet export and import.
     ProgramSheetExchange& sheetExchange;
+    // Utils.SaveView after the display scale's Apply.
+    core::ViewSaverPort& viewSaver;
 };
 
 // What the View, Font and Tools commands and the Tools menu ask of the program: the main window's pointer, fingers

@@ -35,6 +35,7 @@
 #include "app/program_edit_menu.h"
 #include "app/program_menus.h"
 #include "app/program_sheet_exchange.h"
+#include "app/program_view_options.h"
 #include "app/program_logon.h"
 #include "app/program_screen_windows.h"
 #include "app/program_mail_encryption.h"
@@ -250,7 +251,6 @@ struct Program::Graph {
     ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
                                      dataFolderWindows, services.sound, services.idleTime, cloud};
     core::ProtectionPort& protection = masterPassword.port();
-    StandInMenusOptionsPort menusStandIn;
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
@@ -270,7 +270,7 @@ struct Program::Graph {
     // The drop-down menus of the main window's strip and what they reach in the program; the menu
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
-                               keyboardMethod, preview, road}};
+                               keyboardMethod, preview, road, viewSettings}};
     // What the Options and Copy menus reach beyond their commands.
     ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
     ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
@@ -278,7 +278,12 @@ struct Program::Graph {
                                             programMenus, programMenus, programMenus, mainMenuCommands,
                                             editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
     // The menus and options dialogs; what they do not do yet their stand-in answers.
-    menus_options::MenusOptions menus{look, app, menuWindows, menusStandIn};
+    // The view options' rules and what they change in the program.
+    ProgramViewOptions viewOptionsHost{{mainWindow, mainWindowStandIn, keyboardHook, keyboardMethod, functionButtons,
+                                        preview, editor, viewNames, [this] { return refreshTopRowCells(); },
+                                        [this] { saveSettings(); }}};
+    menus_options::ViewSettings viewSettings{app, dataFiles, viewOptionsHost};
+    menus_options::MenusOptions menus{{look, app, dataFiles}, menuWindows, viewSettings, viewOptionsHost};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
     capture_paste::KeyboardHook keyboardHook{
         app, services.globalKeys, services.keyInjector, services.clock, services.windows, dataFiles};
@@ -296,7 +301,7 @@ struct Program::Graph {
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
-                                     functionButtons, windowView, services.keyInjector, menusStandIn,
+                                     functionButtons, windowView, services.keyInjector,
                                      programMenus, optionsCopy}};
     // The floating column: its window, its file and its cells' paste road.
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
@@ -376,8 +381,8 @@ struct Program::Graph {
         {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview}};
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           generalOptions, menusStandIn, mainWindowStandIn, watcher, services,
-                                           keystrokes, autoNames}};
+                                           generalOptions, mainWindowStandIn, watcher, services, keystrokes,
+                                           autoNames, menus}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
@@ -388,7 +393,7 @@ struct Program::Graph {
     StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
                                       icons, keyboardHook, floatingColumn, rings, screenMarker,
-                                      mainMenuStandIn, sheetExchange}};
+                                      mainMenuStandIn, sheetExchange, windowView}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,
@@ -1420,6 +1425,10 @@ main_window::EditWindow* Program::editWindow() const {
 
 main_window::KeyboardMethod& Program::keyboardMethod() {
     return graph_->keyboardMethod;
+}
+
+core::MainMenuCommandsPort& Program::mainMenuCommands() {
+    return graph_->mainMenuCommands;
 }
 
 QWidget* Program::welcomeWindow() const {

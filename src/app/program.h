@@ -18,6 +18,7 @@ class ClipMoves;
 class CommandInbox;
 class FileLayer;
 class Icons;
+class MainMenuCommandsPort;
 class InstanceChannel;
 class ProtectionPort;
 struct SettingsState;
@@ -78,6 +79,8 @@ public:
     main_window::EditWindow* editWindow() const;
     // The view's keyboard pasting method (the service of the View menu and the view options).
     main_window::KeyboardMethod& keyboardMethod();
+    // The View, Font and Tools commands, as the menus call them.
+    core::MainMenuCommandsPort& mainMenuCommands();
     // The welcome window of a first run while it is open.
     QWidget* welcomeWindow() const;
     core::CommandInbox& inbox();

@@ -25,11 +25,10 @@ namespace ovanta::app {
 
 class EditCommandsWindowOfProgram;
 class ProgramMenus;
-class StandInMenusOptionsPort;
 
 // What the main window's keys reach in the program: the Edit commands, the view switch, the
 // paste letters, the function buttons, the view file and the pointer; the drop-down menus open
-// from the strip's copy. The Options commands only the menus start go to the menus' stand-in.
+// from the strip's copy.
 struct ProgramKeyboardParts {
     core::AppState& app;
     // Made with the store, once the program starts.
@@ -42,7 +41,6 @@ struct ProgramKeyboardParts {
     main_window::MainWindowButtons& buttons;
     core::ViewSaverPort& viewSaver;
     platform::KeyInjector& injector;
-    StandInMenusOptionsPort& menus;
     ProgramMenus& menuBar;
     // The Options commands (encryption, cloud folder).
     core::OptionsCopyCommandsPort& optionsCopy;

@@ -119,9 +119,8 @@ void ProgramMenus::RefreshCaption() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->SetCaption(window->MainCaptionText());
 }
 
-void ProgramMenus::SetViewToEditRequest(int) {
-    // The view options dialog edits the current view until it takes the request.
-    StandIn("the menus and options: ViewToEditRequest");
+void ProgramMenus::SetViewToEditRequest(int request) {
+    p_.viewSettings.setViewToEditRequest(request);
 }
 
 void ProgramMenus::ExitFromMenu() {

@@ -6,6 +6,7 @@
 
 #include "menus_options/sheet_menu.h"
 #include "menus_options/view_menu.h"
+#include "menus_options/view_settings.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -39,6 +40,8 @@ struct ProgramMenusParts {
     main_window::KeyboardMethod& keyboardMethod;
     core::PreviewPort& preview;
     core::ShutdownRoad& road;
+    // The view options' rules: the view their next showing edits.
+    menus_options::ViewSettings& viewSettings;
 };
 
 // What the menu strip and its drop-down menus reach in the program: the strip's copy on the main

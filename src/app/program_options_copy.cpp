@@ -142,7 +142,7 @@ void ProgramOptionsCopy::ApplyTaskbarPresence() {
 }
 
 void ProgramOptionsCopy::ShowViewOptions() {
-    p_.menus.ShowViewSettingsForm();
+    p_.options.ShowViewSettingsForm();
 }
 
 void ProgramOptionsCopy::ShowEncryptOptions() {

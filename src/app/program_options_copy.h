@@ -35,11 +35,13 @@ class MainWindowButtons;
 namespace ovanta::text_editor {
 class EditorWindows;
 }
+namespace ovanta::menus_options {
+class MenusOptions;
+}
 
 namespace ovanta::app {
 
 class ProgramGeneralOptions;
-class StandInMenusOptionsPort;
 class StandInMainWindow;
 
 struct OptionsCopyParts {
@@ -56,8 +58,7 @@ struct OptionsCopyParts {
     core::HelpPages& help;
     // The general options and the header colours.
     ProgramGeneralOptions& generalOptions;
-    // The dialogs still to come, and the floating column's part.
-    StandInMenusOptionsPort& menus;
+    // The floating column's part still to come.
     StandInMainWindow& companions;
     // Made once the program starts: the exclusions the "Copy" caption's flash looks at.
     std::unique_ptr<capture_paste::ClipboardWatcher>& watcher;
@@ -67,6 +68,8 @@ struct OptionsCopyParts {
     // The root and counter of the automatic clip names; the name waiting for the next captured
     // clip is what the "Copy" caption's flash looks at.
     core::AutoClipNames& autoNames;
+    // The options dialogs that are built.
+    menus_options::MenusOptions& options;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray

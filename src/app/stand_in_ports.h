@@ -51,25 +51,8 @@ public:
     void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
 };
 
-// What the program has of the menus and options dialogs, the graphics editor, the picture
-// browsers and the year planner until they exist: nothing of theirs is open, nothing is shown,
-// and a picture conversion fails.
-
-class StandInMenusOptionsPort : public menus_options::MenusStillToBuild {
-public:
-    bool WidenViewsFile(const QString&, qint64, qint64) override {
-        StandIn("the menus and options: WidenViewsFile");
-        return false;
-    }
-    bool IsViewSettingsOpen() override {
-        StandIn("the menus and options: IsViewSettingsOpen");
-        return false;
-    }
-
-    // The options dialogs the Options and Copy commands open.
-    // Leaves DialogResult as it found it: no other view is asked for.
-    void ShowViewSettingsForm() { StandIn("the menus and options: ViewSettingsForm"); }
-};
+// What the program has of the graphics editor, the picture browsers and the year planner until
+// they exist: nothing of theirs is open, nothing is shown, and a picture conversion fails.
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
 public:
@@ -206,8 +189,6 @@ namespace ovanta::app {
 // caption's flashing, which the menu bar will do.
 class StandInMainMenuWindows {
 public:
-    void ShowFontNameForm() { StandIn("the menus and options: FontNameForm"); }
-    void ShowFontsForm() { StandIn("the menus and options: FontsForm"); }
     void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");

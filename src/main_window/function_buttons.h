@@ -107,6 +107,8 @@ public:
     // The custom buttons' first tip lines (" " and the assigned Paste-menu item); until set,
     // the item of the stored mode.
     void SetCustomTipLine(int index, const QString& line);
+    // The first tip line of custom button 0 (red), 1 (green) or 2 (blue).
+    QString customTipLine(int index) const;
     // The widgets, once the window is made (for tests and tools).
     FunctionButtonSet* buttons() const { return set_.data(); }
     FunctionButtonActions& actions() { return actions_; }
@@ -119,7 +121,6 @@ private:
     void applySize();
     ButtonSizes sizes() const;
     void switchSize();
-    QString customTipLine(int index) const;
 
     // FunctionButtonHost
     void SelectCell(core::CellRef cell) override;

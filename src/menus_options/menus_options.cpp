@@ -1,15 +1,40 @@
 #include "menus_options/menus_options.h"
 
+#include "core/store/settings_store.h"
+#include "core/store/view_store.h"
 #include "menus_options/file_type_form.h"
+#include "menus_options/view_settings_form.h"
 
 namespace ovanta::menus_options {
 
-MenusOptions::MenusOptions(core::LookEnvironment& look, core::AppState& state, LoadedMenuWindows& menuWindows,
-                           MenusStillToBuild& notBuilt)
-    : look_(look), state_(state), menuWindows_(menuWindows), notBuilt_(notBuilt) {}
+MenusOptions::MenusOptions(OptionsContext context, LoadedMenuWindows& menuWindows, ViewSettings& viewSettings,
+                           ViewSettingsHost& viewHost)
+    : look_(context.look),
+      state_(context.state),
+      files_(context.files),
+      menuWindows_(menuWindows),
+      viewSettings_(viewSettings),
+      viewHost_(viewHost) {}
 
 bool MenusOptions::WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) {
-    return notBuilt_.WidenViewsFile(path, oldLength, newLength);
+    // Only ten records of a size an older version wrote are widened, and only to today's size;
+    // the file is replaced whole, so a stop half-way leaves the old one.
+    if (newLength != core::kViewsFileSize) return false;
+    const platform::FileResult<QByteArray> read = core::readDataFile(files_, path);
+    if (!read.ok() || read.value.size() != oldLength) return false;
+    const std::optional<QByteArray> widened = core::widenViewsFile(read.value);
+    if (!widened) return false;
+    return files_.writeFileAtomic(path, *widened) == platform::FileError::None;
+}
+
+void MenusOptions::ShowViewSettingsForm() {
+    OptionsContext context{look_, state_, files_};
+    core::ShowDialog<ViewSettingsForm>(
+        look_, look_.monitor(state_.Views.MainMonitorIndex),
+        [&](const core::MonitorInfo& opener) {
+            return std::make_unique<ViewSettingsForm>(context, viewSettings_, viewHost_, opener);
+        },
+        [](ViewSettingsForm&) { return 0; });
 }
 
 std::optional<core::PictureFileType> MenusOptions::ShowFileTypeForm(bool allowTransparentGif) {
@@ -27,7 +52,7 @@ void MenusOptions::UnloadMenuWindow(core::MenuWindow window) {
 }
 
 bool MenusOptions::IsViewSettingsOpen() {
-    return notBuilt_.IsViewSettingsOpen();
+    return viewSettings_.isOpen();
 }
 
 }  // namespace ovanta::menus_options

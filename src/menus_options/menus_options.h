@@ -2,16 +2,9 @@
 
 #include "core/ports/menus_options_port.h"
 #include "menus_options/options_context.h"
+#include "menus_options/view_settings.h"
 
 namespace ovanta::menus_options {
-
-// The operations of the menus port that are not built yet; the program's stand-in answers them.
-class MenusStillToBuild {
-public:
-    virtual ~MenusStillToBuild() = default;
-    virtual bool WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) = 0;
-    virtual bool IsViewSettingsOpen() = 0;
-};
 
 // The loaded menu windows as the menus port unloads them.
 class LoadedMenuWindows {
@@ -23,8 +16,13 @@ public:
 // The menus and options as the rest of the program reaches them.
 class MenusOptions : public core::MenusOptionsPort {
 public:
-    MenusOptions(core::LookEnvironment& look, core::AppState& state, LoadedMenuWindows& menuWindows,
-                 MenusStillToBuild& notBuilt);
+    // `viewSettings`: the view options' rules, which outlive each showing of their dialog.
+    MenusOptions(OptionsContext context, LoadedMenuWindows& menuWindows, ViewSettings& viewSettings,
+                 ViewSettingsHost& viewHost);
+
+    // ViewSettingsForm on the main window's monitor, for the current view or the one asked
+    // for by ViewSettings::setViewToEditRequest; F1..F8 leave 1..8 in DialogResult.
+    void ShowViewSettingsForm();
 
     bool WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) override;
     // FileTypeForm on the main window's monitor.
@@ -35,8 +33,10 @@ public:
 private:
     core::LookEnvironment& look_;
     core::AppState& state_;
+    platform::FileSystem& files_;
     LoadedMenuWindows& menuWindows_;
-    MenusStillToBuild& notBuilt_;
+    ViewSettings& viewSettings_;
+    ViewSettingsHost& viewHost_;
 };
 
 }  // namespace ovanta::menus_options

@@ -267,11 +267,26 @@ TEST_F(OptionsDialogs, FileTypeAnswersItsButtonOrMinusOne) {
 }
 
 // The stand-in's share of the port, unused here.
-class NothingElse : public MenusStillToBuild, public LoadedMenuWindows {
+class NothingElse : public LoadedMenuWindows, public ViewSettingsHost {
 public:
-    bool WidenViewsFile(const QString&, qint64, qint64) override { return false; }
     void UnloadMenuWindow(core::MenuWindow) override {}
-    bool IsViewSettingsOpen() override { return false; }
+    void CloseFloatingColumn() override {}
+    void UnhookKeyboard() override {}
+    void RefreshKeyboardHook() override {}
+    void MovePasteLetters(int) override {}
+    void HidePasteLetters() override {}
+    void ShowPasteLetters(int) override {}
+    void ShowSlotNumberLabels() override {}
+    void HideSlotNumberLabels() override {}
+    void LayoutClipboard(bool) override {}
+    void SetBusyPointer(bool) override {}
+    void MovePreview() override {}
+    void ReverseClipboardSlots() override {}
+    void SaveSettings() override {}
+    void SetViewCaptionFlashing(bool) override {}
+    QString CustomButtonCaption(int) override { return {}; }
+    QString ViewName(int) override { return {}; }
+    void ShowTxtSettings() override {}
 };
 
 // A 32-bit device-independent bitmap, as capture stores format 8.
@@ -307,7 +322,8 @@ TEST_F(OptionsDialogs, ClipSaveAsOfAPictureTakesItsTypeFromFileTypeForm) {
         platform::FileError::None);
 
     NothingElse notBuilt;
-    MenusOptions menus(env, state, notBuilt, notBuilt);
+    ViewSettings viewSettings(state, disk, notBuilt);
+    MenusOptions menus({env, state, disk}, notBuilt, viewSettings, notBuilt);
     testing::FakeFileDialogs dialogs;
     core::ClipSaver saver(disk, dialogs, messages, menus);
     const QString target = dir.path() + QStringLiteral("/saved.jpg");
