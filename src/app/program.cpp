@@ -277,9 +277,8 @@ struct Program::Graph {
     menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
                                             programMenus, programMenus, programMenus, mainMenuCommands,
                                             editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
-    // The menus and options dialogs; what they do not do yet their stand-in answers.
     // The view options' rules and what they change in the program.
-    ProgramViewOptions viewOptionsHost{{mainWindow, mainWindowStandIn, keyboardHook, keyboardMethod, functionButtons,
+    ProgramViewOptions viewOptionsHost{{mainWindow, floatingColumn, keyboardHook, keyboardMethod, functionButtons,
                                         preview, editor, viewNames, [this] { return refreshTopRowCells(); },
                                         [this] { saveSettings(); }}};
     menus_options::ViewSettings viewSettings{app, dataFiles, viewOptionsHost};
