@@ -2,6 +2,7 @@
 // under the strip, their items switch views and sheets and rename a view, and a press elsewhere
 // closes an open menu; Alt+T opens the Tools menu, whose "Place Marker" shows the screen marker.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -9,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "core/store/app_state.h"
+#include "main_window/screen_marker.h"
 #include "menus_options/menu_window.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
+#include "support/x11_receiver_process.h"
 
 namespace {
 
@@ -154,6 +157,59 @@ TEST_F(MenusOnX11, AltTOpensTheToolsMenuAndPlaceMarkerShowsTheScreenMarker) {
         3000))
         << "the screen marker is shown";
     EXPECT_TRUE(waitUntil([] { return !shownMenu("NewMenuTools"); }, 2000));
+}
+
+main_window::MarkerForm* shownMarker() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* marker = dynamic_cast<main_window::MarkerForm*>(widget); marker && marker->isVisible())
+            return marker;
+    return nullptr;
+}
+
+TEST_F(MenusOnX11, AMarkerPlacedFromTheToolsMenuAcrossAWindowFollowsItAndHidesWhileItIsMinimised) {
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Marker Target"));
+    ASSERT_TRUE(receiver.start());
+    const QString id = QString::number(receiver.window());
+    ASSERT_TRUE(xdotool({"windowsize", id, "500", "300"}));
+    ASSERT_TRUE(xdotool({"windowmove", "--sync", id, "700", "300"}));
+    ASSERT_TRUE(waitUntil([&] { return windows.windowGeometry(receiver.window()).width() >= 500; }, 5000));
+    const QRect target = windows.windowGeometry(receiver.window());
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    menus_options::MenuWindow* menu = openByClick(4, "NewMenuTools");
+    ASSERT_NE(menu, nullptr) << "the Tools menu did not open";
+    ASSERT_TRUE(clickAt(rowCentre(menu, 3)));
+    main_window::MarkerForm* marker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (marker = shownMarker()) != nullptr; }, 3000)) << "no marker";
+
+    // The user drags the marker by its handle across the receiver window.
+    const QPoint handle = marker->mapToGlobal(marker->blockRect().center());
+    ASSERT_TRUE(movePointerTo(handle));
+    pause(150);
+    ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    const QPoint drop(target.left() + 40, target.top() + target.height() / 2);
+    for (int step = 1; step <= 5; ++step) {
+        ASSERT_TRUE(movePointerTo(handle + (drop - handle) * step / 5));
+        pause(50);
+    }
+    ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return target.contains(marker->frameGeometry()); }, 3000))
+        << "the marker lies at " << marker->x() << "," << marker->y();
+    pause(2 * main_window::MarkerFollow::kIntervalMs + 100);
+
+    const QPoint before = marker->pos();
+    QElapsedTimer moved;
+    ASSERT_TRUE(xdotool({"windowmove", "--sync", id, "760", "340"}));
+    moved.start();
+    const QPoint shift = windows.windowGeometry(receiver.window()).topLeft() - target.topLeft();
+    ASSERT_TRUE(waitUntil([&] { return marker->pos() == before + shift; }, 5000))
+        << "the marker stayed at " << marker->x() << "," << marker->y();
+    // Two ticks of the follow timer, with room for a loaded machine.
+    EXPECT_LT(moved.elapsed(), 2000);
+
+    ASSERT_TRUE(xdotool({"windowminimize", "--sync", id}));
+    EXPECT_TRUE(waitUntil([&] { return marker->isHidden(); }, 5000)) << "shown while its window is minimised";
 }
 
 }  // namespace
