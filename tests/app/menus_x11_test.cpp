@@ -60,6 +60,19 @@ protected:
         waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
         return menu;
     }
+    // Alt and the label's letter in the active main window.
+    menus_options::MenuWindow* openByAltKey(const char* letter, const char* name) {
+        if (!windows.activateWindow(platform::WindowId(window->winId()))) return nullptr;
+        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return nullptr;
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
+        pause(100);
+        xdotool({QStringLiteral("key"), QString::fromLatin1(letter)});
+        pause(100);
+        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+        menus_options::MenuWindow* menu = nullptr;
+        waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
+        return menu;
+    }
     QPoint rowCentre(menus_options::MenuWindow* menu, int item) {
         return menu->mapToGlobal(menu->rowRect(item).center());
     }
@@ -137,16 +150,8 @@ TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAM
 TEST_F(MenusOnX11, AltTOpensTheToolsMenuAndPlaceMarkerShowsTheScreenMarker) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}));
-    pause(100);
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("t")}));
-    pause(100);
-    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
-    menus_options::MenuWindow* menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (menu = shownMenu("NewMenuTools")) != nullptr; }, 3000))
-        << "copy " << window->menuBar().copyOpen();
+    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+    ASSERT_NE(menu, nullptr) << "copy " << window->menuBar().copyOpen();
     ASSERT_TRUE(clickAt(rowCentre(menu, 3)));
     EXPECT_TRUE(waitUntil(
         [] {
@@ -177,7 +182,7 @@ TEST_F(MenusOnX11, AMarkerPlacedFromTheToolsMenuAcrossAWindowFollowsItAndHidesWh
     const QRect target = windows.windowGeometry(receiver.window());
 
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    menus_options::MenuWindow* menu = openByClick(4, "NewMenuTools");
+    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
     ASSERT_NE(menu, nullptr) << "the Tools menu did not open";
     ASSERT_TRUE(clickAt(rowCentre(menu, 3)));
     main_window::MarkerForm* marker = nullptr;
