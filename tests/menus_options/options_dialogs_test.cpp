@@ -1,6 +1,7 @@
 // The form-filling options, the cell-number options and the file type chooser on real
 // widgets, offscreen.
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -133,6 +134,8 @@ TEST_F(OptionsDialogs, FFOptionsEscWithARefusedIdentifierStaysOpenAndChangesNoth
 
 TEST_F(OptionsDialogs, FFOptionsFocusOnAnotherClipGoesOnToTheBox) {
     FFOptionsForm form(context, env.monitor(0), false);
+    // The help follows the pointer too: keep it off the form, wherever earlier tests left it.
+    QCursor::setPos(form.frameGeometry().bottomRight() + QPoint(100, 100));
     form.show();
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(form.FFOption[kFollowUpClip], &in);
