@@ -184,6 +184,9 @@ TEST_F(ExcludedProgramsOnX11, ProgramsAddedAndRemovedInTheCopyMenusDialogTakeEff
         QStringLiteral("Notepad")));
     EXPECT_EQ(storedList(), QStringLiteral("Notepad"));
     ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    // The first tick out of the excluded program takes what it left on the clipboard as the
+    // program's own; the next copy comes after that tick.
+    pause(kTwoTicksMs);
     copier = startXclipCopy("copied again");
     ASSERT_TRUE(copier);
     EXPECT_TRUE(waitUntil([&] { return firstSlot() == QStringLiteral("copied again"); }, kTwoTicksMs * 2))
