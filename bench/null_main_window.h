@@ -62,6 +62,7 @@ public:
     bool PreviewShowsPicture() override { return false; }
     void SetPreviewHeld(bool) override {}
     void MovePreview() override {}
+    void ArmMonitorCheck() override {}
     void SelectPreviewText(core::PreviewTextBox, int, int) override {}
     void ShowCellAsKeyboard(int) override {}
 

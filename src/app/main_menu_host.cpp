@@ -9,6 +9,7 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/ports/floating_column_port.h"
+#include "core/ports/preview_port.h"
 #include "core/session/icons.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_rings.h"
@@ -29,6 +30,10 @@ namespace ovanta::app {
 
 void ProgramMainMenuHost::CloseTips() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+void ProgramMainMenuHost::RequestTip(const core::TipAsk& ask) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->RequestControlTip(ask);
 }
 
 void ProgramMainMenuHost::SetBusyPointer(bool busy) {
@@ -121,9 +126,11 @@ void ProgramMainMenuHost::ShowFontNameForm() {
                          window->y() * double(core::kTwipsPerPixel));
         place = [at](const core::TwipsBox&) { return at; };
     }
-    const bool kept = menus_options::ShowFontNameForm({p_.look, app, p_.files}, QFontDatabase::families(),
-                                                      p_.look.settings().MainFontName,
-                                                      p_.look.monitor(app.Views.MainMonitorIndex), place);
+    // The installed families can take a while to gather: the pointer is busy from here.
+    SetBusyPointer(true);
+    const bool kept = menus_options::ShowFontNameForm(
+        {p_.look, app, p_.files}, *this, QFontDatabase::families(), p_.look.settings().MainFontName,
+        p_.look.monitor(app.Views.MainMonitorIndex), place);
     if (kept) RebuildForFont();
 }
 
@@ -142,8 +149,8 @@ void ProgramMainMenuHost::ShowFontsForm() {
     const auto answer = core::ShowDialog<menus_options::FontsForm>(
         p_.look, p_.look.monitor(mainMonitor),
         [&](const core::MonitorInfo& opener) {
-            return std::make_unique<menus_options::FontsForm>(menus_options::OptionsContext{p_.look, app, p_.files},
-                                                              rules, mainMonitor, opener);
+            return std::make_unique<menus_options::FontsForm>(
+                menus_options::OptionsContext{p_.look, app, p_.files}, rules, *this, mainMonitor, opener);
         },
         [](menus_options::FontsForm& form) { return form.answer(); },
         [this, mainMonitor](const core::TwipsBox& dialog) {
@@ -156,6 +163,8 @@ void ProgramMainMenuHost::ShowFontsForm() {
             if (top + dialog.Height > monitor.Bottom) top = monitor.Bottom - dialog.Height;
             return QPointF(left, top);
         });
+    // Whatever was chosen, the preview compares its scale again.
+    p_.preview.ArmMonitorCheck();
     if (answer != menus_options::FontsForm::Answer::Applied) return;
     const double scale = app.Monitors.entryOrFirst(mainMonitor).Scale;
     main_window::EditWindow* window = p_.mainWindow.window();

@@ -5,6 +5,8 @@
 #include "core/look/colour_chooser_widgets.h"
 #include "core/ports/screen_marker_port.h"
 #include "main_window/main_menu_commands.h"
+#include "menus_options/font_name_form.h"
+#include "menus_options/fonts_form.h"
 #include "menus_options/tools_menu.h"
 
 namespace ovanta::platform {
@@ -19,6 +21,7 @@ class ClipRings;
 class FloatingColumnPort;
 class Icons;
 class LookEnvironment;
+class PreviewPort;
 class ViewSaverPort;
 }  // namespace ovanta::core
 
@@ -55,6 +58,8 @@ struct MainMenuHostParts {
     ProgramSheetExchange& sheetExchange;
     // Utils.SaveView after the display scale's Apply.
     core::ViewSaverPort& viewSaver;
+    // Looks at its monitor's scale again once the display scale dialog closes.
+    core::PreviewPort& preview;
 };
 
 // What the View, Font and Tools commands and the Tools menu ask of the program: the main window's pointer, fingers
@@ -62,12 +67,17 @@ struct MainMenuHostParts {
 // and the colour picker; the windows still to come go to their stand-in.
 class ProgramMainMenuHost : public main_window::MainMenuHost,
                             public main_window::MainMenuWindows,
-                            public menus_options::ToolsMenuHost {
+                            public menus_options::ToolsMenuHost,
+                            public menus_options::FontNameFormHost,
+                            public menus_options::FontsFormHost {
 public:
     explicit ProgramMainMenuHost(MainMenuHostParts parts) : p_(parts) {}
 
     // MainMenuHost
     void CloseTips() override;
+    // FontsFormHost: the main window's tip timer.
+    void RequestTip(const core::TipAsk& ask) override;
+    void StopTips() override { CloseTips(); }
     void SetBusyPointer(bool busy) override;
     void SaveSettings() override;
     void ShowFinger(main_window::FingerPointer finger, bool shown) override;

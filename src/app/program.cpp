@@ -390,9 +390,9 @@ struct Program::Graph {
                                                    [this](int mode) { deferViewReset(mode); }};
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     StandInMainMenuWindows mainMenuStandIn;
-    ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys, mainWindow,
-                                      icons, keyboardHook, floatingColumn, rings, screenMarker,
-                                      mainMenuStandIn, sheetExchange, windowView}};
+    ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys,
+                                      mainWindow, icons, keyboardHook, floatingColumn, rings, screenMarker,
+                                      mainMenuStandIn, sheetExchange, windowView, preview}};
     main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
                                                     mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
                                                     screenMarker, services.clipboard, services.clock,

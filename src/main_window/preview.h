@@ -85,6 +85,7 @@ public:
     bool PreviewShowsPicture() override;
     void SetPreviewHeld(bool held) override;
     void MovePreview() override;
+    void ArmMonitorCheck() override { monitorCheckArmed_ = true; }
     void SelectPreviewText(core::PreviewTextBox box, int start, int length) override;
     // The keyboard preview shows the cell as LibShow does.
     void ShowCellAsKeyboard(int cell) override;

@@ -45,9 +45,10 @@ std::optional<core::FixedBytes<core::SettingsRecord::kMainFontNameSize>> mainFon
     return field;
 }
 
-FontNameForm::FontNameForm(OptionsContext context, const QStringList& families, const QString& current,
-                           const core::MonitorInfo& opener, QWidget* parent)
+FontNameForm::FontNameForm(OptionsContext context, FontNameFormHost& host, const QStringList& families,
+                           const QString& current, const core::MonitorInfo& opener, QWidget* parent)
     : ChromedDialog(context.look, core::DialogForm::FontNameForm, 5460, 4680, parent), context_(context) {
+    host.SetBusyPointer(true);
     core::FormLayout& f = form();
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -76,6 +77,7 @@ FontNameForm::FontNameForm(OptionsContext context, const QStringList& families, 
 
     const QList<QListWidgetItem*> found = List1->findItems(current, Qt::MatchExactly);
     if (!found.isEmpty()) List1->setCurrentItem(found.first());
+    host.SetBusyPointer(false);
     chrome().load(opener);
 }
 
@@ -112,13 +114,15 @@ bool FontNameForm::formKey(QKeyEvent& event) {
     return ChromedDialog::formKey(event);
 }
 
-bool ShowFontNameForm(OptionsContext context, const QStringList& installed, const QString& current,
-                      const core::MonitorInfo& opener, const core::DialogPlacer& place) {
+bool ShowFontNameForm(OptionsContext context, FontNameFormHost& host, const QStringList& installed,
+                      const QString& current, const core::MonitorInfo& opener,
+                      const core::DialogPlacer& place) {
+    host.SetBusyPointer(true);
     const QStringList families = programFontFamilies(installed);
     const std::optional<QString> kept = core::ShowDialog<FontNameForm>(
         context.look, opener,
         [&](const core::MonitorInfo& monitor) {
-            return std::make_unique<FontNameForm>(context, families, current, monitor);
+            return std::make_unique<FontNameForm>(context, host, families, current, monitor);
         },
         [](FontNameForm& form) { return form.answer(); }, place);
     if (!kept) return false;

@@ -25,6 +25,14 @@ QStringList programFontFamilies(const QStringList& installed);
 // to 58 units; nothing for a name the field cannot hold.
 std::optional<core::FixedBytes<core::SettingsRecord::kMainFontNameSize>> mainFontNameField(const QString& family);
 
+// What the dialog asks of the main window.
+class FontNameFormHost {
+public:
+    virtual ~FontNameFormHost() = default;
+    // The main window's pointer shows the program busy while the families are gathered.
+    virtual void SetBusyPointer(bool busy) = 0;
+};
+
 // FontNameForm ("Font..."): the installed families with an example in the chosen one. OK or
 // Enter keeps the chosen family, "Reset Default" Verdana; Cancel, the close box and Esc keep
 // nothing. OK with nothing chosen is a Cancel.
@@ -32,8 +40,8 @@ class FontNameForm : public core::ChromedDialog {
     Q_OBJECT
 public:
     // `families`: as programFontFamilies gives them; `current`: the family the cells use now.
-    FontNameForm(OptionsContext context, const QStringList& families, const QString& current,
-                 const core::MonitorInfo& opener, QWidget* parent = nullptr);
+    FontNameForm(OptionsContext context, FontNameFormHost& host, const QStringList& families,
+                 const QString& current, const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
     QListWidget* List1 = nullptr;
     QLabel* Example = nullptr;
@@ -60,8 +68,10 @@ private:
 };
 
 // Shows FontNameForm and stores the family kept in the settings (saved); true when the
-// windows are to be made again with it.
-bool ShowFontNameForm(OptionsContext context, const QStringList& installed, const QString& current,
-                      const core::MonitorInfo& opener, const core::DialogPlacer& place = {});
+// windows are to be made again with it. The host's pointer is busy from the start until the
+// dialog has its list.
+bool ShowFontNameForm(OptionsContext context, FontNameFormHost& host, const QStringList& installed,
+                      const QString& current, const core::MonitorInfo& opener,
+                      const core::DialogPlacer& place = {});
 
 }  // namespace ovanta::menus_options

@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <cmath>
+
 #include "capture_paste/dialog_parts.h"
+#include "core/formats/display_scale.h"
+#include "core/look/tip_timer.h"
 #include "core/store/app_state.h"
 
 namespace ovanta::menus_options {
@@ -12,6 +16,9 @@ namespace {
 
 constexpr int kKeepDialogResult = 3;
 constexpr double kMapWidth = 4080;
+constexpr double kTwips = core::kTwipsPerPixel;
+// The map boxes' own tip sources, apart from the main window's controls.
+constexpr qint32 kMapTipSourceBase = 7300;
 const char* const kSelectedBox = "#ffc080";  // &H80C0FF
 const char* const kOtherBox = "#c0c0c0";     // &HC0C0C0
 const char* const kFlashRed = "#ff3334";     // &H3433FF
@@ -24,9 +31,12 @@ void setBack(QWidget* widget, const char* colour) {
 
 }  // namespace
 
-FontsForm::FontsForm(OptionsContext context, DisplayScale& rules, int mainMonitor, const core::MonitorInfo& opener,
-                     QWidget* parent)
-    : ChromedDialog(context.look, core::DialogForm::FontsForm, 4560, 3300, parent), context_(context), rules_(rules) {
+FontsForm::FontsForm(OptionsContext context, DisplayScale& rules, FontsFormHost& host, int mainMonitor,
+                     const core::MonitorInfo& opener, QWidget* parent)
+    : ChromedDialog(context.look, core::DialogForm::FontsForm, 4560, 3300, parent),
+      context_(context),
+      rules_(rules),
+      host_(host) {
     core::FormLayout& f = form();
     chrome().setTitle(context_.state.ProgramTitle);
     for (int i = 0; i < 9; ++i) {
@@ -74,7 +84,8 @@ FontsForm::FontsForm(OptionsContext context, DisplayScale& rules, int mainMonito
                                          map->boxes[std::size_t(i)], 8.25, Qt::AlignCenter);
             box->setFrameShape(QFrame::Box);
             setBack(box, kOtherBox);
-            box->setToolTip(QStringLiteral(" Click to set the scale for this monitor "));
+            box->setMouseTracking(true);
+            box->installEventFilter(this);
             capture_paste::onClick(box, [this, i] { selectMonitor(i); });
             Inner.push_back(box);
         }
@@ -101,14 +112,32 @@ void FontsForm::ShowFonts() {
 
 void FontsForm::selectMonitor(int monitor) {
     if (monitor < 0 || monitor >= context_.state.Monitors.size()) return;
-    for (int i = 0; i < int(Inner.size()); ++i) {
+    host_.StopTips();
+    for (int i = 0; i < int(Inner.size()); ++i)
         setBack(Inner[std::size_t(i)], i == monitor ? kSelectedBox : kOtherBox);
-        Inner[std::size_t(i)]->setToolTip(i == monitor ? QStringLiteral(" Setting the scale for this monitor ")
-                                                       : QStringLiteral(" Click to set the scale for this monitor "));
-    }
     rules_.select(monitor);
     Label1->setText(QStringLiteral("Setting Monitor %1").arg(monitor + 1));
     ShowFonts();
+}
+
+void FontsForm::mapBoxHovered(int monitor) {
+    const QLabel* box = Inner.at(std::size_t(monitor));
+    const QPoint at = box->mapToGlobal(QPoint(0, 0));
+    core::TipAsk ask;
+    ask.TabIndex = kMapTipSourceBase + monitor;
+    ask.Top = qint32(std::lround(box->y() * kTwips));
+    ask.Text = monitor == rules_.selected() ? QStringLiteral(" Setting the scale for this monitor ")
+                                            : QStringLiteral(" Click to set the scale for this monitor ");
+    ask.Rect = {at.x() * kTwips, at.y() * kTwips, box->width() * kTwips, box->height() * kTwips};
+    ask.AltColor = 0;
+    host_.RequestTip(ask);
+}
+
+bool FontsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        for (int i = 0; i < int(Inner.size()); ++i)
+            if (watched == Inner[std::size_t(i)]) mapBoxHovered(i);
+    return ChromedDialog::eventFilter(watched, event);
 }
 
 void FontsForm::cancel() {

@@ -1,18 +1,27 @@
-// The real program under X with a window manager: copies from an excluded program are not
-// captured, and a word processor's picture copy becomes the picture its HTML links to.
+// The real program under X with a window manager: a program added to the excluded programs from
+// the Copy menu has its copies left out at once, and captured again once it is removed; a word
+// processor's picture copy becomes the picture its HTML links to.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "capture_paste/clipboard_watcher.h"
 #include "core/formats/clip_description.h"
+#include "menus_options/exclude_form.h"
+#include "menus_options/menu_window.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
+#include "support/in_process_program.h"
 #include "support/program_fixture.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -20,9 +29,12 @@
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
+using ovanta::testing::xdotool;
 
 constexpr int kTwoTicksMs = 2500;
 
@@ -39,17 +51,6 @@ protected:
     void start() {
         startProgram();
         waitUntil([] { return false; }, 300);
-    }
-    void stop() {
-        program.terminate();
-        ASSERT_TRUE(program.waitForFinished(15000));
-        ASSERT_EQ(program.exitCode(), 0);
-    }
-    void writeExcludeList(const QString& text) {
-        QDir().mkpath(home.dataFolder());
-        QFile file(home.dataFolder() + "Exclude.dat");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(capture_paste::excludeListFile(text));
     }
     int clipCount() const { return int(QDir(slotsFolder).entryList({"Clip*.img"}, QDir::Files).size()); }
     QByteArray slotFile(const QString& name) const {
@@ -69,25 +70,127 @@ protected:
     platform::LinuxWindowSystem windows;
 };
 
-TEST_F(WordClipsX11, CopiesInAnExcludedProgramAreNotCaptured) {
-    writeExcludeList(QStringLiteral("Notepad\r\n\r\nreceiver"));
+// The program runs inside the test: the excluded-programs dialog opened from the Copy menu is
+// modal, so what the user does in it runs from a timer inside the dialog's own loop.
+class ExcludedProgramsOnX11 : public ovanta::testing::InProcessProgramTest {
+protected:
+    static void pause(int ms) {
+        waitUntil([] { return false; }, ms);
+    }
+
+    // Alt+C, a click on "Exclude Clips From Selected Programs", and `edit` run on the dialog's
+    // list once it is shown; true when the dialog was closed by its OK button.
+    bool editExcludeList(const std::function<void(QPlainTextEdit&)>& edit, const QString& wanted) {
+        if (!windows.activateWindow(platform::WindowId(window->winId()))) return false;
+        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return false;
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
+        pause(100);
+        xdotool({QStringLiteral("key"), QStringLiteral("c")});
+        pause(100);
+        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+        menus_options::MenuWindow* menu = nullptr;
+        if (!waitUntil([&] { return (menu = copyMenu()) != nullptr; }, 3000)) return false;
+        EXPECT_EQ(menu->model().item(kExcludeItem).text,
+                  QStringLiteral("Exclude Clips From Selected Programs"));
+
+        int step = 0;
+        QTimer tick;
+        tick.setInterval(100);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            auto* form = ovanta::testing::shownWindow<menus_options::ExcludeForm>();
+            if (step == 0 && form) {
+                step = 1;
+                windows.activateWindow(platform::WindowId(form->winId()));
+                form->Text1->setFocus();
+                edit(*form->Text1);
+            } else if (step == 1 && form && form->Text1->toPlainText() == wanted) {
+                step = 2;
+                clickOn(form->OKBtn);
+            } else if (step == 2 && !form) {
+                step = 3;
+            }
+        });
+        tick.start();
+        // Nothing may hang the run: a dialog left open is closed after a while.
+        QTimer stop;
+        stop.setSingleShot(true);
+        QObject::connect(&stop, &QTimer::timeout, [&] {
+            if (auto* form = ovanta::testing::shownWindow<menus_options::ExcludeForm>()) form->reject();
+        });
+        stop.start(15000);
+        const QPoint row = menu->mapToGlobal(menu->rowRect(kExcludeItem).center());
+        if (!movePointerTo(row)) return false;
+        pause(150);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        const bool done = waitUntil([&] { return step == 3; }, 20000);
+        EXPECT_TRUE(done) << "stopped at step " << step;
+        if (copyMenu()) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return done;
+    }
+    static menus_options::MenuWindow* copyMenu() {
+        auto* menu = ovanta::testing::shownWindow<menus_options::MenuWindow>();
+        return menu && menu->objectName() == QLatin1String("NewMenuCopy") ? menu : nullptr;
+    }
+    QString storedList() const {
+        QFile file(home.dataFolder() + "Exclude.dat");
+        return file.open(QIODevice::ReadOnly) ? capture_paste::excludeListText(file.readAll()) : QString();
+    }
+    QString firstSlot() { return window->CellCaption({core::CellGrid::ClipboardSlots, 0}); }
+
+    void TearDown() override {
+        copier.reset();
+        InProcessProgramTest::TearDown();
+    }
+
+    static constexpr int kExcludeItem = 4;
+    std::unique_ptr<QProcess> copier;
+};
+
+TEST_F(ExcludedProgramsOnX11, ProgramsAddedAndRemovedInTheCopyMenusDialogTakeEffectAtOnce) {
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ovanta::testing::X11Receiver receiver(QStringLiteral("THE RECEIVER"));
     ASSERT_TRUE(receiver.start());
-    start();
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    waitUntil([] { return false; }, 500);
-    copier = startXclipCopy("copied in the receiver");
-    waitUntil([] { return false; }, kTwoTicksMs);
-    EXPECT_EQ(clipCount(), 0) << "the excluded window's copy was captured";
+    {
+        QDir().mkpath(home.dataFolder());
+        QFile list(home.dataFolder() + "Exclude.dat");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(capture_paste::excludeListFile(u"Notepad"));
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    // Without the entry the next start captures what the receiver copies.
-    ASSERT_NO_FATAL_FAILURE(stop());
-    writeExcludeList(QStringLiteral("Notepad"));
-    start();
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
-    waitUntil([] { return false; }, 500);
+    // "RECEIVER" typed on a line of its own under what the list held.
+    ASSERT_TRUE(editExcludeList(
+        [](QPlainTextEdit& text) {
+            text.moveCursor(QTextCursor::End);
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            xdotool({QStringLiteral("type"), QStringLiteral("RECEIVER")});
+        },
+        QStringLiteral("Notepad\nRECEIVER")));
+    EXPECT_EQ(storedList(), QStringLiteral("Notepad\r\nRECEIVER"));
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    copier = startXclipCopy("copied in the receiver");
+    ASSERT_TRUE(copier);
+    pause(kTwoTicksMs + 500);
+    EXPECT_TRUE(firstSlot().isEmpty())
+        << "the excluded window's copy was captured: " << firstSlot().toStdString();
+
+    // The line removed again, the next copy in the receiver is captured.
+    ASSERT_TRUE(editExcludeList(
+        [](QPlainTextEdit& text) {
+            text.moveCursor(QTextCursor::End);
+            xdotool({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("9"),
+                     QStringLiteral("BackSpace")});
+        },
+        QStringLiteral("Notepad")));
+    EXPECT_EQ(storedList(), QStringLiteral("Notepad"));
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    // The first tick out of the excluded program takes what it left on the clipboard as the
+    // program's own; the next copy comes after that tick.
+    pause(kTwoTicksMs);
     copier = startXclipCopy("copied again");
-    EXPECT_TRUE(waitUntil([&] { return clipCount() == 1; }, kTwoTicksMs * 2));
+    ASSERT_TRUE(copier);
+    EXPECT_TRUE(waitUntil([&] { return firstSlot() == QStringLiteral("copied again"); }, kTwoTicksMs * 2))
+        << "caption: " << firstSlot().toStdString();
 }
 
 QByteArray pictureBytes(const char* format, QSize size, QColor colour) {

@@ -123,6 +123,7 @@ public:
     bool PreviewShowsPicture() override;
     void SetPreviewHeld(bool held) override;
     void MovePreview() override;
+    void ArmMonitorCheck() override { log.add("ArmMonitorCheck"); }
     void SelectPreviewText(core::PreviewTextBox box, int start, int length) override;
     void ShowCellAsKeyboard(int cell) override;
 

@@ -256,6 +256,14 @@ TEST_F(PreviewTest, ADropOnAMonitorOfAnotherScaleLaysTheWindowOutAgainInPlace) {
     EXPECT_DOUBLE_EQ(window().layoutScale(), 1.5);
     EXPECT_NEAR(window().width(), width * 1.5, 2);
     EXPECT_EQ(window().pos(), QPoint(2400, 100));
+
+    // A new scale for the same monitor is taken only once the check is armed again.
+    look.table.setUserScale(1, false, 1.25);
+    preview.monitorTick();
+    EXPECT_DOUBLE_EQ(window().layoutScale(), 1.5);
+    preview.ArmMonitorCheck();
+    preview.monitorTick();
+    EXPECT_DOUBLE_EQ(window().layoutScale(), 1.25);
 }
 
 TEST_F(PreviewTest, TipsAndKeys) {

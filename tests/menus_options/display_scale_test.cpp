@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/look/look_fixture.h"
+#include "core/look/tip_timer.h"
 #include "core/session/monitor_watch.h"
 #include "core/store/app_state.h"
 #include "doubles/fake_file_system.h"
@@ -138,11 +142,20 @@ TEST(AppliedMainWindowSize, GrowsByTheFactorAroundTheFixedBorders) {
     EXPECT_DOUBLE_EQ(withBorder.width, 5000 * 2 + 60);
 }
 
+// The tips the map asks of the main window's tip timer.
+struct MapTips : FontsFormHost {
+    void RequestTip(const core::TipAsk& ask) override { asked.push_back(ask); }
+    void StopTips() override { ++stops; }
+    std::vector<core::TipAsk> asked;
+    int stops = 0;
+};
+
 TEST_F(DisplayScaleRules, TheDialogShowsTheMapAndTheDigitsSelectMonitors) {
     core::AppState state;
     state.Monitors = table;
     DisplayScale own(state.Monitors, [] {}, false);
-    FontsForm form({env, state, files}, own, 1, env.monitor(0));
+    MapTips tips;
+    FontsForm form({env, state, files}, own, tips, 1, env.monitor(0));
     form.show();
     EXPECT_EQ(form.Inner.size(), 2u);
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 2"));
@@ -158,7 +171,28 @@ TEST_F(DisplayScaleRules, TheDialogShowsTheMapAndTheDigitsSelectMonitors) {
     };
     digit(Qt::Key_3);
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 2"));
+    // The map's tips go through the program's tip timer, one source per box.
+    const auto hover = [&](int box) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2),
+                         form.Inner[std::size_t(box)]->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form.Inner[std::size_t(box)], &move);
+        return tips.asked.back();
+    };
+    const core::TipAsk other = hover(0);
+    EXPECT_EQ(other.Text, QStringLiteral(" Click to set the scale for this monitor "));
+    EXPECT_EQ(other.AltColor, 0);
+    const QPoint corner = form.Inner[0]->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(other.Rect.Left, corner.x() * 15.0);
+    EXPECT_EQ(other.Rect.Width, form.Inner[0]->width() * 15.0);
+    const core::TipAsk selected = hover(1);
+    EXPECT_EQ(selected.Text, QStringLiteral(" Setting the scale for this monitor "));
+    EXPECT_NE(selected.TabIndex, other.TabIndex);
+    EXPECT_TRUE(form.Inner[0]->toolTip().isEmpty()) << "no tip of Qt's own";
+    const int stops = tips.stops;
     digit(Qt::Key_1);
+    EXPECT_EQ(tips.stops, stops + 1) << "a selection ends the tip";
+    EXPECT_EQ(hover(0).Text, QStringLiteral(" Setting the scale for this monitor "));
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Setting Monitor 1"));
     EXPECT_FALSE(form.Fontshow[0]->isEnabled());
     form.Fontshow[4]->click();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/formats/unicode_marker.h"
@@ -39,6 +41,12 @@ TEST(MainFontNameField, IsTheMarkerAndThePaddedUtf16Name) {
     EXPECT_FALSE(mainFontNameField(QString(58, u'y')));
 }
 
+// The main window's pointer, each change in turn.
+struct PointerLog : FontNameFormHost {
+    void SetBusyPointer(bool busy) override { busy_.push_back(busy); }
+    std::vector<bool> busy_;
+};
+
 class FontNameDialog : public ::testing::Test, protected testing::LookFixture {
 protected:
     FontNameDialog() {
@@ -52,8 +60,8 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* form = qobject_cast<FontNameForm*>(w); form && form->isVisible()) act(*form);
         });
-        return ShowFontNameForm({env, state, files}, {"Wingdings", "Zapf", "DejaVu Sans", "Verdana"}, current,
-                                env.monitor(0));
+        return ShowFontNameForm({env, state, files}, pointer, {"Wingdings", "Zapf", "DejaVu Sans", "Verdana"},
+                                current, env.monitor(0));
     }
     QString storedName() const {
         const auto& f = state.Settings.Record.MainFontName;
@@ -62,6 +70,7 @@ protected:
 
     core::AppState state;
     testing::FakeFileSystem files;
+    PointerLog pointer;
 };
 
 TEST_F(FontNameDialog, OkStoresTheChosenFamilyAndResetDefaultStoresVerdana) {
@@ -90,8 +99,8 @@ TEST_F(FontNameDialog, OkWithNothingChosenAndCancelKeepTheFont) {
 }
 
 TEST_F(FontNameDialog, TheExampleFollowsTheArrowKeysAfterItsRecheck) {
-    FontNameForm form({env, state, files}, programFontFamilies({"Alpha", "Beta", "Gamma"}), QStringLiteral("Alpha"),
-                      env.monitor(0));
+    FontNameForm form({env, state, files}, pointer, programFontFamilies({"Alpha", "Beta", "Gamma"}),
+                      QStringLiteral("Alpha"), env.monitor(0));
     form.show();
     form.List1->setFocus();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -101,6 +110,23 @@ TEST_F(FontNameDialog, TheExampleFollowsTheArrowKeysAfterItsRecheck) {
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_EQ(form.chosen(), QStringLiteral("Beta"));
     EXPECT_EQ(form.Example->font().family(), QFont(QStringLiteral("Beta")).family());
+}
+
+TEST_F(FontNameDialog, TheMainWindowsPointerIsBusyUntilTheListIsFilled) {
+    for (const char* current : {"Verdana", "Not Installed"}) {
+        pointer.busy_.clear();
+        std::vector<bool> whenShown;
+        int listed = 0;
+        showAnd(QString::fromLatin1(current), [&](FontNameForm& form) {
+            whenShown = pointer.busy_;
+            listed = form.List1->count();
+            form.CancelBtn->click();
+        });
+        ASSERT_FALSE(whenShown.empty()) << current;
+        EXPECT_TRUE(whenShown.front()) << current;
+        EXPECT_FALSE(whenShown.back()) << current << ": the pointer is back once the dialog shows";
+        EXPECT_EQ(listed, 3) << current;
+    }
 }
 
 }  // namespace

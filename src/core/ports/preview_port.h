@@ -45,6 +45,9 @@ public:
     virtual void SetPreviewHeld(bool held) = 0;
     // The placement of the main window's preview, now rather than at the next tick.
     virtual void MovePreview() = 0;
+    // The window compares its layout with its monitor's scale again at the next tick (the
+    // scales may have changed meanwhile).
+    virtual void ArmMonitorCheck() = 0;
     // The preview shown at once, even while it is switched off, with a found text selected in
     // one of its text boxes (start and length in the shown text) and scrolled into view.
     virtual void SelectPreviewText(PreviewTextBox box, int start, int length) = 0;
