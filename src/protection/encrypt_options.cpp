@@ -198,6 +198,7 @@ QString EncryptOptionsRules::runChange(const QString& newPass0, core::Reencrypti
 EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& host,
                                core::SettingsRecord& settings, QWidget* parent)
     : core::FramedDialog(env, QStringLiteral("EncryptOptions"), 7200, 7860, core::ChromeParts{}, parent),
+      host_(host),
       rules_(host, settings) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Options"));
@@ -413,6 +414,11 @@ void EncryptOptions::showBar() {
 void EncryptOptions::watch() {
     if (changing_ || !isVisible()) return;
     if (rules_.closesOnWatch(isActiveWindow())) reject();
+}
+
+void EncryptOptions::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) host_.swallowKeyPress();
+    core::FramedDialog::keyReleaseEvent(event);
 }
 
 bool EncryptOptions::eventFilter(QObject* watched, QEvent* event) {

@@ -296,6 +296,14 @@ TEST_F(ProgramEncryptOptionsTest, TheHelpPanelAndTheKeysBetweenThePasswordBoxes)
     press(dialog->NewPass[1], Qt::Key_Up);
     press(dialog->NewPass[0], Qt::Key_Up);
     EXPECT_EQ(dialog->focusWidget(), dialog->OldPass);
+
+    // Esc closes the options and its key is used up for the window underneath.
+    state.SwallowKeyPress = false;
+    press(dialog->OldPass, Qt::Key_Escape);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog->OldPass, &release);
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ProgramEncryptOptionsTest, TheOpenerShowsTheOptionsModallyAndForgetsThemOnceClosed) {
