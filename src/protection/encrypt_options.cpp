@@ -422,6 +422,17 @@ void EncryptOptions::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool EncryptOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A text box keeps Esc to itself: the dialog's Esc acts on its release wherever the focus is.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && watched != this) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+                host_.swallowKeyPress();
+                cancel();
+            }
+            return true;
+        }
+    }
     switch (event->type()) {
         case QEvent::HoverEnter:
         case QEvent::Enter: {

@@ -297,11 +297,12 @@ TEST_F(ProgramEncryptOptionsTest, TheHelpPanelAndTheKeysBetweenThePasswordBoxes)
     press(dialog->NewPass[0], Qt::Key_Up);
     EXPECT_EQ(dialog->focusWidget(), dialog->OldPass);
 
-    // Esc closes the options and its key is used up for the window underneath.
+    // Esc in a password box closes the options, and its key is used up for the window underneath.
     state.SwallowKeyPress = false;
-    press(dialog->OldPass, Qt::Key_Escape);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog->OldPass, &release);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog->OldPass, &key);
+    }
     EXPECT_TRUE(state.SwallowKeyPress);
     EXPECT_FALSE(dialog->isVisible());
 }
