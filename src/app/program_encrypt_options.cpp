@@ -76,6 +76,10 @@ bool ProgramEncryptOptions::cloudDataFolder() {
     return core::IsCloudDataFolder(p_.state.ClipDataFolder);
 }
 
+void ProgramEncryptOptions::swallowKeyPress() {
+    p_.state.SwallowKeyPress = true;
+}
+
 bool ProgramEncryptOptions::passwordDialogOpen() {
     return p_.protection.IsPasswordDialogOpen();
 }

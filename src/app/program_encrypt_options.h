@@ -56,6 +56,7 @@ public:
     bool idleTimeKnown() override;
     bool cloudDataFolder() override;
     bool passwordDialogOpen() override;
+    void swallowKeyPress() override;
     int CountEFiles() override;
     core::OldPasswordCheck CheckOldPassword(const QString& typed) override;
     core::ChangePasswordResult ChangePassword(const QString& typed,

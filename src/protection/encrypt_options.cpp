@@ -198,6 +198,7 @@ QString EncryptOptionsRules::runChange(const QString& newPass0, core::Reencrypti
 EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& host,
                                core::SettingsRecord& settings, QWidget* parent)
     : core::FramedDialog(env, QStringLiteral("EncryptOptions"), 7200, 7860, core::ChromeParts{}, parent),
+      host_(host),
       rules_(host, settings) {
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Options"));
@@ -415,7 +416,23 @@ void EncryptOptions::watch() {
     if (rules_.closesOnWatch(isActiveWindow())) reject();
 }
 
+void EncryptOptions::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) host_.swallowKeyPress();
+    core::FramedDialog::keyReleaseEvent(event);
+}
+
 bool EncryptOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A text box keeps Esc to itself: the dialog's Esc acts on its release wherever the focus is.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && watched != this) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+                host_.swallowKeyPress();
+                cancel();
+            }
+            return true;
+        }
+    }
     switch (event->type()) {
         case QEvent::HoverEnter:
         case QEvent::Enter: {

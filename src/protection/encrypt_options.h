@@ -37,6 +37,8 @@ public:
     virtual bool cloudDataFolder() = 0;
     // GetPassword or MainPasswordForm is open over the options.
     virtual bool passwordDialogOpen() = 0;
+    // The key that closed the options is used up: the window underneath ignores its release.
+    virtual void swallowKeyPress() = 0;
     // The clip files of every clip folder of the store.
     virtual int CountEFiles() = 0;
     virtual core::OldPasswordCheck CheckOldPassword(const QString& typed) = 0;
@@ -151,6 +153,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void ConversionStarts() override {}
@@ -161,6 +164,7 @@ private:
     void watchHelp(QWidget* control, const QString& key);
     void setMasking(bool masked);
 
+    EncryptOptionsHost& host_;
     EncryptOptionsRules rules_;
     QHash<QObject*, QString> helpKeys_;
     QString shownHelp_;

@@ -1,7 +1,7 @@
 // The real program under X with a window manager, on a data folder whose sheet 1 holds an
-// encrypted clip: after a log-on, the main window's encryption options (Ctrl+E, the key of the
-// Options menu's "Options (Encryption)") open, their Log Off forgets the key, and the next
-// "ovanta A1" from a second start asks for the master password again.
+// encrypted clip: after a log-on, the Options menu's "Options (Encryption)" opens the encryption
+// options, their Log Off forgets the key, and the next "ovanta A1" from a second start asks for
+// the master password again.
 #include <gtest/gtest.h>
 
 #include "core/formats/clip_data_file.h"
@@ -31,10 +31,10 @@ bool typeLine(const QString& window, const QString& text) {
            xdotool({"key", "Return"});
 }
 
-// Ctrl held around the key, as a hand does.
-bool ctrlKey(const char* key) {
-    return xdotool({"keydown", "ctrl"}) && xdotool({"key", QString::fromLatin1(key)}) &&
-           xdotool({"keyup", "ctrl"});
+// Alt held around the key, as a hand does.
+bool altKey(const char* key) {
+    return xdotool({"keydown", "alt"}) && xdotool({"key", QString::fromLatin1(key)}) &&
+           xdotool({"keyup", "alt"});
 }
 
 class EncryptOptionsOnX11 : public ovanta::testing::ProgramTest {
@@ -93,7 +93,22 @@ TEST_F(EncryptOptionsOnX11, LogOffInTheOptionsMakesTheNextPasteAskForThePassword
     ASSERT_FALSE(main.isEmpty()) << "no main window";
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", main}));
     pause(500);
-    ASSERT_TRUE(ctrlKey("e"));
+    // The Options menu, then its third row, "Options (Encryption)".
+    const QStringList shown = visibleWindowsOf(program.processId());
+    ASSERT_TRUE(altKey("o"));
+    QString menu;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindowsOf(program.processId()))
+                if (!shown.contains(window)) menu = window;
+            return !menu.isEmpty();
+        },
+        5000))
+        << "Alt+O opened no Options menu";
+    pause(300);
+    ASSERT_TRUE(xdotool({"key", "Down"}));
+    ASSERT_TRUE(xdotool({"key", "Down"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
     const QString options = waitForVisibleWindow(program.processId(), QStringLiteral("^Options$"), 10000);
     ASSERT_FALSE(options.isEmpty()) << "the encryption options did not come up";
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "app/application.h"
@@ -21,11 +22,11 @@ using namespace ovanta;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
-// Ctrl held around the key, as a hand does.
+// Ctrl held around the key, as a hand does, in one run: the key may open a modal dialog while
+// xdotool is waited for, and Ctrl must not stay down behind it.
 bool ctrlKey(const char* key) {
-    return xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")}) &&
-           xdotool({QStringLiteral("key"), QString::fromLatin1(key)}) &&
-           xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    return xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("key"),
+                    QString::fromLatin1(key), QStringLiteral("keyup"), QStringLiteral("ctrl")});
 }
 
 bool key(const char* name) {
@@ -75,9 +76,13 @@ TEST_F(GeneralOptionsOnX11, CtrlGOpensTheOptionsAndTheChosenHotKeyShowsTheHidden
     driver.setInterval(100);
     QElapsedTimer driving;
     QString shownKey;
+    // xdotool is waited for while events are served: a tick must not start inside another.
+    bool inTick = false;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         menus_options::SettingsForm* form = shownSettingsForm();
-        if (!form) return;
+        if (!form || inTick) return;
+        inTick = true;
+        const auto done = qScopeGuard([&] { inTick = false; });
         if (!driving.isValid()) driving.start();
         shownKey = form->ListKey->currentText();
         // A step that never comes must not leave the dialog up for good.
@@ -92,10 +97,8 @@ TEST_F(GeneralOptionsOnX11, CtrlGOpensTheOptionsAndTheChosenHotKeyShowsTheHidden
                 break;
             case Step::ListFocused:
                 if (form->focusWidget() != form->ListKey) break;
-                // The entry chosen in the list as a click on it does.
-                form->ListKey->setCurrentIndex(form->ListKey->findText(QStringLiteral("F8")));
-                emit form->ListKey->activated(form->ListKey->currentIndex());
-                step = Step::KeyChosen;
+                // Typing in the closed list picks the entry that begins with the typed text.
+                if (xdotool({QStringLiteral("type"), QStringLiteral("f8")})) step = Step::KeyChosen;
                 break;
             case Step::KeyChosen:
                 // A function key may go without a modifier.

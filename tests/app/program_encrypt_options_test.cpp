@@ -296,6 +296,15 @@ TEST_F(ProgramEncryptOptionsTest, TheHelpPanelAndTheKeysBetweenThePasswordBoxes)
     press(dialog->NewPass[1], Qt::Key_Up);
     press(dialog->NewPass[0], Qt::Key_Up);
     EXPECT_EQ(dialog->focusWidget(), dialog->OldPass);
+
+    // Esc in a password box closes the options, and its key is used up for the window underneath.
+    state.SwallowKeyPress = false;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog->OldPass, &key);
+    }
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ProgramEncryptOptionsTest, TheOpenerShowsTheOptionsModallyAndForgetsThemOnceClosed) {

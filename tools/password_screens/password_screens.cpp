@@ -55,6 +55,7 @@ public:
     bool idleTimeKnown() override { return true; }
     bool cloudDataFolder() override { return false; }
     bool passwordDialogOpen() override { return false; }
+    void swallowKeyPress() override {}
     int CountEFiles() override { return 999; }
     core::OldPasswordCheck CheckOldPassword(const QString&) override {
         return core::OldPasswordCheck::Matches;
