@@ -41,58 +41,6 @@ public:
     void SetViewCaptionFlashing(bool) override {}
 };
 
-// The View and Sheet menus' hosts and commands, unused here.
-class OtherMenus : public ViewMenuHost,
-                   public SheetMenuHost,
-                   public core::MainMenuCommandsPort {
-public:
-    QStringList names;
-    QStringList& ViewNames() override { return names; }
-    void SaveView() override {}
-    void SaveToggles() override {}
-    void SaveSettings() override {}
-    void MovePasteLetters(int) override {}
-    void ShowSlotNumberLabels() override {}
-    bool AnyFunctionButtonShown() override { return false; }
-    void HideFunctionButtons() override {}
-    bool RestoreFunctionButtons() override { return false; }
-    void CloseTips() override {}
-    void MovePreview() override {}
-    void SetMainTopMost(bool) override {}
-    void SetTaskbarShown(bool) override {}
-    void RefreshCaption() override {}
-    void SetViewToEditRequest(int) override {}
-    void ExitFromMenu() override {}
-    void ShowSheetOfLetter(int) override {}
-    void SheetRenamed(const QString&) override {}
-    void SetBusyPointer(bool) override {}
-    void MenuCopyCopyWhat(int) override {}
-    void MenuViewChangeView(int) override {}
-    void MenuOptionsOptionsGeneral() override {}
-    void MenuOptionsThisView() override {}
-    void MnuShowClick(int) override {}
-    void MenuViewBookmark() override {}
-    void MenuViewLastUsed() override {}
-    void MenuViewBrowseGraphics() override {}
-    void MenuFontChangeFont() override {}
-    void MenuFontFontSize() override {}
-    void MenuFontBold() override {}
-    void MenuFontSML(int) override {}
-    void MenuToolsBackup() override {}
-    void MenuToolsColorPick() override {}
-    void MenuToolsRemind() override {}
-    void MenuToolsPlaceMark() override {}
-    void MenuToolsSaveScreenShots() override {}
-    void MenuToolsImport() override {}
-    void MenuToolsBrowsePasteGraphics() override {}
-    void MenuToolsYPStartNow() override {}
-    void MenuToolsYPStart(int) override {}
-    void MenuToolsClearWinClipboard() override {}
-    void MenuToolsClearClipboardAuto(int) override {}
-    void MenuToolsClearHist() override {}
-    void MenuToolsClearDel() override {}
-};
-
 class CopyPasteMenusTest : public ::testing::Test {
 protected:
     CopyPasteMenusTest() {
@@ -124,13 +72,14 @@ protected:
     ::ovanta::testing::FakeWindowSystem windows;
     ::ovanta::testing::FakeFileSystem files;
     Strip strip;
-    OtherMenus others;
+    UnusedViewSheetHosts others;
+    RecordingMenuCommands mainCommands{state.DialogResult};
     recording::RecordingOptionsCopyCommands commands;
     recording::RecordingCopyMenusHost host;
     RecordingEditHost editHost;
     RecordingToolsHost toolsHost;
     MenuWindows menus{
-        {state, clock, keys, windows, files, strip, others, others, others, editHost, toolsHost, commands, host, host}};
+        {state, clock, keys, windows, files, strip, others, others, mainCommands, editHost, toolsHost, commands, host, host}};
 };
 
 // Options

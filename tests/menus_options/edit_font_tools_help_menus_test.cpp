@@ -41,31 +41,6 @@ public:
     void SetViewCaptionFlashing(bool) override {}
 };
 
-// The View and Sheet menus are not opened here.
-class UnusedHosts : public ViewMenuHost, public SheetMenuHost {
-public:
-    QStringList names;
-    QStringList& ViewNames() override { return names; }
-    void SaveView() override {}
-    void SaveToggles() override {}
-    void SaveSettings() override {}
-    void MovePasteLetters(int) override {}
-    void ShowSlotNumberLabels() override {}
-    bool AnyFunctionButtonShown() override { return false; }
-    void HideFunctionButtons() override {}
-    bool RestoreFunctionButtons() override { return false; }
-    void CloseTips() override {}
-    void MovePreview() override {}
-    void SetMainTopMost(bool) override {}
-    void SetTaskbarShown(bool) override {}
-    void RefreshCaption() override {}
-    void SetViewToEditRequest(int) override {}
-    void ExitFromMenu() override {}
-    void ShowSheetOfLetter(int) override {}
-    void SheetRenamed(const QString&) override {}
-    void SetBusyPointer(bool) override {}
-};
-
 class DropDownMenusTest : public ::testing::Test {
 protected:
     ~DropDownMenusTest() override {
@@ -90,7 +65,7 @@ protected:
     ovanta::testing::FakeWindowSystem windows;
     ovanta::testing::FakeFileSystem files;
     StillStrip strip;
-    UnusedHosts hosts;
+    UnusedViewSheetHosts hosts;
     RecordingMenuCommands commands{state.DialogResult};
     RecordingEditHost editHost;
     RecordingToolsHost toolsHost;

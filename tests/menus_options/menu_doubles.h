@@ -8,7 +8,9 @@
 #include "core/ports/main_menu_commands_port.h"
 #include "menus_options/edit_menu.h"
 #include "menus_options/options_copy_doubles.h"
+#include "menus_options/sheet_menu.h"
 #include "menus_options/tools_menu.h"
+#include "menus_options/view_menu.h"
 
 namespace ovanta::menus_options {
 
@@ -121,6 +123,31 @@ public:
     void PutToolsCaptionBack() override { calls << "PutToolsCaptionBack"; }
     void ExportSheet() override { calls << "ExportSheet"; }
     void ImportSheet() override { calls << "ImportSheet"; }
+};
+
+// The View and Sheet menus' hosts, for tests that do not open those menus.
+class UnusedViewSheetHosts : public ViewMenuHost, public SheetMenuHost {
+public:
+    QStringList names;
+    QStringList& ViewNames() override { return names; }
+    void SaveView() override {}
+    void SaveToggles() override {}
+    void SaveSettings() override {}
+    void MovePasteLetters(int) override {}
+    void ShowSlotNumberLabels() override {}
+    bool AnyFunctionButtonShown() override { return false; }
+    void HideFunctionButtons() override {}
+    bool RestoreFunctionButtons() override { return false; }
+    void CloseTips() override {}
+    void MovePreview() override {}
+    void SetMainTopMost(bool) override {}
+    void SetTaskbarShown(bool) override {}
+    void RefreshCaption() override {}
+    void SetViewToEditRequest(int) override {}
+    void ExitFromMenu() override {}
+    void ShowSheetOfLetter(int) override {}
+    void SheetRenamed(const QString&) override {}
+    void SetBusyPointer(bool) override {}
 };
 
 }  // namespace ovanta::menus_options
