@@ -12,5 +12,12 @@ if ! xdpyinfo >/dev/null 2>&1; then
   echo "SKIPPED: the X server at $DISPLAY does not answer"
   exit 77
 fi
+# The window manager of a long run can be gone by the time a test needs it: start it again.
+source "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
+if ! window_manager_running; then
+  start_window_manager
+  [ -n "$OPENBOX_PID" ] && echo "$OPENBOX_PID" >> "$dir/pids"
+  disown -a
+fi
 unset QT_QPA_PLATFORM
 exec "$@"
