@@ -21,15 +21,14 @@ void onSignal(int) {
 
 }  // namespace
 
-SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        char buffer[16];
-        [[maybe_unused]] auto got = ::read(signalPipe[0], buffer, sizeof buffer);
-        emit sessionEnding();
-    });
+void catchSessionEndSignals() {
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+            signalPipe[0] = signalPipe[1] = -1;
+            return;
+        }
+        ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    }
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -37,6 +36,18 @@ SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
+    catchSessionEndSignals();
+    if (signalPipe[0] < 0) return;
+    // A signal that came before this watcher existed is still in the pipe: the notifier sees it.
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char buffer[16];
+        [[maybe_unused]] auto got = ::read(signalPipe[0], buffer, sizeof buffer);
+        emit sessionEnding();
+    });
 }
 
 SessionEndWatcher::~SessionEndWatcher() {
