@@ -6,6 +6,7 @@
 #include "core/look/look_types.h"
 #include "core/ports/options_copy_commands_port.h"
 #include "core/store/app_state.h"
+#include "main_window/function_button_actions.h"
 #include "platform/virtual_keys.h"
 
 namespace ovanta::menus_options {
@@ -57,28 +58,12 @@ PasteFocus pasteArrow(PasteFocus focus, int keyCode) {
 
 std::vector<MenuItem> pasteMenuItems() {
     std::vector<MenuItem> items;
-    for (const char* text : {"Regular Clips",
-                             "Plain Text from the Multi-Clipboard",
-                             "Plain Text from Windows Clipboard",
-                             "Plain Text Processing Options",
-                             "Paste in Upper Case",
-                             "Paste in Lower Case",
-                             "Paste in Proper Case",
-                             "Paste to DOS Window",
-                             "Paste to HTML Editor",
-                             "Paste Clip Name Only",
-                             "Paste Clip Name Then Clip",
-                             "Paste Clip Then Clip Name",
-                             "Paste Clip Source Only",
-                             "Paste Clip Source then Clip",
-                             "Paste Clip Then Clip Source",
-                             "Paste and Move to Next Cell Across",
-                             "Paste and Move to Next Cell Down",
-                             "Paste and Move to Next Line",
-                             "Paste and Leave a Blank Line",
-                             "Paste and Tab",
-                             "Paste and Add a Space"})
+    for (const char* text : {"Regular Clips", "Plain Text from the Multi-Clipboard",
+                             "Plain Text from Windows Clipboard", "Plain Text Processing Options"})
         items.push_back({QString::fromLatin1(text)});
+    // The special pastes, in the order of their modes, as the custom buttons name them too.
+    for (int mode = 1; !main_window::specialPasteCaption(mode).isEmpty(); ++mode)
+        items.push_back({main_window::specialPasteCaption(mode)});
     return items;
 }
 

@@ -29,23 +29,16 @@ bool reportShown() {
     return runWhileServing(QStringLiteral("xdotool"), {"search", "--name", "has a problem!"}).exitCode == 0;
 }
 
-class OvantaClipboardBounds : public ovanta::testing::ProgramTest {
+class OvantaClipboardBounds : public ovanta::testing::CopyingProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-        slotsFolder = home.dataFolder() + "Clip_Data/Clips";
-    }
-
     void TearDown() override {
-        copier.reset();
         if (holder) {
             holder->kill();
             holder->waitForFinished(5000);
         }
-        ProgramTest::TearDown();
+        CopyingProgramTest::TearDown();
     }
 
-    int clipCount() const { return int(QDir(slotsFolder).entryList({"Clip*.img"}, QDir::Files).size()); }
     QString slotText(int slot) const {
         QFile file(slotsFolder + QStringLiteral("/Clip%1.img").arg(slot));
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -76,8 +69,6 @@ protected:
         return -1;
     }
 
-    QString slotsFolder;
-    std::unique_ptr<QProcess> copier;
     std::unique_ptr<QProcess> holder;
 };
 

@@ -12,6 +12,7 @@
 #include "core/store/clip_store_paths.h"
 #include "menus_options/menu_window.h"
 #include "menus_options/paste_menu.h"
+#include "menu_x11_steps.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -20,7 +21,10 @@ namespace {
 
 using namespace ovanta;
 using core::CellGrid;
+using ovanta::testing::anyMenuShown;
 using ovanta::testing::movePointerTo;
+using ovanta::testing::pause;
+using ovanta::testing::shownMenu;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
@@ -29,46 +33,10 @@ using ovanta::testing::xdotool;
 // Two ticks of the clipboard watcher.
 constexpr int kTwoTicksMs = 2000;
 
-menus_options::MenuWindow* shownMenu(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<menus_options::MenuWindow*>(widget);
-            menu && menu->isVisible() && menu->objectName() == QLatin1String(name))
-            return menu;
-    return nullptr;
-}
-
-bool anyMenuShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<menus_options::MenuWindow*>(widget) && widget->isVisible()) return true;
-    return false;
-}
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
-
-class CopyPasteMenusOnX11 : public ovanta::testing::InProcessProgramTest {
+class CopyPasteMenusOnX11 : public ovanta::testing::MenuProgramTest {
 protected:
-    // Alt held, the letter, Alt released: the menu of that letter.
-    menus_options::MenuWindow* openWithAlt(const char* letter, const char* name) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return nullptr;
-        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return nullptr;
-        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
-        pause(100);
-        xdotool({QStringLiteral("key"), QString::fromLatin1(letter)});
-        pause(100);
-        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-        menus_options::MenuWindow* menu = nullptr;
-        waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
-        return menu;
-    }
-    bool clickAt(QPoint at) {
-        if (!movePointerTo(at)) return false;
-        pause(150);
-        return xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
     bool clickRow(menus_options::MenuWindow* menu, int item) {
-        return clickAt(menu->mapToGlobal(menu->rowRect(item).center()));
+        return clickAt(rowCentre(menu, item));
     }
     bool closeMenus() {
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -82,7 +50,7 @@ TEST_F(CopyPasteMenusOnX11, TextClipsOnlyKeepsACopiedPictureOutAndLetsATextIn) {
     X11Receiver receiver(QStringLiteral("Ovanta copy target"));
     ASSERT_TRUE(receiver.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    menus_options::MenuWindow* menu = openWithAlt("c", "NewMenuCopy");
+    menus_options::MenuWindow* menu = openByAltKey("c", "NewMenuCopy");
     ASSERT_NE(menu, nullptr) << "Alt+C opened no Copy menu";
     EXPECT_EQ(menu->model().item(2).text, QStringLiteral("Text Clips Only"));
     ASSERT_TRUE(clickRow(menu, 2));
@@ -116,7 +84,7 @@ TEST_F(CopyPasteMenusOnX11, PasteInUpperCaseMakesAClickPasteTheClipUpperCased) {
     X11Receiver receiver(QStringLiteral("Ovanta upper-case target"));
     ASSERT_TRUE(receiver.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    menus_options::MenuWindow* menu = openWithAlt("p", "NewMenuPaste");
+    menus_options::MenuWindow* menu = openByAltKey("p", "NewMenuPaste");
     ASSERT_NE(menu, nullptr) << "Alt+P opened no Paste menu";
     EXPECT_EQ(menu->model().item(4).text, QStringLiteral("Paste in Upper Case"));
     ASSERT_TRUE(clickRow(menu, 4));

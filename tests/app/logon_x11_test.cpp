@@ -9,15 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/formats/clip_data_file.h"
-#include "core/formats/clip_seal.h"
-#include "core/formats/utf16_codec.h"
-#include "core/store/clip_files.h"
-#include "core/store/clip_store_paths.h"
 #include "core/store/settings_store.h"
-#include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_window_system.h"
-#include "store_generator.h"
+#include "encrypted_clip_store.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
 #include "support/x11_receiver_process.h"
@@ -26,6 +20,7 @@ namespace {
 
 using namespace ovanta;
 using ovanta::testing::pause;
+using ovanta::testing::typeLine;
 using ovanta::testing::waitForVisibleWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
@@ -44,42 +39,13 @@ QString logonClip() {
            QStringLiteral("\r\nPassword=brelt4726\r\n-End Logon Clip-");
 }
 
-bool typeLine(const QString& window, const QString& text) {
-    return xdotool({"windowactivate", "--sync", window}) && xdotool({"type", "--delay", "30", text}) &&
-           xdotool({"key", "Return"});
-}
-
 class LogonClip : public ovanta::testing::ProgramTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-        const QString clipData = home.dataFolder() + QStringLiteral("Clip_Data/");
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.clipsPerSheet = 12;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        layout.encryptedEvery = 100;
-        layout.encryption = tools::StoreLayout::Encryption::Current;
-        layout.password = kPassword;
-        QString error;
-        ASSERT_TRUE(tools::writeClipStore(clipData, layout, nullptr, &error)) << error.toStdString();
-
-        // A1: the log-on clip, sealed under the clip key of "Keys.dat", named "Bank".
-        platform::LinuxFileSystem files;
-        const platform::FileResult<QByteArray> keys = files.readFile(clipData + QStringLiteral("Keys.dat"));
-        ASSERT_TRUE(keys.ok());
-        const core::UnsealedKey key = core::UnsealKeysFile(keys.value, kPassword);
-        ASSERT_EQ(key.status, core::UnsealStatus::Unsealed);
-        const core::ClipFolders folders = core::ClipFolders::under(home.dataFolder(), clipData);
-        const core::ClipFileSet a1 = core::cellFiles(folders.sheetFolder(0), 0);
-        const QByteArray content =
-            core::kEncryptedPrefix.toByteArray() + core::SealClipText(core::toUtf16Le(logonClip()), key.key);
-        ASSERT_EQ(files.writeFileAtomic(a1.data, core::textClipData(content)), platform::FileError::None);
-        ASSERT_EQ(files.writeFileAtomic(a1.description, "Encrypted"), platform::FileError::None);
-        ASSERT_EQ(
-            core::ClipFiles(files).WriteClipNote(a1.description, u"", u"Bank", 0, core::TrailerWrite::Append),
-            platform::FileError::None);
+        // A1: the log-on clip, named "Bank".
+        ASSERT_NO_FATAL_FAILURE(
+            ovanta::testing::writeStoreWithSealedA1(home.dataFolder(), kPassword, logonClip(), QStringLiteral("Bank")));
 
         // The log-off after a minute without input ends the test.
         core::SettingsState settings = core::loadSettingsBytes({}).state;

@@ -12,6 +12,7 @@
 #include "core/store/app_state.h"
 #include "main_window/screen_marker.h"
 #include "menus_options/menu_window.h"
+#include "menu_x11_steps.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -19,35 +20,15 @@
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::anyMenuShown;
 using ovanta::testing::movePointerTo;
+using ovanta::testing::pause;
+using ovanta::testing::shownMenu;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
-menus_options::MenuWindow* shownMenu(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<menus_options::MenuWindow*>(widget);
-            menu && menu->isVisible() && menu->objectName() == QLatin1String(name))
-            return menu;
-    return nullptr;
-}
-
-bool anyMenuShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<menus_options::MenuWindow*>(widget) && widget->isVisible()) return true;
-    return false;
-}
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
-
-class MenusOnX11 : public ovanta::testing::InProcessProgramTest {
+class MenusOnX11 : public ovanta::testing::MenuProgramTest {
 protected:
-    bool clickAt(QPoint at, const char* button = "1") {
-        if (!movePointerTo(at)) return false;
-        pause(150);
-        return xdotool({QStringLiteral("click"), QString::fromLatin1(button)});
-    }
     // A click on a label of the strip: the pointer onto it brings the copy, the click opens.
     menus_options::MenuWindow* openByClick(int label, const char* name) {
         const QPoint at = window->menuBarLabel(label)->mapToGlobal(window->menuBarLabel(label)->rect().center());
@@ -59,22 +40,6 @@ protected:
         menus_options::MenuWindow* menu = nullptr;
         waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
         return menu;
-    }
-    // Alt and the label's letter in the active main window.
-    menus_options::MenuWindow* openByAltKey(const char* letter, const char* name) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return nullptr;
-        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return nullptr;
-        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
-        pause(100);
-        xdotool({QStringLiteral("key"), QString::fromLatin1(letter)});
-        pause(100);
-        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-        menus_options::MenuWindow* menu = nullptr;
-        waitUntil([&] { return (menu = shownMenu(name)) != nullptr; }, 3000);
-        return menu;
-    }
-    QPoint rowCentre(menus_options::MenuWindow* menu, int item) {
-        return menu->mapToGlobal(menu->rowRect(item).center());
     }
 };
 

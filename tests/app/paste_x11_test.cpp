@@ -25,23 +25,8 @@ using ovanta::testing::X11Receiver;
 // The watcher looks at the windows once a second.
 constexpr int kTwoTicksMs = 3000;
 
-class OvantaPaste : public ovanta::testing::ProgramTest {
+class OvantaPaste : public ovanta::testing::CopyingProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-        slotsFolder = home.dataFolder() + "Clip_Data/Clips";
-    }
-
-    void TearDown() override {
-        copier.reset();
-        ProgramTest::TearDown();
-    }
-
-    void start() {
-        startProgram();
-        pause(300);
-    }
-
     // The text copied and captured, then the editor and the terminal opened in turn: the
     // editor is the window used before the terminal, where the commands are typed.
     void copyThenOpen(const QByteArray& text, X11Receiver& editor, X11Receiver& terminal) {
@@ -63,8 +48,6 @@ protected:
         pause(kTwoTicksMs);
     }
 
-    QString slotsFolder;
-    std::unique_ptr<QProcess> copier;
 };
 
 TEST_F(OvantaPaste, ACapturedClipIsPastedByItsIdentifierPlainUpperCaseAndFollowedByEnter) {

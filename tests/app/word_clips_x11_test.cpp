@@ -21,6 +21,7 @@
 #include "menus_options/menu_window.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
+#include "menu_x11_steps.h"
 #include "support/in_process_program.h"
 #include "support/program_fixture.h"
 #include "support/qt_printers.h"
@@ -31,6 +32,7 @@ namespace {
 using namespace ovanta;
 using ovanta::testing::clickOn;
 using ovanta::testing::movePointerTo;
+using ovanta::testing::pause;
 using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
@@ -38,21 +40,8 @@ using ovanta::testing::xdotool;
 
 constexpr int kTwoTicksMs = 2500;
 
-class WordClipsX11 : public ovanta::testing::ProgramTest {
+class WordClipsX11 : public ovanta::testing::CopyingProgramTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-        slotsFolder = home.dataFolder() + "Clip_Data/Clips";
-    }
-    void TearDown() override {
-        copier.reset();
-        ProgramTest::TearDown();
-    }
-    void start() {
-        startProgram();
-        waitUntil([] { return false; }, 300);
-    }
-    int clipCount() const { return int(QDir(slotsFolder).entryList({"Clip*.img"}, QDir::Files).size()); }
     QByteArray slotFile(const QString& name) const {
         QFile file(slotsFolder + "/" + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -65,31 +54,18 @@ protected:
             << "clipboard_source did not start";
     }
 
-    QString slotsFolder;
-    std::unique_ptr<QProcess> copier;
     platform::LinuxWindowSystem windows;
 };
 
 // The program runs inside the test: the excluded-programs dialog opened from the Copy menu is
 // modal, so what the user does in it runs from a timer inside the dialog's own loop.
-class ExcludedProgramsOnX11 : public ovanta::testing::InProcessProgramTest {
+class ExcludedProgramsOnX11 : public ovanta::testing::MenuProgramTest {
 protected:
-    static void pause(int ms) {
-        waitUntil([] { return false; }, ms);
-    }
-
     // Alt+C, a click on "Exclude Clips From Selected Programs", and `edit` run on the dialog's
     // list once it is shown; true when the dialog was closed by its OK button.
     bool editExcludeList(const std::function<void(QPlainTextEdit&)>& edit, const QString& wanted) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return false;
-        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return false;
-        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
-        pause(100);
-        xdotool({QStringLiteral("key"), QStringLiteral("c")});
-        pause(100);
-        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-        menus_options::MenuWindow* menu = nullptr;
-        if (!waitUntil([&] { return (menu = copyMenu()) != nullptr; }, 3000)) return false;
+        menus_options::MenuWindow* menu = openByAltKey("c", "NewMenuCopy");
+        if (!menu) return false;
         EXPECT_EQ(menu->model().item(kExcludeItem).text,
                   QStringLiteral("Exclude Clips From Selected Programs"));
 
@@ -118,18 +94,11 @@ protected:
             if (auto* form = ovanta::testing::shownWindow<menus_options::ExcludeForm>()) form->reject();
         });
         stop.start(15000);
-        const QPoint row = menu->mapToGlobal(menu->rowRect(kExcludeItem).center());
-        if (!movePointerTo(row)) return false;
-        pause(150);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        if (!clickAt(rowCentre(menu, kExcludeItem))) return false;
         const bool done = waitUntil([&] { return step == 3; }, 20000);
         EXPECT_TRUE(done) << "stopped at step " << step;
-        if (copyMenu()) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        if (ovanta::testing::shownMenu("NewMenuCopy")) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         return done;
-    }
-    static menus_options::MenuWindow* copyMenu() {
-        auto* menu = ovanta::testing::shownWindow<menus_options::MenuWindow>();
-        return menu && menu->objectName() == QLatin1String("NewMenuCopy") ? menu : nullptr;
     }
     QString storedList() const {
         QFile file(home.dataFolder() + "Exclude.dat");

@@ -29,18 +29,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-class Strip : public MenuStripAccess {
-public:
-    QStringList calls;
-    void MoveToNeighbour(int label, bool rightwards) override {
-        calls << QStringLiteral("MoveToNeighbour %1 %2").arg(label).arg(rightwards ? "R" : "L");
-    }
-    void UnloadStripCopy() override { calls << "UnloadStripCopy"; }
-    QRect labelScreenRect(int label) override { return QRect(100 + 60 * label, 40, 58, 20); }
-    QRect monitorRect() override { return QRect(0, 0, 1920, 1080); }
-    void SetViewCaptionFlashing(bool) override {}
-};
-
 class CopyPasteMenusTest : public ::testing::Test {
 protected:
     CopyPasteMenusTest() {
@@ -71,7 +59,7 @@ protected:
     ::ovanta::testing::FakeGlobalKeys keys;
     ::ovanta::testing::FakeWindowSystem windows;
     ::ovanta::testing::FakeFileSystem files;
-    Strip strip;
+    RecordingStrip strip;
     UnusedViewSheetHosts others;
     RecordingMenuCommands mainCommands{state.DialogResult};
     recording::RecordingOptionsCopyCommands commands;

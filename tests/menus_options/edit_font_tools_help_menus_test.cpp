@@ -29,18 +29,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-class StillStrip : public MenuStripAccess {
-public:
-    QStringList calls;
-    void MoveToNeighbour(int label, bool rightwards) override {
-        calls << QStringLiteral("MoveToNeighbour %1 %2").arg(label).arg(rightwards ? "R" : "L");
-    }
-    void UnloadStripCopy() override { calls << "UnloadStripCopy"; }
-    QRect labelScreenRect(int label) override { return QRect(100 + 60 * label, 40, 58, 20); }
-    QRect monitorRect() override { return QRect(0, 0, 1920, 1080); }
-    void SetViewCaptionFlashing(bool) override {}
-};
-
 class DropDownMenusTest : public ::testing::Test {
 protected:
     ~DropDownMenusTest() override {
@@ -64,7 +52,7 @@ protected:
     ovanta::testing::FakeGlobalKeys keys;
     ovanta::testing::FakeWindowSystem windows;
     ovanta::testing::FakeFileSystem files;
-    StillStrip strip;
+    RecordingStrip strip;
     UnusedViewSheetHosts hosts;
     RecordingMenuCommands commands{state.DialogResult};
     RecordingEditHost editHost;

@@ -1,18 +1,36 @@
 // Recording doubles of what the Edit, Font, Tools and Help menus call.
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
 
 #include "core/ports/main_menu_commands_port.h"
 #include "menus_options/edit_menu.h"
+#include "menus_options/menu_window.h"
 #include "menus_options/options_copy_doubles.h"
 #include "menus_options/sheet_menu.h"
 #include "menus_options/tools_menu.h"
 #include "menus_options/view_menu.h"
 
 namespace ovanta::menus_options {
+
+// The strip as a menu sees it: fixed label places on one 1920 x 1080 monitor; the moves and
+// unloads recorded by name, the View caption's flashing apart.
+class RecordingStrip : public MenuStripAccess {
+public:
+    QStringList calls;
+    QList<bool> flashing;
+    void MoveToNeighbour(int label, bool rightwards) override {
+        calls << QStringLiteral("MoveToNeighbour %1 %2").arg(label).arg(rightwards ? "R" : "L");
+    }
+    void UnloadStripCopy() override { calls << "UnloadStripCopy"; }
+    QRect labelScreenRect(int label) override { return QRect(100 + 60 * label, 40, 58, 20); }
+    QRect monitorRect() override { return QRect(0, 0, 1920, 1080); }
+    void SetViewCaptionFlashing(bool on) override { flashing << on; }
+};
 
 // Every command recorded by name; the clearing questions answer with `clearAnswer` in
 // DialogResult (6 Yes, 7 No).

@@ -27,18 +27,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-class RecordingStrip : public MenuStripAccess {
-public:
-    QStringList calls;
-    void MoveToNeighbour(int label, bool rightwards) override {
-        calls << QStringLiteral("MoveToNeighbour %1 %2").arg(label).arg(rightwards ? "R" : "L");
-    }
-    void UnloadStripCopy() override { calls << "UnloadStripCopy"; }
-    QRect labelScreenRect(int label) override { return QRect(100 + 60 * label, 40, 58, 20); }
-    QRect monitorRect() override { return QRect(0, 0, 1920, 1080); }
-    void SetViewCaptionFlashing(bool on) override { calls << QStringLiteral("ViewFlashing %1").arg(on); }
-};
-
 class RecordingHosts : public ViewMenuHost, public SheetMenuHost {
 public:
     QStringList names;
@@ -188,7 +176,7 @@ TEST_F(MenuWindowsTest, KeepOnTopBlinksItsTickAndFlashesViewUntilSwitchedOff) {
     view.Clicked(kKeepOnTopItem, 1);
     EXPECT_EQ(state.Views.CurrentView.OnTop, -1);
     EXPECT_TRUE(view.tickShown(kKeepOnTopItem));
-    EXPECT_TRUE(strip.calls.contains("ViewFlashing 1"));
+    EXPECT_TRUE(strip.flashing.contains(true));
     EXPECT_TRUE(hosts.calls.contains("SetMainTopMost 1"));
     clock.advance(500);
     EXPECT_FALSE(view.tickShown(kKeepOnTopItem));
@@ -200,7 +188,7 @@ TEST_F(MenuWindowsTest, KeepOnTopBlinksItsTickAndFlashesViewUntilSwitchedOff) {
     EXPECT_EQ(state.Views.CurrentView.OnTop, 0);
     EXPECT_FALSE(view.tickShown(kKeepOnTopItem));
     EXPECT_FALSE(view.flashTimerActive());
-    EXPECT_EQ(strip.calls.last(), "ViewFlashing 0");
+    EXPECT_EQ(strip.flashing.last(), false);
 }
 
 TEST_F(MenuWindowsTest, EscClosesTheItemMenuAndTheRenameBoxBeforeTheMenu) {

@@ -75,4 +75,23 @@ void ProgramTest::startProgram(const QStringList& arguments) {
     ASSERT_TRUE(waitUntil([&] { return QDir(slotsFolder).exists(); }, 20000)) << "the store was not made";
 }
 
+void CopyingProgramTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+    slotsFolder = home.dataFolder() + "Clip_Data/Clips";
+}
+
+void CopyingProgramTest::TearDown() {
+    copier.reset();
+    ProgramTest::TearDown();
+}
+
+void CopyingProgramTest::start() {
+    startProgram();
+    waitUntil([] { return false; }, 300);
+}
+
+int CopyingProgramTest::clipCount() const {
+    return int(QDir(slotsFolder).entryList({"Clip*.img"}, QDir::Files).size());
+}
+
 }  // namespace ovanta::testing

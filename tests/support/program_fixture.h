@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace ovanta::testing {
 
 // A home of its own for a test of the whole program: HOME and the XDG data, config and
@@ -50,6 +52,20 @@ protected:
 
     ThrowawayHome home;
     QProcess program;
+};
+
+// The program with the user's copies: the clipboard slots' folder, and the process that holds
+// the last copy, ended with the test.
+class CopyingProgramTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the program and lets it settle.
+    void start();
+    int clipCount() const;
+
+    QString slotsFolder;
+    std::unique_ptr<QProcess> copier;
 };
 
 }  // namespace ovanta::testing
