@@ -21,7 +21,7 @@ using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 
 constexpr int kCopies = 10;
-constexpr int kCopyEveryMs = 100;
+constexpr int kCopyEveryMs = 200;  // five a second: each is read before the next replaces it
 constexpr int kTwoTicksMs = 2500;
 
 class CaptureOnChange : public ovanta::testing::ProgramTest {

@@ -38,6 +38,9 @@ std::unique_ptr<QProcess> startXclipCopy(const QByteArray& data, const QString& 
     if (!process->waitForStarted(5000)) return nullptr;
     process->write(data);
     process->closeWriteChannel();
+    // xclip takes the selection only once it has read its input: a slow start would otherwise let
+    // the next copy own the clipboard first.
+    waitUntil([&] { return xclipPaste(target) == data; }, 3000);
     return process;
 }
 
