@@ -103,6 +103,7 @@ FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWin
     VScroll = new QScrollBar(Qt::Vertical, VScrollFrame);
     VScroll->setObjectName(QStringLiteral("VScroll"));
     VScroll->setFocusPolicy(Qt::NoFocus);
+    VScroll->installEventFilter(this);
     VScroll->setRange(0, core::kColumnCells - 1);
     connect(VScroll, &QScrollBar::valueChanged, this, [this](int value) { events_.scrolled(value); });
     connect(&chrome(), &core::WindowChrome::laidOut, this, [this] { layOutCells(); });
@@ -244,6 +245,8 @@ int FloatingColumnWindow::cellOf(QObject* watched) const {
 }
 
 bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel never scrolls the column, not even over its scroll bar.
+    if (watched == VScroll && event->type() == QEvent::Wheel) return true;
     const int cell = cellOf(watched);
     if (cell < 0) return core::FramedWindow::eventFilter(watched, event);
     switch (event->type()) {

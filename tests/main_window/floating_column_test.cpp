@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -403,6 +404,18 @@ TEST_F(FloatingColumnTest, EscDuringASearchStopsItAndF3FindsTheNext) {
     key(Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(column.IsFloatingColumnOpen());
+}
+
+TEST_F(FloatingColumnTest, TheMouseWheelDoesNotScrollTheColumn) {
+    open();
+    FloatingColumnWindow* w = column.window();
+    showCells(10);
+    for (QWidget* over : {static_cast<QWidget*>(w->VScroll), static_cast<QWidget*>(cell(3))}) {
+        QWheelEvent wheel(QPointF(4, 4), over->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+        EXPECT_EQ(w->VScroll->value(), 0);
+    }
 }
 
 TEST_F(FloatingColumnTest, ASearchHitPutsTheMarkerAndTheLettersOnItsCell) {
