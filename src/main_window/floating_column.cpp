@@ -328,6 +328,11 @@ void FloatingColumn::SetFloatingColumnRedrawFrozen(bool frozen) {
 }
 
 void FloatingColumn::cellPressed(int cell, int button, int shift, QPointF point) {
+    // With the arrow keys the marker goes where the mouse pressed.
+    if (open() && c_.state.Views.CurrentView.Keyboard == 1) {
+        ListMarkerCell = cell;
+        window_->placeMarker(cell);
+    }
     road_.columnCellPressed(cell, button, shift, point);
 }
 

@@ -363,6 +363,12 @@ TEST_F(FloatingColumnTest, TheArrowKeyMethodLoadsTheMarkerOnTheFirstVisibleCell)
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     EXPECT_EQ(pastedCell(), 1);
+    // A press on a cell takes the marker there.
+    click(cell(2));
+    EXPECT_EQ(w->Marker->geometry(), cell(2)->geometry());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(pastedCell(), 3);
 }
 
 TEST_F(FloatingColumnTest, CtrlRequestsEndTheKeyAndClickNoLettersCell) {
