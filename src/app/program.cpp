@@ -310,7 +310,7 @@ struct Program::Graph {
                                                                          app.ClipText, app.ResultText,
                                                                          picked.PickedClipFile, picked.PickedClipThumb,
                                                                          app.CtrlClickInverted},
-                                                mainWindow}};
+                                                mainWindow, keyboardProgram}};
     main_window::EditContext editContext{
         look,
         app,

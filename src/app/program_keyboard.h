@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "main_window/floating_column_keys.h"
 #include "main_window/key_dispatch.h"
 
 namespace ovanta::core {
@@ -46,7 +47,9 @@ struct ProgramKeyboardParts {
     core::OptionsCopyCommandsPort& optionsCopy;
 };
 
-class ProgramKeyboard : public main_window::KeyboardCompanions, public main_window::KeyCommands {
+class ProgramKeyboard : public main_window::KeyboardCompanions,
+                        public main_window::KeyCommands,
+                        public main_window::ListKeyPort {
 public:
     explicit ProgramKeyboard(ProgramKeyboardParts parts) : p_(parts) {}
 
@@ -57,6 +60,12 @@ public:
     void ReleaseButton(main_window::FunctionButton button) override;
     void SaveView() override;
     void MoveMouse(const QPoint& screenPixels) override;
+
+    // ListKeyPort: the floating column's keys; the search and the pointer are the main window's.
+    bool ListButtonShown(main_window::FunctionButton button) override;
+    void ReleaseListButton(main_window::FunctionButton button) override;
+    void HideListButtons() override;
+    bool MoveListHoldsClips() override;
 
     // KeyCommands
     void OpenMenu(int index) override;

@@ -45,6 +45,11 @@ FloatingColumn::FloatingColumn(FloatingColumnContext context)
     scrollRest_.setInterval(500);
     scrollRest_.setSingleShot(true);
     QObject::connect(&scrollRest_, &QTimer::timeout, [this] { SaveListIni(); });
+    TimerMarkerClear.setInterval(5000);
+    TimerMarkerClear.setSingleShot(true);
+    QObject::connect(&TimerMarkerClear, &QTimer::timeout, [this] {
+        if (open()) window_->Marker->hide();
+    });
 }
 
 FloatingColumn::~FloatingColumn() = default;
@@ -99,10 +104,14 @@ void FloatingColumn::load(const QString& title) {
     resized();
     if (record_.ScrollPos <= window_->VScroll->maximum()) window_->VScroll->setValue(record_.ScrollPos);
     window_->showFrom(window_->VScroll->value());
+    // The keyboard's aids, by the method at this load.
+    const int method = c_.state.Views.CurrentView.Keyboard;
+    if (method == 2 || method == 3) LoadmaskList();
     window_->show();
     window_->raise();
     timerResize_.start();
     timerMonitor_.start();
+    if (method == 1) LoadMarker();
 }
 
 void FloatingColumn::ReloadList() {
@@ -137,6 +146,7 @@ void FloatingColumn::unload() {
     timerMonitor_.stop();
     timerResize_.stop();
     scrollRest_.stop();
+    TimerMarkerClear.stop();
     HideListViewer(c_.preview);
     record_ = windowRecord();
     SaveListIni();
@@ -225,8 +235,66 @@ void FloatingColumn::TimerMonitor_Timer() {
 void FloatingColumn::scrolled(int value) {
     if (!open()) return;
     window_->showFrom(value);
+    FixListMarker();
     record_.ScrollPos = qint16(value);
     scrollRest_.start();
+}
+
+void FloatingColumn::LoadMarker() {
+    ListMarkerCell = window_->VScroll->value();
+    window_->placeMarker(ListMarkerCell);
+    window_->Marker->show();
+    JumpListMarker();
+}
+
+void FloatingColumn::JumpListMarker() {
+    if (!open()) return;
+    window_->placeMarker(ListMarkerCell);
+    c_.keys.MoveMouse(window_->markerPointerPoint());
+}
+
+void FloatingColumn::FixListMarker() {
+    ListKeys keys = keyState();
+    keys.fixMarker();
+    ListMarkerCell = keys.marker;
+    window_->placeMarker(ListMarkerCell);
+    if (keys.method == 2 || keys.method == 3) {
+        ListScrollPos = keys.listScrollPos;
+        MaskMoveList();
+    }
+}
+
+void FloatingColumn::LoadmaskList() {
+    window_->loadLetters();
+    ListScrollPos = std::min(window_->VScroll->value(), kLastLetterStart);
+    MaskMoveList();
+}
+
+void FloatingColumn::MaskMoveList() {
+    if (!open() || !window_->lettersLoaded()) return;
+    const bool frozen = !window_->updatesEnabled();
+    window_->setUpdatesEnabled(false);
+    window_->hideLetters();
+    window_->showLetters(ListScrollPos);
+    if (!frozen) window_->setUpdatesEnabled(true);
+}
+
+void FloatingColumn::PlaceListMarker(int cell) {
+    if (!open() || cell < 0 || cell >= core::kColumnCells) return;
+    ListKeys keys = keyState();
+    int scroll = keys.scroll;
+    if (cell < scroll) scroll = cell;
+    if (cell > scroll + keys.visible - 1) scroll = cell - keys.visible + 1;
+    if (scroll != keys.scroll) window_->VScroll->setValue(scroll);
+    ListMarkerCell = cell;
+    window_->placeMarker(cell);
+    window_->Marker->show();
+    if (keys.method != 1) TimerMarkerClear.start();
+    if (keys.method == 2 || keys.method == 3) {
+        ListScrollPos = std::min(cell, kLastLetterStart);
+        MaskMoveList();
+    }
+    JumpListMarker();
 }
 
 core::WindowState FloatingColumn::FloatingColumnState() {
@@ -260,6 +328,11 @@ void FloatingColumn::SetFloatingColumnRedrawFrozen(bool frozen) {
 }
 
 void FloatingColumn::cellPressed(int cell, int button, int shift, QPointF point) {
+    // With the arrow keys the marker goes where the mouse pressed.
+    if (open() && c_.state.Views.CurrentView.Keyboard == 1) {
+        ListMarkerCell = cell;
+        window_->placeMarker(cell);
+    }
     road_.columnCellPressed(cell, button, shift, point);
 }
 
@@ -286,9 +359,11 @@ ListKeys FloatingColumn::keyState() const {
 }
 
 void FloatingColumn::applyKeys(const ListKeys& keys) {
+    // The scroll handler fixes the marker and the letters first; the key's own steps follow.
+    if (window_->VScroll->value() != keys.scroll) window_->VScroll->setValue(keys.scroll);
     ListMarkerCell = keys.marker;
     ListScrollPos = keys.listScrollPos;
-    if (window_->VScroll->value() != keys.scroll) window_->VScroll->setValue(keys.scroll);
+    window_->placeMarker(ListMarkerCell);
 }
 
 void FloatingColumn::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) {
@@ -301,8 +376,10 @@ void FloatingColumn::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool
     ListKeys keys = keyState();
     // The height snapping waits while a key repeats.
     if (keys.method == 2 || keys.method == 3) timerResize_.stop();
-    listKeyDown(keys, key, keyShiftOf(key, modifiers, true));
+    const ListKeyDown down = listKeyDown(keys, key, keyShiftOf(key, modifiers, true));
     applyKeys(keys);
+    if (down.hideButtons) c_.keys.HideListButtons();
+    if (down.markerMoved) JumpListMarker();
 }
 
 void FloatingColumn::keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) {
@@ -312,22 +389,68 @@ void FloatingColumn::keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, boo
         return;
     }
     const int key = virtualKeyOf(qtKey, keypad);
+    const int shift = keyShiftOf(key, modifiers, false);
     ListKeys keys = keyState();
     ListKeyFacts facts;
+    facts.cellSearchActive = c_.keys.SearchActive();
     facts.markedCount = MarkedCount();
-    const ListKeyUp up = listKeyUp(keys, key, keyShiftOf(key, modifiers, false), facts);
-    if (up.action != ListKeyUp::Action::Close) timerResize_.start();
+    facts.moveListEmpty = !c_.keys.MoveListHoldsClips();
+    facts.markerCellEmpty = window_->cellCaption(ListMarkerCell).isEmpty();
+    const ListKeyUp up = listKeyUp(keys, key, shift, facts);
+    if (up.action == ListKeyUp::Action::Close) {
+        CloseFloatingColumn();
+        return;
+    }
+    timerResize_.start();
     applyKeys(keys);
+    if (up.moveLetters) MaskMoveList();
+    if (up.markerMoved) JumpListMarker();
+    keyUpAction(up, keys, key, shift);
+}
+
+void FloatingColumn::keyUpAction(const ListKeyUp& up, const ListKeys& keys, int virtualKey, int shift) {
     switch (up.action) {
-        case ListKeyUp::Action::Close:
-            CloseFloatingColumn();
+        case ListKeyUp::Action::StopSearch:
+            c_.keys.StopSearch();
+            break;
+        case ListKeyUp::Action::FindNext:
+            if (c_.mainWindow.State() == core::WindowState::Minimized)
+                c_.mainWindow.SetState(core::WindowState::Normal);
+            c_.keys.MenuEditFindNext();
+            break;
+        case ListKeyUp::Action::Request:
+            // The click handler takes the verb from DialogResult without showing the menu.
+            c_.state.DialogResult = up.request;
+            cellReleased(up.cell, 0, 0);
+            if (c_.state.DialogResult == up.request) c_.state.DialogResult = 0;
             break;
         case ListKeyUp::Action::ClickCell:
-            // The arrow-key method's Enter; the paste letters are not shown in the column yet.
-            if (keys.method == 1) cellReleased(up.cell, mouse::Left, 0);
+            if (keys.method == 1) {
+                ListMarkerCell = up.cell;
+                cellReleased(up.cell, mouse::Left, 0);
+            } else if (window_->lettersLoaded()) {
+                // The cell that the typed letter stands beside.
+                const int cell = window_->letterCell(letterCell(virtualKey, 0));
+                if (cell >= 0) cellReleased(cell, mouse::Left, 0);
+            }
+            break;
+        case ListKeyUp::Action::KeyButton:
+            KeyButtonsList(up.character, shift);
             break;
         default:
             break;
+    }
+}
+
+void FloatingColumn::KeyButtonsList(QChar character, int shift) {
+    std::array<bool, kFunctionButtonCount> shown{};
+    for (int b = 0; b < kFunctionButtonCount; ++b) shown[std::size_t(b)] = c_.keys.ListButtonShown(FunctionButton(b));
+    const ListKeyButton key = listKeyButton(character, shift, shown);
+    if (key.button) {
+        c_.keys.ReleaseListButton(*key.button);
+    } else if (key.markerClick != 0) {
+        JumpListMarker();
+        cellReleased(ListMarkerCell, key.markerClick, 0);
     }
 }
 

@@ -34,6 +34,8 @@ struct FloatingColumnContext {
     // The main window: its clipboard timer stops while a cell pastes, it minimises after a
     // paste as its view asks, and its selection is the program's one.
     EditWindowPort& mainWindow;
+    // What the keys reach beyond the window: the column's buttons, the search, the pointer.
+    ListKeyPort& keys;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
@@ -55,6 +57,8 @@ public:
     bool IsFloatingColumnActive() override;
     void SetFloatingColumnRedrawFrozen(bool frozen) override;
     QString FloatingColumnFolder() override { return open() ? folder_ : QString(); }
+    void MaskMoveList() override;
+    void PlaceListMarker(int cell) override;
 
     // Re-reads all 62 cells.
     void ReloadList();
@@ -65,6 +69,9 @@ public:
     // The monitor and resize timers' work, one tick each.
     void TimerMonitor_Timer();
     void Timerresize_Timer();
+    int listScrollPos() const { return ListScrollPos; }
+    int listMarkerCell() const { return ListMarkerCell; }
+    const QTimer& timerMarkerClear() const { return TimerMarkerClear; }
 
 private:
     bool open() const { return window_ != nullptr; }
@@ -86,6 +93,13 @@ private:
     void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) override;
     ListKeys keyState() const;
     void applyKeys(const ListKeys& keys);
+    // The marker and the paste letters.
+    void LoadMarker();
+    void JumpListMarker();
+    void FixListMarker();
+    void LoadmaskList();
+    void KeyButtonsList(QChar character, int shift);
+    void keyUpAction(const ListKeyUp& up, const ListKeys& keys, int virtualKey, int shift);
 
     // ClickWindow: the column as the click road sees it.
     QString CellCaption(core::CellRef cell) override;
@@ -119,6 +133,8 @@ private:
     QTimer timerResize_;
     // The scroll value is written once the list has rested.
     QTimer scrollRest_;
+    // Hides a marker that a search showed.
+    QTimer TimerMarkerClear;
 
     // FloatingColumnFolder and FloatingColumnIniName of the open column.
     QString folder_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/formats/floating_column_ini.h"
+#include "main_window/click_road.h"
 
 namespace ovanta::main_window {
 
@@ -36,6 +37,10 @@ int ListKeys::scrollMax() const {
 
 void ListKeys::setScroll(int value) {
     scroll = std::clamp(value, 0, scrollMax());
+    fixMarker();
+}
+
+void ListKeys::fixMarker() {
     if (method == 1) {
         if (marker < scroll || marker > scroll + visible - 1) marker = scroll;
     } else if (lettersShown(method)) {
@@ -54,7 +59,8 @@ int letterCell(int virtualKey, int listScrollPos) {
 
 ListKeyDown listKeyDown(ListKeys& k, int virtualKey, int shift) {
     ListKeyDown result;
-    if (virtualKey == 'H' && shift == 0) {
+    // H hides the buttons as in the main window; with the paste letters it is a letter.
+    if (k.method == 1 && virtualKey == 'H' && shift == 0) {
         result.hideButtons = true;
         return result;
     }
@@ -190,6 +196,39 @@ ListKeyUp listKeyUp(ListKeys& k, int virtualKey, int shift, const ListKeyFacts& 
             result.cell = cell;
         }
     }
+    return result;
+}
+
+ListKeyButton listKeyButton(QChar character, int shift,
+                            const std::array<bool, kFunctionButtonCount>& shown) {
+    ListKeyButton result;
+    const QChar c = character.toUpper();
+    const auto take = [&](FunctionButton b) {
+        if (!shown[std::size_t(b)]) return false;
+        result.button = b;
+        return true;
+    };
+    if (c == u'N' && shift == 0 && take(FunctionButton::Net)) return result;
+    if (c == u'T' && take(FunctionButton::Txt)) return result;
+    if (c == u'E' && take(FunctionButton::Eml)) return result;
+    if (c == u'I' && take(FunctionButton::Dial)) return result;
+    if (c == u'D' && take(FunctionButton::Dos)) return result;
+    if (c == u'F' && !(shift & kCtrl) && take(FunctionButton::FF)) return result;
+    if (c == u'O' && take(FunctionButton::Open)) return result;
+    if (c == u'R' && (take(FunctionButton::Run) || take(FunctionButton::Red))) return result;
+    if (c == u'G' && take(FunctionButton::Green)) return result;
+    if (c == u'B' && take(FunctionButton::Blue)) return result;
+    if (c == u'U' && take(FunctionButton::Uc)) return result;
+    if (c == u'L' && take(FunctionButton::Lc)) return result;
+    static constexpr std::array<std::pair<char16_t, char16_t>, 4> kPictureKeys{
+        {{u'A', u'1'}, {u'B', u'2'}, {u'C', u'3'}, {u'D', u'4'}}};
+    for (std::size_t i = 0; i < kPictureKeys.size(); ++i) {
+        if ((c == kPictureKeys[i].first || c == kPictureKeys[i].second) &&
+            take(FunctionButton(int(FunctionButton::Picture1) + int(i))))
+            return result;
+    }
+    if (c == u'M') result.markerClick = mouse::Right;
+    if (c == u'P') result.markerClick = mouse::Left;
     return result;
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QChar>
+#include <QPoint>
+
+#include <array>
+#include <optional>
+
+#include "main_window/function_button_placement.h"
 
 namespace ovanta::main_window {
 
@@ -23,6 +29,8 @@ struct ListKeys {
     // List.VScroll_Change's part: a new scroll value (held inside the scroll bar's range), then
     // List.FixListMarker.
     void setScroll(int value);
+    // List.FixListMarker: the marker back among the visible cells, the letters from the first.
+    void fixMarker();
 };
 
 // The cell beside a letter key's label at ListScrollPos: A..Z the labels 0..25, the main
@@ -32,7 +40,7 @@ int letterCell(int virtualKey, int listScrollPos);
 // What a key-down did beyond moving the state.
 struct ListKeyDown {
     bool markerMoved = false;  // method 1: the marker moved; the pointer follows it
-    bool hideButtons = false;  // H without modifiers: the function buttons are hidden
+    bool hideButtons = false;  // method 1, H without modifiers: the function buttons are hidden
 };
 ListKeyDown listKeyDown(ListKeys& keys, int virtualKey, int shift);
 
@@ -63,5 +71,33 @@ struct ListKeyFacts {
     bool markerCellEmpty = true;
 };
 ListKeyUp listKeyUp(ListKeys& keys, int virtualKey, int shift, const ListKeyFacts& facts);
+
+// What List.KeyButtonsList does with a key's character: operate a shown function button, or
+// click the marker's cell (M the right button, P the left).
+struct ListKeyButton {
+    std::optional<FunctionButton> button;
+    int markerClick = 0;  // mouse:: bit of the click on the marker's cell; 0 none
+};
+// `shown` answers whether a button of the column is in sight; a hidden one takes no key.
+ListKeyButton listKeyButton(QChar character, int shift, const std::array<bool, kFunctionButtonCount>& shown);
+
+// What the column's keys reach beyond its window.
+class ListKeyPort {
+public:
+    virtual ~ListKeyPort() = default;
+    // The column's own function buttons: in sight, and released with the left button.
+    virtual bool ListButtonShown(FunctionButton button) = 0;
+    virtual void ReleaseListButton(FunctionButton button) = 0;
+    // FileIO.HideCellButtons: every function button hidden.
+    virtual void HideListButtons() = 0;
+    // MoveList holds cut or copied clips.
+    virtual bool MoveListHoldsClips() = 0;
+    // FindState.Active, and Esc clearing it.
+    virtual bool SearchActive() = 0;
+    virtual void StopSearch() = 0;
+    virtual void MenuEditFindNext() = 0;
+    // The mouse pointer to a point of the screen, pixels.
+    virtual void MoveMouse(const QPoint& screenPixels) = 0;
+};
 
 }  // namespace ovanta::main_window

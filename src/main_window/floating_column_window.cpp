@@ -1,6 +1,7 @@
 #include "main_window/floating_column_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -21,6 +22,8 @@ constexpr double kScrollWidth = 255;
 constexpr double kMover = 375;
 constexpr double kDesignWidth = kBorder + kCellWidth + kScrollWidth + kBorder;
 constexpr double kDesignHeight = 8025;
+// The pointer goes this far into the marked cell.
+constexpr double kPointerInset = 1200;
 
 core::ChromeParts columnParts() {
     core::ChromeParts parts;
@@ -50,6 +53,9 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
+constexpr const char* kLetterSheet =
+    "QLabel { background: #FFFF80; color: black; border: 1px solid #808080; font-weight: bold; }";
+
 QString colorSheet(QColor back) {
     return QStringLiteral(
                "QLabel { background: %1; color: black; border: 1px solid #808080; padding-left: 2px; }")
@@ -77,12 +83,27 @@ FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWin
         cell->setStyleSheet(colorSheet(Qt::white));
         LibFrame[std::size_t(k)] = cell;
     }
+    const QStringList captions = pasteLetterCaptions();
+    for (int i = 0; i < kPasteLetterCount; ++i) {
+        auto* letter = new QLabel(captions.value(i), Background);
+        letter->setObjectName(QStringLiteral("MaskChar(%1)").arg(i));
+        letter->setStyleSheet(QString::fromLatin1(kLetterSheet));
+        letter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        letter->hide();
+        MaskChar[std::size_t(i)] = letter;
+    }
+    Marker = new QFrame(Background);
+    Marker->setObjectName(QStringLiteral("Marker"));
+    Marker->setStyleSheet(QStringLiteral("QFrame#Marker { border: 2px solid #FF0000; background: transparent; }"));
+    Marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Marker->hide();
     VScrollFrame = new QWidget(this);
     f.add(VScrollFrame, QStringLiteral("VScrollFrame"),
           {kBorder + kCellWidth, kMover, kScrollWidth, kDesignHeight - kMover - kBorder});
     VScroll = new QScrollBar(Qt::Vertical, VScrollFrame);
     VScroll->setObjectName(QStringLiteral("VScroll"));
     VScroll->setFocusPolicy(Qt::NoFocus);
+    VScroll->installEventFilter(this);
     VScroll->setRange(0, core::kColumnCells - 1);
     connect(VScroll, &QScrollBar::valueChanged, this, [this](int value) { events_.scrolled(value); });
     connect(&chrome(), &core::WindowChrome::laidOut, this, [this] { layOutCells(); });
@@ -142,13 +163,27 @@ void FloatingColumnWindow::layOutCells() {
     const int scrollWidth = int(std::lround(kScrollWidth * s / core::kTwipsPerPixel));
     const int pitch = int(std::lround(pitchTwips() / core::kTwipsPerPixel));
     const int inner = std::max(0, height() - mover - border);
-    CellArea->setGeometry(border, mover, cellWidth, inner);
-    VScrollFrame->setGeometry(border + cellWidth, mover, scrollWidth, inner);
+    // With the paste letters the window is wider by one letter.
+    const int letter = lettersLoaded_ ? letterWidthPixels() : 0;
+    const int areaWidth = cellWidth + letter;
+    CellArea->setGeometry(border, mover, areaWidth, inner);
+    VScrollFrame->setGeometry(border + areaWidth, mover, scrollWidth, inner);
     VScroll->setGeometry(0, 0, scrollWidth, inner);
-    Background->resize(cellWidth, pitch * core::kColumnCells + 1);
-    for (int k = 0; k < core::kColumnCells; ++k)
-        LibFrame[std::size_t(k)]->setGeometry(0, k * pitch, cellWidth, pitch + 1);
-    const int fixedWidth = border + cellWidth + scrollWidth + border;
+    Background->resize(areaWidth, pitch * core::kColumnCells + 1);
+    for (int k = 0; k < core::kColumnCells; ++k) {
+        const bool besideLetter = lettersFrom_ >= 0 && k >= lettersFrom_ && k < lettersFrom_ + kPasteLetterCount;
+        LibFrame[std::size_t(k)]->setGeometry(besideLetter ? letter : 0, k * pitch,
+                                              besideLetter ? cellWidth : areaWidth, pitch + 1);
+    }
+    for (int i = 0; i < kPasteLetterCount; ++i) {
+        QLabel* label = MaskChar[std::size_t(i)];
+        const int cell = letterCell(i);
+        if (cell < 0) continue;
+        label->setGeometry(0, cell * pitch, letter, pitch + 1);
+        label->raise();
+    }
+    placeMarker(markerCell_);
+    const int fixedWidth = border + areaWidth + scrollWidth + border;
     setMinimumWidth(fixedWidth);
     setMaximumWidth(fixedWidth);
     showFrom(VScroll->value());
@@ -160,12 +195,58 @@ void FloatingColumnWindow::showFrom(int value) {
     Background->move(0, -pitch * value);
 }
 
+void FloatingColumnWindow::placeMarker(int cell) {
+    markerCell_ = std::clamp(cell, 0, core::kColumnCells - 1);
+    Marker->setGeometry(LibFrame[std::size_t(markerCell_)]->geometry());
+    Marker->raise();
+}
+
+QPoint FloatingColumnWindow::markerPointerPoint() const {
+    const QRect box = Marker->geometry();
+    const int inset = int(std::lround(kPointerInset * scale() / core::kTwipsPerPixel));
+    return Background->mapToGlobal(QPoint(box.left() + inset, box.top() + box.height() / 2));
+}
+
+int FloatingColumnWindow::letterWidthPixels() const {
+    // Wide enough for the widest caption in the letters' bold font.
+    QFont font = LibFrame[0]->font();
+    font.setBold(true);
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(QStringLiteral(" W")))) + 6;
+}
+
+void FloatingColumnWindow::loadLetters() {
+    if (lettersLoaded_) return;
+    lettersLoaded_ = true;
+    layOutCells();
+    resize(maximumWidth(), height());
+}
+
+void FloatingColumnWindow::showLetters(int first) {
+    if (!lettersLoaded_) return;
+    lettersFrom_ = std::clamp(first, 0, core::kColumnCells - kPasteLetterCount);
+    for (QLabel* label : MaskChar) label->show();
+    layOutCells();
+}
+
+void FloatingColumnWindow::hideLetters() {
+    lettersFrom_ = -1;
+    for (QLabel* label : MaskChar) label->hide();
+    layOutCells();
+}
+
+int FloatingColumnWindow::letterCell(int label) const {
+    if (lettersFrom_ < 0 || label < 0 || label >= kPasteLetterCount) return -1;
+    return lettersFrom_ + label;
+}
+
 int FloatingColumnWindow::cellOf(QObject* watched) const {
     const auto it = std::find(LibFrame.begin(), LibFrame.end(), watched);
     return it == LibFrame.end() ? -1 : int(it - LibFrame.begin());
 }
 
 bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel never scrolls the column, not even over its scroll bar.
+    if (watched == VScroll && event->type() == QEvent::Wheel) return true;
     const int cell = cellOf(watched);
     if (cell < 0) return core::FramedWindow::eventFilter(watched, event);
     switch (event->type()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QPointF>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 
 #include "core/formats/floating_column_ini.h"
 #include "core/look/window_chrome.h"
+#include "main_window/paste_letters.h"
 
 namespace ovanta::main_window {
 
@@ -41,6 +43,9 @@ public:
     QWidget* Background = nullptr;  // holds the cells; moved up to scroll
     QWidget* VScrollFrame = nullptr;
     QScrollBar* VScroll = nullptr;
+    // The keyboard marker and the paste letters " A" .. " 9", over the cells.
+    QFrame* Marker = nullptr;
+    std::array<QLabel*, kPasteLetterCount> MaskChar{};
 
     void setTitle(const QString& title);
     void setTitleBold(bool bold);
@@ -57,6 +62,23 @@ public:
     void showFrom(int value);
     double scale() const;
 
+    // The marker on a cell (its tag), in front of the cells; shown or hidden apart from that.
+    void placeMarker(int cell);
+    int markerCell() const { return markerCell_; }
+    // The screen point, pixels, that the pointer goes to on the marker: inside the marked cell,
+    // 1200 twips from its left edge, at its middle.
+    QPoint markerPointerPoint() const;
+    // List.LoadmaskList: the window made wider by one letter label, for good.
+    void loadLetters();
+    bool lettersLoaded() const { return lettersLoaded_; }
+    // List.MaskShowList and List.MaskHideList: the 35 letters beside the cells from `first` on,
+    // each cell narrowed by a letter's width, its right edge kept; and all of them taken off.
+    void showLetters(int first);
+    void hideLetters();
+    // The cell a letter stands beside (its tag); -1 while it is hidden.
+    int letterCell(int label) const;
+    int letterWidthPixels() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +91,9 @@ private:
 
     ColumnWindowEvents& events_;
     bool closing_ = false;
+    int markerCell_ = 0;
+    bool lettersLoaded_ = false;
+    int lettersFrom_ = -1;  // the cell beside " A"; -1 while the letters are hidden
 };
 
 }  // namespace ovanta::main_window

@@ -1,7 +1,8 @@
 // The program under X with a window manager, on a sheet whose first cell holds a floating column:
 // a click on that cell opens the column on top with the column's name, a click on the column's
 // cell pastes into the program the user worked in, closing the column writes both copies of its
-// window file, and opening it again puts it back where it was.
+// window file, and opening it again puts it back where it was; with the paste letters, a letter
+// typed into the column pastes the cell beside it.
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +12,7 @@
 #include "core/formats/clip_description.h"
 #include "core/formats/floating_column_ini.h"
 #include "main_window/floating_column_window.h"
+#include "main_window/keyboard_method.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -100,6 +102,27 @@ TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWas
     ASSERT_TRUE(waitUntil(
         [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
     EXPECT_EQ(column->pos(), movedTo);
+}
+
+TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
+    X11Receiver receiver(QStringLiteral("Ovanta column letters"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The paste letters, from the column's next load on.
+    program->keyboardMethod().MovePasteLetters(2);
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    EXPECT_EQ(column->letterCell(0), 0);
+    EXPECT_TRUE(column->MaskChar[0]->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(windows.activateWindow(platform::WindowId(column->winId())));
+    ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("from the column")), QStringLiteral("from the column"));
 }
 
 }  // namespace

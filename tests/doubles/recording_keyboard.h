@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "main_window/floating_column_keys.h"
 #include "main_window/key_dispatch.h"
 
 namespace ovanta::testing {
@@ -13,11 +14,16 @@ namespace ovanta::testing {
 // the function buttons (those in `shown` count as shown), the view file and the pointer.
 class RecordingKeyboard : public main_window::KeyboardCompanions,
                           public main_window::KeyCommands,
-                          public main_window::PasteLetterKeys {
+                          public main_window::PasteLetterKeys,
+                          public main_window::ListKeyPort {
 public:
     QStringList calls;
     std::set<main_window::FunctionButton> shown;
+    // The floating column's buttons in sight.
+    std::set<main_window::FunctionButton> listShown;
     QPoint mouse{-1, -1};
+    bool searchActive = false;
+    bool moveListHoldsClips = false;
 
     main_window::KeyCommands& Commands() override { return *this; }
     main_window::PasteLetterKeys& Letters() override { return *this; }
@@ -45,7 +51,7 @@ public:
     void MenuOptionsThisView() override { calls << "MenuOptionsThisView"; }
     void MenuOptionsEncrypt() override { calls << "MenuOptionsEncrypt"; }
     void MenuOptionsOneDrive() override { calls << "MenuOptionsOneDrive"; }
-    bool SearchActive() override { return false; }
+    bool SearchActive() override { return searchActive; }
     void StopSearch() override { calls << "StopSearch"; }
     bool CellsToPaste() override { return false; }
     bool IsCloudDataFolder() override { return false; }
@@ -59,6 +65,13 @@ public:
     bool TakePasteLettersMoved() override { return false; }
     void RedrawPasteLettersVertically() override { calls << "RedrawPasteLettersVertically"; }
     void RedrawPasteLettersHorizontally() override { calls << "RedrawPasteLettersHorizontally"; }
+
+    bool ListButtonShown(main_window::FunctionButton button) override { return listShown.count(button) > 0; }
+    void ReleaseListButton(main_window::FunctionButton button) override {
+        calls << QStringLiteral("ReleaseListButton %1").arg(int(button));
+    }
+    void HideListButtons() override { calls << "HideListButtons"; }
+    bool MoveListHoldsClips() override { return moveListHoldsClips; }
 };
 
 }  // namespace ovanta::testing

@@ -251,6 +251,14 @@ void RecordingMainWindowPort::SetFloatingColumnRedrawFrozen(bool frozen) {
     log.add("SetFloatingColumnRedrawFrozen", frozen);
 }
 
+void RecordingMainWindowPort::MaskMoveList() {
+    log.add("MaskMoveList");
+}
+
+void RecordingMainWindowPort::PlaceListMarker(int cell) {
+    log.add("PlaceListMarker", cell);
+}
+
 // The screen-edge tab and the screen marker.
 
 QSize RecordingMainWindowPort::EdgeFormSize(bool picturesButton) {

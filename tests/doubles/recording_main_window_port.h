@@ -136,6 +136,8 @@ public:
     void ActivateFloatingColumn() override;
     bool IsFloatingColumnActive() override;
     void SetFloatingColumnRedrawFrozen(bool frozen) override;
+    void MaskMoveList() override;
+    void PlaceListMarker(int cell) override;
 
     // The screen-edge tab and the screen marker.
     QSize EdgeFormSize(bool picturesButton) override;

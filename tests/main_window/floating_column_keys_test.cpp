@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ovanta::main_window;
 
 namespace {
@@ -131,4 +133,45 @@ TEST(FloatingColumnKeys, MethodOneSendsOtherLettersToTheButtonsAndHHidesThem) {
     EXPECT_EQ(enter.action, ListKeyUp::Action::ClickCell);
     EXPECT_EQ(enter.cell, 3);
     EXPECT_TRUE(enter.hoverFirst);
+}
+
+TEST(FloatingColumnKeys, HIsALetterWhenTheLettersAreShown) {
+    ListKeys k = keys(2, 40, 0, 0, 10);
+    EXPECT_FALSE(listKeyDown(k, 'H', 0).hideButtons);
+    const ListKeyUp up = listKeyUp(k, 'H', 0, {});
+    EXPECT_EQ(up.action, ListKeyUp::Action::ClickCell);
+    EXPECT_EQ(up.cell, 17);
+}
+
+TEST(FloatingColumnKeys, ButtonKeysOperateOnlyShownButtonsFirstMatchWinning) {
+    using B = FunctionButton;
+    const struct {
+        char key;
+        int shift;
+        std::vector<B> shown;
+        std::optional<B> operated;
+        int markerClick;
+    } cases[] = {
+        {'N', 0, {B::Net}, B::Net, 0},
+        {'N', kCtrl, {B::Net}, std::nullopt, 0},
+        {'t', 0, {B::Txt}, B::Txt, 0},
+        {'T', 0, {}, std::nullopt, 0},  // a hidden button takes no key
+        {'R', 0, {B::Run, B::Red}, B::Run, 0},
+        {'R', 0, {B::Red}, B::Red, 0},
+        {'F', kCtrl, {B::FF}, std::nullopt, 0},
+        {'B', 0, {B::Blue, B::Picture2}, B::Blue, 0},
+        {'B', 0, {B::Picture2}, B::Picture2, 0},
+        {'D', 0, {B::Picture4}, B::Picture4, 0},
+        {'3', 0, {B::Picture3}, B::Picture3, 0},
+        {'M', 0, {}, std::nullopt, 2},
+        {'P', 0, {}, std::nullopt, 1},
+        {'H', 0, {B::Net}, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        std::array<bool, kFunctionButtonCount> shown{};
+        for (B b : c.shown) shown[std::size_t(b)] = true;
+        const ListKeyButton result = listKeyButton(QChar(c.key), c.shift, shown);
+        EXPECT_EQ(result.button, c.operated) << c.key << " shift " << c.shift;
+        EXPECT_EQ(result.markerClick, c.markerClick) << c.key;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,34 @@ protected:
 
     QLabel* cell(int k) { return column.window()->LibFrame[std::size_t(k)]; }
 
+    // The window made `n` cells high, as the resize timer leaves it.
+    void showCells(int n) {
+        FloatingColumnWindow* w = column.window();
+        const int frame = w->height() - w->CellArea->height();
+        w->resize(w->width(), frame + int(std::lround(n * w->pitchTwips() / 15)));
+        QApplication::processEvents();
+    }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+        QApplication::sendEvent(column.window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+        QApplication::sendEvent(column.window(), &release);
+    }
+
+    // The cells that the paste letters " A" and " 9" stand beside; -1 while hidden.
+    std::pair<int, int> letterCells() const {
+        return {column.window()->letterCell(0), column.window()->letterCell(34)};
+    }
+
+    int pastedCell() const {
+        if (paste.log.count("UseClip") == 0) return -1;
+        // UseClip(<folder>Group.<k>, <folder>Thumb.<k>)
+        const std::string& last = paste.log.calls().back();
+        const std::size_t at = last.find("Group.");
+        return at == std::string::npos ? -1 : std::atoi(last.c_str() + at + 6);
+    }
+
     testing::LookFixture look;
     core::AppState state;
     testing::FakeFileSystem files;
@@ -99,7 +128,7 @@ protected:
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
-    FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow}};
+    FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard}};
 };
 
 TEST_F(FloatingColumnTest, OpensWithItsTitleCellsAndTheDefaultPlaceOnTheMainMonitor) {
@@ -235,6 +264,194 @@ TEST_F(FloatingColumnTest, KeysScrollThePageAndEscClosesTheColumn) {
     key(Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(column.IsFloatingColumnOpen());
+}
+
+TEST_F(FloatingColumnTest, ThePasteLettersStandBesideTheirCellsAndTheirKeysPasteThem) {
+    addClip(44, QStringLiteral("column clip 44"), 0x80FF80);
+    for (int method : {2, 3}) {
+        state.Views.CurrentView.Keyboard = qint16(method);
+        open();
+        FloatingColumnWindow* w = column.window();
+        // The window file keeps the last round's scroll.
+        w->VScroll->setValue(0);
+        const int letter = w->letterWidthPixels();
+        EXPECT_EQ(w->CellArea->width(), cell(50)->width()) << "a cell without a letter is full width";
+        EXPECT_EQ(w->CellArea->width(), cell(0)->width() + letter) << "the window is wider by a letter";
+        EXPECT_EQ(cell(0)->x(), letter);
+        EXPECT_EQ(cell(0)->geometry().right(), cell(50)->geometry().right()) << "its right edge stays";
+        EXPECT_EQ(w->MaskChar[0]->text(), QStringLiteral(" A"));
+        EXPECT_EQ(w->MaskChar[0]->geometry().top(), cell(0)->geometry().top());
+        EXPECT_EQ(letterCells(), std::make_pair(0, 34));
+
+        // Scrolled to 10 the letters follow: K pastes cell 20, 9 pastes cell 44.
+        showCells(40);
+        w->VScroll->setValue(10);
+        EXPECT_EQ(letterCells(), std::make_pair(10, 44));
+        EXPECT_EQ(w->MaskChar[10]->geometry().top(), cell(20)->geometry().top());
+        key(Qt::Key_K);
+        EXPECT_EQ(pastedCell(), 20);
+        key(Qt::Key_9);
+        EXPECT_EQ(pastedCell(), 44);
+        // The keypad's digits are not paste letters in the column.
+        const int pastes = paste.log.count("UseClip");
+        key(Qt::Key_9, Qt::KeypadModifier);
+        EXPECT_EQ(paste.log.count("UseClip"), pastes);
+        column.CloseFloatingColumn();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FloatingColumnTest, KeysMoveTheScrollTheMarkerAndTheLetters) {
+    const struct {
+        int method;
+        int visible;
+        int scroll;
+        int marker;  // method 1: the marker's cell before the key
+        int key;
+        int scrollAfter;
+        int markerAfter;   // method 1
+        int lettersAfter;  // methods 2 and 3: the cell beside " A" once the key is up
+    } cases[] = {
+        {1, 10, 52, 61, Qt::Key_Down, 52, 61, -1},  // the last cell holds the marker
+        {1, 10, 0, 0, Qt::Key_Up, 0, 0, -1},
+        {1, 10, 0, 9, Qt::Key_Down, 1, 10, -1},  // leaving the view scrolls one cell
+        {2, 40, 0, 0, Qt::Key_Down, 0, -1, 5},   // the letters move before the list scrolls
+        {3, 10, 0, 0, Qt::Key_Down, 1, -1, 2},
+        {1, 10, 20, 25, Qt::Key_End, 52, 61, -1},
+        {2, 10, 20, 0, Qt::Key_End, 52, -1, 27},
+        {1, 10, 20, 25, Qt::Key_Home, 0, 0, -1},
+        {2, 10, 20, 0, Qt::Key_Home, 0, -1, 0},
+        {1, 10, 50, 55, Qt::Key_PageDown, 52, 52, -1},  // stops at the last page
+        {2, 10, 50, 0, Qt::Key_PageDown, 52, -1, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.method << " key " << c.key << " from " << c.scroll);
+        state.Views.CurrentView.Keyboard = qint16(c.method);
+        open();
+        FloatingColumnWindow* w = column.window();
+        showCells(c.visible);
+        w->VScroll->setValue(c.scroll);
+        if (c.method == 1) column.PlaceListMarker(c.marker);
+        ASSERT_EQ(w->VScroll->value(), c.scroll);
+        key(c.key);
+        EXPECT_EQ(w->VScroll->value(), c.scrollAfter);
+        if (c.method == 1) {
+            EXPECT_EQ(column.listMarkerCell(), c.markerAfter);
+            EXPECT_FALSE(w->Marker->isHidden());
+            EXPECT_EQ(w->Marker->geometry(), cell(c.markerAfter)->geometry());
+            // The pointer stands inside the marked cell.
+            EXPECT_TRUE(QRect(cell(c.markerAfter)->mapToGlobal(QPoint(0, 0)), cell(c.markerAfter)->size())
+                            .contains(keyboard.mouse));
+        } else {
+            EXPECT_EQ(column.listScrollPos(), c.lettersAfter);
+            EXPECT_EQ(letterCells(), std::make_pair(c.lettersAfter, c.lettersAfter + 34));
+        }
+        column.CloseFloatingColumn();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FloatingColumnTest, TheArrowKeyMethodLoadsTheMarkerOnTheFirstVisibleCell) {
+    state.Views.CurrentView.Keyboard = 1;
+    open();
+    FloatingColumnWindow* w = column.window();
+    EXPECT_FALSE(w->Marker->isHidden());
+    EXPECT_EQ(w->Marker->geometry(), cell(0)->geometry());
+    EXPECT_TRUE(QRect(cell(0)->mapToGlobal(QPoint(0, 0)), cell(0)->size()).contains(keyboard.mouse));
+    EXPECT_EQ(w->letterCell(0), -1) << "no letters with the marker";
+    // Enter pastes the marked cell.
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(pastedCell(), 1);
+    // A press on a cell takes the marker there.
+    click(cell(2));
+    EXPECT_EQ(w->Marker->geometry(), cell(2)->geometry());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(pastedCell(), 3);
+}
+
+TEST_F(FloatingColumnTest, CtrlRequestsEndTheKeyAndClickNoLettersCell) {
+    const struct {
+        int method;
+        int key;
+        bool marked;
+    } cases[] = {
+        {2, Qt::Key_X, false},  // nothing marked: no cut and no letter
+        {2, Qt::Key_A, false},  // select all goes to the click handler as a request
+        {3, Qt::Key_C, false},
+        {0, Qt::Key_V, false},  // no marker: no paste
+        {1, Qt::Key_V, false},
+    };
+    keyboard.moveListHoldsClips = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.method << " key " << c.key);
+        state.Views.CurrentView.Keyboard = qint16(c.method);
+        open();
+        paste.log.clear();
+        key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(paste.log.count("UseClip"), 0);
+        EXPECT_EQ(state.DialogResult, 0);
+        EXPECT_TRUE(column.IsFloatingColumnOpen());
+        column.CloseFloatingColumn();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FloatingColumnTest, EscDuringASearchStopsItAndF3FindsTheNext) {
+    open();
+    keyboard.searchActive = true;
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(keyboard.calls.contains(QStringLiteral("StopSearch")));
+    EXPECT_TRUE(column.IsFloatingColumnOpen());
+    key(Qt::Key_F3);
+    EXPECT_TRUE(keyboard.calls.contains(QStringLiteral("MenuEditFindNext")));
+    keyboard.searchActive = false;
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(column.IsFloatingColumnOpen());
+}
+
+TEST_F(FloatingColumnTest, TheMouseWheelDoesNotScrollTheColumn) {
+    open();
+    FloatingColumnWindow* w = column.window();
+    showCells(10);
+    for (QWidget* over : {static_cast<QWidget*>(w->VScroll), static_cast<QWidget*>(cell(3))}) {
+        QWheelEvent wheel(QPointF(4, 4), over->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+        EXPECT_EQ(w->VScroll->value(), 0);
+    }
+}
+
+TEST_F(FloatingColumnTest, ASearchHitPutsTheMarkerAndTheLettersOnItsCell) {
+    state.Views.CurrentView.Keyboard = 2;
+    open();
+    FloatingColumnWindow* w = column.window();
+    showCells(10);
+    column.PlaceListMarker(40);
+    EXPECT_EQ(w->VScroll->value(), 31) << "the cell comes into view";
+    EXPECT_FALSE(w->Marker->isHidden());
+    EXPECT_EQ(w->Marker->geometry(), cell(40)->geometry());
+    EXPECT_TRUE(column.timerMarkerClear().isActive()) << "a search's marker goes again";
+    EXPECT_EQ(column.listScrollPos(), 27);
+    EXPECT_EQ(letterCells(), std::make_pair(27, 61));
+    EXPECT_TRUE(QRect(cell(40)->mapToGlobal(QPoint(0, 0)), cell(40)->size()).contains(keyboard.mouse));
+}
+
+TEST_F(FloatingColumnTest, TheArrowKeyMethodsLettersWorkTheColumnsButtons) {
+    state.Views.CurrentView.Keyboard = 1;
+    open();
+    keyboard.listShown = {FunctionButton::Net};
+    key(Qt::Key_N);
+    key(Qt::Key_T);  // Txt is not shown
+    key(Qt::Key_H);
+    EXPECT_EQ(keyboard.calls, QStringList({QStringLiteral("ReleaseListButton %1").arg(int(FunctionButton::Net)),
+                                           QStringLiteral("HideListButtons")}));
+    // P pastes the marker's cell.
+    column.PlaceListMarker(3);
+    key(Qt::Key_P);
+    EXPECT_EQ(pastedCell(), 3);
 }
 
 }  // namespace

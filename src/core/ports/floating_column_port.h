@@ -27,6 +27,12 @@ public:
     virtual bool IsFloatingColumnActive() = 0;
     // Freezes the column's drawing while many of its cells change.
     virtual void SetFloatingColumnRedrawFrozen(bool frozen) = 0;
+    // List.MaskMoveList: the paste letters laid again beside the cells from ListScrollPos.
+    virtual void MaskMoveList() = 0;
+    // A search's hit in the open column: the cell scrolled into view with the keyboard marker on
+    // it (shown; outside the arrow-key method it goes again after 5 s), the paste letters from
+    // the cell (at most 27) and the mouse pointer inside it.
+    virtual void PlaceListMarker(int cell) = 0;
 };
 
 }  // namespace ovanta::core
