@@ -68,6 +68,8 @@ public:
     void ActivateFloatingColumn() override {}
     bool IsFloatingColumnActive() override { return false; }
     void SetFloatingColumnRedrawFrozen(bool) override {}
+    void MaskMoveList() override {}
+    void PlaceListMarker(int) override {}
 };
 
 QByteArray jpeg(int side) {
