@@ -20,6 +20,7 @@
 #include "core/session/help_pages.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "main_window/floating_column.h"
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
 #include "main_window/auto_clip_name.h"
@@ -109,7 +110,7 @@ void ProgramOptionsCopy::SetPasteFlashing(bool flashing) {
 
 void ProgramOptionsCopy::SetCustomTipLine(int button, const QString& line) {
     p_.buttons.SetCustomTipLine(button, line);
-    p_.companions.SetFloatingColumnCustomTip(button, line);
+    p_.floatingColumn.SetFloatingColumnCustomTip(button, line);
 }
 
 capture_paste::MainHotKeyWindows ProgramOptionsCopy::WaitingWindows() const {

@@ -27,6 +27,10 @@ public:
     virtual bool IsFloatingColumnActive() = 0;
     // Freezes the column's drawing while many of its cells change.
     virtual void SetFloatingColumnRedrawFrozen(bool frozen) = 0;
+    // A cell's colours, as the hover and the selection paint them; nothing while it is closed.
+    virtual ColorRef ColumnCellBackColor(int) { return 0; }
+    virtual void SetColumnCellBackColor(int, ColorRef) {}
+    virtual void SetColumnCellForeColor(int, ColorRef) {}
 };
 
 }  // namespace ovanta::core
