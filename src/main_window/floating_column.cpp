@@ -310,8 +310,13 @@ void FloatingColumn::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool
     ListKeys keys = keyState();
     // The height snapping waits while a key repeats.
     if (keys.method == 2 || keys.method == 3) timerResize_.stop();
-    listKeyDown(keys, key, keyShiftOf(key, modifiers, true));
+    const ListKeyDown down = listKeyDown(keys, key, keyShiftOf(key, modifiers, true));
     applyKeys(keys);
+    // H hides the function buttons, as in the main window.
+    if (down.hideButtons) {
+        c_.mainButtons.HideCellButtons();
+        buttons_.HideCellButtons();
+    }
 }
 
 void FloatingColumn::keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) {

@@ -311,6 +311,15 @@ TEST_F(FloatingColumnTest, TheHoverOverACellShowsItsClipPaintsItAndPlacesTheColu
     QApplication::sendEvent(cell(9), &next);
     EXPECT_EQ(w->cellBackColor(2), 0x80FF80);
     EXPECT_FALSE(set->isShown(FunctionButton::Red));
+
+    // H hides them, as in the main window.
+    QMouseEvent back(QEvent::MouseMove, QPointF(4, 4), cell(3)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(3), &back);
+    ASSERT_TRUE(set->isShown(FunctionButton::Red));
+    QKeyEvent h(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+    QApplication::sendEvent(w, &h);
+    EXPECT_FALSE(set->isShown(FunctionButton::Red));
 }
 
 }  // namespace
