@@ -31,9 +31,6 @@ constexpr int kQuestionBlinkMs = 200;
 constexpr qint32 kColumnButtonTipSourceBase = 3100;
 constexpr double kTwips = core::kTwipsPerPixel;
 constexpr double kFixedWidth = 240;
-// DialogResult: an option dialog or the "?" options opened from the column.
-constexpr int kOptionsFromColumn = 47;
-constexpr int kQuestionFromColumn = 27;
 
 }  // namespace
 
@@ -261,17 +258,14 @@ void ColumnButtons::SwitchButtonSize() {
 }
 
 void ColumnButtons::ShowTxtSettings() {
-    state_.DialogResult = kOptionsFromColumn;
     program_.ShowTxtSettings();
 }
 
 void ColumnButtons::ShowFFOptionsForm() {
-    state_.DialogResult = kOptionsFromColumn;
     program_.ShowFFOptionsForm();
 }
 
 void ColumnButtons::ShowPreviewTextOptions() {
-    state_.DialogResult = kQuestionFromColumn;
     program_.ShowPreviewTextOptions();
 }
 
