@@ -43,6 +43,4 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-
-
 }  // namespace ovanta::app

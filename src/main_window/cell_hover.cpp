@@ -264,10 +264,9 @@ void CellHover::loadClip(CellRef cell, int) {
     const bool column = cell.grid == CellGrid::FloatingColumn;
     const bool sheet = cell.grid != CellGrid::ClipboardSlots;
     HoverWindow& window = windowOf(cell);
-    const core::ClipFileSet clipFiles =
-        column  ? core::cellFiles(columnFolder_, cell.index)
-        : sheet ? core::cellFiles(settings_.sheetFolder, cell.index)
-                : core::slotFiles(settings_.clipsFolder, cell.index);
+    const core::ClipFileSet clipFiles = column  ? core::cellFiles(columnFolder_, cell.index)
+                                        : sheet ? core::cellFiles(settings_.sheetFolder, cell.index)
+                                                : core::slotFiles(settings_.clipsFolder, cell.index);
     const QString dataFile = clipFiles.data;
     const QString thumbFile = clipFiles.description;
     shown_ = {};

@@ -69,10 +69,11 @@ PlacementInput columnPlacementInput(const ClipFacts& clip, const core::ViewRecor
     return in;
 }
 
-ColumnButtons::ColumnButtons(core::AppState& state, EditWindowPort& mainWindow, MainWindowButtons& mainButtons,
-                             ClickRoad& road, CellPaste& paste, core::PreviewPort& preview,
-                             platform::Shell& shell, platform::MessageBox& messages,
-                             FunctionButtonProgram& program, ColumnButtonsHost& host)
+ColumnButtons::ColumnButtons(core::AppState& state, EditWindowPort& mainWindow,
+                             MainWindowButtons& mainButtons, ClickRoad& road, CellPaste& paste,
+                             core::PreviewPort& preview, platform::Shell& shell,
+                             platform::MessageBox& messages, FunctionButtonProgram& program,
+                             ColumnButtonsHost& host)
     : state_(state),
       mainWindow_(mainWindow),
       mainButtons_(mainButtons),
@@ -118,7 +119,8 @@ void ColumnButtons::applySize() {
         else if (copyMain)
             tip = main->tip(b);
         else
-            tip = buttonTip(b, large_, isCustomButton(b) ? mainButtons_.customTipLine(buttonIndex(b)) : QString());
+            tip = buttonTip(b, large_,
+                            isCustomButton(b) ? mainButtons_.customTipLine(buttonIndex(b)) : QString());
         set_->setTip(b, columnButtonTip(tip));
     }
     const QString question = questionCaption(state_.Settings.Record.MixedClipPaste);

@@ -51,7 +51,8 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 }
 
 QString colorSheet(QColor back, QColor fore = Qt::black) {
-    return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #808080; padding-left: 2px; }")
+    return QStringLiteral(
+               "QLabel { background: %1; color: %2; border: 1px solid #808080; padding-left: 2px; }")
         .arg(back.name(), fore.name());
 }
 
@@ -110,7 +111,8 @@ void FloatingColumnWindow::setCellColors(int cell, core::ColorRef back, core::Co
     if (cell < 0 || cell >= core::kColumnCells) return;
     back_[std::size_t(cell)] = back;
     fore_[std::size_t(cell)] = fore;
-    LibFrame[std::size_t(cell)]->setStyleSheet(colorSheet(core::colorFromRef(back), core::colorFromRef(fore)));
+    LibFrame[std::size_t(cell)]->setStyleSheet(
+        colorSheet(core::colorFromRef(back), core::colorFromRef(fore)));
 }
 
 void FloatingColumnWindow::setCell(int cell, const QString& caption, QColor back) {

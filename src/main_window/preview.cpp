@@ -147,9 +147,9 @@ void Preview::placeOnListMonitor() {
     if (!column) return;
     Viewer& v = viewer();
     const int listMonitor = env_.MonitorIndexOfForm(*column);
-    const core::ViewerPlacement place = core::PlaceViewerOnListMonitor(
-        env_.MonitorIndexOfForm(v.placeTwips()), listMonitor, state_.Views.CurrentView.Viewer,
-        env_.monitor(listMonitor));
+    const core::ViewerPlacement place =
+        core::PlaceViewerOnListMonitor(env_.MonitorIndexOfForm(v.placeTwips()), listMonitor,
+                                       state_.Views.CurrentView.Viewer, env_.monitor(listMonitor));
     if (!place.Reload) return;
     v.moveToTwips(place.ViewerLeft, place.ViewerTop);
     monitorCheckArmed_ = true;

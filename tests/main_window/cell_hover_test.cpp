@@ -416,7 +416,8 @@ struct ColumnHoverFixture : HoverFixture {
         port.cell(cell).backColor = colour;
         const core::ClipFileSet set = core::cellFiles(kColumnFolder, k);
         files.addFile(set.data, core::textClipData(core::unicodeTextContent(text)));
-        files.addFile(set.description, core::textClipDescription(text.left(100), u"Editor 10:00", name, colour));
+        files.addFile(set.description,
+                      core::textClipDescription(text.left(100), u"Editor 10:00", name, colour));
     }
     void moveColumn(int k, int shift = 0) { hover.ColumnCellMoved(column, kColumnFolder, k, 0, shift, {}); }
 };
@@ -434,10 +435,12 @@ TEST(CellHover, AColumnCellFeedsThePreviewFromTheColumnFolderAndPaintsItself) {
     EXPECT_EQ(f.port.log.count("SetClipNumberCaption"), 1);
     EXPECT_EQ(f.port.log.calls().front(), call("SetClipNumberCaption", QString()));
     const auto& calls = f.port.log.calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), call("SetHoverTimerEnabled", core::GridWindow::FloatingColumn, true)),
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        call("SetHoverTimerEnabled", core::GridWindow::FloatingColumn, true)),
               calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), call("SetHoverTimerEnabled", core::GridWindow::Main, false)),
-              calls.end());
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), call("SetHoverTimerEnabled", core::GridWindow::Main, false)),
+        calls.end());
     EXPECT_EQ(f.port.log.calls().back(), call("SetPreviewText", QStringLiteral("the third column clip")));
     // Its buttons go over the column's cell, painted in the preview colour as grid 3.
     EXPECT_EQ(f.column.log.count("PlaceCellButtons"), 1);

@@ -126,8 +126,8 @@ protected:
     testing::FakeMessageBox messages;
     QuietButtonProgram buttonProgram{shell};
     // Made first, as in the program: the main window paints the column's cells through it.
-    FloatingColumn column{
-        {look.env, state, files, paste, ports, shared, mainWindow, mainButtons, buttonProgram, shell, messages}};
+    FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, mainButtons,
+                           buttonProgram, shell, messages}};
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
@@ -273,8 +273,10 @@ TEST_F(FloatingColumnTest, TheButtonTipsFollowTheMainWindowsWithTheColumnsHintsA
     open();
     const FunctionButtonSet* set = column.buttons().buttons();
     ASSERT_TRUE(set);
-    EXPECT_EQ(set->tip(FunctionButton::Uc), QStringLiteral("Paste in upper case\r\n  Right click for smaller buttons"));
-    EXPECT_EQ(set->tip(FunctionButton::FF), QStringLiteral("Form filling button\r\n  Right click for options"));
+    EXPECT_EQ(set->tip(FunctionButton::Uc),
+              QStringLiteral("Paste in upper case\r\n  Right click for smaller buttons"));
+    EXPECT_EQ(set->tip(FunctionButton::FF),
+              QStringLiteral("Form filling button\r\n  Right click for options"));
     column.SetFloatingColumnCustomTip(2, QStringLiteral(" Paste and Add a Space"));
     EXPECT_EQ(set->tip(FunctionButton::Blue),
               QStringLiteral(" Paste and Add a Space\r\n  Right click for smaller buttons"));

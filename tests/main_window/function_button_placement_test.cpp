@@ -378,7 +378,8 @@ TEST(FunctionButtonPlacement, TheFloatingColumnsButtonsFollowItsOwnRules) {
         p.in.CurrentView = c.view;
         const ButtonPlacement placed = p.place();
         EXPECT_EQ(!placed.buttons.isEmpty(), c.anyButton) << c.what;
-        EXPECT_EQ(placed.shows(B::Red) && placed.shows(B::Green) && placed.shows(B::Blue), c.custom) << c.what;
+        EXPECT_EQ(placed.shows(B::Red) && placed.shows(B::Green) && placed.shows(B::Blue), c.custom)
+            << c.what;
         for (const PlacedButton& b : placed.buttons) EXPECT_EQ(b.Top, c.top) << c.what << name(b.button);
         EXPECT_EQ(placed.spacedPreviewText.value_or(QString()), QString::fromUtf8(c.spaced)) << c.what;
     }

@@ -1,8 +1,8 @@
 // The preview window offscreen over a store made by the store generator: what it shows cell by
 // cell, the order in which the hover feeds it, the manual place kept in the view files and the
 // relayout on a monitor of another scale.
-#include "main_window/grid_windows.h"
 #include "main_window/preview.h"
+#include "main_window/grid_windows.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
