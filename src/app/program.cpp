@@ -310,7 +310,8 @@ struct Program::Graph {
                                                                          app.ClipText, app.ResultText,
                                                                          picked.PickedClipFile, picked.PickedClipThumb,
                                                                          app.CtrlClickInverted},
-                                                mainWindow, keyboardProgram}};
+                                                mainWindow, keyboardProgram, functionButtons,
+                                                functionButtonProgram, services.shell, services.messageBox}};
     main_window::EditContext editContext{
         look,
         app,
@@ -366,7 +367,7 @@ struct Program::Graph {
          keyboardHook.waits()}};
     ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
     // The clip preview beside the main window.
-    PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons};
+    PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons, floatingColumn};
     main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};
     main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
@@ -380,7 +381,7 @@ struct Program::Graph {
         {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview}};
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
-                                           generalOptions, mainWindowStandIn, watcher, services, keystrokes,
+                                           generalOptions, floatingColumn, watcher, services, keystrokes,
                                            autoNames, menus}};
     main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
                                                  mainMenuCommands, copyInto,           helpPages};

@@ -6,6 +6,7 @@
 #include "app/stand_in_ports.h"
 #include "capture_paste/link_clips.h"
 #include "main_window/edit_preview_host.h"
+#include "main_window/floating_column.h"
 #include "main_window/function_buttons.h"
 
 namespace ovanta::core {
@@ -66,14 +67,19 @@ private:
 // function buttons.
 class PreviewCompanionsOfProgram : public main_window::PreviewCompanions {
 public:
-    PreviewCompanionsOfProgram(StandInMainWindow& menus, core::FunctionButtonsPort& buttons)
-        : menus_(menus), buttons_(buttons) {}
+    PreviewCompanionsOfProgram(StandInMainWindow& menus, core::FunctionButtonsPort& buttons,
+                               main_window::FloatingColumn& column)
+        : menus_(menus), buttons_(buttons), column_(column) {}
     bool MenuOpen() override { return menus_.MenuOpen(); }
     void HideCellButtons() override { buttons_.HideCellButtons(); }
+    std::optional<core::TwipsBox> ListWindowBox() override { return column_.windowBox(); }
+    double ListChromeHeight() override { return column_.chromeHeight(); }
+    bool PointerOverList(QPoint pointer) override { return column_.pointerOver(pointer); }
 
 private:
     StandInMainWindow& menus_;
     core::FunctionButtonsPort& buttons_;
+    main_window::FloatingColumn& column_;
 };
 
 }  // namespace ovanta::app

@@ -28,15 +28,6 @@ void ProgramKeyboard::ReleaseButton(main_window::FunctionButton button) {
     p_.buttons.actions().Released(button, 1, 0, true);
 }
 
-bool ProgramKeyboard::ListButtonShown(main_window::FunctionButton) {
-    StandIn("the floating column: its function buttons");
-    return false;
-}
-
-void ProgramKeyboard::ReleaseListButton(main_window::FunctionButton) {
-    StandIn("the floating column: its function buttons");
-}
-
 void ProgramKeyboard::HideListButtons() {
     p_.buttons.HideCellButtons();
 }

@@ -62,8 +62,6 @@ public:
     void MoveMouse(const QPoint& screenPixels) override;
 
     // ListKeyPort: the floating column's keys; the search and the pointer are the main window's.
-    bool ListButtonShown(main_window::FunctionButton button) override;
-    void ReleaseListButton(main_window::FunctionButton button) override;
     void HideListButtons() override;
     bool MoveListHoldsClips() override;
 

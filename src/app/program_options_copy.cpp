@@ -25,6 +25,7 @@
 #include "main_window/auto_clip_name.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/floating_column.h"
 #include "main_window/function_buttons.h"
 #include "main_window/menu_bar.h"
 #include "platform/platform.h"
@@ -109,7 +110,7 @@ void ProgramOptionsCopy::SetPasteFlashing(bool flashing) {
 
 void ProgramOptionsCopy::SetCustomTipLine(int button, const QString& line) {
     p_.buttons.SetCustomTipLine(button, line);
-    p_.companions.SetFloatingColumnCustomTip(button, line);
+    p_.floatingColumn.SetFloatingColumnCustomTip(button, line);
 }
 
 capture_paste::MainHotKeyWindows ProgramOptionsCopy::WaitingWindows() const {

@@ -30,6 +30,7 @@ class KeystrokeSender;
 }  // namespace ovanta::capture_paste
 namespace ovanta::main_window {
 class EditWindowPort;
+class FloatingColumn;
 class MainWindowButtons;
 }  // namespace ovanta::main_window
 namespace ovanta::text_editor {
@@ -58,8 +59,8 @@ struct OptionsCopyParts {
     core::HelpPages& help;
     // The general options and the header colours.
     ProgramGeneralOptions& generalOptions;
-    // The floating column's part still to come.
-    StandInMainWindow& companions;
+    // The floating column, whose custom buttons' tips follow the Paste menu.
+    main_window::FloatingColumn& floatingColumn;
     // Made once the program starts: the exclusions the "Copy" caption's flash looks at.
     std::unique_ptr<capture_paste::ClipboardWatcher>& watcher;
     // The multi-cell copy's keys, clipboard and windows.

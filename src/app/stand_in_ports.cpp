@@ -43,9 +43,4 @@ void StandInMainWindow::MnuShowClick(int) {
     StandIn("the main window: MnuShowClick");
 }
 
-void StandInMainWindow::SetFloatingColumnCustomTip(int, const QString&) {
-    StandIn("the floating column: the custom buttons' tips");
-}
-
-
 }  // namespace ovanta::app

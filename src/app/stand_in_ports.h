@@ -176,9 +176,6 @@ public:
     void MenuOptionsOptionsGeneral() override;
     void MenuOptionsThisView() override;
     void MnuShowClick(int index) override;
-
-    // What the Options, Copy and Paste commands ask of the floating column.
-    void SetFloatingColumnCustomTip(int button, const QString& line);
 };
 
 }  // namespace ovanta::app

@@ -91,6 +91,24 @@ void CellHover::SlotMoved(int index, int button, int shift, QPointF point) {
     moved({CellGrid::ClipboardSlots, index}, button, shift, point);
 }
 
+void CellHover::ColumnCellMoved(HoverWindow& column, const QString& folder, int index, int button, int shift,
+                                QPointF point) {
+    if (index < 0 || index >= core::kColumnCellCount) return;
+    column_ = &column;
+    columnFolder_ = folder;
+    moved({CellGrid::FloatingColumn, index}, button, shift, point);
+}
+
+HoverWindow& CellHover::windowOf(CellRef cell) {
+    return cell.grid == CellGrid::FloatingColumn && column_ ? *column_ : window_;
+}
+
+// FileIO.HideCellButtons: the buttons of both windows.
+void CellHover::hideAllButtons() {
+    window_.HideCellButtons();
+    if (column_) column_->HideCellButtons();
+}
+
 void CellHover::BackgroundMoved(int button, int) {
     if (button != mouse::Left || drag_.DragButton != 0) return;
     drag_ = {};
@@ -101,7 +119,7 @@ void CellHover::BackgroundMoved(int button, int) {
 
 bool CellHover::emptyCell(CellRef cell) {
     if (cell.grid == CellGrid::ClipboardSlots) return cell.index > settings_.lastSlotIndex;
-    return window_.CellCaption(cell).isEmpty();
+    return windowOf(cell).CellCaption(cell).isEmpty();
 }
 
 void CellHover::moved(CellRef cell, int button, int shift, QPointF point) {
@@ -114,8 +132,10 @@ void CellHover::moved(CellRef cell, int button, int shift, QPointF point) {
     // The found text stays selected for its time; other cells wait.
     if (holdingSearchHit()) return;
     const bool sheet = cell.grid == CellGrid::Sheet;
+    const bool column = cell.grid == CellGrid::FloatingColumn;
     const bool empty = emptyCell(cell);
-    requestTip(cell, empty);
+    // The column's cells have no tips.
+    if (!column) requestTip(cell, empty);
 
     const CachedPathTest cached(UseCachedPathTest);
 
@@ -131,7 +151,10 @@ void CellHover::moved(CellRef cell, int button, int shift, QPointF point) {
     input.keyboardMethod = settings_.keyboardMethod;
     input.hKeyHeld = sheet && shift == 0 && settings_.keyboardMethod == 1 && window_.IsKeyHeld(kKeyH);
     input.pickingClip = !window_.PickedClipFile().isEmpty();
-    switch (decideGesture(input)) {
+    const Gesture gesture = decideGesture(input);
+    // The column's drags and sweeps start elsewhere; its hover only shows and marks.
+    if (column && (gesture == Gesture::SelectionSweep || gesture == Gesture::DragStart)) return;
+    switch (gesture) {
         case Gesture::SelectionSweep:
             drag_ = {};
             drag_.DragButton = button;
@@ -222,44 +245,53 @@ bool CellHover::markedHere(CellRef cell) {
 }
 
 void CellHover::preview(CellRef cell, int shift) {
-    if (shift == 0) preview_.SetClipNumberCaption(clipNumberCaption(cell, settings_.sheet));
+    // The column's clips have no cell identifier in the preview.
+    if (cell.grid == CellGrid::FloatingColumn)
+        preview_.SetClipNumberCaption(QString());
+    else if (shift == 0)
+        preview_.SetClipNumberCaption(clipNumberCaption(cell, settings_.sheet));
     const bool held = shift == modifier::Ctrl;
     if (held != PreviewHeld) preview_.SetPreviewHeld(held);
     PreviewHeld = held;
-    const bool sheet = cell.grid == CellGrid::Sheet;
+    const bool sheet = cell.grid != CellGrid::ClipboardSlots;
     const bool shown = currentGrid_ == cell.grid && selected_ == cell.index;
     if (shown || shift >= (sheet ? 2 : 1)) return;
     loadClip(cell, shift);
 }
 
 void CellHover::loadClip(CellRef cell, int) {
-    const bool sheet = cell.grid == CellGrid::Sheet;
-    const core::ClipFileSet clipFiles = sheet ? core::cellFiles(settings_.sheetFolder, cell.index)
-                                              : core::slotFiles(settings_.clipsFolder, cell.index);
+    // The column's cells are read as the sheet's, from the column's folder.
+    const bool column = cell.grid == CellGrid::FloatingColumn;
+    const bool sheet = cell.grid != CellGrid::ClipboardSlots;
+    HoverWindow& window = windowOf(cell);
+    const core::ClipFileSet clipFiles = column  ? core::cellFiles(columnFolder_, cell.index)
+                                        : sheet ? core::cellFiles(settings_.sheetFolder, cell.index)
+                                                : core::slotFiles(settings_.clipsFolder, cell.index);
     const QString dataFile = clipFiles.data;
     const QString thumbFile = clipFiles.description;
     shown_ = {};
     shown_.loaded = true;
     shown_.cell = cell;
-    preview_.SetHoverTimerEnabled(core::GridWindow::FloatingColumn, false);
-    preview_.SetHoverTimerEnabled(core::GridWindow::Main, true);
+    preview_.SetHoverTimerEnabled(column ? core::GridWindow::Main : core::GridWindow::FloatingColumn, false);
+    preview_.SetHoverTimerEnabled(column ? core::GridWindow::FloatingColumn : core::GridWindow::Main, true);
 
     if (sheet && settings_.cloudDataFolder && !markedHere(cell)) {
         if (!cloudRecheck(cell, dataFile, thumbFile)) return;
     }
     currentGrid_ = cell.grid;
     selected_ = cell.index;
-    window_.HideCellButtons();
+    hideAllButtons();
 
+    // An empty cell shows nothing; a content file left behind it stays where it is.
     if (emptyCell(cell)) {
         emptyPreview();
         restoreMarkedCell();
         selected_ = -1;
-        window_.ShowClip(shown_);
+        window.ShowClip(shown_);
         return;
     }
     if (!sheet && (!files_.exists(dataFile) || !files_.exists(thumbFile))) {
-        window_.SetCellCaption(cell, kMissingFile);
+        window.SetCellCaption(cell, kMissingFile);
         emptyPreview();
         restoreMarkedCell();
         selected_ = -1;
@@ -277,7 +309,7 @@ void CellHover::loadClip(CellRef cell, int) {
     if (showPicture(thumbFile)) {
         shown_.ShownClipHasPicture = true;
         shown_.ShownClipIsSpecial = isSpecialClip(shown_.ClipText, shown_.ShownClipKind, cell.grid);
-        window_.ShowClip(shown_);
+        window.ShowClip(shown_);
         const bool textOnly =
             shown_.ShownClipHasText && (settings_.mixedClipPaste == 2 || settings_.mixedClipPaste == 3);
         if (!textOnly) {
@@ -291,23 +323,24 @@ void CellHover::loadClip(CellRef cell, int) {
 }
 
 bool CellHover::cloudRecheck(CellRef cell, const QString& dataFile, const QString& thumbFile) {
+    HoverWindow& window = windowOf(cell);
     const bool data = files_.exists(dataFile);
     const bool thumb = files_.exists(thumbFile);
     if (data && thumb) {
         const core::CloudSync::Pause pause(cloud_);
         qint32 colour = core::kSheetColor;
         const QString name = core::ClipFiles(files_).ReadClipDescription(thumbFile, colour);
-        window_.SetCellCaption(cell, window_.FitCellCaption(name));
+        window.SetCellCaption(cell, window.FitCellCaption(name));
         if (colour == core::kSlotColor || !core::IsLightColor(colour)) colour = core::kWhite;
-        window_.SetCellBackColor(cell, colour);
+        window.SetCellBackColor(cell, colour);
         return true;
     }
-    window_.SetCellCaption(cell, data || thumb ? kMissingFile : QString());
-    window_.SetCellBackColor(cell, core::kWhite);
+    window.SetCellCaption(cell, data || thumb ? kMissingFile : QString());
+    window.SetCellBackColor(cell, core::kWhite);
     emptyPreview();
     restoreMarkedCell();
     if (data || thumb) {
-        currentGrid_ = CellGrid::Sheet;
+        currentGrid_ = cell.grid;
         selected_ = -1;
         return false;
     }
@@ -318,7 +351,7 @@ bool CellHover::showPicture(const QString& thumbFile) {
     preview_.SetPreviewText(QString());
     preview_.SetPreviewSource(QString());
     if (!jpegReaderPresent()) {
-        if (shown_.cell.grid == CellGrid::Sheet) window_.ShowImageLibraryMissing();
+        if (shown_.cell.grid != CellGrid::ClipboardSlots) windowOf(shown_.cell).ShowImageLibraryMissing();
         return false;
     }
     const platform::FileResult<qint64> size = files_.fileSize(thumbFile);
@@ -333,7 +366,8 @@ bool CellHover::showPicture(const QString& thumbFile) {
 }
 
 void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& thumbFile) {
-    const bool sheet = cell.grid == CellGrid::Sheet;
+    const bool sheet = cell.grid != CellGrid::ClipboardSlots;
+    HoverWindow& window = windowOf(cell);
     const platform::FileResult<qint64> size = files_.fileSize(thumbFile);
     QByteArray tail;
     if (size.ok() && size.value > 10) {
@@ -344,8 +378,8 @@ void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& t
     if (!size.ok() || !isSoundDescription(size.value, tail)) {
         if (sheet) {
             preview_.SetPreviewText(QStringLiteral("The clip description file is missing or corrupt"));
-            window_.SetCellCaption(cell, QStringLiteral("Bad File"));
-            window_.ShowClip(shown_);
+            window.SetCellCaption(cell, QStringLiteral("Bad File"));
+            window.ShowClip(shown_);
             return;
         }
         text = slotDescriptionFault(state_.ProgramTitle);
@@ -353,11 +387,11 @@ void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& t
     } else {
         if (!files_.exists(dataFile)) {
             preview_.SetPreviewText(QStringLiteral("The clip file is missing!"));
-            window_.ShowClip(shown_);
+            window.ShowClip(shown_);
             return;
         }
         if (sheet && markedHere(cell)) {
-            window_.ShowClip(shown_);
+            window.ShowClip(shown_);
             return;
         }
         preview_.SetPreviewSource(core::ClipFiles(files_).ReadClipNote(thumbFile));
@@ -365,9 +399,9 @@ void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& t
     }
     shown_.PreviewText = text;
     shown_.ShownClipIsSpecial = isSpecialClip(shown_.ClipText, shown_.ShownClipKind, cell.grid);
-    window_.ShowClip(shown_);
+    window.ShowClip(shown_);
     if (!sheet && markedHere(cell)) return;
-    const bool picking = window_.PickedClipFile() == QLatin1String(kPickingClip);
+    const bool picking = window.PickedClipFile() == QLatin1String(kPickingClip);
     if (!sheet && picking) {
         finish(cell, false);
         return;
@@ -381,8 +415,11 @@ void CellHover::textPath(CellRef cell, const QString& dataFile, const QString& t
 }
 
 void CellHover::searchHit() {
+    const bool column = shown_.cell.grid == CellGrid::FloatingColumn;
+    HoverWindow& window = windowOf(shown_.cell);
+    const bool searched = !CellSearchText.isEmpty() || !CellSearchText2.isEmpty();
     if (!CellSearchText.isEmpty()) {
-        window_.Redraw();
+        window.Redraw();
         QString shownText = shown_.ClipText;
         takeClipMarker(shownText);
         const qsizetype at = shownText.toLower().indexOf(CellSearchText);
@@ -392,28 +429,33 @@ void CellHover::searchHit() {
     }
     if (!CellSearchText2.isEmpty()) {
         const QString source = core::ClipFiles(files_).ReadClipNote(
-            core::cellFiles(settings_.sheetFolder, shown_.cell.index).description);
+            core::cellFiles(column ? columnFolder_ : settings_.sheetFolder, shown_.cell.index).description);
         const qsizetype at = source.toLower().indexOf(CellSearchText2);
         if (at >= 0) {
             preview_.SelectPreviewText(core::PreviewTextBox::Source, int(at), int(CellSearchText2.size()));
-            searchHold_->start(kSearchHoldMs);
+            if (!column) searchHold_->start(kSearchHoldMs);
         }
         CellSearchText2.clear();
     }
+    // The column comes forward with the hit, without a pause and without the focus moving.
+    if (column && searched) window.BringForward();
 }
 
 void CellHover::finish(CellRef cell, bool textButtons) {
+    HoverWindow& window = windowOf(cell);
     if (!(cell.grid == CellGrid::Sheet && shown_.ShownClipKind == QLatin1String("L")))
-        window_.PlaceCellButtons(cell, textButtons);
+        window.PlaceCellButtons(cell, textButtons);
+    // An encrypted clip of the column keeps every button hidden.
+    if (cell.grid == CellGrid::FloatingColumn && shown_.ShownClipKind == QLatin1String("E")) hideAllButtons();
     // A slot clip that ends in "<ACTION>" gets its buttons and keeps its own colour.
     if (textButtons && cell.grid == CellGrid::ClipboardSlots && endsInAction(shown_.PreviewText)) return;
     selection_.RestoreMarkedCell();
     capture_paste::ShownCell& last = selection_.marks().LastShownCell;
     last.Grid = int(cell.grid);
-    last.SavedBackColor = window_.CellBackColor(cell);
+    last.SavedBackColor = window.CellBackColor(cell);
     last.Cell = cell.index;
-    window_.SetCellBackColor(cell, kPreviewColor);
-    window_.Redraw();
+    window.SetCellBackColor(cell, kPreviewColor);
+    window.Redraw();
 }
 
 }  // namespace ovanta::main_window

@@ -61,6 +61,8 @@ public:
     virtual void ShowClip(const ShownClip& shown) = 0;
     // PickedClipFile: "1" while the graphics editor waits for a picked clip.
     virtual QString PickedClipFile() = 0;
+    // The window comes to the foreground (the floating column after a search hit).
+    virtual void BringForward() {}
     // The shortcut list of a Ctrl+click on an empty cell is showing: the sheet cells rest.
     virtual bool ShortcutListShown() = 0;
 };
@@ -94,6 +96,10 @@ public:
     // Edit.LibFrame_MouseMove and Edit.ClipFrame_MouseMove.
     void SheetCellMoved(int index, int button, int shift, QPointF point);
     void SlotMoved(int index, int button, int shift, QPointF point);
+    // List.LibFrame_MouseMove: a cell of the floating column, whose window is `column` and whose
+    // clips lie in `folder` (ends in "/").
+    void ColumnCellMoved(HoverWindow& column, const QString& folder, int index, int button, int shift,
+                         QPointF point);
     // Edit.Background_MouseMove: the left button alone starts a selection sweep.
     void BackgroundMoved(int button, int shift);
 
@@ -128,6 +134,9 @@ public:
 
 private:
     void moved(core::CellRef cell, int button, int shift, QPointF point);
+    // The window that shows the cell: the floating column's for its cells, else the main window.
+    HoverWindow& windowOf(core::CellRef cell);
+    void hideAllButtons();
     bool emptyCell(core::CellRef cell);
     void requestTip(core::CellRef cell, bool empty);
     void startDrag(core::CellRef cell, int button);
@@ -147,6 +156,9 @@ private:
     platform::FileSystem& files_;
     core::PreviewPort& preview_;
     HoverWindow& window_;
+    // The floating column's window and folder, as its last hover gave them.
+    HoverWindow* column_ = nullptr;
+    QString columnFolder_;
     CellSelection& selection_;
     core::CloudSync& cloud_;
     HoverSettings settings_;

@@ -13,6 +13,10 @@ public:
     virtual ~PreviewCompanions() = default;
     virtual bool MenuOpen() = 0;
     virtual void HideCellButtons() = 0;
+    // The floating column as its preview placement sees it (PreviewHost's questions).
+    virtual std::optional<core::TwipsBox> ListWindowBox() { return std::nullopt; }
+    virtual double ListChromeHeight() { return 0; }
+    virtual bool PointerOverList(QPoint) { return false; }
 };
 
 // The main window as the preview sees it. The cell in the preview colour is the selection's
@@ -35,6 +39,9 @@ public:
     void HideCellButtons() override { companions_.HideCellButtons(); }
     // Through the main window's tip timer, the one the cells' tips use.
     void RequestTip(const core::TipRequest& request) override;
+    std::optional<core::TwipsBox> ListWindowBox() override { return companions_.ListWindowBox(); }
+    double ListChromeHeight() override { return companions_.ListChromeHeight(); }
+    bool PointerOverList(QPoint pointer) override { return companions_.PointerOverList(pointer); }
 
 private:
     EditWindowPort& window_;

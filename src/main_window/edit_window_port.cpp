@@ -4,6 +4,7 @@
 
 #include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
+#include "core/ports/floating_column_port.h"
 
 namespace ovanta::main_window {
 
@@ -171,14 +172,21 @@ QString EditWindowPort::FitCellCaption(const QString& caption) {
 }
 
 ColorRef EditWindowPort::CellBackColor(CellRef ref) {
+    if (ref.grid == core::CellGrid::FloatingColumn)
+        return context_.floatingColumn.ColumnCellBackColor(ref.index);
     return window_ ? window_->CellBackColor(ref) : 0;
 }
 
+// The floating column's cells are painted in their own window.
 void EditWindowPort::SetCellBackColor(CellRef ref, ColorRef color) {
+    if (ref.grid == core::CellGrid::FloatingColumn)
+        return context_.floatingColumn.SetColumnCellBackColor(ref.index, color);
     if (window_) window_->SetCellBackColor(ref, color);
 }
 
 void EditWindowPort::SetCellForeColor(CellRef ref, ColorRef color) {
+    if (ref.grid == core::CellGrid::FloatingColumn)
+        return context_.floatingColumn.SetColumnCellForeColor(ref.index, color);
     if (window_) window_->SetCellForeColor(ref, color);
 }
 

@@ -11,6 +11,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
+#include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column_rules.h"
 #include "main_window/grid_windows.h"
@@ -37,7 +38,9 @@ int pixels(double twips) {
 
 FloatingColumn::FloatingColumn(FloatingColumnContext context)
     : c_(context),
-      road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView) {
+      road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView),
+      buttons_(context.state, context.mainWindow, context.mainButtons, road_, context.paste, context.preview,
+               context.shell, context.messages, context.buttonProgram, *this) {
     timerMonitor_.setInterval(500);
     QObject::connect(&timerMonitor_, &QTimer::timeout, [this] { TimerMonitor_Timer(); });
     timerResize_.setInterval(500);
@@ -81,6 +84,7 @@ void FloatingColumn::load(const QString& title) {
     ColumnWindowEvents& events = *this;
     window_ = std::make_unique<FloatingColumnWindow>(c_.env, events);
     window_->setTitle(t.title);
+    buttons_.attach(window_->Background);
     const core::StoreRoots roots = core::storeRootsFor(c_.state);
     const core::SheetFolders sheet = core::sheetFoldersFor(roots, c_.state.Views.CurrentView.Sheet);
     road_.setPlaces({folder_, sheet.ClipsFolder, sheet.ListsFolder, c_.state.Views.CurrentView.Sheet});
@@ -118,13 +122,17 @@ void FloatingColumn::ReloadList() {
     if (!open()) return;
     c_.mainWindow.selection().RestoreMarkedCell();
     c_.mainWindow.selection().RestoreHighlightedCells();
+    // The next hover reads the column's clip anew.
+    if (EditWindow* main = c_.mainWindow.window();
+        main && main->hover().selectedClip().grid == core::CellGrid::FloatingColumn)
+        main->hover().forgetShownClip();
     cells_ = readColumnCells(c_.files, folder_);
     const QFontMetricsF metrics(window_->LibFrame[0]->font());
     const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
     for (int k = 0; k < core::kColumnCells; ++k) {
         const ColumnCell& cell = cells_[std::size_t(k)];
         const QString caption =
-            cell.described ? FitCellCaption(cell.name, cellWidth,
+            cell.described ? main_window::FitCellCaption(cell.name, cellWidth,
                                             [&](const QString& text) {
                                                 return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
                                             })
@@ -148,6 +156,7 @@ void FloatingColumn::unload() {
     scrollRest_.stop();
     TimerMarkerClear.stop();
     HideListViewer(c_.preview);
+    buttons_.HideCellButtons();
     record_ = windowRecord();
     SaveListIni();
     // The window is in the middle of its own close: it goes once the event is done.
@@ -378,7 +387,11 @@ void FloatingColumn::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool
     if (keys.method == 2 || keys.method == 3) timerResize_.stop();
     const ListKeyDown down = listKeyDown(keys, key, keyShiftOf(key, modifiers, true));
     applyKeys(keys);
-    if (down.hideButtons) c_.keys.HideListButtons();
+    // H hides the function buttons, as in the main window.
+    if (down.hideButtons) {
+        c_.keys.HideListButtons();
+        buttons_.HideCellButtons();
+    }
     if (down.markerMoved) JumpListMarker();
 }
 
@@ -444,10 +457,11 @@ void FloatingColumn::keyUpAction(const ListKeyUp& up, const ListKeys& keys, int 
 
 void FloatingColumn::KeyButtonsList(QChar character, int shift) {
     std::array<bool, kFunctionButtonCount> shown{};
-    for (int b = 0; b < kFunctionButtonCount; ++b) shown[std::size_t(b)] = c_.keys.ListButtonShown(FunctionButton(b));
+    const FunctionButtonSet* set = buttons_.buttons();
+    for (int b = 0; b < kFunctionButtonCount; ++b) shown[std::size_t(b)] = set && set->isShown(FunctionButton(b));
     const ListKeyButton key = listKeyButton(character, shift, shown);
     if (key.button) {
-        c_.keys.ReleaseListButton(*key.button);
+        buttons_.ReleaseButton(*key.button);
     } else if (key.markerClick != 0) {
         JumpListMarker();
         cellReleased(ListMarkerCell, key.markerClick, 0);
@@ -510,6 +524,116 @@ void FloatingColumn::Redraw() {
 ShownClip FloatingColumn::ReadShownClip(core::CellRef cell, const QString& clipFile,
                                         const QString& thumbFile) {
     return readShownClip(c_.files, cell, clipFile, thumbFile);
+}
+
+void FloatingColumn::cellMoved(int cell, int button, int shift, QPointF point) {
+    if (!open()) return;
+    EditWindow* main = c_.mainWindow.window();
+    if (!main) return;
+    // The main window's hover, written once for both windows, in the column's context.
+    HoverWindow& column = *this;
+    main->hover().ColumnCellMoved(column, folder_, cell, button, shift, point);
+}
+
+core::ColorRef FloatingColumn::ColumnCellBackColor(int cell) {
+    if (!open() || cell < 0 || cell >= core::kColumnCells) return 0;
+    return window_->cellBackColor(cell);
+}
+
+void FloatingColumn::SetColumnCellBackColor(int cell, core::ColorRef color) {
+    if (!open() || cell < 0 || cell >= core::kColumnCells) return;
+    window_->setCellColors(cell, color, window_->cellForeColor(cell));
+}
+
+void FloatingColumn::SetColumnCellForeColor(int cell, core::ColorRef color) {
+    if (!open() || cell < 0 || cell >= core::kColumnCells) return;
+    window_->setCellColors(cell, window_->cellBackColor(cell), color);
+}
+
+void FloatingColumn::SetFloatingColumnCustomTip(int button, const QString& line) {
+    buttons_.SetCustomTipLine(button, line);
+}
+
+std::optional<core::TwipsBox> FloatingColumn::windowBox() const {
+    if (!open() || window_->isMinimized()) return std::nullopt;
+    return window_->chrome().windowTwips();
+}
+
+double FloatingColumn::chromeHeight() const {
+    return open() ? window_->CellArea->y() * double(core::kTwipsPerPixel) : 0;
+}
+
+bool FloatingColumn::pointerOver(QPoint pointer) const {
+    if (!open() || !window_->isVisible()) return false;
+    const QWidget* under = QApplication::widgetAt(pointer);
+    return under && under->window() == window_.get();
+}
+
+void FloatingColumn::SetCellCaption(core::CellRef cell, const QString& caption) {
+    if (!open() || cell.index < 0 || cell.index >= core::kColumnCells) return;
+    window_->setCell(cell.index, caption, core::colorFromRef(window_->cellBackColor(cell.index)));
+}
+
+QString FloatingColumn::FitCellCaption(const QString& caption) {
+    if (!open()) return caption;
+    const QFontMetricsF metrics(window_->LibFrame[0]->font());
+    const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
+    return main_window::FitCellCaption(caption, cellWidth, [&](const QString& text) {
+        return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
+    });
+}
+
+core::ColorRef FloatingColumn::CellBackColor(core::CellRef cell) const {
+    if (!open() || cell.index < 0 || cell.index >= core::kColumnCells) return 0;
+    return window_->cellBackColor(cell.index);
+}
+
+void FloatingColumn::SetCellBackColor(core::CellRef cell, core::ColorRef color) {
+    SetColumnCellBackColor(cell.index, color);
+}
+
+void FloatingColumn::PlaceCellButtons(core::CellRef cell, bool textButtons) {
+    if (!open() || cell.index < 0 || cell.index >= core::kColumnCells) return;
+    const double twips = core::kTwipsPerPixel;
+    const QLabel* label = window_->LibFrame[std::size_t(cell.index)];
+    ColumnButtonGeometry g;
+    g.cell = core::pixelsToTwips(label->geometry());
+    g.cellRightAligned = label->alignment() & Qt::AlignRight;
+    g.backgroundTop = window_->Background->y() * twips;
+    g.innerHeight = window_->innerHeightTwips();
+    g.innerWidth = window_->CellArea->width() * twips;
+    g.cell0Width = window_->LibFrame[0]->width() * twips;
+    g.scale = ListScale;
+    buttons_.PlaceCellButtons(cell, road_.shown(), textButtons, g);
+}
+
+void FloatingColumn::ShowImageLibraryMissing() {
+    c_.env.messages().show(QStringLiteral("The file ImgProc.dll is missing from the program folder."),
+                           platform::MessageStyle::Ok);
+}
+
+void FloatingColumn::BringForward() {
+    // In front of the other windows, with the focus left where it is.
+    if (open()) window_->raise();
+}
+
+void FloatingColumn::ClickColumnCell(int cell) {
+    cellReleased(cell, mouse::Left, 0);
+}
+
+void FloatingColumn::HoverColumnCellAgain(int cell) {
+    EditWindow* main = c_.mainWindow.window();
+    if (!open() || !main) return;
+    main->hover().forgetShownClip();
+    cellMoved(cell, 0, 0, {});
+}
+
+void FloatingColumn::SetColumnBusyPointer(bool busy) {
+    if (!open()) return;
+    if (busy)
+        window_->setCursor(Qt::WaitCursor);
+    else
+        window_->unsetCursor();
 }
 
 }  // namespace ovanta::main_window

@@ -4,11 +4,14 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "core/formats/floating_column_ini.h"
 #include "core/ports/floating_column_port.h"
 #include "core/store/floating_column_files.h"
+#include "main_window/cell_hover.h"
 #include "main_window/click_road.h"
+#include "main_window/column_buttons.h"
 #include "main_window/floating_column_cells.h"
 #include "main_window/floating_column_keys.h"
 #include "main_window/floating_column_window.h"
@@ -23,6 +26,8 @@ namespace ovanta::main_window {
 
 class CellPaste;
 class EditWindowPort;
+class FunctionButtonProgram;
+class MainWindowButtons;
 
 struct FloatingColumnContext {
     core::LookEnvironment& env;
@@ -36,13 +41,23 @@ struct FloatingColumnContext {
     EditWindowPort& mainWindow;
     // What the keys reach beyond the window: the column's buttons, the search, the pointer.
     ListKeyPort& keys;
+    // The function buttons: the main window's, whose size and tips the column's follow, and what
+    // both ask of the program.
+    MainWindowButtons& mainButtons;
+    FunctionButtonProgram& buttonProgram;
+    platform::Shell& shell;
+    platform::MessageBox& messages;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
 // top of the other programs. It answers the floating-column port; the window draws and routes,
 // the rules live here, and a cell's click goes down the main window's click road in the column's
 // folder.
-class FloatingColumn : public core::FloatingColumnPort, private ColumnWindowEvents, private ClickWindow {
+class FloatingColumn : public core::FloatingColumnPort,
+                       private ColumnWindowEvents,
+                       private ClickWindow,
+                       private HoverWindow,
+                       private ColumnButtonsHost {
 public:
     explicit FloatingColumn(FloatingColumnContext context);
     ~FloatingColumn() override;
@@ -59,6 +74,18 @@ public:
     QString FloatingColumnFolder() override { return open() ? folder_ : QString(); }
     void MaskMoveList() override;
     void PlaceListMarker(int cell) override;
+    core::ColorRef ColumnCellBackColor(int cell) override;
+    void SetColumnCellBackColor(int cell, core::ColorRef color) override;
+    void SetColumnCellForeColor(int cell, core::ColorRef color) override;
+
+    // The Paste menu assigned a custom button's action: the column's tip follows.
+    void SetFloatingColumnCustomTip(int button, const QString& line);
+    // What the preview's placement asks of the column: its window in screen twips, its title
+    // strip's height, and whether the window under the pointer (screen pixels) is part of it.
+    std::optional<core::TwipsBox> windowBox() const;
+    double chromeHeight() const;
+    bool pointerOver(QPoint pointer) const;
+    ColumnButtons& buttons() { return buttons_; }
 
     // Re-reads all 62 cells.
     void ReloadList();
@@ -85,6 +112,7 @@ private:
     // ColumnWindowEvents
     void cellPressed(int cell, int button, int shift, QPointF point) override;
     void cellReleased(int cell, int button, int shift) override;
+    void cellMoved(int cell, int button, int shift, QPointF point) override;
     void cellDoubleClicked(int cell) override;
     void scrolled(int value) override;
     void resized() override;
@@ -126,8 +154,34 @@ private:
     void Redraw() override;
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
 
+    // HoverWindow: the column as the main window's cell hover sees it (CellCaption and Redraw
+    // are the click road's).
+    void SetCellCaption(core::CellRef cell, const QString& caption) override;
+    QString FitCellCaption(const QString& caption) override;
+    core::ColorRef CellBackColor(core::CellRef cell) const override;
+    void SetCellBackColor(core::CellRef cell, core::ColorRef color) override;
+    void RequestCellTip(core::CellRef, const QString&) override {}
+    QString HotKeyCaption(int) override { return {}; }
+    bool IsKeyHeld(int) override { return false; }
+    void BeginCellDrag(core::CellRef, bool) override {}
+    void SetDragTimerEnabled(bool) override {}
+    std::array<int, 2> DragScrollValues() override { return {}; }
+    void HideCellButtons() override { buttons_.HideCellButtons(); }
+    void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
+    void ShowImageLibraryMissing() override;
+    void ShowClip(const ShownClip& shown) override { road_.showClip(shown); }
+    QString PickedClipFile() override { return c_.shared.PickedClipFile; }
+    bool ShortcutListShown() override { return false; }
+    void BringForward() override;
+
+    // ColumnButtonsHost
+    void ClickColumnCell(int cell) override;
+    void HoverColumnCellAgain(int cell) override;
+    void SetColumnBusyPointer(bool busy) override;
+
     FloatingColumnContext c_;
     ClickRoad road_;
+    ColumnButtons buttons_;
     std::unique_ptr<FloatingColumnWindow> window_;
     QTimer timerMonitor_;
     QTimer timerResize_;

@@ -85,10 +85,7 @@ ListKeyButton listKeyButton(QChar character, int shift, const std::array<bool, k
 class ListKeyPort {
 public:
     virtual ~ListKeyPort() = default;
-    // The column's own function buttons: in sight, and released with the left button.
-    virtual bool ListButtonShown(FunctionButton button) = 0;
-    virtual void ReleaseListButton(FunctionButton button) = 0;
-    // FileIO.HideCellButtons: every function button hidden.
+    // FileIO.HideCellButtons: the main window's function buttons hidden.
     virtual void HideListButtons() = 0;
     // MoveList holds cut or copied clips.
     virtual bool MoveListHoldsClips() = 0;

@@ -56,10 +56,10 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 constexpr const char* kLetterSheet =
     "QLabel { background: #FFFF80; color: black; border: 1px solid #808080; font-weight: bold; }";
 
-QString colorSheet(QColor back) {
+QString colorSheet(QColor back, QColor fore = Qt::black) {
     return QStringLiteral(
-               "QLabel { background: %1; color: black; border: 1px solid #808080; padding-left: 2px; }")
-        .arg(back.name());
+               "QLabel { background: %1; color: %2; border: 1px solid #808080; padding-left: 2px; }")
+        .arg(back.name(), fore.name());
 }
 
 }  // namespace
@@ -128,9 +128,19 @@ void FloatingColumnWindow::setTitleBold(bool bold) {
     chrome().MoverLabel->setFont(font);
 }
 
+void FloatingColumnWindow::setCellColors(int cell, core::ColorRef back, core::ColorRef fore) {
+    if (cell < 0 || cell >= core::kColumnCells) return;
+    back_[std::size_t(cell)] = back;
+    fore_[std::size_t(cell)] = fore;
+    LibFrame[std::size_t(cell)]->setStyleSheet(
+        colorSheet(core::colorFromRef(back), core::colorFromRef(fore)));
+}
+
 void FloatingColumnWindow::setCell(int cell, const QString& caption, QColor back) {
     QLabel* label = LibFrame.at(std::size_t(cell));
     label->setText(caption);
+    back_[std::size_t(cell)] = core::refFromColor(back);
+    fore_[std::size_t(cell)] = 0;
     label->setStyleSheet(colorSheet(back));
     // A name in a right-to-left script stands at the right, as in the main window.
     label->setAlignment((caption.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -266,6 +276,12 @@ bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             events_.cellDoubleClicked(cell);
             return true;
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            events_.cellMoved(cell, buttonsOf(e->buttons()), shiftOf(e->modifiers()),
+                              e->position() * core::kTwipsPerPixel);
+            return true;
+        }
         default:
             return false;
     }

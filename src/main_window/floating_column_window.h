@@ -23,6 +23,8 @@ public:
     // button and shift as bit sets (mouse::, modifier::); point in twips inside the cell.
     virtual void cellPressed(int cell, int button, int shift, QPointF point) = 0;
     virtual void cellReleased(int cell, int button, int shift) = 0;
+    // The pointer moves over a cell (buttons held as a bit set).
+    virtual void cellMoved(int cell, int button, int shift, QPointF point) = 0;
     virtual void cellDoubleClicked(int cell) = 0;
     virtual void scrolled(int value) = 0;
     virtual void resized() = 0;
@@ -51,6 +53,10 @@ public:
     void setTitleBold(bool bold);
     void setCell(int cell, const QString& caption, QColor back);
     QString cellCaption(int cell) const;
+    // The cell's colours as drawn (0x00BBGGRR): its highlight, the preview colour or a mark's.
+    void setCellColors(int cell, core::ColorRef back, core::ColorRef fore);
+    core::ColorRef cellBackColor(int cell) const { return back_.at(std::size_t(cell)); }
+    core::ColorRef cellForeColor(int cell) const { return fore_.at(std::size_t(cell)); }
     // The cell pitch P and the height that shows cells, in twips at the window's scale.
     double pitchTwips() const;
     double innerHeightTwips() const;
@@ -94,6 +100,8 @@ private:
     int markerCell_ = 0;
     bool lettersLoaded_ = false;
     int lettersFrom_ = -1;  // the cell beside " A"; -1 while the letters are hidden
+    std::array<core::ColorRef, core::kColumnCells> back_{};
+    std::array<core::ColorRef, core::kColumnCells> fore_{};
 };
 
 }  // namespace ovanta::main_window

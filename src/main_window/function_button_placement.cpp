@@ -138,6 +138,9 @@ ButtonPlacement placeFunctionButtons(const PlacementInput& in, PlacementQueries&
     const core::ViewRecord& view = in.view;
     const ButtonSizes& size = in.sizes;
     const bool sheet = clip.grid == core::CellGrid::Sheet;
+    const bool column = clip.grid == core::CellGrid::FloatingColumn;
+    // An encrypted clip in the column shows no button at all.
+    if (column && clip.ShownClipKind == u"E") return out;
     const bool textAndPicture = clip.ShownClipHasText && clip.ShownClipHasPicture;
     Stack stack(in.geometry, out);
 
@@ -165,7 +168,7 @@ ButtonPlacement placeFunctionButtons(const PlacementInput& in, PlacementQueries&
             out.actionClip = true;
             return out;
         }
-        out.links = core::FindClipLinks(sheet ? clip.ClipText : clip.PreviewText);
+        out.links = core::FindClipLinks(sheet || column ? clip.ClipText : clip.PreviewText);
         const core::ClipLinks& links = *out.links;
         if (!links.FoundPhoneNumber.isEmpty() && on(view.BDial))
             stack.place(FunctionButton::Dial, size.width, size.height);
@@ -173,7 +176,8 @@ ButtonPlacement placeFunctionButtons(const PlacementInput& in, PlacementQueries&
             QString address = links.FoundWebAddress;
             if (address.endsWith(core::kWholeClipMark)) {
                 address.chop(1);
-                if (queries.TextWidth(address) > in.geometry.previewTextWidth - kAddressMargin)
+                // The column spaces a single address out whatever its width.
+                if (column || queries.TextWidth(address) > in.geometry.previewTextWidth - kAddressMargin)
                     out.spacedPreviewText = Wrappable(address);
             }
             out.WebButtonAddress = address;
@@ -181,9 +185,10 @@ ButtonPlacement placeFunctionButtons(const PlacementInput& in, PlacementQueries&
         }
         if (!links.FoundEmailAddress.isEmpty() && on(view.BEmail))
             stack.place(FunctionButton::Eml, size.width, size.height);
+        // The column offers them in every view, for every clip but an encrypted one.
         const bool customAllowed =
-            in.CurrentView < kHotKeyView &&
-            (!sheet || (usable && clip.ShownClipKind != u"L" && clip.ShownClipKind != u"E"));
+            column || (in.CurrentView < kHotKeyView &&
+                       (!sheet || (usable && clip.ShownClipKind != u"L" && clip.ShownClipKind != u"E")));
         if (customAllowed) {
             if (on(view.BBlue)) stack.place(FunctionButton::Blue, size.width, size.height);
             if (on(view.BGreen)) stack.place(FunctionButton::Green, size.width, size.height);

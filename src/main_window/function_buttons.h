@@ -102,6 +102,8 @@ public:
 
     // The size shown: "Net" reads "Net".
     bool LargeButtonsShown() const { return large_; }
+    // The floating column's size switch: the view's size turns and is saved, for both windows.
+    void SwitchSizeOfBothWindows() { switchSize(); }
     // The Dial button's caption (the keyboard method's "D&ial" or "&i").
     void SetDialButtonCaption(const QString& caption);
     // The custom buttons' first tip lines (" " and the assigned Paste-menu item); until set,

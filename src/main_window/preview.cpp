@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontDialog>
 
+#include "core/look/layout_helpers.h"
 #include "core/look/look_environment.h"
 #include "core/ports/view_saver_port.h"
 #include "core/store/app_state.h"
@@ -46,6 +47,8 @@ Preview::Preview(core::AppState& state, core::LookEnvironment& env, platform::Fi
       folders_(std::move(folders)) {
     timerViewer_.setInterval(kPlacementIntervalMs);
     QObject::connect(&timerViewer_, &QTimer::timeout, [this] { placementTick(); });
+    timerListViewer_.setInterval(kPlacementIntervalMs);
+    QObject::connect(&timerListViewer_, &QTimer::timeout, [this] { listPlacementTick(); });
     timerMonitor_.setInterval(kMonitorIntervalMs);
     QObject::connect(&timerMonitor_, &QTimer::timeout, [this] { monitorTick(); });
 }
@@ -127,10 +130,67 @@ void Preview::setShown(bool shown) {
 }
 
 void Preview::SetHoverTimerEnabled(core::GridWindow window, bool enabled) {
-    // The floating column places its own preview; until it exists only the main window's runs.
-    if (window != core::GridWindow::Main) return;
+    if (window == core::GridWindow::FloatingColumn) {
+        if (enabled && !timerListViewer_.isActive()) {
+            placeOnListMonitor();
+            timerListViewer_.start();
+        }
+        if (!enabled) timerListViewer_.stop();
+        return;
+    }
     if (enabled && !timerViewer_.isActive()) timerViewer_.start();
     if (!enabled) timerViewer_.stop();
+}
+
+void Preview::placeOnListMonitor() {
+    const std::optional<core::TwipsBox> column = host_.ListWindowBox();
+    if (!column) return;
+    Viewer& v = viewer();
+    const int listMonitor = env_.MonitorIndexOfForm(*column);
+    const core::ViewerPlacement place =
+        core::PlaceViewerOnListMonitor(env_.MonitorIndexOfForm(v.placeTwips()), listMonitor,
+                                       state_.Views.CurrentView.Viewer, env_.monitor(listMonitor));
+    if (!place.Reload) return;
+    v.moveToTwips(place.ViewerLeft, place.ViewerTop);
+    monitorCheckArmed_ = true;
+    monitorTick();
+}
+
+void Preview::listPlacementTick() {
+    timerListViewer_.stop();
+    const int mode = placementModeFor(state_.Views.CurrentView.Viewer, !pickedClipFile_.isEmpty());
+    const std::optional<core::TwipsBox> column = host_.ListWindowBox();
+    if (mode == 0 || !column) return;
+    Viewer& v = viewer();
+    v.setHeldBoxesVisible(held_);
+    if (held_) return timerListViewer_.start();
+
+    const QPoint pointer = env_.pointerPosition ? env_.pointerPosition() : QCursor::pos();
+    ColumnPreviewInput in;
+    in.Mode = mode;
+    in.Column = *column;
+    in.ColumnChromeHeight = host_.ListChromeHeight();
+    in.Monitor = env_.monitor(env_.MonitorIndexOfForm(*column));
+    in.Pointer = QPointF(pointer) * double(core::kTwipsPerPixel);
+    in.Preview = v.placeTwips();
+    in.PointerOverColumn = host_.PointerOverList(pointer);
+    in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
+    const PreviewPlacement place = placeColumnPreview(in);
+    // Shown without taking the focus from the program the user pastes into.
+    switch (place.action) {
+        case PreviewPlacement::Action::Leave:
+            break;
+        case PreviewPlacement::Action::Hide:
+            if (place.Top != in.Preview.Top) v.moveToTwips(place.Left, place.Top);
+            setShown(false);
+            break;
+        case PreviewPlacement::Action::Show:
+            if (place.Left != in.Preview.Left || place.Top != in.Preview.Top)
+                v.moveToTwips(place.Left, place.Top);
+            setShown(true);
+            break;
+    }
+    timerListViewer_.start();
 }
 
 QSize Preview::ThumbnailBoxSize() {

@@ -53,6 +53,13 @@ public:
     virtual void HideCellButtons() = 0;
     // A tip asked through the main window's tip timer.
     virtual void RequestTip(const core::TipRequest& request) = 0;
+
+    // The floating column's window in screen twips; nullopt while it is closed.
+    virtual std::optional<core::TwipsBox> ListWindowBox() { return std::nullopt; }
+    // Its title strip and top border together.
+    virtual double ListChromeHeight() { return 0; }
+    // The window under the pointer (screen pixels) is part of the column.
+    virtual bool PointerOverList(QPoint) { return false; }
 };
 
 // Where the files of the clips lie, and the current sheet.
@@ -109,6 +116,9 @@ public:
     void monitorTick();
     // The placement tick (Edit.TimerViewer_Timer).
     void placementTick();
+    // The floating column's placement tick (List.TimerViewer_Timer) and its timer.
+    void listPlacementTick();
+    QTimer& TimerListViewer() { return timerListViewer_; }
     // The text's marker kind as last shown. Which cell is shown is the hover's ShownClip; the
     // preview keeps only what LibShow and ClipShow need to skip a cell shown already.
     QString ShownClipKind() const { return shownClipKind_; }
@@ -118,6 +128,8 @@ public:
 private:
     Viewer& viewer();
     void load(std::optional<QPoint> reshowAt);
+    // FileIO.PlaceViewerOnListMonitor: the preview onto the column's monitor before its timer runs.
+    void placeOnListMonitor();
     void setShown(bool shown);
     void showCell(core::CellRef cell);
     // The description file shown as a picture when it is a readable JPEG thumbnail.
@@ -138,6 +150,7 @@ private:
     std::function<PreviewClipFolders()> folders_;
     std::unique_ptr<Viewer> viewer_;
     QTimer timerViewer_;
+    QTimer timerListViewer_;
     QTimer timerMonitor_;
     bool held_ = false;
     bool monitorCheckArmed_ = true;

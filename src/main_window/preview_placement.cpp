@@ -67,4 +67,48 @@ PreviewPlacement placePreview(const PreviewPlacementInput& in) {
     }
 }
 
+PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in) {
+    const core::MonitorInfo& m = in.Monitor;
+    const core::TwipsBox& p = in.Preview;
+    const core::TwipsBox& w = in.Column;
+    PreviewPlacement result{PreviewPlacement::Action::Leave, p.Left, p.Top};
+    if (in.Mode < 1 || in.Mode > 4) return result;
+    const auto mode = PreviewMode(in.Mode);
+    if (mode == PreviewMode::TopAwayFromPointer) result.Top = m.Top + kGap;
+    // At the top the preview itself counts as part of the column, so it stays while reached.
+    const bool over =
+        in.PointerOverColumn || (mode == PreviewMode::TopAwayFromPointer && in.PointerOverPreview);
+    if (!over) {
+        result.action = PreviewPlacement::Action::Hide;
+        return result;
+    }
+    switch (mode) {
+        case PreviewMode::BesideWindow: {
+            double top = w.Top + in.ColumnChromeHeight + kGap;
+            if (top + p.Height > m.Bottom) top = m.Bottom - p.Height - kGap;
+            double left = w.right() + kGap;
+            if (left + p.Width > m.Right) left = w.Left - p.Width - kGap;
+            return shown(left, top);
+        }
+        case PreviewMode::ScreenCorner: {
+            const double topRight = m.Right - p.Width - kGap;
+            const bool roomAbove = w.Top - m.Top >= p.Height;
+            const bool roomRight = m.Right - w.right() > p.Width;
+            double left = topRight;
+            if (!roomAbove && !roomRight && in.Pointer.x() > m.Left + m.Width / 2.0) left = m.Left + kGap;
+            return shown(left, m.Top + kGap);
+        }
+        case PreviewMode::TopAwayFromPointer: {
+            const double top = m.Top + kGap;
+            double left = m.Right - p.Width - kGap;
+            const QPointF& at = in.Pointer;
+            if (at.x() >= left && at.x() <= m.Right - kGap && at.y() >= top && at.y() <= top + p.Height)
+                left = m.Left + kGap;
+            return shown(left, top);
+        }
+        default:
+            return shown(p.Left, p.Top);
+    }
+}
+
 }  // namespace ovanta::main_window

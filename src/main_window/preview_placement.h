@@ -46,4 +46,23 @@ struct PreviewPlacement {
 // function of the window, the monitor and the pointer.
 PreviewPlacement placePreview(const PreviewPlacementInput& in);
 
+// What one placement tick of the floating column's preview looks at; places in screen twips.
+struct ColumnPreviewInput {
+    int Mode = 0;
+    core::TwipsBox Column;
+    // The column's title strip and top border together (the window has no system frame).
+    double ColumnChromeHeight = 0;
+    // The monitor the column lies on.
+    core::MonitorInfo Monitor;
+    QPointF Pointer;
+    core::TwipsBox Preview;
+    // The window under the pointer is part of the column (a cell, the scroll bar, the title
+    // strip, a border, a function button).
+    bool PointerOverColumn = false;
+    bool PointerOverPreview = false;
+};
+
+// List.PlaceViewerBeside, PlaceViewerInCorner, ShowViewerInPlace and PlaceViewerAtTop.
+PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in);
+
 }  // namespace ovanta::main_window

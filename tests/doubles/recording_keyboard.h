@@ -20,7 +20,6 @@ public:
     QStringList calls;
     std::set<main_window::FunctionButton> shown;
     // The floating column's buttons in sight.
-    std::set<main_window::FunctionButton> listShown;
     QPoint mouse{-1, -1};
     bool searchActive = false;
     bool moveListHoldsClips = false;
@@ -66,10 +65,6 @@ public:
     void RedrawPasteLettersVertically() override { calls << "RedrawPasteLettersVertically"; }
     void RedrawPasteLettersHorizontally() override { calls << "RedrawPasteLettersHorizontally"; }
 
-    bool ListButtonShown(main_window::FunctionButton button) override { return listShown.count(button) > 0; }
-    void ReleaseListButton(main_window::FunctionButton button) override {
-        calls << QStringLiteral("ReleaseListButton %1").arg(int(button));
-    }
     void HideListButtons() override { calls << "HideListButtons"; }
     bool MoveListHoldsClips() override { return moveListHoldsClips; }
 };

@@ -395,5 +395,122 @@ TEST(FingerPointers, TheBookmarkFollowsTheLeftButtonWithinTheSheetArea) {
     EXPECT_EQ(f.tip.TipText, bookmarkFingerTipText());
 }
 
+// The floating column's cells through the same hover: the column's window logs what the hover
+// asks of it, and its cells are the recording port's (grid 3), so that the selection paints them.
+const QString kColumnFolder = QStringLiteral("/data/Clip_Data/Lists/0L7/");
+
+class FakeColumnWindow : public FakeHoverWindow {
+public:
+    using FakeHoverWindow::FakeHoverWindow;
+    void HideCellButtons() override { log.add("HideCellButtons"); }
+    void BringForward() override { log.add("BringForward"); }
+};
+
+struct ColumnHoverFixture : HoverFixture {
+    FakeColumnWindow column{port};
+
+    ColumnHoverFixture() { port.floatingColumnOpen = true; }
+    void columnClip(int k, const QString& name, const QString& text, qint32 colour = 0xFFFFFF) {
+        const CellRef cell{CellGrid::FloatingColumn, k};
+        port.cell(cell).caption = name;
+        port.cell(cell).backColor = colour;
+        const core::ClipFileSet set = core::cellFiles(kColumnFolder, k);
+        files.addFile(set.data, core::textClipData(core::unicodeTextContent(text)));
+        files.addFile(set.description,
+                      core::textClipDescription(text.left(100), u"Editor 10:00", name, colour));
+    }
+    void moveColumn(int k, int shift = 0) { hover.ColumnCellMoved(column, kColumnFolder, k, 0, shift, {}); }
+};
+
+TEST(CellHover, AColumnCellFeedsThePreviewFromTheColumnFolderAndPaintsItself) {
+    ColumnHoverFixture f;
+    f.columnClip(3, "Three", "the third column clip", 0x80FF80);
+    f.moveColumn(3);
+    const CellRef cell{CellGrid::FloatingColumn, 3};
+    EXPECT_EQ(f.column.shown.ClipText, QStringLiteral("the third column clip"));
+    EXPECT_EQ(f.column.shown.cell, cell);
+    EXPECT_TRUE(f.window.shown.ClipText.isEmpty()) << "the main window's click road is not told";
+    // No tips, no cell identifier, and the column's own placement timer.
+    EXPECT_EQ(f.column.log.count("RequestCellTip"), 0);
+    EXPECT_EQ(f.port.log.count("SetClipNumberCaption"), 1);
+    EXPECT_EQ(f.port.log.calls().front(), call("SetClipNumberCaption", QString()));
+    const auto& calls = f.port.log.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        call("SetHoverTimerEnabled", core::GridWindow::FloatingColumn, true)),
+              calls.end());
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), call("SetHoverTimerEnabled", core::GridWindow::Main, false)),
+        calls.end());
+    EXPECT_EQ(f.port.log.calls().back(), call("SetPreviewText", QStringLiteral("the third column clip")));
+    // Its buttons go over the column's cell, painted in the preview colour as grid 3.
+    EXPECT_EQ(f.column.log.count("PlaceCellButtons"), 1);
+    EXPECT_EQ(f.window.log.count("PlaceCellButtons"), 0);
+    EXPECT_EQ(f.port.cell(cell).backColor, kPreviewColor);
+    EXPECT_EQ(f.selection.marks().LastShownCell.Grid, 3);
+    EXPECT_EQ(f.selection.marks().LastShownCell.Cell, 3);
+    EXPECT_EQ(f.hover.selectedClip(), cell);
+
+    // Ctrl held keeps the preview where it is and reads nothing new.
+    f.columnClip(4, "Four", "four");
+    f.port.log.clear();
+    f.moveColumn(4, modifier::Ctrl);
+    EXPECT_EQ(f.port.log.calls(), (std::vector<std::string>{call("SetClipNumberCaption", QString()),
+                                                            call("SetPreviewHeld", true)}));
+    // The next cell gives the previous one its colour back.
+    f.moveColumn(4);
+    EXPECT_EQ(f.port.cell(cell).backColor, 0x80FF80);
+    EXPECT_EQ(f.port.cell({CellGrid::FloatingColumn, 4}).backColor, kPreviewColor);
+}
+
+TEST(CellHover, AnEmptyColumnCellShowsNothingAndDeletesNoFile) {
+    // A content file without its description, and one of the two files only in a cloud folder.
+    const struct {
+        bool cloud;
+        QString caption;  // before the hover
+        QString shown;    // after it
+    } cases[] = {
+        {false, {}, {}},
+        {true, QStringLiteral("Old"), QStringLiteral("Missing File")},
+    };
+    for (const auto& c : cases) {
+        ColumnHoverFixture f;
+        HoverSettings settings = f.hover.settings();
+        settings.cloudDataFolder = c.cloud;
+        f.hover.setSettings(settings);
+        const QString data = core::cellFiles(kColumnFolder, 7).data;
+        f.files.addFile(data, "left behind");
+        f.port.cell({CellGrid::FloatingColumn, 7}).caption = c.caption;
+        f.moveColumn(7);
+        EXPECT_TRUE(f.files.exists(data)) << c.cloud;
+        EXPECT_EQ(f.files.contents(data), QByteArray("left behind"));
+        EXPECT_EQ(f.port.cell({CellGrid::FloatingColumn, 7}).caption, c.shown);
+        EXPECT_EQ(f.column.log.count("PlaceCellButtons"), 0);
+        EXPECT_EQ(f.port.log.count("ClearPreview"), 1);
+    }
+}
+
+TEST(CellHover, AnEncryptedColumnClipHidesEveryButtonAfterThePlacement) {
+    ColumnHoverFixture f;
+    f.columnClip(2, "Secret", QStringLiteral(" $$Encrypted$$ ") + "sealed");
+    f.moveColumn(2);
+    EXPECT_EQ(f.column.shown.ShownClipKind, QStringLiteral("E"));
+    ASSERT_EQ(f.column.log.count("PlaceCellButtons"), 1);
+    EXPECT_EQ(f.column.log.calls().back(), call("HideCellButtons"));
+}
+
+TEST(CellHover, ASearchHitInTheColumnBringsItForwardWithoutHoldingTheOtherCells) {
+    ColumnHoverFixture f;
+    f.columnClip(5, "Five", "the fifth column clip");
+    f.hover.setSearchText(QStringLiteral("fifth"), QStringLiteral("editor"));
+    f.moveColumn(5);
+    EXPECT_EQ(f.column.log.count("BringForward"), 1);
+    EXPECT_EQ(f.port.log.count("SelectPreviewText"), 2);
+    EXPECT_FALSE(f.hover.holdingSearchHit());
+    // Without a search nothing comes forward.
+    f.columnClip(6, "Six", "six");
+    f.moveColumn(6);
+    EXPECT_EQ(f.column.log.count("BringForward"), 1);
+}
+
 }  // namespace
 }  // namespace ovanta::main_window

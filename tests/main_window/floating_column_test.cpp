@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QPushButton>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include "capture_paste/link_clips.h"
 #include "core/formats/clip_description.h"
 #include "core/look/look_fixture.h"
 #include "core/store/app_state.h"
@@ -17,13 +19,16 @@
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
+#include "doubles/fake_message_box.h"
 #include "doubles/fake_process_control.h"
+#include "doubles/fake_shell.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
 #include "doubles/recording_main_window_port.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column_rules.h"
+#include "main_window/function_buttons.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::main_window {
@@ -51,6 +56,27 @@ void doubleClick(QWidget* widget) {
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
+
+// What the function buttons ask of the program: nothing happens, the size is not saved.
+class QuietButtonProgram : public FunctionButtonProgram {
+public:
+    explicit QuietButtonProgram(platform::Shell& shell)
+        : links_(shell, QStringLiteral("/home/u"), [](const QString&) { return QString(); }) {}
+    capture_paste::LinkLauncher& Links() override { return links_; }
+    void PasteCleanedText(const QString&, const QString&) override {}
+    void ShowTxtSettings() override {}
+    void ShowFFOptionsForm() override {}
+    void ShowPreviewTextOptions() override {}
+    void SaveButtonSize() override { ++sizeSaves; }
+    double PreviewTextWidth() override { return 3000; }
+    void SetPreviewText(const QString& text) override { previewText = text; }
+
+    int sizeSaves = 0;
+    QString previewText;
+
+private:
+    capture_paste::LinkLauncher links_;
+};
 
 // A floating column "0L7" with clips in cells 0..4 and 20, on an in-memory store at scale 1.
 class FloatingColumnTest : public ::testing::Test {
@@ -125,10 +151,16 @@ protected:
                        state.PastePlainMode, state.PasteIntoTarget,  state.InvertMinimize,
                        state.ClipText,       state.ResultText,       picked,
                        pickedThumb,          state.CtrlClickInverted};
-    EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud,
+    testing::FakeShell shell;
+    testing::FakeMessageBox messages;
+    QuietButtonProgram buttonProgram{shell};
+    // Made first, as in the program: the main window paints the column's cells through it.
+    FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
+                           buttonProgram, shell, messages}};
+    EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
-    FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard}};
+    MainWindowButtons mainButtons{state, mainWindow, paste, ports, shell, messages, buttonProgram};
 };
 
 TEST_F(FloatingColumnTest, OpensWithItsTitleCellsAndTheDefaultPlaceOnTheMainMonitor) {
@@ -441,17 +473,87 @@ TEST_F(FloatingColumnTest, ASearchHitPutsTheMarkerAndTheLettersOnItsCell) {
 
 TEST_F(FloatingColumnTest, TheArrowKeyMethodsLettersWorkTheColumnsButtons) {
     state.Views.CurrentView.Keyboard = 1;
+    mainWindow.FormLoad(QStringLiteral("Ovanta"));
     open();
-    keyboard.listShown = {FunctionButton::Net};
-    key(Qt::Key_N);
-    key(Qt::Key_T);  // Txt is not shown
+    // The hover over cell 2 places the column's buttons; G releases the shown green one.
+    state.Views.CurrentView.BGreen = -1;
+    state.Settings.Record.GreenButtonPaste = 1;
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), cell(2)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(2), &move);
+    const FunctionButtonSet* set = column.buttons().buttons();
+    ASSERT_TRUE(set && set->isShown(FunctionButton::Green));
+    const std::size_t before = paste.log.calls().size();
+    key(Qt::Key_G);
+    ASSERT_GT(paste.log.calls().size(), before) << "the green button's paste";
+    EXPECT_NE(paste.log.calls().back().find("Group.2"), std::string::npos) << paste.log.calls().back();
+    const std::size_t pastes = paste.log.calls().size();
+    set->button(FunctionButton::Green)->hide();
+    key(Qt::Key_G);  // a hidden button takes no key
+    EXPECT_EQ(paste.log.calls().size(), pastes);
+    QApplication::sendEvent(cell(2), &move);
     key(Qt::Key_H);
-    EXPECT_EQ(keyboard.calls, QStringList({QStringLiteral("ReleaseListButton %1").arg(int(FunctionButton::Net)),
-                                           QStringLiteral("HideListButtons")}));
+    EXPECT_EQ(keyboard.calls, QStringList{QStringLiteral("HideListButtons")});
+    EXPECT_FALSE(set->isShown(FunctionButton::Green)) << "H hides the column's buttons too";
     // P pastes the marker's cell.
     column.PlaceListMarker(3);
     key(Qt::Key_P);
     EXPECT_EQ(pastedCell(), 3);
+}
+
+TEST_F(FloatingColumnTest, TheButtonTipsFollowTheMainWindowsWithTheColumnsHintsAndTheCustomTipArrives) {
+    open();
+    const FunctionButtonSet* set = column.buttons().buttons();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->tip(FunctionButton::Uc),
+              QStringLiteral("Paste in upper case\r\n  Right click for smaller buttons"));
+    EXPECT_EQ(set->tip(FunctionButton::FF),
+              QStringLiteral("Form filling button\r\n  Right click for options"));
+    column.SetFloatingColumnCustomTip(2, QStringLiteral(" Paste and Add a Space"));
+    EXPECT_EQ(set->tip(FunctionButton::Blue),
+              QStringLiteral(" Paste and Add a Space\r\n  Right click for smaller buttons"));
+    // A column opened later starts with it too.
+    column.CloseFloatingColumn();
+    QApplication::processEvents();
+    open();
+    EXPECT_EQ(column.buttons().buttons()->tip(FunctionButton::Blue),
+              QStringLiteral(" Paste and Add a Space\r\n  Right click for smaller buttons"));
+}
+
+TEST_F(FloatingColumnTest, TheHoverOverACellShowsItsClipPaintsItAndPlacesTheColumnsButtons) {
+    core::ViewRecord& view = state.Views.CurrentView;
+    view.BRed = view.BGreen = view.BBlue = -1;
+    mainWindow.FormLoad(QStringLiteral("Ovanta"));
+    open();
+    FloatingColumnWindow* w = column.window();
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), cell(2)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(2), &move);
+    EXPECT_EQ(column.road().shown().cell, (core::CellRef{core::CellGrid::FloatingColumn, 2}));
+    EXPECT_EQ(w->cellBackColor(2), kPreviewColor);
+    EXPECT_EQ(mainWindow.selection().marks().LastShownCell.Grid, 3);
+    const FunctionButtonSet* set = column.buttons().buttons();
+    for (FunctionButton b : {FunctionButton::Red, FunctionButton::Green, FunctionButton::Blue}) {
+        ASSERT_TRUE(set->isShown(b));
+        EXPECT_EQ(set->button(b)->parentWidget(), w->Background);
+        EXPECT_EQ(set->button(b)->y(), cell(2)->y());
+        EXPECT_LE(set->button(b)->geometry().right(), cell(2)->geometry().right());
+    }
+    // The next cell gives cell 2 its highlight back and hides the buttons first.
+    QMouseEvent next(QEvent::MouseMove, QPointF(4, 4), cell(9)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(9), &next);
+    EXPECT_EQ(w->cellBackColor(2), 0x80FF80);
+    EXPECT_FALSE(set->isShown(FunctionButton::Red));
+
+    // H hides them in the arrow-key method, as in the main window.
+    state.Views.CurrentView.Keyboard = 1;
+    QMouseEvent back(QEvent::MouseMove, QPointF(4, 4), cell(3)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(3), &back);
+    ASSERT_TRUE(set->isShown(FunctionButton::Red));
+    key(Qt::Key_H);
+    EXPECT_FALSE(set->isShown(FunctionButton::Red));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "capture_paste/link_clips.h"
 #include "doubles/fake_shell.h"
+#include "main_window/column_buttons.h"
 #include "main_window/shown_clip.h"
 
 namespace ovanta::main_window {
@@ -337,6 +338,50 @@ TEST(FunctionButtonPlacement, ARightAlignedCellMovesTheStackOnlyWhereItStaysInTh
         ASSERT_EQ(names(placed), (std::vector<std::string>{"Lc", "Uc"})) << c.name;
         EXPECT_EQ(placed.buttons[0].Left, c.firstLeft) << c.name;
         EXPECT_EQ(placed.buttons[1].Left, c.firstLeft - 435) << c.name;
+    }
+}
+
+TEST(FunctionButtonPlacement, TheFloatingColumnsButtonsFollowItsOwnRules) {
+    // The column's cell area is 3000 twips high and scrolled up by 600.
+    ColumnButtonGeometry g;
+    g.cell = {0, 600, 2400, 300};
+    g.backgroundTop = -600;
+    g.innerHeight = 3000;
+    g.innerWidth = 2400;
+    g.cell0Width = 2400;
+    const struct {
+        const char* what;
+        int view;
+        const char* text;
+        const char* kind;
+        double cellTop;
+        bool anyButton;
+        bool custom;
+        double top;
+        const char* spaced;
+    } cases[] = {
+        {"custom buttons in the macro view", 9, "words", "", 600, true, true, 600, ""},
+        {"custom buttons for unusable text", 0, "No Clip", "", 600, true, true, 600, ""},
+        {"a floating column clip keeps them", 0, "$$Clip Coll$$ a", "L", 600, true, true, 600, ""},
+        {"an encrypted clip shows nothing", 0, "sealed", "E", 600, false, false, 0, ""},
+        {"inside the area at its bottom", 0, "words", "", 3345, true, true, 3345, ""},
+        {"moved up to end at the cell's bottom", 0, "words", "", 3346, true, true, 3346 + 300 - 255, ""},
+        {"a short single address is spaced out", 0, "x.org", "", 600, true, true, 600, "x . o r g"},
+        {"an address among other text is not", 0, "see\r\nx.org", "", 600, true, true, 600, ""},
+    };
+    for (const auto& c : cases) {
+        Placement p;
+        p.text(QString::fromUtf8(c.text), CellGrid::FloatingColumn);
+        p.in.clip.ShownClipKind = QString::fromUtf8(c.kind);
+        g.cell.Top = c.cellTop;
+        p.in = columnPlacementInput(p.in.clip, p.in.view, 0, g, p.in.sizes, 3000);
+        p.in.CurrentView = c.view;
+        const ButtonPlacement placed = p.place();
+        EXPECT_EQ(!placed.buttons.isEmpty(), c.anyButton) << c.what;
+        EXPECT_EQ(placed.shows(B::Red) && placed.shows(B::Green) && placed.shows(B::Blue), c.custom)
+            << c.what;
+        for (const PlacedButton& b : placed.buttons) EXPECT_EQ(b.Top, c.top) << c.what << name(b.button);
+        EXPECT_EQ(placed.spacedPreviewText.value_or(QString()), QString::fromUtf8(c.spaced)) << c.what;
     }
 }
 

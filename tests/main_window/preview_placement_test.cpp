@@ -89,6 +89,65 @@ TEST(PreviewPlacement, FourModesOverOneMonitor) {
     }
 }
 
+TEST(PreviewPlacement, TheFloatingColumnsFourModes) {
+    const core::TwipsBox column{1500, 1500, 2970, 8025};
+    const core::TwipsBox nearRight{25000, 1500, 2970, 8025};
+    const core::TwipsBox low{1500, 14000, 2970, 2000};
+    const core::TwipsBox lowered{1500, 6000, 2970, 8025};
+    const core::TwipsBox topRight{24000, 1500, 2970, 8025};
+    const QPointF leftHalf(2000, 3000), rightHalf(25000, 3000);
+    const double corner = kRight - kPreviewWidth - 60;
+    const struct {
+        const char* name;
+        int mode;
+        core::TwipsBox column;
+        QPointF pointer;
+        bool overColumn;
+        bool overPreview;
+        Action action;
+        double left;
+        double top;
+    } cases[] = {
+        {"off", 0, column, leftHalf, true, false, Action::Leave, 100, 200},
+        {"beside, below the title strip", 1, column, leftHalf, true, false, Action::Show, 4530, 1935},
+        {"beside, left of a column near the right edge", 1, nearRight, rightHalf, true, false, Action::Show,
+         25000 - kPreviewWidth - 60, 1935},
+        {"beside, kept above the monitor's bottom", 1, low, leftHalf, true, false, Action::Show, 4530,
+         kBottom - kPreviewHeight - 60},
+        {"beside hides off the column, also over the preview", 1, column, leftHalf, false, true, Action::Hide,
+         100, 200},
+        {"corner with room above the column", 2, lowered, rightHalf, true, false, Action::Show, corner, 60},
+        {"corner with room right of the column", 2, column, rightHalf, true, false, Action::Show, corner, 60},
+        {"no room: left corner for a right pointer", 2, topRight, rightHalf, true, false, Action::Show, 60,
+         60},
+        {"no room: right corner for a left pointer", 2, topRight, QPointF(9000, 3000), true, false,
+         Action::Show, corner, 60},
+        {"corner hides off the column", 2, column, leftHalf, false, false, Action::Hide, 100, 200},
+        {"manual place stays", 3, column, leftHalf, true, false, Action::Show, 100, 200},
+        {"manual place hides off the column", 3, column, leftHalf, false, false, Action::Hide, 100, 200},
+        {"top right while the pointer is elsewhere", 4, column, leftHalf, true, false, Action::Show, corner,
+         60},
+        {"top left while the pointer is on the preview", 4, column, QPointF(corner + 100, 300), false, true,
+         Action::Show, 60, 60},
+        {"top, hidden off both with its top set", 4, column, leftHalf, false, false, Action::Hide, 100, 60},
+    };
+    for (const auto& c : cases) {
+        main_window::ColumnPreviewInput in;
+        in.Mode = c.mode;
+        in.Column = c.column;
+        in.ColumnChromeHeight = 375;
+        in.Monitor = screen();
+        in.Pointer = c.pointer;
+        in.Preview = {100, 200, kPreviewWidth, kPreviewHeight};
+        in.PointerOverColumn = c.overColumn;
+        in.PointerOverPreview = c.overPreview;
+        const PreviewPlacement place = main_window::placeColumnPreview(in);
+        EXPECT_EQ(place.action, c.action) << c.name;
+        EXPECT_DOUBLE_EQ(place.Left, c.left) << c.name;
+        EXPECT_DOUBLE_EQ(place.Top, c.top) << c.name;
+    }
+}
+
 TEST(PreviewPlacement, AnOffPreviewIsPlacedBesideWhileAPickWaits) {
     EXPECT_EQ(main_window::placementModeFor(0, true), 1);
     EXPECT_EQ(main_window::placementModeFor(0, false), 0);

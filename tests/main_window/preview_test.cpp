@@ -2,6 +2,7 @@
 // cell, the order in which the hover feeds it, the manual place kept in the view files and the
 // relayout on a monitor of another scale.
 #include "main_window/preview.h"
+#include "main_window/grid_windows.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,6 +46,9 @@ public:
     void RestoreMarkedCell() override { painted.reset(); }
     void HideCellButtons() override {}
     void RequestTip(const core::TipRequest& request) override { tips.push_back(request); }
+    std::optional<core::TwipsBox> ListWindowBox() override { return column; }
+    double ListChromeHeight() override { return 375; }
+    bool PointerOverList(QPoint) override { return overColumn; }
 
     static int key(CellRef cell) { return int(cell.grid) * 1000 + cell.index; }
     std::map<int, QString> captions;
@@ -52,6 +56,8 @@ public:
     bool overGrid = true;
     std::optional<CellRef> painted;
     std::vector<core::TipRequest> tips;
+    std::optional<core::TwipsBox> column;
+    bool overColumn = false;
 };
 
 class CountingSaver : public core::ViewSaverPort {
@@ -208,6 +214,32 @@ TEST_F(PreviewTest, TheHoversFeedShowsTheWindowWithoutActivatingIt) {
     preview.MovePreview();
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(window().FontFrame->isHidden());
+}
+
+TEST_F(PreviewTest, TheFloatingColumnsOwnTimerPlacesThePreviewBesideIt) {
+    state.Views.CurrentView.Viewer = 1;
+    host.column = core::TwipsBox{1500, 1500, 2970, 8025};
+    host.overColumn = true;
+    preview.SetHoverTimerEnabled(core::GridWindow::Main, true);
+    preview.SetHoverTimerEnabled(core::GridWindow::Main, false);
+    preview.SetHoverTimerEnabled(core::GridWindow::FloatingColumn, true);
+    EXPECT_TRUE(preview.TimerListViewer().isActive());
+    EXPECT_FALSE(preview.TimerViewer().isActive());
+    preview.listPlacementTick();
+    ASSERT_TRUE(window().isVisible());
+    // Right of the column, below its title strip: (1500 + 2970 + 60, 1500 + 375 + 60) twips.
+    EXPECT_EQ(window().pos(), QPoint(302, 129));
+    EXPECT_TRUE(preview.TimerListViewer().isActive());
+    host.overColumn = false;
+    preview.listPlacementTick();
+    EXPECT_FALSE(window().isVisible());
+    HideListViewer(preview);
+    EXPECT_FALSE(preview.TimerListViewer().isActive());
+    // A closed column places nothing.
+    host.column.reset();
+    preview.SetHoverTimerEnabled(core::GridWindow::FloatingColumn, true);
+    preview.listPlacementTick();
+    EXPECT_FALSE(preview.TimerListViewer().isActive());
 }
 
 TEST_F(PreviewTest, AManualPlaceGoesIntoBothViewFiles) {

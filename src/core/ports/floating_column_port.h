@@ -33,6 +33,10 @@ public:
     // it (shown; outside the arrow-key method it goes again after 5 s), the paste letters from
     // the cell (at most 27) and the mouse pointer inside it.
     virtual void PlaceListMarker(int cell) = 0;
+    // A cell's colours, as the hover and the selection paint them; nothing while it is closed.
+    virtual ColorRef ColumnCellBackColor(int) { return 0; }
+    virtual void SetColumnCellBackColor(int, ColorRef) {}
+    virtual void SetColumnCellForeColor(int, ColorRef) {}
 };
 
 }  // namespace ovanta::core
