@@ -10,6 +10,8 @@
 #include "core/store/floating_column_files.h"
 #include "main_window/click_road.h"
 #include "main_window/floating_column_cells.h"
+#include "main_window/floating_column_drags.h"
+#include "main_window/floating_column_drops.h"
 #include "main_window/floating_column_keys.h"
 #include "main_window/floating_column_window.h"
 
@@ -34,13 +36,19 @@ struct FloatingColumnContext {
     // The main window: its clipboard timer stops while a cell pastes, it minimises after a
     // paste as its view asks, and its selection is the program's one.
     EditWindowPort& mainWindow;
+    // Where the column's drags are kept and where they land outside the column.
+    ColumnDragHost& dragHost;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
 // top of the other programs. It answers the floating-column port; the window draws and routes,
 // the rules live here, and a cell's click goes down the main window's click road in the column's
 // folder.
-class FloatingColumn : public core::FloatingColumnPort, private ColumnWindowEvents, private ClickWindow {
+class FloatingColumn : public core::FloatingColumnPort,
+                       private ColumnWindowEvents,
+                       private ClickWindow,
+                       private ColumnDragWindow,
+                       private ColumnDropWindow {
 public:
     explicit FloatingColumn(FloatingColumnContext context);
     ~FloatingColumn() override;
@@ -57,7 +65,7 @@ public:
     QString FloatingColumnFolder() override { return open() ? folder_ : QString(); }
 
     // Re-reads all 62 cells.
-    void ReloadList();
+    void ReloadList() override;
     // The window while it is open; for tests and the program's screenshots.
     FloatingColumnWindow* window() const { return window_.get(); }
     const core::FloatingColumnIni& record() const { return record_; }
@@ -65,6 +73,12 @@ public:
     // The monitor and resize timers' work, one tick each.
     void TimerMonitor_Timer();
     void Timerresize_Timer();
+    // What a drop on the column's cells works with.
+    ColumnDropWindow& dropWindow() { return *this; }
+    // The column cell under a screen point; -1 when none is (or the column is closed).
+    int cellAtScreen(QPoint screenPixels) const;
+    const ColumnCellDrags& drags() const { return drags_; }
+    void TimerDrag_Timer();
 
 private:
     bool open() const { return window_ != nullptr; }
@@ -84,6 +98,10 @@ private:
     void closing() override;
     void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) override;
     void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) override;
+    void cellMoved(int cell, int button, int shift, QPointF point) override;
+    void dragMoved(QPoint screenPixels) override;
+    void dragReleased(QPoint screenPixels, int button) override;
+    void endColumnDrag();
     ListKeys keyState() const;
     void applyKeys(const ListKeys& keys);
 
@@ -112,8 +130,28 @@ private:
     void Redraw() override;
     ShownClip ReadShownClip(core::CellRef cell, const QString& clipFile, const QString& thumbFile) override;
 
+    // ColumnDragWindow
+    QString CellCaption(int cell) override { return CellCaption({core::CellGrid::FloatingColumn, cell}); }
+    core::ColorRef CellBackColor(int cell) override;
+    void BeginCellDrag(bool selectionSweep) override;
+    void SetDragPicture(DragPicture picture) override;
+    void SetDragTimerEnabled(bool enabled) override;
+    QString PickedClipFile() override { return c_.shared.PickedClipFile; }
+
+    // ColumnDropWindow
+    QString ColumnFolder() override { return folder_; }
+    QStringList ColumnCaptions() override;
+    OverwriteAnswer AskOverwrite(int cell) override;
+    void ShowRefusal(const QString& text) override;
+    void WarnTooFewCells(int count) override;
+    void SetDropBusy(bool busy) override;
+    void ShowMoveResult(const core::MoveResult& result) override { c_.dragHost.ShowMoveResult(result); }
+    void RestoreMainScroll(std::array<int, 2> scroll) override;
+
     FloatingColumnContext c_;
     ClickRoad road_;
+    ColumnCellDrags drags_;
+    QTimer timerDrag_;
     std::unique_ptr<FloatingColumnWindow> window_;
     QTimer timerMonitor_;
     QTimer timerResize_;

@@ -27,6 +27,11 @@ public:
     virtual void closing() = 0;
     virtual void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) = 0;
     virtual void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) = 0;
+    // The mouse over a cell with the buttons held (mouse:: bits).
+    virtual void cellMoved(int cell, int buttons, int shift, QPointF point) = 0;
+    // While a drag has the mouse: the pointer moves, and the button is released (screen pixels).
+    virtual void dragMoved(QPoint screenPixels) = 0;
+    virtual void dragReleased(QPoint screenPixels, int button) = 0;
 };
 
 // "List": the floating column's own small window, always on top, with its title strip, drag
@@ -56,10 +61,17 @@ public:
     // The list moved up by `value` cells.
     void showFrom(int value);
     double scale() const;
+    // A drag has the mouse: its moves and its release go to the drag, wherever the pointer is.
+    void setDragging(bool dragging);
+    bool dragging() const { return dragging_; }
+    // The cell under a screen point, inside the part that shows cells; -1 for none.
+    int cellAtScreen(QPoint screenPixels) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -69,6 +81,7 @@ private:
 
     ColumnWindowEvents& events_;
     bool closing_ = false;
+    bool dragging_ = false;
 };
 
 }  // namespace ovanta::main_window
