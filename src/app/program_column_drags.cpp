@@ -42,7 +42,8 @@ void ProgramColumnDrags::ShowMoveResult(const core::MoveResult& result) {
     p_.dropWindow.ShowMoveResult(result);
 }
 
-bool ProgramColumnDrags::DropFromMainWindow(QPoint screenPixels, int dragButton, std::array<int, 2> startScroll) {
+bool ProgramColumnDrags::DropFromMainWindow(QPoint screenPixels, int dragButton,
+                                            std::array<int, 2> startScroll) {
     if (!p_.column.IsFloatingColumnOpen()) return false;
     const int cell = p_.column.cellAtScreen(screenPixels);
     if (cell < 0) return false;

@@ -1284,7 +1284,8 @@ void EditWindow::dragReleased(CellRef cell, bool onCell) {
     const CellHover::Drag drag = hover_->drag();
     endCellDrag();
     if (drag.SelectionSweep || drag.DragButton == 0) return;
-    if (hooks_.DragDropOutside && hooks_.DragDropOutside(QCursor::pos(), drag.DragButton, drag.DragStartScroll)) {
+    if (hooks_.DragDropOutside &&
+        hooks_.DragDropOutside(QCursor::pos(), drag.DragButton, drag.DragStartScroll)) {
         road_.showClip({});
         hover_->forgetShownClip();
         return;

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capture_paste/paste_choice.h"
+#include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
-#include "capture_paste/paste_choice.h"
-#include "core/look/dialog_steps.h"
 #include "main_window/cell_drops.h"
 #include "main_window/drag_cursors.h"
 #include "main_window/edit_window.h"
@@ -491,7 +491,8 @@ void FloatingColumn::SetDragTimerEnabled(bool enabled) {
 
 QStringList FloatingColumn::ColumnCaptions() {
     QStringList captions;
-    for (int k = 0; k < core::kColumnCells; ++k) captions.append(CellCaption({core::CellGrid::FloatingColumn, k}));
+    for (int k = 0; k < core::kColumnCells; ++k)
+        captions.append(CellCaption({core::CellGrid::FloatingColumn, k}));
     return captions;
 }
 
@@ -503,7 +504,9 @@ OverwriteAnswer FloatingColumn::AskOverwrite(int cell) {
     c_.env.sound().playExclamation();
     const int answer = core::ShowDialog<OverwriteForm>(
         c_.env, c_.env.monitor(ListMonitor),
-        [&](const core::MonitorInfo& monitor) { return std::make_unique<OverwriteForm>(c_.env, true, monitor); },
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<OverwriteForm>(c_.env, true, monitor);
+        },
         [](OverwriteForm& dialog) { return dialog.answer(); },
         [corner, outer](const core::TwipsBox& dialog) {
             return overwritePlace(corner, {dialog.Width, dialog.Height}, outer);

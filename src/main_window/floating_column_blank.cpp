@@ -25,9 +25,8 @@ FileError moveColumnClip(platform::FileSystem& files, const QString& folder, int
             }
             continue;
         }
-        const FileError e =
-            files.moveFile(source, core::joinPath(folder, core::cellFileName(to, part)),
-                           platform::IfTargetExists::Replace);
+        const FileError e = files.moveFile(source, core::joinPath(folder, core::cellFileName(to, part)),
+                                           platform::IfTargetExists::Replace);
         if (e != FileError::None) return e;
     }
     return FileError::None;

@@ -92,7 +92,8 @@ void ColumnDrops::LibFrame_DragDrop(int index, const ColumnDrag& drag, const cor
     dropOnEmpty(index, move, captions, context);
 }
 
-void ColumnDrops::dropOnEmpty(int index, bool move, const QStringList& captions, const core::MoveContext& context) {
+void ColumnDrops::dropOnEmpty(int index, bool move, const QStringList& captions,
+                              const core::MoveContext& context) {
     const ColumnDropBusy busy(window_);
     // A move frees the cells its clips leave in this column; a copy warns when room is short.
     const MoveResult result = moves_.DropClipsToColumn(index, captions, move, context);
@@ -104,7 +105,8 @@ void ColumnDrops::dropOnEmpty(int index, bool move, const QStringList& captions,
     window_.ReloadList();
 }
 
-void ColumnDrops::overwrite(int index, bool move, const QStringList& captions, const core::MoveContext& context) {
+void ColumnDrops::overwrite(int index, bool move, const QStringList& captions,
+                            const core::MoveContext& context) {
     const MoveEntry carried = moves_.DragList().front();
     core::ClipFiles clipFiles(files_);
     const QString note =

@@ -105,15 +105,16 @@ protected:
         QList<MoveEntry> list;
         for (const int cell : cells) {
             qint32 colour = 0;
-            const QString name =
-                core::ClipFiles(fs).ReadClipDescription(core::cellFiles(sheetFolder(sheet), cell).description, colour);
+            const QString name = core::ClipFiles(fs).ReadClipDescription(
+                core::cellFiles(sheetFolder(sheet), cell).description, colour);
             list.append({sheet, cell, colour, cell, name, {}});
         }
         return list;
     }
     QList<MoveEntry> fromColumn(const QList<int>& cells) {
         QList<MoveEntry> list;
-        for (const int cell : cells) list.append({core::kSourceFloatingColumn, cell, 0, 0, window.captions[cell], {}});
+        for (const int cell : cells)
+            list.append({core::kSourceFloatingColumn, cell, 0, 0, window.captions[cell], {}});
         return list;
     }
     void drop(int cell, const QList<MoveEntry>& dragged, ColumnDrag drag) {
@@ -160,7 +161,8 @@ TEST_F(ColumnDropsTest, OverwritingCell12KeepsItsNameAndColourAndTakesTheContent
         const core::ClipFileSet carried = core::cellFiles(sheetFolder(0), 3);
         const QByteArray carriedData = fileAt(fs, carried.data);
         const core::ClipTrailer carriedTrailer = core::readClipTrailer(fileAt(fs, carried.description));
-        const core::ClipTrailer kept = core::readClipTrailer(fileAt(fs, core::cellFiles(kColumn, 12).description));
+        const core::ClipTrailer kept =
+            core::readClipTrailer(fileAt(fs, core::cellFiles(kColumn, 12).description));
         ASSERT_FALSE(carriedTrailer.source.isEmpty());
         ASSERT_NE(carriedTrailer.name, kept.name);
 
@@ -170,7 +172,8 @@ TEST_F(ColumnDropsTest, OverwritingCell12KeepsItsNameAndColourAndTakesTheContent
 
         EXPECT_EQ(window.asked, QList<int>{12});
         EXPECT_EQ(fileAt(fs, core::cellFiles(kColumn, 12).data), carriedData);
-        const core::ClipTrailer now = core::readClipTrailer(fileAt(fs, core::cellFiles(kColumn, 12).description));
+        const core::ClipTrailer now =
+            core::readClipTrailer(fileAt(fs, core::cellFiles(kColumn, 12).description));
         EXPECT_EQ(now.name, kept.name);
         EXPECT_EQ(now.colour, kept.colour);
         EXPECT_EQ(now.source, carriedTrailer.source);
@@ -215,7 +218,8 @@ TEST_F(ColumnDropsTest, ADraggedFloatingColumnIsRefused) {
         window.messages.clear();
         window.answer = OverwriteAnswer::Overwrite;
         drop(cell, fromSheet(0, {4, 5}).mid(cell == 12 ? 1 : 0), {kLeft, false, std::nullopt});
-        EXPECT_EQ(window.messages, QStringList{QStringLiteral("You cannot drag a floating column to a floating column!")});
+        EXPECT_EQ(window.messages,
+                  QStringList{QStringLiteral("You cannot drag a floating column to a floating column!")});
         EXPECT_EQ(snapshot(fs), before);
     }
 }
@@ -420,11 +424,13 @@ TEST(ColumnGesture, ADragStartsAfterAOnePixelMoveOverAFilledCell) {
 }
 
 TEST(ColumnGesture, ColumnCellsTravelAsSource1000WithoutANameCell) {
-    const QList<MoveEntry> list = dragList({{{CellGrid::FloatingColumn, 4}, 0x80FFFF, QStringLiteral("four"), {}},
-                                            {{CellGrid::FloatingColumn, 9}, 0xFFFFFF, QStringLiteral("nine"), {}}},
-                                           3);
-    const QList<MoveEntry> expected{{core::kSourceFloatingColumn, 4, 0x80FFFF, 0, QStringLiteral("four"), {}},
-                                    {core::kSourceFloatingColumn, 9, 0xFFFFFF, 0, QStringLiteral("nine"), {}}};
+    const QList<MoveEntry> list =
+        dragList({{{CellGrid::FloatingColumn, 4}, 0x80FFFF, QStringLiteral("four"), {}},
+                  {{CellGrid::FloatingColumn, 9}, 0xFFFFFF, QStringLiteral("nine"), {}}},
+                 3);
+    const QList<MoveEntry> expected{
+        {core::kSourceFloatingColumn, 4, 0x80FFFF, 0, QStringLiteral("four"), {}},
+        {core::kSourceFloatingColumn, 9, 0xFFFFFF, 0, QStringLiteral("nine"), {}}};
     EXPECT_EQ(list, expected);
 }
 

@@ -59,7 +59,9 @@ public:
         droppedOnMain.append(dragButton);
         return false;
     }
-    void DropOnColumn(int cell, const ColumnDrag& drag) override { droppedOn.append({cell, drag.dragButton}); }
+    void DropOnColumn(int cell, const ColumnDrag& drag) override {
+        droppedOn.append({cell, drag.dragButton});
+    }
     void ShowMoveResult(const core::MoveResult&) override {}
 
     QList<QList<core::MoveEntry>> started;
