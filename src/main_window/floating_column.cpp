@@ -410,7 +410,7 @@ int FloatingColumn::cellAtScreen(QPoint screenPixels) const {
 
 void FloatingColumn::cellMoved(int cell, int button, int shift, QPointF point) {
     if (!open()) return;
-    // A move that begins a drag or a sweep shows no preview.
+    // A move that begins a drag or a sweep shows no preview; the cell's hover comes after this.
     if (drags_.moved(cell, button, shift, point)) return;
 }
 
@@ -429,6 +429,8 @@ void FloatingColumn::dragReleased(QPoint screenPixels, int) {
         c_.dragHost.DropOnColumn(cell, {drag.DragButton, drag.SelectionSweep, std::nullopt});
         return;
     }
+    // The column's title and borders hide whatever main window cell lies below them.
+    if (window_->frameGeometry().contains(screenPixels)) return;
     // Clips moved to the main window leave their cells here.
     if (!drag.SelectionSweep && c_.dragHost.DropOnMainWindow(screenPixels, drag.DragButton) && open())
         ReloadList();

@@ -146,6 +146,15 @@ TEST_F(FloatingColumnTest, ADragStartsAfterAOnePixelMoveAndDropsOnTheCellUnderTh
     EXPECT_FALSE(column.drags().dragging());
     EXPECT_EQ(paste.log.count("UseClip"), 0);
 
+    // The title strip hides the main window: nothing is dropped there.
+    mouse(from, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    mouse(from, QEvent::MouseMove, {5, 4}, Qt::NoButton, Qt::LeftButton);
+    const QPointF overTitle =
+        from->mapFromGlobal(column.window()->chrome().MoverLabel->mapToGlobal(QPointF(2, 2)));
+    mouse(from, QEvent::MouseButtonRelease, overTitle, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dragHost.droppedOn.size(), 1);
+    EXPECT_TRUE(dragHost.droppedOnMain.isEmpty());
+
     // Away from the column the drop is the main window's to take.
     mouse(from, QEvent::MouseButtonPress, {4, 4}, Qt::RightButton, Qt::RightButton);
     mouse(from, QEvent::MouseMove, {4, 5}, Qt::NoButton, Qt::RightButton);
