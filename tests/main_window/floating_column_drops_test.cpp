@@ -5,11 +5,16 @@
 #include <QMap>
 
 #include "core/formats/clip_description.h"
+#include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/store_fixture.h"
+#include "doubles/recording_main_window_port.h"
+#include "main_window/cell_selection.h"
+#include "main_window/click_road.h"
 #include "main_window/floating_column_blank.h"
+#include "main_window/floating_column_drags.h"
 #include "main_window/hover_rules.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
@@ -270,8 +275,9 @@ TEST_F(ColumnDropsTest, MovesAndCopiesLandFromTheCellOn) {
         EXPECT_TRUE(window.messages.isEmpty());
         EXPECT_EQ(window.captions.mid(30, 2), names);
         for (const int cell : c.emptiedInColumn) EXPECT_TRUE(window.captions[cell].isEmpty()) << cell;
-        if (c.button == kRight && c.dragged.front().Source == core::kSourceFloatingColumn)
+        if (c.button == kRight && c.dragged.front().Source == core::kSourceFloatingColumn) {
             EXPECT_EQ(window.captions.mid(13, 2), names);
+        }
         EXPECT_EQ(fs.exists(core::cellFiles(sheetFolder(0), 0).data), c.sheetKeepsClips);
         fs = saved;
         window.ReloadList();
@@ -432,6 +438,100 @@ TEST(ColumnGesture, ColumnCellsTravelAsSource1000WithoutANameCell) {
         {core::kSourceFloatingColumn, 4, 0x80FFFF, 0, QStringLiteral("four"), {}},
         {core::kSourceFloatingColumn, 9, 0xFFFFFF, 0, QStringLiteral("nine"), {}}};
     EXPECT_EQ(list, expected);
+}
+
+// The column window and the program as the drags see them: cells 4..9 filled.
+class FakeColumnDragWindow : public ColumnDragWindow, public ColumnDragHost {
+public:
+    QString CellCaption(int cell) override {
+        return cell >= 4 && cell <= 9 ? QStringLiteral("clip %1").arg(cell) : QString();
+    }
+    core::ColorRef CellBackColor(int) override { return 0x80FFFF; }
+    void BeginCellDrag(bool selectionSweep) override { begun.append(selectionSweep); }
+    void SetDragPicture(DragPicture) override {}
+    void SetDragTimerEnabled(bool enabled) override { timerOn = enabled; }
+    QString PickedClipFile() override { return picked; }
+    void DragStarted(const QList<core::MoveEntry>& cells) override { started = cells; }
+    bool DropOnMainWindow(QPoint, int) override { return false; }
+    void DropOnColumn(int, const ColumnDrag&) override {}
+    void ShowMoveResult(const core::MoveResult&) override {}
+
+    QList<bool> begun;
+    bool timerOn = false;
+    QString picked;
+    QList<core::MoveEntry> started;
+};
+
+class ColumnCellDragsTest : public ::testing::Test {
+protected:
+    core::AppState state;
+    testing::RecordingMainWindowPort ports;
+    CellSelection selection{state, {ports, ports}};
+    FakeColumnDragWindow window;
+    ColumnCellDrags drags{state, selection, window, window};
+};
+
+TEST_F(ColumnCellDragsTest, ShiftTogglesEachFilledCellEnteredOnceAndTheSweepStartsOnAnEmptyCell) {
+    for (const int cell : {4, 4, 5, 12, 4}) drags.moved(cell, 0, modifier::Shift, {});
+    EXPECT_EQ(state.MarkedGrid, capture_paste::kGridFloatingColumn);
+    EXPECT_FALSE(selection.IsMarked({CellGrid::FloatingColumn, 4}));  // entered twice
+    EXPECT_TRUE(selection.IsMarked({CellGrid::FloatingColumn, 5}));
+    EXPECT_FALSE(selection.IsMarked({CellGrid::FloatingColumn, 12}));  // empty
+    EXPECT_EQ(state.DialogResult, 1);
+    EXPECT_TRUE(window.timerOn);
+    EXPECT_TRUE(window.begun.isEmpty());
+
+    // A drag from a marked cell carries the marks in cell order.
+    drags.moved(7, 0, modifier::Shift, {});
+    drags.pressed({100, 100});
+    EXPECT_TRUE(drags.moved(7, mouse::Left, 0, {100, 104}));
+    ASSERT_EQ(window.started.size(), 2);
+    EXPECT_EQ(window.started[0].Cell, 5);
+    EXPECT_EQ(window.started[1].Cell, 7);
+    EXPECT_EQ(selection.MarkedCount(), 0);
+    EXPECT_EQ(window.begun, QList<bool>{false});
+    drags.endDrag();
+
+    EXPECT_TRUE(drags.moved(20, mouse::Left, 0, {}));
+    EXPECT_EQ(window.begun, (QList<bool>{false, true}));
+    EXPECT_TRUE(drags.drag().SelectionSweep);
+}
+
+TEST_F(ColumnCellDragsTest, TheDragTimerScrollsPastTheWindowsEdgesAndStopsWithTheButtons) {
+    struct Case {
+        const char* name;
+        bool buttons;
+        int dialogResult;
+        double pointerY;
+        int scroll;
+        ColumnCellDrags::Tick expected;
+    };
+    // The window from 1000 to 9000 twips, its title 375 high; scroll 0..40.
+    const Case cases[] = {
+        {"below the bottom", true, 0, 9100, 10, {false, 11}},
+        {"below, at the end", true, 0, 9100, 40, {false, 40}},
+        {"above the title's end", true, 0, 1300, 10, {false, 9}},
+        {"above, at the top", true, 0, 1300, 0, {false, 0}},
+        {"inside", true, 0, 5000, 10, {false, 10}},
+        {"no button", false, 0, 9100, 10, {true, 10}},
+        {"no button after a Shift mark", false, 1, 9100, 10, {false, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.DialogResult = c.dialogResult;
+        ColumnCellDrags::TickInput input;
+        input.buttonsDown = c.buttons;
+        input.pointerY = c.pointerY;
+        input.windowTop = 1000;
+        input.windowBottom = 9000;
+        input.captionHeight = 375;
+        input.scroll = c.scroll;
+        input.maximum = 40;
+        const ColumnCellDrags::Tick tick = drags.TimerDrag_Timer(input);
+        EXPECT_EQ(tick.stop, c.expected.stop);
+        EXPECT_EQ(tick.scroll, c.expected.scroll);
+        EXPECT_EQ(state.DialogResult, 0);
+    }
 }
 
 }  // namespace
