@@ -30,6 +30,7 @@
 #include "app/program_editor.h"
 #include "app/program_editor_tools.h"
 #include "app/program_icons.h"
+#include "app/program_column_drags.h"
 #include "app/program_keyboard.h"
 #include "app/program_copy_menus.h"
 #include "app/program_edit_menu.h"
@@ -109,6 +110,7 @@
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_drops.h"
+#include "main_window/floating_column_drops.h"
 #include "main_window/floating_column.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
@@ -302,6 +304,8 @@ struct Program::Graph {
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
                                      functionButtons, windowView, services.keyInjector,
                                      programMenus, optionsCopy}};
+    // The drags between the floating column and the main window.
+    ProgramColumnDrags columnDrags{{app, moves, drops, columnDrops, mainWindow, dropWindow, floatingColumn}};
     // The floating column: its window, its file and its cells' paste road.
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
                                                 main_window::ClickShared{app.DialogResult, app.MarkedGrid,
@@ -311,7 +315,8 @@ struct Program::Graph {
                                                                          picked.PickedClipFile, picked.PickedClipThumb,
                                                                          app.CtrlClickInverted},
                                                 mainWindow, keyboardProgram, functionButtons,
-                                                functionButtonProgram, services.shell, services.messageBox}};
+                                                functionButtonProgram, services.shell, services.messageBox,
+                                                columnDrags}};
     main_window::EditContext editContext{
         look,
         app,
@@ -495,6 +500,7 @@ struct Program::Graph {
     main_window::EditDropWindow dropWindow{
         look, mainWindow, confirmations, [this](const core::MoveResult& result) { showMoveResult(result); }};
     std::unique_ptr<main_window::CellDrops> drops;
+    std::unique_ptr<main_window::ColumnDrops> columnDrops;
     std::unique_ptr<core::SheetCopy> sheetCopy;
     core::FramedColorDialogRunner colorDialog{look};
     std::unique_ptr<core::ColorChoosers> colors;
@@ -619,6 +625,7 @@ void Program::Graph::makeStore() {
         core::StoreFolders::from(roots, core::sheetFoldersFor(roots, app.Views.CurrentView.Sheet));
     moves = std::make_unique<core::ClipMoves>(dataFiles, store, *rings, *clipSlots, &floatingColumn);
     drops = std::make_unique<main_window::CellDrops>(dataFiles, *moves, dropWindow);
+    columnDrops = std::make_unique<main_window::ColumnDrops>(dataFiles, *moves, floatingColumn.dropWindow());
     sheetCopy = std::make_unique<core::SheetCopy>(dataFiles, store);
     search = std::make_unique<core::SearchClips>(dataFiles, store);
     editCommandsWindow = std::make_unique<EditCommandsWindowOfProgram>(
@@ -631,10 +638,7 @@ void Program::Graph::makeStore() {
 }
 
 core::MoveContext Program::Graph::moveContext() const {
-    constexpr int kMacroView = 9;
-    return {.shownSheet = app.Views.CurrentView.Sheet,
-            .macroView = app.Settings.Record.CurrentView == kMacroView,
-            .noRecycle = app.Settings.Record.NoRecycle != 0};
+    return moveContextOf(app);
 }
 
 void Program::Graph::showMoveResult(const core::MoveResult& result) {
@@ -1287,6 +1291,9 @@ void Program::Graph::connectParts() {
     };
     windowHooks.DragDrop = [this](int cell, int dragButton) {
         if (drops) drops->LibFrame_DragDrop(cell, dragButton, moveContext());
+    };
+    windowHooks.DragDropOutside = [this](QPoint screenPixels, int dragButton, std::array<int, 2> startScroll) {
+        return columnDrags.DropFromMainWindow(screenPixels, dragButton, startScroll);
     };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {

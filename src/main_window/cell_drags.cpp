@@ -6,11 +6,12 @@
 namespace ovanta::main_window {
 
 DragOverAnswer CellDrags::DragOver(const DragOverInput& input) {
-    const bool sheet = input.cell.grid == core::CellGrid::Sheet;
+    // Clips land on sheet cells and floating-column cells, never on the slots.
+    const bool landing = input.cell.grid != core::CellGrid::ClipboardSlots;
     DragOverAnswer answer;
-    answer.autoScroll = sheet;
+    answer.autoScroll = landing;
     if (!input.sweep || input.picking) {
-        answer.picture = sheet ? DragPicture::SingleDrag : DragPicture::NoEntry;
+        answer.picture = landing ? DragPicture::SingleDrag : DragPicture::NoEntry;
         return answer;
     }
     if (input.emptyCell || input.cell.index == state_.DragStartCell) return answer;

@@ -32,8 +32,8 @@ struct DragOverInput {
     bool emptyCell = false;
 };
 
-// Edit.LibFrame_DragOver and Edit.ClipFrame_DragOver: a drag of clips shows where it may land;
-// a selection sweep toggles the mark of each filled cell it enters.
+// Edit.LibFrame_DragOver, Edit.ClipFrame_DragOver and List.LibFrame_DragOver: a drag of clips
+// shows where it may land; a selection sweep toggles the mark of each filled cell it enters.
 class CellDrags {
 public:
     CellDrags(core::AppState& state, CellSelection& selection) : state_(state), selection_(selection) {}

@@ -1283,7 +1283,14 @@ void EditWindow::dragMoved(CellRef cell, bool onCell) {
 void EditWindow::dragReleased(CellRef cell, bool onCell) {
     const CellHover::Drag drag = hover_->drag();
     endCellDrag();
-    if (!onCell || cell.grid != CellGrid::Sheet || drag.SelectionSweep || drag.DragButton == 0) return;
+    if (drag.SelectionSweep || drag.DragButton == 0) return;
+    if (hooks_.DragDropOutside &&
+        hooks_.DragDropOutside(QCursor::pos(), drag.DragButton, drag.DragStartScroll)) {
+        road_.showClip({});
+        hover_->forgetShownClip();
+        return;
+    }
+    if (!onCell || cell.grid != CellGrid::Sheet) return;
     road_.showClip({});
     hover_->forgetShownClip();
     if (hooks_.DragDrop) hooks_.DragDrop(cell.index, drag.DragButton);
@@ -1334,6 +1341,10 @@ core::TwipsBox EditWindow::cellScreenBox(CellRef cell) const {
     const TwipsBox box = layout_.place(cell);
     const QPointF topLeft = QPointF(grid_->mapToGlobal(QPoint(0, 0))) * kTwips + grid_->offset();
     return {topLeft.x() + box.Left, topLeft.y() + box.Top, box.Width, box.Height};
+}
+
+std::optional<CellRef> EditWindow::cellAtScreen(QPoint screenPixels) const {
+    return grid_->cellAtScreen(screenPixels);
 }
 
 void EditWindow::SetDragTimerEnabled(bool enabled) {

@@ -107,6 +107,9 @@ struct EditHooks {
     std::function<void(const QList<core::MoveEntry>&)> DragStarted;
     // Edit.LibFrame_DragDrop: the drag of clips begun with `dragButton` ends over a sheet cell.
     std::function<void(int cell, int dragButton)> DragDrop;
+    // The drag of clips ends outside the sheet cells, or over another window lying on them:
+    // true when a floating column's cell took it (its drop restores `startScroll`).
+    std::function<bool(QPoint screenPixels, int dragButton, std::array<int, 2> startScroll)> DragDropOutside;
     // A right click on a cell-number label: the cell-number options at the label, kept within
     // the main window (screen twips).
     std::function<void(const core::TwipsBox& label, const core::TwipsBox& window)> ShowNumberFont;
@@ -128,6 +131,7 @@ struct EditHooks {
         visit("ReportDamaged", ReportDamaged);
         visit("DragStarted", DragStarted);
         visit("DragDrop", DragDrop);
+        visit("DragDropOutside", DragDropOutside);
         visit("ShowNumberFont", ShowNumberFont);
         visit("ContextMenu", ContextMenu);
     }
@@ -240,6 +244,8 @@ public:
     // Scrolling.
     GridScroll ScrollValues() const;
     bool SetScrollValues(GridScroll scroll);
+    // The cell shown under a screen point, as a drop from another window finds it.
+    std::optional<core::CellRef> cellAtScreen(QPoint screenPixels) const;
     QPoint BackgroundOffset() const;  // twips within the window
     void MouseWheelRolledE(int delta);
     void ShowScrolledNotice();

@@ -1,16 +1,21 @@
 #include "main_window/floating_column.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
 
+#include "capture_paste/paste_choice.h"
+#include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
+#include "main_window/cell_drops.h"
+#include "main_window/drag_cursors.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column_rules.h"
@@ -40,7 +45,10 @@ FloatingColumn::FloatingColumn(FloatingColumnContext context)
     : c_(context),
       road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView),
       buttons_(context.state, context.mainWindow, context.mainButtons, road_, context.paste, context.preview,
-               context.shell, context.messages, context.buttonProgram, *this) {
+               context.shell, context.messages, context.buttonProgram, *this),
+      drags_(context.state, context.mainWindow.selection(), *this, context.dragHost) {
+    timerDrag_.setInterval(kColumnDragTickMs);
+    QObject::connect(&timerDrag_, &QTimer::timeout, [this] { TimerDrag_Timer(); });
     timerMonitor_.setInterval(500);
     QObject::connect(&timerMonitor_, &QTimer::timeout, [this] { TimerMonitor_Timer(); });
     timerResize_.setInterval(500);
@@ -151,6 +159,7 @@ void FloatingColumn::closing() {
 
 void FloatingColumn::unload() {
     if (!open()) return;
+    endColumnDrag();
     timerMonitor_.stop();
     timerResize_.stop();
     scrollRest_.stop();
@@ -342,6 +351,7 @@ void FloatingColumn::cellPressed(int cell, int button, int shift, QPointF point)
         ListMarkerCell = cell;
         window_->placeMarker(cell);
     }
+    drags_.pressed(point);
     road_.columnCellPressed(cell, button, shift, point);
 }
 
@@ -528,6 +538,8 @@ ShownClip FloatingColumn::ReadShownClip(core::CellRef cell, const QString& clipF
 
 void FloatingColumn::cellMoved(int cell, int button, int shift, QPointF point) {
     if (!open()) return;
+    // A move that begins a drag or a sweep shows no preview.
+    if (drags_.moved(cell, button, shift, point)) return;
     EditWindow* main = c_.mainWindow.window();
     if (!main) return;
     // The main window's hover, written once for both windows, in the column's context.
@@ -634,6 +646,151 @@ void FloatingColumn::SetColumnBusyPointer(bool busy) {
         window_->setCursor(Qt::WaitCursor);
     else
         window_->unsetCursor();
+}
+
+}  // namespace ovanta::main_window
+
+namespace ovanta::main_window {
+
+int FloatingColumn::cellAtScreen(QPoint screenPixels) const {
+    return open() ? window_->cellAtScreen(screenPixels) : -1;
+}
+
+void FloatingColumn::dragMoved(QPoint screenPixels) {
+    if (!open()) return;
+    drags_.dragOver(window_->cellAtScreen(screenPixels));
+}
+
+void FloatingColumn::dragReleased(QPoint screenPixels, int) {
+    if (!open()) return;
+    const ColumnCellDrags::Drag drag = drags_.drag();
+    endColumnDrag();
+    if (drag.DragButton == 0) return;
+    const int cell = window_->cellAtScreen(screenPixels);
+    if (cell >= 0) {
+        c_.dragHost.DropOnColumn(cell, {drag.DragButton, drag.SelectionSweep, std::nullopt});
+        return;
+    }
+    // The column's title and borders hide whatever main window cell lies below them.
+    if (window_->frameGeometry().contains(screenPixels)) return;
+    // Clips moved to the main window leave their cells here.
+    if (!drag.SelectionSweep && c_.dragHost.DropOnMainWindow(screenPixels, drag.DragButton) && open())
+        ReloadList();
+}
+
+void FloatingColumn::endColumnDrag() {
+    timerDrag_.stop();
+    const bool had = drags_.dragging();
+    drags_.endDrag();
+    if (open() && window_->dragging()) window_->setDragging(false);
+    if (had) QGuiApplication::restoreOverrideCursor();
+}
+
+void FloatingColumn::TimerDrag_Timer() {
+    if (!open()) {
+        timerDrag_.stop();
+        return;
+    }
+    const double twips = core::kTwipsPerPixel;
+    ColumnCellDrags::TickInput input;
+    input.buttonsDown = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton);
+    input.pointerY = QCursor::pos().y() * twips;
+    input.windowTop = window_->frameGeometry().top() * twips;
+    input.windowBottom = (window_->frameGeometry().bottom() + 1) * twips;
+    input.captionHeight = (window_->chrome().Mover ? window_->chrome().Mover->height() : 0) * twips;
+    input.scroll = window_->VScroll->value();
+    input.maximum = window_->VScroll->maximum();
+    const ColumnCellDrags::Tick tick = drags_.TimerDrag_Timer(input);
+    if (tick.stop) {
+        // A drag whose release went elsewhere ends with its buttons.
+        endColumnDrag();
+        return;
+    }
+    if (tick.scroll != input.scroll) window_->VScroll->setValue(tick.scroll);
+}
+
+core::ColorRef FloatingColumn::CellBackColor(int cell) {
+    if (cell < 0 || cell >= core::kColumnCells) return core::kWhite;
+    return cells_[std::size_t(cell)].color;
+}
+
+void FloatingColumn::BeginCellDrag(bool selectionSweep) {
+    if (!open()) return;
+    window_->setDragging(true);
+    QGuiApplication::setOverrideCursor(
+        dragCursor(selectionSweep ? DragPicture::SelectDrag : DragPicture::SingleDrag));
+}
+
+void FloatingColumn::SetDragPicture(DragPicture picture) {
+    if (drags_.dragging()) QGuiApplication::changeOverrideCursor(dragCursor(picture));
+}
+
+void FloatingColumn::SetDragTimerEnabled(bool enabled) {
+    if (!enabled) {
+        timerDrag_.stop();
+    } else if (!timerDrag_.isActive()) {
+        timerDrag_.start();
+    }
+}
+
+QStringList FloatingColumn::ColumnCaptions() {
+    QStringList captions;
+    for (int k = 0; k < core::kColumnCells; ++k)
+        captions.append(CellCaption({core::CellGrid::FloatingColumn, k}));
+    return captions;
+}
+
+OverwriteAnswer FloatingColumn::AskOverwrite(int cell) {
+    if (!open()) return OverwriteAnswer::Cancel;
+    QLabel* label = window_->LibFrame.at(std::size_t(cell));
+    const QPointF corner = QPointF(label->mapToGlobal(QPoint(0, 0))) * core::kTwipsPerPixel;
+    const core::TwipsBox outer = window_->chrome().windowTwips();
+    c_.env.sound().playExclamation();
+    const int answer = core::ShowDialog<OverwriteForm>(
+        c_.env, c_.env.monitor(ListMonitor),
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<OverwriteForm>(c_.env, true, monitor);
+        },
+        [](OverwriteForm& dialog) { return dialog.answer(); },
+        [corner, outer](const core::TwipsBox& dialog) {
+            return overwritePlace(corner, {dialog.Width, dialog.Height}, outer);
+        });
+    if (answer >= 0) c_.state.SwallowKeyPress = true;
+    return answer < 0 ? OverwriteAnswer::Cancel : OverwriteAnswer(answer);
+}
+
+void FloatingColumn::ShowRefusal(const QString& text) {
+    // The message is not hidden under the column.
+    const bool shown = open() && window_->isVisible();
+    if (open()) window_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (shown) window_->show();
+    c_.env.messages().show(text, platform::MessageStyle::Ok);
+    if (!open()) return;
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (shown) window_->show();
+}
+
+void FloatingColumn::WarnTooFewCells(int count) {
+    c_.env.DialogResult() = count;
+    core::ShowDialog<capture_paste::PasteWarn>(
+        c_.env, c_.env.monitor(ListMonitor),
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<capture_paste::PasteWarn>(c_.env, count, monitor);
+        },
+        [](capture_paste::PasteWarn&) { return 0; });
+}
+
+void FloatingColumn::SetDropBusy(bool busy) {
+    if (open()) {
+        busy ? window_->setCursor(Qt::BusyCursor) : window_->unsetCursor();
+        window_->setUpdatesEnabled(!busy);
+    }
+    c_.mainWindow.SetBusyPointer(busy);
+    c_.mainWindow.SetRedrawFrozen(busy);
+}
+
+void FloatingColumn::RestoreMainScroll(std::array<int, 2> scroll) {
+    if (EditWindow* window = c_.mainWindow.window()) window->SetScrollValues({scroll[1], scroll[0]});
 }
 
 }  // namespace ovanta::main_window

@@ -13,6 +13,8 @@
 #include "main_window/click_road.h"
 #include "main_window/column_buttons.h"
 #include "main_window/floating_column_cells.h"
+#include "main_window/floating_column_drags.h"
+#include "main_window/floating_column_drops.h"
 #include "main_window/floating_column_keys.h"
 #include "main_window/floating_column_window.h"
 
@@ -47,6 +49,8 @@ struct FloatingColumnContext {
     FunctionButtonProgram& buttonProgram;
     platform::Shell& shell;
     platform::MessageBox& messages;
+    // Where the column's drags are kept and where they land outside the column.
+    ColumnDragHost& dragHost;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
@@ -57,7 +61,9 @@ class FloatingColumn : public core::FloatingColumnPort,
                        private ColumnWindowEvents,
                        private ClickWindow,
                        private HoverWindow,
-                       private ColumnButtonsHost {
+                       private ColumnButtonsHost,
+                       private ColumnDragWindow,
+                       private ColumnDropWindow {
 public:
     explicit FloatingColumn(FloatingColumnContext context);
     ~FloatingColumn() override;
@@ -88,7 +94,7 @@ public:
     ColumnButtons& buttons() { return buttons_; }
 
     // Re-reads all 62 cells.
-    void ReloadList();
+    void ReloadList() override;
     // The window while it is open; for tests and the program's screenshots.
     FloatingColumnWindow* window() const { return window_.get(); }
     const core::FloatingColumnIni& record() const { return record_; }
@@ -99,6 +105,12 @@ public:
     int listScrollPos() const { return ListScrollPos; }
     int listMarkerCell() const { return ListMarkerCell; }
     const QTimer& timerMarkerClear() const { return TimerMarkerClear; }
+    // What a drop on the column's cells works with.
+    ColumnDropWindow& dropWindow() { return *this; }
+    // The column cell under a screen point; -1 when none is (or the column is closed).
+    int cellAtScreen(QPoint screenPixels) const;
+    const ColumnCellDrags& drags() const { return drags_; }
+    void TimerDrag_Timer();
 
 private:
     bool open() const { return window_ != nullptr; }
@@ -119,6 +131,9 @@ private:
     void closing() override;
     void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) override;
     void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) override;
+    void dragMoved(QPoint screenPixels) override;
+    void dragReleased(QPoint screenPixels, int button) override;
+    void endColumnDrag();
     ListKeys keyState() const;
     void applyKeys(const ListKeys& keys);
     // The marker and the paste letters.
@@ -164,13 +179,11 @@ private:
     QString HotKeyCaption(int) override { return {}; }
     bool IsKeyHeld(int) override { return false; }
     void BeginCellDrag(core::CellRef, bool) override {}
-    void SetDragTimerEnabled(bool) override {}
     std::array<int, 2> DragScrollValues() override { return {}; }
     void HideCellButtons() override { buttons_.HideCellButtons(); }
     void PlaceCellButtons(core::CellRef cell, bool textButtons) override;
     void ShowImageLibraryMissing() override;
     void ShowClip(const ShownClip& shown) override { road_.showClip(shown); }
-    QString PickedClipFile() override { return c_.shared.PickedClipFile; }
     bool ShortcutListShown() override { return false; }
     void BringForward() override;
 
@@ -179,9 +192,29 @@ private:
     void HoverColumnCellAgain(int cell) override;
     void SetColumnBusyPointer(bool busy) override;
 
+    // ColumnDragWindow
+    QString CellCaption(int cell) override { return CellCaption({core::CellGrid::FloatingColumn, cell}); }
+    core::ColorRef CellBackColor(int cell) override;
+    void BeginCellDrag(bool selectionSweep) override;
+    void SetDragPicture(DragPicture picture) override;
+    void SetDragTimerEnabled(bool enabled) override;
+    QString PickedClipFile() override { return c_.shared.PickedClipFile; }
+
+    // ColumnDropWindow
+    QString ColumnFolder() override { return folder_; }
+    QStringList ColumnCaptions() override;
+    OverwriteAnswer AskOverwrite(int cell) override;
+    void ShowRefusal(const QString& text) override;
+    void WarnTooFewCells(int count) override;
+    void SetDropBusy(bool busy) override;
+    void ShowMoveResult(const core::MoveResult& result) override { c_.dragHost.ShowMoveResult(result); }
+    void RestoreMainScroll(std::array<int, 2> scroll) override;
+
     FloatingColumnContext c_;
     ClickRoad road_;
     ColumnButtons buttons_;
+    ColumnCellDrags drags_;
+    QTimer timerDrag_;
     std::unique_ptr<FloatingColumnWindow> window_;
     QTimer timerMonitor_;
     QTimer timerResize_;

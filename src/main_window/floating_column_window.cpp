@@ -249,6 +249,24 @@ int FloatingColumnWindow::letterCell(int label) const {
     return lettersFrom_ + label;
 }
 
+void FloatingColumnWindow::setDragging(bool dragging) {
+    if (dragging_ == dragging) return;
+    dragging_ = dragging;
+    // The pressed cell keeps the mouse while the button is held; a drag begun without one
+    // (or one whose press went elsewhere) takes it here.
+    if (dragging && !QWidget::mouseGrabber()) grabMouse();
+    if (!dragging && QWidget::mouseGrabber() == this) releaseMouse();
+}
+
+int FloatingColumnWindow::cellAtScreen(QPoint screenPixels) const {
+    if (!isVisible() || !CellArea->rect().contains(CellArea->mapFromGlobal(screenPixels))) return -1;
+    const QPoint inBackground = Background->mapFromGlobal(screenPixels);
+    const int pitch = std::max(1, int(std::lround(pitchTwips() / core::kTwipsPerPixel)));
+    if (inBackground.y() < 0) return -1;
+    const int cell = inBackground.y() / pitch;
+    return cell < core::kColumnCells ? cell : -1;
+}
+
 int FloatingColumnWindow::cellOf(QObject* watched) const {
     const auto it = std::find(LibFrame.begin(), LibFrame.end(), watched);
     return it == LibFrame.end() ? -1 : int(it - LibFrame.begin());
@@ -266,8 +284,22 @@ bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
                                 e->position() * core::kTwipsPerPixel);
             return true;
         }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (dragging_) {
+                events_.dragMoved(e->globalPosition().toPoint());
+                return true;
+            }
+            events_.cellMoved(cell, buttonsOf(e->buttons()), shiftOf(e->modifiers()),
+                              e->position() * core::kTwipsPerPixel);
+            return false;
+        }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
+            if (dragging_) {
+                events_.dragReleased(e->globalPosition().toPoint(), buttonsOf(e->button()));
+                return true;
+            }
             // A release away from the pressed cell is not a click.
             if (!LibFrame[std::size_t(cell)]->rect().contains(e->position().toPoint())) return true;
             events_.cellReleased(cell, buttonsOf(e->button()), shiftOf(e->modifiers()));
@@ -276,15 +308,25 @@ bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             events_.cellDoubleClicked(cell);
             return true;
-        case QEvent::MouseMove: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            events_.cellMoved(cell, buttonsOf(e->buttons()), shiftOf(e->modifiers()),
-                              e->position() * core::kTwipsPerPixel);
-            return true;
-        }
         default:
             return false;
     }
+}
+
+void FloatingColumnWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        events_.dragMoved(event->globalPosition().toPoint());
+        return;
+    }
+    core::FramedWindow::mouseMoveEvent(event);
+}
+
+void FloatingColumnWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_) {
+        events_.dragReleased(event->globalPosition().toPoint(), buttonsOf(event->button()));
+        return;
+    }
+    core::FramedWindow::mouseReleaseEvent(event);
 }
 
 void FloatingColumnWindow::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,9 @@ public:
     virtual void closing() = 0;
     virtual void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) = 0;
     virtual void keyReleased(int qtKey, Qt::KeyboardModifiers modifiers, bool keypad) = 0;
+    // While a drag has the mouse: the pointer moves, and the button is released (screen pixels).
+    virtual void dragMoved(QPoint screenPixels) = 0;
+    virtual void dragReleased(QPoint screenPixels, int button) = 0;
 };
 
 // "List": the floating column's own small window, always on top, with its title strip, drag
@@ -67,6 +70,11 @@ public:
     // The list moved up by `value` cells.
     void showFrom(int value);
     double scale() const;
+    // A drag has the mouse: its moves and its release go to the drag, wherever the pointer is.
+    void setDragging(bool dragging);
+    bool dragging() const { return dragging_; }
+    // The cell under a screen point, inside the part that shows cells; -1 for none.
+    int cellAtScreen(QPoint screenPixels) const;
 
     // The marker on a cell (its tag), in front of the cells; shown or hidden apart from that.
     void placeMarker(int cell);
@@ -88,6 +96,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -102,6 +112,7 @@ private:
     int lettersFrom_ = -1;  // the cell beside " A"; -1 while the letters are hidden
     std::array<core::ColorRef, core::kColumnCells> back_{};
     std::array<core::ColorRef, core::kColumnCells> fore_{};
+    bool dragging_ = false;
 };
 
 }  // namespace ovanta::main_window

@@ -169,6 +169,12 @@ GridLayout::Hit GridView::visibleHit(QPointF viewPixels) const {
     return layout_.hitTest(backgroundPoint(viewPixels));
 }
 
+std::optional<CellRef> GridView::cellAtScreen(QPoint screenPixels) const {
+    const GridLayout::Hit hit = visibleHit(QPointF(mapFromGlobal(screenPixels)));
+    if (hit.kind != GridLayout::Hit::Kind::Cell) return std::nullopt;
+    return hit.cell;
+}
+
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
     const GridLayout::Hit pressed = pressed_;
     pressed_ = {};

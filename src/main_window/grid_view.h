@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/ports/port_types.h"
@@ -44,6 +45,8 @@ class GridView : public QWidget {
     Q_OBJECT
 public:
     GridView(const GridLayout& layout, const GridCells& cells, QWidget* parent = nullptr);
+    // The cell shown under a screen point; none outside the grid's visible part.
+    std::optional<core::CellRef> cellAtScreen(QPoint screenPixels) const;
 
     // The background's top-left within this view, twips (zero or negative when scrolled).
     void setOffset(QPointF offsetTwips);

@@ -29,11 +29,20 @@ Gesture decideGesture(const GestureInput& in) {
     if (in.button == 1 && in.emptyCell) return Gesture::SelectionSweep;
     if (sheet && in.shift == 0 && in.keyboardMethod == 1 && in.hKeyHeld) return Gesture::KeyboardPreview;
     if (in.shift == 1 && !in.pickingClip) return Gesture::Marking;
-    const bool farEnough = std::abs(in.point.x() - in.pressedAt.x()) >= kDragThreshold ||
-                           std::abs(in.point.y() - in.pressedAt.y()) >= kDragThreshold;
-    const bool draggable = sheet
-                               ? !in.emptyCell && in.sheet != kDeletedClipsSheet && in.sheet != kHistorySheet
-                               : in.cell.index <= in.lastSlotIndex;
+    const bool farEnough = std::abs(in.point.x() - in.pressedAt.x()) >= in.dragThreshold ||
+                           std::abs(in.point.y() - in.pressedAt.y()) >= in.dragThreshold;
+    bool draggable = false;
+    switch (in.cell.grid) {
+        case CellGrid::Sheet:
+            draggable = !in.emptyCell && in.sheet != kDeletedClipsSheet && in.sheet != kHistorySheet;
+            break;
+        case CellGrid::ClipboardSlots:
+            draggable = in.cell.index <= in.lastSlotIndex;
+            break;
+        case CellGrid::FloatingColumn:
+            draggable = !in.emptyCell;
+            break;
+    }
     if (farEnough && in.button != 0 && draggable) return Gesture::DragStart;
     return Gesture::Preview;
 }
@@ -92,9 +101,10 @@ QList<core::MoveEntry> dragList(const QList<DragCell>& cells, int sheet) {
     for (const DragCell& c : cells) {
         core::MoveEntry entry;
         const bool slot = c.cell.grid == CellGrid::ClipboardSlots;
-        entry.Source = slot ? core::kSourceSlots : sheet;
+        const bool column = c.cell.grid == CellGrid::FloatingColumn;
+        entry.Source = slot ? core::kSourceSlots : column ? core::kSourceFloatingColumn : sheet;
         entry.Cell = c.cell.index;
-        entry.NameCell = slot ? 0 : c.cell.index;
+        entry.NameCell = slot || column ? 0 : c.cell.index;
         entry.BackColor = slot && c.backColor == core::kSlotColor ? core::kWhite : c.backColor;
         entry.Name = c.caption;
         entry.HotKey = slot ? QString() : c.hotKey;

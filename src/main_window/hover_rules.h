@@ -23,6 +23,8 @@ inline constexpr int kHistorySheet = 99;
 inline constexpr core::ColorRef kPreviewColor = 0xFEECDD;
 // A move this far from the press, in either direction, starts a drag (twips).
 inline constexpr double kDragThreshold = 250;
+// The floating column's cells start a drag at the first pixel of travel.
+inline constexpr double kColumnDragThreshold = 3.5;
 // Virtual key of H: with the arrow-key method, H held shows clips as the keyboard does.
 inline constexpr int kKeyH = 0x48;
 
@@ -47,6 +49,7 @@ struct GestureInput {
     int keyboardMethod = 0;  // ViewRecord.Keyboard
     bool hKeyHeld = false;
     bool pickingClip = false;  // the graphics editor waits for a picked clip
+    double dragThreshold = kDragThreshold;
 };
 
 Gesture decideGesture(const GestureInput& input);
@@ -68,7 +71,8 @@ QString clipNumberCaption(core::CellRef cell, int sheet);
 QString slotDescriptionFault(const QString& programTitle);
 
 // The cells a drag carries, from the marks in cell order, each with its saved colour; the
-// slots' own pale yellow travels as white.
+// slots' own pale yellow travels as white. Floating-column cells travel as source 1000 with no
+// name cell.
 struct DragCell {
     core::CellRef cell;
     core::ColorRef backColor = 0;

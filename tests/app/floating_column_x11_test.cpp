@@ -35,6 +35,9 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 class FloatingColumnOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
+    explicit FloatingColumnOnX11(int filledCells = tools::StoreLayout{}.clipsPerSheet)
+        : InProcessProgramTest(filledCells) {}
+
     void SetUp() override {
         InProcessProgramTest::SetUp();
         const QString sheet = clipData() + QStringLiteral("/Group0/");
@@ -126,3 +129,87 @@ TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
 }
 
 }  // namespace
+
+namespace {
+
+bool dragWithMouse(QPoint from, QPoint to) {
+    const auto move = [](QPoint p) {
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    };
+    if (!move(from)) return false;
+    waitUntil([] { return false; }, 200);
+    if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
+    waitUntil([] { return false; }, 100);
+    // Past the main window's threshold in small steps, as a hand moves.
+    for (int step = 1; step <= 4; ++step) {
+        if (!move(from + QPoint(0, step * 6))) return false;
+        waitUntil([] { return false; }, 60);
+    }
+    if (!move(to)) return false;
+    waitUntil([] { return false; }, 200);
+    const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    waitUntil([] { return false; }, 300);
+    return released;
+}
+
+QPoint centreOf(QWidget* widget) {
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+}  // namespace
+
+// The sheet's cells from 3 on are empty.
+class FloatingColumnDragsOnX11 : public FloatingColumnOnX11 {
+protected:
+    FloatingColumnDragsOnX11() : FloatingColumnOnX11(3) {}
+};
+
+TEST_F(FloatingColumnDragsOnX11, ClipsDragWithinTheColumnAndBetweenItAndTheMainWindow) {
+    X11Receiver receiver(QStringLiteral("Ovanta column target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    // The column beside the main window, not over its cells.
+    column->move(window->frameGeometry().right() + 20, window->y());
+    waitUntil([] { return false; }, 400);
+    const QString columnFolder = clipData() + QStringLiteral("/Lists/0L0/");
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    // An empty sheet cell that the window shows.
+    int empty = -1;
+    QPoint sheetCell;
+    for (int k = 3; k < core::kSheetCellCount && empty < 0; ++k) {
+        sheetCell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, k}));
+        if (window->CellCaption({CellGrid::Sheet, k}).isEmpty() &&
+            window->cellAtScreen(sheetCell) == core::CellRef{CellGrid::Sheet, k})
+            empty = k;
+    }
+    ASSERT_GE(empty, 3);
+
+    // Within the column: a move from cell 0 to cell 5.
+    ASSERT_TRUE(dragWithMouse(centreOf(column->LibFrame[0]), centreOf(column->LibFrame[5])));
+    EXPECT_TRUE(
+        waitUntil([&] { return column->LibFrame[5]->text() == QStringLiteral("column clip"); }, 3000));
+    EXPECT_TRUE(QFile::exists(columnFolder + QStringLiteral("Group.5")));
+    EXPECT_FALSE(QFile::exists(columnFolder + QStringLiteral("Group.0")));
+
+    // From the column to the main window's empty cell.
+    ASSERT_TRUE(dragWithMouse(centreOf(column->LibFrame[5]), sheetCell));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return window->CellCaption({CellGrid::Sheet, empty}) == QStringLiteral("column clip");
+        },
+        3000));
+    EXPECT_TRUE(QFile::exists(sheet + QStringLiteral("Group.%1").arg(empty)));
+    EXPECT_TRUE(waitUntil([&] { return column->LibFrame[5]->text().isEmpty(); }, 3000));
+
+    // And back from the main window onto the column's cell 2.
+    ASSERT_TRUE(dragWithMouse(sheetCell, centreOf(column->LibFrame[2])));
+    EXPECT_TRUE(
+        waitUntil([&] { return column->LibFrame[2]->text() == QStringLiteral("column clip"); }, 3000));
+    EXPECT_TRUE(QFile::exists(columnFolder + QStringLiteral("Group.2")));
+    EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, empty}).isEmpty());
+}

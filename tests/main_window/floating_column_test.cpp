@@ -78,6 +78,29 @@ private:
     capture_paste::LinkLauncher links_;
 };
 
+// The program's side of the column's drags, as a record.
+class RecordingDragHost : public ColumnDragHost {
+public:
+    void DragStarted(const QList<core::MoveEntry>& cells) override { started.append(cells); }
+    bool DropOnMainWindow(QPoint, int dragButton) override {
+        droppedOnMain.append(dragButton);
+        return false;
+    }
+    void DropOnColumn(int cell, const ColumnDrag& drag) override {
+        droppedOn.append({cell, drag.dragButton});
+    }
+    void ShowMoveResult(const core::MoveResult&) override {}
+
+    QList<QList<core::MoveEntry>> started;
+    QList<int> droppedOnMain;
+    QList<std::pair<int, int>> droppedOn;
+};
+
+void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 // A floating column "0L7" with clips in cells 0..4 and 20, on an in-memory store at scale 1.
 class FloatingColumnTest : public ::testing::Test {
 protected:
@@ -154,14 +177,51 @@ protected:
     testing::FakeShell shell;
     testing::FakeMessageBox messages;
     QuietButtonProgram buttonProgram{shell};
+    RecordingDragHost dragHost;
     // Made first, as in the program: the main window paints the column's cells through it.
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
-                           buttonProgram, shell, messages}};
+                           buttonProgram, shell, messages, dragHost}};
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
     MainWindowButtons mainButtons{state, mainWindow, paste, ports, shell, messages, buttonProgram};
 };
+
+TEST_F(FloatingColumnTest, ADragStartsAfterAOnePixelMoveAndDropsOnTheCellUnderTheRelease) {
+    open();
+    QLabel* from = cell(3);
+    mouse(from, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    mouse(from, QEvent::MouseMove, {4, 4}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(dragHost.started.isEmpty());
+    mouse(from, QEvent::MouseMove, {5, 4}, Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(dragHost.started.size(), 1);
+    ASSERT_EQ(dragHost.started[0].size(), 1);
+    EXPECT_EQ(dragHost.started[0][0].Source, core::kSourceFloatingColumn);
+    EXPECT_EQ(dragHost.started[0][0].Cell, 3);
+    EXPECT_EQ(dragHost.started[0][0].Name, QStringLiteral("column clip 3"));
+    EXPECT_TRUE(column.drags().dragging());
+    // The release over cell 6 is that cell's drop, not a click of cell 3.
+    const QPointF over6 = from->mapFromGlobal(cell(6)->mapToGlobal(QPointF(4, 4)));
+    mouse(from, QEvent::MouseButtonRelease, over6, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dragHost.droppedOn, (QList<std::pair<int, int>>{{6, mouse::Left}}));
+    EXPECT_FALSE(column.drags().dragging());
+    EXPECT_EQ(paste.log.count("UseClip"), 0);
+
+    // The title strip hides the main window: nothing is dropped there.
+    mouse(from, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+    mouse(from, QEvent::MouseMove, {5, 4}, Qt::NoButton, Qt::LeftButton);
+    const QPointF overTitle =
+        from->mapFromGlobal(column.window()->chrome().MoverLabel->mapToGlobal(QPointF(2, 2)));
+    mouse(from, QEvent::MouseButtonRelease, overTitle, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dragHost.droppedOn.size(), 1);
+    EXPECT_TRUE(dragHost.droppedOnMain.isEmpty());
+
+    // Away from the column the drop is the main window's to take.
+    mouse(from, QEvent::MouseButtonPress, {4, 4}, Qt::RightButton, Qt::RightButton);
+    mouse(from, QEvent::MouseMove, {4, 5}, Qt::NoButton, Qt::RightButton);
+    mouse(from, QEvent::MouseButtonRelease, {4, -400}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(dragHost.droppedOnMain, QList<int>{mouse::Right});
+}
 
 TEST_F(FloatingColumnTest, OpensWithItsTitleCellsAndTheDefaultPlaceOnTheMainMonitor) {
     open();
