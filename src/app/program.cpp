@@ -29,6 +29,7 @@
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
 #include "app/program_editor_tools.h"
+#include "app/program_floating_column.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_copy_menus.h"
@@ -249,7 +250,7 @@ struct Program::Graph {
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
     ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
-                                     dataFolderWindows, services.sound, services.idleTime, cloud};
+                                     dataFolderWindows, services.sound, services.idleTime, cloud, floatingColumn};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;
@@ -303,6 +304,7 @@ struct Program::Graph {
                                      functionButtons, windowView, services.keyInjector,
                                      programMenus, optionsCopy}};
     // The floating column: its window, its file and its cells' paste road.
+    ProgramFloatingColumnHost floatingColumnHost{{moves, sheetCopy, search, protection}};
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
                                                 main_window::ClickShared{app.DialogResult, app.MarkedGrid,
                                                                          app.PasteSpecialMode, app.PastePlainMode,
@@ -310,7 +312,7 @@ struct Program::Graph {
                                                                          app.ClipText, app.ResultText,
                                                                          picked.PickedClipFile, picked.PickedClipThumb,
                                                                          app.CtrlClickInverted},
-                                                mainWindow}};
+                                                mainWindow, floatingColumnHost}};
     main_window::EditContext editContext{
         look,
         app,
@@ -402,7 +404,7 @@ struct Program::Graph {
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, floatingColumn};
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
-                                 colors, [this] { floatingColumn.ReloadList(); },
+                                 colors, floatingColumn,
                                  [this] { saveSettings(); }, guard}};
     // The script checker at the editor's save and line changes.
     EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
@@ -807,7 +809,7 @@ void Program::Graph::startWatcher() {
 void Program::Graph::startPasteRoad() {
     paste = std::make_unique<capture_paste::PasteRoad>(
         app, services, dataFiles, guard, marker,
-        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots});
+        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots, floatingColumn});
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
@@ -962,6 +964,7 @@ void Program::Graph::wireTimersAndTray() {
     // The load answers the refresh's request and reads again what else the client replaced.
     refresh.LoadSheet = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+        floatingColumn.ReloadList();
     };
     refresh.MacroViewShown = [this] {
         const main_window::EditWindow* window = mainWindow.window();
@@ -1298,8 +1301,9 @@ void Program::Graph::connectParts() {
         menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
         if (onTop) mainWindow.SetTopMost(true);
     };
-    cellMenuDialogs = std::make_unique<ProgramCellMenuDialogs>(look, app, dataFiles, services.clock, mainWindow,
-                                                               confirmations, colors, [this] { saveSettings(); });
+    cellMenuDialogs = std::make_unique<ProgramCellMenuDialogs>(
+        look, app, dataFiles, services.clock, mainWindow, confirmations, colors, [this] { saveSettings(); },
+        floatingColumn);
     cellMenuWork = std::make_unique<CellMenuWork>(CellMenuWorkParts{
         app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds, mainWindow,
         mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs, [this] {

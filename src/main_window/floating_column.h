@@ -24,6 +24,18 @@ namespace ovanta::main_window {
 class CellPaste;
 class EditWindowPort;
 
+// What the column asks of the program around it.
+class FloatingColumnHost {
+public:
+    virtual ~FloatingColumnHost() = default;
+    // The parts that keep the open column's folder (the clip moves, the column copy, ...) take
+    // it when a column opens, and an empty folder when it closes.
+    virtual void FloatingColumnFolderChanged(const QString& folder) = 0;
+    // A master-password dialog is up: the column is not laid out again for another monitor
+    // scale meanwhile.
+    virtual bool PasswordDialogOpen() = 0;
+};
+
 struct FloatingColumnContext {
     core::LookEnvironment& env;
     core::AppState& state;
@@ -34,6 +46,7 @@ struct FloatingColumnContext {
     // The main window: its clipboard timer stops while a cell pastes, it minimises after a
     // paste as its view asks, and its selection is the program's one.
     EditWindowPort& mainWindow;
+    FloatingColumnHost& host;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
@@ -57,7 +70,7 @@ public:
     QString FloatingColumnFolder() override { return open() ? folder_ : QString(); }
 
     // Re-reads all 62 cells.
-    void ReloadList();
+    void ReloadList() override;
     // The window while it is open; for tests and the program's screenshots.
     FloatingColumnWindow* window() const { return window_.get(); }
     const core::FloatingColumnIni& record() const { return record_; }
