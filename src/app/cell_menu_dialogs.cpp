@@ -5,8 +5,10 @@
 #include "capture_paste/multi_clip_dialogs.h"
 #include "capture_paste/multi_clip_options.h"
 #include "core/look/dialog_steps.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/save_changes_port.h"
 #include "core/store/app_state.h"
+#include "core/store/store_folders.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
@@ -18,7 +20,8 @@ ProgramCellMenuDialogs::ProgramCellMenuDialogs(core::LookEnvironment& look, core
                                                main_window::EditWindowPort& mainWindow,
                                                main_window::ConfirmationDialogs& confirmations,
                                                const std::unique_ptr<core::ColorChoosers>& colors,
-                                               std::function<void()> saveSettings)
+                                               std::function<void()> saveSettings,
+                                               core::FloatingColumnPort& column)
     : look_(look),
       app_(app),
       files_(files),
@@ -26,7 +29,8 @@ ProgramCellMenuDialogs::ProgramCellMenuDialogs(core::LookEnvironment& look, core
       mainWindow_(mainWindow),
       confirmations_(confirmations),
       colors_(colors),
-      saveSettings_(std::move(saveSettings)) {}
+      saveSettings_(std::move(saveSettings)),
+      column_(column) {}
 
 bool ProgramCellMenuDialogs::onTop() const {
     return app_.Views.CurrentView.OnTop != 0;
@@ -75,8 +79,18 @@ void ProgramCellMenuDialogs::ShowDateStamp(const core::ClipFileSet& files, int c
     services.askSaveChanges = [this] {
         return confirmations_.ShowSaveChanges(mainWindow_.Geometry()) == core::SaveChangesAnswer::Save;
     };
-    services.reloadCells = [this](capture_paste::CellKind) {
-        if (main_window::EditWindow* window = mainWindow_.window()) window->LoadSheet();
+    // A clip of the open floating column is shown again in the column.
+    const QString columnFolder = column_.FloatingColumnFolder();
+    const bool inColumn = !columnFolder.isEmpty() &&
+                          core::sameFolder(files.data.section(QLatin1Char('/'), 0, -2), columnFolder);
+    const capture_paste::CellKind kind =
+        inColumn ? capture_paste::CellKind::FloatingColumnCell : capture_paste::CellKind::SheetCell;
+    services.reloadCells = [this](capture_paste::CellKind shown) {
+        if (shown == capture_paste::CellKind::FloatingColumnCell) {
+            column_.ReloadList();
+        } else if (main_window::EditWindow* window = mainWindow_.window()) {
+            window->LoadSheet();
+        }
     };
     services.setClipboardTimer = [this](bool on) {
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on);
@@ -86,7 +100,7 @@ void ProgramCellMenuDialogs::ShowDateStamp(const core::ClipFileSet& files, int c
         look_, confirmations_.mainWindowMonitor(),
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<capture_paste::DateStampWindow>(
-                look_, store, files, capture_paste::CellKind::SheetCell, cell, services, monitor);
+                look_, store, files, kind, cell, services, monitor);
         },
         [](capture_paste::DateStampWindow&) { return 0; });
 }

@@ -8,6 +8,7 @@
 namespace ovanta::core {
 struct AppState;
 class ColorChoosers;
+class FloatingColumnPort;
 class LookEnvironment;
 }  // namespace ovanta::core
 
@@ -30,7 +31,7 @@ public:
                            platform::Clock& clock, main_window::EditWindowPort& mainWindow,
                            main_window::ConfirmationDialogs& confirmations,
                            const std::unique_ptr<core::ColorChoosers>& colors,
-                           std::function<void()> saveSettings);
+                           std::function<void()> saveSettings, core::FloatingColumnPort& column);
 
     bool ShowSplitOptions() override;
     bool ShowJoinOptions(int grid) override;
@@ -48,6 +49,7 @@ private:
     main_window::ConfirmationDialogs& confirmations_;
     const std::unique_ptr<core::ColorChoosers>& colors_;
     std::function<void()> saveSettings_;
+    core::FloatingColumnPort& column_;
 };
 
 }  // namespace ovanta::app

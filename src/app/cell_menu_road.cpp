@@ -1,6 +1,7 @@
 #include "app/cell_menu_road.h"
 
 #include "app/cell_dialog_places.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/view_saver_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -240,7 +241,9 @@ void CellMenuRoad::SortSelectedClips() {
     const core::StoreRoots roots = core::storeRootsFor(p_.app);
     const int sheet = p_.app.Views.CurrentView.Sheet;
     const core::SheetFolders folders = core::sheetFoldersFor(roots, sheet);
-    core::CellSort sort(p_.files, core::StoreFolders::from(roots, folders), &p_.column);
+    core::StoreFolders storeFolders = core::StoreFolders::from(roots, folders);
+    storeFolders.clips.floatingColumnFolder = p_.column.FloatingColumnFolder();
+    core::CellSort sort(p_.files, storeFolders, &p_.column);
     core::SortRequest request;
     request.folder = folders.SheetFolder;
     request.sheet = sheet;

@@ -17,6 +17,7 @@ class QWidget;
 namespace ovanta::core {
 struct AppState;
 class CellCaptionsPort;
+class FloatingColumnPort;
 class MainWindowFramePort;
 class MenusOptionsPort;
 class NumberedNames;
@@ -69,10 +70,12 @@ struct CellMenuWorkParts {
     CellMenuDialogs& dialogs;
     // One tick of the clipboard watcher: what the clipboard holds becomes a slot clip.
     std::function<void()> captureNow;
+    // The open floating column, whose folder holds its cells' clips.
+    core::FloatingColumnPort& column;
 };
 
-// The cell commands' split, join, date stamp and Save As on the cells of the shown sheet and
-// the clipboard slots.
+// The cell commands' split, join, date stamp and Save As on the cells of the shown sheet, the
+// clipboard slots and the open floating column.
 class CellMenuWork {
 public:
     explicit CellMenuWork(CellMenuWorkParts parts);

@@ -84,7 +84,8 @@ void ProgramMainMenuHost::SetPicturesMenuFlash(bool on) {
 
 void ProgramMainMenuHost::ClearRingSheet(int sheet) {
     const core::StoreRoots roots = core::storeRootsFor(p_.app);
-    const core::StoreFolders folders = core::StoreFolders::from(roots, core::sheetFoldersFor(roots, sheet));
+    core::StoreFolders folders = core::StoreFolders::from(roots, core::sheetFoldersFor(roots, sheet));
+    folders.clips.floatingColumnFolder = p_.column.FloatingColumnFolder();
     const core::FileFault fault = core::ClearRingSheet(p_.files, folders, sheet, &p_.column);
     if (!fault.ok()) qWarning("The sheet %d cannot be cleared", sheet);
     // Empty, or where the files that could not go leave it.

@@ -29,6 +29,7 @@
 #include "app/program_function_buttons.h"
 #include "app/program_editor.h"
 #include "app/program_editor_tools.h"
+#include "app/program_floating_column.h"
 #include "app/program_icons.h"
 #include "app/program_column_drags.h"
 #include "app/program_keyboard.h"
@@ -251,7 +252,7 @@ struct Program::Graph {
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
     ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
-                                     dataFolderWindows, services.sound, services.idleTime, cloud};
+                                     dataFolderWindows, services.sound, services.idleTime, cloud, floatingColumn};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;
@@ -307,6 +308,7 @@ struct Program::Graph {
     // The drags between the floating column and the main window.
     ProgramColumnDrags columnDrags{{app, moves, drops, columnDrops, mainWindow, dropWindow, floatingColumn}};
     // The floating column: its window, its file and its cells' paste road.
+    ProgramFloatingColumnHost floatingColumnHost{{moves, sheetCopy, search, protection}};
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
                                                 main_window::ClickShared{app.DialogResult, app.MarkedGrid,
                                                                          app.PasteSpecialMode, app.PastePlainMode,
@@ -316,7 +318,7 @@ struct Program::Graph {
                                                                          app.CtrlClickInverted},
                                                 mainWindow, keyboardProgram, functionButtons,
                                                 functionButtonProgram, services.shell, services.messageBox,
-                                                columnDrags}};
+                                                columnDrags, floatingColumnHost}};
     main_window::EditContext editContext{
         look,
         app,
@@ -408,7 +410,7 @@ struct Program::Graph {
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, floatingColumn};
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
     ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
-                                 colors, [this] { floatingColumn.ReloadList(); },
+                                 colors, floatingColumn,
                                  [this] { saveSettings(); }, guard}};
     // The script checker at the editor's save and line changes.
     EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
@@ -812,7 +814,7 @@ void Program::Graph::startWatcher() {
 void Program::Graph::startPasteRoad() {
     paste = std::make_unique<capture_paste::PasteRoad>(
         app, services, dataFiles, guard, marker,
-        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots});
+        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots, floatingColumn});
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
@@ -967,6 +969,7 @@ void Program::Graph::wireTimersAndTray() {
     // The load answers the refresh's request and reads again what else the client replaced.
     refresh.LoadSheet = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
+        floatingColumn.ReloadList();
     };
     refresh.MacroViewShown = [this] {
         const main_window::EditWindow* window = mainWindow.window();
@@ -1306,13 +1309,16 @@ void Program::Graph::connectParts() {
         menus_options::ShowSlotNosColorForm({look, app, dataFiles}, mainWindow, label, window);
         if (onTop) mainWindow.SetTopMost(true);
     };
-    cellMenuDialogs = std::make_unique<ProgramCellMenuDialogs>(look, app, dataFiles, services.clock, mainWindow,
-                                                               confirmations, colors, [this] { saveSettings(); });
+    cellMenuDialogs = std::make_unique<ProgramCellMenuDialogs>(
+        look, app, dataFiles, services.clock, mainWindow, confirmations, colors, [this] { saveSettings(); },
+        floatingColumn);
     cellMenuWork = std::make_unique<CellMenuWork>(CellMenuWorkParts{
         app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds, mainWindow,
-        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs, [this] {
+        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs,
+        [this] {
             if (watcher) watcher->tick();
-        }});
+        },
+        floatingColumn});
     cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
         floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,

@@ -4,6 +4,7 @@
 #include "core/clipboard/clipboard_guard.h"
 #include "capture_paste/log_on_request.h"
 #include "core/look/dialog_steps.h"
+#include "core/ports/floating_column_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
@@ -18,7 +19,7 @@ core::ClipFileSet ProgramEditor::clipFiles(core::CellRef cell) {
         case core::CellGrid::ClipboardSlots:
             return core::clipFilesFor(folders, core::kSourceSlots, cell.index);
         case core::CellGrid::FloatingColumn:
-            return core::clipFilesFor(folders, core::kSourceFloatingColumn, cell.index);
+            return core::cellFiles(p_.column.FloatingColumnFolder(), cell.index);
         case core::CellGrid::Sheet:
             break;
     }
@@ -47,7 +48,7 @@ bool ProgramEditor::storeNewSlotClip(const QString& text, const QString& source)
 
 void ProgramEditor::refresh(core::CellGrid grid) {
     if (grid == core::CellGrid::FloatingColumn) {
-        p_.reloadFloatingColumn();
+        p_.column.ReloadList();
         return;
     }
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();

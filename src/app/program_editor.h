@@ -7,6 +7,7 @@
 
 namespace ovanta::core {
 class ClipboardGuard;
+class FloatingColumnPort;
 class ProtectionPort;
 }
 namespace ovanta::capture_paste {
@@ -36,8 +37,8 @@ public:
         const std::unique_ptr<core::ClipboardSlots>& storeSlots;
         const std::unique_ptr<capture_paste::ClipCapture>& capture;
         const std::unique_ptr<core::ColorChoosers>& colours;
-        // The floating column's List.ReloadList, still to come.
-        std::function<void()> reloadFloatingColumn;
+        // The open floating column: its folder, and its cells read again after a save.
+        core::FloatingColumnPort& column;
         std::function<void()> saveSettings;
         // The editor's cut, copy and paste.
         core::ClipboardGuard& guard;

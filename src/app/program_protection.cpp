@@ -7,6 +7,7 @@
 #include "core/store/master_keys.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/floating_column.h"
 #include "protection/password_keeper.h"
 #include "protection/protection.h"
 
@@ -16,21 +17,25 @@ namespace {
 
 class ProgramPasswordHosts : public protection::PasswordHosts {
 public:
-    ProgramPasswordHosts(main_window::EditWindowPort& mainWindow, const ProgramEncryptOptions& options)
-        : mainWindow_(mainWindow), options_(options) {}
+    ProgramPasswordHosts(main_window::EditWindowPort& mainWindow, const ProgramEncryptOptions& options,
+                         main_window::FloatingColumn& column)
+        : mainWindow_(mainWindow), options_(options), column_(column) {}
 
     protection::PasswordHostWindows windows() override {
-        StandIn("the text tools and the floating column: where the password dialogs open");
+        StandIn("the text tools: where the password dialogs open");
         protection::PasswordHostWindows hosts;
         if (QWidget* window = mainWindow_.window())
             hosts.mainWindow = core::pixelsToTwips(window->frameGeometry());
         hosts.encryptOptions = options_.openPlace();
+        if (const QWidget* column = column_.window(); column && column->isVisible() && !column->isMinimized())
+            hosts.floatingColumn = core::pixelsToTwips(column->frameGeometry());
         return hosts;
     }
 
 private:
     main_window::EditWindowPort& mainWindow_;
     const ProgramEncryptOptions& options_;
+    main_window::FloatingColumn& column_;
 };
 
 }  // namespace
@@ -39,11 +44,11 @@ struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
           main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
           protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-          core::CloudSync& cloud)
+          core::CloudSync& cloud, main_window::FloatingColumn& column)
         : keys(dataFiles, state),
           keeper(keys, state.Keys),
           options({look, state, dataFiles, sound, idleTime, cloud, keys, port, mainWindow}),
-          hosts(mainWindow, options),
+          hosts(mainWindow, options, column),
           port(look, state, keeper, hosts, logon, others) {}
 
     core::MasterKeys keys;
@@ -56,8 +61,10 @@ struct ProgramProtection::Parts {
 ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState& state,
                                      platform::FileSystem& dataFiles, main_window::EditWindowPort& mainWindow,
                                      protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
-                                     platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud)
-    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others, sound, idleTime, cloud)) {}
+                                     platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud,
+                                     main_window::FloatingColumn& column)
+    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others, sound, idleTime, cloud,
+                                     column)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 

@@ -17,7 +17,8 @@ class Sound;
 
 namespace ovanta::main_window {
 class EditWindowPort;
-}
+class FloatingColumn;
+}  // namespace ovanta::main_window
 
 namespace ovanta::protection {
 class EncryptOptionsWindow;
@@ -28,15 +29,15 @@ class ProtectionWindows;
 namespace ovanta::app {
 
 // The master password's part of the program: its keys over the data files, its dialogs, which
-// open over the main window or the encryption options (the text clip editor and the floating
-// column give no place until they are built), and the encryption options. Built in its own
+// open over the main window, the encryption options or the floating column that asked for them
+// (the text clip editor gives no place until it is built), and the encryption options. Built in its own
 // unit, apart from the file layer's names.
 class ProgramProtection {
 public:
     ProgramProtection(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
                       main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
                       protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-                      core::CloudSync& cloud);
+                      core::CloudSync& cloud, main_window::FloatingColumn& column);
     ~ProgramProtection();
 
     core::ProtectionPort& port();

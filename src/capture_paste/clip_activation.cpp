@@ -12,8 +12,11 @@
 #include "core/formats/clip_text.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/utf16_codec.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/script_port.h"
 #include "core/store/clip_files.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/store_folders.h"
 #include "core/store/thumbnails.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -91,7 +94,7 @@ ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& file
                                core::ScriptPort& script, core::ProtectionPort& protection,
                                KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
                                core::ClipFolders folders, const OwnSlotClips& ownClips,
-                               ActivationHooks hooks)
+                               core::FloatingColumnPort& column, ActivationHooks hooks)
     : state_(state),
       files_(files),
       messages_(messages),
@@ -103,6 +106,7 @@ ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& file
       engine_(engine),
       folders_(std::move(folders)),
       ownClips_(ownClips),
+      column_(column),
       hooks_(std::move(hooks)) {}
 
 bool ClipActivation::cameFromClipboard(const QString& clipFile) const {
@@ -179,7 +183,7 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
             script_.RunScript(text);
             return ClipUse::Activated;
         case ClipKind::Collection:
-            return ClipUse::Nothing;
+            return openFloatingColumn(clipFile, thumbFile) ? ClipUse::Activated : ClipUse::Nothing;
         case ClipKind::Split:
             if (hooks_.playSplitClip) hooks_.playSplitClip(whole);
             return ClipUse::Activated;
@@ -213,6 +217,30 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         messages_.show(core::kCannotReadThisFile.toString(), platform::MessageStyle::Ok);
     }
     return ClipUse::Nothing;
+}
+
+bool ClipActivation::openFloatingColumn(const QString& clipFile, const QString& thumbFile) {
+    // s from the sheet folder "Group<s>", c from the content file's extension.
+    const QStringList parts = clipFile.split(u'/', Qt::SkipEmptyParts);
+    if (parts.size() < 2) return false;
+    const QString folderName = parts.at(parts.size() - 2);
+    const QString fileName = parts.last();
+    if (!folderName.startsWith(QLatin1String("Group")) || !fileName.startsWith(QLatin1String("Group.")))
+        return false;
+    bool sheetOk = false;
+    bool cellOk = false;
+    const int sheet = folderName.mid(5).toInt(&sheetOk);
+    const int cell = fileName.mid(6).toInt(&cellOk);
+    if (!sheetOk || !cellOk || sheet < 0 || cell < 0) return false;
+
+    qint32 colour = 0;
+    const QString name = core::ClipFiles(files_).ReadClipDescription(thumbFile, colour);
+    const core::SheetFolders sheets = core::sheetFoldersFor(core::storeRootsFor(state_), sheet);
+    const QString columnName = core::columnFolderName(sheet, cell);
+    if (column_.IsFloatingColumnOpen()) column_.CloseFloatingColumn();
+    column_.OpenFloatingColumn(core::joinPath(sheets.ListsFolder, columnName) + u'/',
+                               columnName + QStringLiteral(".ini"), name);
+    return true;
 }
 
 void ClipActivation::LoadClipText(const QString& clipFile, const QString& thumbFile) {

@@ -8,6 +8,7 @@
 #include "core/store/clip_store_paths.h"
 
 namespace ovanta::core {
+class FloatingColumnPort;
 class ProtectionPort;
 class ScriptPort;
 }  // namespace ovanta::core
@@ -27,7 +28,7 @@ class PasteEngine;
 // What a clip's text makes it when it is used.
 enum class ClipKind {
     Script,      // begins "[[SCRIPT]]" (any case)
-    Collection,  // exactly "$$Clip Coll$$": stands for a floating column, does nothing
+    Collection,  // exactly "$$Clip Coll$$": stands for a floating column, which it opens
     Split,       // holds "%SPLIT"
     KeyClip,     // begins "[KEY]" (any case)
     Link,        // ends "<@>" with a target of a known kind
@@ -49,7 +50,7 @@ bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile);
 // What a use of a clip came to.
 enum class ClipUse {
     Pasted,     // put on the clipboard by the paste engine
-    Activated,  // a script, split, keystroke or link clip acted instead
+    Activated,  // a script, split, keystroke or link clip acted, or a floating column opened, instead
     Nothing,    // cancelled, refused, a damaged clip ("Cannot Read This File"), or one that does nothing
 };
 
@@ -78,14 +79,15 @@ public:
     ClipActivation(core::AppState& state, platform::FileSystem& files, platform::MessageBox& messages,
                    platform::Sound& sound, core::ScriptPort& script, core::ProtectionPort& protection,
                    KeyClipSender& keyClips, LinkLauncher& links, PasteEngine& engine,
-                   core::ClipFolders folders, const OwnSlotClips& ownClips, ActivationHooks hooks = {});
+                   core::ClipFolders folders, const OwnSlotClips& ownClips, core::FloatingColumnPort& column,
+                   ActivationHooks hooks = {});
 
     // Decides on ClipText (loaded here first when RequestCode is request_code::kLoadClipText)
     // what the clip is, and runs, types, opens or pastes it. A clip of the clipboard slots or
     // the history, which came from another program, acts as a script, split, keystroke or
     // program-starting link clip only after the user agreed in a message box; otherwise it is
     // pasted as text; a slot clip the editor saved is the program's own and is not asked about.
-    // Does nothing while PasteBusy is set.
+    // A floating column's clip opens its column instead. Does nothing while PasteBusy is set.
     ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
 
     // Leaves a text clip's text in ResultText (decrypted), nothing for a format clip or a
@@ -100,6 +102,9 @@ public:
 
 private:
     bool confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text);
+    // The column that the clip of "Group<s>/Group.<c>" carries; false when its files are not
+    // named so.
+    bool openFloatingColumn(const QString& clipFile, const QString& thumbFile);
 
     core::AppState& state_;
     platform::FileSystem& files_;
@@ -112,6 +117,7 @@ private:
     PasteEngine& engine_;
     core::ClipFolders folders_;
     const OwnSlotClips& ownClips_;
+    core::FloatingColumnPort& column_;
     ActivationHooks hooks_;
 };
 

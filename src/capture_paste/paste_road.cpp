@@ -16,7 +16,7 @@ PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platfo
              folders),
       links(platform.shell, state.UserProfileFolder),
       activation(state, files, platform.messageBox, platform.sound, ports.script, ports.protection, keyClips,
-                 links, engine, folders, ports.ownSlotClips),
+                 links, engine, folders, ports.ownSlotClips, ports.floatingColumn),
       variants(state,
                VariantServices{files, guard, marker, platform.windows, platform.clock, platform.sound, sender,
                                ports.script, ports.editor},

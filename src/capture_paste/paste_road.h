@@ -13,6 +13,7 @@
 
 namespace ovanta::core {
 class ClipboardGuard;
+class FloatingColumnPort;
 class OwnClipboardMarker;
 class ProtectionPort;
 class ScriptPort;
@@ -30,6 +31,8 @@ struct PastePorts {
     core::ProtectionPort& protection;
     KeyboardHookControl& keyboardHook;
     const OwnSlotClips& ownSlotClips;
+    // A floating column's clip opens its column.
+    core::FloatingColumnPort& floatingColumn;
 };
 
 // Every way back from a clip into the user's window, wired together once the folders are

@@ -340,8 +340,8 @@ void CellMenuCommands::clearRingSheet() {
     }
     BulkChange busy(c_.frame, true);
     endMarks();
-    const core::StoreFolders folders =
-        core::StoreFolders::from(core::storeRootsFor(c_.state), place_.sheet.folders);
+    core::StoreFolders folders = core::StoreFolders::from(core::storeRootsFor(c_.state), place_.sheet.folders);
+    folders.clips.floatingColumnFolder = c_.column.FloatingColumnFolder();
     const core::FileFault fault = core::ClearRingSheet(c_.files, folders, sheet(), &c_.column);
     for (int k = 0; k < core::kSheetCellCount; ++k) {
         c_.cells.SetCellCaption({CellGrid::Sheet, k}, QString());
@@ -499,8 +499,9 @@ void CellMenuCommands::cutOrCopy(CellRef cell, bool cut) {
                                      c_.cells.CellBackColor({CellGrid::Sheet, k})};
         }
         const std::vector<core::CellView> before = shown;
-        const core::StoreFolders folders =
+        core::StoreFolders folders =
             core::StoreFolders::from(core::storeRootsFor(c_.state), place_.sheet.folders);
+        folders.clips.floatingColumnFolder = c_.column.FloatingColumnFolder();
         core::RingGapClosing(c_.files, folders, &c_.column).CloseGaps(sheet(), shown);
         for (int k = 0; k < core::kSheetCellCount; ++k) {
             if (shown[std::size_t(k)] == before[std::size_t(k)]) continue;

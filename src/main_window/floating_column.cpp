@@ -31,6 +31,11 @@ QString withSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString withoutSlash(QString folder) {
+    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    return folder;
+}
+
 QColor colorOf(core::ColorRef c) {
     return QColor(core::Red(c), core::Green(c), core::Blue(c));
 }
@@ -80,6 +85,7 @@ void FloatingColumn::OpenFloatingColumn(const QString& folder, const QString& in
     folder_ = withSlash(folder);
     iniName_ = iniName;
     c_.files.makeFolderPath(folder_, platform::FolderAccess::Default);
+    c_.host.FloatingColumnFolderChanged(withoutSlash(folder_));
     load(title);
 }
 
@@ -170,6 +176,7 @@ void FloatingColumn::unload() {
     SaveListIni();
     // The window is in the middle of its own close: it goes once the event is done.
     window_.release()->deleteLater();
+    c_.host.FloatingColumnFolderChanged(QString());
 }
 
 core::FloatingColumnIni FloatingColumn::windowRecord() const {
@@ -229,7 +236,7 @@ void FloatingColumn::TimerMonitor_Timer() {
     window_->setTitleBold(window_->isActiveWindow());
     const int m = c_.env.MonitorIndexOfForm(window_->chrome().windowTwips());
     if (m == ListMonitor) return;
-    if (leftButtonDown()) return;
+    if (c_.host.PasswordDialogOpen() || leftButtonDown()) return;
     const double oldScale = c_.env.monitor(ListMonitor).Scale;
     const double newScale = c_.env.monitor(m).Scale;
     if (oldScale == newScale) {

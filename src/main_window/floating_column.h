@@ -31,6 +31,18 @@ class EditWindowPort;
 class FunctionButtonProgram;
 class MainWindowButtons;
 
+// What the column asks of the program around it.
+class FloatingColumnHost {
+public:
+    virtual ~FloatingColumnHost() = default;
+    // The parts that keep the open column's folder (the clip moves, the column copy, ...) take
+    // it when a column opens, and an empty folder when it closes.
+    virtual void FloatingColumnFolderChanged(const QString& folder) = 0;
+    // A master-password dialog is up: the column is not laid out again for another monitor
+    // scale meanwhile.
+    virtual bool PasswordDialogOpen() = 0;
+};
+
 struct FloatingColumnContext {
     core::LookEnvironment& env;
     core::AppState& state;
@@ -51,6 +63,7 @@ struct FloatingColumnContext {
     platform::MessageBox& messages;
     // Where the column's drags are kept and where they land outside the column.
     ColumnDragHost& dragHost;
+    FloatingColumnHost& host;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on

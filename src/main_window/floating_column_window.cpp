@@ -160,10 +160,6 @@ double FloatingColumnWindow::innerHeightTwips() const {
     return double(CellArea->height()) * core::kTwipsPerPixel;
 }
 
-int FloatingColumnWindow::frameWidthPixels() const {
-    return width() - CellArea->width();
-}
-
 void FloatingColumnWindow::layOutCells() {
     const double s = scale();
     const int border = std::max(1, int(std::lround(kBorder * s / core::kTwipsPerPixel)));

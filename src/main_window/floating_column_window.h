@@ -63,8 +63,6 @@ public:
     // The cell pitch P and the height that shows cells, in twips at the window's scale.
     double pitchTwips() const;
     double innerHeightTwips() const;
-    // The pixels of the title strip, the borders and the scroll bar, at the window's scale.
-    int frameWidthPixels() const;
     // Lays the cells, the scroll bar and the borders out for the window's size.
     void layOutCells();
     // The list moved up by `value` cells.

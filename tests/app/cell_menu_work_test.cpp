@@ -104,7 +104,7 @@ protected:
     QStringList captured;
     std::function<void()> onCapture = [this] { captured << core::PasteUnicodeText(clipboard); };
     CellMenuWork work{{app, files, clipboard, clock, fileDialogs, messages, sounds, window, window, menus,
-                       names, marks, dialogs, [this] { onCapture(); }}};
+                       names, marks, dialogs, [this] { onCapture(); }, window}};
 };
 
 TEST_F(CellMenuWorkTest, SplitCapturesEachPieceQuietlyWithTheWatcherOff) {
@@ -170,6 +170,13 @@ TEST_F(CellMenuWorkTest, DateStampOpensForTheSheetCellsFiles) {
     work.ShowDateStamp({CellGrid::Sheet, 12});
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("date stamp 12")});
     EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(folders.SheetFolder, 12));
+
+    // A cell of the open floating column: the column's folder.
+    const QString column = QStringLiteral("/d/ClipData/Lists/2L9");
+    window.floatingColumnOpen = true;
+    window.floatingColumnFolder = column;
+    work.ShowDateStamp({CellGrid::FloatingColumn, 4});
+    EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(column, 4));
 }
 
 TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {

@@ -2,7 +2,8 @@
 // a click on that cell opens the column on top with the column's name, a click on the column's
 // cell pastes into the program the user worked in, closing the column writes both copies of its
 // window file, and opening it again puts it back where it was; with the paste letters, a letter
-// typed into the column pastes the cell beside it.
+// typed into the column pastes the cell beside it. The main hot key brings the open column forward
+// before it acts on the main window.
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +12,7 @@
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/formats/floating_column_ini.h"
+#include "core/store/settings_store.h"
 #include "main_window/floating_column_window.h"
 #include "main_window/keyboard_method.h"
 #include "support/in_process_program.h"
@@ -126,6 +128,33 @@ TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
     ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("from the column")), QStringLiteral("from the column"));
+}
+
+TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {
+    // F8 alone is the main hot key.
+    core::SettingsState settings = core::loadSettingsBytes({}).state;
+    settings.Record.HotKeyCode = 308;
+    settings.Record.HotKeyModifier = 0;
+    ASSERT_TRUE(writeFile(core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)),
+                          core::settingsBytesForSave(settings)));
+    X11Receiver receiver(QStringLiteral("Ovanta hot key target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+
+    // The user works elsewhere; the column and the main window stand behind.
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(waitUntil([&] { return !column->isActiveWindow() && !window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F8")}));
+    EXPECT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 5000)) << "the column did not come forward";
+    waitUntil([] { return false; }, 500);
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_FALSE(window->isActiveWindow()) << "the main window came forward with the column";
+    EXPECT_FALSE(window->isMinimized());
 }
 
 }  // namespace

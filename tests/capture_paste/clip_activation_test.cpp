@@ -57,7 +57,7 @@ TEST_F(Activation, SheetClipsActByTheirText) {
     QStringList split;
     ActivationHooks hooks{.playSplitClip = [&split](const QString& text) { split << text; }};
     ClipActivation withSplit(state, fake.files, fake.messageBox, fake.sound, script, protection, keyClips,
-                             links, engine, folders, ownSlotClips, hooks);
+                             links, engine, folders, ownSlotClips, column, hooks);
 
     addTextClip(cell(0), QStringLiteral("[[SCRIPT]]Beep"));
     state.ClipText = QStringLiteral("[[SCRIPT]]Beep");
@@ -71,9 +71,45 @@ TEST_F(Activation, SheetClipsActByTheirText) {
     EXPECT_EQ(use(cell(0), QStringLiteral("[KEY]Tab")), ClipUse::Activated);
     EXPECT_EQ(keys(), "Tab");
 
-    EXPECT_EQ(use(cell(0), QStringLiteral("$$Clip Coll$$")), ClipUse::Nothing);
+    // A floating column's clip opens its column (below) and pastes nothing.
+    EXPECT_EQ(use(cell(0), QStringLiteral("$$Clip Coll$$")), ClipUse::Activated);
     EXPECT_TRUE(fake.messageBox.shown().isEmpty());
     EXPECT_TRUE(fake.clipboard.calls().isEmpty());
+}
+
+TEST_F(Activation, AFloatingColumnsClipOpensItsColumnByItsSheetCellAndName) {
+    using ovanta::testing::call;
+    const QString lists = QStringLiteral("/data/Clip_Data/Lists/");
+    const struct {
+        const char* what;
+        core::ClipFileSet files;
+        bool columnOpen;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"a sheet cell",
+         cell(7),
+         false,
+         {call("OpenFloatingColumn", lists + "0L7/", QStringLiteral("0L7.ini"), QStringLiteral("Phrases"))}},
+        {"the hot-key sheet, with another column open",
+         core::cellFiles(folders.sheetFolder(20), 312),
+         true,
+         {call("CloseFloatingColumn"),
+          call("OpenFloatingColumn", lists + "20L312/", QStringLiteral("20L312.ini"), QStringLiteral("Phrases"))}},
+        // A slot's files name no sheet cell: nothing opens, nothing is pasted.
+        {"a clipboard slot", slot(3), false, {}},
+    };
+    for (const auto& c : cases) {
+        column.log.clear();
+        column.floatingColumnOpen = c.columnOpen;
+        addClip(c.files, core::textClipData(core::unicodeTextContent(core::kClipCollectionText.toString())), false,
+                QStringLiteral("Phrases"));
+        // As a hot key uses it: the text is read from the clip.
+        state.RequestCode = core::request_code::kLoadClipText;
+        const ClipUse used = activation.UseClip(c.files.data, c.files.description);
+        EXPECT_EQ(used, c.calls.empty() ? ClipUse::Nothing : ClipUse::Activated) << c.what;
+        EXPECT_EQ(column.log.calls(), c.calls) << c.what;
+        EXPECT_TRUE(fake.clipboard.calls().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(Activation, AnEmptyClipTextStillPastes) {

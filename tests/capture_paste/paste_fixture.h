@@ -22,6 +22,7 @@
 #include "core/store/clip_store_paths.h"
 #include "doubles/fake_platform.h"
 #include "doubles/no_keyboard_hook.h"
+#include "doubles/recording_main_window_port.h"
 #include "doubles/recording_protection_port.h"
 #include "doubles/recording_script_port.h"
 #include "doubles/recording_text_editor_port.h"
@@ -140,9 +141,10 @@ protected:
                                           return name == u"TOOLS" ? QStringLiteral("/opt/tools") : QString();
                                       }};
     OwnSlotClipsDouble ownSlotClips;
+    RecordingMainWindowPort column;  // the floating column that a collection's clip opens
     capture_paste::ClipActivation activation{state,    fake.files, fake.messageBox, fake.sound,
                                              script,   protection, keyClips,        links,
-                                             engine,   folders,    ownSlotClips};
+                                             engine,   folders,    ownSlotClips,    column};
     capture_paste::PasteVariants variants{
         state,
         capture_paste::VariantServices{fake.files, guard, marker, fake.windows, fake.clock, fake.sound,

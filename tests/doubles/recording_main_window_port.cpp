@@ -219,8 +219,9 @@ bool RecordingMainWindowPort::IsFloatingColumnOpen() {
 
 void RecordingMainWindowPort::OpenFloatingColumn(const QString& folder, const QString& iniName,
                                                  const QString& title) {
-    log.add(call("OpenFloatingColumn", folder, iniName, title));
+    log.add("OpenFloatingColumn", folder, iniName, title);
     floatingColumnOpen = true;
+    floatingColumnFolder = folder;
 }
 
 void RecordingMainWindowPort::CloseFloatingColumn() {

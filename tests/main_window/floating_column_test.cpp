@@ -101,6 +101,14 @@ void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton butto
     QApplication::sendEvent(widget, &event);
 }
 
+// The program around the column: who keeps its folder, and the password dialogs.
+struct ColumnHost : FloatingColumnHost {
+    void FloatingColumnFolderChanged(const QString& folder) override { folders << folder; }
+    bool PasswordDialogOpen() override { return passwordOpen; }
+    QStringList folders;
+    bool passwordOpen = false;
+};
+
 // A floating column "0L7" with clips in cells 0..4 and 20, on an in-memory store at scale 1.
 class FloatingColumnTest : public ::testing::Test {
 protected:
@@ -178,9 +186,10 @@ protected:
     testing::FakeMessageBox messages;
     QuietButtonProgram buttonProgram{shell};
     RecordingDragHost dragHost;
+    ColumnHost host;
     // Made first, as in the program: the main window paints the column's cells through it.
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
-                           buttonProgram, shell, messages, dragHost}};
+                           buttonProgram, shell, messages, dragHost, host}};
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
@@ -614,6 +623,34 @@ TEST_F(FloatingColumnTest, TheHoverOverACellShowsItsClipPaintsItAndPlacesTheColu
     ASSERT_TRUE(set->isShown(FunctionButton::Red));
     key(Qt::Key_H);
     EXPECT_FALSE(set->isShown(FunctionButton::Red));
+}
+
+TEST_F(FloatingColumnTest, TheKeepersOfTheColumnFolderLearnEachOpeningAndClosing) {
+    open();
+    const QString first = QStringLiteral("/data/Clip_Data/Lists/0L7");
+    EXPECT_EQ(host.folders, QStringList{first});
+    // Another column closes this one first.
+    const QString second = QStringLiteral("/data/Clip_Data/Lists/2L9");
+    column.OpenFloatingColumn(second + QLatin1Char('/'), QStringLiteral("2L9.ini"), QStringLiteral("Other"));
+    EXPECT_EQ(host.folders, (QStringList{first, QString(), second}));
+    column.CloseFloatingColumn();
+    QApplication::processEvents();
+    EXPECT_EQ(host.folders, (QStringList{first, QString(), second, QString()}));
+}
+
+TEST_F(FloatingColumnTest, AMoveOntoAnotherScaleWaitsWhileAPasswordDialogIsOpen) {
+    open();
+    FloatingColumnWindow* w = column.window();
+    ASSERT_EQ(w->scale(), 1.0);
+    // Onto the right-hand monitor, at scale 1.5.
+    w->move(2200, 100);
+    QApplication::processEvents();
+    host.passwordOpen = true;
+    column.TimerMonitor_Timer();
+    EXPECT_EQ(w->scale(), 1.0);
+    host.passwordOpen = false;
+    column.TimerMonitor_Timer();
+    EXPECT_EQ(w->scale(), 1.5);
 }
 
 }  // namespace

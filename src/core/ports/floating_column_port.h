@@ -18,6 +18,8 @@ public:
     virtual void CloseFloatingColumn() = 0;
     // FloatingColumnFolder of the open column; empty while none is open.
     virtual QString FloatingColumnFolder() { return {}; }
+    // Re-reads the open column's 62 cells, after an editor or a refresh changed its clips.
+    virtual void ReloadList() {}
 
     virtual WindowState FloatingColumnState() = 0;
     virtual void SetFloatingColumnState(WindowState state) = 0;
