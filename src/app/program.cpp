@@ -302,6 +302,8 @@ struct Program::Graph {
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
                                      functionButtons, windowView, services.keyInjector,
                                      programMenus, optionsCopy}};
+    // The column cells' clip menu, on the road made once the store is there (below).
+    ColumnMenuOfProgram columnMenu{cellMenu};
     // The floating column: its window, its file and its cells' paste road.
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
                                                 main_window::ClickShared{app.DialogResult, app.MarkedGrid,
@@ -310,7 +312,7 @@ struct Program::Graph {
                                                                          app.ClipText, app.ResultText,
                                                                          picked.PickedClipFile, picked.PickedClipThumb,
                                                                          app.CtrlClickInverted},
-                                                mainWindow}};
+                                                mainWindow, columnMenu}};
     main_window::EditContext editContext{
         look,
         app,
@@ -1309,7 +1311,7 @@ void Program::Graph::connectParts() {
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
         floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
         edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
-        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
+        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }, floatingColumn, sheetCopy});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());

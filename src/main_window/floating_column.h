@@ -24,6 +24,17 @@ namespace ovanta::main_window {
 class CellPaste;
 class EditWindowPort;
 
+// The clip menu of a column cell, which the program assembles after the column.
+class ColumnCellMenu {
+public:
+    virtual ~ColumnCellMenu() = default;
+    // The menu shown over the column and its verb carried out; true when the click goes on
+    // as the paste road (a paste mode for this click).
+    virtual bool OpenColumnMenu(int cell) = 0;
+    // A verb of the column's keys ("cut", "copy", "paste", "select all") without the menu.
+    virtual void RunColumnVerb(int cell, const QString& verb) = 0;
+};
+
 struct FloatingColumnContext {
     core::LookEnvironment& env;
     core::AppState& state;
@@ -34,6 +45,7 @@ struct FloatingColumnContext {
     // The main window: its clipboard timer stops while a cell pastes, it minimises after a
     // paste as its view asks, and its selection is the program's one.
     EditWindowPort& mainWindow;
+    ColumnCellMenu& menu;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
@@ -62,6 +74,13 @@ public:
     FloatingColumnWindow* window() const { return window_.get(); }
     const core::FloatingColumnIni& record() const { return record_; }
     ClickRoad& road() { return road_; }
+    // The 62 cells as shown, and where the window and a cell stand (screen and window twips).
+    QStringList cellCaptions() const;
+    QList<core::ColorRef> cellColors() const;
+    QPointF windowTopLeftTwips() const;
+    QPointF cellTopLeftTwips(int cell) const;
+    // The clip the hover or a click read last.
+    const ShownClip& shownClip() const { return road_.shown(); }
     // The monitor and resize timers' work, one tick each.
     void TimerMonitor_Timer();
     void Timerresize_Timer();
@@ -74,6 +93,8 @@ private:
     core::FloatingColumnFiles columnFiles() const;
     core::FloatingColumnIni windowRecord() const;
     bool leftButtonDown() const;
+    // Method 1's marker goes to the pressed cell.
+    void moveListMarker(int cell);
 
     // ColumnWindowEvents
     void cellPressed(int cell, int button, int shift, QPointF point) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -25,5 +26,16 @@ using ColumnCells = std::array<ColumnCell, core::kColumnCells>;
 // its stored name and colour, a colour too dark or out of range shown white. Content files are
 // never touched here.
 ColumnCells readColumnCells(platform::FileSystem& files, const QString& columnFolder);
+
+// The column's own Insert Blank Cell, without a message: the clips from `cell` down to the
+// first empty cell below move one cell down; with none empty below, the clips from the first
+// empty cell above up to `cell` move one cell up. Either way `cell` is left empty. A full
+// column stays as it is. `captions`: the 62 cells' captions, an empty one an empty cell.
+struct ColumnBlank {
+    bool moved = false;  // room was made
+    platform::FileError error = platform::FileError::None;
+};
+ColumnBlank insertColumnBlank(platform::FileSystem& files, const QString& columnFolder, int cell,
+                              const QStringList& captions);
 
 }  // namespace ovanta::main_window
