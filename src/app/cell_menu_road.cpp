@@ -356,6 +356,7 @@ void CellMenuRoad::PlayExclamation() {
 }
 
 void CellMenuRoad::Redraw() {
+    if (forColumn_ && p_.list.window()) p_.list.window()->update();
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->update();
 }
 
