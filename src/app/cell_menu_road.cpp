@@ -145,6 +145,11 @@ core::TwipsBox CellMenuRoad::windowBox() const {
     return {frame.x() * kTwips, frame.y() * kTwips, frame.width() * kTwips, frame.height() * kTwips};
 }
 
+// The monitor of the window the menu was opened over: the column's dialogs stand on its monitor.
+core::MonitorInfo CellMenuRoad::ownerMonitor() const {
+    return forColumn_ ? p_.look.monitor(p_.look.MonitorIndexOfForm(windowBox())) : mainMonitor();
+}
+
 core::MonitorInfo CellMenuRoad::mainMonitor() const {
     return p_.look.monitor(p_.look.MainMonitorIndex);
 }
@@ -332,11 +337,11 @@ main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
         [=](const core::TwipsBox& dialog) {
             return keepInsideWindow(topLeft, dialog, window, kInsideWindow);
         },
-        mainMonitor());
+        ownerMonitor());
 }
 
 int CellMenuRoad::ShowTextOrGraphic() {
-    return int(p_.confirmations.ShowTextOrGraphic(mainMonitor()));
+    return int(p_.confirmations.ShowTextOrGraphic(ownerMonitor()));
 }
 
 void CellMenuRoad::ShowFFOptionsForm() {

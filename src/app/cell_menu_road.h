@@ -135,6 +135,7 @@ private:
     QList<core::MoveEntry> selectionEntries(core::CellRef cell, bool withColours);
     core::MoveContext moveContext() const;
     core::MonitorInfo mainMonitor() const;
+    core::MonitorInfo ownerMonitor() const;
     // The main window's frame in screen twips.
     core::TwipsBox windowBox() const;
     main_window::ClipNaming& naming();
