@@ -38,6 +38,7 @@ constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
 constexpr core::ColorRef kWhite = 0xFFFFFF;
 constexpr double kInsideWindow = 120;  // Recolor keeps this far inside the main window
+constexpr int kBulkOptionsShown = 3;   // DialogResult: the bulk-paste options open first
 
 }  // namespace
 
@@ -195,6 +196,15 @@ void CellMenuRoad::JoinClips(CellGrid grid) {
 
 void CellMenuRoad::PasteToTarget(int how) {
     if (!p_.edit) return;
+    if (forColumn_) {
+        // The column's marked cells, not the slots that the Edit menu's bulk paste walks.
+        main_window::CellSelection& selection = p_.mainWindow.selection();
+        selection.RestoreMarkedCell();
+        if (how == 1) p_.app.DialogResult = kBulkOptionsShown;
+        p_.bulkPaste.PasteToTarget(how, selection.marks(), p_.edit->bulkPasteSettings());
+        selection.RestoreHighlightedCells();
+        return;
+    }
     if (how == 1) {
         p_.edit->MenuEditBulk1();
     } else {

@@ -30,6 +30,7 @@ class Sound;
 }  // namespace ovanta::platform
 
 namespace ovanta::main_window {
+class BulkPasteRun;
 class CellPaste;
 class ClipNaming;
 class ConfirmationDialogs;
@@ -72,6 +73,8 @@ struct CellMenuParts {
     // The floating column, whose cells open the same menu, and its column copy buffer.
     main_window::FloatingColumn& list;
     std::unique_ptr<core::SheetCopy>& sheetCopy;
+    // The bulk paste of the marked cells.
+    main_window::BulkPasteRun& bulkPaste;
 };
 
 // The clip context menu of the main window's cells: a right click (or the M key) prepares the

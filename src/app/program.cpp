@@ -527,7 +527,8 @@ struct Program::Graph {
     // The main window's Edit commands, made with the store: the find dialog, the bulk paste
     // over the paste road, the search of the sheets and the window as the commands see it.
     main_window::MainFinder finder{look, app, mainWindow};
-    ProgramBulkPaste bulkPaste{app, services, dataFiles, look, mainWindow, mainWindow, marker, sounds, paste};
+    ProgramBulkPaste bulkPaste{app,    services, dataFiles, look,  mainWindow,
+                               mainWindow, marker, sounds, paste, floatingColumn};
     std::unique_ptr<core::SearchClips> search;
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;
@@ -1311,7 +1312,7 @@ void Program::Graph::connectParts() {
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
         floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
         edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
-        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }, floatingColumn, sheetCopy});
+        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }, floatingColumn, sheetCopy, bulkPaste});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
