@@ -8,6 +8,7 @@
 #include "core/formats/clip_data_file.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/cell_captions_port.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -79,10 +80,11 @@ capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
     hooks.setBusyPointer = [this](bool busy) { setBusy(busy); };
     const core::SheetFolders sheet =
         core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
-    const int joined =
-        grid == CellGrid::ClipboardSlots ? capture_paste::kGridSlots : capture_paste::kGridSheet;
+    const int joined = grid == CellGrid::ClipboardSlots   ? capture_paste::kGridSlots
+                       : grid == CellGrid::FloatingColumn ? capture_paste::kGridFloatingColumn
+                                                          : capture_paste::kGridSheet;
     return capture_paste::ClipJoiner(reader_, clipFiles_, p_.clipboard, p_.clock, hooks)
-        .JoinClips(joined, p_.marks, {sheet.ClipsFolder, sheet.SheetFolder, {}});
+        .JoinClips(joined, p_.marks, {sheet.ClipsFolder, sheet.SheetFolder, p_.column.FloatingColumnFolder()});
 }
 
 void CellMenuWork::ShowDateStamp(CellRef cell) {
@@ -92,6 +94,7 @@ void CellMenuWork::ShowDateStamp(CellRef cell) {
 core::ClipFileSet CellMenuWork::cellFiles(CellRef cell) const {
     const core::SheetFolders sheet =
         core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
+    if (cell.grid == CellGrid::FloatingColumn) return core::cellFiles(p_.column.FloatingColumnFolder(), cell.index);
     return cell.grid == CellGrid::ClipboardSlots ? core::slotFiles(sheet.ClipsFolder, cell.index)
                                                  : core::cellFiles(sheet.SheetFolder, cell.index);
 }

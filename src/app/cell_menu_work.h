@@ -17,6 +17,7 @@ class QWidget;
 namespace ovanta::core {
 struct AppState;
 class CellCaptionsPort;
+class FloatingColumnPort;
 class MainWindowFramePort;
 class MenusOptionsPort;
 class NumberedNames;
@@ -69,6 +70,8 @@ struct CellMenuWorkParts {
     CellMenuDialogs& dialogs;
     // One tick of the clipboard watcher: what the clipboard holds becomes a slot clip.
     std::function<void()> captureNow;
+    // The open floating column, whose cells have their files in its folder.
+    core::FloatingColumnPort& column;
 };
 
 // The cell commands' split, join, date stamp and Save As on the cells of the shown sheet and

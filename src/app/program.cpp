@@ -1305,9 +1305,11 @@ void Program::Graph::connectParts() {
                                                                confirmations, colors, [this] { saveSettings(); });
     cellMenuWork = std::make_unique<CellMenuWork>(CellMenuWorkParts{
         app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds, mainWindow,
-        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs, [this] {
+        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs,
+        [this] {
             if (watcher) watcher->tick();
-        }});
+        },
+        floatingColumn});
     cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
         floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,

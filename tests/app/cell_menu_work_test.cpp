@@ -54,6 +54,8 @@ public:
 
 class CellMenuWorkTest : public ::testing::Test {
 protected:
+    const QString kColumn = QStringLiteral("/d/ClipData/Lists/2L5/");
+
     void SetUp() override {
         app.DataFolder = QStringLiteral("/d");
         app.ClipDataFolder = QStringLiteral("/d/ClipData");
@@ -67,6 +69,7 @@ protected:
     }
 
     core::ClipFileSet filesOf(CellRef cell) const {
+        if (cell.grid == CellGrid::FloatingColumn) return core::cellFiles(kColumn, cell.index);
         return cell.grid == CellGrid::ClipboardSlots ? core::slotFiles(folders.ClipsFolder, cell.index)
                                                      : core::cellFiles(folders.SheetFolder, cell.index);
     }
@@ -104,7 +107,7 @@ protected:
     QStringList captured;
     std::function<void()> onCapture = [this] { captured << core::PasteUnicodeText(clipboard); };
     CellMenuWork work{{app, files, clipboard, clock, fileDialogs, messages, sounds, window, window, menus,
-                       names, marks, dialogs, [this] { onCapture(); }}};
+                       names, marks, dialogs, [this] { onCapture(); }, window}};
 };
 
 TEST_F(CellMenuWorkTest, SplitCapturesEachPieceQuietlyWithTheWatcherOff) {
@@ -142,7 +145,8 @@ TEST_F(CellMenuWorkTest, JoinPutsTheMarkedClipsOfTheGridOnTheClipboard) {
         CellGrid grid;
         int expectedGrid;
     };
-    for (const Case& c : {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}}) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    for (const Case& c : {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}, Case{CellGrid::FloatingColumn, 3}}) {
         marks = {};
         dialogs.asked.clear();
         addText({c.grid, 1}, QStringLiteral("one\r\n"), QStringLiteral("a"));
@@ -170,6 +174,12 @@ TEST_F(CellMenuWorkTest, DateStampOpensForTheSheetCellsFiles) {
     work.ShowDateStamp({CellGrid::Sheet, 12});
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("date stamp 12")});
     EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(folders.SheetFolder, 12));
+}
+
+TEST_F(CellMenuWorkTest, DateStampOfAColumnCellOpensForTheColumnsFiles) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    work.ShowDateStamp({CellGrid::FloatingColumn, 12});
+    EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(kColumn, 12));
 }
 
 TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {

@@ -221,6 +221,7 @@ void RecordingMainWindowPort::OpenFloatingColumn(const QString& folder, const QS
                                                  const QString& title) {
     log.add(call("OpenFloatingColumn", folder, iniName, title));
     floatingColumnOpen = true;
+    floatingColumnFolder = folder;
 }
 
 void RecordingMainWindowPort::CloseFloatingColumn() {

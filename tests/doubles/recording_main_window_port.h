@@ -67,6 +67,7 @@ public:
     std::map<int, HotKeyLabel> hotKeyLabels;
     std::set<core::MainWindowTimer> enabledTimers;
     bool floatingColumnOpen = false;
+    QString floatingColumnFolder;  // the folder the column was opened on
     QSize thumbnailBoxSize{3000, 3000};
     QSize edgeFormSize{1200, 400};
     QRect edgeFormRect;
@@ -129,6 +130,7 @@ public:
 
     // The floating column.
     bool IsFloatingColumnOpen() override;
+    QString FloatingColumnFolder() override { return floatingColumnOpen ? floatingColumnFolder : QString(); }
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;
