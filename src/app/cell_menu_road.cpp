@@ -38,7 +38,6 @@ constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
 constexpr core::ColorRef kWhite = 0xFFFFFF;
 constexpr double kInsideWindow = 120;  // Recolor keeps this far inside the main window
-constexpr int kBulkOptionsShown = 3;   // DialogResult: the bulk-paste options open first
 
 }  // namespace
 
@@ -200,7 +199,6 @@ void CellMenuRoad::PasteToTarget(int how) {
         // The column's marked cells, not the slots that the Edit menu's bulk paste walks.
         main_window::CellSelection& selection = p_.mainWindow.selection();
         selection.RestoreMarkedCell();
-        if (how == 1) p_.app.DialogResult = kBulkOptionsShown;
         p_.bulkPaste.PasteToTarget(how, selection.marks(), p_.edit->bulkPasteSettings());
         selection.RestoreHighlightedCells();
         return;

@@ -38,7 +38,6 @@ constexpr double kRenameAbove = 1000;  // twips above the cell
 constexpr double kInsideWindow = 120;  // twips inside the main window
 constexpr double kQuestionBelow = 1000;
 constexpr double kQuestionRight = 180;  // twips right of the cell, where a slot's sits
-constexpr int kSplitForColumn = 66;     // DialogResult: the split dialog is the column's
 constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 
 bool isSlot(CellRef cell) {
@@ -125,8 +124,6 @@ MenuOutcome CellMenuCommands::Run(CellRef cell, const QString& answer) {
         return MenuOutcome::PasteRoad;
     }
     if (is(command, cmd::SplitClip)) {
-        // The split dialog places itself over the column.
-        if (isColumn(cell)) c_.state.DialogResult = kSplitForColumn;
         c_.host.SplitClip(clip, thumb);
     } else if (is(command, cmd::Combine)) {
         c_.host.JoinClips(cell.grid);

@@ -466,6 +466,8 @@ TEST_F(ColumnMenuCommandsTest, TheVerbsWorkOnTheColumnAndADeletionLeavesItsGap) 
         host.log.clear();
         run(columnCell(5), c.command);
         EXPECT_EQ(host.log.calls(), c.host) << c.command;
+        // Nothing is left for the column's next click to trip over.
+        EXPECT_EQ(state.DialogResult, 0) << c.command;
     }
 }
 
