@@ -182,6 +182,20 @@ TEST_F(CellMenuWorkTest, DateStampOfAColumnCellOpensForTheColumnsFiles) {
     EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(kColumn, 12));
 }
 
+TEST_F(CellMenuWorkTest, SaveAsOfAColumnCellSavesTheColumnsClipUnderItsName) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    addText({CellGrid::Sheet, 5}, QStringLiteral("sheet text"), QStringLiteral("Sheet clip"));
+    const CellRef cell{CellGrid::FloatingColumn, 5};
+    addText(cell, QStringLiteral("column text"), QStringLiteral("Column clip"));
+    window.cell(cell).caption.clear();  // the main window shows no column cells
+    app.Settings.Record.SaveAsSuggestion = 2;  // the clip's name
+
+    fileDialogs.scriptSaves({QStringLiteral("/out/saved.txt")});
+    EXPECT_EQ(work.SaveClipAsFile(cell, false).status, core::SaveStatus::Saved);
+    EXPECT_EQ(files.contents(QStringLiteral("/out/saved.txt")), QByteArray("column text"));
+    EXPECT_TRUE(proposed(0).contains(QStringLiteral("Column clip"))) << proposed(0).toStdString();
+}
+
 TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {
     const CellRef cell{CellGrid::Sheet, 5};
     addText(cell, QStringLiteral("Dear Sir"), QStringLiteral("Letter"));
