@@ -5,11 +5,11 @@
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
 #include "core/store/cell_sort.h"
-#include "core/store/sheet_copy.h"
 #include "core/store/clip_moves.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/sheet_copy.h"
 #include "core/store/view_store.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
@@ -218,7 +218,8 @@ void CellMenuRoad::CutOrCopy(CellRef cell, bool cut) {
     if (!p_.moves) return;
     const bool column = cell.grid == CellGrid::FloatingColumn;
     if (column) p_.moves->folders().clips.floatingColumnFolder = columnFolder();
-    const QList<core::MoveEntry> entries = column ? columnEntries(cell.index, true) : selectionEntries(cell, true);
+    const QList<core::MoveEntry> entries =
+        column ? columnEntries(cell.index, true) : selectionEntries(cell, true);
     main_window::CellSelection& selection = p_.mainWindow.selection();
     selection.RestoreHighlightedCells();
     selection.RestoreMarkedCell();
@@ -251,7 +252,8 @@ int CellMenuRoad::DeleteSelection(CellRef cell) {
     if (!p_.moves) return 0;
     const bool column = cell.grid == CellGrid::FloatingColumn;
     if (column) p_.moves->folders().clips.floatingColumnFolder = columnFolder();
-    const QList<core::MoveEntry> entries = column ? columnEntries(cell.index, false) : selectionEntries(cell, false);
+    const QList<core::MoveEntry> entries =
+        column ? columnEntries(cell.index, false) : selectionEntries(cell, false);
     p_.mainWindow.selection().RestoreHighlightedCells();
     p_.showMoveResult(p_.moves->DeleteSelectedClips(entries, moveContext()));
     return int(entries.size());
@@ -373,10 +375,6 @@ void CellMenuRoad::Redraw() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->update();
 }
 
-}  // namespace ovanta::app
-
-namespace ovanta::app {
-
 QString CellMenuRoad::columnFolder() {
     QString folder = p_.list.FloatingColumnFolder();
     while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
@@ -416,7 +414,8 @@ main_window::CellMenuFacts CellMenuRoad::columnFacts(int cell, const main_window
 main_window::CellMenuPlace CellMenuRoad::columnPlace(int cell, const main_window::ShownClip& shown) {
     main_window::CellMenuPlace place;
     const core::StoreRoots roots = core::storeRootsFor(p_.app);
-    place.sheet = {p_.app.Views.CurrentView.Sheet, core::sheetFoldersFor(roots, p_.app.Views.CurrentView.Sheet)};
+    place.sheet = {p_.app.Views.CurrentView.Sheet,
+                   core::sheetFoldersFor(roots, p_.app.Views.CurrentView.Sheet)};
     place.listIniFolder = place.sheet.folders.ListIniFolder;
     place.openColumnFolder = p_.list.FloatingColumnFolder();
     place.shownClipKind = shown.ShownClipKind;
@@ -441,8 +440,8 @@ bool CellMenuRoad::OpenColumnMenu(int cell) {
     // The verb may close the column (a paste column, a reload): its facts are taken first.
     commands_.setPlace(columnPlace(cell, shown));
     forColumn_ = true;
-    const bool pasteRoad =
-        commands_.Run({CellGrid::FloatingColumn, cell}, answer.ResultText) == main_window::MenuOutcome::PasteRoad;
+    const bool pasteRoad = commands_.Run({CellGrid::FloatingColumn, cell}, answer.ResultText) ==
+                           main_window::MenuOutcome::PasteRoad;
     forColumn_ = false;
     return pasteRoad;
 }
@@ -452,7 +451,8 @@ void CellMenuRoad::RunColumnVerb(int cell, const QString& verb) {
     const main_window::ShownClip shown = columnShownClip(cell);
     if (verb == QLatin1String(main_window::menu_command::Paste)) {
         // Ctrl+V pastes into an empty cell only, and only what is held.
-        if (!p_.list.cellCaptions().value(cell).isEmpty() || !p_.moves || p_.moves->MoveList().isEmpty()) return;
+        if (!p_.list.cellCaptions().value(cell).isEmpty() || !p_.moves || p_.moves->MoveList().isEmpty())
+            return;
     }
     commands_.setPlace(columnPlace(cell, shown));
     forColumn_ = true;
@@ -488,11 +488,12 @@ QList<core::MoveEntry> CellMenuRoad::columnEntries(int cell, bool withColours) {
 
 void CellMenuRoad::InsertColumnBlank(int cell) {
     if (!p_.list.IsFloatingColumnOpen()) return;
-    const main_window::ColumnBlank made =
-        main_window::insertColumnBlank(p_.files, p_.list.FloatingColumnFolder(), cell, p_.list.cellCaptions());
+    const main_window::ColumnBlank made = main_window::insertColumnBlank(
+        p_.files, p_.list.FloatingColumnFolder(), cell, p_.list.cellCaptions());
     p_.list.ReloadList();
     if (made.error != platform::FileError::None)
-        p_.messages.show(QStringLiteral("A clip of the column could not be moved."), platform::MessageStyle::Ok);
+        p_.messages.show(QStringLiteral("A clip of the column could not be moved."),
+                         platform::MessageStyle::Ok);
 }
 
 void CellMenuRoad::CopyListColumn() {

@@ -84,7 +84,8 @@ capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
                        : grid == CellGrid::FloatingColumn ? capture_paste::kGridFloatingColumn
                                                           : capture_paste::kGridSheet;
     return capture_paste::ClipJoiner(reader_, clipFiles_, p_.clipboard, p_.clock, hooks)
-        .JoinClips(joined, p_.marks, {sheet.ClipsFolder, sheet.SheetFolder, p_.column.FloatingColumnFolder()});
+        .JoinClips(joined, p_.marks,
+                   {sheet.ClipsFolder, sheet.SheetFolder, p_.column.FloatingColumnFolder()});
 }
 
 void CellMenuWork::ShowDateStamp(CellRef cell) {
@@ -94,7 +95,8 @@ void CellMenuWork::ShowDateStamp(CellRef cell) {
 core::ClipFileSet CellMenuWork::cellFiles(CellRef cell) const {
     const core::SheetFolders sheet =
         core::sheetFoldersFor(core::storeRootsFor(p_.app), p_.app.Views.CurrentView.Sheet);
-    if (cell.grid == CellGrid::FloatingColumn) return core::cellFiles(p_.column.FloatingColumnFolder(), cell.index);
+    if (cell.grid == CellGrid::FloatingColumn)
+        return core::cellFiles(p_.column.FloatingColumnFolder(), cell.index);
     return cell.grid == CellGrid::ClipboardSlots ? core::slotFiles(sheet.ClipsFolder, cell.index)
                                                  : core::cellFiles(sheet.SheetFolder, cell.index);
 }
@@ -104,7 +106,8 @@ core::ClipToSave CellMenuWork::clipToSave(CellRef cell) const {
     if (cell.grid == CellGrid::FloatingColumn) {
         // The column's cells are not the main window's: the name comes from the clip's description.
         qint32 colour = 0;
-        return {files.data, files.description, core::ClipFiles(p_.files).ReadClipDescription(files.description, colour)};
+        return {files.data, files.description,
+                core::ClipFiles(p_.files).ReadClipDescription(files.description, colour)};
     }
     return {files.data, files.description, p_.cells.CellCaption(cell)};
 }

@@ -527,8 +527,8 @@ struct Program::Graph {
     // The main window's Edit commands, made with the store: the find dialog, the bulk paste
     // over the paste road, the search of the sheets and the window as the commands see it.
     main_window::MainFinder finder{look, app, mainWindow};
-    ProgramBulkPaste bulkPaste{app,    services, dataFiles, look,  mainWindow,
-                               mainWindow, marker, sounds, paste, floatingColumn};
+    ProgramBulkPaste bulkPaste{app,        services, dataFiles, look,  mainWindow,
+                               mainWindow, marker,   sounds,    paste, floatingColumn};
     std::unique_ptr<core::SearchClips> search;
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;

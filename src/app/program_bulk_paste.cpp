@@ -93,11 +93,13 @@ capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode,
         capture_paste::pasteEngineSeam(app_, dataFiles_, paste_->activation, paste_->variants), hooks);
     const core::SheetFolders sheet =
         core::sheetFoldersFor(core::storeRootsFor(app_), app_.Views.CurrentView.Sheet);
-    const capture_paste::GridFolders folders{sheet.ClipsFolder, sheet.SheetFolder, column_.FloatingColumnFolder()};
+    const capture_paste::GridFolders folders{sheet.ClipsFolder, sheet.SheetFolder,
+                                             column_.FloatingColumnFolder()};
     // The marked cells of the grid that holds the selection (the Edit menu marks the slots).
-    const int grid = app_.MarkedGrid == capture_paste::kGridSheet || app_.MarkedGrid == capture_paste::kGridFloatingColumn
-                         ? app_.MarkedGrid
-                         : capture_paste::kGridSlots;
+    const int grid =
+        app_.MarkedGrid == capture_paste::kGridSheet || app_.MarkedGrid == capture_paste::kGridFloatingColumn
+            ? app_.MarkedGrid
+            : capture_paste::kGridSlots;
     return paster.PasteToTarget(mode, grid, marks, folders, settings);
 }
 

@@ -33,7 +33,8 @@ public:
     ProgramBulkPaste(core::AppState& app, platform::Platform& services, platform::FileSystem& dataFiles,
                      core::LookEnvironment& look, core::MainWindowFramePort& mainWindow,
                      core::CellCaptionsPort& cells, core::OwnClipboardMarker& marker, core::Sounds& sounds,
-                     const std::unique_ptr<capture_paste::PasteRoad>& paste, core::FloatingColumnPort& column);
+                     const std::unique_ptr<capture_paste::PasteRoad>& paste,
+                     core::FloatingColumnPort& column);
 
     capture_paste::BulkPasteResult PasteToTarget(int mode, const capture_paste::CellMarks& marks,
                                                  capture_paste::BulkPasteSettings& settings) override;

@@ -542,10 +542,6 @@ void CellMenuCommands::deleteSlots(int slot) {
     c_.host.DeleteSelection({CellGrid::ClipboardSlots, slot});
 }
 
-}  // namespace ovanta::main_window
-
-namespace ovanta::main_window {
-
 // The floating column's verbs: the sheet's with the column's folder, numbering and codes; the
 // column never closes a gap and re-reads its cells after a change.
 void CellMenuCommands::columnCommand(CellRef cell, const QString& command) {

@@ -356,7 +356,8 @@ bool FloatingColumn::ContextMenu(core::CellRef cell, int, int) {
     if (request >= kColumnCutRequest && request < kColumnCutRequest + 4) {
         c_.state.DialogResult = 0;
         const char* verb = verbs[request - kColumnCutRequest];
-        c_.menu.RunColumnVerb(request == kColumnCutRequest + 2 ? ListMarkerCell : cell.index, QLatin1String(verb));
+        c_.menu.RunColumnVerb(request == kColumnCutRequest + 2 ? ListMarkerCell : cell.index,
+                              QLatin1String(verb));
         return false;
     }
     return c_.menu.OpenColumnMenu(cell.index);
@@ -364,7 +365,8 @@ bool FloatingColumn::ContextMenu(core::CellRef cell, int, int) {
 
 QStringList FloatingColumn::cellCaptions() const {
     QStringList captions;
-    for (int k = 0; k < core::kColumnCells; ++k) captions.append(open() ? window_->cellCaption(k) : QString());
+    for (int k = 0; k < core::kColumnCells; ++k)
+        captions.append(open() ? window_->cellCaption(k) : QString());
     return captions;
 }
 

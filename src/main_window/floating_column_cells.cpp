@@ -25,7 +25,8 @@ namespace {
 
 // The clip's files of cell `from` renamed to cell `to`; a file already there goes first.
 platform::FileError moveCell(platform::FileSystem& files, const QString& folder, int from, int to) {
-    for (const core::ClipPart part : {core::ClipPart::Data, core::ClipPart::Description, core::ClipPart::Layer}) {
+    for (const core::ClipPart part :
+         {core::ClipPart::Data, core::ClipPart::Description, core::ClipPart::Layer}) {
         const QString source = core::joinPath(folder, core::cellFileName(from, part));
         const QString target = core::joinPath(folder, core::cellFileName(to, part));
         if (files.exists(target)) {

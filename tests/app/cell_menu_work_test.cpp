@@ -146,7 +146,8 @@ TEST_F(CellMenuWorkTest, JoinPutsTheMarkedClipsOfTheGridOnTheClipboard) {
         int expectedGrid;
     };
     window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
-    for (const Case& c : {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}, Case{CellGrid::FloatingColumn, 3}}) {
+    for (const Case& c :
+         {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}, Case{CellGrid::FloatingColumn, 3}}) {
         marks = {};
         dialogs.asked.clear();
         addText({c.grid, 1}, QStringLiteral("one\r\n"), QStringLiteral("a"));
@@ -187,7 +188,7 @@ TEST_F(CellMenuWorkTest, SaveAsOfAColumnCellSavesTheColumnsClipUnderItsName) {
     addText({CellGrid::Sheet, 5}, QStringLiteral("sheet text"), QStringLiteral("Sheet clip"));
     const CellRef cell{CellGrid::FloatingColumn, 5};
     addText(cell, QStringLiteral("column text"), QStringLiteral("Column clip"));
-    window.cell(cell).caption.clear();  // the main window shows no column cells
+    window.cell(cell).caption.clear();         // the main window shows no column cells
     app.Settings.Record.SaveAsSuggestion = 2;  // the clip's name
 
     fileDialogs.scriptSaves({QStringLiteral("/out/saved.txt")});

@@ -133,7 +133,8 @@ TEST_F(FloatingColumnOnX11, ARightClickOnAColumnCellShowsTheMenuAndDeleteEmpties
         if (!menu || opened) return;
         opened = true;
         QLabel* item = menu->menu[main_window::clip_menu::Delete];
-        offered = item->isEnabled() ? menu->model().items()[main_window::clip_menu::Delete].caption : QString();
+        offered =
+            item->isEnabled() ? menu->model().items()[main_window::clip_menu::Delete].caption : QString();
         movePointerTo(item->mapToGlobal(item->rect().center()));
         QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
     });

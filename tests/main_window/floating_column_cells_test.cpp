@@ -62,9 +62,16 @@ TEST_F(ColumnBlankTest, MakesRoomBelowOrElseAboveAndLeavesTheCellEmpty) {
     std::set<int> full = fourOn;
     full.insert({0, 1, 2, 3});
     const Case cases[] = {
-        {"the gap below", {5, 6, 7, 8, 9, 11}, 5, true,
+        {"the gap below",
+         {5, 6, 7, 8, 9, 11},
+         5,
+         true,
          {{5, -1}, {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 11}}},
-        {"no gap below: the gap above", fourOn, 5, true, {{2, -1}, {3, 4}, {4, 5}, {5, -1}, {6, 6}, {61, 61}}},
+        {"no gap below: the gap above",
+         fourOn,
+         5,
+         true,
+         {{2, -1}, {3, 4}, {4, 5}, {5, -1}, {6, 6}, {61, 61}}},
         {"the last cell with a gap above", fourOn, 61, true, {{3, 4}, {60, 61}, {61, -1}}},
         {"a full column stays", full, 30, false, {{0, 0}, {30, 30}, {61, 61}}},
     };

@@ -172,7 +172,8 @@ TEST_F(FloatingColumnTest, ARightClickOpensTheClipMenuAndTheKeysRequestsRunTheir
         menu.log.clear();
         state.DialogResult = c.request;
         column.road().columnCellReleased(0, 0, 0);
-        EXPECT_EQ(menu.log.calls(), (std::vector<std::string>{call("RunColumnVerb", c.cell, QLatin1String(c.verb))}))
+        EXPECT_EQ(menu.log.calls(),
+                  (std::vector<std::string>{call("RunColumnVerb", c.cell, QLatin1String(c.verb))}))
             << c.verb;
         EXPECT_EQ(state.DialogResult, 0) << c.verb;
     }
