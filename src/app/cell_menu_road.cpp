@@ -10,11 +10,15 @@
 #include "core/store/clip_rings.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/sheet_copy.h"
 #include "core/store/view_store.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/floating_column_blank.h"
+#include "main_window/floating_column_cells.h"
+#include "main_window/floating_column_window.h"
 #include "main_window/preview.h"
 #include "main_window/preview_window.h"
 #include "main_window/rename_dialogs.h"
@@ -118,8 +122,8 @@ bool CellMenuRoad::Open(CellRef cell) {
     return commands_.Run(cell, answer.ResultText) == main_window::MenuOutcome::PasteRoad;
 }
 
-QRect CellMenuRoad::OwnerGeometry(core::GridWindow) {
-    // The floating column opens no menu of its own yet: the main window owns every menu.
+QRect CellMenuRoad::OwnerGeometry(core::GridWindow owner) {
+    if (owner == core::GridWindow::FloatingColumn && p_.list.window()) return p_.list.window()->geometry();
     return p_.mainWindow.Geometry();
 }
 
@@ -138,8 +142,14 @@ core::MoveContext CellMenuRoad::moveContext() const {
 }
 
 core::TwipsBox CellMenuRoad::windowBox() const {
-    const QRect frame = p_.mainWindow.Geometry();
+    const QRect frame =
+        forColumn_ && p_.list.window() ? p_.list.window()->geometry() : p_.mainWindow.Geometry();
     return {frame.x() * kTwips, frame.y() * kTwips, frame.width() * kTwips, frame.height() * kTwips};
+}
+
+// The monitor of the window the menu was opened over: the column's dialogs stand on its monitor.
+core::MonitorInfo CellMenuRoad::ownerMonitor() const {
+    return forColumn_ ? p_.look.monitor(p_.look.MonitorIndexOfForm(windowBox())) : mainMonitor();
 }
 
 core::MonitorInfo CellMenuRoad::mainMonitor() const {
@@ -187,6 +197,14 @@ void CellMenuRoad::JoinClips(CellGrid grid) {
 
 void CellMenuRoad::PasteToTarget(int how) {
     if (!p_.edit) return;
+    if (forColumn_) {
+        // The column's marked cells, not the slots that the Edit menu's bulk paste walks.
+        main_window::CellSelection& selection = p_.mainWindow.selection();
+        selection.RestoreMarkedCell();
+        p_.bulkPaste.PasteToTarget(how, selection.marks(), p_.edit->bulkPasteSettings());
+        selection.RestoreHighlightedCells();
+        return;
+    }
     if (how == 1) {
         p_.edit->MenuEditBulk1();
     } else {
@@ -200,7 +218,10 @@ void CellMenuRoad::ClearClipboardSlots(int) {
 
 void CellMenuRoad::CutOrCopy(CellRef cell, bool cut) {
     if (!p_.moves) return;
-    const QList<core::MoveEntry> entries = selectionEntries(cell, true);
+    const bool column = cell.grid == CellGrid::FloatingColumn;
+    if (column) p_.moves->folders().clips.floatingColumnFolder = columnFolder();
+    const QList<core::MoveEntry> entries =
+        column ? columnEntries(cell.index, true) : selectionEntries(cell, true);
     main_window::CellSelection& selection = p_.mainWindow.selection();
     selection.RestoreHighlightedCells();
     selection.RestoreMarkedCell();
@@ -208,6 +229,13 @@ void CellMenuRoad::CutOrCopy(CellRef cell, bool cut) {
 }
 
 void CellMenuRoad::PasteSelection(CellRef cell) {
+    if (cell.grid == CellGrid::FloatingColumn) {
+        if (!p_.moves || !p_.list.IsFloatingColumnOpen()) return;
+        p_.moves->folders().clips.floatingColumnFolder = columnFolder();
+        p_.showMoveResult(p_.moves->PasteSelectionToColumn(cell.index, p_.list.cellCaptions()));
+        p_.list.ReloadList();
+        return;
+    }
     main_window::EditWindow* window = p_.mainWindow.window();
     if (!p_.moves || !window) return;
     QStringList captions;
@@ -224,7 +252,10 @@ void CellMenuRoad::PasteSelection(CellRef cell) {
 
 int CellMenuRoad::DeleteSelection(CellRef cell) {
     if (!p_.moves) return 0;
-    const QList<core::MoveEntry> entries = selectionEntries(cell, false);
+    const bool column = cell.grid == CellGrid::FloatingColumn;
+    if (column) p_.moves->folders().clips.floatingColumnFolder = columnFolder();
+    const QList<core::MoveEntry> entries =
+        column ? columnEntries(cell.index, false) : selectionEntries(cell, false);
     p_.mainWindow.selection().RestoreHighlightedCells();
     p_.showMoveResult(p_.moves->DeleteSelectedClips(entries, moveContext()));
     return int(entries.size());
@@ -320,11 +351,11 @@ main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
         [=](const core::TwipsBox& dialog) {
             return keepInsideWindow(topLeft, dialog, window, kInsideWindow);
         },
-        mainMonitor());
+        ownerMonitor());
 }
 
 int CellMenuRoad::ShowTextOrGraphic() {
-    return int(p_.confirmations.ShowTextOrGraphic(mainMonitor()));
+    return int(p_.confirmations.ShowTextOrGraphic(ownerMonitor()));
 }
 
 void CellMenuRoad::ShowFFOptionsForm() {
@@ -344,7 +375,180 @@ void CellMenuRoad::PlayExclamation() {
 }
 
 void CellMenuRoad::Redraw() {
+    if (forColumn_ && p_.list.window()) p_.list.window()->update();
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->update();
+}
+
+QString CellMenuRoad::columnFolder() {
+    QString folder = p_.list.FloatingColumnFolder();
+    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    return folder;
+}
+
+main_window::ShownClip CellMenuRoad::columnShownClip(int cell) {
+    const CellRef ref{CellGrid::FloatingColumn, cell};
+    const main_window::ShownClip& shown = p_.list.shownClip();
+    if (shown.loaded && shown.cell == ref) return shown;
+    const core::ClipFileSet files = core::cellFiles(columnFolder(), cell);
+    if (!p_.files.exists(files.data)) return {};
+    return main_window::readShownClip(p_.files, ref, files.data, files.description);
+}
+
+main_window::CellMenuFacts CellMenuRoad::columnFacts(int cell, const main_window::ShownClip& shown) {
+    main_window::CellMenuFacts f;
+    const QStringList captions = p_.list.cellCaptions();
+    f.empty = captions.value(cell).isEmpty();
+    f.markedCount = p_.mainWindow.selection().MarkedCount();
+    f.hasPicture = shown.ShownClipHasPicture;
+    f.hasText = shown.ShownClipHasText;
+    f.mixedClipPaste = p_.app.Settings.Record.MixedClipPaste;
+    f.encryptedOrScript = main_window::isEncryptedOrScriptPreview(
+        shown.ShownClipKind == QLatin1String("E") ? QStringLiteral("Encrypted") : shown.ClipText);
+    f.moveListHasClips = p_.moves && !p_.moves->MoveList().isEmpty();
+    f.bulkPasteChosen = p_.edit && p_.edit->bulkPasteSettings().Chosen;
+    f.emptyCellExists = captions.contains(QString());
+    if (p_.sheetCopy) {
+        const auto held = p_.files.listFolder(p_.sheetCopy->folders().copyColumnFolder, QStringLiteral("*"),
+                                              platform::ListFilter::FilesOnly);
+        f.copyColumnHolds = held.error == platform::FileError::None && !held.value.isEmpty();
+    }
+    return f;
+}
+
+main_window::CellMenuPlace CellMenuRoad::columnPlace(int cell, const main_window::ShownClip& shown) {
+    main_window::CellMenuPlace place;
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    place.sheet = {p_.app.Views.CurrentView.Sheet,
+                   core::sheetFoldersFor(roots, p_.app.Views.CurrentView.Sheet)};
+    place.listIniFolder = place.sheet.folders.ListIniFolder;
+    place.openColumnFolder = p_.list.FloatingColumnFolder();
+    place.shownClipKind = shown.ShownClipKind;
+    place.hasPicture = shown.ShownClipHasPicture;
+    place.hasText = shown.ShownClipHasText;
+    place.windowTopLeft = p_.list.windowTopLeftTwips();
+    place.cellTopLeft = p_.list.cellTopLeftTwips(cell);
+    place.columnFolder = columnFolder();
+    place.columnCaptions = p_.list.cellCaptions();
+    place.columnColors = p_.list.cellColors();
+    return place;
+}
+
+bool CellMenuRoad::OpenColumnMenu(int cell) {
+    if (!p_.list.IsFloatingColumnOpen()) return false;
+    const main_window::ShownClip shown = columnShownClip(cell);
+    const main_window::ClipMenuItems items = main_window::prepareColumnCellMenu(columnFacts(cell, shown));
+    p_.app.ResultText.clear();
+    const main_window::ClipMenuAnswer answer = shower_.ShowMenuclips(items, core::GridWindow::FloatingColumn);
+    p_.app.ResultText.clear();
+    if (answer.RequestCode != 0) p_.app.RequestCode = answer.RequestCode;
+    // The verb may close the column (a paste column, a reload): its facts are taken first.
+    commands_.setPlace(columnPlace(cell, shown));
+    forColumn_ = true;
+    const bool pasteRoad = commands_.Run({CellGrid::FloatingColumn, cell}, answer.ResultText) ==
+                           main_window::MenuOutcome::PasteRoad;
+    forColumn_ = false;
+    return pasteRoad;
+}
+
+void CellMenuRoad::RunColumnVerb(int cell, const QString& verb) {
+    if (!p_.list.IsFloatingColumnOpen()) return;
+    const main_window::ShownClip shown = columnShownClip(cell);
+    if (verb == QLatin1String(main_window::menu_command::Paste)) {
+        // Ctrl+V pastes into an empty cell only, and only what is held.
+        if (!p_.list.cellCaptions().value(cell).isEmpty() || !p_.moves || p_.moves->MoveList().isEmpty())
+            return;
+    }
+    commands_.setPlace(columnPlace(cell, shown));
+    forColumn_ = true;
+    commands_.Run({CellGrid::FloatingColumn, cell}, verb);
+    forColumn_ = false;
+}
+
+// The marked cells of the column in cell order, or the cell alone, as the copy buffer holds
+// them: source 1000, the second cell field 0.
+QList<core::MoveEntry> CellMenuRoad::columnEntries(int cell, bool withColours) {
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    const capture_paste::CellMarks& marks = selection.marks();
+    const QStringList captions = p_.list.cellCaptions();
+    const QList<core::ColorRef> colours = p_.list.cellColors();
+    QList<int> cells;
+    if (p_.app.MarkedGrid == int(CellGrid::FloatingColumn)) {
+        for (int k = 0; k < core::kColumnCells; ++k)
+            if (selection.IsMarked({CellGrid::FloatingColumn, k})) cells.append(k);
+    }
+    const bool marked = !cells.isEmpty();
+    if (!marked) cells.append(cell);
+    QList<core::MoveEntry> entries;
+    for (const int k : cells) {
+        core::ColorRef colour = 0;
+        if (withColours) {
+            colour = marked ? marks.Mark[std::size_t(k)].SavedBackColor : colours.value(k, kWhite);
+            if (colour == kPreviewColour) colour = marks.LastShownCell.SavedBackColor;
+        }
+        entries.append({core::kSourceFloatingColumn, k, qint32(colour), 0, captions.value(k), {}});
+    }
+    return entries;
+}
+
+void CellMenuRoad::InsertColumnBlank(int cell) {
+    if (!p_.list.IsFloatingColumnOpen()) return;
+    QStringList captions = p_.list.cellCaptions();
+    const main_window::ColumnBlank made =
+        main_window::InsertColumnBlank(p_.files, p_.list.FloatingColumnFolder(), captions, cell);
+    p_.list.ReloadList();
+    if (made.error != platform::FileError::None)
+        p_.messages.show(QStringLiteral("A clip of the column could not be moved."),
+                         platform::MessageStyle::Ok);
+}
+
+void CellMenuRoad::CopyListColumn() {
+    if (!p_.sheetCopy || !p_.list.IsFloatingColumnOpen()) return;
+    p_.sheetCopy->folders().clips.floatingColumnFolder = columnFolder();
+    QList<int> marked;
+    if (p_.app.MarkedGrid == int(CellGrid::FloatingColumn)) {
+        for (int k = 0; k < core::kColumnCells; ++k)
+            if (p_.mainWindow.selection().IsMarked({CellGrid::FloatingColumn, k})) marked.append(k);
+    }
+    p_.mainWindow.selection().RestoreHighlightedCells();
+    const core::SheetCopyResult result = p_.sheetCopy->CopyListColumn(marked);
+    if (const QString message = result.message(); !message.isEmpty())
+        p_.messages.show(message, platform::MessageStyle::Ok);
+}
+
+void CellMenuRoad::PasteListColumn() {
+    if (!p_.sheetCopy || !p_.list.IsFloatingColumnOpen()) return;
+    p_.sheetCopy->folders().clips.floatingColumnFolder = columnFolder();
+    const core::SheetCopyResult result = p_.sheetCopy->PasteListColumn(p_.list.cellCaptions());
+    p_.list.ReloadList();
+    if (const QString message = result.message(); !message.isEmpty())
+        p_.messages.show(message, platform::MessageStyle::Ok);
+}
+
+// Sort A to Z of the column's marked cells, journaled by CellSort; the column is read again.
+void CellMenuRoad::SortColumnClips() {
+    if (!p_.list.IsFloatingColumnOpen()) return;
+    const core::StoreRoots roots = core::storeRootsFor(p_.app);
+    const core::SheetFolders folders = core::sheetFoldersFor(roots, p_.app.Views.CurrentView.Sheet);
+    core::StoreFolders store = core::StoreFolders::from(roots, folders);
+    store.clips.floatingColumnFolder = columnFolder();
+    core::CellSort sort(p_.files, store, &p_.column);
+    core::SortRequest request;
+    request.folder = columnFolder();
+    request.sheet = -1;
+    const QStringList captions = p_.list.cellCaptions();
+    main_window::CellSelection& selection = p_.mainWindow.selection();
+    for (int k = 0; k < core::kColumnCells; ++k) {
+        if (selection.IsMarked({CellGrid::FloatingColumn, k})) request.cells.append({k, captions.value(k)});
+    }
+    selection.RestoreHighlightedCells();
+    p_.mainWindow.SetBusyPointer(true);
+    sort.SortSelectedClips(request);
+    p_.list.ReloadList();
+    p_.mainWindow.SetBusyPointer(false);
+}
+
+void CellMenuRoad::ReloadList() {
+    p_.list.ReloadList();
 }
 
 }  // namespace ovanta::app

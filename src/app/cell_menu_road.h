@@ -7,6 +7,7 @@
 #include "core/store/clip_moves.h"
 #include "main_window/cell_menu_commands.h"
 #include "main_window/clip_menu_items.h"
+#include "main_window/floating_column.h"
 #include "main_window/shown_clip.h"
 #include "menus_options/menuclips.h"
 
@@ -15,6 +16,7 @@ struct AppState;
 class ClipMoves;
 class ClipRings;
 class ColorChoosers;
+class SheetCopy;
 class LookEnvironment;
 class PreviewPort;
 class ViewSaverPort;
@@ -28,11 +30,13 @@ class Sound;
 }  // namespace ovanta::platform
 
 namespace ovanta::main_window {
+class BulkPasteRun;
 class CellPaste;
 class ClipNaming;
 class ConfirmationDialogs;
 class EditCommands;
 class EditWindowPort;
+class FloatingColumn;
 class Preview;
 }  // namespace ovanta::main_window
 
@@ -66,6 +70,11 @@ struct CellMenuParts {
     std::function<void(const core::MoveResult&)> showMoveResult;
     std::function<void()> saveSettings;
     std::function<bool()> refreshTopRowCells;
+    // The floating column, whose cells open the same menu, and its column copy buffer.
+    main_window::FloatingColumn& list;
+    std::unique_ptr<core::SheetCopy>& sheetCopy;
+    // The bulk paste of the marked cells.
+    main_window::BulkPasteRun& bulkPaste;
 };
 
 // The clip context menu of the main window's cells: a right click (or the M key) prepares the
@@ -78,6 +87,9 @@ public:
 
     // The menu for the cell and its command; true when the click goes on as the paste road.
     bool Open(core::CellRef cell);
+    // A floating-column cell's menu over the column, and a verb of the column's keys.
+    bool OpenColumnMenu(int cell);
+    void RunColumnVerb(int cell, const QString& verb);
     // The facts the items are prepared from.
     main_window::CellMenuFacts facts(core::CellRef cell);
     menus_options::MenuclipsShow& shower() { return shower_; }
@@ -99,6 +111,11 @@ public:
     void SortSelectedClips() override;
     void InsertBlank(int cell) override;
     void RemoveBlank(int cell) override;
+    void InsertColumnBlank(int cell) override;
+    void CopyListColumn() override;
+    void PasteListColumn() override;
+    void SortColumnClips() override;
+    void ReloadList() override;
     bool RefreshTopRowCells() override;
     void SaveSettings() override;
     void SaveView() override;
@@ -121,14 +138,36 @@ private:
     QList<core::MoveEntry> selectionEntries(core::CellRef cell, bool withColours);
     core::MoveContext moveContext() const;
     core::MonitorInfo mainMonitor() const;
+    core::MonitorInfo ownerMonitor() const;
     // The main window's frame in screen twips.
     core::TwipsBox windowBox() const;
     main_window::ClipNaming& naming();
+    main_window::CellMenuFacts columnFacts(int cell, const main_window::ShownClip& shown);
+    main_window::CellMenuPlace columnPlace(int cell, const main_window::ShownClip& shown);
+    main_window::ShownClip columnShownClip(int cell);
+    QList<core::MoveEntry> columnEntries(int cell, bool withColours);
+    // The column's folder told to the store's parts that work on it.
+    QString columnFolder();
 
     CellMenuParts p_;
     main_window::CellMenuCommands commands_;
     menus_options::MenuclipsShow shower_;
     std::unique_ptr<main_window::ClipNaming> naming_;
+    // The dialogs of the verb running now stand over the floating column.
+    bool forColumn_ = false;
+};
+
+// The floating column's way to the road, which the program makes after the column.
+class ColumnMenuOfProgram : public main_window::ColumnCellMenu {
+public:
+    explicit ColumnMenuOfProgram(std::unique_ptr<CellMenuRoad>& road) : road_(road) {}
+    bool OpenColumnMenu(int cell) override { return road_ && road_->OpenColumnMenu(cell); }
+    void RunColumnVerb(int cell, const QString& verb) override {
+        if (road_) road_->RunColumnVerb(cell, verb);
+    }
+
+private:
+    std::unique_ptr<CellMenuRoad>& road_;
 };
 
 }  // namespace ovanta::app

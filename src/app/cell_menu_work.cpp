@@ -107,6 +107,12 @@ core::ClipFileSet CellMenuWork::cellFiles(CellRef cell) const {
 
 core::ClipToSave CellMenuWork::clipToSave(CellRef cell) const {
     const core::ClipFileSet files = cellFiles(cell);
+    if (cell.grid == CellGrid::FloatingColumn) {
+        // The column's cells are not the main window's: the name comes from the clip's description.
+        qint32 colour = 0;
+        return {files.data, files.description,
+                core::ClipFiles(p_.files).ReadClipDescription(files.description, colour)};
+    }
     return {files.data, files.description, p_.cells.CellCaption(cell)};
 }
 

@@ -307,6 +307,8 @@ struct Program::Graph {
                                      programMenus, optionsCopy}};
     // The drags between the floating column and the main window.
     ProgramColumnDrags columnDrags{{app, moves, drops, columnDrops, mainWindow, dropWindow, floatingColumn}};
+    // The column cells' clip menu, on the road made once the store is there (below).
+    ColumnMenuOfProgram columnMenu{cellMenu};
     // The floating column: its window, its file and its cells' paste road.
     ProgramFloatingColumnHost floatingColumnHost{{moves, sheetCopy, search, protection}};
     main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
@@ -318,7 +320,8 @@ struct Program::Graph {
                                                                          app.CtrlClickInverted},
                                                 mainWindow, keyboardProgram, functionButtons,
                                                 functionButtonProgram, services.shell, services.messageBox,
-                                                columnDrags, floatingColumnHost}};
+                                                columnDrags, floatingColumnHost,
+                                                columnMenu}};
     main_window::EditContext editContext{
         look,
         app,
@@ -534,7 +537,8 @@ struct Program::Graph {
     // The main window's Edit commands, made with the store: the find dialog, the bulk paste
     // over the paste road, the search of the sheets and the window as the commands see it.
     main_window::MainFinder finder{look, app, mainWindow};
-    ProgramBulkPaste bulkPaste{app, services, dataFiles, look, mainWindow, mainWindow, marker, sounds, paste};
+    ProgramBulkPaste bulkPaste{app,        services, dataFiles, look,  mainWindow,
+                               mainWindow, marker,   sounds,    paste, floatingColumn};
     std::unique_ptr<core::SearchClips> search;
     std::unique_ptr<EditCommandsWindowOfProgram> editCommandsWindow;
     std::unique_ptr<main_window::EditCommands> edit;
@@ -1323,7 +1327,7 @@ void Program::Graph::connectParts() {
         app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
         floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
         edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
-        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }});
+        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }, floatingColumn, sheetCopy, bulkPaste});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());

@@ -6,6 +6,7 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/ports/cell_captions_port.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -18,13 +19,15 @@ ProgramBulkPaste::ProgramBulkPaste(core::AppState& app, platform::Platform& serv
                                    platform::FileSystem& dataFiles, core::LookEnvironment& look,
                                    core::MainWindowFramePort& mainWindow, core::CellCaptionsPort& cells,
                                    core::OwnClipboardMarker& marker, core::Sounds& sounds,
-                                   const std::unique_ptr<capture_paste::PasteRoad>& paste)
+                                   const std::unique_ptr<capture_paste::PasteRoad>& paste,
+                                   core::FloatingColumnPort& column)
     : app_(app),
       services_(services),
       dataFiles_(dataFiles),
       look_(look),
       mainWindow_(mainWindow),
       cells_(cells),
+      column_(column),
       marker_(marker),
       sounds_(sounds),
       paste_(paste),
@@ -90,8 +93,14 @@ capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode,
         capture_paste::pasteEngineSeam(app_, dataFiles_, paste_->activation, paste_->variants), hooks);
     const core::SheetFolders sheet =
         core::sheetFoldersFor(core::storeRootsFor(app_), app_.Views.CurrentView.Sheet);
-    const capture_paste::GridFolders folders{sheet.ClipsFolder, sheet.SheetFolder, {}};
-    return paster.PasteToTarget(mode, capture_paste::kGridSlots, marks, folders, settings);
+    const capture_paste::GridFolders folders{sheet.ClipsFolder, sheet.SheetFolder,
+                                             column_.FloatingColumnFolder()};
+    // The marked cells of the grid that holds the selection (the Edit menu marks the slots).
+    const int grid =
+        app_.MarkedGrid == capture_paste::kGridSheet || app_.MarkedGrid == capture_paste::kGridFloatingColumn
+            ? app_.MarkedGrid
+            : capture_paste::kGridSlots;
+    return paster.PasteToTarget(mode, grid, marks, folders, settings);
 }
 
 }  // namespace ovanta::app

@@ -9,6 +9,7 @@
 namespace ovanta::core {
 struct AppState;
 class CellCaptionsPort;
+class FloatingColumnPort;
 class LookEnvironment;
 class MainWindowFramePort;
 class OwnClipboardMarker;
@@ -32,7 +33,8 @@ public:
     ProgramBulkPaste(core::AppState& app, platform::Platform& services, platform::FileSystem& dataFiles,
                      core::LookEnvironment& look, core::MainWindowFramePort& mainWindow,
                      core::CellCaptionsPort& cells, core::OwnClipboardMarker& marker, core::Sounds& sounds,
-                     const std::unique_ptr<capture_paste::PasteRoad>& paste);
+                     const std::unique_ptr<capture_paste::PasteRoad>& paste,
+                     core::FloatingColumnPort& column);
 
     capture_paste::BulkPasteResult PasteToTarget(int mode, const capture_paste::CellMarks& marks,
                                                  capture_paste::BulkPasteSettings& settings) override;
@@ -48,6 +50,8 @@ private:
     core::LookEnvironment& look_;
     core::MainWindowFramePort& mainWindow_;
     core::CellCaptionsPort& cells_;
+    // The open column, whose marked cells a bulk paste from its clip menu walks.
+    core::FloatingColumnPort& column_;
     core::OwnClipboardMarker& marker_;
     core::Sounds& sounds_;
     const std::unique_ptr<capture_paste::PasteRoad>& paste_;

@@ -6,6 +6,8 @@
 #include "capture_paste/marked_cells.h"
 #include "capture_paste/paste_variants.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/colours.h"
+#include "core/formats/floating_column_ini.h"
 #include "core/formats/shared_codes.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/delete_confirmation_port.h"
@@ -36,9 +38,14 @@ constexpr double kRenameAbove = 1000;  // twips above the cell
 constexpr double kInsideWindow = 120;  // twips inside the main window
 constexpr double kQuestionBelow = 1000;
 constexpr double kQuestionRight = 180;  // twips right of the cell, where a slot's sits
+constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 
 bool isSlot(CellRef cell) {
     return cell.grid == CellGrid::ClipboardSlots;
+}
+
+bool isColumn(CellRef cell) {
+    return cell.grid == CellGrid::FloatingColumn;
 }
 
 bool is(const QString& command, const char* text) {
@@ -125,13 +132,15 @@ MenuOutcome CellMenuCommands::Run(CellRef cell, const QString& answer) {
     } else if (is(command, cmd::BulkPasteLastOptions)) {
         c_.host.PasteToTarget(2);
     } else if (is(command, cmd::UseForFFButtonAction)) {
-        useForFFButton();
+        if (!isColumn(cell)) useForFFButton();
     } else if (is(command, cmd::Edit)) {
         edit(cell);
     } else if (is(command, cmd::SaveAs)) {
         saveAs(cell);
     } else if (is(command, cmd::Cut) || is(command, cmd::Copy)) {
         cutOrCopy(cell, is(command, cmd::Cut));
+    } else if (isColumn(cell)) {
+        columnCommand(cell, command);
     } else if (isSlot(cell)) {
         slotCommand(cell, command);
     } else {
@@ -154,7 +163,7 @@ void CellMenuCommands::sheetCommand(CellRef cell, const QString& command) {
         renameCell(c);
     } else if (is(command, cmd::NewTextClip) || is(command, cmd::NewEncryptedClip) ||
                is(command, cmd::NewScript)) {
-        newClip(c, command);
+        newClip(cell, command);
     } else if (is(command, cmd::NewDateTimeClip)) {
         BulkChange busy(c_.frame, false);
         c_.host.ShowDateStamp(cell);
@@ -201,6 +210,7 @@ void CellMenuCommands::slotCommand(CellRef cell, const QString& command) {
 }
 
 QString CellMenuCommands::clipFile(CellRef cell, core::ClipPart part) const {
+    if (isColumn(cell)) return core::joinPath(place_.columnFolder, core::cellFileName(cell.index, part));
     return isSlot(cell) ? core::joinPath(place_.sheet.folders.ClipsFolder, core::slotFileName(cell.index, part))
                         : core::joinPath(place_.sheet.folders.SheetFolder, core::cellFileName(cell.index, part));
 }
@@ -394,8 +404,8 @@ void CellMenuCommands::edit(CellRef cell) {
     if (isSlot(cell)) c_.host.Redraw();
 }
 
-void CellMenuCommands::newClip(int cell, const QString& command) {
-    core::ClipEditRequest request{{CellGrid::Sheet, cell}, false, false, is(command, cmd::NewScript)};
+void CellMenuCommands::newClip(CellRef cell, const QString& command) {
+    core::ClipEditRequest request{cell, false, false, is(command, cmd::NewScript)};
     if (is(command, cmd::NewEncryptedClip)) {
         if (!capture_paste::EnsureClipKey(c_.state, c_.files, c_.sound, c_.protection,
                                           capture_paste::LogOnRoad::NewEncryptedClip)) {
@@ -491,6 +501,10 @@ void CellMenuCommands::newFloatingColumn(int cell) {
 void CellMenuCommands::cutOrCopy(CellRef cell, bool cut) {
     BulkChange busy(c_.frame, !isSlot(cell));
     c_.host.CutOrCopy(cell, cut);
+    if (isColumn(cell)) {
+        c_.host.ReloadList();
+        return;
+    }
     if (!cut || isSlot(cell)) return;
     if (ringSheet()) {
         std::vector<core::CellView> shown(core::kSheetCellCount);
@@ -527,6 +541,101 @@ void CellMenuCommands::deleteSlots(int slot) {
     }
     BulkChange busy(c_.frame, false);
     c_.host.DeleteSelection({CellGrid::ClipboardSlots, slot});
+}
+
+// The floating column's verbs: the sheet's with the column's folder, numbering and codes; the
+// column never closes a gap and re-reads its cells after a change.
+void CellMenuCommands::columnCommand(CellRef cell, const QString& command) {
+    const int c = cell.index;
+    if (is(command, cmd::ViewInPictureBrowser)) {
+        viewColumnClipInBrowser(c);
+    } else if (is(command, cmd::HighlightRename)) {
+        highlightRenameColumn();
+    } else if (is(command, cmd::RenameHighlight)) {
+        renameColumnCell(c);
+    } else if (is(command, cmd::NewTextClip) || is(command, cmd::NewEncryptedClip) ||
+               is(command, cmd::NewScript)) {
+        newClip(cell, command);
+    } else if (is(command, cmd::NewDateTimeClip)) {
+        c_.host.ShowDateStamp(cell);
+    } else if (is(command, cmd::NewGraphicClip)) {
+        c_.graphics.ShowEditPic(cell);
+    } else if (is(command, cmd::SortAToZ)) {
+        c_.column.SetFloatingColumnRedrawFrozen(true);
+        c_.host.SortColumnClips();
+        c_.column.SetFloatingColumnRedrawFrozen(false);
+    } else if (is(command, cmd::InsertBlankCell)) {
+        c_.host.InsertColumnBlank(c);
+    } else if (is(command, cmd::Paste)) {
+        c_.host.PasteSelection(cell);
+    } else if (is(command, cmd::Delete)) {
+        deleteColumnCells(c);
+    } else if (is(command, cmd::SelectAll)) {
+        endMarks();
+        c_.state.MarkedGrid = int(CellGrid::FloatingColumn);
+        for (int k = 0; k < core::kColumnCells; ++k) {
+            if (!columnCaption(k).isEmpty()) c_.selection.Mark({CellGrid::FloatingColumn, k});
+        }
+    } else if (is(command, cmd::CopyColumn)) {
+        c_.host.CopyListColumn();
+    } else if (is(command, cmd::PasteColumn)) {
+        c_.host.PasteListColumn();
+    }
+    c_.host.Redraw();
+}
+
+void CellMenuCommands::viewColumnClipInBrowser(int cell) {
+    endMarks();
+    if (c_.pictures.IsOpen(core::PictureBrowser::SlideShow3)) {
+        if (c_.pictures.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn) {
+            c_.pictures.Activate(core::PictureBrowser::SlideShow3);
+            c_.pictures.GotoThisPic(cell);
+            return;
+        }
+        c_.pictures.Unload(core::PictureBrowser::SlideShow3);
+    }
+    c_.pictures.ShowSheetBrowser({cell, place_.columnFolder, core::SheetBrowserSource::FloatingColumn});
+}
+
+// Recolor over the column: the marked cells take the colour and the numbered names.
+void CellMenuCommands::highlightRenameColumn() {
+    const RecolorAnswer answer = c_.host.ShowRecolor(place_.windowTopLeft + place_.cellTopLeft);
+    const QList<int> marked = markedCells(CellGrid::FloatingColumn);
+    QList<core::ColorRef> colours;
+    for (const int k : marked) colours.append(c_.selection.marks().Mark[std::size_t(k)].SavedBackColor);
+    endMarks();
+    core::ClipFiles clipFiles(c_.files);
+    int number = 0;
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        const QString thumb = clipFile({CellGrid::FloatingColumn, marked[i]}, core::ClipPart::Description);
+        core::ColorRef colour = colours[i];
+        if (answer.ChosenColor != 0) {
+            clipFiles.WriteClipColor(thumb, answer.ChosenColor);
+            colour = answer.ChosenColor;
+        }
+        if (!answer.ResultText.isEmpty())
+            clipFiles.WriteClipDescription(thumb, rootName(answer.ResultText, ++number), colour,
+                                           core::TrailerWrite::InPlace);
+    }
+    c_.state.ResultText.clear();
+    c_.host.ReloadList();
+}
+
+void CellMenuCommands::renameColumnCell(int cell) {
+    const CellRef ref{CellGrid::FloatingColumn, cell};
+    core::ColorRef colour = place_.columnColors.value(cell, core::kWhite);
+    if (colour == kPreviewColour) colour = c_.selection.marks().LastShownCell.SavedBackColor;
+    c_.host.ShowRename(renameTarget(ref, place_.columnFolder, colour), renamePlace());
+    c_.host.ReloadList();
+}
+
+// The emptied cells stay where they are: the column never closes a gap.
+void CellMenuCommands::deleteColumnCells(int cell) {
+    if (c_.state.Settings.Record.NoRecycle != 0) {
+        if (!askDelete(std::max(1, c_.selection.MarkedCount()), 0, kQuestionBelow)) return;
+    }
+    c_.host.DeleteSelection({CellGrid::FloatingColumn, cell});
+    c_.host.ReloadList();
 }
 
 }  // namespace ovanta::main_window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QPointF>
 #include <QString>
 
@@ -74,6 +75,8 @@ inline constexpr auto Paste = "paste";
 inline constexpr auto Delete = "delete";
 inline constexpr auto SelectColumn = "select column";
 inline constexpr auto SelectAll = "select all";
+inline constexpr auto CopyColumn = "copy column";
+inline constexpr auto PasteColumn = "paste column";
 inline constexpr auto SwitchClipboardOrder = "switch clipboard order";
 inline constexpr auto ClearClipboardSlots = "clear the clipboard slots";
 }  // namespace menu_command
@@ -113,6 +116,13 @@ public:
     // Edit.InsertBlank (DialogResult 18 when the sheet is full) and Edit.RemoveBlank.
     virtual void InsertBlank(int cell) = 0;
     virtual void RemoveBlank(int cell) = 0;
+    // The floating column's own: its insert-blank (no message), the column copy buffer, its
+    // sort and its re-reading (List.ReloadList).
+    virtual void InsertColumnBlank(int cell) = 0;
+    virtual void CopyListColumn() = 0;
+    virtual void PasteListColumn() = 0;
+    virtual void SortColumnClips() = 0;
+    virtual void ReloadList() = 0;
     // The used slots' files and captions in reverse order; false when they could not move.
     virtual bool RefreshTopRowCells() = 0;
     virtual void SaveSettings() = 0;
@@ -167,8 +177,12 @@ struct CellMenuPlace {
     bool hasPicture = false;      // ShownClipHasPicture
     bool hasText = false;         // ShownClipHasText
     QString clipId;               // the preview's clip identifier (Viewer.ClipNoCaption)
-    QPointF windowTopLeft;        // the main window's top-left corner, screen twips
+    QPointF windowTopLeft;        // the cell's window's top-left corner, screen twips
     QPointF cellTopLeft;          // the clicked cell's top-left within the window, twips
+    // A floating-column cell: the column's folder and its 62 cells as shown.
+    QString columnFolder;
+    QStringList columnCaptions;
+    QList<core::ColorRef> columnColors;
 };
 
 // The commands of the clip context menu on the main window's cells: the menu's answer compared
@@ -187,6 +201,12 @@ public:
 
 private:
     void sheetCommand(core::CellRef cell, const QString& command);
+    void columnCommand(core::CellRef cell, const QString& command);
+    void viewColumnClipInBrowser(int cell);
+    void highlightRenameColumn();
+    void renameColumnCell(int cell);
+    void deleteColumnCells(int cell);
+    QString columnCaption(int cell) const { return place_.columnCaptions.value(cell); }
     void slotCommand(core::CellRef cell, const QString& command);
     void saveAs(core::CellRef cell);
     void useForFFButton();
@@ -197,7 +217,7 @@ private:
     void renameCell(int cell);
     void renameSlot(int slot);
     void newFloatingColumn(int cell);
-    void newClip(int cell, const QString& command);
+    void newClip(core::CellRef cell, const QString& command);
     void cutOrCopy(core::CellRef cell, bool cut);
     void deleteCells(int cell);
     void deleteSlots(int slot);

@@ -166,6 +166,47 @@ ClipMenuItems prepareSheetCellMenu(const CellMenuFacts& facts) {
     return items;
 }
 
+ClipMenuItems prepareColumnCellMenu(const CellMenuFacts& facts) {
+    ClipMenuItems items = loadedClipMenuItems();
+    const int m = facts.markedCount;
+    const bool e = facts.empty;
+    const bool one = m < 2;
+    caption(items, Edit, !one ? "Combine" : e ? "New Text Clip" : "Edit");
+    enable(items, {Cut, Delete}, !e);
+    enable(items, {Copy}, true);
+    if (e) caption(items, Copy, "New Script");
+    enable(items, {Paste}, e && facts.moveListHasClips);
+    caption(items, Rename, !one ? "Highlight / &Rename" : e ? "New &Graphic Clip" : "Rename / Highlight");
+    if (!one) {
+        enable(items, {Sort}, true);
+    } else if (e && m == 0) {
+        caption(items, Sort, "New Date/&Time Clip");
+        enable(items, {Sort}, true);
+    } else if (facts.hasPicture) {
+        caption(items, Sort, "View in Picture Browser");
+        enable(items, {Sort}, true);
+    } else {
+        enable(items, {Sort}, false);
+    }
+    enable(items, {BulkPasteShow}, !one);
+    enable(items, {BulkPasteLast}, !one && facts.bulkPasteChosen);
+    enable(items, {InsertBlank}, !e && one && facts.emptyCellExists);
+    if (e && m == 0) {
+        enable(items, {NewEncrypted}, true);
+    } else if (!e && one) {
+        caption(items, NewEncrypted, "Split Clip");
+        enable(items, {NewEncrypted}, facts.hasText);
+    } else {
+        enable(items, {NewEncrypted}, false);
+    }
+    enablePasteVariants(items, facts, false);
+    enable(items, {FFButton}, false);
+    disableForEncryptedOrScript(items, facts);
+    enable(items, {PasteColumn}, facts.copyColumnHolds);
+    enable(items, {CopySheet, PasteSheet}, false);
+    return items;
+}
+
 std::optional<ClipMenuItems> prepareSlotMenu(const CellMenuFacts& facts) {
     if (facts.lastSlotIndex < 0) return std::nullopt;
     ClipMenuItems items = loadedClipMenuItems();

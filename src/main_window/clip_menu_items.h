@@ -77,7 +77,8 @@ struct CellMenuFacts {
     bool floatingColumn = false;    // F: ShownClipKind "L"
     bool moveListHasClips = false;  // MoveList holds at least one record
     bool bulkPasteChosen = false;   // BulkPasteSettings.Chosen
-    bool emptyCellExists = false;   // one of the 533 sheet cells is empty
+    bool emptyCellExists = false;   // one of the 533 sheet cells (62 column cells) is empty
+    bool copyColumnHolds = false;   // the column copy buffer CopyColumnFolder holds a file
     // Clipboard slots only: the slot clicked and LastSlotIndex (-1 none used).
     int slot = 0;
     int lastSlotIndex = -1;
@@ -90,6 +91,8 @@ bool isEncryptedOrScriptPreview(const QString& previewText);
 
 // The items and captions for a sheet cell of the main window.
 ClipMenuItems prepareSheetCellMenu(const CellMenuFacts& facts);
+// The items and captions for a cell of the floating column.
+ClipMenuItems prepareColumnCellMenu(const CellMenuFacts& facts);
 // The items and captions for a clipboard slot; nothing when no slot is used (no menu opens).
 std::optional<ClipMenuItems> prepareSlotMenu(const CellMenuFacts& facts);
 

@@ -40,6 +40,9 @@ QColor colorOf(core::ColorRef c) {
     return QColor(core::Red(c), core::Green(c), core::Blue(c));
 }
 
+// DialogResult of the column's Ctrl keys: 11 cut, 12 copy, 13 paste, 14 select all.
+constexpr int kColumnCutRequest = 11;
+
 int pixels(double twips) {
     return int(std::lround(twips / core::kTwipsPerPixel));
 }
@@ -494,8 +497,43 @@ bool FloatingColumn::FileExists(const QString& path) {
     return c_.files.exists(path);
 }
 
-bool FloatingColumn::ContextMenu(core::CellRef, int, int) {
-    return false;
+bool FloatingColumn::ContextMenu(core::CellRef cell, int, int) {
+    // The column's keys ask for a verb through DialogResult; no menu then.
+    static const char* const verbs[] = {"cut", "copy", "paste", "select all"};
+    const int request = c_.state.DialogResult;
+    if (request >= kColumnCutRequest && request < kColumnCutRequest + 4) {
+        c_.state.DialogResult = 0;
+        const char* verb = verbs[request - kColumnCutRequest];
+        c_.menu.RunColumnVerb(request == kColumnCutRequest + 2 ? ListMarkerCell : cell.index,
+                              QLatin1String(verb));
+        return false;
+    }
+    return c_.menu.OpenColumnMenu(cell.index);
+}
+
+QStringList FloatingColumn::cellCaptions() const {
+    QStringList captions;
+    for (int k = 0; k < core::kColumnCells; ++k)
+        captions.append(open() ? window_->cellCaption(k) : QString());
+    return captions;
+}
+
+QList<core::ColorRef> FloatingColumn::cellColors() const {
+    QList<core::ColorRef> colours;
+    for (int k = 0; k < core::kColumnCells; ++k) {
+        const ColumnCell& cell = cells_[std::size_t(k)];
+        colours.append(cell.described ? cell.color : core::kWhite);
+    }
+    return colours;
+}
+
+QPointF FloatingColumn::windowTopLeftTwips() const {
+    return open() ? QPointF(window_->pos()) * core::kTwipsPerPixel : QPointF();
+}
+
+QPointF FloatingColumn::cellTopLeftTwips(int cell) const {
+    if (!open() || cell < 0 || cell >= core::kColumnCells) return {};
+    return QPointF(window_->LibFrame[cell]->mapTo(window_.get(), QPoint(0, 0))) * core::kTwipsPerPixel;
 }
 
 int FloatingColumn::MarkedCount() {

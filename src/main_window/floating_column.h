@@ -43,6 +43,17 @@ public:
     virtual bool PasswordDialogOpen() = 0;
 };
 
+// The clip menu of a column cell, which the program assembles after the column.
+class ColumnCellMenu {
+public:
+    virtual ~ColumnCellMenu() = default;
+    // The menu shown over the column and its verb carried out; true when the click goes on
+    // as the paste road (a paste mode for this click).
+    virtual bool OpenColumnMenu(int cell) = 0;
+    // A verb of the column's keys ("cut", "copy", "paste", "select all") without the menu.
+    virtual void RunColumnVerb(int cell, const QString& verb) = 0;
+};
+
 struct FloatingColumnContext {
     core::LookEnvironment& env;
     core::AppState& state;
@@ -64,6 +75,7 @@ struct FloatingColumnContext {
     // Where the column's drags are kept and where they land outside the column.
     ColumnDragHost& dragHost;
     FloatingColumnHost& host;
+    ColumnCellMenu& menu;
 };
 
 // List, the floating column: one column of 62 clips of a sheet cell in its own small window on
@@ -112,6 +124,13 @@ public:
     FloatingColumnWindow* window() const { return window_.get(); }
     const core::FloatingColumnIni& record() const { return record_; }
     ClickRoad& road() { return road_; }
+    // The 62 cells as shown, and where the window and a cell stand (screen and window twips).
+    QStringList cellCaptions() const;
+    QList<core::ColorRef> cellColors() const;
+    QPointF windowTopLeftTwips() const;
+    QPointF cellTopLeftTwips(int cell) const;
+    // The clip the hover or a click read last.
+    const ShownClip& shownClip() const { return road_.shown(); }
     // The monitor and resize timers' work, one tick each.
     void TimerMonitor_Timer();
     void Timerresize_Timer();
@@ -133,6 +152,7 @@ private:
     core::FloatingColumnFiles columnFiles() const;
     core::FloatingColumnIni windowRecord() const;
     bool leftButtonDown() const;
+    // Method 1's marker goes to the pressed cell.
 
     // ColumnWindowEvents
     void cellPressed(int cell, int button, int shift, QPointF point) override;

@@ -54,6 +54,8 @@ public:
 
 class CellMenuWorkTest : public ::testing::Test {
 protected:
+    const QString kColumn = QStringLiteral("/d/ClipData/Lists/2L5/");
+
     void SetUp() override {
         app.DataFolder = QStringLiteral("/d");
         app.ClipDataFolder = QStringLiteral("/d/ClipData");
@@ -67,6 +69,7 @@ protected:
     }
 
     core::ClipFileSet filesOf(CellRef cell) const {
+        if (cell.grid == CellGrid::FloatingColumn) return core::cellFiles(kColumn, cell.index);
         return cell.grid == CellGrid::ClipboardSlots ? core::slotFiles(folders.ClipsFolder, cell.index)
                                                      : core::cellFiles(folders.SheetFolder, cell.index);
     }
@@ -142,7 +145,9 @@ TEST_F(CellMenuWorkTest, JoinPutsTheMarkedClipsOfTheGridOnTheClipboard) {
         CellGrid grid;
         int expectedGrid;
     };
-    for (const Case& c : {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}}) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    for (const Case& c :
+         {Case{CellGrid::ClipboardSlots, 1}, Case{CellGrid::Sheet, 2}, Case{CellGrid::FloatingColumn, 3}}) {
         marks = {};
         dialogs.asked.clear();
         addText({c.grid, 1}, QStringLiteral("one\r\n"), QStringLiteral("a"));
@@ -177,6 +182,26 @@ TEST_F(CellMenuWorkTest, DateStampOpensForTheSheetCellsFiles) {
     window.floatingColumnFolder = column;
     work.ShowDateStamp({CellGrid::FloatingColumn, 4});
     EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(column, 4));
+}
+
+TEST_F(CellMenuWorkTest, DateStampOfAColumnCellOpensForTheColumnsFiles) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    work.ShowDateStamp({CellGrid::FloatingColumn, 12});
+    EXPECT_EQ(dialogs.dateStampFiles, core::cellFiles(kColumn, 12));
+}
+
+TEST_F(CellMenuWorkTest, SaveAsOfAColumnCellSavesTheColumnsClipUnderItsName) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    addText({CellGrid::Sheet, 5}, QStringLiteral("sheet text"), QStringLiteral("Sheet clip"));
+    const CellRef cell{CellGrid::FloatingColumn, 5};
+    addText(cell, QStringLiteral("column text"), QStringLiteral("Column clip"));
+    window.cell(cell).caption.clear();         // the main window shows no column cells
+    app.Settings.Record.SaveAsSuggestion = 2;  // the clip's name
+
+    fileDialogs.scriptSaves({QStringLiteral("/out/saved.txt")});
+    EXPECT_EQ(work.SaveClipAsFile(cell, false).status, core::SaveStatus::Saved);
+    EXPECT_EQ(files.contents(QStringLiteral("/out/saved.txt")), QByteArray("column text"));
+    EXPECT_TRUE(proposed(0).contains(QStringLiteral("Column clip"))) << proposed(0).toStdString();
 }
 
 TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {

@@ -3,9 +3,12 @@
 // cell pastes into the program the user worked in, closing the column writes both copies of its
 // window file, and opening it again puts it back where it was; with the paste letters, a letter
 // typed into the column pastes the cell beside it. The main hot key brings the open column forward
-// before it acts on the main window.
+// before it acts on the main window. A right click on a column cell shows the clip menu, whose
+// Delete empties the cell and leaves the cells below in place.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +16,10 @@
 #include "core/formats/clip_description.h"
 #include "core/formats/floating_column_ini.h"
 #include "core/store/settings_store.h"
+#include "main_window/clip_menu_items.h"
 #include "main_window/floating_column_window.h"
 #include "main_window/keyboard_method.h"
+#include "menus_options/menuclips.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -24,6 +29,7 @@ namespace {
 using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
@@ -52,6 +58,10 @@ protected:
                               core::textClipData(core::unicodeTextContent(u"from the column"))));
         ASSERT_TRUE(writeFile(column + QStringLiteral("Thumb.0"),
                               core::textClipDescription(u"from the column", {}, u"column clip", 0x80FF80)));
+        ASSERT_TRUE(writeFile(column + QStringLiteral("Group.1"),
+                              core::textClipData(core::unicodeTextContent(u"second"))));
+        ASSERT_TRUE(writeFile(column + QStringLiteral("Thumb.1"),
+                              core::textClipDescription(u"second", {}, u"second clip", 0xFFFFFF)));
     }
 
     void clickColumnCell() {
@@ -155,6 +165,46 @@ TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {
     EXPECT_TRUE(column->isVisible());
     EXPECT_FALSE(window->isActiveWindow()) << "the main window came forward with the column";
     EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(FloatingColumnOnX11, ARightClickOnAColumnCellShowsTheMenuAndDeleteEmptiesTheCell) {
+    X11Receiver receiver(QStringLiteral("Ovanta column menu target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
+
+    // The menu is modal: the choice is made from a timer inside its wait.
+    bool opened = false;
+    QString offered;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* menu = shownWindow<menus_options::Menuclips>();
+        if (!menu || opened) return;
+        opened = true;
+        QLabel* item = menu->menu[main_window::clip_menu::Delete];
+        offered =
+            item->isEnabled() ? menu->model().items()[main_window::clip_menu::Delete].caption : QString();
+        movePointerTo(item->mapToGlobal(item->rect().center()));
+        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+    });
+    watch.start();
+    ASSERT_TRUE(movePointerTo(column->LibFrame[0]->mapToGlobal(column->LibFrame[0]->rect().center())));
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    const QString folder = clipData() + QStringLiteral("/Lists/0L0/");
+    EXPECT_TRUE(waitUntil([&] { return column->LibFrame[0]->text().isEmpty(); }, 5000));
+    watch.stop();
+    EXPECT_TRUE(opened) << "no menu opened";
+    EXPECT_EQ(offered, QStringLiteral("    Delete"));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Group.0")));
+    EXPECT_EQ(column->LibFrame[1]->text(), QStringLiteral("second clip"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Group.1")));
 }
 
 }  // namespace

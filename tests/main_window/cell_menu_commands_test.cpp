@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/formats/clip_description.h"
+#include "core/formats/colours.h"
+#include "core/formats/floating_column_ini.h"
 #include "core/formats/shared_codes.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
@@ -61,6 +63,11 @@ public:
     void SortSelectedClips() override { log.add("SortSelectedClips"); }
     void InsertBlank(int cell) override { log.add("InsertBlank", cell); }
     void RemoveBlank(int cell) override { log.add("RemoveBlank", cell); }
+    void InsertColumnBlank(int cell) override { log.add("InsertColumnBlank", cell); }
+    void CopyListColumn() override { log.add("CopyListColumn"); }
+    void PasteListColumn() override { log.add("PasteListColumn"); }
+    void SortColumnClips() override { log.add("SortColumnClips"); }
+    void ReloadList() override { log.add("ReloadList"); }
     bool RefreshTopRowCells() override {
         log.add("RefreshTopRowCells");
         return true;
@@ -415,6 +422,107 @@ TEST_F(CellMenuCommandsTest, EditOnATextClipOpensTheEditorOnTheSelectedClip) {
     EXPECT_EQ(host.log.calls().back(), call("ShowMessage", QStringLiteral("Please save or cancel the current edit first")));
     EXPECT_EQ(editor.log.count("ShowEditClip"), 0);
     EXPECT_EQ(editor.log.count("ReturnToEditor"), 1);
+}
+
+// The column "0L7" of sheet 0 with clips in cells 3, 5 and 9.
+class ColumnMenuCommandsTest : public CellMenuCommandsTest {
+protected:
+    ColumnMenuCommandsTest() {
+        CellMenuPlace place = commands.place();
+        place.columnFolder = kColumn;
+        place.columnCaptions = QStringList(core::kColumnCells, QString());
+        place.columnColors = QList<core::ColorRef>(core::kColumnCells, core::kWhite);
+        for (const int k : {3, 5, 9}) place.columnCaptions[k] = QStringLiteral("Clip %1").arg(k);
+        commands.setPlace(place);
+    }
+    static CellRef columnCell(int k) { return {CellGrid::FloatingColumn, k}; }
+
+    const QString kColumn = QStringLiteral("/data/Clip_Data/Lists/0L7/");
+};
+
+TEST_F(ColumnMenuCommandsTest, TheVerbsWorkOnTheColumnAndADeletionLeavesItsGap) {
+    struct Case {
+        const char* command;
+        Calls host;
+    };
+    const core::ClipFileSet five = core::cellFiles(kColumn, 5);
+    const Case cases[] = {
+        {menu_command::Delete, {call("DeleteSelection", columnCell(5)), call("ReloadList")}},
+        {menu_command::InsertBlankCell, {call("InsertColumnBlank", 5)}},
+        {menu_command::Paste, {call("PasteSelection", columnCell(5))}},
+        {menu_command::Cut, {call("CutOrCopy", columnCell(5), true), call("ReloadList")}},
+        {menu_command::Copy, {call("CutOrCopy", columnCell(5), false), call("ReloadList")}},
+        {menu_command::SortAToZ, {call("SortColumnClips")}},
+        {menu_command::CopyColumn, {call("CopyListColumn")}},
+        {menu_command::PasteColumn, {call("PasteListColumn")}},
+        {menu_command::SplitClip, {call("SplitClip", five.data, five.description)}},
+        {menu_command::Combine, {call("JoinClips", CellGrid::FloatingColumn)}},
+        {menu_command::NewDateTimeClip, {call("ShowDateStamp", columnCell(5))}},
+        {menu_command::UseForFFButtonAction, {}},
+        {menu_command::SelectColumn, {}},
+        {menu_command::NewFloatingColumn, {}},
+    };
+    for (const Case& c : cases) {
+        host.log.clear();
+        run(columnCell(5), c.command);
+        EXPECT_EQ(host.log.calls(), c.host) << c.command;
+        // Nothing is left for the column's next click to trip over.
+        EXPECT_EQ(state.DialogResult, 0) << c.command;
+    }
+}
+
+TEST_F(ColumnMenuCommandsTest, DeletingAsksFirstOnlyWhenDeletedClipsGoForGood) {
+    state.Settings.Record.NoRecycle = 1;
+    windows.confDelFormAnswers.push(false);
+    run(columnCell(5), menu_command::Delete);
+    EXPECT_EQ(host.log.count("DeleteSelection"), 0);
+    windows.confDelFormAnswers.push(true);
+    run(columnCell(5), menu_command::Delete);
+    EXPECT_EQ(host.log.count("DeleteSelection"), 1);
+    EXPECT_EQ(host.log.count("RemoveBlank"), 0);
+}
+
+TEST_F(ColumnMenuCommandsTest, SelectAllMarksTheFilledCellsOfTheColumn) {
+    run(columnCell(0), menu_command::SelectAll);
+    EXPECT_EQ(state.MarkedGrid, int(CellGrid::FloatingColumn));
+    QList<int> marked;
+    for (int k = 0; k < core::kColumnCells; ++k)
+        if (selection.IsMarked(columnCell(k))) marked.append(k);
+    EXPECT_EQ(marked, (QList<int>{3, 5, 9}));
+}
+
+TEST_F(ColumnMenuCommandsTest, NewClipsAndTheBrowserAreTheColumns) {
+    run(columnCell(4), menu_command::NewTextClip);
+    EXPECT_EQ(editor.log.calls(), (Calls{call("ShowEditClip", columnCell(4), false, false, false)}));
+    run(columnCell(4), menu_command::NewGraphicClip);
+    EXPECT_EQ(graphics.log.calls(), (Calls{call("ShowEditPic", columnCell(4))}));
+    run(columnCell(9), menu_command::ViewInPictureBrowser);
+    EXPECT_EQ(pictures.log.calls().back(),
+              call("ShowSheetBrowser", 9, kColumn, core::SheetBrowserSource::FloatingColumn));
+}
+
+TEST_F(ColumnMenuCommandsTest, PasteAndTypeTabIsForOneClickOnly) {
+    core::SettingsState settings;
+    core::ViewRecord view;
+    QString pickedClip, pickedThumb;
+    MenuClickWindow window(commands);
+    window.answer = QLatin1String(menu_command::PasteAndTypeTab);
+    ClickRoad road{{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode, state.PastePlainMode,
+                    state.PasteIntoTarget, state.InvertMinimize, state.ClipText, state.ResultText, pickedClip,
+                    pickedThumb, state.CtrlClickInverted},
+                   window, paste, settings, view};
+    road.setPlaces({kColumn, QString(), QString(), 0});
+    const QString clip = core::cellFiles(kColumn, 5).data;
+    const QString thumb = core::cellFiles(kColumn, 5).description;
+
+    road.columnCellReleased(5, mouse::Right, 0);
+    EXPECT_EQ(paste.log.calls(), (Calls{call("LoadClipText", clip, thumb), call("UseClip", clip, thumb),
+                                        call("SendKeystrokes", QStringLiteral("{TAB}"))}));
+    EXPECT_EQ(state.PasteSpecialMode, 0);
+
+    paste.log.clear();
+    road.columnCellReleased(5, mouse::Left, 0);
+    EXPECT_EQ(paste.log.calls(), (Calls{call("LoadClipText", clip, thumb), call("UseClip", clip, thumb)}));
 }
 
 }  // namespace

@@ -142,6 +142,77 @@ TEST(ClipMenuItems, SheetCellsOfferWhatTheCellAllows) {
     }
 }
 
+TEST(ClipMenuItems, FloatingColumnCellsOfferTheColumnsVerbs) {
+    const Case cases[] = {
+        {"empty cell",
+         emptyCell(),
+         {0, 2, 5, 6, 7, 12},
+         {{0, "New Text Clip"},
+          {1, "Cut"},
+          {2, "New Script"},
+          {6, "New &Graphic Clip"},
+          {7, "New Date/&Time Clip"},
+          {12, "New Encr&ypted Clip"}}},
+        {"empty cell after a cut or copy, a column held",
+         with(emptyCell(),
+              [](auto& f) {
+                  f.moveListHasClips = true;
+                  f.copyColumnHolds = true;
+              }),
+         {0, 2, 3, 5, 6, 7, 12, 27},
+         {{3, "Paste"}, {27, "Paste Column"}}},
+        {"empty cell with one marked cell elsewhere",
+         with(emptyCell(), [](auto& f) { f.markedCount = 1; }),
+         {0, 2, 5, 6},
+         {{7, "Sort A to Z"}, {12, "New Encr&ypted Clip"}}},
+        {"a text clip",
+         textClip(),
+         {0, 1, 2, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+         {{0, "Edit"},
+          {1, "Cut"},
+          {2, "C&opy"},
+          {4, "Delete"},
+          {6, "Rename / Highlight"},
+          {11, "Insert Blank Cell"},
+          {12, "Split Clip"},
+          {23, "Paste and Type Tab"}}},
+        {"a text clip in a full column",
+         with(textClip(), [](auto& f) { f.emptyCellExists = false; }),
+         {0, 1, 2, 4, 5, 6, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+         {}},
+        {"a picture",
+         with(textClip(), [](auto& f) { f.hasText = false, f.hasPicture = true; }),
+         {0, 1, 2, 4, 5, 6, 7, 11, 16, 17, 19, 22, 23, 24},
+         {{7, "View in Picture Browser"}, {12, "Split Clip"}}},
+        {"a picture with text pasted as text",
+         with(textClip(), [](auto& f) { f.hasPicture = true, f.mixedClipPaste = 2; }),
+         {0, 1, 2, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+         {}},
+        {"an encrypted clip or a script",
+         with(textClip(), [](auto& f) { f.encryptedOrScript = true; }),
+         {0, 1, 2, 4, 5, 6, 11, 12},
+         {}},
+        {"two marked cells",
+         with(textClip(), [](auto& f) { f.markedCount = 2; }),
+         {0, 1, 2, 4, 5, 6, 7, 8, 22},
+         {{0, "Combine"}, {6, "Highlight / &Rename"}, {7, "Sort A to Z"}, {12, "New Encr&ypted Clip"}}},
+        {"two marked cells with bulk paste options chosen",
+         with(textClip(),
+              [](auto& f) {
+                  f.markedCount = 2;
+                  f.bulkPasteChosen = true;
+              }),
+         {0, 1, 2, 4, 5, 6, 7, 8, 9, 22},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClipMenuItems items = prepareColumnCellMenu(c.facts);
+        EXPECT_EQ(enabledItems(items), c.enabled);
+        expectCaptions(items, c.captions);
+    }
+}
+
 TEST(ClipMenuItems, SlotsOfferWhatTheSlotAllows) {
     const auto slot = [](CellMenuFacts f, int n, int last) {
         f.slot = n;

@@ -109,6 +109,17 @@ struct ColumnHost : FloatingColumnHost {
     bool passwordOpen = false;
 };
 
+// The clip menu of the column's cells, each call logged; it chooses nothing.
+class RecordingColumnMenu : public ColumnCellMenu {
+public:
+    testing::CallLog log;
+    bool OpenColumnMenu(int cell) override {
+        log.add("OpenColumnMenu", cell);
+        return false;
+    }
+    void RunColumnVerb(int cell, const QString& verb) override { log.add("RunColumnVerb", cell, verb); }
+};
+
 // A floating column "0L7" with clips in cells 0..4 and 20, on an in-memory store at scale 1.
 class FloatingColumnTest : public ::testing::Test {
 protected:
@@ -187,9 +198,10 @@ protected:
     QuietButtonProgram buttonProgram{shell};
     RecordingDragHost dragHost;
     ColumnHost host;
+    RecordingColumnMenu menu;
     // Made first, as in the program: the main window paints the column's cells through it.
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
-                           buttonProgram, shell, messages, dragHost, host}};
+                           buttonProgram, shell, messages, dragHost, host, menu}};
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
                                           keyboard, dropDowns}};
@@ -270,6 +282,31 @@ TEST_F(FloatingColumnTest, ADoubleClickOnAnEmptyCellMinimisesTheColumnAndOnAFill
     EXPECT_EQ(column.FloatingColumnState(), core::WindowState::Normal);
     doubleClick(cell(8));
     EXPECT_EQ(column.FloatingColumnState(), core::WindowState::Minimized);
+}
+
+TEST_F(FloatingColumnTest, ARightClickOpensTheClipMenuAndTheKeysRequestsRunTheirVerbsWithoutIt) {
+    state.Views.CurrentView.Keyboard = 1;
+    open();
+    click(cell(3), Qt::RightButton);
+    EXPECT_EQ(menu.log.calls(), (std::vector<std::string>{call("OpenColumnMenu", 3)}));
+    EXPECT_EQ(paste.log.count("UseClip"), 0);
+
+    // Pressing cell 4 put the marker there: the paste request goes to it, not to cell 0.
+    const struct {
+        int request;
+        int cell;
+        const char* verb;
+    } cases[] = {{11, 0, "cut"}, {12, 0, "copy"}, {13, 4, "paste"}, {14, 0, "select all"}};
+    click(cell(4), Qt::RightButton);
+    for (const auto& c : cases) {
+        menu.log.clear();
+        state.DialogResult = c.request;
+        column.road().columnCellReleased(0, 0, 0);
+        EXPECT_EQ(menu.log.calls(),
+                  (std::vector<std::string>{call("RunColumnVerb", c.cell, QLatin1String(c.verb))}))
+            << c.verb;
+        EXPECT_EQ(state.DialogResult, 0) << c.verb;
+    }
 }
 
 TEST_F(FloatingColumnTest, ClosingWritesBothWindowFilesAndOpeningAgainPutsItBack) {
