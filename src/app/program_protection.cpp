@@ -37,10 +37,10 @@ private:
 
 struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-          main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-          protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-          core::CloudSync& cloud)
-        : keys(dataFiles, state),
+          platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
+          protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
+          platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud)
+        : keys(dataFiles, platformFiles, state),
           keeper(keys, state.Keys),
           options({look, state, dataFiles, sound, idleTime, cloud, keys, port, mainWindow}),
           hosts(mainWindow, options),
@@ -54,10 +54,13 @@ struct ProgramProtection::Parts {
 };
 
 ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState& state,
-                                     platform::FileSystem& dataFiles, main_window::EditWindowPort& mainWindow,
-                                     protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
-                                     platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud)
-    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others, sound, idleTime, cloud)) {}
+                                     platform::FileSystem& dataFiles, platform::FileSystem& platformFiles,
+                                     main_window::EditWindowPort& mainWindow,
+                                     protection::LogonWindowOperations& logon,
+                                     protection::ProtectionWindows& others, platform::Sound& sound,
+                                     platform::IdleTime& idleTime, core::CloudSync& cloud)
+    : parts_(std::make_unique<Parts>(look, state, dataFiles, platformFiles, mainWindow, logon, others, sound,
+                                     idleTime, cloud)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 

@@ -33,10 +33,12 @@ namespace ovanta::app {
 // unit, apart from the file layer's names.
 class ProgramProtection {
 public:
+    // `platformFiles`: the platform's own file system, on which a change of master password
+    // writes from another thread.
     ProgramProtection(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-                      main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-                      protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-                      core::CloudSync& cloud);
+                      platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
+                      protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
+                      platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud);
     ~ProgramProtection();
 
     core::ProtectionPort& port();
