@@ -251,8 +251,9 @@ struct Program::Graph {
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look,          app,          dataFiles,         mainWindow, logonWindows,
-                                     dataFolderWindows, services.sound, services.idleTime, cloud, floatingColumn};
+    ProgramProtection masterPassword{look,          app,          dataFiles,         services.files, mainWindow,
+                                     logonWindows,  dataFolderWindows, services.sound, services.idleTime, cloud,
+                                     floatingColumn};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;

@@ -42,10 +42,10 @@ private:
 
 struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-          main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-          protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-          core::CloudSync& cloud, main_window::FloatingColumn& column)
-        : keys(dataFiles, state),
+          platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
+          protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
+          platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud, main_window::FloatingColumn& column)
+        : keys(dataFiles, platformFiles, state),
           keeper(keys, state.Keys),
           options({look, state, dataFiles, sound, idleTime, cloud, keys, port, mainWindow}),
           hosts(mainWindow, options, column),
@@ -59,12 +59,14 @@ struct ProgramProtection::Parts {
 };
 
 ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState& state,
-                                     platform::FileSystem& dataFiles, main_window::EditWindowPort& mainWindow,
-                                     protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
-                                     platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud,
+                                     platform::FileSystem& dataFiles, platform::FileSystem& platformFiles,
+                                     main_window::EditWindowPort& mainWindow,
+                                     protection::LogonWindowOperations& logon,
+                                     protection::ProtectionWindows& others, platform::Sound& sound,
+                                     platform::IdleTime& idleTime, core::CloudSync& cloud,
                                      main_window::FloatingColumn& column)
-    : parts_(std::make_unique<Parts>(look, state, dataFiles, mainWindow, logon, others, sound, idleTime, cloud,
-                                     column)) {}
+    : parts_(std::make_unique<Parts>(look, state, dataFiles, platformFiles, mainWindow, logon, others, sound,
+                                     idleTime, cloud, column)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 

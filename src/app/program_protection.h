@@ -34,10 +34,13 @@ namespace ovanta::app {
 // unit, apart from the file layer's names.
 class ProgramProtection {
 public:
+    // `platformFiles`: the platform's own file system, on which a change of master password
+    // writes from another thread.
     ProgramProtection(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
-                      main_window::EditWindowPort& mainWindow, protection::LogonWindowOperations& logon,
-                      protection::ProtectionWindows& others, platform::Sound& sound, platform::IdleTime& idleTime,
-                      core::CloudSync& cloud, main_window::FloatingColumn& column);
+                      platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
+                      protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
+                      platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud,
+                      main_window::FloatingColumn& column);
     ~ProgramProtection();
 
     core::ProtectionPort& port();

@@ -162,6 +162,30 @@ TEST_F(ProgramEncryptOptionsTest, EveryPasswordBoxShowsQuestionMarks) {
     }
 }
 
+TEST_F(ProgramEncryptOptionsTest, TypedPasswordsStayWhenTheOptionsMoveToAMonitorOfAnotherScale) {
+    logOn();
+    auto dialog = open();
+    const std::array<QLineEdit*, 3> boxes{dialog->OldPass, dialog->NewPass[0], dialog->NewPass[1]};
+    const QStringList typed{QStringLiteral("old words"), QStringLiteral("new words"),
+                            QStringLiteral("new w")};
+    for (int i = 0; i < 3; ++i) boxes[i]->setText(typed[i]);
+    const int width = dialog->OldPass->width();
+
+    // Not while a password dialog is up over the options; at the next tick after it.
+    dialog->move(1920 + 200, 200);
+    env.PasswordOpen = true;
+    dialog->chrome().followMonitor();
+    EXPECT_EQ(dialog->chrome().LayoutMonitorIndex, 0);
+    env.PasswordOpen = false;
+    dialog->chrome().followMonitor();
+    EXPECT_EQ(dialog->chrome().LayoutMonitorIndex, 1);
+    EXPECT_GT(dialog->OldPass->width(), width);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(boxes[i]->text(), typed[i]) << boxes[i]->objectName().toStdString();
+        EXPECT_EQ(boxes[i]->echoMode(), QLineEdit::Password);
+    }
+}
+
 TEST_F(ProgramEncryptOptionsTest, AWrongOldPasswordLeavesTheEarlierLogOnWorking) {
     logOn();
     const QString sheet =

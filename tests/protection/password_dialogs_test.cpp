@@ -188,6 +188,41 @@ TEST_F(PasswordDialogs, GetPasswordCentresOverTheEditorForTheEmailRoad) {
     EXPECT_EQ(prompt.chrome().LayoutMonitorIndex, 1) << "the editor lies on the right monitor";
 }
 
+// A dialog dragged onto the right monitor (scale 1.5) is laid out for it at the watcher's next
+// tick; what was typed into its boxes stays, still masked.
+void expectTypedTextsKeptOnTheOtherMonitor(PasswordDialog& dialog, const QList<QLineEdit*>& boxes) {
+    dialog.show();
+    QStringList typed;
+    QList<int> widths;
+    for (QLineEdit* box : boxes) {
+        typed.append(QStringLiteral("typed in %1").arg(box->objectName()));
+        box->setText(typed.back());
+        widths.append(box->width());
+    }
+    ASSERT_EQ(dialog.chrome().LayoutMonitorIndex, 0);
+    dialog.move(1920 + 200, 200);
+    dialog.watch();
+    EXPECT_EQ(dialog.chrome().LayoutMonitorIndex, 1) << "laid out for the right monitor";
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        EXPECT_GT(boxes[i]->width(), widths[i]) << "scaled: " << boxes[i]->objectName().toStdString();
+        EXPECT_EQ(boxes[i]->text(), typed[i]) << boxes[i]->objectName().toStdString();
+        EXPECT_EQ(boxes[i]->echoMode(), QLineEdit::Password);
+    }
+}
+
+TEST_F(PasswordDialogs, TypedTextsStayWhenTheDialogMovesToAMonitorOfAnotherScale) {
+    {
+        SCOPED_TRACE("GetPassword");
+        GetPassword prompt(context(), onMain());
+        expectTypedTextsKeptOnTheOtherMonitor(prompt, {prompt.Text1});
+    }
+    {
+        SCOPED_TRACE("MainPasswordForm");
+        MainPasswordForm form(context(), onMain());
+        expectTypedTextsKeptOnTheOtherMonitor(form, {form.PassWord, form.Password2});
+    }
+}
+
 // The log-on clip window: never open here.
 class NoLogonWindow : public LogonWindowOperations {
 public:

@@ -1,5 +1,6 @@
 #include "core/store/master_keys.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 
@@ -38,7 +39,10 @@ MasterKeys::MasterKeys(platform::FileSystem& files, AppState& state)
     : MasterKeys(files, state, KeysFileLimits{}) {}
 
 MasterKeys::MasterKeys(platform::FileSystem& files, AppState& state, KeysFileLimits limits)
-    : files_(files), state_(state), limits_(limits) {}
+    : files_(files), aside_(files), state_(state), limits_(limits) {}
+
+MasterKeys::MasterKeys(platform::FileSystem& files, platform::FileSystem& aside, AppState& state)
+    : files_(files), aside_(aside), state_(state), limits_(KeysFileLimits{}) {}
 
 QString MasterKeys::KeysFilePath() const {
     return keysFileIn(files_, state_.ClipDataFolder);
@@ -97,6 +101,54 @@ bool legacyDataContradicts(const EncryptedFiles& found, const ClipKey& key, int 
         if (contradicts) return true;
     }
     return false;
+}
+
+// The steps of a re-encryption running on another thread, told to the progress on this one.
+class ProgressFromAside final : public ReencryptionProgress {
+public:
+    // On the other thread.
+    void ConversionStarts() override {}
+    void Begin(int total) override {
+        step_ = pack(0, total);
+        begun_ = true;
+    }
+    void Advance(int done, int total) override { step_ = pack(done, total); }
+    void End() override { ended_ = true; }
+
+    // On this thread: the step reached so far.
+    void tell(ReencryptionProgress& shown) {
+        const qint64 step = step_;
+        const int done = int(step >> 32), total = int(step & 0xffffffff);
+        if (begun_ && !toldBegin_) {
+            toldBegin_ = true;
+            shown.Begin(total);
+        }
+        shown.Advance(done, total);
+    }
+    // On this thread, once the other one is done.
+    void finish(ReencryptionProgress& shown) {
+        tell(shown);
+        if (ended_) shown.End();
+    }
+
+private:
+    static qint64 pack(int done, int total) { return (qint64(done) << 32) | quint32(total); }
+
+    std::atomic<qint64> step_{pack(0, 1)};
+    std::atomic<bool> begun_{false};
+    std::atomic<bool> ended_{false};
+    bool toldBegin_ = false;
+};
+
+// Runs `work` on another thread; this one tells `shown` every kChangeRepaintMs until it is done.
+template <class Work>
+auto runAside(Work&& work, ReencryptionProgress& shown) {
+    ProgressFromAside aside;
+    auto running = std::async(std::launch::async, [&] { return work(aside); });
+    while (running.wait_for(std::chrono::milliseconds(kChangeRepaintMs)) != std::future_status::ready)
+        aside.tell(shown);
+    aside.finish(shown);
+    return running.get();
 }
 
 class ConversionAnnounced final : public ReencryptionProgress {
@@ -279,8 +331,11 @@ ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionP
     });
     progress.Begin(1);
     const StoreRoots roots = storeRootsFor(state_);
-    const EncryptedFiles found = FindEncryptedFiles(files_, roots, progress);
-    while (sealing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+    // The walk reads every clip file's head, and the disk may be slow to answer: it runs aside too.
+    const EncryptedFiles found = runAside(
+        [this, &roots](ReencryptionProgress& walking) { return FindEncryptedFiles(aside_, roots, walking); },
+        progress);
+    while (sealing.wait_for(std::chrono::milliseconds(kChangeRepaintMs)) != std::future_status::ready)
         progress.Advance(0, 1);
     const QByteArray keysFile = sealing.get();
     const QString legacyPassword = legacyPasswordCut(password);
@@ -296,7 +351,12 @@ ChangePasswordResult MasterKeys::ChangePassword(QStringView typed, ReencryptionP
     keys.setSealKey(key);
     keys.setPreviousSealKey(oldKey);
     state_.PasswordChangeRunning = true;
-    result.report = Reencryption(files_, roots).Run(found, moves, progress);
+    // Every synced write waits aside: the disk may hold one for longer than a repaint may wait.
+    result.report = runAside(
+        [this, &roots, &found, &moves](ReencryptionProgress& steps) {
+            return Reencryption(aside_, roots).Run(found, moves, steps);
+        },
+        progress);
     state_.PasswordChangeRunning = false;
     keys.setPreviousSealKey({});
 

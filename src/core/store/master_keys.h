@@ -71,6 +71,9 @@ struct ReencryptionReport {
     QString error;  // why it stopped, when it did not complete
 };
 
+// How often a change of master password tells its progress while its work runs aside.
+inline constexpr int kChangeRepaintMs = 25;
+
 // ---- Log-on ------------------------------------------------------------------------------
 
 enum class LogOnOutcome {
@@ -128,6 +131,10 @@ public:
     MasterKeys(platform::FileSystem& files, AppState& state);
     // A test that builds its own "Keys.dat" files may ask for cheaper Argon2id limits.
     MasterKeys(platform::FileSystem& files, AppState& state, KeysFileLimits limits);
+    // The re-encryption of a change runs on another thread through `aside` (the platform's own
+    // file system, whose calls share no state), so that the calling thread keeps the progress
+    // repainted while synced writes wait for the disk. The one-argument forms use `files` there.
+    MasterKeys(platform::FileSystem& files, platform::FileSystem& aside, AppState& state);
 
     // "Keys.dat" of the clip data folder, found however its name is spelt; the usual spelling
     // when there is none.
@@ -158,7 +165,8 @@ public:
     // Moves every encrypted file of the store to a new random clip key sealed for the new
     // password (trimmed here), through the journaled re-encryption. While it runs, reads open
     // either key and `AppState::PasswordChangeRunning` holds saves back. Logged on with the new
-    // key when it committed, with the old one otherwise.
+    // key when it committed, with the old one otherwise. The progress is told on the calling
+    // thread at least every `kChangeRepaintMs`, whatever the disk does.
     ChangePasswordResult ChangePassword(QStringView typed, ReencryptionProgress& progress);
 
     // The text of an encrypted clip's record content (the marker and what follows), with the
@@ -168,6 +176,7 @@ public:
 
 private:
     platform::FileSystem& files_;
+    platform::FileSystem& aside_;
     AppState& state_;
     KeysFileLimits limits_;
 };

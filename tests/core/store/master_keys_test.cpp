@@ -4,7 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_seal.h"
@@ -347,6 +350,76 @@ TEST(MasterKeys, AChangeThatStopsBeforeItsCommitKeepsTheOldKey) {
         EXPECT_EQ(refused.outcome, ChangePasswordOutcome::Refused);
         EXPECT_EQ(refused.refusal, c.refusal);
     }
+}
+
+// Holds every synced write of the journal until the progress has been told a few more times.
+class SlowJournalFileSystem final : public FakeFileSystem {
+public:
+    const std::atomic<int>* told = nullptr;  // nullptr: nothing held
+    bool heldWhileTold = false;
+
+    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
+        if (told && path.endsWith(kReencryptionJournalName)) {
+            const int before = *told;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (*told < before + 3 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            heldWhileTold = *told >= before + 3;
+        }
+        return FakeFileSystem::writeFileAtomic(path, data);
+    }
+};
+
+// Counts what it is told, and on which thread.
+class TickedProgress final : public ReencryptionProgress {
+public:
+    void ConversionStarts() override {}
+    void Begin(int total) override {
+        record();
+        log.append(QStringLiteral("begin %1").arg(total));
+    }
+    void Advance(int done, int) override {
+        record();
+        lastDone = done;
+    }
+    void End() override {
+        record();
+        log.append(QStringLiteral("end"));
+    }
+
+    std::atomic<int> told{0};
+    bool otherThread = false;
+    QStringList log;
+    int lastDone = 0;
+
+private:
+    void record() {
+        otherThread = otherThread || std::this_thread::get_id() != caller_;
+        ++told;
+    }
+    std::thread::id caller_ = std::this_thread::get_id();
+};
+
+TEST(MasterKeys, AChangeKeepsTellingItsProgressWhileASyncedWriteWaits) {
+    SlowJournalFileSystem fs;
+    LegacyStore store(fs, QStringLiteral("/data"));
+    MasterKeys keys(fs, store.state, kTestLimits);
+    RecordedProgress conversion;
+    ASSERT_EQ(keys.LogOn(kPassword, conversion).outcome, LogOnOutcome::LoggedOn);
+
+    TickedProgress progress;
+    fs.told = &progress.told;
+    const ChangePasswordResult result = keys.ChangePassword(QStringLiteral("new words"), progress);
+    EXPECT_TRUE(fs.heldWhileTold) << "the bar is told while the journal's write waits";
+    EXPECT_FALSE(progress.otherThread) << "the progress is told on the caller's thread only";
+    ASSERT_EQ(result.outcome, ChangePasswordOutcome::Changed);
+    EXPECT_TRUE(result.report.completed);
+    ASSERT_EQ(progress.log.size(), 3);
+    EXPECT_EQ(progress.log.back(), QStringLiteral("end"));
+    EXPECT_EQ(progress.log[1], QStringLiteral("begin %1").arg(progress.lastDone))
+        << "the bar reached its total";
+    EXPECT_FALSE(store.state.PasswordChangeRunning);
+    store.expectEverythingOpens(QStringLiteral("new words"));
 }
 
 TEST(MasterKeys, PasswordsAreTrimmedOnceOnEveryRoad) {
