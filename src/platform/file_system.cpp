@@ -103,6 +103,11 @@ FileResult<QList<FolderItem>> FileSystem::listItems(const QString& folder) {
     return {items, FileError::None};
 }
 
+FileResult<qint64> FileSystem::copyFileUnsynced(const QString& from, const QString& to) {
+    if (const FileError e = copyFile(from, to); e != FileError::None) return {0, e};
+    return fileSize(to);
+}
+
 void sortFolderItems(QList<FolderItem>& items) {
     std::sort(items.begin(), items.end(), [](const FolderItem& a, const FolderItem& b) {
         const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);

@@ -181,8 +181,9 @@ public:
     virtual FileResult<QList<FolderItem>> listItems(const QString& folder);
     // A copy into a new file that nothing reads yet (a staging folder): not flushed to disk one
     // by one, so a stop may leave it short until syncFileSystem made everything durable at once.
-    // The default is copyFile.
-    virtual FileError copyFileUnsynced(const QString& from, const QString& to) { return copyFile(from, to); }
+    // Answers the bytes the copy holds, so that a caller can tell a file that changed since it
+    // was listed without looking at the copy again. The default is copyFile and the copy's size.
+    virtual FileResult<qint64> copyFileUnsynced(const QString& from, const QString& to);
     // Whether copyFileUnsynced may run on several threads at once: true only where it keeps no
     // state of its own between calls.
     virtual bool copiesConcurrently() const { return false; }

@@ -68,6 +68,13 @@ QStringList foreignEntries(platform::FileSystem& files, const QString& folder, c
     return foreign;
 }
 
+// A question gives the user time to change the folders: the copy then lists them afresh.
+void forgetListingIfAsked(core::ReplaceRequest& request, bool asked) {
+    if (!asked) return;
+    request.sourceSet.reset();
+    request.targetSet.reset();
+}
+
 QStringList joined(QStringList first, const QStringList& second) {
     for (const QString& path : second)
         if (!first.contains(path)) first << path;
@@ -221,28 +228,38 @@ bool Backup::nestedRefused(const SetPlace& source, const SetPlace& target) {
     return true;
 }
 
-bool Backup::enoughSpace(BackupAction action, const SetPlace& source, const SetPlace& target) {
-    const auto space = files_.spaceInfo(target.folder);
+bool Backup::enoughSpace(BackupAction action, core::ReplaceRequest& request, bool& asked) {
     core::BackupSets sets(files_);
-    sets.kind = BackupKind;
-    sets.sheet = state_.Views.CurrentView.Sheet;
-    if (space.ok() && space.value.clusterSize > 0) {
-        const auto need = sets.Countclusters(source, space.value.clusterSize);
-        const auto freed = sets.Countclusters(target, space.value.clusterSize);
-        if (need.ok() && freed.ok()) {
-            if (space.value.freeClusters + freed.value - need.value > 0) return true;
-            questions_.Tell(insufficientSpaceMessage(action));
-            return false;
-        }
+    sets.kind = request.kind;
+    sets.sheet = request.sheet;
+    // The sets as the copy takes them; one that cannot be listed is measured as unknown and
+    // listed again by the copy, which then names what failed.
+    if (auto source = sets.Collect(request.source, request.withRootFiles); source.ok())
+        request.sourceSet = std::move(source.value);
+    if (auto target = sets.Collect(request.target, request.kind == BackupKind::AllData); target.ok())
+        request.targetSet = std::move(target.value);
+    const auto space = files_.spaceInfo(request.target.folder);
+    if (space.ok() && space.value.clusterSize > 0 && request.sourceSet && request.targetSet) {
+        // The measure takes root files for all data only, though a backup copies them always.
+        core::DataSet needed = *request.sourceSet;
+        if (request.kind != BackupKind::AllData)
+            needed.files.removeIf([](const core::SetFile& file) { return !file.relative.contains(u'/'); });
+        const qint64 need = sets.clustersOfSet(needed, space.value.clusterSize);
+        const qint64 freed = sets.clustersOfSet(*request.targetSet, space.value.clusterSize);
+        if (space.value.freeClusters + freed - need > 0) return true;
+        questions_.Tell(insufficientSpaceMessage(action));
+        return false;
     }
+    asked = true;
     return questions_.AskYesNo(backup_text::kSpaceUnknown);
 }
 
-bool Backup::overwriteAgreed(BackupAction action, const QString& target) {
+bool Backup::overwriteAgreed(BackupAction action, const QString& target, bool& asked) {
     const auto entries =
         files_.listFolder(withoutFinalSlash(target), QStringLiteral("*"), platform::ListFilter::FilesOnly);
     if (!entries.ok() || entries.value.isEmpty()) return true;
     const QStringList lines = overwriteLines(action);
+    asked = true;
     if (questions_.AskOverwrite(lines[0], lines[1])) return true;
     state_.DialogResult = 0;
     return false;
@@ -277,17 +294,16 @@ BackupOutcome Backup::backup(const QString& folder) {
     const SetPlace target = SetPlace::plain(withoutFinalSlash(folder), withoutFinalSlash(state_.DataFolder));
     if (nestedRefused(source, target)) return BackupOutcome::Refused;
     if (!writeTest(folder)) return BackupOutcome::Refused;
-    if (!enoughSpace(BackupAction::Backup, source, target)) return BackupOutcome::Refused;
-    if (!overwriteAgreed(BackupAction::Backup, folder)) return BackupOutcome::Refused;
+    core::ReplaceRequest request{source, target, BackupKind, state_.Views.CurrentView.Sheet,
+                                 /*withRootFiles=*/true, {}};
+    bool asked = false;
+    if (!enoughSpace(BackupAction::Backup, request, asked)) return BackupOutcome::Refused;
+    if (!overwriteAgreed(BackupAction::Backup, folder, asked)) return BackupOutcome::Refused;
+    forgetListingIfAsked(request, asked);
 
     questions_.ActionStarts();
     questions_.ShowProgress(QStringLiteral("Please wait .... Backing up files."));
-    const core::ReplaceReport report = replace({source,
-                                                target,
-                                                BackupKind,
-                                                state_.Views.CurrentView.Sheet,
-                                                /*withRootFiles=*/true,
-                                                {}});
+    const core::ReplaceReport report = replace(request);
     if (!report.ok()) return stop(BackupAction::Backup, report.fault);
     if (BackupKind == BackupKind::AllData && !files_.exists(folder + backup_text::kFullDone)) {
         // Only a complete backup of all data is marked; without the mark the next one covers all.
@@ -309,8 +325,12 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
     const SetPlace source = SetPlace::plain(withoutFinalSlash(folder), withoutFinalSlash(state_.DataFolder));
     const SetPlace target = storePlace();
     if (nestedRefused(source, target)) return BackupOutcome::Refused;
-    if (!enoughSpace(BackupAction::Restore, source, target)) return BackupOutcome::Refused;
-    if (!overwriteAgreed(BackupAction::Restore, state_.ClipDataFolder)) return BackupOutcome::Refused;
+    const bool allData = BackupKind == BackupKind::AllData;
+    core::ReplaceRequest request{source, target, BackupKind, state_.Views.CurrentView.Sheet, allData, {}};
+    bool asked = false;
+    if (!enoughSpace(BackupAction::Restore, request, asked)) return BackupOutcome::Refused;
+    if (!overwriteAgreed(BackupAction::Restore, state_.ClipDataFolder, asked)) return BackupOutcome::Refused;
+    forgetListingIfAsked(request, asked);
 
     // The restored "Keys.dat" may belong to another password.
     reloads_.ForgetClipKeys();
@@ -320,17 +340,14 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
         state_.PlannerState == 1)
         state_.PlannerState = 2;
 
-    const bool allData = BackupKind == BackupKind::AllData;
-    QStringList extra;
     if (allData) {
         // The backup restored from whole is marked as one, and the clip data get the mark too;
         // a backup on a medium that cannot be written is restored without it.
         if (files_.exists(folder + backup_text::kFullDone) ||
             files_.writeFileAtomic(folder + backup_text::kFullDone, {}) == FileError::None)
-            extra << backup_text::kFullDone;
+            request.extraRootFiles << backup_text::kFullDone;
     }
-    const core::ReplaceReport report =
-        replace({source, target, BackupKind, state_.Views.CurrentView.Sheet, allData, extra});
+    const core::ReplaceReport report = replace(request);
     if (!report.ok()) return stop(BackupAction::Restore, report.fault);
     QStringList left = leftOfTheUser(report.left);
     if (allData)
@@ -359,8 +376,11 @@ BackupOutcome Backup::move(const QString& folder) {
     const SetPlace target = storePlaceAt(folder);
     if (nestedRefused(source, target)) return BackupOutcome::Refused;
     if (!writeTest(folder)) return BackupOutcome::Refused;
-    if (!enoughSpace(BackupAction::Move, source, target)) return BackupOutcome::Refused;
-    if (!overwriteAgreed(BackupAction::Move, folder)) return BackupOutcome::Refused;
+    core::ReplaceRequest request{source, target, BackupKind::AllData, 0, true, {}};
+    bool asked = false;
+    if (!enoughSpace(BackupAction::Move, request, asked)) return BackupOutcome::Refused;
+    if (!overwriteAgreed(BackupAction::Move, folder, asked)) return BackupOutcome::Refused;
+    forgetListingIfAsked(request, asked);
 
     questions_.ActionStarts();
     questions_.ShowProgress(QStringLiteral("Please wait .... Moving files."));
@@ -369,7 +389,7 @@ BackupOutcome Backup::move(const QString& folder) {
     if (const FileError error = WriteMovingMarker(files_, state_.DataFolder, oldFolder);
         error != FileError::None)
         return stop(BackupAction::Move, {error, marker});
-    const core::ReplaceReport report = replace({source, target, BackupKind::AllData, 0, true, {}});
+    const core::ReplaceReport report = replace(request);
     if (!report.ok()) {
         files_.removeFile(marker);
         return stop(BackupAction::Move, report.fault);
@@ -387,10 +407,12 @@ BackupOutcome Backup::move(const QString& folder) {
                     {error, normalFolder(state_.DataFolder) + core::DataFolders::kDataDirFile});
     }
 
+    // The old folder loses what was copied, listed once before the copy; anything that arrived
+    // there since is kept and named.
     core::BackupSets sets(files_);
-    progress_.ProgressTotal = sets.CountFiles(source).value;
+    progress_.ProgressTotal = report.copied.files.size();
     progress_.Reset();
-    const core::EraseReport erased = sets.EraseData(source, progress_);
+    const core::EraseReport erased = sets.EraseData(source, report.copied, progress_);
     progress_.Flush();
 
     questions_.HideProgress();

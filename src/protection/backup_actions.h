@@ -77,8 +77,10 @@ private:
     bool writeTest(const QString& folder);
     bool readTest(const QString& folder);
     bool nestedRefused(const core::SetPlace& source, const core::SetPlace& target);
-    bool enoughSpace(BackupAction action, const core::SetPlace& source, const core::SetPlace& target);
-    bool overwriteAgreed(BackupAction action, const QString& target);
+    // Lists the request's sets once, for the measure here and for the copy; `asked`: the
+    // user was asked, so the copy lists them again.
+    bool enoughSpace(BackupAction action, core::ReplaceRequest& request, bool& asked);
+    bool overwriteAgreed(BackupAction action, const QString& target, bool& asked);
     core::ReplaceReport replace(const core::ReplaceRequest& request);
     BackupOutcome stop(BackupAction action, const core::BackupFault& fault);
 

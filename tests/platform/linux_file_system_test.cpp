@@ -211,10 +211,16 @@ TEST_F(LinuxFileSystemTest, AnUnsyncedCopyMakesANewFileWithTheBytesAndModeAndNev
     for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7);
     ASSERT_EQ(fs.writeFileAtomic(source, bytes), FileError::None);
     ::chmod(QFile::encodeName(source).constData(), 0640);
-    ASSERT_EQ(fs.copyFileUnsynced(source, path("copy")), FileError::None);
+    const auto copied = fs.copyFileUnsynced(source, path("copy"));
+    ASSERT_EQ(copied.error, FileError::None);
+    EXPECT_EQ(copied.value, bytes.size()) << "the bytes the copy holds";
     EXPECT_EQ(fs.readFile(path("copy")).value, bytes);
     EXPECT_EQ(modeOf(path("copy")), mode_t(0640));
-    EXPECT_EQ(fs.copyFileUnsynced(source, path("copy")), FileError::AlreadyExists);
+    EXPECT_EQ(fs.copyFileUnsynced(source, path("copy")).error, FileError::AlreadyExists);
+    ASSERT_EQ(fs.writeFileAtomic(path("empty"), {}), FileError::None);
+    const auto empty = fs.copyFileUnsynced(path("empty"), path("empty copy"));
+    EXPECT_EQ(empty.error, FileError::None);
+    EXPECT_EQ(empty.value, 0);
     EXPECT_EQ(fs.syncFileSystem(dir.path()), FileError::None);
 }
 

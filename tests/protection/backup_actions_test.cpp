@@ -13,6 +13,7 @@
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
 #include "core/store/staged_copy.h"
+#include "doubles/fake_clock.h"
 #include "doubles/fake_platform.h"
 #include "support/qt_printers.h"
 
@@ -372,6 +373,62 @@ TEST_F(BackupActionsTest, AMoveCarriesTheDataAndEndsOnTheNewFolder) {
     ASSERT_EQ(run(BackupAction::Move, kClips), BackupOutcome::Ended);
     EXPECT_EQ(filesUnder(fake.files, kClips), live);
     EXPECT_FALSE(fake.files.exists(kRoot + QStringLiteral("Data.dir")));
+}
+
+// The store is listed once for the checks, the copy and, in a move, the erase of the old folder.
+TEST_F(BackupActionsTest, AnActionListsEachFolderOfTheStoreOnce) {
+    const QString moved = QStringLiteral("/media/stick/Moved");
+    for (const auto& [action, folder] : {std::pair{BackupAction::Backup, kBackup}, std::pair{BackupAction::Move, moved}}) {
+        SCOPED_TRACE(folder.toStdString());
+        state.ClipDataFolder = kClips;
+        const qsizetype before = fake.files.calls().size();
+        ASSERT_EQ(run(action, folder), BackupOutcome::Ended);
+        QMap<QString, int> listings;
+        for (qsizetype i = before; i < fake.files.calls().size(); ++i) {
+            const auto& call = fake.files.calls()[i];
+            if (call.op == FileOp::ListItems && call.path.startsWith(kClips.chopped(1))) ++listings[call.path];
+        }
+        EXPECT_EQ(listings.value(kClips + QStringLiteral("Group1")), 1);
+        EXPECT_EQ(listings.value(kClips + QStringLiteral("Lists")), 1);
+        for (auto it = listings.cbegin(); it != listings.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+        if (action == BackupAction::Move) EXPECT_EQ(filesUnder(fake.files, moved).size(), 17);
+        questions = {};
+    }
+}
+
+// A file that arrives in the old folder while a move copies is neither copied nor erased.
+TEST(BackupMoveTest, AFileArrivingInTheOldFolderDuringTheMoveIsKeptAndNamed) {
+    class ArrivingDuringCopy final : public FakeFileSystem {
+    public:
+        FileError copyFile(const QString& from, const QString& to) override {
+            if (!arrived_) {
+                arrived_ = true;
+                addFile(kClips + QStringLiteral("Group3/Group.9"), "new clip");
+            }
+            return FakeFileSystem::copyFile(from, to);
+        }
+
+    private:
+        bool arrived_ = false;
+    };
+    ArrivingDuringCopy files;
+    files.addFolder(kRoot);
+    files.addFolder(QStringLiteral("/media/stick"));
+    addStore(files, kClips, "live");
+    const auto live = filesUnder(files, kClips);
+    ovanta::testing::FakeClock clock;
+    AppState state;
+    state.DataFolder = kRoot;
+    state.ClipDataFolder = kClips;
+    ScriptedQuestions questions;
+    RecordedReloads reloads;
+    const QString moved = QStringLiteral("/media/stick/Moved");
+    Backup backup(files, clock, state, questions, reloads);
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Move), moved), BackupOutcome::Ended);
+    EXPECT_EQ(filesUnder(files, moved), live);
+    EXPECT_EQ(files.contents(kClips + QStringLiteral("Group3/Group.9")), "new clip");
+    EXPECT_TRUE(questions.endMessage.contains(kClips + QStringLiteral("Group3"))) << qPrintable(questions.endMessage);
 }
 
 // Passes every call to the fake until `stopAfter` changes were made; from then on every call

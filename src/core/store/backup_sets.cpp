@@ -63,7 +63,8 @@ struct Candidate {
 // The folders of the set in copying order, as the place's layout has them (before looking
 // whether they exist). Floating columns are found by listing the lists folder.
 FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const SetPlace& place, BackupKind kind,
-                                          int sheet, QStringList& skipped) {
+                                          int sheet, QStringList& skipped,
+                                          QMap<QString, QList<FolderItem>>& listings) {
     QList<Candidate> result;
     const auto sheetFolder = [&](int n) {
         const QString name = QStringLiteral("Group%1").arg(n);
@@ -75,6 +76,7 @@ FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const Set
     if (kind == BackupKind::AllData || kind == BackupKind::ThisSheet) {
         const auto lists = itemsOf(files, place.listsFolder);
         if (!lists.ok()) return {{}, lists.error};
+        listings.insert(place.listsFolder, lists.value);
         for (const FolderItem& item : lists.value) {
             if (!isFloatingColumnName(item.name)) continue;
             if (kind == BackupKind::ThisSheet && !isColumnOfSheet(item.name, sheet)) continue;
@@ -193,18 +195,21 @@ BackupSets::BackupSets(platform::FileSystem& files) : files_(files) {}
 
 FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFiles) const {
     DataSet set;
-    const auto candidates = candidatesOf(files_, place, kind, sheet, set.skipped);
-    if (!candidates.ok()) return {{}, candidates.error};
     // The listings of the parents, each read once: names are matched in any case.
     QMap<QString, QList<FolderItem>> parents;
+    const auto listingOf = [&](const QString& folder) -> FileResult<QList<FolderItem>> {
+        if (const auto known = parents.constFind(folder); known != parents.cend()) return {*known, FileError::None};
+        auto listed = itemsOf(files_, folder);
+        if (listed.ok()) parents.insert(folder, listed.value);
+        return listed;
+    };
+    const auto candidates = candidatesOf(files_, place, kind, sheet, set.skipped, parents);
+    if (!candidates.ok()) return {{}, candidates.error};
     for (const Candidate& candidate : candidates.value) {
         const QString parent = parentOf(candidate.path);
-        if (!parents.contains(parent)) {
-            const auto listed = itemsOf(files_, parent);
-            if (!listed.ok()) return {{}, listed.error};
-            parents.insert(parent, listed.value);
-        }
-        const std::optional<FolderItem> item = findItem(parents.value(parent), nameOf(candidate.path));
+        const auto listed = listingOf(parent);
+        if (!listed.ok()) return {{}, listed.error};
+        const std::optional<FolderItem> item = findItem(listed.value, nameOf(candidate.path));
         if (!item || item->type != EntryType::Folder) {
             if (item && item->type != EntryType::File) set.skipped.append(join(parent, item->name));
             if (candidate.fixed) ++set.missingFixedFolders;
@@ -222,7 +227,7 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
         }
     }
     if (withRootFiles) {
-        const auto root = itemsOf(files_, place.folder);
+        const auto root = listingOf(place.folder);
         if (!root.ok()) return {{}, root.error};
         for (const QString& name : knownRootFileNames()) {
             const std::optional<FolderItem> item = findItem(root.value, name);
@@ -264,7 +269,11 @@ EraseReport BackupSets::EraseData(const SetPlace& place, BackupProgress& progres
         report.fault = {collected.error, place.folder};
         return report;
     }
-    const DataSet& set = collected.value;
+    return EraseData(place, collected.value, progress);
+}
+
+EraseReport BackupSets::EraseData(const SetPlace& place, const DataSet& set, BackupProgress& progress) {
+    EraseReport report;
     report.left = set.skipped;
     for (const SetFile& file : set.files) {
         if (const FileError e = files_.removeFile(file.path); e != FileError::None && e != FileError::NotFound) {

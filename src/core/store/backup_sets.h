@@ -161,6 +161,9 @@ public:
     // own folder when it is left empty and is not the root data folder. Stops at the first file
     // that cannot be deleted.
     EraseReport EraseData(const SetPlace& place, BackupProgress& progress);
+    // The same over a set listed before (the one a move copied): a file that arrived since is
+    // kept and named, never erased uncopied.
+    EraseReport EraseData(const SetPlace& place, const DataSet& set, BackupProgress& progress);
 
 private:
     platform::FileSystem& files_;

@@ -165,23 +165,6 @@ BackupFault dropTree(platform::FileSystem& files, const QString& folder, BackupP
     return {};
 }
 
-// Every plain file under a folder, by its path relative to it, with its size.
-FileError walkFiles(platform::FileSystem& files, const QString& folder, const QString& prefix,
-                    QMap<QString, qint64>& into) {
-    const auto items = files.listItems(folder);
-    if (items.error == FileError::NotFound) return FileError::None;
-    if (!items.ok()) return items.error;
-    for (const FolderItem& item : items.value) {
-        const QString relative = prefix.isEmpty() ? item.name : prefix + u'/' + item.name;
-        if (item.type == EntryType::Folder) {
-            if (FileError e = walkFiles(files, join(folder, item.name), relative, into); e != FileError::None) return e;
-        } else {
-            into.insert(relative, item.type == EntryType::File ? item.size : -1);
-        }
-    }
-    return FileError::None;
-}
-
 // Brings each whole folder and each entry's new content in, the entry's old content parked
 // first. Every step looks at what is there, so running it again after a stop at any point goes
 // on where the stop left it. `done` counts the whole folders, then the entries.
@@ -269,7 +252,8 @@ BackupFault dropStaging(platform::FileSystem& files, const Journal& journal) {
 // (small files are bound by the calls, not by the disk). Progress is told on the calling thread
 // only; the first file that fails stops the rest and is the one reported.
 BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QString>>& copies,
-                    BackupProgress& progress, qint64& copied) {
+                    BackupProgress& progress, qint64& copied, std::vector<qint64>& written) {
+    written.assign(std::size_t(copies.size()), -1);
     constexpr qsizetype kFilesPerThread = 64;
     const int threads = files.copiesConcurrently()
                             ? int(std::min<qsizetype>({qsizetype(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)),
@@ -277,7 +261,9 @@ BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QStr
                             : 1;
     if (threads <= 1) {
         for (const auto& [file, staged] : copies) {
-            if (FileError e = files.copyFileUnsynced(file.path, staged); e != FileError::None) return {e, file.path};
+            const auto done = files.copyFileUnsynced(file.path, staged);
+            if (!done.ok()) return {done.error, file.path};
+            written[std::size_t(copied)] = done.value;
             ++copied;
             progress.Step();
         }
@@ -292,7 +278,10 @@ BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QStr
     FileError failure = FileError::None;
     const auto work = [&] {
         for (qsizetype i = next++; i < copies.size() && !stop; i = next++) {
-            const FileError e = files.copyFileUnsynced(copies[i].first.path, copies[i].second);
+            const auto result = files.copyFileUnsynced(copies[i].first.path, copies[i].second);
+            const FileError e = result.error;
+            // Each index is written by the one thread that took it.
+            if (e == FileError::None) written[std::size_t(i)] = result.value;
             const std::lock_guard<std::mutex> guard(lock);
             if (e == FileError::None) {
                 ++done;
@@ -386,7 +375,9 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     // The target's erase would reach into the source.
     if (placesNested(request.source, request.target)) return fail(FileError::Other, request.target.folder);
     // A replacement cut short earlier is set right first; one that cannot be keeps this one out.
-    if (files_.exists(journalPath())) {
+    // Finishing it may change either set, so sets listed before are listed again.
+    const bool recovered = files_.exists(journalPath());
+    if (recovered) {
         const ReplacementRecovery earlier = FinishInterruptedReplacement(files_, dataFolder_);
         if (earlier == ReplacementRecovery::Damaged || earlier == ReplacementRecovery::Failed)
             return fail(FileError::Other, journalPath());
@@ -395,7 +386,8 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     BackupSets sets(files_);
     sets.kind = request.kind;
     sets.sheet = request.sheet;
-    auto source = sets.Collect(request.source, request.withRootFiles);
+    auto source = request.sourceSet && !recovered ? FileResult<DataSet>{*request.sourceSet, FileError::None}
+                                    : sets.Collect(request.source, request.withRootFiles);
     if (!source.ok()) return fail(source.error, request.source.folder);
     for (const QString& name : request.extraRootFiles) {
         const QString path = join(request.source.folder, name);
@@ -405,8 +397,10 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         const auto size = files_.fileSize(path);
         if (size.ok()) source.value.files.append({name, path, size.value});
     }
-    const auto target = sets.Collect(request.target, request.kind == BackupKind::AllData);
+    const auto target = request.targetSet && !recovered ? FileResult<DataSet>{*request.targetSet, FileError::None}
+                                          : sets.Collect(request.target, request.kind == BackupKind::AllData);
     if (!target.ok()) return fail(target.error, request.target.folder);
+    report.copied = source.value;
     report.skipped = source.value.skipped;
     report.left = target.value.skipped;
     // Every file copied, then every old file deleted.
@@ -537,23 +531,15 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
             madeFolders.insert(parent);
         }
     }
-    if (BackupFault fault = copyAll(files_, copies, progress_, report.filesCopied); !fault.ok())
+    std::vector<qint64> written;
+    if (BackupFault fault = copyAll(files_, copies, progress_, report.filesCopied, written); !fault.ok())
         return abandon(fault);
-    // What arrived is what was meant to: the same files with the same sizes.
-    QMap<QString, qint64> expected, arrived;
-    for (const auto& [file, staged] : copies) expected.insert(staged, file.size);
-    for (const QString& staging : journal.staging) {
-        QMap<QString, qint64> found;
-        const QString fresh = join(staging, QStringLiteral("new"));
-        if (FileError e = walkFiles(files_, fresh, QString(), found); e != FileError::None)
-            return abandon({e, fresh});
-        for (auto it = found.cbegin(); it != found.cend(); ++it) arrived.insert(join(fresh, it.key()), it.value());
-    }
-    if (arrived != expected) {
-        for (const auto& [file, staged] : copies) {
-            if (arrived.value(staged, -2) != file.size) return abandon({FileError::ShortWrite, file.path});
-        }
-        return abandon({FileError::Other, request.target.folder});
+    // What arrived is what was listed: a file that changed since, or was cut short, stops the
+    // replacement. The listing taken before and the sizes the copy wrote tell it, so the copy
+    // is not listed again.
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (written[std::size_t(i)] != copies[i].first.size)
+            return abandon({FileError::ShortWrite, copies[i].first.path});
     }
 
     // The copies reach the disk at once, before the journal may rely on them.

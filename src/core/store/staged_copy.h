@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "core/store/backup_sets.h"
 #include "platform/file_system.h"
 
@@ -28,6 +30,11 @@ struct ReplaceRequest {
     bool withRootFiles = true;
     // Further files of the source's root that go with the root files (e.g. a marker file).
     QStringList extraRootFiles;
+    // The sets as the caller's checks collected them (BackupSets::Collect with this kind and
+    // sheet; the source with withRootFiles, the target with root files for all data only), so
+    // that a large set is listed once; each is collected here when absent.
+    std::optional<DataSet> sourceSet;
+    std::optional<DataSet> targetSet;
 };
 
 struct ReplaceReport {
@@ -35,6 +42,9 @@ struct ReplaceReport {
     QStringList skipped;  // links and special files of the source, not copied
     QStringList left;     // the target's files and folders that are not the store's: kept
     qint64 filesCopied = 0;
+    // The source's set as it was copied, the extra root files included: what a move erases
+    // afterwards, so that nothing that arrived in the source since is erased uncopied.
+    DataSet copied;
 
     bool ok() const { return fault.ok(); }
 };

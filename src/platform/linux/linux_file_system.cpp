@@ -570,42 +570,46 @@ FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
     return target.commit();
 }
 
-FileError LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& to) {
+FileResult<qint64> LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& to) {
     // A backup makes thousands of these: each file is opened and looked at once. O_NONBLOCK
     // only keeps a FIFO from hanging the open; it changes nothing for a plain file.
     Fd source(openRetrying(native(from), O_RDONLY | O_NONBLOCK));
-    if (!source.valid()) return openError();
+    if (!source.valid()) return {0, openError()};
     struct stat info {};
-    if (::fstat(source.get(), &info) != 0) return lastError();
-    if (const FileError kind = kindOf(info); kind != FileError::None) return kind;
+    if (::fstat(source.get(), &info) != 0) return {0, lastError()};
+    if (const FileError kind = kindOf(info); kind != FileError::None) return {0, kind};
     // O_EXCL refuses anything already there, a FIFO or a link included.
     Fd target(openRetrying(native(to), O_WRONLY | O_CREAT | O_EXCL, info.st_mode & 07777));
-    if (!target.valid()) return openError();
+    if (!target.valid()) return {0, openError()};
     // In the kernel where it can; a plain read and write where it cannot.
+    qint64 written = 0;
     qint64 left = info.st_size;
     while (left > 0) {
         const ssize_t done = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, size_t(left), 0);
         if (done < 0 && errno == EINTR) continue;
         if (done <= 0) break;
         left -= done;
+        written += done;
     }
     if (left > 0) {
-        if (::lseek(source.get(), info.st_size - left, SEEK_SET) < 0) return lastError();
+        if (::lseek(source.get(), written, SEEK_SET) < 0) return {0, lastError()};
         char buffer[64 * 1024];
         for (;;) {
             const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
             if (got < 0) {
                 if (errno == EINTR) continue;
-                return lastError();
+                return {0, lastError()};
             }
             if (got == 0) break;
-            if (FileError e = writeAll(target.get(), buffer, got); e != FileError::None) return e;
+            if (FileError e = writeAll(target.get(), buffer, got); e != FileError::None) return {0, e};
+            written += got;
         }
     }
     // The caller syncs the file system later; starting the write-back now lets the disk work
     // while the next files are copied, so that sync has less left to wait for.
-    if (info.st_size > 0) (void)::sync_file_range(target.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return target.close();
+    if (written > 0) (void)::sync_file_range(target.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (const FileError e = target.close(); e != FileError::None) return {0, e};
+    return {written, FileError::None};
 }
 
 FileError LinuxFileSystem::syncFileSystem(const QString& path) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/store/failing_file_system.h"
 #include "doubles/fake_clock.h"
@@ -346,8 +347,8 @@ TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFo
 class OneCopyFails final : public ovanta::platform::LinuxFileSystem {
 public:
     explicit OneCopyFails(QString failing) : failing_(std::move(failing)) {}
-    FileError copyFileUnsynced(const QString& from, const QString& to) override {
-        if (from.endsWith(failing_)) return FileError::DiskFull;
+    ovanta::platform::FileResult<qint64> copyFileUnsynced(const QString& from, const QString& to) override {
+        if (from.endsWith(failing_)) return {0, FileError::DiskFull};
         return LinuxFileSystem::copyFileUnsynced(from, to);
     }
 
@@ -397,6 +398,106 @@ TEST_F(StagedReplacementTest, ManyFilesCopiedAtOnceArriveWholeOrNotAtAll) {
     EXPECT_EQ(treeOnDisk(backup), live);
     EXPECT_EQ(treeOnDisk(store), live);
     EXPECT_FALSE(QFileInfo::exists(journal));
+}
+
+// The real copy cuts a file short after the listing; the copies run on several threads.
+class OneFileShrinks final : public ovanta::platform::LinuxFileSystem {
+public:
+    explicit OneFileShrinks(QString shrinking) : shrinking_(std::move(shrinking)) {}
+    ovanta::platform::FileResult<qint64> copyFileUnsynced(const QString& from, const QString& to) override {
+        if (from.endsWith(shrinking_)) QFile::resize(from, 1);
+        return LinuxFileSystem::copyFileUnsynced(from, to);
+    }
+
+private:
+    const QString shrinking_;
+};
+
+TEST_F(StagedReplacementTest, OnDiskAFileCutShortSinceTheListingStopsTheCopyWithItsName) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString data = temporary.path() + QStringLiteral("/data");
+    const QString store = data + QStringLiteral("/Clip_Data"), backup = temporary.path() + QStringLiteral("/backup");
+    ovanta::platform::LinuxFileSystem plain;
+    for (int n = 0; n < 600; ++n) {
+        const QString path = store + QStringLiteral("/Group%1/Group.%2").arg(n % 3 + 1).arg(n / 3);
+        ASSERT_EQ(plain.makeFolderPath(path.left(path.lastIndexOf(u'/')), FolderAccess::Default), FileError::None);
+        ASSERT_EQ(plain.writeFileAtomic(path, QByteArray(100 + n, 'c')), FileError::None);
+    }
+    ReplaceRequest request;
+    request.source = SetPlace::plain(store, data);
+    request.target = SetPlace::plain(backup, data);
+    OneFileShrinks fs(QStringLiteral("/Group2/Group.100"));
+    BackupProgress progress(clock, {});
+    const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+    EXPECT_EQ(report.fault.error, FileError::ShortWrite);
+    EXPECT_EQ(report.fault.path, store + QStringLiteral("/Group2/Group.100"));
+    EXPECT_EQ(treeOnDisk(backup), Tree{});
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString()));
+}
+
+// The checks list the sets once and hand them to the copy, which does not list the source again;
+// what changed in the source since is still told, and the target keeps its set.
+TEST_F(StagedReplacementTest, ASetListedBeforeIsCopiedAndWhatChangedSinceIsTold) {
+    const QString clip = kStore + QStringLiteral("/Group1/Group.1");
+    struct Case {
+        const char* what;
+        std::function<void(FakeFileSystem&)> change;
+        FileError error;  // None: the copy goes through
+    };
+    const QList<Case> cases{
+        {"unchanged", [](FakeFileSystem&) {}, FileError::None},
+        {"a clip grown", [&](FakeFileSystem& fs) { fs.addFile(clip, "live a1, longer now"); }, FileError::ShortWrite},
+        {"a clip gone", [&](FakeFileSystem& fs) { fs.removeFile(clip); }, FileError::NotFound},
+    };
+    const Scenario s = kScenarios[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFileSystem fs;
+        makeFolders(fs, s);
+        ReplaceRequest request = requestFor(s);
+        BackupSets sets(fs);
+        request.sourceSet = sets.Collect(request.source, request.withRootFiles).value;
+        request.targetSet = sets.Collect(request.target, true).value;
+        c.change(fs);
+        const qsizetype before = fs.calls().size();
+        const ReplaceReport report = replace(fs, request);
+        for (qsizetype i = before; i < fs.calls().size(); ++i) {
+            const FileCall& call = fs.calls()[i];
+            EXPECT_FALSE(call.op == FileOp::ListItems && call.path.startsWith(kStore)) << qPrintable(call.path);
+        }
+        EXPECT_EQ(report.fault.error, c.error);
+        if (c.error == FileError::None) {
+            EXPECT_EQ(treeUnder(fs, kBackup), expectedAfter(kOld, kLive, s.kind, s.sheet, true));
+            continue;
+        }
+        EXPECT_EQ(report.fault.path, clip);
+        EXPECT_EQ(treeUnder(fs, kBackup), kOld);
+        EXPECT_FALSE(fs.contents(kJournal));
+        for (const QString& path : fs.paths()) EXPECT_FALSE(path.contains(kReplaceStagingName)) << qPrintable(path);
+    }
+}
+
+// A replacement cut short earlier is finished first; sets listed before that are listed again.
+TEST_F(StagedReplacementTest, SetsListedBeforeAnEarlierReplacementIsFinishedAreListedAgain) {
+    FakeFileSystem fs;
+    makeFolders(fs);
+    ReplaceRequest request = requestFor(kScenarios[0]);
+    BackupSets sets(fs);
+    request.sourceSet = sets.Collect(request.source, true).value;
+    request.targetSet = sets.Collect(request.target, true).value;
+    // The earlier one brings a restored "Keys.dat" into the store.
+    const QString staging = kStore + u'/' + kReplaceStagingName.toString();
+    fs.addFile(staging + QStringLiteral("/new/Keys.dat"), "restored keys");
+    const auto field = [](const QString& path) { return path.toUtf8().toPercentEncoding("/"); };
+    fs.addFile(kJournal, "Ovanta replacement 2\nphase\tswap\nstaging\t" + field(staging) + "\nfile\t" +
+                             field(kStore + QStringLiteral("/Keys.dat")) + '\t' +
+                             field(staging + QStringLiteral("/new/Keys.dat")) + '\t' +
+                             field(staging + QStringLiteral("/old/Keys.dat")) + "\nend\n");
+    const ReplaceReport report = replace(fs, request);
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+    EXPECT_EQ(fs.contents(kBackup + QStringLiteral("/Keys.dat")), "restored keys");
+    EXPECT_FALSE(fs.contents(kJournal));
 }
 
 // A stop after any single file operation, then a start: the target holds one complete set.
