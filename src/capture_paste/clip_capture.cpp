@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <future>
 #include <thread>
 
 #include "capture_paste/word_clip_completion.h"
@@ -56,11 +57,14 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
     return false;
 }
 
+int encoderThreads() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
 // The picture as the JPEG file a very large picture clip is kept as; empty when it cannot be.
 // The capture waits on it, so it is encoded in bands on several threads where it can be.
 QByteArray largePictureJpeg(const QImage& picture) {
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, threads);
+    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, encoderThreads());
         !banded.isEmpty())
         return banded;
     QByteArray jpeg;
@@ -142,7 +146,9 @@ struct ClipCapture::Capture {
     bool hasPicture = false;
     quint32 textFormat = 0;
     QByteArray pictureDib;
-    QImage picture;
+    std::optional<core::PictureRows> pictureRows;  // the DIB's own rows, read in place
+    QImage picture;                                // decoded only when its rows cannot be read so
+    std::future<core::Thumbnail> thumbnail;        // made beside the rest of the capture
     QString sourceLine;
 
     QByteArray description;  // the head (thumbnail, preview) so far
@@ -158,6 +164,25 @@ struct ClipCapture::Capture {
     bool filesWritten = false;
     bool storedAsJpeg = false;                      // the data file is the picture as a JPEG file
     const QList<ClipboardBlock>* memory = nullptr;  // the blocks, when not read from the clipboard
+
+    bool hasPixels() const { return pictureRows || !picture.isNull(); }
+
+    // The picture's thumbnail goes first in the description.
+    void takeThumbnail() {
+        if (thumbnail.valid()) description.prepend(thumbnail.get().jpeg);
+    }
+
+    // The large picture's JPEG file, from the bitmap's own rows where they can be read in place.
+    QByteArray largePictureJpeg() {
+        if (pictureRows) {
+            if (QByteArray banded =
+                    core::encodeJpegInBands(*pictureRows, kLargePictureJpegQuality, encoderThreads());
+                !banded.isEmpty())
+                return banded;
+            if (picture.isNull()) picture = core::dibToImage(pictureDib);
+        }
+        return capture_paste::largePictureJpeg(picture);
+    }
 };
 
 ClipCapture::ClipCapture(CaptureContext context) : c_(std::move(context)) {}
@@ -294,12 +319,13 @@ bool ClipCapture::writeFiles(Capture& capture) {
     // A very large picture is kept as a JPEG file: written in that form at once, and its block
     // list never built. Held HTML is fixed on the block list first, so such a clip is
     // converted after it.
-    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && capture.keptHtml.isEmpty() &&
+    if (capture.hasPicture && !capture.hasText && capture.hasPixels() && capture.keptHtml.isEmpty() &&
         c_.settings.Record.LargeGraphicFormat == 0 &&
         core::formatListClipDataSize(capture.blocks) > kLargePictureBytes) {
-        data = largePictureJpeg(capture.picture);
+        data = capture.largePictureJpeg();
         capture.storedAsJpeg = !data.isEmpty();
     }
+    capture.takeThumbnail();
     if (!capture.storedAsJpeg) data = core::formatListClipData(capture.blocks);
 
     if (!capture.hasText) {
@@ -414,9 +440,19 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         const auto dib = readData(capture, clipboard_format::Dib);
         if (dib.error == ClipboardError::Busy) return CaptureEnd::ClipboardFailed;
         if (dib.value.size() <= c_.maxBlockBytes) capture.pictureDib = dib.value;
-        capture.picture = core::dibToImage(capture.pictureDib);
-        if (!capture.picture.isNull())
-            capture.description = core::makeThumbnail(capture.picture, thumbnailBox()).jpeg;
+        capture.pictureRows = core::dibRows(capture.pictureDib);
+        if (capture.pictureRows) {
+            // Made while the formats are read and the large picture is encoded.
+            capture.thumbnail = std::async(std::launch::async, [rows = *capture.pictureRows, box = thumbnailBox()] {
+                return core::makeThumbnail(rows, box, encoderThreads());
+            });
+        } else {
+            capture.picture = core::dibToImage(capture.pictureDib);
+            if (!capture.picture.isNull())
+                capture.description = core::makeThumbnail(capture.picture, thumbnailBox()).jpeg;
+        }
+        // A text's preview follows the thumbnail.
+        if (capture.hasText) capture.takeThumbnail();
     }
     capture.sourceLine = sourceLine(picturePhase_ == 0 && !capture.hasText && capture.hasPicture &&
                                             !c_.state.CurrentPicturePath.isEmpty()
@@ -504,10 +540,10 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     }
 
     // A very large picture is kept as a JPEG file (written so already unless HTML came with it).
-    if (capture.hasPicture && !capture.hasText && !capture.picture.isNull() && !capture.storedAsJpeg &&
+    if (capture.hasPicture && !capture.hasText && capture.hasPixels() && !capture.storedAsJpeg &&
         !linkedPicture && settings.LargeGraphicFormat == 0 &&
         c_.files.FileSizeU(files.data) > kLargePictureBytes) {
-        if (const QByteArray jpeg = largePictureJpeg(capture.picture); !jpeg.isEmpty())
+        if (const QByteArray jpeg = capture.largePictureJpeg(); !jpeg.isEmpty())
             c_.files.WriteDataFile(files.data, jpeg);
     }
 

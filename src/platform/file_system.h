@@ -138,6 +138,17 @@ public:
     virtual FileError moveFile(const QString& from, const QString& to, IfTargetExists ifExists) = 0;
     // Replaces the target atomically; the copy keeps the source's read-only state.
     virtual FileError copyFile(const QString& from, const QString& to) = 0;
+    // As copyFile, with the new name left for syncFolder to make durable: a writer of several
+    // files in one folder syncs it once. The copy's content is durable before its rename.
+    // The default is copyFile.
+    virtual FileError copyFileFolderUnsynced(const QString& from, const QString& to) {
+        return copyFile(from, to);
+    }
+    // Makes the folder's entries (new names, renames, removals) durable.
+    virtual FileError syncFolder(const QString& folder) {
+        (void)folder;
+        return FileError::None;
+    }
 
     // Entries of one folder whose names match pattern (see matchesNamePattern), sorted
     // by name ignoring case; never "." or "..".

@@ -120,6 +120,21 @@ TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
     EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Graphic Clip");
 }
 
+// A picture that comes with text: the thumbnail, made beside the rest, still goes before the
+// text's preview.
+TEST(Capture, APictureWithTextKeepsItsThumbnailBeforeThePreview) {
+    CaptureRig rig;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    rig.copyText("caption text", {{clipboard_format::Dib, core::imageToDib(picture)}});
+    ASSERT_EQ(rig.tick(), TickEnd::Captured);
+    const QByteArray description = rig.description(0);
+    const qsizetype preview = description.indexOf(utf16("caption text"));
+    ASSERT_GT(preview, 0);
+    EXPECT_TRUE(description.startsWith("\xFF\xD8"));
+    EXPECT_FALSE(QImage::fromData(description.left(preview), "JPEG").isNull());
+}
+
 // Each of the slot's files is written once, in its final form, in one write of both: a very
 // large picture goes straight to its JPEG file.
 TEST(Capture, EachFileIsWrittenOnceInItsFinalForm) {

@@ -83,6 +83,8 @@ const char* fileOpName(FileOp op) {
             return "SpaceInfo";
         case FileOp::ListItems:
             return "ListItems";
+        case FileOp::SyncFolder:
+            return "SyncFolder";
     }
     return "?";
 }
@@ -559,6 +561,12 @@ FileResult<QList<platform::FolderItem>> FakeFileSystem::listItems(const QString&
     }
     platform::sortFolderItems(items);
     return {items, record(FileOp::ListItems, folder, FileError::None)};
+}
+
+FileError FakeFileSystem::syncFolder(const QString& rawFolder) {
+    const QString folder = clean(rawFolder);
+    if (auto e = injected(FileOp::SyncFolder, folder)) return record(FileOp::SyncFolder, folder, *e);
+    return record(FileOp::SyncFolder, folder, hasFolder(folder) ? FileError::None : FileError::NotFound);
 }
 
 }  // namespace ovanta::testing

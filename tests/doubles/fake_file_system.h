@@ -42,6 +42,7 @@ enum class FileOp {
     FreeSpace,
     SpaceInfo,
     ListItems,
+    SyncFolder,
 };
 
 const char* fileOpName(FileOp op);
@@ -125,6 +126,7 @@ public:
     platform::FileResult<qint64> freeSpace(const QString& path) override;
     platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override;
     platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override;
+    FileError syncFolder(const QString& folder) override;
 
 private:
     struct Node {

@@ -195,6 +195,17 @@ TEST_F(LinuxFileSystemTest, FoldersCopiesAndAttributes) {
     ASSERT_EQ(fs.copyFile(source, path("a/b/Clip1.img")), FileError::None);
     EXPECT_EQ(fs.readFile(path("a/b/Clip1.img")).value, "clip");
     EXPECT_TRUE(fs.isReadOnly(path("a/b/Clip1.img")).value) << "the copy keeps the read-only state";
+    // The copy whose folder is synced later replaces its target just the same.
+    ASSERT_EQ(fs.writeFileAtomic(path("a/b/Clip2.img"), "old"), FileError::None);
+    ASSERT_EQ(fs.copyFileFolderUnsynced(source, path("a/b/Clip2.img")), FileError::None);
+    EXPECT_EQ(fs.readFile(path("a/b/Clip2.img")).value, "clip");
+    EXPECT_TRUE(fs.isReadOnly(path("a/b/Clip2.img")).value);
+    EXPECT_EQ(fs.syncFolder(path("a/b")), FileError::None);
+    EXPECT_EQ(fs.syncFolder(path("missing")), FileError::NotFound);
+    EXPECT_EQ(fs.copyFileFolderUnsynced(path("a/none"), path("a/b/Clip3.img")), FileError::NotFound);
+    EXPECT_FALSE(fs.exists(path("a/b/Clip3.img")));
+    ASSERT_EQ(fs.setReadOnly(path("a/b/Clip2.img"), false), FileError::None);
+    ASSERT_EQ(fs.removeFile(path("a/b/Clip2.img")), FileError::None);
     ASSERT_EQ(fs.setReadOnly(source, false), FileError::None);
     EXPECT_FALSE(fs.isReadOnly(source).value);
 

@@ -400,6 +400,20 @@ QImage dibToImage(QByteArrayView dib) {
     return image;
 }
 
+std::optional<PictureRows> dibRows(QByteArrayView dib) {
+    const std::optional<DibLayout> layout = readDibLayout(dib);
+    if (!layout || layout->compression != kBiRgb || (layout->bitCount != 24 && layout->bitCount != 32))
+        return std::nullopt;
+    const qint64 stride = rowStride(layout->width, layout->bitCount);
+    const uchar* pixels = reinterpret_cast<const uchar*>(dib.data()) + layout->pixelOffset;
+    PictureRows rows{pixels, qsizetype(stride), layout->width, layout->height, layout->bitCount / 8};
+    if (!layout->topDown) {
+        rows.top = pixels + (layout->height - 1) * stride;
+        rows.stride = -stride;
+    }
+    return rows;
+}
+
 QByteArray imageToDib(const QImage& source) {
     if (source.isNull()) return {};
     const bool alpha = source.hasAlphaChannel();

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "core/formats/picture_rows.h"
+
 namespace ovanta::core {
 
 // The clipboard formats as clip files store them, and the desktop's forms of the same data.
@@ -63,6 +65,9 @@ inline constexpr qint64 kMaxDibPixels = qint64(64) * 1024 * 1024;
 std::optional<DibLayout> readDibLayout(QByteArrayView dib);
 // A null image for a DIB that does not fit its bytes or is larger than kMaxDibPixels.
 QImage dibToImage(QByteArrayView dib);
+// The rows of an uncompressed 24- or 32-bit DIB, read in place (the DIB must outlive them);
+// nothing for any other DIB, which dibToImage decodes.
+std::optional<PictureRows> dibRows(QByteArrayView dib);
 // A 40-byte header with bottom-up rows: 24 bits a pixel, or 32 with the alpha byte kept
 // when the picture has transparency.
 QByteArray imageToDib(const QImage& image);

@@ -1,7 +1,5 @@
 #include "core/store/banded_jpeg.h"
 
-#include <QSysInfo>
-
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
@@ -34,7 +32,7 @@ void jumpOnError(j_common_ptr compressor) {
 void quietly(j_common_ptr, int) {}
 
 // One band as a JPEG file of its own. No C++ object lives across the jump.
-bool encodeBand(const QImage& picture, int top, int bottom, int quality, std::vector<unsigned char>& out) {
+bool encodeBand(const PictureRows& picture, int top, int bottom, int quality, std::vector<unsigned char>& out) {
     jpeg_compress_struct compressor;
     ErrorJump error;
     std::memset(&compressor, 0, sizeof compressor);
@@ -50,15 +48,15 @@ bool encodeBand(const QImage& picture, int top, int bottom, int quality, std::ve
     }
     jpeg_create_compress(&compressor);
     jpeg_mem_dest(&compressor, &buffer, &size);
-    compressor.image_width = JDIMENSION(picture.width());
+    compressor.image_width = JDIMENSION(picture.width);
     compressor.image_height = JDIMENSION(bottom - top);
-    compressor.input_components = 4;
-    compressor.in_color_space = JCS_EXT_BGRX;  // a QRgb in memory, little-endian
+    compressor.input_components = picture.bytesPerPixel;
+    compressor.in_color_space = picture.bytesPerPixel == 4 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_set_defaults(&compressor);
     jpeg_set_quality(&compressor, quality, TRUE);
     jpeg_start_compress(&compressor, TRUE);
     while (compressor.next_scanline < compressor.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(picture.constScanLine(top + int(compressor.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(picture.row(top + int(compressor.next_scanline)));
         jpeg_write_scanlines(&compressor, &row, 1);
     }
     jpeg_finish_compress(&compressor);
@@ -95,18 +93,19 @@ bool readLayout(const std::vector<unsigned char>& file, BandLayout& layout) {
 }  // namespace
 
 QByteArray encodeJpegInBands(const QImage& picture, int quality, int threads) {
-    const QImage::Format format = picture.format();
-    if (picture.isNull() || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-                             format != QImage::Format_ARGB32_Premultiplied))
-        return {};
-    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) return {};
-    const int unitsPerRow = (picture.width() + kUnitSide - 1) / kUnitSide;
-    const int unitRows = (picture.height() + kUnitSide - 1) / kUnitSide;
+    const std::optional<PictureRows> rows = imageRows(picture);
+    return rows ? encodeJpegInBands(*rows, quality, threads) : QByteArray();
+}
+
+QByteArray encodeJpegInBands(const PictureRows& picture, int quality, int threads) {
+    if (picture.isNull() || (picture.bytesPerPixel != 3 && picture.bytesPerPixel != 4)) return {};
+    const int unitsPerRow = (picture.width + kUnitSide - 1) / kUnitSide;
+    const int unitRows = (picture.height + kUnitSide - 1) / kUnitSide;
     threads = std::max(1, threads);
     int bandUnitRows = std::min((unitRows + threads - 1) / threads, kMaxRestartInterval / unitsPerRow);
     if (bandUnitRows < 1) return {};
     const int bandHeight = bandUnitRows * kUnitSide;
-    const int bands = (picture.height() + bandHeight - 1) / bandHeight;
+    const int bands = (picture.height + bandHeight - 1) / bandHeight;
 
     std::vector<std::vector<unsigned char>> files(static_cast<std::size_t>(bands));
     std::vector<char> encoded(static_cast<std::size_t>(bands), 0);
@@ -115,7 +114,7 @@ QByteArray encodeJpegInBands(const QImage& picture, int quality, int threads) {
         for (int band = next++; band < bands; band = next++) {
             const int top = band * bandHeight;
             encoded[std::size_t(band)] =
-                encodeBand(picture, top, std::min(picture.height(), top + bandHeight), quality, files[band]);
+                encodeBand(picture, top, std::min(picture.height, top + bandHeight), quality, files[band]);
         }
     };
     std::vector<std::thread> workers;
@@ -142,8 +141,8 @@ QByteArray encodeJpegInBands(const QImage& picture, int quality, int threads) {
     for (int band = 0; band < bands; ++band) size += qsizetype(files[band].size() - layouts[band].scanData);
     out.reserve(size);
     out.append(reinterpret_cast<const char*>(files[0].data()), qsizetype(first.scanHeader));
-    out[qsizetype(first.frameHeader + 5)] = char(picture.height() >> 8);
-    out[qsizetype(first.frameHeader + 6)] = char(picture.height() & 0xFF);
+    out[qsizetype(first.frameHeader + 5)] = char(picture.height >> 8);
+    out[qsizetype(first.frameHeader + 6)] = char(picture.height & 0xFF);
     const int interval = unitsPerRow * bandUnitRows;
     const char restartInterval[] = {char(0xFF), char(0xDD), 0, 4, char(interval >> 8), char(interval & 0xFF)};
     out.append(restartInterval, sizeof restartInterval);

@@ -52,6 +52,13 @@ public:
         return error;
     }
 
+    // The folder's new name is left for the caller's one syncFolder.
+    FileError copyFolderUnsynced(const QString& from, const QString& to) {
+        const FileError error = files_.copyFileFolderUnsynced(from, to);
+        if (error == FileError::None) done_.append({false, from, to});
+        return error;
+    }
+
     FileError move(const QString& from, const QString& to) {
         const FileError error = files_.moveFile(from, to, IfTargetExists::Replace);
         if (error == FileError::None) done_.append({true, from, to});
@@ -153,13 +160,16 @@ RingResult ClipRings::addToRing(const QString& folder, int& index, const ClipFil
             error = removeIfPresent(files_, target.path(part));  // nothing stale stays with the new clip
         } else {
             error = how == Transfer::Move ? carried.move(from, target.path(part))
-                                          : carried.copy(from, target.path(part));
+                                          : carried.copyFolderUnsynced(from, target.path(part));
         }
         if (error != FileError::None) {
             carried.undo();
             return {error, from.isEmpty() ? target.path(part) : from, -1};
         }
     }
+    // The new cell's names are durable before the gap goes: a stop in between never leaves the
+    // ring without its newest or its oldest clip.
+    files_.syncFolder(folder);
     index = cell;
     // The gap after the newest clip; after cell 532 there is none to make (cell 0 keeps the
     // oldest clip until the next step).

@@ -80,6 +80,14 @@ FileError DataFileSystem::copyFile(const QString& from, const QString& to) {
     return writesRefused() ? FileError::Other : files_.copyFile(from, to);
 }
 
+FileError DataFileSystem::copyFileFolderUnsynced(const QString& from, const QString& to) {
+    return writesRefused() ? FileError::Other : files_.copyFileFolderUnsynced(from, to);
+}
+
+FileError DataFileSystem::syncFolder(const QString& folder) {
+    return files_.syncFolder(folder);
+}
+
 FileResult<QList<platform::FolderEntry>> DataFileSystem::listFolder(const QString& folder,
                                                                     const QString& pattern,
                                                                     platform::ListFilter filter) {

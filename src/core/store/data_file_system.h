@@ -28,6 +28,8 @@ public:
     platform::FileError moveFile(const QString& from, const QString& to,
                                  platform::IfTargetExists ifExists) override;
     platform::FileError copyFile(const QString& from, const QString& to) override;
+    platform::FileError copyFileFolderUnsynced(const QString& from, const QString& to) override;
+    platform::FileError syncFolder(const QString& folder) override;
     platform::FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder,
                                                                   const QString& pattern,
                                                                   platform::ListFilter filter) override;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -78,15 +80,39 @@ QImage ResizePicture(const QImage& source, QSize target) {
 
 QImage reducePicture(const QImage& picture, QSize target) {
     if (!isUsable(picture)) return QImage();
-    QImage result = allocateTarget(target);
-    if (result.isNull()) return result;
     // Only red, green and blue are read: a picture with straight alpha is read as it is, not
     // copied first.
     const bool readAsIs =
         picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     const QImage source = readAsIs ? picture : asRgb32(picture);
-    const qint64 w1 = source.width(), h1 = source.height();
+    const std::optional<PictureRows> rows = imageRows(source);
+    if (rows) return reducePicture(*rows, target);
+    // A big-endian machine: the rows are read as QRgb values.
+    QImage little(source.size(), QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = little.scanLine(y);
+        for (int x = 0; x < source.width(); ++x) {
+            out[x * 4] = uchar(qBlue(in[x]));
+            out[x * 4 + 1] = uchar(qGreen(in[x]));
+            out[x * 4 + 2] = uchar(qRed(in[x]));
+            out[x * 4 + 3] = 0xFF;
+        }
+    }
+    return reducePicture(PictureRows{little.constBits(), little.bytesPerLine(), little.width(),
+                                     little.height(), 4},
+                         target);
+}
+
+QImage reducePicture(const PictureRows& source, QSize target, int threads) {
+    if (source.isNull()) return QImage();
+    QImage result = allocateTarget(target);
+    if (result.isNull()) return result;
+    const qint64 w1 = source.width, h1 = source.height;
     const qint64 w2 = target.width(), h2 = target.height();
+    const qint64 step = source.bytesPerPixel;
+    uchar* const pixels = result.bits();  // detached here, before any thread writes
+    const qsizetype bytesPerLine = result.bytesPerLine();
 
     // The block of source rows or columns behind target index t. The last source row and
     // column are left out, as the stored thumbnails were made; a block is never empty.
@@ -95,25 +121,35 @@ QImage reducePicture(const QImage& picture, QSize target) {
         const qint64 last = std::clamp((t + 1) * (n1 - 1) / n2 - 1, first, n1 - 1);
         return std::pair{first, last};
     };
-
-    for (qint64 i = 0; i < h2; ++i) {
-        const auto [y0, y1] = block(i, h1, h2);
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(static_cast<int>(i)));
-        for (qint64 j = 0; j < w2; ++j) {
-            const auto [x0, x1] = block(j, w1, w2);
-            quint64 red = 0, green = 0, blue = 0;
-            for (qint64 y = y0; y <= y1; ++y) {
-                const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y)));
-                for (qint64 x = x0; x <= x1; ++x) {
-                    red += qRed(row[x]);
-                    green += qGreen(row[x]);
-                    blue += qBlue(row[x]);
+    const auto reduceRows = [&](qint64 from, qint64 to) {
+        for (qint64 i = from; i < to; ++i) {
+            const auto [y0, y1] = block(i, h1, h2);
+            auto* out = reinterpret_cast<QRgb*>(pixels + i * bytesPerLine);
+            for (qint64 j = 0; j < w2; ++j) {
+                const auto [x0, x1] = block(j, w1, w2);
+                quint64 red = 0, green = 0, blue = 0;
+                for (qint64 y = y0; y <= y1; ++y) {
+                    const uchar* pixel = source.row(static_cast<int>(y)) + x0 * step;
+                    for (qint64 x = x0; x <= x1; ++x, pixel += step) {
+                        blue += pixel[0];
+                        green += pixel[1];
+                        red += pixel[2];
+                    }
                 }
+                const double count = double((x1 - x0 + 1) * (y1 - y0 + 1));
+                out[j] = qRgb(clampByte(red / count), clampByte(green / count), clampByte(blue / count));
             }
-            const double count = double((x1 - x0 + 1) * (y1 - y0 + 1));
-            out[j] = qRgb(clampByte(red / count), clampByte(green / count), clampByte(blue / count));
         }
-    }
+    };
+
+    // Each thread takes its own target rows; a small picture is not worth a thread.
+    constexpr qint64 kPixelsPerThread = 1 << 20;
+    const qint64 parts = std::clamp<qint64>(std::min<qint64>(threads, w1 * h1 / kPixelsPerThread), 1, h2);
+    std::vector<std::thread> workers;
+    for (qint64 part = 1; part < parts; ++part)
+        workers.emplace_back(reduceRows, part * h2 / parts, (part + 1) * h2 / parts);
+    reduceRows(0, h2 / parts);
+    for (std::thread& worker : workers) worker.join();
     return result;
 }
 
@@ -172,6 +208,35 @@ Thumbnail makeThumbnail(const QImage& picture, QSize previewBox) {
     if (!isUsable(picture)) return thumbnail;
     const QSize size = thumbnailSize(picture.size(), previewBox);
     thumbnail.image = size == picture.size() ? asRgb32(picture) : ResizePicture(picture, size);
+    if (thumbnail.image.isNull()) {
+        thumbnail.message = kThumbnailOutOfMemory.toString();
+        return thumbnail;
+    }
+    QBuffer buffer(&thumbnail.jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kThumbnailJpegQuality);
+    if (!writer.write(thumbnail.image)) thumbnail.jpeg.clear();
+    return thumbnail;
+}
+
+Thumbnail makeThumbnail(const PictureRows& picture, QSize previewBox, int threads) {
+    Thumbnail thumbnail;
+    if (picture.isNull()) return thumbnail;
+    const QSize full(picture.width, picture.height);
+    const QSize size = thumbnailSize(full, previewBox);
+    if (size == full) {
+        // Small enough to be its own thumbnail: the pixels without their fourth byte.
+        thumbnail.image = allocateTarget(full);
+        for (int y = 0; y < picture.height && !thumbnail.image.isNull(); ++y) {
+            const uchar* pixel = picture.row(y);
+            auto* out = reinterpret_cast<QRgb*>(thumbnail.image.scanLine(y));
+            for (int x = 0; x < picture.width; ++x, pixel += picture.bytesPerPixel)
+                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+        }
+    } else {
+        thumbnail.image = reducePicture(picture, size, threads);
+    }
     if (thumbnail.image.isNull()) {
         thumbnail.message = kThumbnailOutOfMemory.toString();
         return thumbnail;

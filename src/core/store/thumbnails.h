@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "core/formats/picture_rows.h"
+
 namespace ovanta::platform {
 class FileSystem;
 enum class FileError;
@@ -38,6 +40,8 @@ QImage ResizePicture(const QImage& source, QSize target);
 // Area average: each target pixel is the mean of its block of source pixels (at least one
 // pixel, also where the other direction grows).
 QImage reducePicture(const QImage& source, QSize target);
+// The same from rows read in place, a large picture on up to `threads` threads.
+QImage reducePicture(const PictureRows& source, QSize target, int threads = 1);
 
 // Bilinear interpolation; at the last row and column, and for a source one pixel wide or
 // high, the edge pixels are repeated.
@@ -63,6 +67,9 @@ struct Thumbnail {
 // The thumbnail of a picture clip. A failure leaves the jpeg empty: the clip then has no
 // thumbnail, which its readers survive.
 Thumbnail makeThumbnail(const QImage& picture, QSize previewBox);
+// The same from rows read in place (a bitmap's own bytes, without decoding it first), a large
+// picture reduced on up to `threads` threads.
+Thumbnail makeThumbnail(const PictureRows& picture, QSize previewBox, int threads = 1);
 
 // Writes the thumbnail (the head of a description, without trailer) to `descriptionPath`,
 // replacing the file. Callers that write the whole description at once use makeThumbnail()

@@ -150,9 +150,16 @@ QString folderOf(const QString& path) {
     return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-void syncFolder(const QString& folder) {
+void syncFolderQuietly(const QString& folder) {
     Fd fd(openRetrying(native(folder), O_RDONLY | O_DIRECTORY));
     if (fd.valid()) ::fsync(fd.get());  // durability of the rename; nothing to do if it fails
+}
+
+// The same, telling whether the folder could be synced.
+FileError syncFolderReporting(const QString& folder) {
+    Fd fd(openRetrying(native(folder), O_RDONLY | O_DIRECTORY));
+    if (!fd.valid()) return lastError();
+    return ::fsync(fd.get()) == 0 ? FileError::None : lastError();
 }
 
 // Makes a new, uniquely named hidden file beside target (same folder, so a rename can
@@ -199,7 +206,7 @@ public:
         if (FileError closed = fd_.close(); closed != FileError::None) return closed;
         if (::rename(tempPath_.constData(), native(target_).constData()) != 0) return lastError();
         tempPath_.clear();
-        if (folderSync) syncFolder(folderOf(target_));
+        if (folderSync) syncFolderQuietly(folderOf(target_));
         return FileError::None;
     }
 
@@ -455,7 +462,7 @@ FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray
 FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
     QStringList renamedIn;
     const auto syncRenamed = [&renamedIn](FileError result) {
-        for (const QString& folder : renamedIn) syncFolder(folder);
+        for (const QString& folder : renamedIn) syncFolderQuietly(folder);
         return result;
     };
     for (const FileWrite& write : files) {
@@ -548,7 +555,11 @@ FileError LinuxFileSystem::moveFile(const QString& from, const QString& to, IfTa
     return removeFile(from);
 }
 
-FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
+namespace {
+
+// Replaces the target atomically with a synced copy; the folder synced too unless the caller
+// syncs it once for several files.
+FileError copyDurably(const QString& from, const QString& to, bool folderSync) {
     int opened = -1;
     if (const FileError e = openDataFile(native(from), O_RDONLY, opened); e != FileError::None) return e;
     Fd source(opened);
@@ -567,7 +578,21 @@ FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
         if (got == 0) break;
         if (FileError e = target.write(buffer, got); e != FileError::None) return e;
     }
-    return target.commit();
+    return target.commit(folderSync);
+}
+
+}  // namespace
+
+FileError LinuxFileSystem::copyFile(const QString& from, const QString& to) {
+    return copyDurably(from, to, true);
+}
+
+FileError LinuxFileSystem::copyFileFolderUnsynced(const QString& from, const QString& to) {
+    return copyDurably(from, to, false);
+}
+
+FileError LinuxFileSystem::syncFolder(const QString& folder) {
+    return syncFolderReporting(folder);
 }
 
 FileResult<qint64> LinuxFileSystem::copyFileUnsynced(const QString& from, const QString& to) {

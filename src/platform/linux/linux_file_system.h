@@ -33,6 +33,8 @@ public:
     FileResult<qint64> freeSpace(const QString& path) override;
     FileResult<SpaceInfo> spaceInfo(const QString& path) override;
     FileResult<QList<FolderItem>> listItems(const QString& folder) override;
+    FileError copyFileFolderUnsynced(const QString& from, const QString& to) override;
+    FileError syncFolder(const QString& folder) override;
     FileResult<qint64> copyFileUnsynced(const QString& from, const QString& to) override;
     bool copiesConcurrently() const override { return true; }
     FileError syncFileSystem(const QString& path) override;

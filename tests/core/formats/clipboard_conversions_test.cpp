@@ -154,6 +154,49 @@ TEST(Dib, LargePicturesReadBackAliveAfterTheirBytesAreGone) {
     }
 }
 
+QByteArray paletteDib();
+
+// The rows of an uncompressed DIB are read where they lie, top row first whatever the order
+// they are stored in; other DIBs are left to dibToImage.
+TEST(Dib, RowsOfUncompressedBitmapsAreReadInPlace) {
+    const QImage opaque = testPicture(QImage::Format_RGB32, 5, 3);
+    const QImage transparent = testPicture(QImage::Format_ARGB32, 5, 3);
+    QByteArray topDown = imageToDib(transparent);
+    qToLittleEndian<qint32>(-3, topDown.data() + 8);
+    const QByteArray bottomUp = imageToDib(transparent);
+    for (int row = 0; row < 3; ++row) topDown.replace(40 + row * 20, 20, bottomUp.mid(40 + (2 - row) * 20, 20));
+    const struct {
+        const char* what;
+        QImage picture;
+        QByteArray dib;
+        int bytesPerPixel;
+    } cases[] = {
+        {"24 bits", opaque, imageToDib(opaque), 3},
+        {"32 bits", transparent, bottomUp, 4},
+        {"32 bits top-down", transparent, topDown, 4},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PictureRows> rows = dibRows(c.dib);
+        ASSERT_TRUE(rows) << c.what;
+        EXPECT_EQ(rows->bytesPerPixel, c.bytesPerPixel) << c.what;
+        ASSERT_EQ(QSize(rows->width, rows->height), c.picture.size()) << c.what;
+        for (int y = 0; y < rows->height; ++y) {
+            const uchar* line = rows->row(y);
+            EXPECT_GE(line, reinterpret_cast<const uchar*>(c.dib.constData()) + 40) << c.what;
+            EXPECT_LE(line + rows->width * rows->bytesPerPixel,
+                      reinterpret_cast<const uchar*>(c.dib.constData()) + c.dib.size())
+                << c.what;
+            for (int x = 0; x < rows->width; ++x) {
+                const QRgb pixel = c.picture.pixel(x, y);
+                const uchar* p = line + x * rows->bytesPerPixel;
+                EXPECT_EQ(qRgb(p[2], p[1], p[0]), pixel | 0xFF000000u) << c.what << " " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(dibRows(paletteDib()));
+    EXPECT_FALSE(dibRows(QByteArray()));
+}
+
 QByteArray paletteDib() {
     // 2 x 2, 8 bits a pixel, two palette entries (red, blue), rows padded to 4 bytes.
     QByteArray dib(40, '\0');

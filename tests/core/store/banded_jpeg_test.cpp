@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/clipboard_conversions.h"
+
 namespace {
 
 using namespace ovanta::core;
@@ -61,6 +63,19 @@ TEST(BandedJpeg, DecodesToTheSamePixelsAsQtsOwnFile) {
         const QImage qts = QImage::fromData(qtJpeg(picture, 100), "JPEG");
         ASSERT_EQ(ours.size(), picture.size());
         EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32), qts.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// A bitmap's own rows, bottom-up and 24 or 32 bits, give the very file of its decoded picture.
+TEST(BandedJpeg, EncodesABitmapsRowsInPlaceAsItsDecodedPicture) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        SCOPED_TRACE(format == QImage::Format_RGB32 ? "24 bits" : "32 bits");
+        const QByteArray dib = imageToDib(busyPicture(301, 250, format));
+        const std::optional<PictureRows> rows = dibRows(dib);
+        ASSERT_TRUE(rows);
+        const QByteArray banded = encodeJpegInBands(*rows, 100, 3);
+        ASSERT_FALSE(banded.isEmpty());
+        EXPECT_EQ(banded, encodeJpegInBands(dibToImage(dib), 100, 3));
     }
 }
 

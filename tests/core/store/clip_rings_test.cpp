@@ -152,6 +152,27 @@ TEST_F(ClipRingsTest, AHistoryCopyOnAFullDiskKeepsTheRingWhole) {
     }
 }
 
+// One folder sync a step: after both copies, so the new cell's names are durable before the
+// gap after it (the oldest clip) is removed.
+TEST_F(ClipRingsTest, AHistoryStepSyncsTheRingFolderOnceBeforeTheGapGoes) {
+    putSlot(0, "clip");
+    fs.addFile(cellFiles(folders.historyFolder, 1).data, "oldest");
+    fs.clearCalls();
+    ASSERT_TRUE(rings.AddToHistory(0).ok());
+    QStringList steps;
+    for (const auto& call : fs.calls()) {
+        if (call.op == FileOp::Copy) steps.append(QStringLiteral("copy ") + call.target);
+        if (call.op == FileOp::SyncFolder) steps.append(QStringLiteral("sync ") + call.path);
+        if (call.op == FileOp::Remove && call.path == cellFiles(folders.historyFolder, 1).data)
+            steps.append(QStringLiteral("remove ") + call.path);
+    }
+    const ClipFileSet cell = cellFiles(folders.historyFolder, 0);
+    EXPECT_EQ(steps, QStringList({QStringLiteral("copy ") + cell.data, QStringLiteral("copy ") + cell.description,
+                                  QStringLiteral("sync ") + folders.historyFolder,
+                                  QStringLiteral("remove ") + cellFiles(folders.historyFolder, 1).data}));
+    EXPECT_FALSE(history(1));
+}
+
 TEST_F(ClipRingsTest, AStaleLayerFileDoesNotStayWithANewHistoryClip) {
     fs.addFile(cellFiles(folders.historyFolder, 0).layer, "old layers");
     putSlot(0, "new");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/clipboard_conversions.h"
 #include "doubles/fake_file_system.h"
 #include "support/byte_fixture.h"
 #include "support/qt_printers.h"
@@ -138,6 +139,37 @@ TEST(Thumbnail, IsAJpegOfTheThumbnailSize) {
     const Thumbnail small = makeThumbnail(filled(20, 10, qRgb(1, 2, 3)), QSize(300, 200));
     EXPECT_EQ(readPicture(small.jpeg).size(), QSize(20, 10));
     EXPECT_TRUE(makeThumbnail(QImage(), QSize(300, 200)).jpeg.isEmpty());
+}
+
+// From a bitmap's own rows, the thumbnail is the one of the decoded picture: reduced or kept
+// at its size, 24 or 32 bits, with or without transparency.
+TEST(Thumbnail, FromABitmapsRowsItIsTheDecodedPicturesThumbnail) {
+    QImage transparent = gradient(300, 170).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < transparent.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < transparent.width(); ++x) line[x] = (line[x] & 0xFFFFFFu) | (quint32(x % 200) << 24);
+    }
+    const struct {
+        const char* what;
+        QImage picture;
+        QSize box;
+        int threads;
+    } cases[] = {
+        {"24 bits reduced", gradient(301, 170), QSize(100, 100), 1},
+        {"32 bits reduced", transparent, QSize(40, 90), 1},
+        {"kept at its size", gradient(30, 20), QSize(100, 100), 4},
+        {"large, on three threads", gradient(1700, 1900), QSize(211, 97), 3},
+    };
+    for (const auto& c : cases) {
+        const QByteArray dib = imageToDib(c.picture);
+        const std::optional<PictureRows> rows = dibRows(dib);
+        ASSERT_TRUE(rows) << c.what;
+        const Thumbnail fromRows = makeThumbnail(*rows, c.box, c.threads);
+        const Thumbnail decoded = makeThumbnail(dibToImage(dib), c.box);
+        ASSERT_FALSE(fromRows.jpeg.isEmpty()) << c.what;
+        EXPECT_EQ(fromRows.image, decoded.image) << c.what;
+        EXPECT_EQ(fromRows.jpeg, decoded.jpeg) << c.what;
+    }
 }
 
 TEST(Thumbnail, MakeThumbnailWritesTheFile) {
