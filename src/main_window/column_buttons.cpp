@@ -297,15 +297,8 @@ void ColumnButtons::ButtonPressed(FunctionButton b, int button, int shift) {
 void ColumnButtons::ButtonMoved(FunctionButton b) {
     EditWindow* w = mainWindow_.window();
     if (!w || !set_) return;
-    QPushButton* widget = set_->button(b);
-    core::TipAsk ask;
-    ask.TabIndex = kColumnButtonTipSourceBase + int(b);
-    ask.Top = qint32(widget->y() * kTwips);
-    ask.Text = set_->tip(b);
-    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
-    ask.Rect = {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
     // The main window's tip timer serves both windows.
-    w->RequestControlTip(ask);
+    w->RequestControlTip(buttonTipAsk(*set_, b, kColumnButtonTipSourceBase + int(b)));
 }
 
 void ColumnButtons::ButtonReleased(FunctionButton b, int button, int shift, bool inside) {

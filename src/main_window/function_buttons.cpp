@@ -409,17 +409,21 @@ void MainWindowButtons::SwitchButtonSize() {
         switchSize();
 }
 
+core::TipAsk buttonTipAsk(const FunctionButtonSet& set, FunctionButton b, int source) {
+    const QPushButton* widget = set.button(b);
+    core::TipAsk ask;
+    ask.TabIndex = source;
+    ask.Top = qint32(widget->y() * kTwips);
+    ask.Text = set.tip(b);
+    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
+    ask.Rect = {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
+    return ask;
+}
+
 void MainWindowButtons::ButtonMoved(FunctionButton b) {
     EditWindow* w = window();
     if (!w || !set_) return;
-    QPushButton* widget = set_->button(b);
-    core::TipAsk ask;
-    ask.TabIndex = kButtonTipSourceBase + int(b);
-    ask.Top = qint32(widget->y() * kTwips);
-    ask.Text = set_->tip(b);
-    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
-    ask.Rect = {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
-    w->RequestControlTip(ask);
+    w->RequestControlTip(buttonTipAsk(*set_, b, kButtonTipSourceBase + int(b)));
 }
 
 void MainWindowButtons::ButtonReleased(FunctionButton b, int button, int shift, bool inside) {

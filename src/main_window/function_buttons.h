@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "core/look/tip_timer.h"
 #include "core/ports/function_buttons_port.h"
 #include "main_window/function_button_actions.h"
 #include "main_window/function_button_placement.h"
@@ -84,6 +85,10 @@ public:
 
 // The main window's function buttons: placed over the hovered cell, sized, and acting through
 // FunctionButtonActions. The widgets are made on the window once it exists.
+// What a shown button asks of the tip timer as the pointer rests on it; `source` numbers the
+// tip's window and the button.
+core::TipAsk buttonTipAsk(const FunctionButtonSet& set, FunctionButton b, int source);
+
 class MainWindowButtons : public core::FunctionButtonsPort,
                           private FunctionButtonHost,
                           private FunctionButtonEvents,
