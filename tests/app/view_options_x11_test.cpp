@@ -66,7 +66,12 @@ TEST_F(ViewOptionsOnX11, CtrlTOpensTheViewOptionsWhoseChoicesActAtOnceAndF3Switc
                 clickOn(form->KeyboardLabel[2]);
                 return;
             case 1: {
-                if (program->state().Views.CurrentView.Keyboard != 2) return;
+                if (program->state().Views.CurrentView.Keyboard != 2 || !form) return;
+                // F3 goes to the window with the focus: the form first takes it back.
+                if (!form->isActiveWindow()) {
+                    windows.activateWindow(platform::WindowId(form->winId()));
+                    return;
+                }
                 lettersShown = window->gridLayout().letterPlace(0).Width > 0;
                 QFile views(viewsFile);
                 if (views.open(QIODevice::ReadOnly)) storedMethod = core::readViewRecord(views.readAll(), 0).Keyboard;
