@@ -460,6 +460,8 @@ void FloatingColumn::keyUpAction(const ListKeyUp& up, const ListKeys& keys, int 
         case ListKeyUp::Action::ClickCell:
             if (keys.method == 1) {
                 ListMarkerCell = up.cell;
+                // The marked cell is hovered first, as the mouse would: its clip is shown and read.
+                cellMoved(up.cell, 0, 0, {});
                 cellReleased(up.cell, mouse::Left, 0);
             } else if (window_->lettersLoaded()) {
                 // The cell that the typed letter stands beside.

@@ -491,6 +491,7 @@ TEST_F(FloatingColumnTest, KeysMoveTheScrollTheMarkerAndTheLetters) {
 
 TEST_F(FloatingColumnTest, TheArrowKeyMethodLoadsTheMarkerOnTheFirstVisibleCell) {
     state.Views.CurrentView.Keyboard = 1;
+    mainWindow.FormLoad(QStringLiteral("Ovanta"));
     open();
     FloatingColumnWindow* w = column.window();
     EXPECT_FALSE(w->Marker->isHidden());
@@ -501,6 +502,7 @@ TEST_F(FloatingColumnTest, TheArrowKeyMethodLoadsTheMarkerOnTheFirstVisibleCell)
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     EXPECT_EQ(pastedCell(), 1);
+    EXPECT_EQ(column.window()->cellBackColor(1), kPreviewColor) << "hovered first";
     // A press on a cell takes the marker there.
     click(cell(2));
     EXPECT_EQ(w->Marker->geometry(), cell(2)->geometry());
