@@ -53,8 +53,7 @@ FloatingColumn::FloatingColumn(FloatingColumnContext context)
     : c_(context),
       road_(context.shared, *this, context.paste, context.state.Settings, context.state.Views.CurrentView),
       buttons_(context.state, context.mainWindow, context.mainButtons, road_, context.paste, context.preview,
-               context.shell, context.messages, context.buttonProgram, *this),
-      drags_(context.state, context.mainWindow.selection(), *this, context.dragHost) {
+               context.shell, context.messages, context.buttonProgram, *this) {
     timerDrag_.setInterval(kColumnDragTickMs);
     QObject::connect(&timerDrag_, &QTimer::timeout, [this] { TimerDrag_Timer(); });
     timerMonitor_.setInterval(500);
@@ -361,7 +360,7 @@ void FloatingColumn::cellPressed(int cell, int button, int shift, QPointF point)
         ListMarkerCell = cell;
         window_->placeMarker(cell);
     }
-    drags_.pressed(point);
+    drags().pressed(point);
     road_.columnCellPressed(cell, button, shift, point);
 }
 
@@ -586,7 +585,7 @@ ShownClip FloatingColumn::ReadShownClip(core::CellRef cell, const QString& clipF
 void FloatingColumn::cellMoved(int cell, int button, int shift, QPointF point) {
     if (!open()) return;
     // A move that begins a drag or a sweep shows no preview.
-    if (drags_.moved(cell, button, shift, point)) return;
+    if (drags().moved(cell, button, shift, point)) return;
     EditWindow* main = c_.mainWindow.window();
     if (!main) return;
     // The main window's hover, written once for both windows, in the column's context.
@@ -699,18 +698,28 @@ void FloatingColumn::SetColumnBusyPointer(bool busy) {
 
 namespace ovanta::main_window {
 
+ColumnCellDrags& FloatingColumn::drags() {
+    // Made at the first use: the main window, whose selection the drags share, is built after
+    // the column.
+    if (!drags_) {
+        ColumnDragWindow& window = *this;
+        drags_ = std::make_unique<ColumnCellDrags>(c_.state, c_.mainWindow.selection(), window, c_.dragHost);
+    }
+    return *drags_;
+}
+
 int FloatingColumn::cellAtScreen(QPoint screenPixels) const {
     return open() ? window_->cellAtScreen(screenPixels) : -1;
 }
 
 void FloatingColumn::dragMoved(QPoint screenPixels) {
     if (!open()) return;
-    drags_.dragOver(window_->cellAtScreen(screenPixels));
+    drags().dragOver(window_->cellAtScreen(screenPixels));
 }
 
 void FloatingColumn::dragReleased(QPoint screenPixels, int) {
     if (!open()) return;
-    const ColumnCellDrags::Drag drag = drags_.drag();
+    const ColumnCellDrags::Drag drag = drags().drag();
     endColumnDrag();
     if (drag.DragButton == 0) return;
     const int cell = window_->cellAtScreen(screenPixels);
@@ -727,8 +736,8 @@ void FloatingColumn::dragReleased(QPoint screenPixels, int) {
 
 void FloatingColumn::endColumnDrag() {
     timerDrag_.stop();
-    const bool had = drags_.dragging();
-    drags_.endDrag();
+    const bool had = drags().dragging();
+    drags().endDrag();
     if (open() && window_->dragging()) window_->setDragging(false);
     if (had) QGuiApplication::restoreOverrideCursor();
 }
@@ -747,7 +756,7 @@ void FloatingColumn::TimerDrag_Timer() {
     input.captionHeight = (window_->chrome().Mover ? window_->chrome().Mover->height() : 0) * twips;
     input.scroll = window_->VScroll->value();
     input.maximum = window_->VScroll->maximum();
-    const ColumnCellDrags::Tick tick = drags_.TimerDrag_Timer(input);
+    const ColumnCellDrags::Tick tick = drags().TimerDrag_Timer(input);
     if (tick.stop) {
         // A drag whose release went elsewhere ends with its buttons.
         endColumnDrag();
@@ -769,7 +778,7 @@ void FloatingColumn::BeginCellDrag(bool selectionSweep) {
 }
 
 void FloatingColumn::SetDragPicture(DragPicture picture) {
-    if (drags_.dragging()) QGuiApplication::changeOverrideCursor(dragCursor(picture));
+    if (drags().dragging()) QGuiApplication::changeOverrideCursor(dragCursor(picture));
 }
 
 void FloatingColumn::SetDragTimerEnabled(bool enabled) {

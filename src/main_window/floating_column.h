@@ -141,7 +141,7 @@ public:
     ColumnDropWindow& dropWindow() { return *this; }
     // The column cell under a screen point; -1 when none is (or the column is closed).
     int cellAtScreen(QPoint screenPixels) const;
-    const ColumnCellDrags& drags() const { return drags_; }
+    ColumnCellDrags& drags();
     void TimerDrag_Timer();
 
 private:
@@ -246,7 +246,7 @@ private:
     FloatingColumnContext c_;
     ClickRoad road_;
     ColumnButtons buttons_;
-    ColumnCellDrags drags_;
+    std::unique_ptr<ColumnCellDrags> drags_;
     QTimer timerDrag_;
     std::unique_ptr<FloatingColumnWindow> window_;
     QTimer timerMonitor_;
