@@ -4,6 +4,8 @@
 // The picture is also timed beside writing its final files durably: the slot's two files and
 // their copies in the history ring, as the capture leaves them, each written to a temporary
 // file, synced and renamed, and each folder synced once.
+// The encoding the capture waits on (the JPEG file in bands and the thumbnail beside it, on the
+// same threads the capture uses) is timed alone too, since no disk makes it shorter.
 // The capture writes the data and description files, copies the clip into the history ring,
 // makes the JPEG thumbnail and (for the picture) re-encodes it as a JPEG file. Also times an
 // idle tick (nothing new on the clipboard).
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <future>
 #include <utility>
 
 #include <fcntl.h>
@@ -37,7 +40,9 @@
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
+#include "core/store/banded_jpeg.h"
 #include "core/store/settings_store.h"
+#include "core/store/thumbnails.h"
 #include "core/store/view_store.h"
 #include "null_main_window.h"
 #include "platform/linux/linux_platform.h"
@@ -286,6 +291,22 @@ void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
     bench.counters["data_bytes"] = double(files.value(0).second.size());
 }
 
+// What the capture computes before it writes: the thumbnail on four threads while the JPEG
+// file is encoded in bands on four more, from the bitmap's rows in place.
+void BM_EncodePicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    const std::optional<core::PictureRows> rows = core::dibRows(blocks.value(0).data);
+    if (!rows) {
+        bench.SkipWithError("the bitmap's rows cannot be read");
+        return;
+    }
+    for (auto _ : bench) {
+        auto thumbnail = std::async(std::launch::async, [&] { return core::makeThumbnail(*rows, {200, 200}, 4); });
+        const QByteArray jpeg = core::encodeJpegInBands(*rows, capture_paste::kLargePictureJpegQuality, 4);
+        benchmark::DoNotOptimize(thumbnail.get().jpeg.size() + jpeg.size());
+    }
+}
+
 // Nothing new on the clipboard: the tick looks and leaves.
 void BM_IdleTick(benchmark::State& bench) {
     Rig rig;
@@ -301,6 +322,7 @@ BENCHMARK(BM_PlainWriteText1KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CapturePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_PlainWritePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DurableFinalFilesPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_EncodePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the mean time of each benchmark for the summary.
@@ -342,5 +364,9 @@ int main(int argc, char** argv) {
     if (capture > 0 && durable > 0)
         std::printf("%-18s capture %10.3f ms   final files durably %8.3f ms   ratio %6.2f (target 1.5)\n",
                     "20 MB picture:", capture * 1000, durable * 1000, capture / durable);
+    const double encode = reporter.seconds.value("BM_EncodePicture20MB/iterations:10/real_time");
+    if (capture > 0 && durable > 0 && encode > 0)
+        std::printf("%-18s capture %10.3f ms   encoding alone %8.3f ms + final files durably: ratio %6.2f\n",
+                    "20 MB picture:", capture * 1000, encode * 1000, capture / (encode + durable));
     return 0;
 }

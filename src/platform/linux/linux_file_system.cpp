@@ -200,6 +200,17 @@ public:
 
     FileError write(const char* data, qint64 size) { return writeAll(fd_.get(), data, size); }
 
+    // Up to `size` bytes from the source's position, copied in the kernel; the source is left
+    // after the last byte copied, for a plain read to go on where the kernel stopped.
+    void copyFrom(int source, qint64 size) {
+        while (size > 0) {
+            const ssize_t done = ::copy_file_range(source, nullptr, fd_.get(), nullptr, size_t(size), 0);
+            if (done < 0 && errno == EINTR) continue;
+            if (done <= 0) break;
+            size -= done;
+        }
+    }
+
     // The folder is synced here unless the caller syncs it once for several files.
     FileError commit(bool folderSync = true) {
         if (::fsync(fd_.get()) != 0) return lastError();
@@ -568,6 +579,9 @@ FileError copyDurably(const QString& from, const QString& to, bool folderSync) {
     if (const FileError kind = targetKind(native(to)); kind != FileError::None) return kind;
     AtomicFile target;
     if (FileError e = target.open(to, info.st_mode & 07777); e != FileError::None) return e;
+    // In the kernel where it can (no pass through this process); a plain read and write
+    // for what it leaves.
+    target.copyFrom(source.get(), info.st_size);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
