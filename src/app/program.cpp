@@ -1303,6 +1303,9 @@ void Program::Graph::connectParts() {
     windowHooks.DragDropOutside = [this](QPoint screenPixels, int dragButton, std::array<int, 2> startScroll) {
         return columnDrags.DropFromMainWindow(screenPixels, dragButton, startScroll);
     };
+    windowHooks.DragOverOutside = [this](QPoint screenPixels) {
+        return columnDrags.DragOverFromMainWindow(screenPixels);
+    };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
         if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));

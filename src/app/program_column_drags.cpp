@@ -42,6 +42,10 @@ void ProgramColumnDrags::ShowMoveResult(const core::MoveResult& result) {
     p_.dropWindow.ShowMoveResult(result);
 }
 
+bool ProgramColumnDrags::DragOverFromMainWindow(QPoint screenPixels) {
+    return p_.column.IsFloatingColumnOpen() && p_.column.dragPassesOver(screenPixels);
+}
+
 bool ProgramColumnDrags::DropFromMainWindow(QPoint screenPixels, int dragButton,
                                             std::array<int, 2> startScroll) {
     if (!p_.column.IsFloatingColumnOpen()) return false;

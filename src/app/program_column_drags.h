@@ -53,6 +53,9 @@ public:
     // A drag begun in the main window ends at `screenPixels`: true when a cell of the open
     // column was there and took it.
     bool DropFromMainWindow(QPoint screenPixels, int dragButton, std::array<int, 2> startScroll);
+    // A drag begun in the main window moves to `screenPixels`: true when the open column's
+    // window is there and takes the drag over.
+    bool DragOverFromMainWindow(QPoint screenPixels);
 
 private:
     ProgramColumnDragsParts p_;

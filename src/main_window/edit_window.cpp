@@ -1265,7 +1265,10 @@ void EditWindow::endCellDrag() {
 }
 
 void EditWindow::dragMoved(CellRef cell, bool onCell) {
-    if (!onCell || !grid_->dragging()) return;
+    if (!grid_->dragging()) return;
+    // A cell of the window lying over this one is no cell of the sheet below it.
+    if (hooks_.DragOverOutside && hooks_.DragOverOutside(QCursor::pos())) return;
+    if (!onCell) return;
     const CellHover::Drag& drag = hover_->drag();
     updateHoverSettings();
     DragOverInput input;

@@ -110,6 +110,9 @@ struct EditHooks {
     // The drag of clips ends outside the sheet cells, or over another window lying on them:
     // true when a floating column's cell took it (its drop restores `startScroll`).
     std::function<bool(QPoint screenPixels, int dragButton, std::array<int, 2> startScroll)> DragDropOutside;
+    // The drag of clips moves over another window lying on or beside the sheet cells: true when
+    // a floating column's window is there and takes the drag over.
+    std::function<bool(QPoint screenPixels)> DragOverOutside;
     // A right click on a cell-number label: the cell-number options at the label, kept within
     // the main window (screen twips).
     std::function<void(const core::TwipsBox& label, const core::TwipsBox& window)> ShowNumberFont;
@@ -132,6 +135,7 @@ struct EditHooks {
         visit("DragStarted", DragStarted);
         visit("DragDrop", DragDrop);
         visit("DragDropOutside", DragDropOutside);
+        visit("DragOverOutside", DragOverOutside);
         visit("ShowNumberFont", ShowNumberFont);
         visit("ContextMenu", ContextMenu);
     }

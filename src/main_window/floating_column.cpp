@@ -712,6 +712,12 @@ int FloatingColumn::cellAtScreen(QPoint screenPixels) const {
     return open() ? window_->cellAtScreen(screenPixels) : -1;
 }
 
+bool FloatingColumn::dragPassesOver(QPoint screenPixels) {
+    if (!open() || !window_->frameGeometry().contains(screenPixels)) return false;
+    if (window_->cellAtScreen(screenPixels) >= 0) SetDragTimerEnabled(true);
+    return true;
+}
+
 void FloatingColumn::dragMoved(QPoint screenPixels) {
     if (!open()) return;
     drags().dragOver(window_->cellAtScreen(screenPixels));

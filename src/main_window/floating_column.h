@@ -141,6 +141,10 @@ public:
     ColumnDropWindow& dropWindow() { return *this; }
     // The column cell under a screen point; -1 when none is (or the column is closed).
     int cellAtScreen(QPoint screenPixels) const;
+    // A drag begun in another window passes `screenPixels`: true when the column's window is
+    // there. Over a cell the drag timer starts, which scrolls the list at the window's edges.
+    bool dragPassesOver(QPoint screenPixels);
+    const QTimer& timerDrag() const { return timerDrag_; }
     ColumnCellDrags& drags();
     void TimerDrag_Timer();
 

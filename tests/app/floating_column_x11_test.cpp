@@ -4,7 +4,8 @@
 // window file, and opening it again puts it back where it was; with the paste letters, a letter
 // typed into the column pastes the cell beside it. The main hot key brings the open column forward
 // before it acts on the main window. A right click on a column cell shows the clip menu, whose
-// Delete empties the cell and leaves the cells below in place.
+// Delete empties the cell and leaves the cells below in place. A drag begun in the main window
+// and held below the column scrolls the column.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -291,4 +292,52 @@ TEST_F(FloatingColumnDragsOnX11, ClipsDragWithinTheColumnAndBetweenItAndTheMainW
         waitUntil([&] { return column->LibFrame[2]->text() == QStringLiteral("column clip"); }, 3000));
     EXPECT_TRUE(QFile::exists(columnFolder + QStringLiteral("Group.2")));
     EXPECT_TRUE(window->CellCaption({CellGrid::Sheet, empty}).isEmpty());
+}
+
+TEST_F(FloatingColumnDragsOnX11, ADragFromTheMainWindowHeldBelowTheColumnScrollsItsList) {
+    X11Receiver receiver(QStringLiteral("Ovanta column target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+    main_window::FloatingColumnWindow* column = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    column->move(window->frameGeometry().right() + 20, window->y());
+    waitUntil([] { return false; }, 400);
+    ASSERT_GT(column->VScroll->maximum(), 0);
+    ASSERT_EQ(column->VScroll->value(), 0);
+    // The column's own cell is the sheet cell the window shows filled.
+    const QString sheetClip = clipData() + QStringLiteral("/Group0/Group.0");
+    const QByteArray before = read(sheetClip);
+    ASSERT_FALSE(before.isEmpty());
+
+    const auto move = [](QPoint p) {
+        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    };
+    const QPoint from = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
+    ASSERT_TRUE(move(from));
+    waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (int step = 1; step <= 4; ++step) {
+        ASSERT_TRUE(move(from + QPoint(0, step * 6)));
+        waitUntil([] { return false; }, 60);
+    }
+    // Over a cell of the column, then below its window with the button held.
+    ASSERT_TRUE(move(centreOf(column->LibFrame[1])));
+    waitUntil([] { return false; }, 150);
+    const QRect frame = column->frameGeometry();
+    ASSERT_TRUE(move(QPoint(frame.center().x(), frame.bottom() + 15)));
+    const bool scrolled = waitUntil([&] { return column->VScroll->value() >= 3; }, 3000);
+    // Released over the column's title strip: no cell takes the clip.
+    ASSERT_TRUE(move(column->chrome().MoverLabel->mapToGlobal(QPoint(4, 4))));
+    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(scrolled) << "the list stayed at " << column->VScroll->value();
+    const int reached = column->VScroll->value();
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(column->VScroll->value(), reached) << "the list scrolled on after the release";
+    EXPECT_EQ(read(sheetClip), before);
+    EXPECT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
 }

@@ -244,6 +244,25 @@ TEST_F(FloatingColumnTest, ADragStartsAfterAOnePixelMoveAndDropsOnTheCellUnderTh
     EXPECT_EQ(dragHost.droppedOnMain, QList<int>{mouse::Right});
 }
 
+TEST_F(FloatingColumnTest, ADragFromAnotherWindowOverACellStartsTheScrollTimerAndEndsWithItsButtons) {
+    open();
+    const QPoint overCell = cell(5)->mapToGlobal(QPoint(4, 4));
+    const QPoint overTitle = column.window()->chrome().MoverLabel->mapToGlobal(QPoint(2, 2));
+    const QPoint away = column.window()->frameGeometry().bottomRight() + QPoint(50, 50);
+    EXPECT_FALSE(column.dragPassesOver(away));
+    EXPECT_TRUE(column.dragPassesOver(overTitle));
+    EXPECT_FALSE(column.timerDrag().isActive());
+    EXPECT_TRUE(column.dragPassesOver(overCell));
+    EXPECT_TRUE(column.timerDrag().isActive());
+    // No button is held here: the next tick ends it, and no drag of the column's own began.
+    column.TimerDrag_Timer();
+    EXPECT_FALSE(column.timerDrag().isActive());
+    EXPECT_FALSE(column.drags().dragging());
+    EXPECT_TRUE(dragHost.started.isEmpty());
+    column.CloseFloatingColumn();
+    EXPECT_FALSE(column.dragPassesOver(overCell));
+}
+
 TEST_F(FloatingColumnTest, OpensWithItsTitleCellsAndTheDefaultPlaceOnTheMainMonitor) {
     open();
     FloatingColumnWindow* w = column.window();
