@@ -12,6 +12,8 @@
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
+#include "main_window/floating_column.h"
+#include "main_window/floating_column_window.h"
 
 namespace ovanta::app {
 
@@ -21,7 +23,7 @@ ProgramCellMenuDialogs::ProgramCellMenuDialogs(core::LookEnvironment& look, core
                                                main_window::ConfirmationDialogs& confirmations,
                                                const std::unique_ptr<core::ColorChoosers>& colors,
                                                std::function<void()> saveSettings,
-                                               core::FloatingColumnPort& column)
+                                               main_window::FloatingColumn& column)
     : look_(look),
       app_(app),
       files_(files),
@@ -36,9 +38,14 @@ bool ProgramCellMenuDialogs::onTop() const {
     return app_.Views.CurrentView.OnTop != 0;
 }
 
-bool ProgramCellMenuDialogs::ShowSplitOptions() {
+core::MonitorInfo ProgramCellMenuDialogs::monitorFor(bool forColumn) {
+    const QWidget* window = forColumn ? column_.window() : nullptr;
+    return window ? core::dialogOpenerMonitor(look_, window->geometry()) : confirmations_.mainWindowMonitor();
+}
+
+bool ProgramCellMenuDialogs::ShowSplitOptions(bool forColumn) {
     const std::optional<int> chosen = core::ShowDialog<capture_paste::SplitOptionsDialog>(
-        look_, confirmations_.mainWindowMonitor(),
+        look_, monitorFor(forColumn),
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<capture_paste::SplitOptionsDialog>(
                 look_, app_.Settings.Record.SplitSeparator, onTop(), monitor);
@@ -105,7 +112,8 @@ void ProgramCellMenuDialogs::ShowDateStamp(const core::ClipFileSet& files, int c
         [](capture_paste::DateStampWindow&) { return 0; });
 }
 
-QWidget* ProgramCellMenuDialogs::SaveDialogOwner() {
+QWidget* ProgramCellMenuDialogs::SaveDialogOwner(bool forColumn) {
+    if (QWidget* column = forColumn ? column_.window() : nullptr) return column;
     return mainWindow_.window();
 }
 

@@ -359,7 +359,7 @@ int CellMenuRoad::ShowTextOrGraphic() {
 }
 
 void CellMenuRoad::ShowFFOptionsForm() {
-    menus_options::ShowFFOptionsForm({p_.look, p_.app, p_.files}, mainMonitor());
+    menus_options::ShowFFOptionsForm({p_.look, p_.app, p_.files}, ownerMonitor());
 }
 
 void CellMenuRoad::ShowDateStamp(CellRef cell) {

@@ -14,6 +14,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/numbered_names.h"
+#include "core/store/store_folders.h"
 
 namespace ovanta::app {
 
@@ -47,7 +48,9 @@ int CellMenuWork::SplitClip(const QString& clipFile, const QString& thumbFile) {
     // The pieces are captured quietly; one ping at the end says they are there.
     qint16 soundOnCapture = record.SoundOnCapture;
     capture_paste::SplitClipHooks hooks;
-    hooks.showSplitOptions = [this] { return p_.dialogs.ShowSplitOptions(); };
+    hooks.showSplitOptions = [this, forColumn = inColumn(clipFile)] {
+        return p_.dialogs.ShowSplitOptions(forColumn);
+    };
     hooks.splitSeparator = [&record] { return int(record.SplitSeparator); };
     hooks.storedLatestFirst = [&record] { return record.StoredLatestFirst != 0; };
     hooks.setClipboardTimer = [this](bool on) { setWatcher(on); };
@@ -116,6 +119,11 @@ core::ClipToSave CellMenuWork::clipToSave(CellRef cell) const {
     return {files.data, files.description, p_.cells.CellCaption(cell)};
 }
 
+bool CellMenuWork::inColumn(const QString& clipFile) const {
+    const QString folder = p_.column.FloatingColumnFolder();
+    return !folder.isEmpty() && core::sameFolder(clipFile.section(QLatin1Char('/'), 0, -2), folder);
+}
+
 core::SaveAsSuggestion CellMenuWork::suggestion() const {
     return core::SaveAsSuggestion(std::min<int>(p_.app.Settings.Record.SaveAsSuggestion, 3));
 }
@@ -124,14 +132,15 @@ core::SaveOutcome CellMenuWork::SaveClipAsFile(CellRef cell, bool askType) {
     const core::SettingsRecord& record = p_.app.Settings.Record;
     saver_.setSettings({record.MixedClipPaste, record.BulkSaveFormat});
     return saver_.SaveClipAsFile(clipToSave(cell), askType, p_.numberedNames, suggestion(),
-                                 p_.dialogs.SaveDialogOwner());
+                                 p_.dialogs.SaveDialogOwner(cell.grid == CellGrid::FloatingColumn));
 }
 
 core::SaveOutcome CellMenuWork::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
     const core::SettingsRecord& record = p_.app.Settings.Record;
     saver_.setSettings({record.MixedClipPaste, record.BulkSaveFormat});
     const core::SaveOutcome outcome = saver_.SaveClipAsDefaultType(
-        clipToSave(cell), firstFile, p_.numberedNames, suggestion(), p_.dialogs.SaveDialogOwner());
+        clipToSave(cell), firstFile, p_.numberedNames, suggestion(),
+        p_.dialogs.SaveDialogOwner(cell.grid == CellGrid::FloatingColumn));
     if (outcome.status == core::SaveStatus::Cancelled || outcome.status == core::SaveStatus::WriteFailed)
         p_.app.DialogResult = core::dialog_result::kBulkSaveStopped;
     return outcome;

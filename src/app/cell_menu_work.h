@@ -42,15 +42,16 @@ namespace ovanta::app {
 class CellMenuDialogs {
 public:
     virtual ~CellMenuDialogs() = default;
-    // SplitOptions; true for OK, the choice then saved in SettingsRecord.SplitSeparator.
-    virtual bool ShowSplitOptions() = 0;
+    // SplitOptions; true for OK, the choice then saved in SettingsRecord.SplitSeparator. A
+    // clip of the floating column has it on the column's monitor.
+    virtual bool ShowSplitOptions(bool forColumn) = 0;
     // JoinOptions for the marked cells of a grid (1 the slots, 2 the sheet); true for OK, the
     // options then saved.
     virtual bool ShowJoinOptions(int grid) = 0;
     // DateStamp, modal, for the clip of a sheet cell (a new clip when its files are missing).
     virtual void ShowDateStamp(const core::ClipFileSet& files, int cell) = 0;
-    // The window the save dialogs belong to.
-    virtual QWidget* SaveDialogOwner() = 0;
+    // The window the save dialogs belong to: the floating column for its clips.
+    virtual QWidget* SaveDialogOwner(bool forColumn) = 0;
 };
 
 struct CellMenuWorkParts {
@@ -97,6 +98,8 @@ private:
     core::ClipFileSet cellFiles(core::CellRef cell) const;
     core::ClipToSave clipToSave(core::CellRef cell) const;
     core::SaveAsSuggestion suggestion() const;
+    // Whether a clip's file lies in the open floating column's folder.
+    bool inColumn(const QString& clipFile) const;
     void setBusy(bool busy);
     void setWatcher(bool on);
 

@@ -282,7 +282,7 @@ struct Program::Graph {
                                             programMenus, programMenus, programMenus, mainMenuCommands,
                                             editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
     // The view options' rules and what they change in the program.
-    ProgramViewOptions viewOptionsHost{{mainWindow, floatingColumn, keyboardHook, keyboardMethod, functionButtons,
+    ProgramViewOptions viewOptionsHost{{look, mainWindow, floatingColumn, keyboardHook, keyboardMethod, functionButtons,
                                         preview, editor, viewNames, [this] { return refreshTopRowCells(); },
                                         [this] { saveSettings(); }}};
     menus_options::ViewSettings viewSettings{app, dataFiles, viewOptionsHost};

@@ -69,6 +69,17 @@ capture_paste::BulkPasteChoiceAnswer ProgramBulkPaste::choose(const QString& cap
         [](capture_paste::BulkPasteChoiceWindow& window) { return window.answer(); });
 }
 
+QString markedCellCaption(core::CellCaptionsPort& cells, core::FloatingColumnPort& column,
+                          core::ClipFiles& clipFiles, int grid, int cell) {
+    if (grid != capture_paste::kGridFloatingColumn)
+        return cells.CellCaption({capture_paste::cellGridOf(grid), cell});
+    // The main window shows no column cells: the name is the clip's own, from its description.
+    const QString folder = column.FloatingColumnFolder();
+    if (folder.isEmpty()) return {};
+    qint32 colour = 0;
+    return clipFiles.ReadClipDescription(core::cellFiles(folder, cell).description, colour);
+}
+
 capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode,
                                                                const capture_paste::CellMarks& marks,
                                                                capture_paste::BulkPasteSettings& settings) {
@@ -77,7 +88,7 @@ capture_paste::BulkPasteResult ProgramBulkPaste::PasteToTarget(int mode,
     hooks.showOptions = [&] { return showOptions(settings); };
     hooks.choose = [this](const QString& caption, int grid) { return choose(caption, grid); };
     hooks.cellCaption = [this](int grid, int cell) {
-        return cells_.CellCaption({capture_paste::cellGridOf(grid), cell});
+        return markedCellCaption(cells_, column_, clipFiles_, grid, cell);
     };
     hooks.setClipboardTimer = [this](bool on) {
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on);

@@ -25,6 +25,12 @@ class PasteRoad;
 
 namespace ovanta::app {
 
+// The name of a marked cell's clip, as the bulk paste's question and its name pastes show it:
+// the main window's caption, or for a cell of the floating column (which the main window does
+// not show) the name in the clip's description.
+QString markedCellCaption(core::CellCaptionsPort& cells, core::FloatingColumnPort& column,
+                          core::ClipFiles& clipFiles, int grid, int cell);
+
 // The bulk paste of the Edit commands over the program's paste road: its options and its
 // question for each clip as the program's dialogs, on the main window's monitor. Until the paste
 // road is made there is no target to paste into.

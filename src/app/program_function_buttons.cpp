@@ -32,19 +32,23 @@ void ProgramFunctionButtons::PasteCleanedText(const QString& clipFile, const QSt
     if (p_.paste) p_.paste->variants.PasteCleanedText(clipFile, thumbFile);
 }
 
-void ProgramFunctionButtons::ShowTxtSettings() {
-    p_.editor.ShowTxtSettings(core::GridWindow::Main);
+core::MonitorInfo ProgramFunctionButtons::monitorOf(const QWidget* opener) const {
+    return opener ? core::dialogOpenerMonitor(p_.look, opener->geometry()) : p_.look.monitor(p_.look.MainMonitorIndex);
 }
 
-void ProgramFunctionButtons::ShowFFOptionsForm() {
-    menus_options::ShowFFOptionsForm({p_.look, p_.app, p_.files}, p_.look.monitor(p_.look.MainMonitorIndex));
+void ProgramFunctionButtons::ShowTxtSettings(const QWidget* opener) {
+    p_.editor.ShowTxtSettings(monitorOf(opener));
 }
 
-void ProgramFunctionButtons::ShowPreviewTextOptions() {
+void ProgramFunctionButtons::ShowFFOptionsForm(const QWidget* opener) {
+    menus_options::ShowFFOptionsForm({p_.look, p_.app, p_.files}, monitorOf(opener));
+}
+
+void ProgramFunctionButtons::ShowPreviewTextOptions(const QWidget* opener) {
     core::AppState& app = p_.app;
     const bool onTop = app.Views.CurrentView.OnTop == -1;
     core::ShowDialog<capture_paste::PreviewTextOptions>(
-        p_.look, p_.look.monitor(p_.look.MainMonitorIndex),
+        p_.look, monitorOf(opener),
         [&](const core::MonitorInfo& monitor) {
             return std::make_unique<capture_paste::PreviewTextOptions>(
                 p_.look, app.Settings.Record.MixedClipPaste, monitor, onTop, [this](int choice) {

@@ -51,14 +51,16 @@ public:
 
     capture_paste::LinkLauncher& Links() override;
     void PasteCleanedText(const QString& clipFile, const QString& thumbFile) override;
-    void ShowTxtSettings() override;
-    void ShowFFOptionsForm() override;
-    void ShowPreviewTextOptions() override;
+    void ShowTxtSettings(const QWidget* opener) override;
+    void ShowFFOptionsForm(const QWidget* opener) override;
+    void ShowPreviewTextOptions(const QWidget* opener) override;
     void SaveButtonSize() override;
     double PreviewTextWidth() override;
     void SetPreviewText(const QString& text) override;
 
 private:
+    core::MonitorInfo monitorOf(const QWidget* opener) const;
+
     FunctionButtonParts p_;
     std::optional<capture_paste::LinkLauncher> links_;
 };

@@ -1,6 +1,7 @@
 #include "app/program_view_options.h"
 
 #include "capture_paste/keyboard_hook.h"
+#include "core/look/look_environment.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/preview_port.h"
 #include "core/ports/text_editor_port.h"
@@ -86,7 +87,7 @@ QString ProgramViewOptions::ViewName(int view) {
 }
 
 void ProgramViewOptions::ShowTxtSettings() {
-    p_.editor.ShowTxtSettings(core::GridWindow::Main);
+    p_.editor.ShowTxtSettings(p_.look.monitor(p_.look.MainMonitorIndex));
 }
 
 }  // namespace ovanta::app

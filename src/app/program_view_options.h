@@ -8,6 +8,7 @@
 
 namespace ovanta::core {
 class FloatingColumnPort;
+class LookEnvironment;
 class PreviewPort;
 class TextEditorPort;
 }  // namespace ovanta::core
@@ -25,6 +26,7 @@ class MainWindowButtons;
 namespace ovanta::app {
 
 struct ViewOptionsParts {
+    core::LookEnvironment& look;
     main_window::EditWindowPort& mainWindow;
     core::FloatingColumnPort& floatingColumn;
     capture_paste::KeyboardHook& keyboardHook;

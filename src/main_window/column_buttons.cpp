@@ -263,16 +263,21 @@ void ColumnButtons::SwitchButtonSize() {
     if (actions_.clip().shown) HoverAgain(actions_.clip().cell);
 }
 
+const QWidget* ColumnButtons::columnWindow() const {
+    const QWidget* background = set_ ? qobject_cast<const QWidget*>(set_->parent()) : nullptr;
+    return background ? background->window() : nullptr;
+}
+
 void ColumnButtons::ShowTxtSettings() {
-    program_.ShowTxtSettings();
+    program_.ShowTxtSettings(columnWindow());
 }
 
 void ColumnButtons::ShowFFOptionsForm() {
-    program_.ShowFFOptionsForm();
+    program_.ShowFFOptionsForm(columnWindow());
 }
 
 void ColumnButtons::ShowPreviewTextOptions() {
-    program_.ShowPreviewTextOptions();
+    program_.ShowPreviewTextOptions(columnWindow());
 }
 
 void ColumnButtons::HoverAgain(CellRef cell) {

@@ -85,6 +85,8 @@ public:
 private:
     void applySize();
     ButtonSizes sizes(double scale) const;
+    // The column's window, which the buttons' option dialogs open over.
+    const QWidget* columnWindow() const;
 
     // FunctionButtonHost
     void SelectCell(core::CellRef) override {}

@@ -359,15 +359,15 @@ void MainWindowButtons::PlayPop() {
 }
 
 void MainWindowButtons::ShowTxtSettings() {
-    program_.ShowTxtSettings();
+    program_.ShowTxtSettings(nullptr);
 }
 
 void MainWindowButtons::ShowFFOptionsForm() {
-    program_.ShowFFOptionsForm();
+    program_.ShowFFOptionsForm(nullptr);
 }
 
 void MainWindowButtons::ShowPreviewTextOptions() {
-    program_.ShowPreviewTextOptions();
+    program_.ShowPreviewTextOptions(nullptr);
 }
 
 void MainWindowButtons::HoverAgain(CellRef cell) {

@@ -71,10 +71,11 @@ public:
     virtual ~FunctionButtonProgram() = default;
     virtual capture_paste::LinkLauncher& Links() = 0;
     virtual void PasteCleanedText(const QString& clipFile, const QString& thumbFile) = 0;
-    // The option dialogs, opened from the main window.
-    virtual void ShowTxtSettings() = 0;
-    virtual void ShowFFOptionsForm() = 0;
-    virtual void ShowPreviewTextOptions() = 0;
+    // The option dialogs, on the monitor of the window whose button opens them (`opener`, the
+    // main window's when null).
+    virtual void ShowTxtSettings(const QWidget* opener) = 0;
+    virtual void ShowFFOptionsForm(const QWidget* opener) = 0;
+    virtual void ShowPreviewTextOptions(const QWidget* opener) = 0;
     // "Views.dat" and "Views3.dat" with the view's LargeButtons.
     virtual void SaveButtonSize() = 0;
     // The preview's text box width, twips: a longer single web address is spaced out.

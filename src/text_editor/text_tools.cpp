@@ -45,11 +45,11 @@ QString TextTools::CapitaliseWords(const QString& text) {
     return TextCleanUp::CapitaliseWords(text);
 }
 
-void TextTools::ShowTxtSettings(core::GridWindow) {
+void TextTools::ShowTxtSettings(const core::MonitorInfo& opener) {
     // The caller's request code names the window it came from; it is spent here.
     state_.DialogResult = 0;
     const bool onTop = state_.Views.CurrentView.OnTop == -1;
-    text_editor::ShowTxtSettings(look_, txt_, look_.monitor(look_.MainMonitorIndex), onTop);
+    text_editor::ShowTxtSettings(look_, txt_, opener, onTop);
 }
 
 void TextTools::ShowAutoTxtSettings() {

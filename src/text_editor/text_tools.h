@@ -60,7 +60,7 @@ public:
     void ReturnToEditor(bool onTop) override { windows_.ReturnToEditor(onTop); }
 
     // Both centred on the main window's monitor: the floating column has no place of its own yet.
-    void ShowTxtSettings(core::GridWindow opener) override;
+    void ShowTxtSettings(const core::MonitorInfo& opener) override;
     void ShowAutoTxtSettings() override;
 
 private:

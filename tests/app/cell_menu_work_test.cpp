@@ -36,8 +36,8 @@ public:
     QStringList asked;
     core::ClipFileSet dateStampFiles;
 
-    bool ShowSplitOptions() override {
-        asked << QStringLiteral("split");
+    bool ShowSplitOptions(bool forColumn) override {
+        asked << (forColumn ? QStringLiteral("split column") : QStringLiteral("split"));
         if (splitOk) record->SplitSeparator = quint8(splitSeparator);
         return splitOk;
     }
@@ -49,7 +49,10 @@ public:
         asked << QStringLiteral("date stamp %1").arg(cell);
         dateStampFiles = files;
     }
-    QWidget* SaveDialogOwner() override { return nullptr; }
+    QWidget* SaveDialogOwner(bool forColumn) override {
+        asked << (forColumn ? QStringLiteral("save column") : QStringLiteral("save"));
+        return nullptr;
+    }
 };
 
 class CellMenuWorkTest : public ::testing::Test {
@@ -202,6 +205,18 @@ TEST_F(CellMenuWorkTest, SaveAsOfAColumnCellSavesTheColumnsClipUnderItsName) {
     EXPECT_EQ(work.SaveClipAsFile(cell, false).status, core::SaveStatus::Saved);
     EXPECT_EQ(files.contents(QStringLiteral("/out/saved.txt")), QByteArray("column text"));
     EXPECT_TRUE(proposed(0).contains(QStringLiteral("Column clip"))) << proposed(0).toStdString();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("save column")});
+}
+
+TEST_F(CellMenuWorkTest, TheSplitOfAColumnClipAsksOverTheColumn) {
+    window.OpenFloatingColumn(kColumn, QStringLiteral("2L5.ini"), QStringLiteral("Phrases"));
+    const CellRef cell{CellGrid::FloatingColumn, 3};
+    addText(cell, QStringLiteral("a;b"), QStringLiteral("Pair"));
+    dialogs.splitSeparator = 6;  // semicolon
+    const core::ClipFileSet set = filesOf(cell);
+    EXPECT_EQ(work.SplitClip(set.data, set.description), 2);
+    EXPECT_EQ(captured, (QStringList{"a", "b"}));
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("split column")});
 }
 
 TEST_F(CellMenuWorkTest, SaveAsNumbersItsFilesUntilTheNumberingRestarts) {

@@ -100,8 +100,8 @@ void RecordingTextEditorPort::ReturnToEditor(bool onTop) {
     log.add("ReturnToEditor", onTop);
 }
 
-void RecordingTextEditorPort::ShowTxtSettings(core::GridWindow opener) {
-    log.add("ShowTxtSettings", opener);
+void RecordingTextEditorPort::ShowTxtSettings(const core::MonitorInfo& opener) {
+    log.add("ShowTxtSettings", opener.Index);
 }
 
 void RecordingTextEditorPort::ShowAutoTxtSettings() {

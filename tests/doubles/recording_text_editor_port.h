@@ -50,7 +50,7 @@ public:
     // (ClipEditorOpen).
     void ShowEditClip(const core::ClipEditRequest& request) override;
     void ReturnToEditor(bool onTop) override;
-    void ShowTxtSettings(core::GridWindow opener) override;
+    void ShowTxtSettings(const core::MonitorInfo& opener) override;
     void ShowAutoTxtSettings() override;
 
 private:

@@ -64,15 +64,16 @@ public:
         : links_(shell, QStringLiteral("/home/u"), [](const QString&) { return QString(); }) {}
     capture_paste::LinkLauncher& Links() override { return links_; }
     void PasteCleanedText(const QString&, const QString&) override {}
-    void ShowTxtSettings() override {}
-    void ShowFFOptionsForm() override {}
-    void ShowPreviewTextOptions() override {}
+    void ShowTxtSettings(const QWidget* opener) override { openers << opener; }
+    void ShowFFOptionsForm(const QWidget* opener) override { openers << opener; }
+    void ShowPreviewTextOptions(const QWidget* opener) override { openers << opener; }
     void SaveButtonSize() override { ++sizeSaves; }
     double PreviewTextWidth() override { return 3000; }
     void SetPreviewText(const QString& text) override { previewText = text; }
 
     int sizeSaves = 0;
     QString previewText;
+    QList<const QWidget*> openers;  // the window each option dialog was opened over
 
 private:
     capture_paste::LinkLauncher links_;
@@ -681,6 +682,25 @@ TEST_F(FloatingColumnTest, TheHoverOverACellShowsItsClipPaintsItAndPlacesTheColu
     ASSERT_TRUE(set->isShown(FunctionButton::Red));
     key(Qt::Key_H);
     EXPECT_FALSE(set->isShown(FunctionButton::Red));
+}
+
+TEST_F(FloatingColumnTest, TheButtonsOptionDialogsOpenOverTheColumn) {
+    state.Views.CurrentView.BFF = -1;
+    state.Views.CurrentView.BTxt = -1;
+    mainWindow.FormLoad(QStringLiteral("Ovanta"));
+    open();
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), cell(2)->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cell(2), &move);
+    const FunctionButtonSet* set = column.buttons().buttons();
+    for (FunctionButton b : {FunctionButton::FF, FunctionButton::Txt}) {
+        ASSERT_TRUE(set->isShown(b)) << int(b);
+        QPushButton* button = set->button(b);
+        mouse(button, QEvent::MouseButtonPress, {3, 3}, Qt::RightButton, Qt::RightButton);
+        mouse(button, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
+        QApplication::sendEvent(cell(2), &move);
+    }
+    EXPECT_EQ(buttonProgram.openers, (QList<const QWidget*>{column.window(), column.window()}));
 }
 
 TEST_F(FloatingColumnTest, TheKeepersOfTheColumnFolderLearnEachOpeningAndClosing) {

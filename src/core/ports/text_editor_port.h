@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/formats/monitors.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {
@@ -93,10 +94,9 @@ public:
     // The open editor called back to a cell: EditorFocusState 3, its taskbar placeholder
     // restored, topmost when the main window keeps on top, brought to the front.
     virtual void ReturnToEditor(bool onTop) = 0;
-    // TxtSettings, modal, for the current view's plain-text clean-up choices; its opener is
-    // told by DialogResult 37 (the main window) or 47 (the floating column); it shows again
-    // while ReshowPlacement.Reload is -1.
-    virtual void ShowTxtSettings(GridWindow opener) = 0;
+    // TxtSettings, modal, for the current view's plain-text clean-up choices, on the monitor of
+    // the window that opens it; it shows again while ReshowPlacement.Reload is -1.
+    virtual void ShowTxtSettings(const MonitorInfo& opener) = 0;
     // AutoTxtSettings, modal once; it saves its own options.
     virtual void ShowAutoTxtSettings() = 0;
 };
