@@ -212,24 +212,38 @@ TEST_F(FloatingColumnOnX11, ARightClickOnAColumnCellShowsTheMenuAndDeleteEmpties
 
 namespace {
 
-bool dragWithMouse(QPoint from, QPoint to) {
-    const auto move = [](QPoint p) {
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    };
-    if (!move(from)) return false;
-    waitUntil([] { return false; }, 200);
+bool movePointer(QPoint p) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+}
+
+void pause(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+// The left button pressed at `from` and the pointer moved past the main window's threshold in
+// small steps, as a hand moves.
+bool pressAndStartDrag(QPoint from) {
+    if (!movePointer(from)) return false;
+    pause(200);
     if (!xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
-    waitUntil([] { return false; }, 100);
-    // Past the main window's threshold in small steps, as a hand moves.
+    pause(100);
     for (int step = 1; step <= 4; ++step) {
-        if (!move(from + QPoint(0, step * 6))) return false;
-        waitUntil([] { return false; }, 60);
+        if (!movePointer(from + QPoint(0, step * 6))) return false;
+        pause(60);
     }
-    if (!move(to)) return false;
-    waitUntil([] { return false; }, 200);
+    return true;
+}
+
+bool release() {
     const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    waitUntil([] { return false; }, 300);
+    pause(300);
     return released;
+}
+
+bool dragWithMouse(QPoint from, QPoint to) {
+    if (!pressAndStartDrag(from) || !movePointer(to)) return false;
+    pause(200);
+    return release();
 }
 
 QPoint centreOf(QWidget* widget) {
@@ -242,20 +256,26 @@ QPoint centreOf(QWidget* widget) {
 class FloatingColumnDragsOnX11 : public FloatingColumnOnX11 {
 protected:
     FloatingColumnDragsOnX11() : FloatingColumnOnX11(3) {}
+
+    // The program working in the receiver, with the column opened from the sheet and standing
+    // beside the main window, not over its cells.
+    void openColumnBesideMainWindow() {
+        ASSERT_TRUE(receiver.start());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+        ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+        ASSERT_TRUE(waitUntil(
+            [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+        column->move(window->frameGeometry().right() + 20, window->y());
+        pause(400);
+    }
+
+    X11Receiver receiver{QStringLiteral("Ovanta column target")};
+    main_window::FloatingColumnWindow* column = nullptr;
 };
 
 TEST_F(FloatingColumnDragsOnX11, ClipsDragWithinTheColumnAndBetweenItAndTheMainWindow) {
-    X11Receiver receiver(QStringLiteral("Ovanta column target"));
-    ASSERT_TRUE(receiver.start());
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
-    // The column beside the main window, not over its cells.
-    column->move(window->frameGeometry().right() + 20, window->y());
-    waitUntil([] { return false; }, 400);
+    ASSERT_NO_FATAL_FAILURE(openColumnBesideMainWindow());
     const QString columnFolder = clipData() + QStringLiteral("/Lists/0L0/");
     const QString sheet = clipData() + QStringLiteral("/Group0/");
     // An empty sheet cell that the window shows.
@@ -295,16 +315,7 @@ TEST_F(FloatingColumnDragsOnX11, ClipsDragWithinTheColumnAndBetweenItAndTheMainW
 }
 
 TEST_F(FloatingColumnDragsOnX11, ADragFromTheMainWindowHeldBelowTheColumnScrollsItsList) {
-    X11Receiver receiver(QStringLiteral("Ovanta column target"));
-    ASSERT_TRUE(receiver.start());
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
-    column->move(window->frameGeometry().right() + 20, window->y());
-    waitUntil([] { return false; }, 400);
+    ASSERT_NO_FATAL_FAILURE(openColumnBesideMainWindow());
     ASSERT_GT(column->VScroll->maximum(), 0);
     ASSERT_EQ(column->VScroll->value(), 0);
     // The column's own cell is the sheet cell the window shows filled.
@@ -312,31 +323,20 @@ TEST_F(FloatingColumnDragsOnX11, ADragFromTheMainWindowHeldBelowTheColumnScrolls
     const QByteArray before = read(sheetClip);
     ASSERT_FALSE(before.isEmpty());
 
-    const auto move = [](QPoint p) {
-        return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    };
-    const QPoint from = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
-    ASSERT_TRUE(move(from));
-    waitUntil([] { return false; }, 200);
-    ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    for (int step = 1; step <= 4; ++step) {
-        ASSERT_TRUE(move(from + QPoint(0, step * 6)));
-        waitUntil([] { return false; }, 60);
-    }
+    ASSERT_TRUE(pressAndStartDrag(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}))));
     // Over a cell of the column, then below its window with the button held.
-    ASSERT_TRUE(move(centreOf(column->LibFrame[1])));
-    waitUntil([] { return false; }, 150);
+    ASSERT_TRUE(movePointer(centreOf(column->LibFrame[1])));
+    pause(150);
     const QRect frame = column->frameGeometry();
-    ASSERT_TRUE(move(QPoint(frame.center().x(), frame.bottom() + 15)));
+    ASSERT_TRUE(movePointer(QPoint(frame.center().x(), frame.bottom() + 15)));
     const bool scrolled = waitUntil([&] { return column->VScroll->value() >= 3; }, 3000);
     // Released over the column's title strip: no cell takes the clip.
-    ASSERT_TRUE(move(column->chrome().MoverLabel->mapToGlobal(QPoint(4, 4))));
-    waitUntil([] { return false; }, 100);
-    ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(movePointer(column->chrome().MoverLabel->mapToGlobal(QPoint(4, 4))));
+    pause(100);
+    ASSERT_TRUE(release());
     EXPECT_TRUE(scrolled) << "the list stayed at " << column->VScroll->value();
     const int reached = column->VScroll->value();
-    waitUntil([] { return false; }, 300);
+    pause(300);
     EXPECT_EQ(column->VScroll->value(), reached) << "the list scrolled on after the release";
     EXPECT_EQ(read(sheetClip), before);
     EXPECT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
