@@ -36,11 +36,11 @@
 #include "core/formats/instance_command.h"
 #include "core/formats/settings_record.h"
 #include "core/store/app_state.h"
+#include "core/store/banded_jpeg.h"
 #include "core/store/clip_rings.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
-#include "core/store/banded_jpeg.h"
 #include "core/store/settings_store.h"
 #include "core/store/thumbnails.h"
 #include "core/store/view_store.h"
@@ -301,7 +301,9 @@ void BM_EncodePicture20MB(benchmark::State& bench) {
         return;
     }
     for (auto _ : bench) {
-        auto thumbnail = std::async(std::launch::async, [&] { return core::makeThumbnail(*rows, {200, 200}, 4); });
+        auto thumbnail = std::async(std::launch::async, [&] {
+            return core::makeThumbnail(*rows, {200, 200}, 4);
+        });
         const QByteArray jpeg = core::encodeJpegInBands(*rows, capture_paste::kLargePictureJpegQuality, 4);
         benchmark::DoNotOptimize(thumbnail.get().jpeg.size() + jpeg.size());
     }

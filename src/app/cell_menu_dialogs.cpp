@@ -106,8 +106,8 @@ void ProgramCellMenuDialogs::ShowDateStamp(const core::ClipFileSet& files, int c
     core::ShowDialog<capture_paste::DateStampWindow>(
         look_, confirmations_.mainWindowMonitor(),
         [&](const core::MonitorInfo& monitor) {
-            return std::make_unique<capture_paste::DateStampWindow>(
-                look_, store, files, kind, cell, services, monitor);
+            return std::make_unique<capture_paste::DateStampWindow>(look_, store, files, kind, cell, services,
+                                                                    monitor);
         },
         [](capture_paste::DateStampWindow&) { return 0; });
 }

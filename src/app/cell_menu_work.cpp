@@ -87,7 +87,8 @@ capture_paste::JoinResult CellMenuWork::JoinClips(CellGrid grid) {
                        : grid == CellGrid::FloatingColumn ? capture_paste::kGridFloatingColumn
                                                           : capture_paste::kGridSheet;
     return capture_paste::ClipJoiner(reader_, clipFiles_, p_.clipboard, p_.clock, hooks)
-        .JoinClips(joined, p_.marks, {sheet.ClipsFolder, sheet.SheetFolder, p_.column.FloatingColumnFolder()});
+        .JoinClips(joined, p_.marks,
+                   {sheet.ClipsFolder, sheet.SheetFolder, p_.column.FloatingColumnFolder()});
 }
 
 void CellMenuWork::ShowDateStamp(CellRef cell) {
@@ -138,9 +139,9 @@ core::SaveOutcome CellMenuWork::SaveClipAsFile(CellRef cell, bool askType) {
 core::SaveOutcome CellMenuWork::SaveClipAsDefaultType(CellRef cell, bool firstFile) {
     const core::SettingsRecord& record = p_.app.Settings.Record;
     saver_.setSettings({record.MixedClipPaste, record.BulkSaveFormat});
-    const core::SaveOutcome outcome = saver_.SaveClipAsDefaultType(
-        clipToSave(cell), firstFile, p_.numberedNames, suggestion(),
-        p_.dialogs.SaveDialogOwner(cell.grid == CellGrid::FloatingColumn));
+    const core::SaveOutcome outcome =
+        saver_.SaveClipAsDefaultType(clipToSave(cell), firstFile, p_.numberedNames, suggestion(),
+                                     p_.dialogs.SaveDialogOwner(cell.grid == CellGrid::FloatingColumn));
     if (outcome.status == core::SaveStatus::Cancelled || outcome.status == core::SaveStatus::WriteFailed)
         p_.app.DialogResult = core::dialog_result::kBulkSaveStopped;
     return outcome;

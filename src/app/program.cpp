@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
@@ -26,30 +26,28 @@
 #include "app/main_menu_host.h"
 #include "app/modal_windows.h"
 #include "app/program_bulk_paste.h"
-#include "app/program_function_buttons.h"
+#include "app/program_column_drags.h"
+#include "app/program_copy_menus.h"
+#include "app/program_edit_menu.h"
 #include "app/program_editor.h"
 #include "app/program_editor_tools.h"
 #include "app/program_floating_column.h"
+#include "app/program_function_buttons.h"
+#include "app/program_general_options.h"
 #include "app/program_icons.h"
-#include "app/program_column_drags.h"
 #include "app/program_keyboard.h"
-#include "app/program_copy_menus.h"
-#include "app/program_edit_menu.h"
+#include "app/program_logon.h"
+#include "app/program_mail_encryption.h"
 #include "app/program_menus.h"
+#include "app/program_options_copy.h"
+#include "app/program_protection.h"
+#include "app/program_screen_windows.h"
+#include "app/program_script_commands.h"
 #include "app/program_sheet_exchange.h"
 #include "app/program_view_options.h"
-#include "app/program_logon.h"
-#include "app/program_screen_windows.h"
-#include "app/program_mail_encryption.h"
-#include "app/program_general_options.h"
-#include "app/program_options_copy.h"
-#include "app/program_script_commands.h"
-#include "app/program_protection.h"
 #include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
-#include "platform/virtual_keys.h"
-#include "protection/mail_encryption_windows.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/copy_into_session.h"
@@ -59,12 +57,12 @@
 #include "capture_paste/keyboard_hook_control.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_road.h"
-#include "capture_paste/word_clip_completion.h"
 #include "capture_paste/picture_auto_save.h"
 #include "capture_paste/screen_edge.h"
 #include "capture_paste/split_clips.h"
 #include "capture_paste/watcher_prompter.h"
 #include "capture_paste/window_toggle.h"
+#include "capture_paste/word_clip_completion.h"
 #include "core/clipboard/auto_clean.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
@@ -111,33 +109,35 @@
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
 #include "main_window/cell_drops.h"
-#include "main_window/floating_column_drops.h"
-#include "main_window/floating_column.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_drop_window.h"
 #include "main_window/edit_keyboard_marker.h"
 #include "main_window/edit_paste_letters.h"
-#include "main_window/edit_window.h"
 #include "main_window/edit_preview_host.h"
+#include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/finder_form.h"
+#include "main_window/floating_column.h"
+#include "main_window/floating_column_drops.h"
 #include "main_window/grid_windows.h"
 #include "main_window/main_menu_commands.h"
-#include "main_window/spell_form.h"
 #include "main_window/main_window_view.h"
 #include "main_window/preview.h"
+#include "main_window/spell_form.h"
 #include "main_window/window_rebuild.h"
 #include "menus_options/slot_nos_color_form.h"
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
+#include "platform/virtual_keys.h"
 #include "protection/backup_actions.h"
 #include "protection/data_folder_windows.h"
 #include "protection/logon_clip.h"
-#include "script/script_commands.h"
+#include "protection/mail_encryption_windows.h"
 #include "script/script_clip_paste.h"
+#include "script/script_commands.h"
 #include "script/script_evaluator.h"
 #include "script/script_language.h"
 #include "script/script_runner.h"
@@ -251,8 +251,16 @@ struct Program::Graph {
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
     // The master password: its keys and its dialogs.
-    ProgramProtection masterPassword{look,          app,          dataFiles,         services.files, mainWindow,
-                                     logonWindows,  dataFolderWindows, services.sound, services.idleTime, cloud,
+    ProgramProtection masterPassword{look,
+                                     app,
+                                     dataFiles,
+                                     services.files,
+                                     mainWindow,
+                                     logonWindows,
+                                     dataFolderWindows,
+                                     services.sound,
+                                     services.idleTime,
+                                     cloud,
                                      floatingColumn};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
@@ -273,18 +281,18 @@ struct Program::Graph {
     core::Sounds sounds{services.sound, programFolder()};
     // The drop-down menus of the main window's strip and what they reach in the program; the menu
     // commands they call are made below.
-    ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames, windowView,
-                               keyboardMethod, preview, road, viewSettings}};
+    ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames,
+                               windowView, keyboardMethod, preview, road, viewSettings}};
     // What the Options and Copy menus reach beyond their commands.
     ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
     ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
-    menus_options::MenuWindows menuWindows{{app, services.clock, services.globalKeys, services.windows, dataFiles,
-                                            programMenus, programMenus, programMenus, mainMenuCommands,
-                                            editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
+    menus_options::MenuWindows menuWindows{
+        {app, services.clock, services.globalKeys, services.windows, dataFiles, programMenus, programMenus,
+         programMenus, mainMenuCommands, editMenu, mainMenuHost, optionsCopy, copyMenus, copyMenus}};
     // The view options' rules and what they change in the program.
-    ProgramViewOptions viewOptionsHost{{look, mainWindow, floatingColumn, keyboardHook, keyboardMethod, functionButtons,
-                                        preview, editor, viewNames, [this] { return refreshTopRowCells(); },
-                                        [this] { saveSettings(); }}};
+    ProgramViewOptions viewOptionsHost{{look, mainWindow, floatingColumn, keyboardHook, keyboardMethod,
+                                        functionButtons, preview, editor, viewNames,
+                                        [this] { return refreshTopRowCells(); }, [this] { saveSettings(); }}};
     menus_options::ViewSettings viewSettings{app, dataFiles, viewOptionsHost};
     menus_options::MenusOptions menus{{look, app, dataFiles}, menuWindows, viewSettings, viewOptionsHost};
     // The keyboard watcher: hot-key clips, typed macros, the main hot key and Print Screen.
@@ -304,25 +312,21 @@ struct Program::Graph {
         app, mainWindow, cellPaste, preview, services.shell, services.messageBox, functionButtonProgram};
     // What the main window's keys reach: its commands, the letters, the buttons, the pointer.
     ProgramKeyboard keyboardProgram{{app, edit, editCommandsWindow, moves, mainMenuCommands, pasteLetters,
-                                     functionButtons, windowView, services.keyInjector,
-                                     programMenus, optionsCopy}};
+                                     functionButtons, windowView, services.keyInjector, programMenus,
+                                     optionsCopy}};
     // The drags between the floating column and the main window.
     ProgramColumnDrags columnDrags{{app, moves, drops, columnDrops, mainWindow, dropWindow, floatingColumn}};
     // The column cells' clip menu, on the road made once the store is there (below).
     ColumnMenuOfProgram columnMenu{cellMenu};
     // The floating column: its window, its file and its cells' paste road.
     ProgramFloatingColumnHost floatingColumnHost{{moves, sheetCopy, search, protection}};
-    main_window::FloatingColumn floatingColumn{{look, app, dataFiles, cellPaste, preview,
-                                                main_window::ClickShared{app.DialogResult, app.MarkedGrid,
-                                                                         app.PasteSpecialMode, app.PastePlainMode,
-                                                                         app.PasteIntoTarget, app.InvertMinimize,
-                                                                         app.ClipText, app.ResultText,
-                                                                         picked.PickedClipFile, picked.PickedClipThumb,
-                                                                         app.CtrlClickInverted},
-                                                mainWindow, keyboardProgram, functionButtons,
-                                                functionButtonProgram, services.shell, services.messageBox,
-                                                columnDrags, floatingColumnHost,
-                                                columnMenu}};
+    main_window::FloatingColumn floatingColumn{
+        {look, app, dataFiles, cellPaste, preview,
+         main_window::ClickShared{app.DialogResult, app.MarkedGrid, app.PasteSpecialMode, app.PastePlainMode,
+                                  app.PasteIntoTarget, app.InvertMinimize, app.ClipText, app.ResultText,
+                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
+         mainWindow, keyboardProgram, functionButtons, functionButtonProgram, services.shell,
+         services.messageBox, columnDrags, floatingColumnHost, columnMenu}};
     main_window::EditContext editContext{
         look,
         app,
@@ -349,8 +353,7 @@ struct Program::Graph {
     main_window::EditPasteLetters editLetters{mainWindow, functionButtons};
     main_window::PasteLetters pasteLetters{editLetters, editLetters};
     main_window::EditKeyboardMarker keyboardMarker{mainWindow};
-    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters,
-                                               yearPlanner};
+    main_window::KeyboardMethod keyboardMethod{app, pasteLetters, keyboardMarker, editLetters, yearPlanner};
     // The script language with its windows, commands and clip pasting.
     ScriptClipCountsOfStore scriptCounts{clipSlots, rings};
     EditorSavedSlots editorSavedSlots{clipSlots};
@@ -360,8 +363,8 @@ struct Program::Graph {
     ovanta::script::ScriptWindows scriptWindows{{look, app, scriptState, keyboardHook, keyboardHook.waits(),
                                                  services.windows, scriptCounts, scriptMouse}};
     ScriptPasteOverRoad scriptPasteRoad{paste};
-    ovanta::script::ScriptClipPasting scriptClips{app, dataFiles, services.clock, services.sound, protection,
-                                                  scriptPasteRoad};
+    ovanta::script::ScriptClipPasting scriptClips{app,        dataFiles,      services.clock, services.sound,
+                                                  protection, scriptPasteRoad};
     ovanta::script::ScriptState scriptState;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
     // The script commands on clips, windows, the mouse and keys.
@@ -373,14 +376,21 @@ struct Program::Graph {
         {services.clock, services.windows, services.keyInjector, services.shell, dataFiles, sounds},
         {scriptWindows, scriptClips, evaluator, mainWindow, keystrokes, guard, marker, scriptCommandsHost}};
     ovanta::script::ScriptRunner scriptRunner{
-        scriptState, app, {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
+        scriptState,
+        app,
+        {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
          keyboardHook.waits()}};
     ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
     // The clip preview beside the main window.
     PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons, floatingColumn};
     main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};
-    main_window::Preview preview{app,         look, dataFiles, windowView, previewHost, picked.PickedClipFile,
+    main_window::Preview preview{app,
+                                 look,
+                                 dataFiles,
+                                 windowView,
+                                 previewHost,
+                                 picked.PickedClipFile,
                                  [this] { return previewFolders(); }};
     // The view switch; a view on a monitor of another scale is finished by the watcher's tick.
     ViewSwitchHost viewSwitchHost{{app, dataFiles, services.clock, mainWindow, keyboardHook, windowView,
@@ -394,8 +404,8 @@ struct Program::Graph {
                                            protection, editor, editorWindows, gathering, helpPages,
                                            generalOptions, floatingColumn, watcher, services, keystrokes,
                                            autoNames, menus}};
-    main_window::OptionsCopyCommands optionsCopy{app,              optionsCopyProgram, optionsCopyProgram,
-                                                 mainMenuCommands, copyInto,           helpPages};
+    main_window::OptionsCopyCommands optionsCopy{
+        app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
     // The view positions' resets; the capture mode and the options go on to their commands.
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, otherMenuCommands,
@@ -405,20 +415,18 @@ struct Program::Graph {
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys,
                                       mainWindow, icons, keyboardHook, floatingColumn, rings, screenMarker,
                                       mainMenuStandIn, sheetExchange, windowView, preview}};
-    main_window::MainMenuCommands mainMenuCommands{{app, viewChange, menuCommands, mainWindow, mainMenuHost,
-                                                    mainMenuHost, menus, protection, yearPlanner, pictureBrowser,
-                                                    screenMarker, services.clipboard, services.clock,
-                                                    services.messageBox}};
+    main_window::MainMenuCommands mainMenuCommands{
+        {app, viewChange, menuCommands, mainWindow, mainMenuHost, mainMenuHost, menus, protection,
+         yearPlanner, pictureBrowser, screenMarker, services.clipboard, services.clock, services.messageBox}};
     // The questions before clips are overwritten, deleted, saved or edited: the delete question
     // (DeleteConfirmationPort) and the save question (SaveChangesPort) of every part.
     main_window::ConfirmationDialogs confirmations{look, app, mainWindow, floatingColumn};
     // The text clip editor: its document and its window; what it still lacks, by the stand-in.
-    ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots, capture,
-                                 colors, floatingColumn,
-                                 [this] { saveSettings(); }, guard}};
+    ProgramEditor editorProgram{{app, look, dataFiles, services.sound, protection, mainWindow, clipSlots,
+                                 capture, colors, floatingColumn, [this] { saveSettings(); }, guard}};
     // The script checker at the editor's save and line changes.
-    EditorScriptCheck editorScriptCheck{look,           app, services.sound, services.clock, services.files,
-                                        [this] { return editorWindows.window(); }};
+    EditorScriptCheck editorScriptCheck{
+        look, app, services.sound, services.clock, services.files, [this] { return editorWindows.window(); }};
     // The spelling check's dictionaries (the program's folder, then the system's) and its dialog.
     main_window::HunspellEngines dictionaries{main_window::programDictionarySearch(programFolder()),
                                               app.ProgramTitle};
@@ -426,21 +434,27 @@ struct Program::Graph {
     // The editor's font, tab key, save as text, printing, mouse position and command picker.
     // Made with the file dialogs the program is given.
     ProgramEditorTools editorTools;
-    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell, confirmations,
-                                              editorProgram, mailEncryption, editorScriptCheck, script,
-                                              protection::logonTemplateText(), finder, dictionaries, spellDialog,
-                                              editorTools}};
+    text_editor::EditorWindows editorWindows{{look, app, dataFiles, files, mainWindow, services.shell,
+                                              confirmations, editorProgram, mailEncryption, editorScriptCheck,
+                                              script, protection::logonTemplateText(), finder, dictionaries,
+                                              spellDialog, editorTools}};
     std::unique_ptr<core::StartUp> startUp;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
     // The screen-edge tab that the edge watcher shows, and the screen marker.
     MainWindowTips screenTips{mainWindow};
     ProgramEdgeFormHost edgeHost{gathering, sounds, screenTips, edges};
-    main_window::EdgeTabWindow edgeTab{look,          app, mainWindow, pictureBrowser, edgeHost, services.clock,
-                                       services.keyInjector, services.windows};
+    main_window::EdgeTabWindow edgeTab{look,
+                                       app,
+                                       mainWindow,
+                                       pictureBrowser,
+                                       edgeHost,
+                                       services.clock,
+                                       services.keyInjector,
+                                       services.windows};
     ProgramMarkerHost markerHost{dataFiles, app, screenTips};
-    main_window::ScreenMarker screenMarker{look, app, services.windows, services.keyInjector, services.clock,
-                                           markerHost};
+    main_window::ScreenMarker screenMarker{look,           app,       services.windows, services.keyInjector,
+                                           services.clock, markerHost};
     core::Icons icons{services, app, app.Settings,
                       core::IconsPorts{.mainWindow = mainWindow,
                                        .floatingColumn = floatingColumn,
@@ -491,8 +505,8 @@ struct Program::Graph {
     CapturedClipRoad capturedClip{wordClips, mainWindow.hooks(), edit};
     // The editor's e-mail encryption: its dialogs (a log-off closes them) and what it asks of the program.
     protection::MailEncryptionWindows mailWindows{{look, app, dataFiles}, masterPassword.encryptOptions()};
-    ProgramMailEncryption mailEncryption{{app, dataFiles, services.sound, services.shell, protection, guard, marker,
-                                          mainWindow, mailWindows}};
+    ProgramMailEncryption mailEncryption{
+        {app, dataFiles, services.sound, services.shell, protection, guard, marker, mainWindow, mailWindows}};
     // The gathering and the active copy-into text take the texts the user copies while they
     // run; the Copy menu starts them once it exists.
     capture_paste::GatherSession gathering{look,   app,        services,
@@ -525,7 +539,8 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::WatcherPrompter> prompter;
     // The backup, restore and move of the clip data, for the backup window to start.
     protection::BackupWindowRelay backupWindow;
-    ProgramBackupReloads backupReloads{app, services.files, protection, keyboardHook, mainWindow, startUp, watcher};
+    ProgramBackupReloads backupReloads{app,        services.files, protection, keyboardHook,
+                                       mainWindow, startUp,        watcher};
     protection::Backup backup{services.files, services.clock, app, backupWindow, backupReloads};
 
     // The way back from a clip into the user's window.
@@ -582,18 +597,19 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::EdgeWatcher> edges;
     platform::FileDialogs& fileDialogs;
     // The Tools menu's sheet export and import, with the folder chosen through the file dialogs.
-    ProgramSheetExchange sheetExchange{{app, look, dataFiles, services.files, fileDialogs, services.messageBox,
-                                        mainWindow}};
+    ProgramSheetExchange sheetExchange{
+        {app, look, dataFiles, services.files, fileDialogs, services.messageBox, mainWindow}};
     // The backup window, the cloud options and the notice of a stopped cloud client.
     protection::BackupDialogAsking backupAsking{look};
     core::Shortcuts shortcuts{services.files, core::ShortcutFolders::fromEnvironment()};
     protection::SyncCloudClient cloudClient{cloud, services.processes, shortcuts};
     core::HelpPages helpPages{services.shell, programFolder()};
     protection::DataFolderWindowSteps dataFolderSteps;
-    protection::DataFolderWindows dataFolderWindows{{look, app, services.files, fileDialogs, backup, backupWindow,
-                                                     backupAsking, cloud, cloudClient, QString()},
-                                                    dataFolderSteps,
-                                                    mailWindows};
+    protection::DataFolderWindows dataFolderWindows{
+        {look, app, services.files, fileDialogs, backup, backupWindow, backupAsking, cloud, cloudClient,
+         QString()},
+        dataFolderSteps,
+        mailWindows};
     void connectDataFolderWindows();
     core::NumberedNames numberedNames;
     std::unique_ptr<capture_paste::PictureAutoSaver> autoSaver;
@@ -792,7 +808,8 @@ void Program::Graph::startWatcher() {
     // The user copies from the text clip editor and the copy-into setup: in front, they are
     // another program's window.
     watcherServices.CountsAsForeign = [this](platform::WindowId window) {
-        return (editor.IsEditorOpen() && editorWindows.IsEditorWindow(window)) || copyInto.IsSetupWindow(window);
+        return (editor.IsEditorOpen() && editorWindows.IsEditorWindow(window)) ||
+               copyInto.IsSetupWindow(window);
     };
     // The window in front is one of this program's: messages open on its monitor.
     watcherServices.SetMessageMonitor = [this](platform::WindowId window) {
@@ -819,7 +836,8 @@ void Program::Graph::startWatcher() {
 void Program::Graph::startPasteRoad() {
     paste = std::make_unique<capture_paste::PasteRoad>(
         app, services, dataFiles, guard, marker,
-        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots, floatingColumn});
+        capture_paste::PastePorts{script, editor, protection, keyboardHook, editorSavedSlots,
+                                  floatingColumn});
     paste->engine.hooks().autoCleanText = [this](const QString& text) {
         return core::AutoCleanText(text, app.Views.AutoCleanOptions, editor, &script);
     };
@@ -837,8 +855,8 @@ void Program::Graph::startPasteRoad() {
                 [this] { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true); },
             .setBusyPointer = [this](bool busy) { mainWindow.SetBusyPointer(busy); },
         });
-    logonPaste.make({app, p.windows, p.clock, p.sound, p.messageBox, paste->sender, paste->keyClips, *splitPlayer,
-                     guard, marker, paste->engine.secretPaste(), paste->links, mainWindow});
+    logonPaste.make({app, p.windows, p.clock, p.sound, p.messageBox, paste->sender, paste->keyClips,
+                     *splitPlayer, guard, marker, paste->engine.secretPaste(), paste->links, mainWindow});
     const auto playSplitClip = [this](const QString& text) { splitPlayer->PlaySplitClip(text); };
     paste->engine.hooks().playSplitClip = playSplitClip;
     paste->activation.hooks().playSplitClip = playSplitClip;
@@ -1001,7 +1019,8 @@ void Program::Graph::wireTimersAndTray() {
     };
     handlers.ViewNames = [this] { return viewNames.mid(0, 8); };
     handlers.ClearJumpBox = [this] {
-        if (main_window::EditWindow* window = mainWindow.window()) window->keys().MarkerJump(platform::vk::Backspace);
+        if (main_window::EditWindow* window = mainWindow.window())
+            window->keys().MarkerJump(platform::vk::Backspace);
     };
     collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
     collaborators.add(
@@ -1132,9 +1151,8 @@ void Program::Graph::deferViewReset(int mode) {
 }
 
 void Program::Graph::startKeyboardWatcher() {
-    toggle =
-        std::make_unique<capture_paste::WindowToggle>(app, mainWindow, floatingColumn, keyboardMethod,
-                                                      services.windows, services.clock, keyboardHook);
+    toggle = std::make_unique<capture_paste::WindowToggle>(app, mainWindow, floatingColumn, keyboardMethod,
+                                                           services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
         return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
@@ -1206,8 +1224,12 @@ void Program::Graph::copyScreenshot() {
 
 void Program::Graph::connectDataFolderWindows() {
     protection::DataFolderWindowSteps& steps = dataFolderSteps;
-    steps.clipboardTimerOn = [this] { return mainWindow.TimerEnabled(core::MainWindowTimer::ClipboardWatch); };
-    steps.setClipboardTimer = [this](bool on) { mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on); };
+    steps.clipboardTimerOn = [this] {
+        return mainWindow.TimerEnabled(core::MainWindowTimer::ClipboardWatch);
+    };
+    steps.setClipboardTimer = [this](bool on) {
+        mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, on);
+    };
     steps.liftTopMost = [this](bool lifted) {
         if (app.Views.CurrentView.OnTop == -1) mainWindow.SetTopMost(!lifted);
     };
@@ -1300,7 +1322,8 @@ void Program::Graph::connectParts() {
     windowHooks.DragDrop = [this](int cell, int dragButton) {
         if (drops) drops->LibFrame_DragDrop(cell, dragButton, moveContext());
     };
-    windowHooks.DragDropOutside = [this](QPoint screenPixels, int dragButton, std::array<int, 2> startScroll) {
+    windowHooks.DragDropOutside = [this](QPoint screenPixels, int dragButton,
+                                         std::array<int, 2> startScroll) {
         return columnDrags.DropFromMainWindow(screenPixels, dragButton, startScroll);
     };
     windowHooks.DragOverOutside = [this](QPoint screenPixels) {
@@ -1321,17 +1344,40 @@ void Program::Graph::connectParts() {
         look, app, dataFiles, services.clock, mainWindow, confirmations, colors, [this] { saveSettings(); },
         floatingColumn);
     cellMenuWork = std::make_unique<CellMenuWork>(CellMenuWorkParts{
-        app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds, mainWindow,
-        mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs,
+        app, dataFiles, services.clipboard, services.clock, fileDialogs, services.messageBox, sounds,
+        mainWindow, mainWindow, menus, numberedNames, mainWindow.selection().marks(), *cellMenuDialogs,
         [this] {
             if (watcher) watcher->tick();
         },
         floatingColumn});
-    cellMenu = std::make_unique<CellMenuRoad>(CellMenuParts{
-        app, look, dataFiles, services.messageBox, services.sound, sounds, cellPaste, mainWindow, windowView, preview,
-        floatingColumn, confirmations, editor, graphicsEditor, pictureBrowser, protection, moves, rings, colors,
-        edit, *cellMenuWork, [this](const core::MoveResult& result) { showMoveResult(result); },
-        [this] { saveSettings(); }, [this] { return refreshTopRowCells(); }, floatingColumn, sheetCopy, bulkPaste});
+    cellMenu = std::make_unique<CellMenuRoad>(
+        CellMenuParts{app,
+                      look,
+                      dataFiles,
+                      services.messageBox,
+                      services.sound,
+                      sounds,
+                      cellPaste,
+                      mainWindow,
+                      windowView,
+                      preview,
+                      floatingColumn,
+                      confirmations,
+                      editor,
+                      graphicsEditor,
+                      pictureBrowser,
+                      protection,
+                      moves,
+                      rings,
+                      colors,
+                      edit,
+                      *cellMenuWork,
+                      [this](const core::MoveResult& result) { showMoveResult(result); },
+                      [this] { saveSettings(); },
+                      [this] { return refreshTopRowCells(); },
+                      floatingColumn,
+                      sheetCopy,
+                      bulkPaste});
     windowHooks.ContextMenu = [this](core::CellRef cell) { return cellMenu->Open(cell); };
     collaborators.add(QStringLiteral("EditContext"), editContext);
     collaborators.add(QStringLiteral("EditHooks"), mainWindow.hooks());
@@ -1366,8 +1412,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     instances = std::move(channel);
     startUp = std::make_unique<core::StartUp>(
         services, app, files, *instances, inbox,
-        core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize},
-        &yearPlanner);
+        core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize}, &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);

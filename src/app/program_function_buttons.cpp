@@ -33,7 +33,8 @@ void ProgramFunctionButtons::PasteCleanedText(const QString& clipFile, const QSt
 }
 
 core::MonitorInfo ProgramFunctionButtons::monitorOf(const QWidget* opener) const {
-    return opener ? core::dialogOpenerMonitor(p_.look, opener->geometry()) : p_.look.monitor(p_.look.MainMonitorIndex);
+    return opener ? core::dialogOpenerMonitor(p_.look, opener->geometry())
+                  : p_.look.monitor(p_.look.MainMonitorIndex);
 }
 
 void ProgramFunctionButtons::ShowTxtSettings(const QWidget* opener) {

@@ -7,8 +7,8 @@
 #include "main_window/hover_rules.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -1505,10 +1505,9 @@ void EditWindow::buildFingers() {
     connect(bookmark, &FingerWidget::pressed, this,
             [this](int, QPointF global) { fingers_->PressBookmark(global * kTwips); });
     connect(bookmark, &FingerWidget::moved, this, [this](int button, QPointF global) {
-        const QPointF place =
-            fingers_->BookmarkMoved(button, global * kTwips, pointerPlace(Finger::Bookmark),
-                                    fingerScreenBox(Finger::Bookmark),
-                                    layout_.place({CellGrid::Sheet, core::kSheetCellCount - 1}));
+        const QPointF place = fingers_->BookmarkMoved(
+            button, global * kTwips, pointerPlace(Finger::Bookmark), fingerScreenBox(Finger::Bookmark),
+            layout_.place({CellGrid::Sheet, core::kSheetCellCount - 1}));
         if (place != pointerPlace(Finger::Bookmark)) ShowPointerAt(Finger::Bookmark, place);
     });
 }
@@ -1539,8 +1538,8 @@ void EditWindow::placeFingers() {
     for (std::size_t k = 0; k < fingerWidgets_.size(); ++k) {
         if (!fingerWidgets_[k]) continue;
         const QPointF place = fingerPlaces_[k];
-        fingerWidgets_[k]->setGeometry(
-            core::twipsToPixels({place.x() + offset.x(), place.y() + offset.y(), size.width(), size.height()}));
+        fingerWidgets_[k]->setGeometry(core::twipsToPixels(
+            {place.x() + offset.x(), place.y() + offset.y(), size.width(), size.height()}));
     }
 }
 

@@ -147,12 +147,13 @@ void FloatingColumn::ReloadList() {
     const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
     for (int k = 0; k < core::kColumnCells; ++k) {
         const ColumnCell& cell = cells_[std::size_t(k)];
-        const QString caption =
-            cell.described ? main_window::FitCellCaption(cell.name, cellWidth,
-                                            [&](const QString& text) {
-                                                return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
-                                            })
-                           : QString();
+        const QString caption = cell.described
+                                    ? main_window::FitCellCaption(cell.name, cellWidth,
+                                                                  [&](const QString& text) {
+                                                                      return metrics.horizontalAdvance(text) *
+                                                                             core::kTwipsPerPixel;
+                                                                  })
+                                    : QString();
         window_->setCell(k, caption, colorOf(cell.color));
     }
 }
@@ -479,7 +480,8 @@ void FloatingColumn::keyUpAction(const ListKeyUp& up, const ListKeys& keys, int 
 void FloatingColumn::KeyButtonsList(QChar character, int shift) {
     std::array<bool, kFunctionButtonCount> shown{};
     const FunctionButtonSet* set = buttons_.buttons();
-    for (int b = 0; b < kFunctionButtonCount; ++b) shown[std::size_t(b)] = set && set->isShown(FunctionButton(b));
+    for (int b = 0; b < kFunctionButtonCount; ++b)
+        shown[std::size_t(b)] = set && set->isShown(FunctionButton(b));
     const ListKeyButton key = listKeyButton(character, shift, shown);
     if (key.button) {
         buttons_.ReleaseButton(*key.button);

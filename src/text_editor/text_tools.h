@@ -48,7 +48,9 @@ public:
 
     bool IsEditorOpen() override { return windows_.IsEditorOpen(); }
     bool UnloadEditor() override { return windows_.UnloadEditor(); }
-    void SetEditorSelection(core::TextSelection selection) override { windows_.SetEditorSelection(selection); }
+    void SetEditorSelection(core::TextSelection selection) override {
+        windows_.SetEditorSelection(selection);
+    }
     core::TextSelection EditorSelection() override { return windows_.EditorSelection(); }
     void SetControlsEnabled(bool enabled) override { windows_.SetControlsEnabled(enabled); }
     void SetTimerEnabled(core::TextEditorTimer timer, bool enabled) override {

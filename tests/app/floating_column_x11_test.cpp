@@ -161,7 +161,8 @@ TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {
     ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
     ASSERT_TRUE(waitUntil([&] { return !column->isActiveWindow() && !window->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F8")}));
-    EXPECT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 5000)) << "the column did not come forward";
+    EXPECT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 5000))
+        << "the column did not come forward";
     waitUntil([] { return false; }, 500);
     EXPECT_TRUE(column->isVisible());
     EXPECT_FALSE(window->isActiveWindow()) << "the main window came forward with the column";

@@ -4,8 +4,8 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -483,7 +483,8 @@ TEST_F(FloatingColumnTest, KeysMoveTheScrollTheMarkerAndTheLetters) {
         {2, 10, 50, 0, Qt::Key_PageDown, 52, -1, 27},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "method " << c.method << " key " << c.key << " from " << c.scroll);
+        SCOPED_TRACE(::testing::Message()
+                     << "method " << c.method << " key " << c.key << " from " << c.scroll);
         state.Views.CurrentView.Keyboard = qint16(c.method);
         open();
         FloatingColumnWindow* w = column.window();
@@ -537,10 +538,9 @@ TEST_F(FloatingColumnTest, CtrlRequestsEndTheKeyAndClickNoLettersCell) {
         int key;
         bool marked;
     } cases[] = {
-        {2, Qt::Key_X, false},  // nothing marked: no cut and no letter
-        {2, Qt::Key_A, false},  // select all goes to the click handler as a request
-        {3, Qt::Key_C, false},
-        {0, Qt::Key_V, false},  // no marker: no paste
+        {2, Qt::Key_X, false},                         // nothing marked: no cut and no letter
+        {2, Qt::Key_A, false},                         // select all goes to the click handler as a request
+        {3, Qt::Key_C, false}, {0, Qt::Key_V, false},  // no marker: no paste
         {1, Qt::Key_V, false},
     };
     keyboard.moveListHoldsClips = true;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 extern "C" {
+#include <jerror.h>
 #include <jpeglib.h>
 }
 
@@ -31,23 +31,67 @@ void jumpOnError(j_common_ptr compressor) {
 
 void quietly(j_common_ptr, int) {}
 
-// One band as a JPEG file of its own. No C++ object lives across the jump.
-bool encodeBand(const PictureRows& picture, int top, int bottom, int quality, std::vector<unsigned char>& out) {
+// The encoder writes straight into the band's vector, sized once for the usual case: no
+// buffer that grows by copies and no copy of the finished band.
+struct VectorDestination {
+    jpeg_destination_mgr manager;
+    std::vector<unsigned char>* out;
+    std::size_t firstSize;
+};
+
+void startVector(j_compress_ptr compressor) {
+    auto* self = reinterpret_cast<VectorDestination*>(compressor->dest);
+    self->out->resize(self->firstSize);
+    self->manager.next_output_byte = self->out->data();
+    self->manager.free_in_buffer = self->out->size();
+}
+
+boolean growVector(j_compress_ptr compressor) {
+    auto* self = reinterpret_cast<VectorDestination*>(compressor->dest);
+    const std::size_t used = self->out->size();
+    try {
+        self->out->resize(used * 2);
+    } catch (...) {
+        compressor->err->msg_code = JERR_OUT_OF_MEMORY;
+        (*compressor->err->error_exit)(reinterpret_cast<j_common_ptr>(compressor));
+    }
+    self->manager.next_output_byte = self->out->data() + used;
+    self->manager.free_in_buffer = self->out->size() - used;
+    return TRUE;
+}
+
+void endVector(j_compress_ptr compressor) {
+    auto* self = reinterpret_cast<VectorDestination*>(compressor->dest);
+    self->out->resize(self->out->size() - self->manager.free_in_buffer);
+}
+
+// One band as a JPEG file of its own. No C++ object is made between the jump's set-up and the
+// end of the encoding.
+bool encodeBand(const PictureRows& picture, int top, int bottom, int quality,
+                std::vector<unsigned char>& out) {
     jpeg_compress_struct compressor;
     ErrorJump error;
     std::memset(&compressor, 0, sizeof compressor);
     compressor.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jumpOnError;
     error.manager.emit_message = quietly;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    // A quarter of the raw rows holds most pictures' bands at the highest quality.
+    VectorDestination destination{
+        {},
+        &out,
+        std::max<std::size_t>(
+            std::size_t(picture.width) * std::size_t(bottom - top) * std::size_t(picture.bytesPerPixel) / 4,
+            4096)};
+    destination.manager.init_destination = startVector;
+    destination.manager.empty_output_buffer = growVector;
+    destination.manager.term_destination = endVector;
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&compressor);
-        std::free(buffer);
+        out.clear();
         return false;
     }
     jpeg_create_compress(&compressor);
-    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.dest = &destination.manager;
     compressor.image_width = JDIMENSION(picture.width);
     compressor.image_height = JDIMENSION(bottom - top);
     compressor.input_components = picture.bytesPerPixel;
@@ -61,8 +105,6 @@ bool encodeBand(const PictureRows& picture, int top, int bottom, int quality, st
     }
     jpeg_finish_compress(&compressor);
     jpeg_destroy_compress(&compressor);
-    out.assign(buffer, buffer + size);
-    std::free(buffer);
     return true;
 }
 
@@ -82,8 +124,8 @@ bool readLayout(const std::vector<unsigned char>& file, BandLayout& layout) {
         if (marker == 0xDA) {
             layout.scanHeader = at;
             layout.scanData = at + 2 + length;
-            return layout.frameHeader != 0 && layout.scanData + 2 <= file.size() && file[file.size() - 2] == 0xFF &&
-                   file.back() == 0xD9;
+            return layout.frameHeader != 0 && layout.scanData + 2 <= file.size() &&
+                   file[file.size() - 2] == 0xFF && file.back() == 0xD9;
         }
         at += 2 + length;
     }

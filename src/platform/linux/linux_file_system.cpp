@@ -705,7 +705,8 @@ FileError LinuxFileSystem::makeFolderPath(const QString& path, FolderAccess acce
     const QByteArray target = native(path);
     // Most calls find the folder there already: one look instead of one per level.
     struct stat whole {};
-    if (::stat(target.constData(), &whole) == 0) return S_ISDIR(whole.st_mode) ? FileError::None : FileError::AlreadyExists;
+    if (::stat(target.constData(), &whole) == 0)
+        return S_ISDIR(whole.st_mode) ? FileError::None : FileError::AlreadyExists;
     qsizetype end = 0;
     while (end < target.size()) {
         end = target.indexOf('/', end + 1);

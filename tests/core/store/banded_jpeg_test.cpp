@@ -47,10 +47,8 @@ TEST(BandedJpeg, DecodesToTheSamePixelsAsQtsOwnFile) {
         int markers;  // restart markers between the bands
     };
     const Case cases[] = {
-        {1, 1, 4, QImage::Format_ARGB32, 0},
-        {33, 17, 1, QImage::Format_RGB32, 0},
-        {640, 480, 4, QImage::Format_ARGB32, 3},
-        {97, 1000, 3, QImage::Format_ARGB32_Premultiplied, 2},
+        {1, 1, 4, QImage::Format_ARGB32, 0},     {33, 17, 1, QImage::Format_RGB32, 0},
+        {640, 480, 4, QImage::Format_ARGB32, 3}, {97, 1000, 3, QImage::Format_ARGB32_Premultiplied, 2},
         {200, 40, 8, QImage::Format_RGB32, 2},  // three unit rows: three bands
     };
     for (const Case& c : cases) {
@@ -64,6 +62,22 @@ TEST(BandedJpeg, DecodesToTheSamePixelsAsQtsOwnFile) {
         ASSERT_EQ(ours.size(), picture.size());
         EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32), qts.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// Pure noise codes to more bytes than a band is first given room for; the room grows.
+TEST(BandedJpeg, ABandLargerThanItsFirstRoomStillDecodesAsQtsFile) {
+    QImage picture(300, 200, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    }
+    const QByteArray banded = encodeJpegInBands(picture, 100, 2);
+    ASSERT_GT(banded.size(), qsizetype(picture.width()) * picture.height())
+        << "the noise no longer outgrows the room";
+    EXPECT_EQ(QImage::fromData(banded, "JPEG").convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(qtJpeg(picture, 100), "JPEG").convertToFormat(QImage::Format_RGB32));
 }
 
 // A bitmap's own rows, bottom-up and 24 or 32 bits, give the very file of its decoded picture.
