@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +14,16 @@
 #include <chrono>
 
 #include "core/formats/clip_seal.h"
-#include "core/store/app_state.h"
 #include "core/store/master_keys.h"
 #include "core/store/reencryption.h"
-#include "platform/linux/linux_file_system.h"
+#include "encrypted_store.h"
 #include "store_generator.h"
 
 namespace {
 
 using namespace ovanta;
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::secondsSince;
 
 // The bar's repaints: every step the change reports.
 class RepaintGaps final : public core::ReencryptionProgress {
@@ -54,59 +49,34 @@ void BM_PasswordChange(benchmark::State& state) {
     double walk = 0, count = 0, copy = 0, argon = 0, change = 0, gap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString root = dir.path() + QStringLiteral("/");
-        const QString clipData = root + QStringLiteral("Clip_Data/");
-        tools::StoreLayout layout;
-        layout.sheets = 20;
-        layout.clipsPerSheet = 500;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        layout.encryptedEvery = 10;
-        layout.encryption = tools::StoreLayout::Encryption::Current;
-        QString error;
-        if (!tools::writeClipStore(clipData, layout, nullptr, &error)) {
-            state.SkipWithError("the store could not be written");
-            return;
-        }
-        platform::LinuxFileSystem files;
-        core::AppState app;
-        app.DataFolder = root;
-        app.ClipDataFolder = clipData;
-        const core::StoreRoots roots = core::storeRootsFor(app);
-        const core::EncryptedFiles found = core::FindEncryptedFiles(files, roots);
+        bench::EncryptedStore store;
+        if (!bench::writeEncryptedStore(store, tools::StoreLayout::Encryption::Current, state)) return;
         state.ResumeTiming();
 
         // The floors: a plain walk of the tree, a plain copy of the encrypted files, two Argon2id.
         auto start = Clock::now();
         int walked = 0;
-        for (QDirIterator it(clipData, {QStringLiteral("Group.*")}, QDir::Files,
+        for (QDirIterator it(store.clipData, {QStringLiteral("Group.*")}, QDir::Files,
                              QDirIterator::Subdirectories);
              it.hasNext(); it.next())
             ++walked;
         walk += secondsSince(start);
         start = Clock::now();
-        const int counted = core::CountClipFiles(files, roots);
+        const int counted = core::CountClipFiles(store.files, store.roots);
         count += secondsSince(start);
         if (counted != 10000 || walked != 10000) {
             state.SkipWithError("the walks did not find every clip file");
             return;
         }
-        const QString copies = root + QStringLiteral("Copies/");
-        QDir().mkpath(copies);
-        start = Clock::now();
-        int n = 0;
-        for (const core::EncryptedFile& file : found.files)
-            files.writeFileAtomic(copies + QString::number(n++), files.readFile(file.data).value);
-        copy += secondsSince(start);
+        copy += bench::plainCopySeconds(store);
         start = Clock::now();
         for (int i = 0; i < 2; ++i)
-            benchmark::DoNotOptimize(core::MakeKeysFile(layout.password, core::MakeRandomSealKey()));
+            benchmark::DoNotOptimize(core::MakeKeysFile(store.layout.password, core::MakeRandomSealKey()));
         argon += secondsSince(start);
 
-        core::MasterKeys keys(files, app);
+        core::MasterKeys keys(store.files, store.app);
         start = Clock::now();
-        if (keys.CheckOldPassword(layout.password) != core::OldPasswordCheck::Matches) {
+        if (keys.CheckOldPassword(store.layout.password) != core::OldPasswordCheck::Matches) {
             state.SkipWithError("the old password did not match");
             return;
         }

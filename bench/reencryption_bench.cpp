@@ -5,28 +5,21 @@
 // of "Keys.dat". Reports the three times and the ratio conversion / (copy + Argon2id); goal: at
 // most 3.
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "core/formats/clip_seal.h"
-#include "core/store/app_state.h"
 #include "core/store/master_keys.h"
 #include "core/store/reencryption.h"
-#include "platform/linux/linux_file_system.h"
+#include "encrypted_store.h"
 #include "store_generator.h"
 
 namespace {
 
 using namespace ovanta;
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::secondsSince;
 
 class QuietProgress final : public core::ReencryptionProgress {
 public:
@@ -40,45 +33,21 @@ void BM_LegacyConversion(benchmark::State& state) {
     double conversion = 0, copy = 0, argon = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString root = dir.path() + QStringLiteral("/");
-        const QString clipData = root + QStringLiteral("Clip_Data/");
-        tools::StoreLayout layout;
-        layout.sheets = 20;
-        layout.clipsPerSheet = 500;
-        layout.clipboardSlots = 0;
-        layout.historyInserts = 0;
-        layout.encryptedEvery = 10;
-        layout.encryption = tools::StoreLayout::Encryption::Legacy;
-        QString error;
-        if (!tools::writeClipStore(clipData, layout, nullptr, &error)) {
-            state.SkipWithError("the store could not be written");
-            return;
-        }
-        platform::LinuxFileSystem files;
-        core::AppState app;
-        app.DataFolder = root;
-        app.ClipDataFolder = clipData;
-        const core::EncryptedFiles found = core::FindEncryptedFiles(files, core::storeRootsFor(app));
+        bench::EncryptedStore store;
+        if (!bench::writeEncryptedStore(store, tools::StoreLayout::Encryption::Legacy, state)) return;
         state.ResumeTiming();
 
         // The floor: the same 1,000 files copied, and one Argon2id.
-        const QString copies = root + QStringLiteral("Copies/");
-        QDir().mkpath(copies);
+        copy += bench::plainCopySeconds(store);
         auto start = Clock::now();
-        int n = 0;
-        for (const core::EncryptedFile& file : found.files)
-            files.writeFileAtomic(copies + QString::number(n++), files.readFile(file.data).value);
-        copy += secondsSince(start);
-        start = Clock::now();
-        const QByteArray keysFile = core::MakeKeysFile(layout.password, core::MakeRandomSealKey());
+        const QByteArray keysFile = core::MakeKeysFile(store.layout.password, core::MakeRandomSealKey());
         argon += secondsSince(start);
         benchmark::DoNotOptimize(keysFile);
 
-        core::MasterKeys keys(files, app);
+        core::MasterKeys keys(store.files, store.app);
         QuietProgress progress;
         start = Clock::now();
-        const core::LogOnResult result = keys.LogOn(layout.password, progress);
+        const core::LogOnResult result = keys.LogOn(store.layout.password, progress);
         conversion += secondsSince(start);
         if (result.outcome != core::LogOnOutcome::LoggedOn || !result.conversion.completed ||
             !result.conversion.oddClips.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "core/store/staged_copy.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_platform.h"
+#include "doubles/stopping_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -33,6 +34,7 @@ using ovanta::protection::BackupReloads;
 using ovanta::testing::FakeFileSystem;
 using ovanta::testing::FakePlatform;
 using ovanta::testing::FileOp;
+using ovanta::testing::StoppingFileSystem;
 namespace text = ovanta::protection::backup_text;
 
 const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
@@ -431,95 +433,6 @@ TEST(BackupMoveTest, AFileArrivingInTheOldFolderDuringTheMoveIsKeptAndNamed) {
     EXPECT_TRUE(questions.endMessage.contains(kClips + QStringLiteral("Group3"))) << qPrintable(questions.endMessage);
 }
 
-// Passes every call to the fake until `stopAfter` changes were made; from then on every call
-// fails, as if the program had stopped there.
-class StoppingFileSystem : public ovanta::platform::FileSystem {
-public:
-    StoppingFileSystem(FakeFileSystem& fake, int stopAfter) : fake_(fake), stopAfter_(stopAfter) {}
-    int changes() const { return changes_; }
-
-    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override {
-        return fake_.readFile(path);
-    }
-    ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset,
-                                                    qint64 maxBytes) override {
-        return fake_.readAt(path, offset, maxBytes);
-    }
-    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
-        change();
-        return fake_.writeFileAtomic(path, data);
-    }
-    FileError appendFile(const QString& path, const QByteArray& data) override {
-        change();
-        return fake_.appendFile(path, data);
-    }
-    FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override {
-        change();
-        return fake_.writeAt(path, offset, data);
-    }
-    bool exists(const QString& path) override { return fake_.exists(path); }
-    bool isFolder(const QString& path) override { return fake_.isFolder(path); }
-    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override {
-        return fake_.fileSize(path);
-    }
-    FileError removeFile(const QString& path) override {
-        change();
-        return fake_.removeFile(path);
-    }
-    FileError moveFile(const QString& from, const QString& to,
-                       ovanta::platform::IfTargetExists ifExists) override {
-        change();
-        return fake_.moveFile(from, to, ifExists);
-    }
-    FileError copyFile(const QString& from, const QString& to) override {
-        change();
-        return fake_.copyFile(from, to);
-    }
-    ovanta::platform::FileResult<QList<ovanta::platform::FolderEntry>> listFolder(
-        const QString& folder, const QString& pattern, ovanta::platform::ListFilter filter) override {
-        return fake_.listFolder(folder, pattern, filter);
-    }
-    FileError makeFolder(const QString& path, ovanta::platform::FolderAccess access) override {
-        change();
-        return fake_.makeFolder(path, access);
-    }
-    FileError makeFolderPath(const QString& path, ovanta::platform::FolderAccess access) override {
-        change();
-        return fake_.makeFolderPath(path, access);
-    }
-    FileError removeFolder(const QString& path) override {
-        change();
-        return fake_.removeFolder(path);
-    }
-    FileError testWrite(const QString& path) override { return fake_.testWrite(path); }
-    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
-        return fake_.isReadOnly(path);
-    }
-    FileError setReadOnly(const QString& path, bool readOnly) override {
-        change();
-        return fake_.setReadOnly(path, readOnly);
-    }
-    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override {
-        return fake_.freeSpace(path);
-    }
-    ovanta::platform::FileResult<ovanta::platform::SpaceInfo> spaceInfo(const QString& path) override {
-        return fake_.spaceInfo(path);
-    }
-    ovanta::platform::FileResult<QList<ovanta::platform::FolderItem>> listItems(
-        const QString& folder) override {
-        return fake_.listItems(folder);
-    }
-
-private:
-    void change() {
-        if (changes_++ == stopAfter_) fake_.failAlways(FileOp::Any, QString(), FileError::Other);
-    }
-
-    FakeFileSystem& fake_;
-    int stopAfter_;
-    int changes_ = 0;
-};
-
 class BackupInterruptionTest : public ::testing::Test {
 protected:
     using Prepare = std::function<void(FakeFileSystem&)>;
@@ -542,7 +455,7 @@ protected:
         for (int stop = -1; stop < total; ++stop) {
             FakePlatform fake;
             prepare(fake.files);
-            StoppingFileSystem files(fake.files, stop);
+            StoppingFileSystem files(fake.files, stop, StoppingFileSystem::Stop::FailFromThere);
             const BackupOutcome outcome = act(files, fake, action, folder);
             const std::string where =
                 stop < 0 ? "run through" : "stopped after " + std::to_string(stop) + " changes";

@@ -14,14 +14,16 @@
 #include "core/store/clip_rings.h"
 #include "core/store/clipboard_slots.h"
 #include "doubles/fake_file_system.h"
+#include "doubles/stopping_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
 
 using namespace ovanta::core;
 using ovanta::platform::FileError;
-using ovanta::platform::IfTargetExists;
 using ovanta::testing::FakeFileSystem;
+using ovanta::testing::StoppingFileSystem;
+using Stopped = StoppingFileSystem::Stopped;
 
 const StoreRoots kRoots{QStringLiteral("/data"), QStringLiteral("/data/Clip_Data"), false};
 const ClipFolders kClipFolders = clipFoldersFor(kRoots);
@@ -143,102 +145,6 @@ TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAs
     EXPECT_EQ(fs.contents(recycled.description), textClip(QStringLiteral("kept preview")).description);
 }
 
-// Passes every call to the fake until the mutating call numbered `stopAt`, where the program
-// "dies": an atomic write or copy leaves its half-written temp file, any other call does
-// nothing, and Stopped is thrown so that nothing runs after it.
-struct Stopped {};
-class StoppingAt : public ovanta::platform::FileSystem {
-public:
-    StoppingAt(FakeFileSystem& fake, int stopAt) : fake_(fake), stopAt_(stopAt) {}
-    int events() const { return count_; }
-
-    ovanta::platform::FileResult<QByteArray> readFile(const QString& path) override {
-        return fake_.readFile(path);
-    }
-    ovanta::platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 max) override {
-        return fake_.readAt(path, offset, max);
-    }
-    FileError writeFileAtomic(const QString& path, const QByteArray& data) override {
-        event(path, data);
-        return fake_.writeFileAtomic(path, data);
-    }
-    FileError writeFilesAtomic(const QList<ovanta::platform::FileWrite>& files) override {
-        for (const auto& file : files) {
-            if (const FileError error = writeFileAtomic(file.path, file.data); error != FileError::None)
-                return error;
-        }
-        return FileError::None;
-    }
-    FileError appendFile(const QString& path, const QByteArray& data) override {
-        event();
-        return fake_.appendFile(path, data);
-    }
-    FileError writeAt(const QString& path, qint64 offset, const QByteArray& data) override {
-        event();
-        return fake_.writeAt(path, offset, data);
-    }
-    bool exists(const QString& path) override { return fake_.exists(path); }
-    bool isFolder(const QString& path) override { return fake_.isFolder(path); }
-    ovanta::platform::FileResult<qint64> fileSize(const QString& path) override {
-        return fake_.fileSize(path);
-    }
-    FileError removeFile(const QString& path) override {
-        event();
-        return fake_.removeFile(path);
-    }
-    FileError moveFile(const QString& from, const QString& to, IfTargetExists ifExists) override {
-        event();
-        return fake_.moveFile(from, to, ifExists);
-    }
-    FileError copyFile(const QString& from, const QString& to) override {
-        event(to, fake_.contents(from).value_or(QByteArray()));
-        return fake_.copyFile(from, to);
-    }
-    ovanta::platform::FileResult<QList<ovanta::platform::FolderEntry>> listFolder(
-        const QString& folder, const QString& pattern, ovanta::platform::ListFilter filter) override {
-        return fake_.listFolder(folder, pattern, filter);
-    }
-    FileError makeFolder(const QString& path, ovanta::platform::FolderAccess access) override {
-        event();
-        return fake_.makeFolder(path, access);
-    }
-    FileError makeFolderPath(const QString& path, ovanta::platform::FolderAccess access) override {
-        event();
-        return fake_.makeFolderPath(path, access);
-    }
-    FileError removeFolder(const QString& path) override {
-        event();
-        return fake_.removeFolder(path);
-    }
-    FileError testWrite(const QString& path) override { return fake_.testWrite(path); }
-    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
-        return fake_.isReadOnly(path);
-    }
-    FileError setReadOnly(const QString& path, bool readOnly) override {
-        event();
-        return fake_.setReadOnly(path, readOnly);
-    }
-    ovanta::platform::FileResult<qint64> freeSpace(const QString& path) override {
-        return fake_.freeSpace(path);
-    }
-
-private:
-    void event(const QString& written = {}, const QByteArray& data = {}) {
-        if (count_++ != stopAt_) return;
-        if (!written.isEmpty()) {
-            const qsizetype slash = written.lastIndexOf(u'/');
-            fake_.addFile(written.left(slash) + QStringLiteral("/.") + written.mid(slash + 1) +
-                              QStringLiteral(".5eed.tmp"),
-                          data.left(data.size() / 2));
-        }
-        throw Stopped{};
-    }
-
-    FakeFileSystem& fake_;
-    int stopAt_;
-    int count_ = 0;
-};
-
 // A capture stopped after each of its file events in turn (the slot shift, the new clip's two
 // files, the copy into the history ring), then the recovery, then the store loaded again:
 // every clip stored before is whole and in its order, the new clip is whole or absent, and no
@@ -349,16 +255,16 @@ TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
     FakeFileSystem pristine;
     makeStore(pristine);
     FakeFileSystem clean = pristine;
-    StoppingAt counting(clean, -1);
+    StoppingFileSystem counting(clean, -1, StoppingFileSystem::Stop::Throw);
     capture(counting);
-    ASSERT_GT(counting.events(), 4);
+    ASSERT_GT(counting.changes(), 4);
 
-    for (int stop = 0; stop < counting.events(); ++stop) {
+    for (int stop = 0; stop < counting.changes(); ++stop) {
         FakeFileSystem fs = pristine;
         QList<StoredClip> slotsBefore;
         for (int slot = 0; slot < GetParam().slotCount; ++slot)
             slotsBefore.append(*clipAt(fs, slotFiles(kClipFolders.clipsFolder, slot)));
-        StoppingAt stopping(fs, stop);
+        StoppingFileSystem stopping(fs, stop, StoppingFileSystem::Stop::Throw);
         EXPECT_THROW(capture(stopping), Stopped) << stop;
 
         const RecoveryReport report =
@@ -372,7 +278,7 @@ TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
     FakeFileSystem pristine;
     makeStore(pristine);
     FakeFileSystem clean = pristine;
-    StoppingAt counting(clean, -1);
+    StoppingFileSystem counting(clean, -1, StoppingFileSystem::Stop::Throw);
     capture(counting);
     QList<StoredClip> slotsBefore;
     for (int slot = 0; slot < GetParam().slotCount; ++slot)
@@ -380,12 +286,12 @@ TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
 
     // A full row gives long recoveries: every few events of each are enough there.
     const int stride = GetParam().slotCount == kSlotCount ? 5 : 1;
-    for (int stop = 0; stop < counting.events(); stop += 1 + stride) {
+    for (int stop = 0; stop < counting.changes(); stop += 1 + stride) {
         for (int recoveryStop = 0;; recoveryStop += stride) {
             FakeFileSystem fs = pristine;
-            StoppingAt stopping(fs, stop);
+            StoppingFileSystem stopping(fs, stop, StoppingFileSystem::Stop::Throw);
             EXPECT_THROW(capture(stopping), Stopped);
-            StoppingAt stoppingRecovery(fs, recoveryStop);
+            StoppingFileSystem stoppingRecovery(fs, recoveryStop, StoppingFileSystem::Stop::Throw);
             bool stopped = false;
             try {
                 StoreRecovery(stoppingRecovery, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst)
