@@ -341,7 +341,10 @@ void EncryptOptions::ChangeClick() {
     QString oldPass = OldPass->text();
     QString first = NewPass[0]->text();
     QString second = NewPass[1]->text();
+    // The old password's check derives its key (half a second or more): the pointer says so.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<ChangeRefusal> refusal = rules_.checkChange(oldPass, first, second);
+    QApplication::restoreOverrideCursor();
     wipe(oldPass);
     wipe(second);
     if (refusal) {
