@@ -37,10 +37,10 @@ core::ChromeParts dialogParts(bool closeBox, bool onTop) {
 }
 
 QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                        core::TwipsBox place) {
+                        core::TwipsBox place, core::ControlKind kind) {
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(name);
-    form.add(option, name, place, 8.25, core::ControlKind::CheckOrOption);
+    form.add(option, name, place, 8.25, kind);
     return option;
 }
 

@@ -25,7 +25,7 @@ core::ChromeParts dialogParts(bool closeBox, bool onTop = true);
 
 using core::addLabel;
 QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                        core::TwipsBox place);
+                        core::TwipsBox place, core::ControlKind kind = core::ControlKind::CheckOrOption);
 QCheckBox* addCheck(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
                     core::TwipsBox place);
 QPushButton* addButton(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,

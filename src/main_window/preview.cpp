@@ -175,21 +175,7 @@ void Preview::listPlacementTick() {
     in.Preview = v.placeTwips();
     in.PointerOverColumn = host_.PointerOverList(pointer);
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
-    const PreviewPlacement place = placeColumnPreview(in);
-    // Shown without taking the focus from the program the user pastes into.
-    switch (place.action) {
-        case PreviewPlacement::Action::Leave:
-            break;
-        case PreviewPlacement::Action::Hide:
-            if (place.Top != in.Preview.Top) v.moveToTwips(place.Left, place.Top);
-            setShown(false);
-            break;
-        case PreviewPlacement::Action::Show:
-            if (place.Left != in.Preview.Left || place.Top != in.Preview.Top)
-                v.moveToTwips(place.Left, place.Top);
-            setShown(true);
-            break;
-    }
+    applyPlacement(v, placeColumnPreview(in), in.Preview);
     timerListViewer_.start();
 }
 
@@ -286,6 +272,23 @@ void Preview::forgetShownCell() {
     selectedClip_ = -1;
 }
 
+void Preview::applyPlacement(Viewer& v, const PreviewPlacement& place, const core::TwipsBox& was) {
+    // Shown without taking the focus from the program the user pastes into.
+    switch (place.action) {
+        case PreviewPlacement::Action::Leave:
+            break;
+        case PreviewPlacement::Action::Hide:
+            if (place.Top != was.Top) v.moveToTwips(place.Left, place.Top);
+            setShown(false);
+            break;
+        case PreviewPlacement::Action::Show:
+            if (place.Left != was.Left || place.Top != was.Top)
+                v.moveToTwips(place.Left, place.Top);
+            setShown(true);
+            break;
+    }
+}
+
 void Preview::placementTick() {
     timerViewer_.stop();
     const int mode = placementModeFor(state_.Views.CurrentView.Viewer, !pickedClipFile_.isEmpty());
@@ -309,20 +312,7 @@ void Preview::placementTick() {
     in.PointerOverGrid = host_.PointerOverGrid(pointer);
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
     in.MenuOpen = host_.MenuOpen();
-    const PreviewPlacement place = placePreview(in);
-    switch (place.action) {
-        case PreviewPlacement::Action::Leave:
-            break;
-        case PreviewPlacement::Action::Hide:
-            if (place.Top != in.Preview.Top) v.moveToTwips(place.Left, place.Top);
-            setShown(false);
-            break;
-        case PreviewPlacement::Action::Show:
-            if (place.Left != in.Preview.Left || place.Top != in.Preview.Top)
-                v.moveToTwips(place.Left, place.Top);
-            setShown(true);
-            break;
-    }
+    applyPlacement(v, placePreview(in), in.Preview);
     timerViewer_.start();
 }
 

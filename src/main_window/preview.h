@@ -131,6 +131,8 @@ private:
     // FileIO.PlaceViewerOnListMonitor: the preview onto the column's monitor before its timer runs.
     void placeOnListMonitor();
     void setShown(bool shown);
+    // A placement tick's outcome: the preview moved from where it was, then shown or hidden.
+    void applyPlacement(Viewer& v, const PreviewPlacement& place, const core::TwipsBox& was);
     void showCell(core::CellRef cell);
     // The description file shown as a picture when it is a readable JPEG thumbnail.
     bool showPictureFile(const QString& descriptionFile);

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "capture_paste/dialog_parts.h"
 #include "core/look/chrome_rules.h"
 #include "core/look/folder_picker.h"
 #include "core/store/app_state.h"
@@ -25,14 +25,7 @@ core::ChromeParts backupParts() {
     return parts;
 }
 
-QPushButton* addButton(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                       core::TwipsBox place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    form.add(button, name, place, 8.25);
-    return button;
-}
+using capture_paste::addButton;
 
 QFrame* addFrame(core::FormLayout& form, QWidget* parent, const QString& name, core::TwipsBox place) {
     auto* frame = new QFrame(parent);
@@ -198,9 +191,7 @@ BackupWindow::~BackupWindow() {
 }
 
 void BackupWindow::watchControl(QWidget* control, const QString& helpKey) {
-    helpKeys_.insert(control, helpKey);
-    control->setAttribute(Qt::WA_Hover);
-    control->installEventFilter(this);
+    help_.watch(control, helpKey, this);
 }
 
 QString BackupWindow::defaultFolder() const {
@@ -442,9 +433,7 @@ void BackupWindow::ShowEndMessage(const QString& text) {
 }
 
 void BackupWindow::QHelp(const QString& key) {
-    if (key == shownHelp_) return;
-    shownHelp_ = key;
-    HelpLabel->setText(backupHelpText(key));
+    if (help_.show(key)) HelpLabel->setText(backupHelpText(key));
 }
 
 void BackupWindow::watch() {
@@ -541,17 +530,12 @@ bool BackupWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (watched == DelRecent[i])
                     paintRecent(Recent[i]->isEnabled() && !recent_[i].isEmpty() ? i : -1);
             }
-            const auto key = helpKeys_.constFind(watched);
-            const bool frozen = QGuiApplication::queryKeyboardModifiers() &
-                                (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-            if (key != helpKeys_.constEnd() && !frozen) QHelp(*key);
+            if (const auto key = help_.entered(watched)) QHelp(*key);
             break;
         }
-        case QEvent::FocusIn: {
-            const auto key = helpKeys_.constFind(watched);
-            if (key != helpKeys_.constEnd()) QHelp(*key);
+        case QEvent::FocusIn:
+            if (const auto key = help_.keyOf(watched)) QHelp(*key);
             break;
-        }
         case QEvent::MouseButtonRelease:
             for (int i = 0; i < kRecentCount; ++i) {
                 if (watched == Recent[i]) PickRecent(i);

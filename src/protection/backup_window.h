@@ -14,6 +14,7 @@
 #include "protection/backup_actions.h"
 #include "protection/backup_folder_choice.h"
 #include "protection/backup_questions.h"
+#include "protection/help_panel.h"
 
 namespace ovanta::platform {
 class FileDialogs;
@@ -145,8 +146,7 @@ private:
     BackupWindowContext c_;
     BackupWindowRelay& relay_;
     RecentFolders recent_;
-    QHash<QObject*, QString> helpKeys_;
-    QString shownHelp_;
+    HelpKeys help_;
     int highlighted_ = -1;
     bool running_ = false;
     bool ended_ = false;

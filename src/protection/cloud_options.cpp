@@ -5,11 +5,12 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "capture_paste/dialog_parts.h"
 #include "core/store/shortcuts.h"
 #include "platform/process_control.h"
+#include "protection/help_panel.h"
 
 namespace ovanta::protection {
 
@@ -22,21 +23,12 @@ constexpr int kAfterStopMs = 200;
 constexpr int kAfterStartMs = 1000;
 const QString kShortcutName = QStringLiteral("Onedrive");
 
-QPushButton* addButton(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                       core::TwipsBox place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    form.add(button, name, place, 8.25);
-    return button;
-}
+using capture_paste::addButton;
 
+// These option buttons are laid out as plain controls, without the pressed picture.
 QRadioButton* addOption(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
                         core::TwipsBox place) {
-    auto* option = new QRadioButton(text, parent);
-    option->setObjectName(name);
-    form.add(option, name, place, 8.25);
-    return option;
+    return capture_paste::addOption(form, parent, name, text, place, core::ControlKind::Standard);
 }
 
 template <std::size_t N>
@@ -232,13 +224,7 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     ClickHereLabel->setStyleSheet(QStringLiteral("QLabel{color:blue}"));
     ClickHereLabel->setVisible(!c_.tutorialAddress.isEmpty());
 
-    auto* helpFrame = new QFrame(this);
-    helpFrame->setFrameShape(QFrame::StyledPanel);
-    HelpFrame = helpFrame;
-    f.add(HelpFrame, QStringLiteral("HelpFrame"), {240, 3900, 7920, 2220});
-    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 7680, 2100},
-                               8.25, Qt::AlignLeft | Qt::AlignTop);
-    HelpLabel->setWordWrap(true);
+    HelpLabel = addHelpPanel(f, this, {240, 3900, 7920, 2220}, &HelpFrame);
     auto* wait = new QFrame(HelpFrame);
     wait->setFrameShape(QFrame::Box);
     wait->setAutoFillBackground(true);
@@ -305,9 +291,7 @@ OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
 }
 
 void OD_settings::watch(QWidget* control, const QString& key) {
-    helpKeys_.insert(control, key);
-    control->setAttribute(Qt::WA_Hover);
-    control->installEventFilter(this);
+    help_.watch(control, key, this);
 }
 
 void OD_settings::SetBtns() {
@@ -324,9 +308,7 @@ void OD_settings::SetBtns() {
 }
 
 void OD_settings::QHelp(const QString& key) {
-    if (key == shownHelp_) return;
-    shownHelp_ = key;
-    HelpLabel->setText(cloudHelpText(key));
+    if (help_.show(key)) HelpLabel->setText(cloudHelpText(key));
 }
 
 void OD_settings::tick() {
@@ -348,7 +330,7 @@ void OD_settings::helpTick() {
         enabled[i] = buttons[i]->isEnabled();
     }
     const int under = disabledButtonUnder(pointer, places, enabled);
-    if (under >= 0) QHelp(helpKeys_.value(buttons[under]));
+    if (under >= 0) QHelp(help_.keyOf(buttons[under]).value_or(QString()));
 }
 
 void OD_settings::busy(const std::function<void()>& work) {
@@ -411,15 +393,11 @@ void OD_settings::done(int result) {
 bool OD_settings::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::HoverEnter:
-        case QEvent::Enter: {
-            const bool frozen = QGuiApplication::queryKeyboardModifiers() &
-                                (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-            if (const auto key = helpKeys_.constFind(watched); key != helpKeys_.constEnd() && !frozen)
-                QHelp(*key);
+        case QEvent::Enter:
+            if (const auto key = help_.entered(watched)) QHelp(*key);
             break;
-        }
         case QEvent::FocusIn:
-            if (const auto key = helpKeys_.constFind(watched); key != helpKeys_.constEnd()) QHelp(*key);
+            if (const auto key = help_.keyOf(watched)) QHelp(*key);
             break;
         case QEvent::MouseButtonRelease:
             if (watched == HelpLabel || watched == HelpFrame) {

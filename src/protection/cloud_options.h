@@ -13,6 +13,7 @@
 #include "core/ports/protection_port.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "protection/help_panel.h"
 
 namespace ovanta::core {
 class Shortcuts;
@@ -108,7 +109,7 @@ public:
 
     void SetBtns();
     void QHelp(const QString& key);
-    const QString& shownHelp() const { return shownHelp_; }
+    const QString& shownHelp() const { return help_.shown(); }
     // Timer1: the buttons refreshed while in front; another window in front closes the options.
     void tick();
     // TimerHelp: the help of a disabled client button under the pointer.
@@ -128,8 +129,7 @@ private:
     std::array<QPushButton*, 4> clientButtonsInRow() const { return {OffBtn, OnBtn, RebootBtn, ShortcutBtn}; }
 
     CloudOptionsContext c_;
-    QHash<QObject*, QString> helpKeys_;
-    QString shownHelp_;
+    HelpKeys help_;
     bool loading_ = true;
     bool closed_ = false;
     bool seenInFront_ = false;

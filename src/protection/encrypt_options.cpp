@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "capture_paste/dialog_parts.h"
 #include "protection/password_dialogs.h"
 #include "protection/password_rules.h"
 
@@ -17,20 +17,8 @@ constexpr double kBarHeight = 360;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
-QPushButton* addButton(core::FormLayout& form, QWidget* parent, const QString& name, const QString& text,
-                       core::TwipsBox place) {
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    form.add(button, name, place, 8.25);
-    return button;
-}
-
-QGroupBox* addFrame(core::FormLayout& form, QWidget* parent, const QString& name, const QString& title,
-                    core::TwipsBox place) {
-    auto* frame = new QGroupBox(title, parent);
-    form.add(frame, name, place, 8.25);
-    return frame;
-}
+using capture_paste::addButton;
+using capture_paste::addFrame;
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -239,13 +227,7 @@ EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& h
     OKBtn =
         addButton(f, PassFrame, QStringLiteral("OKBtn"), QStringLiteral("Change"), {4560, 1200, 1920, 420});
 
-    auto* helpFrame = new QFrame(this);
-    helpFrame->setFrameShape(QFrame::StyledPanel);
-    HelpFrame = helpFrame;
-    f.add(HelpFrame, QStringLiteral("HelpFrame"), {240, 5580, 6720, 2160});
-    HelpLabel = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel"), QString(), {120, 60, 6480, 2040},
-                               8.25, Qt::AlignLeft | Qt::AlignTop);
-    HelpLabel->setWordWrap(true);
+    HelpLabel = addHelpPanel(f, this, {240, 5580, 6720, 2160}, &HelpFrame);
 
     auto* progress = new QFrame(this);
     progress->setFrameShape(QFrame::StyledPanel);
@@ -306,9 +288,7 @@ EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& h
 }
 
 void EncryptOptions::watchHelp(QWidget* control, const QString& key) {
-    helpKeys_.insert(control, key);
-    control->setAttribute(Qt::WA_Hover);
-    control->installEventFilter(this);
+    help_.watch(control, key, this);
 }
 
 void EncryptOptions::SetLogonBtn() {
@@ -318,9 +298,7 @@ void EncryptOptions::SetLogonBtn() {
 }
 
 void EncryptOptions::QHelp(const QString& key) {
-    if (key == shownHelp_) return;
-    shownHelp_ = key;
-    HelpLabel->setText(encryptHelpText(key));
+    if (help_.show(key)) HelpLabel->setText(encryptHelpText(key));
 }
 
 void EncryptOptions::LogOnClick() {
@@ -329,7 +307,7 @@ void EncryptOptions::LogOnClick() {
 }
 
 void EncryptOptions::ForgotClick() {
-    shownHelp_ = QStringLiteral("forgotten");
+    help_.show(QStringLiteral("forgotten"));
     HelpLabel->setText(forgottenPasswordText());
 }
 
@@ -438,13 +416,9 @@ bool EncryptOptions::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::HoverEnter:
-        case QEvent::Enter: {
-            const bool frozen = QGuiApplication::queryKeyboardModifiers() &
-                                (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-            if (const auto key = helpKeys_.constFind(watched); key != helpKeys_.constEnd() && !frozen)
-                QHelp(*key);
+        case QEvent::Enter:
+            if (const auto key = help_.entered(watched)) QHelp(*key);
             break;
-        }
         case QEvent::MouseButtonRelease:
             if (watched == HelpLabel || watched == HelpFrame) {
                 reject();

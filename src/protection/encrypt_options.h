@@ -15,6 +15,7 @@
 #include "core/formats/settings_record.h"
 #include "core/look/window_chrome.h"
 #include "core/store/master_keys.h"
+#include "protection/help_panel.h"
 
 namespace ovanta::protection {
 
@@ -140,7 +141,7 @@ public:
     EncryptOptionsRules& rules() { return rules_; }
     void SetLogonBtn();
     void QHelp(const QString& key);
-    const QString& shownHelp() const { return shownHelp_; }
+    const QString& shownHelp() const { return help_.shown(); }
     void LogOnClick();
     void ForgotClick();
     void ChangeClick();
@@ -166,8 +167,7 @@ private:
 
     EncryptOptionsHost& host_;
     EncryptOptionsRules rules_;
-    QHash<QObject*, QString> helpKeys_;
-    QString shownHelp_;
+    HelpKeys help_;
     QTimer* watcher_ = nullptr;
     bool loading_ = true;
     bool changing_ = false;

@@ -43,6 +43,19 @@ QImage allocateTarget(QSize target) {
     return QImage(target, QImage::Format_RGB32);
 }
 
+// The reduced picture as the JPEG the description file holds; no picture means memory ran out.
+void encodeThumbnail(Thumbnail& thumbnail) {
+    if (thumbnail.image.isNull()) {
+        thumbnail.message = kThumbnailOutOfMemory.toString();
+        return;
+    }
+    QBuffer buffer(&thumbnail.jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kThumbnailJpegQuality);
+    if (!writer.write(thumbnail.image)) thumbnail.jpeg.clear();
+}
+
 }  // namespace
 
 bool hasPictureSignature(QByteArrayView bytes) {
@@ -208,15 +221,7 @@ Thumbnail makeThumbnail(const QImage& picture, QSize previewBox) {
     if (!isUsable(picture)) return thumbnail;
     const QSize size = thumbnailSize(picture.size(), previewBox);
     thumbnail.image = size == picture.size() ? asRgb32(picture) : ResizePicture(picture, size);
-    if (thumbnail.image.isNull()) {
-        thumbnail.message = kThumbnailOutOfMemory.toString();
-        return thumbnail;
-    }
-    QBuffer buffer(&thumbnail.jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kThumbnailJpegQuality);
-    if (!writer.write(thumbnail.image)) thumbnail.jpeg.clear();
+    encodeThumbnail(thumbnail);
     return thumbnail;
 }
 
@@ -237,15 +242,7 @@ Thumbnail makeThumbnail(const PictureRows& picture, QSize previewBox, int thread
     } else {
         thumbnail.image = reducePicture(picture, size, threads);
     }
-    if (thumbnail.image.isNull()) {
-        thumbnail.message = kThumbnailOutOfMemory.toString();
-        return thumbnail;
-    }
-    QBuffer buffer(&thumbnail.jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kThumbnailJpegQuality);
-    if (!writer.write(thumbnail.image)) thumbnail.jpeg.clear();
+    encodeThumbnail(thumbnail);
     return thumbnail;
 }
 
