@@ -63,22 +63,28 @@ main_window::ShownClip CellMenuRoad::shownClip(CellRef cell) {
     return main_window::readShownClip(p_.files, cell, clip, window->road().thumbFile(cell));
 }
 
-main_window::CellMenuFacts CellMenuRoad::facts(CellRef cell) {
+main_window::CellMenuFacts CellMenuRoad::clipFacts(const main_window::ShownClip& shown) {
     main_window::CellMenuFacts f;
-    main_window::EditWindow* window = p_.mainWindow.window();
-    if (!window) return f;
-    const main_window::ShownClip shown = shownClip(cell);
-    f.empty = window->CellCaption(cell).isEmpty();
     f.markedCount = p_.mainWindow.selection().MarkedCount();
     f.hasPicture = shown.ShownClipHasPicture;
     f.hasText = shown.ShownClipHasText;
     f.mixedClipPaste = p_.app.Settings.Record.MixedClipPaste;
     f.encryptedOrScript = main_window::isEncryptedOrScriptPreview(
         shown.ShownClipKind == QLatin1String("E") ? QStringLiteral("Encrypted") : shown.ClipText);
-    f.sheet = main_window::sheetKindOf(p_.app.Views.CurrentView.Sheet);
-    f.floatingColumn = cell.grid == CellGrid::Sheet && shown.ShownClipKind == QLatin1String("L");
     f.moveListHasClips = p_.moves && !p_.moves->MoveList().isEmpty();
     f.bulkPasteChosen = p_.edit && p_.edit->bulkPasteSettings().Chosen;
+    return f;
+}
+
+main_window::CellMenuFacts CellMenuRoad::facts(CellRef cell) {
+    main_window::CellMenuFacts f;
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return f;
+    const main_window::ShownClip shown = shownClip(cell);
+    f = clipFacts(shown);
+    f.empty = window->CellCaption(cell).isEmpty();
+    f.sheet = main_window::sheetKindOf(p_.app.Views.CurrentView.Sheet);
+    f.floatingColumn = cell.grid == CellGrid::Sheet && shown.ShownClipKind == QLatin1String("L");
     for (int k = 0; k < core::kSheetCellCount && !f.emptyCellExists; ++k)
         f.emptyCellExists = window->CellCaption({CellGrid::Sheet, k}).isEmpty();
     f.slot = cell.index;
@@ -395,17 +401,9 @@ main_window::ShownClip CellMenuRoad::columnShownClip(int cell) {
 }
 
 main_window::CellMenuFacts CellMenuRoad::columnFacts(int cell, const main_window::ShownClip& shown) {
-    main_window::CellMenuFacts f;
+    main_window::CellMenuFacts f = clipFacts(shown);
     const QStringList captions = p_.list.cellCaptions();
     f.empty = captions.value(cell).isEmpty();
-    f.markedCount = p_.mainWindow.selection().MarkedCount();
-    f.hasPicture = shown.ShownClipHasPicture;
-    f.hasText = shown.ShownClipHasText;
-    f.mixedClipPaste = p_.app.Settings.Record.MixedClipPaste;
-    f.encryptedOrScript = main_window::isEncryptedOrScriptPreview(
-        shown.ShownClipKind == QLatin1String("E") ? QStringLiteral("Encrypted") : shown.ClipText);
-    f.moveListHasClips = p_.moves && !p_.moves->MoveList().isEmpty();
-    f.bulkPasteChosen = p_.edit && p_.edit->bulkPasteSettings().Chosen;
     f.emptyCellExists = captions.contains(QString());
     if (p_.sheetCopy) {
         const auto held = p_.files.listFolder(p_.sheetCopy->folders().copyColumnFolder, QStringLiteral("*"),

@@ -142,6 +142,8 @@ private:
     // The main window's frame in screen twips.
     core::TwipsBox windowBox() const;
     main_window::ClipNaming& naming();
+    // What the menus of both grids know of the shown clip and the program.
+    main_window::CellMenuFacts clipFacts(const main_window::ShownClip& shown);
     main_window::CellMenuFacts columnFacts(int cell, const main_window::ShownClip& shown);
     main_window::CellMenuPlace columnPlace(int cell, const main_window::ShownClip& shown);
     main_window::ShownClip columnShownClip(int cell);

@@ -80,6 +80,16 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // The column opened by a click on its sheet cell while the user works in `receiver`.
+    void openColumnWorkingIn(X11Receiver& receiver) {
+        ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+        ASSERT_NO_FATAL_FAILURE(clickColumnCell());
+        ASSERT_TRUE(waitUntil(
+            [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    }
+
+    main_window::FloatingColumnWindow* column = nullptr;
 };
 
 TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWasLeft) {
@@ -87,12 +97,7 @@ TEST_F(FloatingColumnOnX11, ACellOpensItsColumnWhichPastesAndComesBackWhereItWas
     ASSERT_TRUE(receiver.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_EQ(window->CellCaption({CellGrid::Sheet, 0}), QStringLiteral("Phrases"));
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
     EXPECT_EQ(column->windowTitle(), QStringLiteral("Phrases"));
     EXPECT_TRUE(column->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
@@ -126,11 +131,7 @@ TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // The paste letters, from the column's next load on.
     program->keyboardMethod().MovePasteLetters(2);
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
     EXPECT_EQ(column->letterCell(0), 0);
     EXPECT_TRUE(column->MaskChar[0]->isVisible());
 
@@ -151,11 +152,7 @@ TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {
     X11Receiver receiver(QStringLiteral("Ovanta hot key target"));
     ASSERT_TRUE(receiver.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
 
     // The user works elsewhere; the column and the main window stand behind.
     ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
@@ -173,11 +170,7 @@ TEST_F(FloatingColumnOnX11, ARightClickOnAColumnCellShowsTheMenuAndDeleteEmpties
     X11Receiver receiver(QStringLiteral("Ovanta column menu target"));
     ASSERT_TRUE(receiver.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-    main_window::FloatingColumnWindow* column = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
     ASSERT_EQ(column->LibFrame[0]->text(), QStringLiteral("column clip"));
 
     // The menu is modal: the choice is made from a timer inside its wait.
@@ -263,16 +256,12 @@ protected:
     void openColumnBesideMainWindow() {
         ASSERT_TRUE(receiver.start());
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-        ASSERT_NO_FATAL_FAILURE(clickColumnCell());
-        ASSERT_TRUE(waitUntil(
-            [&] { return (column = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
         column->move(window->frameGeometry().right() + 20, window->y());
         pause(400);
     }
 
     X11Receiver receiver{QStringLiteral("Ovanta column target")};
-    main_window::FloatingColumnWindow* column = nullptr;
 };
 
 TEST_F(FloatingColumnDragsOnX11, ClipsDragWithinTheColumnAndBetweenItAndTheMainWindow) {
