@@ -318,6 +318,7 @@ QString errorText(platform::FileError error) {
         case platform::FileError::DiskFull: return QStringLiteral("the disk is full");
         case platform::FileError::ShortWrite: return QStringLiteral("it was cut short");
         case platform::FileError::SpecialFile: return QStringLiteral("it is not a plain file");
+        case platform::FileError::Changed: return QStringLiteral("it changed while it was copied");
         case platform::FileError::Other: break;
     }
     return QStringLiteral("an unknown error");

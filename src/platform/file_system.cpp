@@ -23,6 +23,8 @@ const char* fileErrorName(FileError error) {
             return "ShortWrite";
         case FileError::SpecialFile:
             return "SpecialFile";
+        case FileError::Changed:
+            return "Changed";
         case FileError::Other:
             return "Other";
     }

@@ -23,6 +23,7 @@ enum class FileError {
     DiskFull,       // no room (or the file would outgrow the allowed size)
     ShortWrite,     // fewer bytes were written than given, with no other cause
     SpecialFile,    // a FIFO, device or socket (or a link to one): never read or replaced as data
+    Changed,        // a file being copied is not as it was listed (it changed meanwhile)
     Other,
 };
 

@@ -37,6 +37,8 @@ QString reasonText(FileError error) {
             return QStringLiteral("the disk is full");
         case FileError::SpecialFile:
             return QStringLiteral("it is not a plain file");
+        case FileError::Changed:
+            return QStringLiteral("it changed while it was copied");
         default:
             return QStringLiteral("a file error");
     }

@@ -114,10 +114,28 @@ TEST(PreviewPlaceOnX11, ADraggedManualPreviewComesBackAtItsPlace) {
         xdotool({"mouseup", "1"});
         ASSERT_TRUE(waitUntil([&] { return first.window().geometry().topLeft() != QPoint(300, 200); }, 3000))
             << "the window manager did not move the preview";
-        dropped = first.window().geometry().topLeft();
-        ASSERT_TRUE(
-            waitUntil([&] { return first.state.Views.CurrentView.ViewerLeft == dropped.x() * 15; }, 3000));
-        EXPECT_EQ(first.state.Views.CurrentView.ViewerTop, dropped.y() * 15);
+        // The window manager's last moves of the drag can still be on their way: the place that
+        // counts is where the window rests.
+        QPoint seen = first.window().geometry().topLeft();
+        int quietTicks = 0;
+        waitUntil(
+            [&] {
+                waitUntil([] { return false; }, 100);
+                const QPoint now = first.window().geometry().topLeft();
+                quietTicks = now == seen ? quietTicks + 1 : 0;
+                seen = now;
+                return quietTicks >= 3;
+            },
+            5000);
+        dropped = seen;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return first.state.Views.CurrentView.ViewerLeft == dropped.x() * 15 &&
+                       first.state.Views.CurrentView.ViewerTop == dropped.y() * 15;
+            },
+            3000))
+            << "stored " << first.state.Views.CurrentView.ViewerLeft / 15 << ","
+            << first.state.Views.CurrentView.ViewerTop / 15 << ", resting at " << dropped.x() << "," << dropped.y();
     }
 
     QFile views(dataFolder + QStringLiteral("Views.dat"));

@@ -576,4 +576,24 @@ TEST_F(BackupInterruptionTest, AStoppedRestoreLeavesTheClipDataWhole) {
         });
 }
 
+// A stopped run names the file and why, in words that fit the cause.
+TEST(BackupStoppedMessage, NamesTheFileAndItsCause) {
+    const struct {
+        FileError error;
+        const char* reason;
+    } cases[] = {
+        {FileError::Changed, "it changed while it was copied"},
+        {FileError::DiskFull, "the disk is full"},
+        {FileError::Busy, "it is in use"},
+        {FileError::SpecialFile, "it is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        const QString message = ovanta::protection::stoppedMessage(
+            BackupAction::Backup, {c.error, QStringLiteral("/data/Clip_Data/Group1/Group.4")});
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("The backup stopped at \"/data/Clip_Data/Group1/Group.4\": %1.").arg(c.reason)))
+            << message.toStdString();
+    }
+}
+
 }  // namespace

@@ -539,7 +539,7 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     // is not listed again.
     for (qsizetype i = 0; i < copies.size(); ++i) {
         if (written[std::size_t(i)] != copies[i].first.size)
-            return abandon({FileError::ShortWrite, copies[i].first.path});
+            return abandon({FileError::Changed, copies[i].first.path});
     }
 
     // The copies reach the disk at once, before the journal may rely on them.

@@ -430,7 +430,7 @@ TEST_F(StagedReplacementTest, OnDiskAFileCutShortSinceTheListingStopsTheCopyWith
     OneFileShrinks fs(QStringLiteral("/Group2/Group.100"));
     BackupProgress progress(clock, {});
     const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
-    EXPECT_EQ(report.fault.error, FileError::ShortWrite);
+    EXPECT_EQ(report.fault.error, FileError::Changed);
     EXPECT_EQ(report.fault.path, store + QStringLiteral("/Group2/Group.100"));
     EXPECT_EQ(treeOnDisk(backup), Tree{});
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString()));
@@ -447,7 +447,7 @@ TEST_F(StagedReplacementTest, ASetListedBeforeIsCopiedAndWhatChangedSinceIsTold)
     };
     const QList<Case> cases{
         {"unchanged", [](FakeFileSystem&) {}, FileError::None},
-        {"a clip grown", [&](FakeFileSystem& fs) { fs.addFile(clip, "live a1, longer now"); }, FileError::ShortWrite},
+        {"a clip grown", [&](FakeFileSystem& fs) { fs.addFile(clip, "live a1, longer now"); }, FileError::Changed},
         {"a clip gone", [&](FakeFileSystem& fs) { fs.removeFile(clip); }, FileError::NotFound},
     };
     const Scenario s = kScenarios[0];
