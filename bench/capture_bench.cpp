@@ -5,7 +5,8 @@
 // their copies in the history ring, as the capture leaves them, each written to a temporary
 // file, synced and renamed, and each folder synced once.
 // The encoding the capture waits on (the JPEG file in bands and the thumbnail beside it, on the
-// same threads the capture uses) is timed alone too, since no disk makes it shorter.
+// same threads the capture uses) is timed alone too, since no disk makes it shorter, and so is
+// the best any capture could do with the same files: their writing overlapped with the encoding.
 // The capture writes the data and description files, copies the clip into the history ring,
 // makes the JPEG thumbnail and (for the picture) re-encodes it as a JPEG file. Also times an
 // idle tick (nothing new on the clipboard).
@@ -22,7 +23,9 @@
 
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -266,13 +269,12 @@ bool writeDurably(const QList<std::pair<QString, QByteArray>>& files) {
     return true;
 }
 
-void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
-    static const QList<ClipboardBlock> blocks = pictureBlocks();
-    // The final files of one capture, rewritten into folders of their own.
+// The final files of one capture, to be rewritten into folders of their own under `dir`.
+QList<std::pair<QString, QByteArray>> finalFilesOfACapture(const QList<ClipboardBlock>& blocks,
+                                                           const QTemporaryDir& dir) {
     Rig rig;
     rig.clipboard.otherProgramSets(blocks);
-    if (rig.watcher->tick() != capture_paste::TickEnd::Captured) bench.SkipWithError("not captured");
-    QTemporaryDir dir;
+    if (rig.watcher->tick() != capture_paste::TickEnd::Captured) return {};
     QDir(dir.path()).mkpath("Clips");
     QDir(dir.path()).mkpath("Group99");
     QList<std::pair<QString, QByteArray>> files;
@@ -284,11 +286,68 @@ void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
     take(rig.folders.clipsFolder + "/Clip0.tmb", "Clips/Clip0.tmb");
     take(rig.folders.historyFolder + "/Group.0", "Group99/Group.0");
     take(rig.folders.historyFolder + "/Thumb.0", "Group99/Thumb.0");
-    if (files.size() != 4) bench.SkipWithError("the capture's files are missing");
+    return files.size() == 4 ? files : QList<std::pair<QString, QByteArray>>();
+}
+
+void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    QTemporaryDir dir;
+    const QList<std::pair<QString, QByteArray>> files = finalFilesOfACapture(blocks, dir);
+    if (files.isEmpty()) {
+        bench.SkipWithError("the capture's files are missing");
+        return;
+    }
     for (auto _ : bench) {
         if (!writeDurably(files)) bench.SkipWithError("cannot write");
     }
     bench.counters["data_bytes"] = double(files.value(0).second.size());
+}
+
+// The encoding the capture waits on, alone.
+void encodePicture(const core::PictureRows& rows) {
+    auto thumbnail = std::async(std::launch::async, [&] { return core::makeThumbnail(rows, {200, 200}, 4); });
+    const QByteArray jpeg = core::encodeJpegInBands(rows, capture_paste::kLargePictureJpegQuality, 4);
+    benchmark::DoNotOptimize(thumbnail.get().jpeg.size() + jpeg.size());
+}
+
+// A bound no capture can beat while it writes the same files: the final files are written, with
+// their write-back started, while the picture is encoded beside them (as if every byte were
+// known before it was computed); once the encoding ends, each file is synced and renamed and
+// each folder synced once.
+void BM_BestOverlapPicture20MB(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    const std::optional<core::PictureRows> rows = core::dibRows(blocks.value(0).data);
+    QTemporaryDir dir;
+    const QList<std::pair<QString, QByteArray>> files = finalFilesOfACapture(blocks, dir);
+    if (!rows || files.isEmpty()) {
+        bench.SkipWithError("the capture's files are missing");
+        return;
+    }
+    for (auto _ : bench) {
+        auto encoding = std::async(std::launch::async, [&] { encodePicture(*rows); });
+        std::vector<int> opened;
+        for (const auto& [path, data] : files) {
+            const int fd = ::open(QFile::encodeName(path + ".new").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::write(fd, data.constData(), size_t(data.size())) != data.size()) {
+                bench.SkipWithError("cannot write");
+                break;
+            }
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            opened.push_back(fd);
+        }
+        encoding.get();
+        for (std::size_t i = 0; i < opened.size(); ++i) {
+            const QString& path = files.value(qsizetype(i)).first;
+            ::fsync(opened[i]);
+            ::close(opened[i]);
+            ::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
+        }
+        for (const char* folder : {"Clips", "Group99"}) {
+            const int fd = ::open(QFile::encodeName(dir.filePath(folder)).constData(), O_RDONLY | O_DIRECTORY);
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 // What the capture computes before it writes: the thumbnail on four threads while the JPEG
@@ -300,13 +359,7 @@ void BM_EncodePicture20MB(benchmark::State& bench) {
         bench.SkipWithError("the bitmap's rows cannot be read");
         return;
     }
-    for (auto _ : bench) {
-        auto thumbnail = std::async(std::launch::async, [&] {
-            return core::makeThumbnail(*rows, {200, 200}, 4);
-        });
-        const QByteArray jpeg = core::encodeJpegInBands(*rows, capture_paste::kLargePictureJpegQuality, 4);
-        benchmark::DoNotOptimize(thumbnail.get().jpeg.size() + jpeg.size());
-    }
+    for (auto _ : bench) encodePicture(*rows);
 }
 
 // Nothing new on the clipboard: the tick looks and leaves.
@@ -325,6 +378,7 @@ BENCHMARK(BM_CapturePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_PlainWritePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DurableFinalFilesPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_EncodePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_BestOverlapPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the mean time of each benchmark for the summary.
@@ -370,5 +424,10 @@ int main(int argc, char** argv) {
     if (capture > 0 && durable > 0 && encode > 0)
         std::printf("%-18s capture %10.3f ms   encoding alone %8.3f ms + final files durably: ratio %6.2f\n",
                     "20 MB picture:", capture * 1000, encode * 1000, capture / (encode + durable));
+    const double overlap = reporter.seconds.value("BM_BestOverlapPicture20MB/iterations:10/real_time");
+    if (durable > 0 && overlap > 0)
+        std::printf("%-18s best overlap of encoding and writing %8.3f ms   final files durably %8.3f ms   "
+                    "ratio %6.2f\n",
+                    "20 MB picture:", overlap * 1000, durable * 1000, overlap / durable);
     return 0;
 }

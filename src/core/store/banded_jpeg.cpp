@@ -49,9 +49,14 @@ void startVector(j_compress_ptr compressor) {
 boolean growVector(j_compress_ptr compressor) {
     auto* self = reinterpret_cast<VectorDestination*>(compressor->dest);
     const std::size_t used = self->out->size();
+    bool grown = true;
     try {
         self->out->resize(used * 2);
     } catch (...) {
+        grown = false;
+    }
+    // The error exit jumps: it is taken outside the handler, with no exception active.
+    if (!grown) {
         compressor->err->msg_code = JERR_OUT_OF_MEMORY;
         (*compressor->err->error_exit)(reinterpret_cast<j_common_ptr>(compressor));
     }
