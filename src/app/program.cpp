@@ -439,6 +439,8 @@ struct Program::Graph {
                                               script, protection::logonTemplateText(), finder, dictionaries,
                                               spellDialog, editorTools}};
     std::unique_ptr<core::StartUp> startUp;
+    // Made with the recovery at start; run in slices once the main window is up.
+    std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;
     core::CloudSync cloud{services.processes, app, app.Settings};
     core::CloudRefresh cloudRefresh{services.files, files, app, cloud, mainWindow, &yearPlanner};
     // The screen-edge tab that the edge watcher shows, and the screen marker.
@@ -1417,8 +1419,18 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
     core::AddMovingSteps(steps, app, dataFiles);
     steps.RecoverClipStore = [this] {
-        core::RecoverClipStoreIn(dataFiles, core::storeRootsFor(app), app.ProgramTitle,
+        const core::StoreRoots roots = core::storeRootsFor(app);
+        core::RecoverClipStoreIn(dataFiles, roots, app.ProgramTitle,
                                  app.Settings.Record.StoredLatestFirst != 0);
+        writeLeftovers = std::make_unique<core::WriteLeftoverSweep>(dataFiles, roots, services.clock.now());
+    };
+    steps.SweepWriteLeftovers = [this] {
+        constexpr int kFoldersPerSlice = 8;
+        if (!writeLeftovers) return false;
+        if (writeLeftovers->Step(kFoldersPerSlice)) return true;
+        core::ReportWriteLeftovers(*writeLeftovers);
+        writeLeftovers.reset();
+        return false;
     };
     addMainWindowSteps(steps);
     steps.RegisterClipFormats = [this] { marker.RegisterClipFormats(); };

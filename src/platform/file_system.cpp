@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace ovanta::platform {
 
@@ -110,18 +111,64 @@ FileResult<qint64> FileSystem::copyFileUnsynced(const QString& from, const QStri
     return fileSize(to);
 }
 
-void sortFolderItems(QList<FolderItem>& items) {
-    std::sort(items.begin(), items.end(), [](const FolderItem& a, const FolderItem& b) {
-        const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.name < b.name;
+namespace {
+
+bool isAscii(const QString& name) {
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Names without case first, then as they are. Two ASCII names (nearly every name of the store)
+// are compared byte by byte, as the case-folding compare would order them, without its lookups.
+struct NameOrder {
+    std::vector<char> ascii;  // by entry
+
+    template <typename Entries>
+    explicit NameOrder(const Entries& entries) {
+        ascii.reserve(std::size_t(entries.size()));
+        for (const auto& entry : entries) ascii.push_back(isAscii(entry.name));
+    }
+
+    static int foldedAscii(QStringView a, QStringView b) {
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t x = a[i].unicode(), y = b[i].unicode();
+            if (x >= u'A' && x <= u'Z') x += 32;
+            if (y >= u'A' && y <= u'Z') y += 32;
+            if (x != y) return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+
+    bool less(const QString& a, bool aAscii, const QString& b, bool bAscii) const {
+        const int folded = aAscii && bAscii ? foldedAscii(a, b) : QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    }
+};
+
+template <typename Entry>
+void sortByName(QList<Entry>& entries) {
+    const QList<Entry>& view = entries;
+    const NameOrder order(view);
+    std::vector<qsizetype> at(std::size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) at[std::size_t(i)] = i;
+    std::sort(at.begin(), at.end(), [&](qsizetype a, qsizetype b) {
+        return order.less(view[a].name, order.ascii[std::size_t(a)], view[b].name,
+                          order.ascii[std::size_t(b)]);
     });
+    QList<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const qsizetype i : at) sorted.append(std::move(entries[i]));
+    entries = std::move(sorted);
+}
+
+}  // namespace
+
+void sortFolderItems(QList<FolderItem>& items) {
+    sortByName(items);
 }
 
 void sortFolderEntries(QList<FolderEntry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        const int folded = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.name < b.name;
-    });
+    sortByName(entries);
 }
 
 }  // namespace ovanta::platform

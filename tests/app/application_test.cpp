@@ -161,12 +161,18 @@ TEST_F(ApplicationTest, AnotherStartHandsItsCommandOver) {
     EXPECT_TRUE(QDir(dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/Clip_Data"))).exists());
     EXPECT_EQ(first.state().DataFolder, dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/")));
 
+    // The command is only looked at: carried out at once, it would paste (and say that slot 12
+    // is empty) before the test could see it.
+    QStringList posted;
+    first.inbox().onPosted = [&posted](const QString& command) { posted.append(command); };
+
     ovanta::app::Application second;
     EXPECT_EQ(second.start({QStringLiteral("A"), QStringLiteral("12")}), 0);
     EXPECT_EQ(second.mainWindow(), nullptr);
 
     const QDeadlineTimer deadline(3000);
     while (!first.inbox().HasPendingCommand() && !deadline.hasExpired()) QApplication::processEvents();
+    EXPECT_EQ(posted, QStringList{QStringLiteral("A12")});
     EXPECT_EQ(first.inbox().TakePendingCommand(), QStringLiteral("A12"));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/formats/utf16_codec.h"
@@ -60,6 +62,12 @@ TEST_F(OvantaRecovery, AStartAfterAKillCleansTheDebrisAndClosesTheSlotRow) {
         [&] { return QFile::exists(slotsFolder + "Clip2.tmb") && !QFile::exists(slotsFolder + "Clip3.img"); },
         10000))
         << QDir(slotsFolder).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+    // The temp files go once the window is up.
+    const auto debrisGone = [&] {
+        return std::none_of(debris.cbegin(), debris.cend(),
+                            [](const QString& path) { return QFile::exists(path); });
+    };
+    EXPECT_TRUE(waitUntil(debrisGone, 10000));
 
     for (const QString& path : debris) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(usersFile));

@@ -204,28 +204,36 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     }
     if (ended()) return endedResult;
 
-    // Stat-ing every file of a large store takes long: it runs after the window is shown.
+    // Stat-ing every file of a large store takes long: the sweeps run after the window is shown.
     attributeSweep_ = folders.BeginAttributeSweep();
-    attributeSweepTimer_ = std::make_unique<QTimer>();
-    attributeSweepTimer_->setInterval(0);
-    QObject::connect(attributeSweepTimer_.get(), &QTimer::timeout, [this] { SweepAttributesSlice(); });
-    attributeSweepTimer_->start();
+    leftoverSweepRunning_ = bool(services_.SweepWriteLeftovers);
+    sweepTimer_ = std::make_unique<QTimer>();
+    sweepTimer_->setInterval(0);
+    QObject::connect(sweepTimer_.get(), &QTimer::timeout, [this] { SweepSlice(); });
+    sweepTimer_->start();
     return {StartOutcome::Running, 0};
 }
 
-bool StartUp::AttributeSweepRunning() const {
-    return attributeSweep_ && !attributeSweep_->done();
+bool StartUp::SweepsRunning() const {
+    return (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
 }
 
-bool StartUp::SweepAttributesSlice() {
+bool StartUp::SweepSlice() {
     // Stopped first: the permissions window runs a nested event loop.
-    if (attributeSweepTimer_) attributeSweepTimer_->stop();
-    if (AttributeSweepRunning() && !ended()) attributeSweep_->Step(kAttributeSweepSlice);
-    if (AttributeSweepRunning() && !ended()) {
-        if (attributeSweepTimer_) attributeSweepTimer_->start();
+    if (sweepTimer_) sweepTimer_->stop();
+    if (!ended()) {
+        if (attributeSweep_ && !attributeSweep_->done()) {
+            attributeSweep_->Step(kAttributeSweepSlice);
+        } else if (leftoverSweepRunning_) {
+            leftoverSweepRunning_ = services_.SweepWriteLeftovers();
+        }
+    }
+    if (SweepsRunning() && !ended()) {
+        if (sweepTimer_) sweepTimer_->start();
         return true;
     }
     attributeSweep_.reset();
+    leftoverSweepRunning_ = false;
     return false;
 }
 

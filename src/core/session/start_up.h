@@ -55,6 +55,9 @@ struct StartUpServices {
     std::function<void()> FinishInterruptedReencryption;
     // Sets right what a stop in the middle of a write left in the clip store.
     std::function<void()> RecoverClipStore;
+    // Once the main window is up: one slice of the removal of the temp files that stopped
+    // writes left; false once it is over.
+    std::function<bool()> SweepWriteLeftovers;
     std::function<void()> LoadViewNames;
     std::function<void()> LoadViews;
     // Turns the current view's button size over, so that SizeButtons turns it back and
@@ -93,6 +96,7 @@ struct StartUpServices {
         visit("FinishInterruptedGapClosing", FinishInterruptedGapClosing);
         visit("FinishInterruptedReencryption", FinishInterruptedReencryption);
         visit("RecoverClipStore", RecoverClipStore);
+        visit("SweepWriteLeftovers", SweepWriteLeftovers);
         visit("LoadViewNames", LoadViewNames);
         visit("LoadViews", LoadViews);
         visit("PrepareButtonSize", PrepareButtonSize);
@@ -158,12 +162,13 @@ public:
 
     DataFolders& dataFolders() { return *dataFolders_; }
 
-    // The sweep of read-only data files runs once the main window is up, a slice of this many
-    // files per turn of the event loop.
+    // The sweeps of the data files run once the main window is up, one slice per turn of the
+    // event loop: first the read-only files, this many files a slice, then the temp files
+    // that stopped writes left.
     static constexpr int kAttributeSweepSlice = 400;
-    bool AttributeSweepRunning() const;
-    // One slice of the sweep; the sweep's timer calls it. False once the sweep is over.
-    bool SweepAttributesSlice();
+    bool SweepsRunning() const;
+    // One slice of the sweeps; their timer calls it. False once they are over.
+    bool SweepSlice();
     StartUpServices& services() { return services_; }
 
     // Every collaborator by name, for the check that none is left unset.
@@ -191,7 +196,8 @@ private:
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;
     std::unique_ptr<DataFileAttributeSweep> attributeSweep_;
-    std::unique_ptr<QTimer> attributeSweepTimer_;
+    bool leftoverSweepRunning_ = false;
+    std::unique_ptr<QTimer> sweepTimer_;
 };
 
 // The paste letters of the keyboard pasting methods: " A" .. " Z", then " 1" .. " 9".

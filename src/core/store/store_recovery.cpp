@@ -166,31 +166,12 @@ void StoreRecovery::note(FileError error, const QString& path) {
 
 RecoveryReport StoreRecovery::Recover() {
     report_ = {};
-    removeTempFiles(roots_.DataFolder, kTempSearchDepth);
-    if (!roots_.ClipDataFolder.startsWith(roots_.DataFolder + u'/'))
-        removeTempFiles(roots_.ClipDataFolder, kTempSearchDepth);
     // The rings first: a clip of the slotParts or sheets that cannot be made whole goes there.
     repairRing(folders_.deletedFolder);
     repairRing(folders_.historyFolder);
     repairSlots();
     for (int sheet = 0; sheet <= kMacroSheet; ++sheet) repairSheet(folders_.sheetFolder(sheet));
     return report_;
-}
-
-void StoreRecovery::removeTempFiles(const QString& folder, int depth) {
-    if (folder.isEmpty() || depth < 0) return;
-    const auto entries =
-        files_.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
-    for (const platform::FolderEntry& entry : entries.value) {
-        const QString path = joinPath(folder, entry.name);
-        if (entry.isFolder) {
-            removeTempFiles(path, depth - 1);
-        } else if (isAtomicWriteLeftover(entry.name)) {
-            const FileError error = files_.removeFile(path);
-            note(error == FileError::NotFound ? FileError::None : error, path);
-            if (error == FileError::None) ++report_.tempFilesRemoved;
-        }
-    }
 }
 
 bool StoreRecovery::completeClip(const ClipFileSet& clip, bool hasData, bool hasDescription) {
@@ -291,6 +272,7 @@ void StoreRecovery::repairSheet(const QString& folder) {
     for (const auto& [cell, names] : cellsOf(files_, folder)) {
         const bool hasData = !names[0].isEmpty();
         const bool hasDescription = !names[1].isEmpty();
+        if (hasData && hasDescription) continue;  // nearly every cell: no paths made for it
         ClipFileSet clip = cellFiles(folder, cell);
         if (hasData) clip.data = joinPath(folder, names[0]);
         if (hasDescription) clip.description = joinPath(folder, names[1]);
@@ -423,6 +405,45 @@ void StoreRecovery::closeSlotHoles() {
     }
 }
 
+WriteLeftoverSweep::WriteLeftoverSweep(platform::FileSystem& files, const StoreRoots& roots,
+                                       QDateTime writtenBefore)
+    : files_(files), writtenBefore_(std::move(writtenBefore)) {
+    if (!roots.DataFolder.isEmpty()) pending_.push_back({roots.DataFolder, kTempSearchDepth});
+    if (!roots.ClipDataFolder.isEmpty() && !roots.ClipDataFolder.startsWith(roots.DataFolder + u'/'))
+        pending_.push_back({roots.ClipDataFolder, kTempSearchDepth});
+}
+
+bool WriteLeftoverSweep::Step(int folders) {
+    for (int n = std::max(folders, 1); n > 0 && !pending_.empty(); --n) {
+        const Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        lookThrough(next);
+    }
+    return !pending_.empty();
+}
+
+void WriteLeftoverSweep::lookThrough(const Pending& folder) {
+    const auto entries =
+        files_.listFolder(folder.folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    for (const platform::FolderEntry& entry : entries.value) {
+        const QString path = joinPath(folder.folder, entry.name);
+        if (entry.isFolder) {
+            if (folder.depth > 0) pending_.push_back({path, folder.depth - 1});
+            continue;
+        }
+        if (!isAtomicWriteLeftover(entry.name)) continue;
+        // A file whose time cannot be read is left for a later start.
+        const auto written = files_.modificationTime(path);
+        if (!written.ok() || !(written.value < writtenBefore_)) continue;
+        const FileError error = files_.removeFile(path);
+        if (error == FileError::None) {
+            ++removed_;
+        } else if (error != FileError::NotFound && fault_.ok()) {
+            fault_ = {error, path};
+        }
+    }
+}
+
 RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
                                   const QString& programTitle, bool latestFirst) {
     const RecoveryReport report = StoreRecovery(files, roots, programTitle, latestFirst).Recover();
@@ -442,6 +463,16 @@ RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots&
                              << platform::fileErrorName(report.fault.error) << report.fault.path;
     }
     return report;
+}
+
+void ReportWriteLeftovers(const WriteLeftoverSweep& sweep) {
+    if (sweep.removed() > 0)
+        qInfo().noquote()
+            << QStringLiteral("Set right after a stop: %1 temp files removed.").arg(sweep.removed());
+    if (!sweep.fault().ok()) {
+        qWarning().noquote() << "A temp file left by a stopped write could not be removed:"
+                             << platform::fileErrorName(sweep.fault().error) << sweep.fault().path;
+    }
 }
 
 }  // namespace ovanta::core

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <QDateTime>
+
 #include <array>
+#include <deque>
 #include <map>
 
 #include "core/store/clip_store_layout.h"
@@ -45,8 +48,9 @@ struct RecoveryReport {
 };
 
 // What a program stopped in the middle of a write leaves in the clip store, set right at
-// the next start before anything reads the store: the temp files of atomic writes, clips
-// that have a data file without its description or the reverse, and holes in the slot row.
+// the next start before anything reads the store: clips that have a data file without its
+// description or the reverse, the staged and parked files of a placement, and holes in the
+// slot row. The temp files of atomic writes are left to `WriteLeftoverSweep`.
 // A part that cannot be joined to a whole clip is completed, never removed; only what a
 // stopped write was dropping (the oldest clip of a full ring, a stale part at the end of the
 // slot row) is removed.
@@ -58,7 +62,6 @@ public:
     RecoveryReport Recover();
 
 private:
-    void removeTempFiles(const QString& folder, int depth);
     using PartNames = std::array<QString, 3>;  // data, description, layer; "" when missing
     void repairRing(const QString& folder);
     void restoreRingGap(const QString& folder, std::map<int, PartNames>& cells);
@@ -79,8 +82,39 @@ private:
     RecoveryReport report_;
 };
 
+// The temp files that atomic writes left beside their targets when the program stopped before
+// the rename, removed from the data folders a few folders at a time once the program is up:
+// nothing reads them, and walking a large store takes long. Only a file last written before
+// `writtenBefore` goes, so no write of this run is touched.
+class WriteLeftoverSweep {
+public:
+    WriteLeftoverSweep(platform::FileSystem& files, const StoreRoots& roots, QDateTime writtenBefore);
+
+    // Looks through up to `folders` more folders; false once every folder has been looked through.
+    bool Step(int folders);
+    bool done() const { return pending_.empty(); }
+    // The files removed so far and the first removal that failed (the rest went on).
+    int removed() const { return removed_; }
+    const FileFault& fault() const { return fault_; }
+
+private:
+    struct Pending {
+        QString folder;
+        int depth;  // how many levels below it are still looked through
+    };
+    void lookThrough(const Pending& folder);
+
+    platform::FileSystem& files_;
+    QDateTime writtenBefore_;
+    std::deque<Pending> pending_;
+    int removed_ = 0;
+    FileFault fault_;
+};
+
 // Recovers the store of these folders; logs what it set right.
 RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots& roots,
                                   const QString& programTitle, bool latestFirst);
+// Logs what a finished sweep removed, and the removal that failed.
+void ReportWriteLeftovers(const WriteLeftoverSweep& sweep);
 
 }  // namespace ovanta::core

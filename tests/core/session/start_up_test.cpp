@@ -66,6 +66,11 @@ protected:
         s.FinishInterruptedGapClosing = step("svc:FinishInterruptedGapClosing");
         s.FinishInterruptedReencryption = step("svc:FinishInterruptedReencryption");
         s.RecoverClipStore = step("svc:RecoverClipStore");
+        // Three slices, each logged.
+        s.SweepWriteLeftovers = [this] {
+            mainWindow.log.add("svc:SweepWriteLeftovers");
+            return mainWindow.log.count("svc:SweepWriteLeftovers") < 3;
+        };
         s.LoadViewNames = step("svc:LoadViewNames");
         s.LoadViews = [this] {
             mainWindow.log.add("svc:LoadViews");
@@ -255,8 +260,8 @@ constexpr int kSweptFiles = StartUp::kAttributeSweepSlice + 50;
 // Lets the event loop run the sweep to its end.
 bool sweepEndsInTime(const StartUp& startUp) {
     const QDeadlineTimer deadline(5000);
-    while (startUp.AttributeSweepRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
-    return !startUp.AttributeSweepRunning();
+    while (startUp.SweepsRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    return !startUp.SweepsRunning();
 }
 
 QString sweptFile(int n) {
@@ -273,14 +278,14 @@ TEST_F(StartUpTest, ReadOnlyDataFilesAreMadeWritableAfterTheWindowIsShownASliceA
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
     // Nothing of the sweep before the window is up.
     EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
-    ASSERT_TRUE(startUp.AttributeSweepRunning());
+    ASSERT_TRUE(startUp.SweepsRunning());
 
     const auto readOnlyLeft = [this] {
         int left = 0;
         for (int n = 0; n < kSweptFiles; ++n) left += fake.files.isReadOnly(sweptFile(n)).value ? 1 : 0;
         return left;
     };
-    EXPECT_TRUE(startUp.SweepAttributesSlice());
+    EXPECT_TRUE(startUp.SweepSlice());
     const int afterOne = readOnlyLeft();
     EXPECT_GT(afterOne, 0);
     EXPECT_LT(afterOne, kSweptFiles);
@@ -288,6 +293,22 @@ TEST_F(StartUpTest, ReadOnlyDataFilesAreMadeWritableAfterTheWindowIsShownASliceA
     EXPECT_TRUE(sweepEndsInTime(startUp));
     EXPECT_EQ(readOnlyLeft(), 0);
     EXPECT_EQ(exits, 0);
+}
+
+TEST_F(StartUpTest, TheTempFilesOfStoppedWritesAreSweptAfterTheReadOnlyFilesUntilTheSweepSaysItIsOver) {
+    for (int n = 0; n < kSweptFiles; ++n) {
+        fake.files.addFile(sweptFile(n), "x");
+        fake.files.setReadOnly(sweptFile(n), true);
+    }
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
+    EXPECT_TRUE(startUp.SweepSlice());
+    // The read-only files still need a slice: the temp files wait.
+    EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
+    EXPECT_TRUE(sweepEndsInTime(startUp));
+    EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 3);
+    EXPECT_FALSE(startUp.SweepSlice());
+    EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 3);
 }
 
 TEST_F(StartUpTest, AFileTheSweepCannotMakeWritableShowsThePermissionsWindowAndEnds) {

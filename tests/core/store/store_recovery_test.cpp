@@ -22,6 +22,7 @@ namespace {
 using namespace ovanta::core;
 using ovanta::platform::FileError;
 using ovanta::testing::FakeFileSystem;
+using ovanta::testing::FileOp;
 using ovanta::testing::StoppingFileSystem;
 using Stopped = StoppingFileSystem::Stopped;
 
@@ -90,8 +91,9 @@ TEST(StoreRecoveryNames, OnlyTheStagedAndParkedSlotFilesArePlacementLeftovers) {
         EXPECT_EQ(isPlacementLeftover(QString::fromLatin1(name)), expected) << name;
 }
 
-TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
+TEST(WriteLeftoverSweep, RemovesTheTempFilesOfAtomicWritesMadeBeforeItsTimeAndNothingElse) {
     FakeFileSystem fs;
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(1'800'000'000);
     const QStringList debris = {
         "/data/.ClipNimbal.def.3f2a.tmp",
         "/data/Clip_Data/Clips/.Clip0.img.1a2b3c4d.tmp",
@@ -103,15 +105,60 @@ TEST(StoreRecovery, RemovesTheTempFilesOfAtomicWritesAndNothingElse) {
         "/data/Clip_Data/Clips/backup.tmp",
         "/data/Clip_Data/Group0/.hidden",
         "/data/Clip_Data/Group0/.notes.txt.tmp",
+        // Deeper than a stopped write of the store reaches.
+        "/data/Clip_Data/Lists/0L4/a/b/.Thumb.2.c0ffee.tmp",
     };
-    for (const QString& path : debris + kept) fs.addFile(path, "x");
+    // A write of this run, under way while the sweep goes.
+    const QString ownWrite = "/data/Clip_Data/Group3/.Group.4.9a.tmp";
+    for (const QString& path : debris + kept) {
+        fs.addFile(path, "x");
+        fs.setModificationTime(path, start.addSecs(-60));
+    }
+    fs.addFile(ownWrite, "x");
+    fs.setModificationTime(ownWrite, start.addMSecs(200));
 
-    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+    WriteLeftoverSweep sweep(fs, kRoots, start);
+    // One folder a step: the store is walked over many steps, and each step removes what it saw.
+    int steps = 1;
+    while (sweep.Step(1)) ++steps;
+    EXPECT_GT(steps, 8);
+    EXPECT_TRUE(sweep.done());
+    EXPECT_FALSE(sweep.Step(1));
 
-    EXPECT_EQ(report.tempFilesRemoved, debris.size());
-    EXPECT_TRUE(report.fault.ok());
+    EXPECT_EQ(sweep.removed(), debris.size());
+    EXPECT_TRUE(sweep.fault().ok());
     for (const QString& path : debris) EXPECT_FALSE(fs.contents(path)) << path.toStdString();
-    for (const QString& path : kept) EXPECT_TRUE(fs.contents(path)) << path.toStdString();
+    for (const QString& path : kept + QStringList{ownWrite})
+        EXPECT_TRUE(fs.contents(path)) << path.toStdString();
+}
+
+TEST(WriteLeftoverSweep, ARemovalThatFailsIsReportedAndTheRestGoesOn) {
+    FakeFileSystem fs;
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+    const QString stuck = "/data/Clip_Data/Clips/.Clip0.img.1a.tmp";
+    const QString other = "/data/Clip_Data/Group5/.Group.1.2b.tmp";
+    for (const QString& path : {stuck, other}) {
+        fs.addFile(path, "x");
+        fs.setModificationTime(path, start.addSecs(-1));
+    }
+    fs.failAlways(FileOp::Remove, stuck, FileError::AccessDenied);
+
+    WriteLeftoverSweep sweep(fs, kRoots, start);
+    while (sweep.Step(100)) {
+    }
+    EXPECT_EQ(sweep.removed(), 1);
+    EXPECT_EQ(sweep.fault().error, FileError::AccessDenied);
+    EXPECT_EQ(sweep.fault().path, stuck);
+    EXPECT_FALSE(fs.contents(other));
+}
+
+TEST(StoreRecovery, LeavesTheTempFilesOfAtomicWritesToTheSweep) {
+    FakeFileSystem fs;
+    const QString debris = "/data/Clip_Data/Clips/.Clip0.img.1a2b3c4d.tmp";
+    fs.addFile(debris, "x");
+    const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+    EXPECT_FALSE(report.changedAnything());
+    EXPECT_TRUE(fs.contents(debris));
 }
 
 TEST(StoreRecovery, ADataFileWithoutDescriptionGetsOneNamedFromItsText) {
@@ -191,6 +238,17 @@ protected:
         ASSERT_TRUE(rings.AddToHistory(slot).ok());
     }
 
+    // The recovery at start, then the sweep of temp files after it, to its end.
+    static RecoveryReport recoverAndSweep(FakeFileSystem& fs) {
+        const RecoveryReport report =
+            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+        WriteLeftoverSweep sweep(fs, kRoots, QDateTime::fromSecsSinceEpoch(4'000'000'000));
+        while (sweep.Step(100)) {
+        }
+        EXPECT_TRUE(sweep.fault().ok());
+        return report;
+    }
+
     void expectWhole(FakeFileSystem& fs, const QList<StoredClip>& slotsBefore, const QString& where) {
         const std::string at = where.toStdString();
         EXPECT_TRUE(leftovers(fs).isEmpty()) << at << ": " << leftovers(fs).join(u' ').toStdString();
@@ -267,8 +325,7 @@ TEST_P(StoppedCaptureTest, EveryClipIsWholeAfterAStopAtAnyFileEvent) {
         StoppingFileSystem stopping(fs, stop, StoppingFileSystem::Stop::Throw);
         EXPECT_THROW(capture(stopping), Stopped) << stop;
 
-        const RecoveryReport report =
-            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+        const RecoveryReport report = recoverAndSweep(fs);
         EXPECT_TRUE(report.fault.ok()) << stop;
         expectWhole(fs, slotsBefore, QStringLiteral("%1, stop at event %2").arg(GetParam().name).arg(stop));
     }
@@ -299,7 +356,7 @@ TEST_P(StoppedCaptureTest, ARecoveryStoppedInTurnIsFinishedByTheNextOne) {
             } catch (const Stopped&) {
                 stopped = true;
             }
-            StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), GetParam().latestFirst).Recover();
+            recoverAndSweep(fs);
             expectWhole(fs, slotsBefore,
                         QStringLiteral("%1, stop at %2, then at %3")
                             .arg(GetParam().name)
