@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace ovanta::platform {
@@ -113,51 +114,37 @@ FileResult<qint64> FileSystem::copyFileUnsynced(const QString& from, const QStri
 
 namespace {
 
-bool isAscii(const QString& name) {
-    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// Names without case first, then as they are. Two ASCII names (nearly every name of the store)
-// are compared byte by byte, as the case-folding compare would order them, without its lookups.
-struct NameOrder {
-    std::vector<char> ascii;  // by entry
-
-    template <typename Entries>
-    explicit NameOrder(const Entries& entries) {
-        ascii.reserve(std::size_t(entries.size()));
-        for (const auto& entry : entries) ascii.push_back(isAscii(entry.name));
-    }
-
-    static int foldedAscii(QStringView a, QStringView b) {
-        const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            char16_t x = a[i].unicode(), y = b[i].unicode();
-            if (x >= u'A' && x <= u'Z') x += 32;
-            if (y >= u'A' && y <= u'Z') y += 32;
-            if (x != y) return x < y ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    }
-
-    bool less(const QString& a, bool aAscii, const QString& b, bool bAscii) const {
-        const int folded = aAscii && bAscii ? foldedAscii(a, b) : QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    }
-};
-
+// Names without case first, then as they are. An ASCII name (nearly every name of the store)
+// is folded once into bytes that compare as the case-folding compare orders them; any other
+// name takes that compare.
 template <typename Entry>
 void sortByName(QList<Entry>& entries) {
-    const QList<Entry>& view = entries;
-    const NameOrder order(view);
-    std::vector<qsizetype> at(std::size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) at[std::size_t(i)] = i;
-    std::sort(at.begin(), at.end(), [&](qsizetype a, qsizetype b) {
-        return order.less(view[a].name, order.ascii[std::size_t(a)], view[b].name,
-                          order.ascii[std::size_t(b)]);
+    struct Key {
+        std::string folded;  // lower-case bytes of an ASCII name
+        bool ascii = true;
+        qsizetype at = 0;
+    };
+    std::vector<Key> keys(std::size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        Key& key = keys[std::size_t(i)];
+        key.at = i;
+        const QString& name = entries.at(i).name;
+        key.folded.resize(std::size_t(name.size()));
+        for (qsizetype c = 0; c < name.size() && key.ascii; ++c) {
+            const char16_t unit = name.at(c).unicode();
+            key.ascii = unit < 0x80;
+            key.folded[std::size_t(c)] = char(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+        const QString& x = entries.at(a.at).name;
+        const QString& y = entries.at(b.at).name;
+        const int folded = a.ascii && b.ascii ? a.folded.compare(b.folded) : QString::compare(x, y, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : x < y;
     });
     QList<Entry> sorted;
     sorted.reserve(entries.size());
-    for (const qsizetype i : at) sorted.append(std::move(entries[i]));
+    for (const Key& key : keys) sorted.append(std::move(entries[key.at]));
     entries = std::move(sorted);
 }
 
