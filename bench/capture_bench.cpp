@@ -327,7 +327,8 @@ void BM_BestOverlapPicture20MB(benchmark::State& bench) {
         auto encoding = std::async(std::launch::async, [&] { encodePicture(*rows); });
         std::vector<int> opened;
         for (const auto& [path, data] : files) {
-            const int fd = ::open(QFile::encodeName(path + ".new").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fd =
+                ::open(QFile::encodeName(path + ".new").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || ::write(fd, data.constData(), size_t(data.size())) != data.size()) {
                 bench.SkipWithError("cannot write");
                 break;
@@ -343,7 +344,8 @@ void BM_BestOverlapPicture20MB(benchmark::State& bench) {
             ::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
         }
         for (const char* folder : {"Clips", "Group99"}) {
-            const int fd = ::open(QFile::encodeName(dir.filePath(folder)).constData(), O_RDONLY | O_DIRECTORY);
+            const int fd =
+                ::open(QFile::encodeName(dir.filePath(folder)).constData(), O_RDONLY | O_DIRECTORY);
             ::fsync(fd);
             ::close(fd);
         }
@@ -426,8 +428,9 @@ int main(int argc, char** argv) {
                     "20 MB picture:", capture * 1000, encode * 1000, capture / (encode + durable));
     const double overlap = reporter.seconds.value("BM_BestOverlapPicture20MB/iterations:10/real_time");
     if (durable > 0 && overlap > 0)
-        std::printf("%-18s best overlap of encoding and writing %8.3f ms   final files durably %8.3f ms   "
-                    "ratio %6.2f\n",
-                    "20 MB picture:", overlap * 1000, durable * 1000, overlap / durable);
+        std::printf(
+            "%-18s best overlap of encoding and writing %8.3f ms   final files durably %8.3f ms   "
+            "ratio %6.2f\n",
+            "20 MB picture:", overlap * 1000, durable * 1000, overlap / durable);
     return 0;
 }

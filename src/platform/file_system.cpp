@@ -122,12 +122,12 @@ void sortByName(QList<Entry>& entries) {
     struct Key {
         std::string folded;  // lower-case bytes of an ASCII name
         bool ascii = true;
-        qsizetype at = 0;
+        qsizetype entry = 0;
     };
     std::vector<Key> keys(std::size_t(entries.size()));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         Key& key = keys[std::size_t(i)];
-        key.at = i;
+        key.entry = i;
         const QString& name = entries.at(i).name;
         key.folded.resize(std::size_t(name.size()));
         for (qsizetype c = 0; c < name.size() && key.ascii; ++c) {
@@ -137,14 +137,15 @@ void sortByName(QList<Entry>& entries) {
         }
     }
     std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
-        const QString& x = entries.at(a.at).name;
-        const QString& y = entries.at(b.at).name;
-        const int folded = a.ascii && b.ascii ? a.folded.compare(b.folded) : QString::compare(x, y, Qt::CaseInsensitive);
+        const QString& x = entries.at(a.entry).name;
+        const QString& y = entries.at(b.entry).name;
+        const int folded =
+            a.ascii && b.ascii ? a.folded.compare(b.folded) : QString::compare(x, y, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : x < y;
     });
     QList<Entry> sorted;
     sorted.reserve(entries.size());
-    for (const Key& key : keys) sorted.append(std::move(entries[key.at]));
+    for (const Key& key : keys) sorted.append(std::move(entries[key.entry]));
     entries = std::move(sorted);
 }
 

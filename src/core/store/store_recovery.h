@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
-
-#include <QDateTime>
 
 #include <array>
 #include <deque>
@@ -92,7 +91,6 @@ public:
 
     // Looks through up to `folders` more folders; false once every folder has been looked through.
     bool Step(int folders);
-    bool done() const { return pending_.empty(); }
     // The files removed so far and the first removal that failed (the rest went on).
     int removed() const { return removed_; }
     const FileFault& fault() const { return fault_; }

@@ -122,7 +122,6 @@ TEST(WriteLeftoverSweep, RemovesTheTempFilesOfAtomicWritesMadeBeforeItsTimeAndNo
     int steps = 1;
     while (sweep.Step(1)) ++steps;
     EXPECT_GT(steps, 8);
-    EXPECT_TRUE(sweep.done());
     EXPECT_FALSE(sweep.Step(1));
 
     EXPECT_EQ(sweep.removed(), debris.size());
