@@ -426,12 +426,12 @@ void WriteLeftoverSweep::lookThrough(const Pending& folder) {
     const auto entries =
         files_.listFolder(folder.folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
     for (const platform::FolderEntry& entry : entries.value) {
-        const QString path = joinPath(folder.folder, entry.name);
         if (entry.isFolder) {
-            if (folder.depth > 0) pending_.push_back({path, folder.depth - 1});
+            if (folder.depth > 0) pending_.push_back({joinPath(folder.folder, entry.name), folder.depth - 1});
             continue;
         }
         if (!isAtomicWriteLeftover(entry.name)) continue;
+        const QString path = joinPath(folder.folder, entry.name);
         // A file whose time cannot be read is left for a later start.
         const auto written = files_.modificationTime(path);
         if (!written.ok() || !(written.value < writtenBefore_)) continue;
