@@ -2,8 +2,8 @@
 // shown and settled, beside a bare Qt window's start in the same run. Both are processes of
 // this same binary (the same libraries to load), timed from their launch until they report
 // the window settled: exposed, with no snap to whole cells pending. The program also reports
-// when its sweeps of the data files (read-only files, then the temp files of stopped writes),
-// which run after the window is up, have ended.
+// when the work it leaves for after the window (the notification area's icon, then the sweeps
+// of the read-only files and of the temp files of stopped writes) has ended.
 // Runs on $DISPLAY when there is one, else offscreen. Prints the medians and their ratio.
 
 #include <QApplication>
@@ -75,7 +75,7 @@ int program(int argc, char** argv) {
     if (const auto exitCode = application.start()) return *exitCode;
     main_window::EditWindow* window = application.editWindow();
     core::StartUp* startUp = application.startUp();
-    const auto swept = [startUp] { return !(startUp && startUp->SweepsRunning()); };
+    const auto swept = [startUp] { return !(startUp && startUp->LaterWorkRunning()); };
     reportWhen(
         kSettled, [window] { return exposed(window) && !window->TimerResize->isActive(); },
         [&application, swept] {
@@ -168,7 +168,7 @@ int runBench(int argc, char** argv) {
                 qEnvironmentVariableIsSet("DISPLAY") ? "X display" : "offscreen", kRuns);
     std::printf("  program %8.1f ms   bare Qt window %8.1f ms   ratio %5.2f (target 1.5)\n",
                 bench::median(programMs), bench::median(bareMs), bench::median(ratios));
-    std::printf("  the sweeps of the data files ended %8.1f ms after launch\n", bench::median(sweptMs));
+    std::printf("  the work after the window ended %8.1f ms after launch\n", bench::median(sweptMs));
     return 0;
 }
 

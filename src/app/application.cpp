@@ -3,7 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTextLayout>
+
+#include <thread>
 
 #include "app/program.h"
 #include "core/formats/clip_seal.h"
@@ -39,7 +44,25 @@ std::optional<int> handOverToRunningInstance(const QStringList& arguments) {
     return 1;
 }
 
+namespace {
+
+// The first text laid out waits for the font database (every installed font and fontconfig's
+// caches are read); a thread reads it while the store and the window are being prepared.
+std::jthread readFontsAhead() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    return std::jthread([] {
+        QTextLayout layout(QStringLiteral("Ovanta"), QFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    });
+}
+
+}  // namespace
+
 struct Application::State {
+    // First, so that it is joined last.
+    std::jthread fonts = readFontsAhead();
     std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
     platform::LinuxFileDialogs fileDialogs;
     Program program{platform->platform(), fileDialogs};

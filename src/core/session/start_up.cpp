@@ -190,7 +190,6 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
 
     const StartUpSettings current = settings();
     if (current.StartMinimized) windows_.frame.SetState(WindowState::Minimized);
-    run(services_.AddTrayIcon);
     if (!current.SettingsExisted) run(services_.ResetWindowPlacement);
     if (ended()) return endedResult;
 
@@ -198,40 +197,53 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     windows_.frame.SetVisible(true);
     if (yearPlanner_ && current.PlannerAtStart == 0) yearPlanner_->Load(WindowState::Minimized);
     if (yearPlanner_ && current.PlannerAtStart == 1) yearPlanner_->Load(WindowState::Normal);
+    trayIconPending_ = true;
     if (!current.SettingsExisted) {
+        // The welcome waits for the user: the icon does not wait behind it.
+        addTrayIcon();
         run(services_.FinishFirstRun);
         run(services_.ShowWelcome);
     }
     if (ended()) return endedResult;
 
-    // Stat-ing every file of a large store takes long: the sweeps run after the window is shown.
+    // Stat-ing every file of a large store takes long, and reaching the notification area can
+    // wait for the session bus: both run after the window is shown.
     attributeSweep_ = folders.BeginAttributeSweep();
     leftoverSweepRunning_ = bool(services_.SweepWriteLeftovers);
-    sweepTimer_ = std::make_unique<QTimer>();
-    sweepTimer_->setInterval(0);
-    QObject::connect(sweepTimer_.get(), &QTimer::timeout, [this] { SweepSlice(); });
-    sweepTimer_->start();
+    laterTimer_ = std::make_unique<QTimer>();
+    laterTimer_->setInterval(0);
+    QObject::connect(laterTimer_.get(), &QTimer::timeout, [this] { LaterWorkSlice(); });
+    laterTimer_->start();
     return {StartOutcome::Running, 0};
 }
 
-bool StartUp::SweepsRunning() const {
-    return (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
+void StartUp::addTrayIcon() {
+    if (!trayIconPending_) return;
+    trayIconPending_ = false;
+    run(services_.AddTrayIcon);
 }
 
-bool StartUp::SweepSlice() {
+bool StartUp::LaterWorkRunning() const {
+    return trayIconPending_ || (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
+}
+
+bool StartUp::LaterWorkSlice() {
     // Stopped first: the permissions window runs a nested event loop.
-    if (sweepTimer_) sweepTimer_->stop();
+    if (laterTimer_) laterTimer_->stop();
     if (!ended()) {
-        if (attributeSweep_ && !attributeSweep_->done()) {
+        if (trayIconPending_) {
+            addTrayIcon();
+        } else if (attributeSweep_ && !attributeSweep_->done()) {
             attributeSweep_->Step(kAttributeSweepSlice);
         } else if (leftoverSweepRunning_) {
             leftoverSweepRunning_ = services_.SweepWriteLeftovers();
         }
     }
-    if (SweepsRunning() && !ended()) {
-        if (sweepTimer_) sweepTimer_->start();
+    if (LaterWorkRunning() && !ended()) {
+        if (laterTimer_) laterTimer_->start();
         return true;
     }
+    trayIconPending_ = false;
     attributeSweep_.reset();
     leftoverSweepRunning_ = false;
     return false;

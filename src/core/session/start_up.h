@@ -162,13 +162,13 @@ public:
 
     DataFolders& dataFolders() { return *dataFolders_; }
 
-    // The sweeps of the data files run once the main window is up, one slice per turn of the
-    // event loop: first the read-only files, this many files a slice, then the temp files
-    // that stopped writes left.
+    // What the user does not wait for runs once the main window is up, one slice per turn of
+    // the event loop: the notification area's icon, then the sweeps of the data files, first
+    // the read-only files, this many files a slice, then the temp files that stopped writes left.
     static constexpr int kAttributeSweepSlice = 400;
-    bool SweepsRunning() const;
-    // One slice of the sweeps; their timer calls it. False once they are over.
-    bool SweepSlice();
+    bool LaterWorkRunning() const;
+    // One slice of that work; its timer calls it. False once it is over.
+    bool LaterWorkSlice();
     StartUpServices& services() { return services_; }
 
     // Every collaborator by name, for the check that none is left unset.
@@ -184,6 +184,7 @@ public:
 private:
     bool ended() const;
     StartUpSettings settings() const;
+    void addTrayIcon();
     void run(const std::function<void()>& step) const;
 
     platform::Platform& platform_;
@@ -196,8 +197,9 @@ private:
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;
     std::unique_ptr<DataFileAttributeSweep> attributeSweep_;
+    bool trayIconPending_ = false;
     bool leftoverSweepRunning_ = false;
-    std::unique_ptr<QTimer> sweepTimer_;
+    std::unique_ptr<QTimer> laterTimer_;
 };
 
 // The paste letters of the keyboard pasting methods: " A" .. " Z", then " 1" .. " 9".

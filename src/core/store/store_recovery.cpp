@@ -60,13 +60,22 @@ std::optional<std::pair<int, ClipPart>> parseSlotFileName(QStringView name) {
     return std::nullopt;
 }
 
-// The clips of a sheet or ring folder, by cell.
+// Whether a sorted listing puts `name` after `other`: ignoring case first, then by case.
+bool listedAfter(const QString& name, const QString& other) {
+    const int folded = QString::compare(name, other, Qt::CaseInsensitive);
+    return folded != 0 ? folded > 0 : name > other;
+}
+
+// The clips of a sheet or ring folder, by cell. The listing is left unsorted (every sheet is
+// listed at each start); two names of one part, apart in case or in leading zeros, resolve
+// to the one a sorted listing puts last.
 std::map<int, PartNames> cellsOf(platform::FileSystem& files, const QString& folder) {
     std::map<int, PartNames> cells;
-    for (const QString& name : listFileNames(files, folder).value) {
+    for (const QString& name : files.openFolder(folder)->listFileNames().value) {
         const std::optional<CellFileName> cell = parseCellFileName(name);
         if (!cell || cell->cell >= kSheetCellCount) continue;
-        cells[cell->cell][partIndex(cell->part)] = name;
+        QString& part = cells[cell->cell][partIndex(cell->part)];
+        if (part.isEmpty() || listedAfter(name, part)) part = name;
     }
     return cells;
 }

@@ -21,6 +21,8 @@ public:
     void setHandlers(std::function<void()> onLeftClick, std::function<void(QPoint)> onMenuRequested) override;
 
 private:
+    QSystemTrayIcon& icon();
+
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::function<void()> onLeftClick_;
     std::function<void(QPoint)> onMenuRequested_;

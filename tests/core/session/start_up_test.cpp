@@ -160,13 +160,17 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:FindMainWindowMonitor",
         "svc:RearmHotKeys",
         "svc:ShowCurrentView",
-        "svc:AddTrayIcon",
         "SetTimerEnabled",
         "SetVisible",
     };
     EXPECT_EQ(order(), expected);
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
-    EXPECT_EQ(mainWindow.log.calls()[28], "SetTimerEnabled(0, true)");
+    EXPECT_EQ(mainWindow.log.calls()[27], "SetTimerEnabled(0, true)");
+    // The notification area's icon comes with the first turn of the event loop.
+    EXPECT_TRUE(startUp.LaterWorkRunning());
+    startUp.LaterWorkSlice();
+    EXPECT_EQ(mainWindow.log.calls().back(), "svc:AddTrayIcon()");
+    EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
 
     EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
     EXPECT_EQ(state.ProgramTitle, QStringLiteral("Ovanta"));
@@ -217,10 +221,12 @@ TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser)
     const auto names = order();
     const std::vector<std::string> tail(names.end() - 8, names.end());
     const std::vector<std::string> expected = {
-        "svc:ShowCurrentView", "SetState",   "svc:AddTrayIcon",    "svc:ResetWindowPlacement",
-        "SetTimerEnabled",     "SetVisible", "svc:FinishFirstRun", "svc:ShowWelcome"};
+        "svc:ShowCurrentView", "SetState",        "svc:ResetWindowPlacement", "SetTimerEnabled",
+        "SetVisible",          "svc:AddTrayIcon", "svc:FinishFirstRun",       "svc:ShowWelcome"};
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(mainWindow.log.calls()[names.size() - 7], "SetState(1)");
+    startUp.LaterWorkSlice();
+    EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
 }
 
 TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
@@ -260,8 +266,8 @@ constexpr int kSweptFiles = StartUp::kAttributeSweepSlice + 50;
 // Lets the event loop run the sweep to its end.
 bool sweepEndsInTime(const StartUp& startUp) {
     const QDeadlineTimer deadline(5000);
-    while (startUp.SweepsRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
-    return !startUp.SweepsRunning();
+    while (startUp.LaterWorkRunning() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    return !startUp.LaterWorkRunning();
 }
 
 QString sweptFile(int n) {
@@ -278,14 +284,16 @@ TEST_F(StartUpTest, ReadOnlyDataFilesAreMadeWritableAfterTheWindowIsShownASliceA
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
     // Nothing of the sweep before the window is up.
     EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
-    ASSERT_TRUE(startUp.SweepsRunning());
+    ASSERT_TRUE(startUp.LaterWorkRunning());
+    EXPECT_TRUE(startUp.LaterWorkSlice());  // the notification area's icon
+    EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
 
     const auto readOnlyLeft = [this] {
         int left = 0;
         for (int n = 0; n < kSweptFiles; ++n) left += fake.files.isReadOnly(sweptFile(n)).value ? 1 : 0;
         return left;
     };
-    EXPECT_TRUE(startUp.SweepSlice());
+    EXPECT_TRUE(startUp.LaterWorkSlice());
     const int afterOne = readOnlyLeft();
     EXPECT_GT(afterOne, 0);
     EXPECT_LT(afterOne, kSweptFiles);
@@ -302,12 +310,13 @@ TEST_F(StartUpTest, TheTempFilesOfStoppedWritesAreSweptAfterTheReadOnlyFilesUnti
     }
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
-    EXPECT_TRUE(startUp.SweepSlice());
+    EXPECT_TRUE(startUp.LaterWorkSlice());  // the notification area's icon
+    EXPECT_TRUE(startUp.LaterWorkSlice());
     // The read-only files still need a slice: the temp files wait.
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
     EXPECT_TRUE(sweepEndsInTime(startUp));
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 3);
-    EXPECT_FALSE(startUp.SweepSlice());
+    EXPECT_FALSE(startUp.LaterWorkSlice());
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 3);
 }
 

@@ -1,5 +1,7 @@
 #include "core/store/store_recovery.h"
 
+#include <algorithm>
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -189,6 +191,41 @@ TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAs
     ASSERT_TRUE(data);
     EXPECT_EQ(clipDisplayText(parseClipDataFile(*data), true), QStringLiteral("kept preview"));
     EXPECT_EQ(fs.contents(recycled.description), textClip(QStringLiteral("kept preview")).description);
+}
+
+// Lists every folder in the order it is told: sorted, or the reverse of that.
+class OrderedListingFileSystem : public FakeFileSystem {
+public:
+    explicit OrderedListingFileSystem(bool reversed) : reversed_(reversed) {}
+    ovanta::platform::FileResult<QList<ovanta::platform::FolderEntry>> listFolder(
+        const QString& folder, const QString& pattern, ovanta::platform::ListFilter filter) override {
+        auto listed = FakeFileSystem::listFolder(folder, pattern, filter);
+        if (reversed_) std::reverse(listed.value.begin(), listed.value.end());
+        return listed;
+    }
+
+private:
+    bool reversed_;
+};
+
+TEST(StoreRecovery, TwoSpellingsOfOnePartResolveToTheSameFileInAnyListingOrder) {
+    for (const bool reversed : {false, true}) {
+        OrderedListingFileSystem fs(reversed);
+        const QString folder = kClipFolders.sheetFolder(3);
+        fs.addFile(joinPath(folder, QStringLiteral("THUMB.2")),
+                   textClip(QStringLiteral("upper")).description);
+        fs.addFile(joinPath(folder, QStringLiteral("Thumb.02")),
+                   textClip(QStringLiteral("zero")).description);
+        fs.addFile(joinPath(folder, QStringLiteral("Thumb.2")), textClip(QStringLiteral("kept")).description);
+        put(fs, cellFiles(kClipFolders.deletedFolder, 0), textClip(QStringLiteral("deleted before")));
+
+        const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+
+        EXPECT_EQ(report.clipsRecycled, 1) << reversed;
+        const auto data = fs.contents(cellFiles(kClipFolders.deletedFolder, 1).data);
+        ASSERT_TRUE(data) << reversed;
+        EXPECT_EQ(clipDisplayText(parseClipDataFile(*data), true), QStringLiteral("kept")) << reversed;
+    }
 }
 
 // A capture stopped after each of its file events in turn (the slot shift, the new clip's two
