@@ -92,6 +92,13 @@ std::unique_ptr<FolderReader> FileSystem::openFolder(const QString& folder) {
     return std::make_unique<PathFolderReader>(*this, folder);
 }
 
+std::vector<FileResult<QStringList>> FileSystem::listFileNamesIn(const QStringList& folders) {
+    std::vector<FileResult<QStringList>> listed;
+    listed.reserve(std::size_t(folders.size()));
+    for (const QString& folder : folders) listed.push_back(openFolder(folder)->listFileNames());
+    return listed;
+}
+
 FileResult<QList<FolderItem>> FileSystem::listItems(const QString& folder) {
     const auto listed = listFolder(folder, QStringLiteral("*"), ListFilter::FilesAndFolders);
     if (!listed.ok()) return {{}, listed.error};

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -164,6 +165,10 @@ public:
     // A reader of one folder's files. The default goes through this file system's own calls
     // with whole paths, so every wrapper and double sees each read.
     virtual std::unique_ptr<FolderReader> openFolder(const QString& folder);
+    // The names of each folder's files, as its reader lists them (in no order), one result per
+    // folder. The default reads one folder after another; a file system may read them side by
+    // side.
+    virtual std::vector<FileResult<QStringList>> listFileNamesIn(const QStringList& folders);
     // One level; AlreadyExists when it is there.
     virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
     // Every missing level; an existing folder is fine.

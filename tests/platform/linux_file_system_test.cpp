@@ -315,6 +315,48 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
     }
 }
 
+TEST_F(LinuxFileSystemTest, ManyFoldersListedSideBySideAnswerEachInItsPlace) {
+    // More folders than threads, a missing one among them.
+    QStringList folders;
+    for (int n = 0; n < 30; ++n) {
+        const QString folder = path(QStringLiteral("Group%1").arg(n));
+        folders << (n == 17 ? path("missing") : folder);
+        if (n == 17) continue;
+        ASSERT_EQ(fs.makeFolder(folder, FolderAccess::Default), FileError::None);
+        for (int cell = 0; cell <= n; ++cell)
+            ASSERT_EQ(fs.writeFileAtomic(folder + QStringLiteral("/Group.%1").arg(cell), "x"),
+                      FileError::None);
+        ASSERT_EQ(fs.makeFolder(folder + "/sub", FolderAccess::Default), FileError::None);
+    }
+
+    const auto listed = fs.listFileNamesIn(folders);
+    ASSERT_EQ(listed.size(), std::size_t(folders.size()));
+    for (int n = 0; n < 30; ++n) {
+        const auto& one = listed[std::size_t(n)];
+        if (n == 17) {
+            EXPECT_EQ(one.error, FileError::NotFound);
+            continue;
+        }
+        EXPECT_EQ(one.error, FileError::None) << n;
+        QStringList names = one.value;
+        names.sort();
+        QStringList expected;
+        for (int cell = 0; cell <= n; ++cell) expected << QStringLiteral("Group.%1").arg(cell);
+        expected.sort();
+        EXPECT_EQ(names, expected) << n;
+    }
+    // The default, one folder after another, answers the same.
+    const auto oneByOne = fs.FileSystem::listFileNamesIn(folders);
+    ASSERT_EQ(oneByOne.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        QStringList a = listed[i].value, b = oneByOne[i].value;
+        a.sort();
+        b.sort();
+        EXPECT_EQ(a, b) << i;
+        EXPECT_EQ(listed[i].error, oneByOne[i].error) << i;
+    }
+}
+
 TEST_F(LinuxFileSystemTest, AFolderStampChangesWithItsEntries) {
     ASSERT_EQ(fs.makeFolder(path("ring"), FolderAccess::Default), FileError::None);
     // Its entries last changed long ago; the change of its times is recent, so it is not settled.

@@ -98,6 +98,10 @@ std::unique_ptr<platform::FolderReader> DataFileSystem::openFolder(const QString
     return files_.openFolder(folder);
 }
 
+std::vector<FileResult<QStringList>> DataFileSystem::listFileNamesIn(const QStringList& folders) {
+    return files_.listFileNamesIn(folders);
+}
+
 FileResult<platform::FolderStamp> DataFileSystem::folderStamp(const QString& folder) {
     return files_.folderStamp(folder);
 }

@@ -66,12 +66,12 @@ bool listedAfter(const QString& name, const QString& other) {
     return folded != 0 ? folded > 0 : name > other;
 }
 
-// The clips of a sheet or ring folder, by cell. The listing is left unsorted (every sheet is
-// listed at each start); two names of one part, apart in case or in leading zeros, resolve
-// to the one a sorted listing puts last.
-std::map<int, PartNames> cellsOf(platform::FileSystem& files, const QString& folder) {
+// The clips of a sheet or ring folder, by cell, from its file names in any order (every sheet
+// is listed at each start, unsorted); two names of one part, apart in case or in leading
+// zeros, resolve to the one a sorted listing puts last.
+std::map<int, PartNames> cellsOf(const QStringList& names) {
     std::map<int, PartNames> cells;
-    for (const QString& name : files.openFolder(folder)->listFileNames().value) {
+    for (const QString& name : names) {
         const std::optional<CellFileName> cell = parseCellFileName(name);
         if (!cell || cell->cell >= kSheetCellCount) continue;
         QString& part = cells[cell->cell][partIndex(cell->part)];
@@ -176,10 +176,15 @@ void StoreRecovery::note(FileError error, const QString& path) {
 RecoveryReport StoreRecovery::Recover() {
     report_ = {};
     // The rings first: a clip of the slotParts or sheets that cannot be made whole goes there.
-    repairRing(folders_.deletedFolder);
-    repairRing(folders_.historyFolder);
+    // Each repair changes only its own folder and the deleted clips' ring, which is repaired
+    // first: every folder can be listed at once.
+    QStringList folders{folders_.deletedFolder, folders_.historyFolder};
+    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) folders.append(folders_.sheetFolder(sheet));
+    const std::vector<platform::FileResult<QStringList>> listed = files_.listFileNamesIn(folders);
+    repairRing(folders[0], listed[0].value);
+    repairRing(folders[1], listed[1].value);
     repairSlots();
-    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) repairSheet(folders_.sheetFolder(sheet));
+    for (qsizetype i = 2; i < folders.size(); ++i) repairSheet(folders[i], listed[std::size_t(i)].value);
     return report_;
 }
 
@@ -218,8 +223,8 @@ void StoreRecovery::recycle(const ClipFileSet& clip) {
     if (result.ok()) ++report_.clipsRecycled;
 }
 
-void StoreRecovery::repairRing(const QString& folder) {
-    std::map<int, PartNames> cells = cellsOf(files_, folder);
+void StoreRecovery::repairRing(const QString& folder, const QStringList& names) {
+    std::map<int, PartNames> cells = cellsOf(names);
     // The gap after the newest clip is the first cell without data; what is left of it is
     // the oldest clip, which the write that stopped was dropping.
     const auto firstWithoutData = [&] {
@@ -277,14 +282,14 @@ void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartName
     ++report_.gapLeftoversRemoved;
 }
 
-void StoreRecovery::repairSheet(const QString& folder) {
-    for (const auto& [cell, names] : cellsOf(files_, folder)) {
-        const bool hasData = !names[0].isEmpty();
-        const bool hasDescription = !names[1].isEmpty();
+void StoreRecovery::repairSheet(const QString& folder, const QStringList& names) {
+    for (const auto& [cell, parts] : cellsOf(names)) {
+        const bool hasData = !parts[0].isEmpty();
+        const bool hasDescription = !parts[1].isEmpty();
         if (hasData && hasDescription) continue;  // nearly every cell: no paths made for it
         ClipFileSet clip = cellFiles(folder, cell);
-        if (hasData) clip.data = joinPath(folder, names[0]);
-        if (hasDescription) clip.description = joinPath(folder, names[1]);
+        if (hasData) clip.data = joinPath(folder, parts[0]);
+        if (hasDescription) clip.description = joinPath(folder, parts[1]);
         if (!hasData) {
             if (completeClip(clip, false, hasDescription)) recycle(clip);
         } else {

@@ -62,9 +62,9 @@ public:
 
 private:
     using PartNames = std::array<QString, 3>;  // data, description, layer; "" when missing
-    void repairRing(const QString& folder);
+    void repairRing(const QString& folder, const QStringList& names);
     void restoreRingGap(const QString& folder, std::map<int, PartNames>& cells);
-    void repairSheet(const QString& folder);
+    void repairSheet(const QString& folder, const QStringList& names);
     void repairSlots();
     void closeSlotHoles();
     // Completes a data file without description, or a description (or layer) without data;

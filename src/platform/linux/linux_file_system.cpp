@@ -13,12 +13,15 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace ovanta::platform {
 
@@ -671,6 +674,25 @@ FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder
     if (error != FileError::None) return {{}, error};
     sortFolderEntries(entries);
     return {entries, FileError::None};
+}
+
+std::vector<FileResult<QStringList>> LinuxFileSystem::listFileNamesIn(const QStringList& folders) {
+    // Most of a listing's time is the kernel's reading of the folder and the names' decoding:
+    // folders of their own read side by side. A few threads only: starting one costs about as
+    // much as listing a folder.
+    constexpr qsizetype kMostThreads = 4;
+    std::vector<FileResult<QStringList>> listed(std::size_t(folders.size()));
+    std::atomic<qsizetype> next{0};
+    const auto listTheRest = [&] {
+        for (qsizetype i = next++; i < folders.size(); i = next++)
+            listed[std::size_t(i)] = LinuxFolderReader(folders[i]).listFileNames();
+    };
+    const qsizetype helpers =
+        std::min({folders.size(), kMostThreads, qsizetype(std::thread::hardware_concurrency())}) - 1;
+    std::vector<std::jthread> threads;
+    for (qsizetype n = 0; n < helpers; ++n) threads.emplace_back(listTheRest);
+    listTheRest();
+    return listed;
 }
 
 FileResult<FolderStamp> LinuxFileSystem::folderStamp(const QString& folder) {
