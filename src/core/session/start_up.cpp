@@ -184,7 +184,6 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     if (ended()) return endedResult;
     windows_.preview.LoadPreview();
     run(services_.FindMainWindowMonitor);
-    run(services_.RearmHotKeys);
     run(services_.ShowCurrentView);
     if (ended()) return endedResult;
 
@@ -197,17 +196,18 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     windows_.frame.SetVisible(true);
     if (yearPlanner_ && current.PlannerAtStart == 0) yearPlanner_->Load(WindowState::Minimized);
     if (yearPlanner_ && current.PlannerAtStart == 1) yearPlanner_->Load(WindowState::Normal);
-    trayIconPending_ = true;
+    // Reaching the notification area can wait for the session bus, and taking the hot keys
+    // opens connections to the X server: the window does not wait for either.
+    laterSteps_ = {&StartUpServices::AddTrayIcon, &StartUpServices::RearmHotKeys};
     if (!current.SettingsExisted) {
-        // The welcome waits for the user: the icon does not wait behind it.
-        addTrayIcon();
+        // The welcome waits for the user: the icon and the hot keys do not wait behind it.
+        while (!laterSteps_.empty()) runLaterStep();
         run(services_.FinishFirstRun);
         run(services_.ShowWelcome);
     }
     if (ended()) return endedResult;
 
-    // Stat-ing every file of a large store takes long, and reaching the notification area can
-    // wait for the session bus: both run after the window is shown.
+    // Stat-ing every file of a large store takes long: the sweeps too run after the window is shown.
     attributeSweep_ = folders.BeginAttributeSweep();
     leftoverSweepRunning_ = bool(services_.SweepWriteLeftovers);
     laterTimer_ = std::make_unique<QTimer>();
@@ -217,22 +217,22 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     return {StartOutcome::Running, 0};
 }
 
-void StartUp::addTrayIcon() {
-    if (!trayIconPending_) return;
-    trayIconPending_ = false;
-    run(services_.AddTrayIcon);
+void StartUp::runLaterStep() {
+    const auto step = laterSteps_.front();
+    laterSteps_.erase(laterSteps_.begin());
+    run(services_.*step);
 }
 
 bool StartUp::LaterWorkRunning() const {
-    return trayIconPending_ || (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
+    return !laterSteps_.empty() || (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
 }
 
 bool StartUp::LaterWorkSlice() {
     // Stopped first: the permissions window runs a nested event loop.
     if (laterTimer_) laterTimer_->stop();
     if (!ended()) {
-        if (trayIconPending_) {
-            addTrayIcon();
+        if (!laterSteps_.empty()) {
+            runLaterStep();
         } else if (attributeSweep_ && !attributeSweep_->done()) {
             attributeSweep_->Step(kAttributeSweepSlice);
         } else if (leftoverSweepRunning_) {
@@ -243,7 +243,7 @@ bool StartUp::LaterWorkSlice() {
         if (laterTimer_) laterTimer_->start();
         return true;
     }
-    trayIconPending_ = false;
+    laterSteps_.clear();
     attributeSweep_.reset();
     leftoverSweepRunning_ = false;
     return false;

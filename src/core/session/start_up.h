@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/ports/port_types.h"
 #include "core/store/clip_store_paths.h"  // kHistorySheet
@@ -163,8 +164,9 @@ public:
     DataFolders& dataFolders() { return *dataFolders_; }
 
     // What the user does not wait for runs once the main window is up, one slice per turn of
-    // the event loop: the notification area's icon, then the sweeps of the data files, first
-    // the read-only files, this many files a slice, then the temp files that stopped writes left.
+    // the event loop: the notification area's icon, the hot keys, then the sweeps of the data
+    // files, first the read-only files, this many files a slice, then the temp files that
+    // stopped writes left.
     static constexpr int kAttributeSweepSlice = 400;
     bool LaterWorkRunning() const;
     // One slice of that work; its timer calls it. False once it is over.
@@ -184,7 +186,7 @@ public:
 private:
     bool ended() const;
     StartUpSettings settings() const;
-    void addTrayIcon();
+    void runLaterStep();
     void run(const std::function<void()>& step) const;
 
     platform::Platform& platform_;
@@ -197,7 +199,7 @@ private:
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;
     std::unique_ptr<DataFileAttributeSweep> attributeSweep_;
-    bool trayIconPending_ = false;
+    std::vector<std::function<void()> StartUpServices::*> laterSteps_;
     bool leftoverSweepRunning_ = false;
     std::unique_ptr<QTimer> laterTimer_;
 };

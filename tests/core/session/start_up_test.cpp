@@ -158,19 +158,20 @@ TEST_F(StartUpTest, RunsEveryStepInItsOrderAndShowsTheMainWindow) {
         "svc:PutOwnClipboardMarker",
         "LoadPreview",
         "svc:FindMainWindowMonitor",
-        "svc:RearmHotKeys",
         "svc:ShowCurrentView",
         "SetTimerEnabled",
         "SetVisible",
     };
     EXPECT_EQ(order(), expected);
     EXPECT_EQ(mainWindow.log.calls().back(), "SetVisible(true)");
-    EXPECT_EQ(mainWindow.log.calls()[27], "SetTimerEnabled(0, true)");
-    // The notification area's icon comes with the first turn of the event loop.
+    EXPECT_EQ(mainWindow.log.calls()[26], "SetTimerEnabled(0, true)");
+    // The notification area's icon and the hot keys come with the next turns of the event loop.
     EXPECT_TRUE(startUp.LaterWorkRunning());
-    startUp.LaterWorkSlice();
-    EXPECT_EQ(mainWindow.log.calls().back(), "svc:AddTrayIcon()");
-    EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
+    for (const char* step : {"svc:AddTrayIcon", "svc:RearmHotKeys"}) {
+        startUp.LaterWorkSlice();
+        EXPECT_EQ(mainWindow.log.calls().back(), std::string(step) + "()");
+        EXPECT_EQ(mainWindow.log.count(step), 1);
+    }
 
     EXPECT_EQ(state.ProgramFolder, QStringLiteral("/opt/ovanta/bin/"));
     EXPECT_EQ(state.ProgramTitle, QStringLiteral("Ovanta"));
@@ -219,14 +220,16 @@ TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser)
     settings.StartMinimized = true;
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
     const auto names = order();
-    const std::vector<std::string> tail(names.end() - 8, names.end());
+    const std::vector<std::string> tail(names.end() - 9, names.end());
     const std::vector<std::string> expected = {
-        "svc:ShowCurrentView", "SetState",        "svc:ResetWindowPlacement", "SetTimerEnabled",
-        "SetVisible",          "svc:AddTrayIcon", "svc:FinishFirstRun",       "svc:ShowWelcome"};
+        "svc:ShowCurrentView", "SetState",           "svc:ResetWindowPlacement",
+        "SetTimerEnabled",     "SetVisible",         "svc:AddTrayIcon",
+        "svc:RearmHotKeys",    "svc:FinishFirstRun", "svc:ShowWelcome"};
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(mainWindow.log.calls()[names.size() - 7], "SetState(1)");
+    EXPECT_EQ(mainWindow.log.calls()[names.size() - 8], "SetState(1)");
     startUp.LaterWorkSlice();
     EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
+    EXPECT_EQ(mainWindow.log.count("svc:RearmHotKeys"), 1);
 }
 
 TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
@@ -286,6 +289,7 @@ TEST_F(StartUpTest, ReadOnlyDataFilesAreMadeWritableAfterTheWindowIsShownASliceA
     EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
     ASSERT_TRUE(startUp.LaterWorkRunning());
     EXPECT_TRUE(startUp.LaterWorkSlice());  // the notification area's icon
+    EXPECT_TRUE(startUp.LaterWorkSlice());  // the hot keys
     EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly), setBefore);
 
     const auto readOnlyLeft = [this] {
@@ -311,6 +315,7 @@ TEST_F(StartUpTest, TheTempFilesOfStoppedWritesAreSweptAfterTheReadOnlyFilesUnti
     ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
     EXPECT_TRUE(startUp.LaterWorkSlice());  // the notification area's icon
+    EXPECT_TRUE(startUp.LaterWorkSlice());  // the hot keys
     EXPECT_TRUE(startUp.LaterWorkSlice());
     // The read-only files still need a slice: the temp files wait.
     EXPECT_EQ(mainWindow.log.count("svc:SweepWriteLeftovers"), 0);
