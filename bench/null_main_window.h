@@ -23,6 +23,7 @@ public:
     core::WindowState State() override { return core::WindowState::Normal; }
     void SetState(core::WindowState) override {}
     bool IsVisible() override { return false; }
+    bool IsExposed() override { return false; }
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}
     QRect Geometry() override { return {}; }

@@ -1,6 +1,7 @@
 #include "main_window/edit_window_port.h"
 
 #include <QTimer>
+#include <QWindow>
 
 #include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
@@ -89,6 +90,10 @@ void EditWindowPort::SetState(WindowState state) {
 
 bool EditWindowPort::IsVisible() {
     return window_ && window_->isVisible();
+}
+
+bool EditWindowPort::IsExposed() {
+    return window_ && window_->isVisible() && window_->windowHandle() && window_->windowHandle()->isExposed();
 }
 
 void EditWindowPort::SetVisible(bool visible) {

@@ -53,6 +53,7 @@ public:
     WindowState State() override;
     void SetState(WindowState state) override;
     bool IsVisible() override;
+    bool IsExposed() override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     QRect Geometry() override;

@@ -47,6 +47,7 @@ public:
     struct Window {
         core::WindowState state = core::WindowState::Normal;
         bool visible = true;
+        bool exposed = true;  // as soon as it is visible
         bool enabled = true;
         bool active = false;
         QRect geometry;
@@ -83,6 +84,7 @@ public:
     core::WindowState State() override;
     void SetState(core::WindowState state) override;
     bool IsVisible() override;
+    bool IsExposed() override { return mainWindow.visible && mainWindow.exposed; }
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     QRect Geometry() override;

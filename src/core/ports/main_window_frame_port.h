@@ -38,6 +38,8 @@ public:
     virtual WindowState State() = 0;
     virtual void SetState(WindowState state) = 0;
     virtual bool IsVisible() = 0;
+    // Whether the window stands on the screen, drawn, since it was last shown.
+    virtual bool IsExposed() = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual QRect Geometry() = 0;

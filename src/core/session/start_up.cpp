@@ -213,6 +213,7 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     laterTimer_ = std::make_unique<QTimer>();
     laterTimer_->setInterval(0);
     QObject::connect(laterTimer_.get(), &QTimer::timeout, [this] { LaterWorkSlice(); });
+    laterClock_.start();
     laterTimer_->start();
     return {StartOutcome::Running, 0};
 }
@@ -230,6 +231,15 @@ bool StartUp::LaterWorkRunning() const {
 bool StartUp::LaterWorkSlice() {
     // Stopped first: the permissions window runs a nested event loop.
     if (laterTimer_) laterTimer_->stop();
+    // The window's first drawing waits for no slice. A minimised window is never drawn.
+    constexpr int kWindowPollMs = 4;
+    const bool windowComing = windows_.frame.IsVisible() && !windows_.frame.IsExposed() &&
+                              windows_.frame.State() != WindowState::Minimized;
+    if (windowComing && laterClock_.isValid() && !laterClock_.hasExpired(kWindowWaitMs) && !ended()) {
+        if (laterTimer_) laterTimer_->start(kWindowPollMs);
+        return true;
+    }
+    laterClock_.invalidate();
     if (!ended()) {
         if (!laterSteps_.empty()) {
             runLaterStep();
@@ -240,7 +250,7 @@ bool StartUp::LaterWorkSlice() {
         }
     }
     if (LaterWorkRunning() && !ended()) {
-        if (laterTimer_) laterTimer_->start();
+        if (laterTimer_) laterTimer_->start(0);
         return true;
     }
     laterSteps_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -163,10 +164,12 @@ public:
 
     DataFolders& dataFolders() { return *dataFolders_; }
 
-    // What the user does not wait for runs once the main window is up, one slice per turn of
-    // the event loop: the notification area's icon, the hot keys, then the sweeps of the data
+    // What the user does not wait for runs once the main window stands on the screen (or,
+    // when it is shown but not drawn, after this long at most), one slice per turn of the
+    // event loop: the notification area's icon, the hot keys, then the sweeps of the data
     // files, first the read-only files, this many files a slice, then the temp files that
     // stopped writes left.
+    static constexpr int kWindowWaitMs = 250;
     static constexpr int kAttributeSweepSlice = 400;
     bool LaterWorkRunning() const;
     // One slice of that work; its timer calls it. False once it is over.
@@ -202,6 +205,7 @@ private:
     std::vector<std::function<void()> StartUpServices::*> laterSteps_;
     bool leftoverSweepRunning_ = false;
     std::unique_ptr<QTimer> laterTimer_;
+    QElapsedTimer laterClock_;
 };
 
 // The paste letters of the keyboard pasting methods: " A" .. " Z", then " 1" .. " 9".

@@ -232,6 +232,41 @@ TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser)
     EXPECT_EQ(mainWindow.log.count("svc:RearmHotKeys"), 1);
 }
 
+TEST_F(StartUpTest, TheWorkAfterTheWindowWaitsUntilTheWindowIsDrawnButNotForever) {
+    // Drawn late: nothing runs before.
+    mainWindow.mainWindow.exposed = false;
+    ASSERT_EQ(startUp.Main(environment).outcome, StartOutcome::Running);
+    EXPECT_TRUE(startUp.LaterWorkSlice());
+    EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 0);
+    mainWindow.mainWindow.exposed = true;
+    EXPECT_TRUE(startUp.LaterWorkSlice());
+    EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
+
+    // Never drawn (another workspace): the icon and the hot keys still come.
+    FakePlatform platform;
+    platform.files.addFolder(QStringLiteral("/home/ann"));
+    AppState appState;
+    FileLayer files{platform.platform(), appState};
+    FakeInstanceChannel channel;
+    RecordingMainWindowPort window;
+    window.mainWindow.exposed = false;
+    StartUp hidden{platform.platform(),
+                   appState,
+                   files,
+                   channel,
+                   inbox,
+                   StartUpWindows{window, window, window, window, window},
+                   nullptr};
+    hidden.services().AddTrayIcon = [&] { window.log.add("svc:AddTrayIcon"); };
+    hidden.services().RearmHotKeys = [&] { window.log.add("svc:RearmHotKeys"); };
+    ASSERT_EQ(hidden.Main(environment).outcome, StartOutcome::Running);
+    const QDeadlineTimer deadline(5000);
+    while (window.log.count("svc:RearmHotKeys") == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.log.count("svc:AddTrayIcon"), 1);
+    EXPECT_EQ(window.log.count("svc:RearmHotKeys"), 1);
+}
+
 TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
     struct Case {
         int plannerAtStart;
