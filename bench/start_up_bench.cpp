@@ -2,8 +2,8 @@
 // shown and settled, beside a bare Qt window's start in the same run. Both are processes of
 // this same binary (the same libraries to load), timed from their launch until they report
 // the window settled: exposed, with no snap to whole cells pending. The program also reports
-// when the work it leaves for after the window (the notification area's icon, then the sweeps
-// of the read-only files and of the temp files of stopped writes) has ended.
+// when the work it leaves for after the window (the notification area's icon, the hot keys,
+// then the sweeps of the read-only files and of the temp files of stopped writes) has ended.
 // Runs on $DISPLAY when there is one, else offscreen. Prints the medians and their ratio.
 
 #include <QApplication>

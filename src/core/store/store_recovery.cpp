@@ -175,7 +175,7 @@ void StoreRecovery::note(FileError error, const QString& path) {
 
 RecoveryReport StoreRecovery::Recover() {
     report_ = {};
-    // The rings first: a clip of the slotParts or sheets that cannot be made whole goes there.
+    // The rings first: a clip of the slots or sheets that cannot be made whole goes there.
     // Each repair changes only its own folder and the deleted clips' ring, which is repaired
     // first: every folder can be listed at once.
     QStringList folders{folders_.deletedFolder, folders_.historyFolder};
