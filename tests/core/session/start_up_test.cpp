@@ -232,6 +232,26 @@ TEST_F(StartUpTest, TheFirstRunPlacesTheViewsSavesTheSettingsAndWelcomesTheUser)
     EXPECT_EQ(mainWindow.log.count("svc:RearmHotKeys"), 1);
 }
 
+// A start of its own, over collaborators of its own.
+struct OwnStart {
+    OwnStart(CommandInbox& inbox, ovanta::core::YearPlannerPort* planner)
+        : startUp{platform.platform(),
+                  appState,
+                  files,
+                  channel,
+                  inbox,
+                  StartUpWindows{window, window, window, window, window},
+                  planner} {
+        platform.files.addFolder(QStringLiteral("/home/ann"));
+    }
+    FakePlatform platform;
+    AppState appState;
+    FileLayer files{platform.platform(), appState};
+    FakeInstanceChannel channel;
+    RecordingMainWindowPort window;
+    StartUp startUp;
+};
+
 TEST_F(StartUpTest, TheWorkAfterTheWindowWaitsUntilTheWindowIsDrawnButNotForever) {
     // Drawn late: nothing runs before.
     mainWindow.mainWindow.exposed = false;
@@ -243,23 +263,12 @@ TEST_F(StartUpTest, TheWorkAfterTheWindowWaitsUntilTheWindowIsDrawnButNotForever
     EXPECT_EQ(mainWindow.log.count("svc:AddTrayIcon"), 1);
 
     // Never drawn (another workspace): the icon and the hot keys still come.
-    FakePlatform platform;
-    platform.files.addFolder(QStringLiteral("/home/ann"));
-    AppState appState;
-    FileLayer files{platform.platform(), appState};
-    FakeInstanceChannel channel;
-    RecordingMainWindowPort window;
+    OwnStart hidden(inbox, nullptr);
+    RecordingMainWindowPort& window = hidden.window;
     window.mainWindow.exposed = false;
-    StartUp hidden{platform.platform(),
-                   appState,
-                   files,
-                   channel,
-                   inbox,
-                   StartUpWindows{window, window, window, window, window},
-                   nullptr};
-    hidden.services().AddTrayIcon = [&] { window.log.add("svc:AddTrayIcon"); };
-    hidden.services().RearmHotKeys = [&] { window.log.add("svc:RearmHotKeys"); };
-    ASSERT_EQ(hidden.Main(environment).outcome, StartOutcome::Running);
+    hidden.startUp.services().AddTrayIcon = [&] { window.log.add("svc:AddTrayIcon"); };
+    hidden.startUp.services().RearmHotKeys = [&] { window.log.add("svc:RearmHotKeys"); };
+    ASSERT_EQ(hidden.startUp.Main(environment).outcome, StartOutcome::Running);
     const QDeadlineTimer deadline(5000);
     while (window.log.count("svc:RearmHotKeys") == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents();
@@ -274,20 +283,9 @@ TEST_F(StartUpTest, TheYearPlannerStartsAsTheSettingsSay) {
     };
     const Case cases[] = {{0, {"Load(1)"}}, {1, {"Load(0)"}}, {2, {}}};
     for (const Case& c : cases) {
-        FakePlatform platform;
-        platform.files.addFolder(QStringLiteral("/home/ann"));
-        AppState appState;
-        FileLayer files{platform.platform(), appState};
-        FakeInstanceChannel channel;
-        RecordingMainWindowPort window;
         RecordingYearPlannerPort planner;
-        StartUp run{platform.platform(),
-                    appState,
-                    files,
-                    channel,
-                    inbox,
-                    StartUpWindows{window, window, window, window, window},
-                    &planner};
+        OwnStart own(inbox, &planner);
+        StartUp& run = own.startUp;
         run.services().Settings = [&] {
             StartUpSettings values;
             values.PlannerAtStart = c.plannerAtStart;
