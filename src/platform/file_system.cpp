@@ -146,8 +146,8 @@ void sortByName(QList<Entry>& entries) {
     std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
         const QString& x = entries.at(a.entry).name;
         const QString& y = entries.at(b.entry).name;
-        const int folded =
-            a.ascii && b.ascii ? a.folded.compare(b.folded) : QString::compare(x, y, Qt::CaseInsensitive);
+        if (!a.ascii || !b.ascii) return listedBefore(x, y);
+        const int folded = a.folded.compare(b.folded);
         return folded != 0 ? folded < 0 : x < y;
     });
     QList<Entry> sorted;
@@ -157,6 +157,11 @@ void sortByName(QList<Entry>& entries) {
 }
 
 }  // namespace
+
+bool listedBefore(const QString& name, const QString& other) {
+    const int folded = QString::compare(name, other, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : name < other;
+}
 
 void sortFolderItems(QList<FolderItem>& items) {
     sortByName(items);

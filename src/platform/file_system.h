@@ -213,6 +213,8 @@ public:
 
 // Sorts as listFolder promises: by name ignoring case, then by exact name.
 void sortFolderEntries(QList<FolderEntry>& entries);
+// Whether that order puts `name` before `other`.
+bool listedBefore(const QString& name, const QString& other);
 void sortFolderItems(QList<FolderItem>& items);
 
 }  // namespace ovanta::platform

@@ -60,12 +60,6 @@ std::optional<std::pair<int, ClipPart>> parseSlotFileName(QStringView name) {
     return std::nullopt;
 }
 
-// Whether a sorted listing puts `name` after `other`: ignoring case first, then by case.
-bool listedAfter(const QString& name, const QString& other) {
-    const int folded = QString::compare(name, other, Qt::CaseInsensitive);
-    return folded != 0 ? folded > 0 : name > other;
-}
-
 // The clips of a sheet or ring folder, by cell, from its file names in any order (every sheet
 // is listed at each start, unsorted); two names of one part, apart in case or in leading
 // zeros, resolve to the one a sorted listing puts last.
@@ -75,7 +69,7 @@ std::map<int, PartNames> cellsOf(const QStringList& names) {
         const std::optional<CellFileName> cell = parseCellFileName(name);
         if (!cell || cell->cell >= kSheetCellCount) continue;
         QString& part = cells[cell->cell][partIndex(cell->part)];
-        if (part.isEmpty() || listedAfter(name, part)) part = name;
+        if (part.isEmpty() || platform::listedBefore(part, name)) part = name;
     }
     return cells;
 }
