@@ -5,6 +5,9 @@
 // when the work it leaves for after the window (the notification area's icon, the hot keys,
 // then the sweeps of the read-only files and of the temp files of stopped writes) has ended.
 // Runs on $DISPLAY when there is one, else offscreen. Prints the medians and their ratio.
+// Beside them, the file work no start on this store can skip, timed in the same run with plain
+// calls: the kernel's listing of the folders the recovery looks through and reading the shown
+// sheet's and the slots' descriptions; and the program against the bare window plus that work.
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +19,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -25,6 +33,8 @@
 #include "core/formats/settings_record.h"
 #include "core/session/shutdown.h"
 #include "core/session/start_up.h"
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_store_paths.h"
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 
@@ -108,6 +118,7 @@ struct Home {
         return true;
     }
     QString dataFolder() const { return dir.filePath("data/Nimbal Software/Tolvane_Data/"); }
+    int shownSheet = 0;  // the sheet the first run left loaded
 
     // After the first run, which saves "start minimised": later starts show the window.
     bool startShown() {
@@ -115,6 +126,7 @@ struct Home {
         if (!file.open(QIODevice::ReadOnly)) return false;
         core::SettingsRecord record = core::readSettingsRecord(file.readAll());
         file.close();
+        shownSheet = record.LoadedSheet;
         record.StartMinimized = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
         return file.write(core::writeSettingsRecord(record)) > 0;
@@ -142,6 +154,33 @@ std::vector<double> timedStart(const QString& mode, const QProcessEnvironment& e
     return ms;
 }
 
+// The least file work of a start on this store, in milliseconds: the recovery's folders listed
+// by the kernel (nothing decoded) and each description the first window shows read whole.
+double fileWorkMs(const Home& home) {
+    const core::StoreRoots roots{home.dataFolder(), home.dataFolder() + "Clip_Data", false};
+    const core::ClipFolders folders = core::clipFoldersFor(roots);
+    QStringList listed{folders.deletedFolder, folders.historyFolder, folders.clipsFolder};
+    for (int sheet = 0; sheet <= core::kMacroSheet; ++sheet) listed.append(folders.sheetFolder(sheet));
+    QStringList read;
+    for (int cell = 0; cell < core::kSheetCellCount; ++cell)
+        read.append(core::cellFiles(folders.sheetFolder(home.shownSheet), cell).description);
+    for (int slot = 0; slot < core::kSlotCount; ++slot)
+        read.append(core::slotFiles(folders.clipsFolder, slot).description);
+    QElapsedTimer clock;
+    clock.start();
+    static char buffer[64 * 1024];
+    for (const QString& folder : listed) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) continue;
+        while (::syscall(SYS_getdents64, fd, buffer, sizeof buffer) > 0) {
+        }
+        ::close(fd);
+    }
+    const qint64 bytes = bench::plainRead(read);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return bytes > 0 ? ms : 0;
+}
+
 int runBench(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     Home home;
@@ -151,7 +190,7 @@ int runBench(int argc, char** argv) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
-    std::vector<double> programMs, sweptMs, bareMs, ratios;
+    std::vector<double> programMs, sweptMs, bareMs, ratios, fileMs, fileRatios;
     for (int run = 0; run < kRuns; ++run) {
         const auto bare = timedStart("--bare-window", home.environment, {kSettled});
         const auto started = timedStart("--program", home.environment, {kSettled, kSwept});
@@ -163,12 +202,17 @@ int runBench(int argc, char** argv) {
         programMs.push_back(started[0]);
         sweptMs.push_back(started[1]);
         ratios.push_back(started[0] / bare[0]);
+        fileMs.push_back(fileWorkMs(home));
+        fileRatios.push_back(started[0] / (bare[0] + fileMs.back()));
     }
     std::printf("start-up on a full store (%s), median of %d:\n",
                 qEnvironmentVariableIsSet("DISPLAY") ? "X display" : "offscreen", kRuns);
     std::printf("  program %8.1f ms   bare Qt window %8.1f ms   ratio %5.2f (target 1.5)\n",
                 bench::median(programMs), bench::median(bareMs), bench::median(ratios));
     std::printf("  the work after the window ended %8.1f ms after launch\n", bench::median(sweptMs));
+    std::printf(
+        "  the store's least file work %8.1f ms   program against the bare window and it: ratio %5.2f\n",
+        bench::median(fileMs), bench::median(fileRatios));
     return 0;
 }
 

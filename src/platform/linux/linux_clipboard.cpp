@@ -20,6 +20,7 @@
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clipboard_conversions.h"
 #include "platform/linux/x11_selection_reader.h"
+#include "platform/linux/xcb_atoms.h"
 
 // X11 last: its macros must not reach our own headers.
 #include <xcb/xcb.h>
@@ -263,11 +264,13 @@ struct LinuxClipboard::X11 {
         for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
         if (!screens.rem) return nullptr;
         x11->root = screens.data->root;
-        x11->clipboard = x11->atom("CLIPBOARD");
-        x11->netWmPid = x11->atom("_NET_WM_PID");
-        x11->netWmName = x11->atom("_NET_WM_NAME");
-        x11->utf8String = x11->atom("UTF8_STRING");
-        x11->netClientList = x11->atom("_NET_CLIENT_LIST");
+        const auto atoms = internAtoms<5>(
+            x11->connection, {"CLIPBOARD", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST"});
+        x11->clipboard = atoms[0];
+        x11->netWmPid = atoms[1];
+        x11->netWmName = atoms[2];
+        x11->utf8String = atoms[3];
+        x11->netClientList = atoms[4];
         return x11;
     }
 

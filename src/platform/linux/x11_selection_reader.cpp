@@ -13,6 +13,8 @@
 // X11 last: its macros must not reach our own headers.
 #include <xcb/xcb.h>
 
+#include "platform/linux/xcb_atoms.h"
+
 namespace ovanta::platform {
 
 namespace {
@@ -129,9 +131,10 @@ std::unique_ptr<X11SelectionReader> X11SelectionReader::open() {
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     if (!screens.rem) return nullptr;
     x->root = screens.data->root;
-    x->clipboard = x->atom("CLIPBOARD");
-    x->incr = x->atom("INCR");
-    x->property = x->atom("_OVANTA_SELECTION");
+    const auto atoms = internAtoms<3>(x->c, {"CLIPBOARD", "INCR", "_OVANTA_SELECTION"});
+    x->clipboard = atoms[0];
+    x->incr = atoms[1];
+    x->property = atoms[2];
     if (!x->clipboard || !x->incr || !x->property) return nullptr;
     return std::unique_ptr<X11SelectionReader>(new X11SelectionReader(std::move(x)));
 }

@@ -1,0 +1,112 @@
+// The recovery that every start runs, on a full store with nothing to set right (20 sheets,
+// 11,218 clips), beside the least it can cost: the kernel's listing of the same folders' names
+// (getdents64, nothing decoded). Prints both means and their ratio.
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/store_recovery.h"
+#include "platform/linux/linux_file_system.h"
+#include "store_generator.h"
+
+namespace {
+
+using namespace ovanta;
+
+struct Store {
+    QTemporaryDir dir;
+    core::StoreRoots roots;
+    QStringList folders;
+
+    Store() {
+        roots = {dir.path(), dir.filePath("Clip_Data"), false};
+        QString error;
+        if (!tools::writeClipStore(roots.ClipDataFolder, tools::StoreLayout{}, nullptr, &error))
+            std::fprintf(stderr, "store: %s\n", qPrintable(error));
+        const core::ClipFolders clipFolders = core::clipFoldersFor(roots);
+        folders = {clipFolders.deletedFolder, clipFolders.historyFolder, clipFolders.clipsFolder};
+        for (int sheet = 0; sheet <= core::kMacroSheet; ++sheet)
+            folders.append(clipFolders.sheetFolder(sheet));
+        // The generator's full history ring is set right once, as the program's first start
+        // would; every recovery after that finds nothing to do.
+        platform::LinuxFileSystem files;
+        core::StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
+    }
+};
+
+Store& store() {
+    static Store one;
+    return one;
+}
+
+void BM_RecoverWholeStore(benchmark::State& bench) {
+    platform::LinuxFileSystem files;
+    const core::StoreRoots& roots = store().roots;
+    for (auto _ : bench) {
+        const core::RecoveryReport report =
+            core::StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
+        if (report.changedAnything()) bench.SkipWithError("the store needed repairs again");
+    }
+}
+
+void BM_KernelListingAlone(benchmark::State& bench) {
+    QList<QByteArray> folders;  // the store is made before the clock runs
+    for (const QString& folder : store().folders) folders.append(QFile::encodeName(folder));
+    static char buffer[64 * 1024];
+    for (auto _ : bench) {
+        long names = 0;
+        for (const QByteArray& folder : folders) {
+            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0) continue;
+            for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+                for (long at = 0; at < got; at += reinterpret_cast<const dirent64*>(buffer + at)->d_reclen)
+                    ++names;
+            }
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(names);
+    }
+}
+
+BENCHMARK(BM_RecoverWholeStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KernelListingAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    double recover = 0;
+    double listing = 0;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.iterations <= 0) continue;
+            const double mean = run.real_accumulated_time / double(run.iterations);
+            if (run.benchmark_name().starts_with("BM_RecoverWholeStore")) recover = mean;
+            if (run.benchmark_name().starts_with("BM_KernelListingAlone")) listing = mean;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.recover > 0 && reporter.listing > 0)
+        std::printf("\nrecovery of a whole store %8.2f ms   kernel's listing alone %8.2f ms   ratio %5.2f\n",
+                    reporter.recover * 1000, reporter.listing * 1000, reporter.recover / reporter.listing);
+    return 0;
+}
