@@ -3,10 +3,15 @@
 #include <QFile>
 #include <QStringList>
 
+#include "core/store/clip_store_layout.h"
+#include "core/store/clip_store_paths.h"
+
 #include <algorithm>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace ovanta::bench {
@@ -37,6 +42,31 @@ inline qint64 plainRead(const QStringList& paths) {
         ::close(fd);
     }
     return total;
+}
+
+// The folders every start lists: the rings', the slots' and every sheet's.
+inline QStringList storeFolders(const core::StoreRoots& roots) {
+    const core::ClipFolders folders = core::clipFoldersFor(roots);
+    QStringList listed{folders.deletedFolder, folders.historyFolder, folders.clipsFolder};
+    for (int sheet = 0; sheet <= core::kMacroSheet; ++sheet) listed.append(folders.sheetFolder(sheet));
+    return listed;
+}
+
+// The least a listing costs: the kernel reads each folder, no name is decoded. The number of
+// entries.
+inline long kernelListing(const QStringList& folders) {
+    static char buffer[64 * 1024];
+    long entries = 0;
+    for (const QString& folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) continue;
+        for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < got; at += reinterpret_cast<const dirent64*>(buffer + at)->d_reclen)
+                ++entries;
+        }
+        ::close(fd);
+    }
+    return entries;
 }
 
 // The middle value (the mean of the middle two for an even count); 0 for none. The ratios are

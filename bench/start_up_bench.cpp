@@ -19,11 +19,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -158,9 +153,8 @@ std::vector<double> timedStart(const QString& mode, const QProcessEnvironment& e
 // by the kernel (nothing decoded) and each description the first window shows read whole.
 double fileWorkMs(const Home& home) {
     const core::StoreRoots roots{home.dataFolder(), home.dataFolder() + "Clip_Data", false};
+    const QStringList listed = bench::storeFolders(roots);
     const core::ClipFolders folders = core::clipFoldersFor(roots);
-    QStringList listed{folders.deletedFolder, folders.historyFolder, folders.clipsFolder};
-    for (int sheet = 0; sheet <= core::kMacroSheet; ++sheet) listed.append(folders.sheetFolder(sheet));
     QStringList read;
     for (int cell = 0; cell < core::kSheetCellCount; ++cell)
         read.append(core::cellFiles(folders.sheetFolder(home.shownSheet), cell).description);
@@ -168,17 +162,10 @@ double fileWorkMs(const Home& home) {
         read.append(core::slotFiles(folders.clipsFolder, slot).description);
     QElapsedTimer clock;
     clock.start();
-    static char buffer[64 * 1024];
-    for (const QString& folder : listed) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) continue;
-        while (::syscall(SYS_getdents64, fd, buffer, sizeof buffer) > 0) {
-        }
-        ::close(fd);
-    }
+    const long entries = bench::kernelListing(listed);
     const qint64 bytes = bench::plainRead(read);
     const double ms = clock.nsecsElapsed() / 1e6;
-    return bytes > 0 ? ms : 0;
+    return entries > 0 && bytes > 0 ? ms : 0;
 }
 
 int runBench(int argc, char** argv) {

@@ -7,15 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "bench_files.h"
 #include "core/store/clip_store_layout.h"
-#include "core/store/clip_store_paths.h"
 #include "core/store/store_recovery.h"
 #include "platform/linux/linux_file_system.h"
 #include "store_generator.h"
@@ -50,33 +45,19 @@ Store& store() {
     return one;
 }
 
-void BM_RecoverWholeStore(benchmark::State& bench) {
+void BM_RecoverWholeStore(benchmark::State& state) {
     platform::LinuxFileSystem files;
     const core::StoreRoots& roots = store().roots;
-    for (auto _ : bench) {
+    for (auto _ : state) {
         const core::RecoveryReport report =
             core::StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
-        if (report.changedAnything()) bench.SkipWithError("the store needed repairs again");
+        if (report.changedAnything()) state.SkipWithError("the store needed repairs again");
     }
 }
 
-void BM_KernelListingAlone(benchmark::State& bench) {
-    QList<QByteArray> folders;  // the store is made before the clock runs
-    for (const QString& folder : store().folders) folders.append(QFile::encodeName(folder));
-    static char buffer[64 * 1024];
-    for (auto _ : bench) {
-        long names = 0;
-        for (const QByteArray& folder : folders) {
-            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-            if (fd < 0) continue;
-            for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
-                for (long at = 0; at < got; at += reinterpret_cast<const dirent64*>(buffer + at)->d_reclen)
-                    ++names;
-            }
-            ::close(fd);
-        }
-        benchmark::DoNotOptimize(names);
-    }
+void BM_KernelListingAlone(benchmark::State& state) {
+    const QStringList folders = store().folders;  // the store is made before the clock runs
+    for (auto _ : state) benchmark::DoNotOptimize(bench::kernelListing(folders));
 }
 
 BENCHMARK(BM_RecoverWholeStore)->Unit(benchmark::kMillisecond)->UseRealTime();
