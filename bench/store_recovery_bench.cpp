@@ -33,10 +33,6 @@ struct Store {
         folders = {clipFolders.deletedFolder, clipFolders.historyFolder, clipFolders.clipsFolder};
         for (int sheet = 0; sheet <= core::kMacroSheet; ++sheet)
             folders.append(clipFolders.sheetFolder(sheet));
-        // The generator's full history ring is set right once, as the program's first start
-        // would; every recovery after that finds nothing to do.
-        platform::LinuxFileSystem files;
-        core::StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
     }
 };
 
@@ -51,7 +47,7 @@ void BM_RecoverWholeStore(benchmark::State& state) {
     for (auto _ : state) {
         const core::RecoveryReport report =
             core::StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
-        if (report.changedAnything()) state.SkipWithError("the store needed repairs again");
+        if (report.changedAnything()) state.SkipWithError("the store needed repairs");
     }
 }
 

@@ -255,11 +255,13 @@ void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartName
     // A full ring is whole only while its newest clip is in the last cell. Otherwise a write
     // stopped before it could drop the oldest clip, the one after the newest: that is done
     // now, so that the next write finds its place again.
+    // File times are coarse: clips written in one tick share a time. The ring is written
+    // cell after cell, so of equal times the later cell holds the newer clip.
     int newest = -1;
     QDateTime newestTime;
     for (const auto& [cell, names] : cells) {
         const auto time = files_.modificationTime(joinPath(folder, names[0]));
-        if (time.ok() && (newest < 0 || time.value > newestTime)) {
+        if (time.ok() && (newest < 0 || time.value >= newestTime)) {
             newest = cell;
             newestTime = time.value;
         }

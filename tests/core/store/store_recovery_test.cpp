@@ -193,6 +193,40 @@ TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAs
     EXPECT_EQ(fs.contents(recycled.description), textClip(QStringLiteral("kept preview")).description);
 }
 
+// The newest clip of a full ring is told by its file's time, and clips written within one
+// tick of the clock share one: a ring written whole at once (a restore, a sort) loses nothing,
+// and of a wrapped ring only the clip after the newest goes.
+TEST(StoreRecovery, AFullRingWithClipsOfOneTimeDropsOnlyTheClipAfterTheNewest) {
+    struct Case {
+        const char* name;
+        int newest;       // the last cell written; -1: every cell written in one tick
+        int removedCell;  // -1: none
+    };
+    const QDateTime tick = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    for (const Case& c : {Case{"written at once", -1, -1}, Case{"wrapped", 40, 41}}) {
+        FakeFileSystem fs;
+        for (int cell = 0; cell < kSheetCellCount; ++cell) {
+            const ClipFileSet files = cellFiles(kClipFolders.historyFolder, cell);
+            put(fs, files, textClip(QStringLiteral("history %1").arg(cell)));
+            // A wrapped ring: the cells up to the newest were written last, the newest two
+            // in one tick; the rest long before.
+            const bool recent = c.newest < 0 || cell <= c.newest;
+            QDateTime time = recent ? tick : tick.addDays(-1).addSecs(cell);
+            if (c.newest >= 0 && cell < c.newest - 1) time = tick.addMSecs(-1000 + cell);
+            fs.setModificationTime(files.data, time);
+        }
+
+        const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
+
+        EXPECT_EQ(report.gapLeftoversRemoved, c.removedCell < 0 ? 0 : 1) << c.name;
+        for (int cell = 0; cell < kSheetCellCount; ++cell) {
+            EXPECT_EQ(fs.contents(cellFiles(kClipFolders.historyFolder, cell).data).has_value(),
+                      cell != c.removedCell)
+                << c.name << ": cell " << cell;
+        }
+    }
+}
+
 // Lists every folder in the order it is told: sorted, or the reverse of that.
 class OrderedListingFileSystem : public FakeFileSystem {
 public:
