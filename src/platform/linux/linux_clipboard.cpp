@@ -201,14 +201,7 @@ struct LinuxClipboard::X11 {
         if (connection) xcb_disconnect(connection);
     }
 
-    xcb_atom_t atom(const char* name) const {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-        if (!reply) return 0;
-        const xcb_atom_t value = reply->atom;
-        free(reply);
-        return value;
-    }
+    xcb_atom_t atom(const char* name) const { return internAtoms<1>(connection, {name})[0]; }
 
     // The property's bytes (at most `maxBytes`), or empty.
     QByteArray property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, quint32 maxBytes) const {

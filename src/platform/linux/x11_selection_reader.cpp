@@ -46,11 +46,7 @@ struct X11SelectionReader::Connection {
         if (c) xcb_disconnect(c);
     }
 
-    xcb_atom_t atom(const QByteArray& name) const {
-        Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr));
-        return reply ? reply->atom : 0;
-    }
+    xcb_atom_t atom(const QByteArray& name) const { return internAtoms<1>(c, {name.constData()})[0]; }
 
     // The first event that `wanted` takes, or none when `timeoutMs` passed without one.
     xcb_generic_event_t* waitFor(const std::function<bool(const xcb_generic_event_t*)>& wanted,
