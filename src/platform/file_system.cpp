@@ -67,6 +67,11 @@ public:
         into.fileSize = from + into.bytes.size();
         return FileError::None;
     }
+    FileResult<qint64> modifiedMsecs(const QString& name) override {
+        if (!plain(name)) return {0, FileError::NotFound};
+        const FileResult<QDateTime> time = files_.modificationTime(prefix_ + name);
+        return {time.ok() ? time.value.toMSecsSinceEpoch() : 0, time.error};
+    }
     FileResult<QStringList> listFileNames() override {
         const FileResult<QList<FolderEntry>> entries =
             files_.listFolder(folder_, QStringLiteral("*"), ListFilter::FilesOnly);

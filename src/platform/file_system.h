@@ -86,6 +86,8 @@ public:
         qint64 fileSize = 0;
     };
     virtual FileError readTail(const QString& name, qint64 maxBytes, Tail& into) = 0;
+    // When the file's content last changed, in milliseconds since the epoch.
+    virtual FileResult<qint64> modifiedMsecs(const QString& name) = 0;
     // The names of the folder's entries that are not folders (links followed), in no order.
     virtual FileResult<QStringList> listFileNames() = 0;
 };

@@ -272,6 +272,10 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
         EXPECT_TRUE(reader->isFolder("to folder"));
         EXPECT_FALSE(reader->isFolder("Thumb.1"));
         EXPECT_FALSE(reader->isFolder("missing"));
+        EXPECT_EQ(reader->modifiedMsecs("to file").value,
+                  fs.modificationTime(path("Thumb.1")).value.toMSecsSinceEpoch());
+        for (const char* name : {"missing", "sub/x", ""})
+            EXPECT_EQ(reader->modifiedMsecs(name).error, FileError::NotFound) << name;
 
         struct Case {
             const char* name;
@@ -311,6 +315,7 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
         FolderReader::Tail tail;
         EXPECT_FALSE(missing->exists("Thumb.1"));
         EXPECT_EQ(missing->readTail("Thumb.1", 511, tail), FileError::NotFound);
+        EXPECT_EQ(missing->modifiedMsecs("Thumb.1").error, FileError::NotFound);
         EXPECT_EQ(missing->listFileNames().error, FileError::NotFound);
     }
 }

@@ -257,16 +257,24 @@ void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartName
     // now, so that the next write finds its place again.
     // File times are coarse: clips written in one tick share a time. The ring is written
     // cell after cell, so of equal times the later cell holds the newer clip.
+    const std::unique_ptr<platform::FolderReader> reader = files_.openFolder(folder);
+    std::array<qint64, kSheetCellCount> times{};
     int newest = -1;
-    QDateTime newestTime;
     for (const auto& [cell, names] : cells) {
-        const auto time = files_.modificationTime(joinPath(folder, names[0]));
-        if (time.ok() && (newest < 0 || time.value >= newestTime)) {
-            newest = cell;
-            newestTime = time.value;
-        }
+        const auto time = reader->modifiedMsecs(names[0]);
+        if (!time.ok()) return;  // without every time nothing can be told
+        times[std::size_t(cell)] = time.value;
+        if (newest < 0 || time.value >= times[std::size_t(newest)]) newest = cell;
     }
     if (newest < 0 || newest >= kSheetCellCount - 1) return;
+    // Only a stopped write leaves the ring in the order it was written, from the clip after the
+    // newest round to the newest. A clip rewritten in its cell later (edited, encrypted) or a
+    // ring copied back in another order is not a stopped write: nothing goes.
+    for (int step = 1; step < kSheetCellCount; ++step) {
+        const int cell = (newest + 1 + step) % kSheetCellCount;
+        const int before = (cell + kSheetCellCount - 1) % kSheetCellCount;
+        if (times[std::size_t(cell)] < times[std::size_t(before)]) return;
+    }
     PartNames& dropped = cells[newest + 1];
     for (QString& name : dropped) {
         if (name.isEmpty()) continue;

@@ -387,6 +387,15 @@ public:
         return FileError::None;
     }
 
+    FileResult<qint64> modifiedMsecs(const QString& name) override {
+        const NativeName native(name);
+        if (!folderFd_.valid()) return {0, openError_};
+        if (!native.plain()) return {0, FileError::NotFound};
+        struct stat info {};
+        if (::fstatat(folderFd_.get(), native.get(), &info, 0) != 0) return {0, lastError()};
+        return {qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, FileError::None};
+    }
+
     FileResult<QStringList> listFileNames() override {
         if (!folderFd_.valid()) return {{}, openError_};
         // A listing of its own: the folder's descriptor keeps no position of its own this way.

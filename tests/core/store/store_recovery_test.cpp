@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "core/formats/clip_data_file.h"
@@ -195,25 +196,44 @@ TEST(StoreRecovery, ADescriptionWithoutDataGoesToTheDeletedClipsWithItsPreviewAs
 
 // The newest clip of a full ring is told by its file's time, and clips written within one
 // tick of the clock share one: a ring written whole at once (a restore, a sort) loses nothing,
-// and of a wrapped ring only the clip after the newest goes.
-TEST(StoreRecovery, AFullRingWithClipsOfOneTimeDropsOnlyTheClipAfterTheNewest) {
+// and of a wrapped ring only the clip after the newest goes. Only a ring whose times follow
+// the order it is written in shows a stopped write: a clip rewritten in its cell later, or a
+// ring copied back in the order of its names, loses nothing.
+TEST(StoreRecovery, AFullRingDropsTheClipAfterTheNewestOnlyWhenItsTimesShowAStoppedWrite) {
+    const QDateTime tick = QDateTime::fromSecsSinceEpoch(1'700'000'000);
     struct Case {
         const char* name;
-        int newest;       // the last cell written; -1: every cell written in one tick
+        std::function<QDateTime(int cell)> time;
         int removedCell;  // -1: none
     };
-    const QDateTime tick = QDateTime::fromSecsSinceEpoch(1'700'000'000);
-    for (const Case& c : {Case{"written at once", -1, -1}, Case{"wrapped", 40, 41}}) {
+    const Case cases[] = {
+        {"written at once", [&](int) { return tick; }, -1},
+        // The cells up to the newest (40) were written last, the newest two in one tick; the
+        // rest long before.
+        {"wrapped",
+         [&](int cell) {
+             if (cell > 40) return tick.addDays(-1).addSecs(cell);
+             return cell < 39 ? tick.addMSecs(-1000 + cell) : tick;
+         },
+         41},
+        {"whole, then a clip edited in its cell",
+         [&](int cell) { return cell == 100 ? tick.addSecs(600) : tick.addSecs(cell); }, -1},
+        {"copied back in the order of the names",
+         [&](int cell) {
+             const QString name = cellFileName(cell, ClipPart::Data);
+             int before = 0;
+             for (int other = 0; other < kSheetCellCount; ++other)
+                 before += cellFileName(other, ClipPart::Data) < name ? 1 : 0;
+             return tick.addMSecs(before * 10);
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
         FakeFileSystem fs;
         for (int cell = 0; cell < kSheetCellCount; ++cell) {
             const ClipFileSet files = cellFiles(kClipFolders.historyFolder, cell);
             put(fs, files, textClip(QStringLiteral("history %1").arg(cell)));
-            // A wrapped ring: the cells up to the newest were written last, the newest two
-            // in one tick; the rest long before.
-            const bool recent = c.newest < 0 || cell <= c.newest;
-            QDateTime time = recent ? tick : tick.addDays(-1).addSecs(cell);
-            if (c.newest >= 0 && cell < c.newest - 1) time = tick.addMSecs(-1000 + cell);
-            fs.setModificationTime(files.data, time);
+            fs.setModificationTime(files.data, c.time(cell));
         }
 
         const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
@@ -285,10 +305,11 @@ protected:
             put(fs, slotFiles(kClipFolders.clipsFolder, slot),
                 textClip(QStringLiteral("slot clip %1").arg(slot)));
         fs.addFile(slotFiles(kClipFolders.clipsFolder, kLayeredSlot).layer, "layers of slot clip 2");
-        for (int cell = 0; cell < kSheetCellCount; ++cell) {
-            if (cell != kHistoryGap)
-                put(fs, cellFiles(kClipFolders.historyFolder, cell),
-                    textClip(QStringLiteral("history %1").arg(cell)));
+        // In the order the ring was written: from the oldest, after the gap, round to the newest.
+        for (int step = 1; step < kSheetCellCount; ++step) {
+            const int cell = (kHistoryGap + step) % kSheetCellCount;
+            put(fs, cellFiles(kClipFolders.historyFolder, cell),
+                textClip(QStringLiteral("history %1").arg(cell)));
         }
     }
 
