@@ -294,12 +294,27 @@ LinuxClipboard::LinuxClipboard() {
             if (notice_ && !clipboard_->ownsClipboard()) notice_();
         });
     }
+}
+
+void LinuxClipboard::openConnections() {
+    if (connectionsOpened_) return;
+    connectionsOpened_ = true;
     x11_ = X11::open();
     if (x11_) {
         referenceWindow_ = std::make_unique<QWindow>();
         referenceWindow_->winId();
         reader_ = X11SelectionReader::open();
     }
+}
+
+LinuxClipboard::X11* LinuxClipboard::x11() {
+    openConnections();
+    return x11_.get();
+}
+
+X11SelectionReader* LinuxClipboard::reader() {
+    openConnections();
+    return reader_.get();
 }
 
 LinuxClipboard::~LinuxClipboard() = default;
@@ -323,21 +338,23 @@ bool LinuxClipboard::ownsContents() const {
 }
 
 bool LinuxClipboard::ownerPresent() {
-    return !x11_ || x11_->selectionOwner() != 0;
+    X11* x = x11();
+    return !x || x->selectionOwner() != 0;
 }
 
 bool LinuxClipboard::holdsSelection() {
-    if (!x11_ || !referenceWindow_) return true;
-    const quint32 ours = quint32(referenceWindow_->winId()) & ~x11_->resourceMask;
-    const xcb_window_t owner = x11_->selectionOwner();
-    return owner != 0 && (owner & ~x11_->resourceMask) == ours;
+    X11* x = x11();
+    if (!x || !referenceWindow_) return true;
+    const quint32 ours = quint32(referenceWindow_->winId()) & ~x->resourceMask;
+    const xcb_window_t owner = x->selectionOwner();
+    return owner != 0 && (owner & ~x->resourceMask) == ours;
 }
 
 ClipboardError LinuxClipboard::readOffered() {
     if (offeredRead_) return ClipboardError::None;
     if (!clipboard_) return ClipboardError::Other;
     // Contents of this program's own windows are read from the toolkit, which holds them.
-    if (reader_ && !clipboard_->ownsClipboard()) {
+    if (!clipboard_->ownsClipboard() && reader()) {
         QStringList names;
         const X11SelectionReader::Outcome outcome = reader_->targets(names, int(kNoAnswerMs));
         if (outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent()) return ClipboardError::Busy;
@@ -379,7 +396,7 @@ ClipboardResult<QList<quint32>> LinuxClipboard::formats() {
 ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
     if (const auto known = rawByTarget_.constFind(target); known != rawByTarget_.constEnd())
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
-    if (reader_ && !clipboard_->ownsClipboard()) {
+    if (!clipboard_->ownsClipboard() && reader()) {
         const X11SelectionReader::Result read =
             reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
         if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
@@ -468,7 +485,7 @@ ClipboardError LinuxClipboard::setContents(const QList<ClipboardBlock>& blocks) 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         clipboard_->setMimeData(new ServedData(blocks, table_), QClipboard::Clipboard);
         if (holdsSelection()) return ClipboardError::None;
-        x11_->touch(xcb_window_t(referenceWindow_->winId()));
+        x11()->touch(xcb_window_t(referenceWindow_->winId()));
         QDeadlineTimer deadline(40);
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
@@ -481,19 +498,20 @@ ClipboardError LinuxClipboard::setContents(const QList<ClipboardBlock>& blocks) 
 
 ClipboardOwner LinuxClipboard::owner() {
     ClipboardOwner result;
-    if (!x11_) return result;
-    const xcb_window_t window = x11_->selectionOwner();
+    X11* x = x11();
+    if (!x) return result;
+    const xcb_window_t window = x->selectionOwner();
     result.window = window;
     if (!window) return result;
-    result.processId = x11_->processId(window);
-    result.title = x11_->title(window);
+    result.processId = x->processId(window);
+    result.title = x->title(window);
     // The selection is often held by a hidden window; the program's visible window, from the
     // same connection, tells more.
-    const quint32 client = window & ~x11_->resourceMask;
-    for (const xcb_window_t other : x11_->clientWindows()) {
-        if ((other & ~x11_->resourceMask) != client) continue;
-        if (result.processId == 0) result.processId = x11_->processId(other);
-        const QString title = x11_->title(other);
+    const quint32 client = window & ~x->resourceMask;
+    for (const xcb_window_t other : x->clientWindows()) {
+        if ((other & ~x->resourceMask) != client) continue;
+        if (result.processId == 0) result.processId = x->processId(other);
+        const QString title = x->title(other);
         if (!title.trimmed().isEmpty()) {
             result.title = title;
             break;

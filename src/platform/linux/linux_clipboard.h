@@ -60,6 +60,11 @@ private:
     ClipboardError readOffered();
     ClipboardResult<QByteArray> readTarget(const QString& target);
     QByteArray convert(const OfferedFormat& offered, const QByteArray& raw);
+    // The program's own X connections, made at their first use so that a start does not wait
+    // for them; null where there is no X server.
+    void openConnections();
+    X11* x11();
+    X11SelectionReader* reader();
     bool ownerPresent();
     // True when the selection is held by this program's connection.
     bool holdsSelection();
@@ -73,6 +78,7 @@ private:
     QHash<QString, QByteArray> rawByTarget_;
     QHash<quint32, QByteArray> converted_;  // each format made once from its target
     QHash<QString, QString> atomOfTarget_;  // the owner's own name of each target
+    bool connectionsOpened_ = false;
     std::unique_ptr<X11SelectionReader> reader_;
     std::unique_ptr<X11> x11_;
     // A window that is never shown: it names this program's connection to the X server.
