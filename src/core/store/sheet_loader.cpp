@@ -1,14 +1,19 @@
 #include "core/store/sheet_loader.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "core/formats/clip_description.h"
 #include "core/formats/colours.h"
+#include "core/store/clip_transfer.h"
 #include "core/store/sheet_names.h"
+#include "platform/file_system.h"
 #include "platform/name_pattern.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
+#include <optional>
 
 namespace ovanta::core {
 
@@ -19,56 +24,51 @@ using platform::FileError;
 // Slot numbers read from file names are capped here; only 0..24 count.
 constexpr int kNumberCap = 1000;
 
-// The files of one folder, held open: found by their exact names, and through one listing,
-// ignoring case, for the names that are not there exactly: a full sheet costs no listing, a
-// sparse one a short one.
+// The files of one folder, held open and listed once: found ignoring case. One listing costs
+// less than a look for each cell's file.
 class FolderFiles {
 public:
-    FolderFiles(platform::FileSystem& files, const QString& folder) : reader_(files.openFolder(folder)) {}
-
-    // Lists the folder now (when every name will be looked up anyway).
-    void list() {
-        if (listed_) return;
-        listed_ = true;
+    FolderFiles(platform::FileSystem& files, const QString& folder) : reader_(files.openFolder(folder)) {
         const platform::FileResult<QStringList> listed = reader_->listFileNames();
         if (!listed.ok()) {
             if (listed.error != FileError::NotFound) error = listed.error;
             return;
         }
         names_.reserve(listed.value.size());
-        for (const QString& name : listed.value) names_.insert(name.toLower(), name);
+        for (const QString& name : listed.value) {
+            QString& kept = names_[name.toLower()];
+            if (kept.isEmpty()) {
+                kept = name;
+                continue;
+            }
+            // Two spellings of one name: the exact one asked for is read, else the one
+            // listed first in the folder's order.
+            spellings_.insert(name);
+            spellings_.insert(kept);
+            if (platform::listedBefore(name, kept)) kept = name;
+        }
     }
 
-    const QHash<QString, QString>& names() {
-        list();
-        return names_;
-    }
+    const QHash<QString, QString>& names() const { return names_; }
 
     // Whether there is a file of this name, ignoring case.
-    bool has(const QString& name) {
-        if (!listed_ && reader_->exists(name)) return true;
-        list();
-        return names_.contains(name.toLower());
-    }
+    bool has(const QString& name) const { return names_.contains(name.toLower()); }
 
     // The end of the file of this name that holds a description's trailer, with the file's
     // size, into `tail`; false when there is no such file or it cannot be read.
     bool readTrailerBytes(const QString& name, platform::FolderReader::Tail& tail) {
-        if (!listed_) {
-            const FileError read = reader_->readTail(name, kLongTrailerSize, tail);
-            if (read != FileError::NotFound) return read == FileError::None;
-            list();
-        }
         const auto found = names_.constFind(name.toLower());
-        return found != names_.cend() && reader_->readTail(*found, kLongTrailerSize, tail) == FileError::None;
+        if (found == names_.cend()) return false;
+        const QString& file = spellings_.contains(name) ? name : *found;
+        return reader_->readTail(file, kLongTrailerSize, tail) == FileError::None;
     }
 
     FileError error = FileError::None;  // the listing failed
 
 private:
     std::unique_ptr<platform::FolderReader> reader_;
-    bool listed_ = false;
-    QHash<QString, QString> names_;
+    QHash<QString, QString> names_;  // by the name in lower case
+    QSet<QString> spellings_;        // the names that share their lower case with another
 };
 
 // The number in a slot file's name: the digits between "Clip" and the first "."; 0 for none.
@@ -120,12 +120,27 @@ const std::array<QString, kSheetCellCount>& cellFileNames(ClipPart part) {
 }
 
 // The ring's last written cell, the first cell without content less one. Cells are tested by
-// their exact names; a ring is only ever written by the program.
+// their exact names; a ring is only ever written by the program. A gap far into the ring is
+// found through one listing: that costs less than a look at each cell before it.
 int ringPosition(platform::FileSystem& files, const QString& folder) {
+    constexpr int kLooksBeforeListing = 16;
     const std::unique_ptr<platform::FolderReader> reader = files.openFolder(folder);
     const std::array<QString, kSheetCellCount>& names = cellFileNames(ClipPart::Data);
     int first = 0;
-    while (first < kSheetCellCount && reader->exists(names[size_t(first)])) ++first;
+    while (first < kLooksBeforeListing && reader->exists(names[size_t(first)])) ++first;
+    if (first < kLooksBeforeListing) return first - 1;
+    const platform::FileResult<QStringList> listed = reader->listFileNames();
+    if (!listed.ok()) {
+        while (first < kSheetCellCount && reader->exists(names[size_t(first)])) ++first;
+        return first - 1;
+    }
+    std::bitset<kSheetCellCount> present;
+    for (const QString& name : listed.value) {
+        const std::optional<CellFileName> cell = parseCellFileName(name);
+        if (cell && cell->cell < kSheetCellCount && name == names[size_t(cell->cell)])
+            present.set(size_t(cell->cell));
+    }
+    while (first < kSheetCellCount && present.test(size_t(first))) ++first;
     return first - 1;
 }
 

@@ -144,8 +144,13 @@ TEST_F(SheetLoaderTest, NamesAreMatchedIgnoringCase) {
     files.addFile(kClipData + "/Group2/THUMB.5", description("Made elsewhere", 0x99FF99));
     files.addFile(kClipData + "/Clips/clip0.IMG", "content");
     files.addFile(kClipData + "/Clips/CLIP0.tmb", description("Slot made elsewhere", kYellow));
+    // Of two spellings the program's own is read.
+    files.addFile(kClipData + "/Group2/Group.6", "content");
+    files.addFile(kClipData + "/Group2/THUMB.6", description("Other spelling", 0x99FF99));
+    files.addFile(kClipData + "/Group2/Thumb.6", description("Own spelling", 0x99FF99));
     const SheetModel model = LoadSheet(files, request(2));
     EXPECT_EQ(model.cells[5], (CellView{"Made elsewhere", 0x99FF99}));
+    EXPECT_EQ(model.cells[6].caption, "Own spelling");
     EXPECT_EQ(model.LastSlotIndex, 0);
     EXPECT_EQ(model.slotCells[0].caption, "Slot made elsewhere");
 }
@@ -222,11 +227,17 @@ TEST_F(SheetLoaderTest, RingIndexIsTheCellBeforeTheFirstMissingDataFileByExactNa
         EXPECT_EQ(model.DeletedIndex, c.index) << c.names.join(' ').toStdString();
     }
 
-    // A full ring has its last cell as the newest.
-    FakeFileSystem full;
-    for (int n = 0; n < ovanta::core::kSheetCellCount; ++n)
-        full.addFile(kClipData + QStringLiteral("/Group99/Group.%1").arg(n), "x");
-    EXPECT_EQ(LoadSheet(full, request(0)).HistoryIndex, ovanta::core::kSheetCellCount - 1);
+    // A ring filled far (found through a listing, not a look at each cell) and a full one,
+    // whose last cell is the newest.
+    const auto filledTo = [this](int end, const QStringList& more) {
+        FakeFileSystem ring;
+        for (int n = 0; n < end; ++n)
+            ring.addFile(kClipData + QStringLiteral("/Group99/Group.%1").arg(n), "x");
+        for (const QString& name : more) ring.addFile(kClipData + "/Group99/" + name, "x");
+        return LoadSheet(ring, request(0)).HistoryIndex;
+    };
+    EXPECT_EQ(filledTo(200, {"group.200", "Group.0200", "Group.201"}), 199);
+    EXPECT_EQ(filledTo(ovanta::core::kSheetCellCount, {}), ovanta::core::kSheetCellCount - 1);
 }
 
 // A file system whose folders carry stamps the test sets.
