@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -97,10 +99,26 @@ std::unique_ptr<FolderReader> FileSystem::openFolder(const QString& folder) {
     return std::make_unique<PathFolderReader>(*this, folder);
 }
 
-std::vector<FileResult<QStringList>> FileSystem::listFileNamesIn(const QStringList& folders) {
-    std::vector<FileResult<QStringList>> listed;
+QString PackedNames::decode(QByteArrayView name) {
+    return QFile::decodeName(name.toByteArray());
+}
+
+QStringList PackedNames::decoded() const {
+    QStringList names;
+    names.reserve(count_);
+    forEach([&](QByteArrayView name) { names.append(decode(name)); });
+    return names;
+}
+
+std::vector<FileResult<PackedNames>> FileSystem::listFileNamesIn(const QStringList& folders) {
+    std::vector<FileResult<PackedNames>> listed;
     listed.reserve(std::size_t(folders.size()));
-    for (const QString& folder : folders) listed.push_back(openFolder(folder)->listFileNames());
+    for (const QString& folder : folders) {
+        const FileResult<QStringList> names = openFolder(folder)->listFileNames();
+        PackedNames packed;
+        for (const QString& name : names.value) packed.append(QFile::encodeName(name));
+        listed.push_back({std::move(packed), names.error});
+    }
     return listed;
 }
 

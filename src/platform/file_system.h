@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -92,6 +94,38 @@ public:
     virtual FileResult<QStringList> listFileNames() = 0;
 };
 
+// File names in the file system's encoding, each ended by a NUL, in one buffer: a folder of
+// thousands of names is listed without a string made for each.
+class PackedNames {
+public:
+    void append(QByteArrayView name) {
+        bytes_.append(name);
+        bytes_.append('\0');
+        ++count_;
+    }
+    void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
+    qsizetype count() const { return count_; }
+
+    // Calls `each(QByteArrayView name)` for every name; the views live as long as this list.
+    template <typename Each>
+    void forEach(Each each) const {
+        const char* at = bytes_.constData();
+        const char* const end = at + bytes_.size();
+        while (at < end) {
+            const qsizetype length = qsizetype(std::strlen(at));
+            each(QByteArrayView(at, length));
+            at += length + 1;
+        }
+    }
+
+    static QString decode(QByteArrayView name);
+    QStringList decoded() const;
+
+private:
+    QByteArray bytes_;
+    qsizetype count_ = 0;
+};
+
 // What a folder's entries are at one moment: any entry added, removed or renamed, or the folder
 // replaced, gives a different stamp. A stamp is `settled` only when the folder last changed
 // long enough ago that a change made in the same clock tick cannot share it; an unsettled
@@ -170,7 +204,7 @@ public:
     // The names of each folder's files, as its reader lists them (in no order), one result per
     // folder. The default reads one folder after another; a file system may read them side by
     // side.
-    virtual std::vector<FileResult<QStringList>> listFileNamesIn(const QStringList& folders);
+    virtual std::vector<FileResult<PackedNames>> listFileNamesIn(const QStringList& folders);
     // One level; AlreadyExists when it is there.
     virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
     // Every missing level; an existing folder is fine.

@@ -333,6 +333,8 @@ TEST_F(LinuxFileSystemTest, ManyFoldersListedSideBySideAnswerEachInItsPlace) {
                       FileError::None);
         ASSERT_EQ(fs.makeFolder(folder + "/sub", FolderAccess::Default), FileError::None);
     }
+    const QString foreign = QStringLiteral("Gr\u00fc\u00dfe \u65e5\u672c");  // not ASCII: decoded whole
+    ASSERT_EQ(fs.writeFileAtomic(path("Group3/") + foreign, "x"), FileError::None);
 
     const auto listed = fs.listFileNamesIn(folders);
     ASSERT_EQ(listed.size(), std::size_t(folders.size()));
@@ -343,10 +345,12 @@ TEST_F(LinuxFileSystemTest, ManyFoldersListedSideBySideAnswerEachInItsPlace) {
             continue;
         }
         EXPECT_EQ(one.error, FileError::None) << n;
-        QStringList names = one.value;
+        QStringList names = one.value.decoded();
+        EXPECT_EQ(one.value.count(), names.size());
         names.sort();
         QStringList expected;
         for (int cell = 0; cell <= n; ++cell) expected << QStringLiteral("Group.%1").arg(cell);
+        if (n == 3) expected << foreign;
         expected.sort();
         EXPECT_EQ(names, expected) << n;
     }
@@ -354,7 +358,7 @@ TEST_F(LinuxFileSystemTest, ManyFoldersListedSideBySideAnswerEachInItsPlace) {
     const auto oneByOne = fs.FileSystem::listFileNamesIn(folders);
     ASSERT_EQ(oneByOne.size(), listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        QStringList a = listed[i].value, b = oneByOne[i].value;
+        QStringList a = listed[i].value.decoded(), b = oneByOne[i].value.decoded();
         a.sort();
         b.sort();
         EXPECT_EQ(a, b) << i;

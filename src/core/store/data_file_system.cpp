@@ -98,7 +98,7 @@ std::unique_ptr<platform::FolderReader> DataFileSystem::openFolder(const QString
     return files_.openFolder(folder);
 }
 
-std::vector<FileResult<QStringList>> DataFileSystem::listFileNamesIn(const QStringList& folders) {
+std::vector<FileResult<platform::PackedNames>> DataFileSystem::listFileNamesIn(const QStringList& folders) {
     return files_.listFileNamesIn(folders);
 }
 

@@ -35,7 +35,8 @@ public:
                                                                   platform::ListFilter filter) override;
     // Reads need none of the layer's rules, so the platform's own reader serves them.
     std::unique_ptr<platform::FolderReader> openFolder(const QString& folder) override;
-    std::vector<platform::FileResult<QStringList>> listFileNamesIn(const QStringList& folders) override;
+    std::vector<platform::FileResult<platform::PackedNames>> listFileNamesIn(
+        const QStringList& folders) override;
     platform::FileResult<platform::FolderStamp> folderStamp(const QString& folder) override;
     platform::FileError makeFolder(const QString& path, platform::FolderAccess access) override;
     platform::FileError makeFolderPath(const QString& path, platform::FolderAccess access) override;

@@ -60,18 +60,24 @@ std::optional<std::pair<int, ClipPart>> parseSlotFileName(QStringView name) {
     return std::nullopt;
 }
 
-// The clips of a sheet or ring folder, by cell, from its file names in any order (every sheet
-// is listed at each start, unsorted); two names of one part, apart in case or in leading
-// zeros, resolve to the one a sorted listing puts last.
-std::map<int, PartNames> cellsOf(const QStringList& names) {
-    std::map<int, PartNames> cells;
-    for (const QString& name : names) {
-        const std::optional<CellFileName> cell = parseCellFileName(name);
-        if (!cell || cell->cell >= kSheetCellCount) continue;
-        QString& part = cells[cell->cell][partIndex(cell->part)];
-        if (part.isEmpty() || platform::listedBefore(part, name)) part = name;
+QString nameOf(QByteArrayView listed) {
+    return platform::PackedNames::decode(listed);
+}
+
+// A listed name read as a cell's file name; a short ASCII name (every name the program
+// writes) is read without a string made for it.
+std::optional<CellFileName> parseListedCellName(QByteArrayView name) {
+    char16_t wide[64];
+    if (name.size() <= qsizetype(std::size(wide))) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const auto c = static_cast<unsigned char>(name[i]);
+            ascii = c < 0x80;
+            wide[i] = c;
+        }
+        if (ascii) return parseCellFileName(QStringView(wide, name.size()));
     }
-    return cells;
+    return parseCellFileName(nameOf(name));
 }
 
 std::map<int, PartNames> slotsOf(platform::FileSystem& files, const QString& folder) {
@@ -163,6 +169,19 @@ StoreRecovery::StoreRecovery(platform::FileSystem& files, StoreRoots roots, QStr
       source_(std::move(programTitle)),
       latestFirst_(latestFirst) {}
 
+StoreRecovery::CellNames StoreRecovery::cellsOf(const platform::PackedNames& names) {
+    // Two names of one part, apart in case or in leading zeros, resolve to the one a sorted
+    // listing puts last.
+    CellNames cells(kSheetCellCount);
+    names.forEach([&](QByteArrayView name) {
+        const std::optional<CellFileName> cell = parseListedCellName(name);
+        if (!cell || cell->cell >= kSheetCellCount) return;
+        QByteArrayView& part = cells[std::size_t(cell->cell)][partIndex(cell->part)];
+        if (part.isEmpty() || platform::listedBefore(nameOf(part), nameOf(name))) part = name;
+    });
+    return cells;
+}
+
 void StoreRecovery::note(FileError error, const QString& path) {
     if (error != FileError::None && report_.fault.ok()) report_.fault = {error, path};
 }
@@ -174,7 +193,7 @@ RecoveryReport StoreRecovery::Recover() {
     // first: every folder can be listed at once.
     QStringList folders{folders_.deletedFolder, folders_.historyFolder};
     for (int sheet = 0; sheet <= kMacroSheet; ++sheet) folders.append(folders_.sheetFolder(sheet));
-    const std::vector<platform::FileResult<QStringList>> listed = files_.listFileNamesIn(folders);
+    const std::vector<platform::FileResult<platform::PackedNames>> listed = files_.listFileNamesIn(folders);
     repairRing(folders[0], listed[0].value);
     repairRing(folders[1], listed[1].value);
     repairSlots();
@@ -217,13 +236,13 @@ void StoreRecovery::recycle(const ClipFileSet& clip) {
     if (result.ok()) ++report_.clipsRecycled;
 }
 
-void StoreRecovery::repairRing(const QString& folder, const QStringList& names) {
-    std::map<int, PartNames> cells = cellsOf(names);
+void StoreRecovery::repairRing(const QString& folder, const platform::PackedNames& names) {
+    CellNames cells = cellsOf(names);
     // The gap after the newest clip is the first cell without data; what is left of it is
     // the oldest clip, which the write that stopped was dropping.
     const auto firstWithoutData = [&] {
         int cell = 0;
-        while (cells.contains(cell) && !cells.at(cell)[0].isEmpty()) ++cell;
+        while (cell < kSheetCellCount && !cells[std::size_t(cell)][0].isEmpty()) ++cell;
         return cell;
     };
     int gap = firstWithoutData();
@@ -231,27 +250,30 @@ void StoreRecovery::repairRing(const QString& folder, const QStringList& names) 
         restoreRingGap(folder, cells);
         gap = firstWithoutData();
     }
-    for (const auto& [cell, names] : cells) {
+    for (int cell = 0; cell < kSheetCellCount; ++cell) {
+        const PartViews& names = cells[std::size_t(cell)];
         const bool hasData = !names[0].isEmpty();
         const bool hasDescription = !names[1].isEmpty();
         if (!hasData && !hasDescription && names[2].isEmpty()) continue;
         if (!hasData && cell == gap) {
-            for (const QString& name : names) {
+            for (const QByteArrayView name : names) {
                 if (name.isEmpty()) continue;
-                const FileError error = files_.removeFile(joinPath(folder, name));
-                note(error, joinPath(folder, name));
+                const QString path = joinPath(folder, nameOf(name));
+                const FileError error = files_.removeFile(path);
+                note(error, path);
                 if (error == FileError::None) ++report_.gapLeftoversRemoved;
             }
             continue;
         }
+        if (hasData && hasDescription) continue;  // nearly every cell: no paths made for it
         ClipFileSet clip = cellFiles(folder, cell);
-        if (hasData) clip.data = joinPath(folder, names[0]);
-        if (hasDescription) clip.description = joinPath(folder, names[1]);
+        if (hasData) clip.data = joinPath(folder, nameOf(names[0]));
+        if (hasDescription) clip.description = joinPath(folder, nameOf(names[1]));
         completeClip(clip, hasData, hasDescription);
     }
 }
 
-void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartNames>& cells) {
+void StoreRecovery::restoreRingGap(const QString& folder, CellNames& cells) {
     // A full ring is whole only while its newest clip is in the last cell. Otherwise a write
     // stopped before it could drop the oldest clip, the one after the newest: that is done
     // now, so that the next write finds its place again.
@@ -260,8 +282,8 @@ void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartName
     const std::unique_ptr<platform::FolderReader> reader = files_.openFolder(folder);
     std::array<qint64, kSheetCellCount> times{};
     int newest = -1;
-    for (const auto& [cell, names] : cells) {
-        const auto time = reader->modifiedMsecs(names[0]);
+    for (int cell = 0; cell < kSheetCellCount; ++cell) {
+        const auto time = reader->modifiedMsecs(nameOf(cells[std::size_t(cell)][0]));
         if (!time.ok()) return;  // without every time nothing can be told
         times[std::size_t(cell)] = time.value;
         if (newest < 0 || time.value >= times[std::size_t(newest)]) newest = cell;
@@ -275,25 +297,28 @@ void StoreRecovery::restoreRingGap(const QString& folder, std::map<int, PartName
         const int before = (cell + kSheetCellCount - 1) % kSheetCellCount;
         if (times[std::size_t(cell)] < times[std::size_t(before)]) return;
     }
-    PartNames& dropped = cells[newest + 1];
-    for (QString& name : dropped) {
+    for (QByteArrayView& name : cells[std::size_t(newest + 1)]) {
         if (name.isEmpty()) continue;
-        const FileError error = files_.removeFile(joinPath(folder, name));
-        note(error, joinPath(folder, name));
+        const QString path = joinPath(folder, nameOf(name));
+        const FileError error = files_.removeFile(path);
+        note(error, path);
         if (error != FileError::None) return;
-        name.clear();
+        name = {};
     }
     ++report_.gapLeftoversRemoved;
 }
 
-void StoreRecovery::repairSheet(const QString& folder, const QStringList& names) {
-    for (const auto& [cell, parts] : cellsOf(names)) {
+void StoreRecovery::repairSheet(const QString& folder, const platform::PackedNames& names) {
+    const CellNames cells = cellsOf(names);
+    for (int cell = 0; cell < kSheetCellCount; ++cell) {
+        const PartViews& parts = cells[std::size_t(cell)];
         const bool hasData = !parts[0].isEmpty();
         const bool hasDescription = !parts[1].isEmpty();
         if (hasData && hasDescription) continue;  // nearly every cell: no paths made for it
+        if (!hasData && !hasDescription && parts[2].isEmpty()) continue;
         ClipFileSet clip = cellFiles(folder, cell);
-        if (hasData) clip.data = joinPath(folder, parts[0]);
-        if (hasDescription) clip.description = joinPath(folder, parts[1]);
+        if (hasData) clip.data = joinPath(folder, nameOf(parts[0]));
+        if (hasDescription) clip.description = joinPath(folder, nameOf(parts[1]));
         if (!hasData) {
             if (completeClip(clip, false, hasDescription)) recycle(clip);
         } else {

@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_transfer.h"
@@ -61,10 +62,15 @@ public:
     RecoveryReport Recover();
 
 private:
-    using PartNames = std::array<QString, 3>;  // data, description, layer; "" when missing
-    void repairRing(const QString& folder, const QStringList& names);
-    void restoreRingGap(const QString& folder, std::map<int, PartNames>& cells);
-    void repairSheet(const QString& folder, const QStringList& names);
+    // Each cell's data, description and layer file names as listed; empty when missing.
+    using PartViews = std::array<QByteArrayView, 3>;
+    using CellNames = std::vector<PartViews>;
+    // The clips of a sheet or ring folder, by cell, from its file names in any order (every
+    // sheet is listed at each start, unsorted). The views live as long as `names`.
+    static CellNames cellsOf(const platform::PackedNames& names);
+    void repairRing(const QString& folder, const platform::PackedNames& names);
+    void restoreRingGap(const QString& folder, CellNames& cells);
+    void repairSheet(const QString& folder, const platform::PackedNames& names);
     void repairSlots();
     void closeSlotHoles();
     // Completes a data file without description, or a description (or layer) without data;

@@ -397,6 +397,11 @@ public:
     }
 
     FileResult<QStringList> listFileNames() override {
+        FileResult<PackedNames> packed = listPackedFileNames();
+        return {packed.value.decoded(), packed.error};
+    }
+
+    FileResult<PackedNames> listPackedFileNames() {
         if (!folderFd_.valid()) return {{}, openError_};
         // A listing of its own: the folder's descriptor keeps no position of its own this way.
         int listed;
@@ -410,12 +415,13 @@ public:
             ::close(listed);
             return {{}, error};
         }
-        QStringList names;
+        PackedNames names;
+        names.reserve(16 * 1024);
         const FileError error = walkListing(dir, [&](const char* name, const auto& isFolder) {
-            if (!isFolder()) names.append(QFile::decodeName(name));
+            if (!isFolder()) names.append(QByteArrayView(name));
         });
         if (error != FileError::None) return {{}, error};
-        return {names, FileError::None};
+        return {std::move(names), FileError::None};
     }
 
 private:
@@ -685,16 +691,15 @@ FileResult<QList<FolderEntry>> LinuxFileSystem::listFolder(const QString& folder
     return {entries, FileError::None};
 }
 
-std::vector<FileResult<QStringList>> LinuxFileSystem::listFileNamesIn(const QStringList& folders) {
-    // Most of a listing's time is the kernel's reading of the folder and the names' decoding:
-    // folders of their own read side by side. A few threads only: starting one costs about as
-    // much as listing a folder.
+std::vector<FileResult<PackedNames>> LinuxFileSystem::listFileNamesIn(const QStringList& folders) {
+    // Most of a listing's time is the kernel's reading of the folder: folders of their own read
+    // side by side. A few threads only: starting one costs about as much as listing a folder.
     constexpr qsizetype kMostThreads = 4;
-    std::vector<FileResult<QStringList>> listed(std::size_t(folders.size()));
+    std::vector<FileResult<PackedNames>> listed(std::size_t(folders.size()));
     std::atomic<qsizetype> next{0};
     const auto listTheRest = [&] {
         for (qsizetype i = next++; i < folders.size(); i = next++)
-            listed[std::size_t(i)] = LinuxFolderReader(folders[i]).listFileNames();
+            listed[std::size_t(i)] = LinuxFolderReader(folders[i]).listPackedFileNames();
     };
     const qsizetype helpers =
         std::min({folders.size(), kMostThreads, qsizetype(std::thread::hardware_concurrency())}) - 1;

@@ -23,7 +23,7 @@ public:
     FileResult<QList<FolderEntry>> listFolder(const QString& folder, const QString& pattern,
                                               ListFilter filter) override;
     std::unique_ptr<FolderReader> openFolder(const QString& folder) override;
-    std::vector<FileResult<QStringList>> listFileNamesIn(const QStringList& folders) override;
+    std::vector<FileResult<PackedNames>> listFileNamesIn(const QStringList& folders) override;
     FileResult<FolderStamp> folderStamp(const QString& folder) override;
     FileError makeFolder(const QString& path, FolderAccess access) override;
     FileError makeFolderPath(const QString& path, FolderAccess access) override;
