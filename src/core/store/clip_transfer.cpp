@@ -1,5 +1,7 @@
 #include "core/store/clip_transfer.h"
 
+#include <algorithm>
+
 namespace ovanta::core {
 
 using platform::FileError;
@@ -19,6 +21,36 @@ std::optional<CellFileName> parseCellFileName(QStringView name) {
         const std::optional<int> cell = numberAfter(name, prefix.size() - 1);
         if (!cell) return std::nullopt;
         return CellFileName{stem.part, *cell};
+    }
+    return std::nullopt;
+}
+
+std::optional<CellFileName> parseListedCellFileName(QByteArrayView name) {
+    // Every name the program writes is ASCII, which is read here byte by byte; any other is
+    // decoded and read as above.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::all_of(name.begin(), name.end(), ascii))
+        return parseCellFileName(platform::PackedNames::decode(name));
+    static constexpr struct {
+        const char* stem;
+        ClipPart part;
+    } stems[] = {{"group.", ClipPart::Data}, {"thumb.", ClipPart::Description}, {"mixer.", ClipPart::Layer}};
+    constexpr qsizetype kStem = 6;
+    if (name.size() <= kStem || name.size() > kStem + 9) return std::nullopt;
+    for (const auto& stem : stems) {
+        bool same = true;
+        for (qsizetype i = 0; i < kStem && same; ++i) {
+            char c = name[i];
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+            same = c == stem.stem[i];
+        }
+        if (!same) continue;
+        int number = 0;
+        for (qsizetype i = kStem; i < name.size(); ++i) {
+            if (name[i] < '0' || name[i] > '9') return std::nullopt;
+            number = number * 10 + (name[i] - '0');
+        }
+        return CellFileName{stem.part, number};
     }
     return std::nullopt;
 }

@@ -28,6 +28,8 @@ struct CellFileName {
     int cell = 0;
 };
 std::optional<CellFileName> parseCellFileName(QStringView name);
+// The same for a name as a listing gives it, in the file system's encoding.
+std::optional<CellFileName> parseListedCellFileName(QByteArrayView name);
 
 // The number that the rest of `name` after position `at` spells: one to nine plain decimal
 // digits, or nothing (also for a negative `at`). After the last "." it is the n of "*.<n>".

@@ -129,17 +129,19 @@ int ringPosition(platform::FileSystem& files, const QString& folder) {
     int first = 0;
     while (first < kLooksBeforeListing && reader->exists(names[size_t(first)])) ++first;
     if (first < kLooksBeforeListing) return first - 1;
-    const platform::FileResult<QStringList> listed = reader->listFileNames();
+    const platform::FileResult<platform::PackedNames> listed =
+        std::move(files.listFileNamesIn({folder}).front());
     if (!listed.ok()) {
         while (first < kSheetCellCount && reader->exists(names[size_t(first)])) ++first;
         return first - 1;
     }
     std::bitset<kSheetCellCount> present;
-    for (const QString& name : listed.value) {
-        const std::optional<CellFileName> cell = parseCellFileName(name);
-        if (cell && cell->cell < kSheetCellCount && name == names[size_t(cell->cell)])
+    listed.value.forEach([&](QByteArrayView name) {
+        const std::optional<CellFileName> cell = parseListedCellFileName(name);
+        if (cell && cell->part == ClipPart::Data && cell->cell < kSheetCellCount &&
+            QLatin1StringView(name) == names[size_t(cell->cell)])
             present.set(size_t(cell->cell));
-    }
+    });
     while (first < kSheetCellCount && present.test(size_t(first))) ++first;
     return first - 1;
 }

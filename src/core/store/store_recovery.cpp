@@ -64,22 +64,6 @@ QString nameOf(QByteArrayView listed) {
     return platform::PackedNames::decode(listed);
 }
 
-// A listed name read as a cell's file name; a short ASCII name (every name the program
-// writes) is read without a string made for it.
-std::optional<CellFileName> parseListedCellName(QByteArrayView name) {
-    char16_t wide[64];
-    if (name.size() <= qsizetype(std::size(wide))) {
-        bool ascii = true;
-        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
-            const auto c = static_cast<unsigned char>(name[i]);
-            ascii = c < 0x80;
-            wide[i] = c;
-        }
-        if (ascii) return parseCellFileName(QStringView(wide, name.size()));
-    }
-    return parseCellFileName(nameOf(name));
-}
-
 std::map<int, PartNames> slotsOf(platform::FileSystem& files, const QString& folder) {
     std::map<int, PartNames> slotParts;
     for (const QString& name : listFileNames(files, folder).value) {
@@ -174,7 +158,7 @@ StoreRecovery::CellNames StoreRecovery::cellsOf(const platform::PackedNames& nam
     // listing puts last.
     CellNames cells(kSheetCellCount);
     names.forEach([&](QByteArrayView name) {
-        const std::optional<CellFileName> cell = parseListedCellName(name);
+        const std::optional<CellFileName> cell = parseListedCellFileName(name);
         if (!cell || cell->cell >= kSheetCellCount) return;
         QByteArrayView& part = cells[std::size_t(cell->cell)][partIndex(cell->part)];
         if (part.isEmpty() || platform::listedBefore(nameOf(part), nameOf(name))) part = name;
