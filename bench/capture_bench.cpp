@@ -305,8 +305,11 @@ void BM_DurableFinalFilesPicture20MB(benchmark::State& bench) {
 
 // The encoding the capture waits on, alone.
 void encodePicture(const core::PictureRows& rows) {
-    auto thumbnail = std::async(std::launch::async, [&] { return core::makeThumbnail(rows, {200, 200}, 4); });
-    const QByteArray jpeg = core::encodeJpegInBands(rows, capture_paste::kLargePictureJpegQuality, 4);
+    auto thumbnail = std::async(std::launch::async, [&] {
+        return core::makeThumbnail(rows, {200, 200}, capture_paste::largePictureThumbnailThreads());
+    });
+    const QByteArray jpeg = core::encodeJpegInBands(rows, capture_paste::kLargePictureJpegQuality,
+                                                    capture_paste::largePictureJpegThreads());
     benchmark::DoNotOptimize(thumbnail.get().jpeg.size() + jpeg.size());
 }
 
@@ -352,8 +355,8 @@ void BM_BestOverlapPicture20MB(benchmark::State& bench) {
     }
 }
 
-// What the capture computes before it writes: the thumbnail on four threads while the JPEG
-// file is encoded in bands on four more, from the bitmap's rows in place.
+// What the capture computes before it writes: the thumbnail while the JPEG file is encoded in
+// bands beside it, from the bitmap's rows in place, on the capture's threads.
 void BM_EncodePicture20MB(benchmark::State& bench) {
     static const QList<ClipboardBlock> blocks = pictureBlocks();
     const std::optional<core::PictureRows> rows = core::dibRows(blocks.value(0).data);

@@ -103,6 +103,7 @@
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
 #include "core/store/sheet_copy.h"
+#include "core/store/sheet_read_ahead.h"
 #include "core/store/shortcuts.h"
 #include "core/store/store_folders.h"
 #include "core/store/store_recovery.h"
@@ -327,6 +328,8 @@ struct Program::Graph {
                                   picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
          mainWindow, keyboardProgram, functionButtons, functionButtonProgram, services.shell,
          services.messageBox, columnDrags, floatingColumnHost, columnMenu}};
+    // The first sheet, read from the platform's files while the main window is made.
+    core::SheetReadAhead sheetReadAhead{services.files};
     main_window::EditContext editContext{
         look,
         app,
@@ -343,7 +346,8 @@ struct Program::Graph {
                                  picked.PickedClipFile, picked.PickedClipThumb, app.CtrlClickInverted},
         [this] { return viewNames.value(app.Settings.Record.CurrentView); },
         keyboardProgram,
-        menuWindows};
+        menuWindows,
+        sheetReadAhead};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};

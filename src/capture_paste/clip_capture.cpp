@@ -57,14 +57,11 @@ bool isOneOf(const QString& upper, std::initializer_list<const char*> names) {
     return false;
 }
 
-int encoderThreads() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-}
-
 // The picture as the JPEG file a very large picture clip is kept as; empty when it cannot be.
 // The capture waits on it, so it is encoded in bands on several threads where it can be.
 QByteArray largePictureJpeg(const QImage& picture) {
-    if (QByteArray banded = core::encodeJpegInBands(picture, kLargePictureJpegQuality, encoderThreads());
+    if (QByteArray banded =
+            core::encodeJpegInBands(picture, kLargePictureJpegQuality, largePictureJpegThreads());
         !banded.isEmpty())
         return banded;
     QByteArray jpeg;
@@ -75,6 +72,15 @@ QByteArray largePictureJpeg(const QImage& picture) {
 }
 
 }  // namespace
+
+int largePictureJpegThreads() {
+    const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
+    return int(std::clamp(processors - processors / 4, 1u, 6u));
+}
+
+int largePictureThumbnailThreads() {
+    return int(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 2u));
+}
 
 QString captureSourceLine(const QString& sourceTitle, const QString& programTitle, const QString& timeText) {
     QString title = sourceTitle;
@@ -175,8 +181,8 @@ struct ClipCapture::Capture {
     // The large picture's JPEG file, from the bitmap's own rows where they can be read in place.
     QByteArray largePictureJpeg() {
         if (pictureRows) {
-            if (QByteArray banded =
-                    core::encodeJpegInBands(*pictureRows, kLargePictureJpegQuality, encoderThreads());
+            if (QByteArray banded = core::encodeJpegInBands(*pictureRows, kLargePictureJpegQuality,
+                                                            largePictureJpegThreads());
                 !banded.isEmpty())
                 return banded;
             if (picture.isNull()) picture = core::dibToImage(pictureDib);
@@ -443,9 +449,10 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         capture.pictureRows = core::dibRows(capture.pictureDib);
         if (capture.pictureRows) {
             // Made while the formats are read and the large picture is encoded.
-            capture.thumbnail = std::async(std::launch::async, [rows = *capture.pictureRows, box = thumbnailBox()] {
-                return core::makeThumbnail(rows, box, encoderThreads());
-            });
+            capture.thumbnail =
+                std::async(std::launch::async, [rows = *capture.pictureRows, box = thumbnailBox()] {
+                    return core::makeThumbnail(rows, box, largePictureThumbnailThreads());
+                });
         } else {
             capture.picture = core::dibToImage(capture.pictureDib);
             if (!capture.picture.isNull())

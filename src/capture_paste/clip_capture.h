@@ -43,6 +43,10 @@ inline constexpr qsizetype kMaxFormatBlockBytes = qsizetype(256) * 1024 * 1024;
 // settings ask for bitmaps).
 inline constexpr qint64 kLargePictureBytes = 2000000;
 inline constexpr int kLargePictureJpegQuality = 100;
+// The threads a large picture's JPEG bands and its thumbnail are made on, side by side: the
+// capture waits on the JPEG, the longer of the two, which gets three quarters of the processors.
+int largePictureJpegThreads();
+int largePictureThumbnailThreads();
 // Only this many formats fit a clip file's block list.
 inline constexpr int kMaxCapturedBlocks = 500;
 

@@ -3,6 +3,7 @@
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/preview_port.h"
+#include "core/store/sheet_read_ahead.h"
 #include "main_window/grid_windows.h"
 #include "main_window/hover_rules.h"
 
@@ -483,22 +484,32 @@ QString EditWindow::FitCellCaption(const QString& caption) {
     return fitCaption(prepareCaptionFit(), caption);
 }
 
-void EditWindow::LoadSheet() {
-    core::AppState& state = c_.state;
-    const core::SettingsRecord& record = state.Settings.Record;
+core::SheetLoadRequest sheetLoadRequest(const EditContext& context) {
+    const core::AppState& state = context.state;
     core::SheetLoadRequest request;
     request.sheet = state.Views.CurrentView.Sheet;
     request.roots = core::storeRootsFor(state);
+    request.pickingClipForEditor = context.shared.PickedClipFile == QLatin1String(kPickingClip);
+    request.historyOff = state.Settings.Record.HistoryOff != 0;
+    request.captureOff = state.Settings.Record.CaptureMode == 0;
+    return request;
+}
+
+void EditWindow::LoadSheet() {
+    core::AppState& state = c_.state;
+    core::SheetLoadRequest request = sheetLoadRequest(c_);
     // The cloud refresh's request is answered by this load.
     request.cloudReload = state.DialogResult == core::dialog_result::kCloudReload;
     if (request.cloudReload) state.DialogResult = 0;
-    request.pickingClipForEditor = c_.shared.PickedClipFile == QLatin1String(kPickingClip);
-    request.historyOff = record.HistoryOff != 0;
-    request.captureOff = record.CaptureMode == 0;
     request.ringMemory = &ringMemory_;
     const CaptionFit fit = prepareCaptionFit();
     request.fitCaption = [this, &fit](QString name) { return fitCaption(fit, std::move(name)); };
-    applySheet(core::LoadSheet(c_.files, request));
+    if (std::optional<core::SheetModel> ahead = c_.readAhead.take(request, ringMemory_)) {
+        core::fitCaptions(*ahead, request.fitCaption);
+        applySheet(*ahead);
+    } else {
+        applySheet(core::LoadSheet(c_.files, request));
+    }
     state.Settings.Record.LoadedSheet = quint8(sheet_.sheet);
     // An empty sheet in place of one that cannot be read would look like lost clips.
     if (core::IsDamage(sheet_.error) && hooks_.ReportDamaged)

@@ -39,6 +39,7 @@ class DropDownMenusPort;
 class FloatingColumnPort;
 class FunctionButtonsPort;
 class PreviewPort;
+class SheetReadAhead;
 class TipsWindow;
 }  // namespace ovanta::core
 
@@ -78,6 +79,8 @@ struct EditContext {
     KeyboardCompanions& keyboard;
     // The drop-down menu windows that the menu strip's copy opens.
     core::DropDownMenusPort& dropDowns;
+    // The shown sheet read while the window is made; the first load takes it.
+    core::SheetReadAhead& readAhead;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -85,6 +88,10 @@ struct EditContext {
         visit("currentViewName", currentViewName);
     }
 };
+
+// The load of the view's sheet as the program's state asks for it now; no cloud reload, no ring
+// memory, no caption fit.
+core::SheetLoadRequest sheetLoadRequest(const EditContext& context);
 
 // Duties of other windows and subsystems that the main window starts; each is skipped while
 // empty.

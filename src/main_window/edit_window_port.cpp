@@ -6,6 +6,7 @@
 #include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
 #include "core/ports/floating_column_port.h"
+#include "core/store/sheet_read_ahead.h"
 
 namespace ovanta::main_window {
 
@@ -17,6 +18,8 @@ EditWindowPort::EditWindowPort(EditContext context, EditHooks hooks)
 EditWindowPort::~EditWindowPort() = default;
 
 void EditWindowPort::FormLoad(const QString& firstCaption) {
+    // Making the window takes long enough to read the sheet meanwhile.
+    context_.readAhead.start(sheetLoadRequest(context_));
     if (!window_) window_ = std::make_unique<EditWindow>(context_, selection_, hooks_);
     window_->setSlotNumberCaptions(slotNumberCaptions_, slotNumberColor_, slotNumberBold_);
     window_->FormLoad(firstCaption);

@@ -569,4 +569,15 @@ FileError FakeFileSystem::syncFolder(const QString& rawFolder) {
     return record(FileOp::SyncFolder, folder, hasFolder(folder) ? FileError::None : FileError::NotFound);
 }
 
+void FakeFileSystem::setFolderStamp(const QString& folder, const platform::FolderStamp& stamp) {
+    stamps_[clean(folder)] = stamp;
+}
+
+FileResult<platform::FolderStamp> FakeFileSystem::folderStamp(const QString& folder) {
+    // Read only: a sheet read ahead on another thread asks for stamps.
+    const auto found = stamps_.find(clean(folder));
+    if (found == stamps_.end()) return {{}, FileError::Other};
+    return {found->second, FileError::None};
+}
+
 }  // namespace ovanta::testing

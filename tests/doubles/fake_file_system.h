@@ -96,6 +96,8 @@ public:
     // An atomic write or copy that would pass the limit changes nothing; an in-place write
     // stores what fits. Until clearFailures().
     void failWritesAfter(qint64 bytes, FileError error = FileError::DiskFull);
+    // The stamp folderStamp answers for a folder; a folder without one answers Other.
+    void setFolderStamp(const QString& folder, const platform::FolderStamp& stamp);
 
     const QList<FileCall>& calls() const { return calls_; }
     int callCount(FileOp op, const QString& path = {}) const;
@@ -127,6 +129,7 @@ public:
     platform::FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override;
     platform::FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override;
     FileError syncFolder(const QString& folder) override;
+    platform::FileResult<platform::FolderStamp> folderStamp(const QString& folder) override;
 
 private:
     struct Node {
@@ -159,6 +162,7 @@ private:
     FileError replaceAtomically(const QString& path, const QByteArray& data, bool readOnly);
 
     std::map<QString, Node> nodes_;  // by cleaned absolute path; "/" always exists
+    std::map<QString, platform::FolderStamp> stamps_;
     QList<Failure> failures_;
     std::map<QString, qint64> shortWrites_;
     struct WriteLimit {

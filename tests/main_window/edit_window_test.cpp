@@ -16,13 +16,14 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
-#include "doubles/recording_drop_downs.h"
-#include "doubles/recording_keyboard.h"
+#include "core/store/sheet_read_ahead.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_process_control.h"
 #include "doubles/recording_cell_paste.h"
+#include "doubles/recording_drop_downs.h"
+#include "doubles/recording_keyboard.h"
 #include "doubles/recording_main_window_port.h"
 #include "support/qt_printers.h"
 
@@ -85,13 +86,12 @@ protected:
 
     void loadWindow() {
         window = std::make_unique<EditWindow>(
-            EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
-                        ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
-                                    state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
-                                    state.ClipText, state.ResultText, picked, pickedThumb,
-                                    state.CtrlClickInverted},
-                        [] { return QStringLiteral("View 1: Unnamed"); },
-                        keyboard, dropDowns},
+            EditContext{
+                look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
+                ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
+                            state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize, state.ClipText,
+                            state.ResultText, picked, pickedThumb, state.CtrlClickInverted},
+                [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead},
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
@@ -105,6 +105,7 @@ protected:
     testing::LookFixture look;
     core::AppState state;
     testing::FakeFileSystem files;
+    core::SheetReadAhead readAhead{files};
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;
@@ -148,6 +149,30 @@ TEST_F(EditWindowTest, ALoadFitsEachCaptionAsTheSingleFitDoes) {
         EXPECT_GE(fitted.size(), 10) << cell;
     }
     EXPECT_EQ(window->FitCellCaption(QStringLiteral("clip 3")), QStringLiteral("clip 3"));
+}
+
+TEST_F(EditWindowTest, ASheetReadAheadIsShownFittedWithoutReadingItAgain) {
+    const QString latin = QStringLiteral("A much longer caption than any cell could ever hold");
+    addClip(QStringLiteral("/data/Clip_Data/Group0"), "Group.12", "Thumb.12", latin);
+    for (const char* folder : {"/data/Clip_Data/Group0", "/data/Clip_Data/Clips", "/data/Clip_Data/Group98",
+                               "/data/Clip_Data/Group99", "/data/Clip_Data"})
+        files.setFolderStamp(QString::fromLatin1(folder), {1, 1, 100, 100, true});
+    core::SheetLoadRequest asked;
+    asked.roots = core::storeRootsFor(state);
+    asked.historyOff = state.Settings.Record.HistoryOff != 0;
+    readAhead.start(asked);
+    readAhead.wait();
+    files.clearCalls();
+    window->LoadSheet();
+    EXPECT_EQ(files.callCount(FileOp::ReadAt), 0) << "the descriptions were read ahead";
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 12}), window->FitCellCaption(latin));
+    EXPECT_LT(window->CellCaption({CellGrid::Sheet, 12}).size(), latin.size());
+    EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 3}), QStringLiteral("clip 3"));
+    EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 0}), QStringLiteral("first slot"));
+
+    // The next load reads the sheet itself.
+    window->LoadSheet();
+    EXPECT_GT(files.callCount(FileOp::ReadAt), 0);
 }
 
 TEST_F(EditWindowTest, ACaptionChangeShowsAtOnceAlignedByItsDirection) {

@@ -16,6 +16,7 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
+#include "core/store/sheet_read_ahead.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
@@ -203,9 +204,10 @@ protected:
     // Made first, as in the program: the main window paints the column's cells through it.
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
                            buttonProgram, shell, messages, dragHost, host, menu}};
+    core::SheetReadAhead readAhead{files};
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
-                                          keyboard, dropDowns}};
+                                          keyboard, dropDowns, readAhead}};
     MainWindowButtons mainButtons{state, mainWindow, paste, ports, shell, messages, buttonProgram};
 };
 

@@ -10,14 +10,15 @@
 #include "core/store/app_state.h"
 #include "core/store/cloud_sync.h"
 #include "core/store/settings_store.h"
-#include "doubles/recording_drop_downs.h"
-#include "doubles/recording_keyboard.h"
+#include "core/store/sheet_read_ahead.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_process_control.h"
 #include "doubles/fake_screens.h"
 #include "doubles/recording_cell_paste.h"
+#include "doubles/recording_drop_downs.h"
+#include "doubles/recording_keyboard.h"
 #include "doubles/recording_main_window_port.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/edit_window.h"
@@ -178,14 +179,13 @@ protected:
     testing::FakeProcessControl processes;
     core::CloudSync cloud{processes, state, state.Settings};
     QString picked, pickedThumb;
-    EditWindowPort port{
-        EditContext{look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
-                    ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
-                                state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize,
-                                state.ClipText, state.ResultText, picked, pickedThumb,
-                                state.CtrlClickInverted},
-                    [] { return QStringLiteral("View 1: Unnamed"); },
-                        keyboard, dropDowns}};
+    core::SheetReadAhead readAhead{files};
+    EditWindowPort port{EditContext{
+        look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
+        ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode, state.PastePlainMode,
+                    state.PasteIntoTarget, state.InvertMinimize, state.ClipText, state.ResultText, picked,
+                    pickedThumb, state.CtrlClickInverted},
+        [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead}};
     MainWindowView view{state, files, screens, port};
 };
 

@@ -84,11 +84,11 @@ int slotNumberOf(const QString& name) {
 enum class NoFiles { Empty, Missing };
 
 // The cell of a clip: its name and colour when both files are there and the description has
-// a name, else "Missing File" on the default colour; a cell without either file is empty on
-// a sheet but "Missing File" among the used slots. `tail` is a buffer kept between cells.
+// a name (then `named`), else "Missing File" on the default colour; a cell without either file
+// is empty on a sheet but "Missing File" among the used slots. `tail` is a buffer kept between
+// cells.
 CellView cellOf(FolderFiles& folder, const QString& contentName, const QString& descriptionName,
-                ColorRef defaultColor, NoFiles noFiles, const SheetLoadRequest& request,
-                platform::FolderReader::Tail& tail) {
+                ColorRef defaultColor, NoFiles noFiles, platform::FolderReader::Tail& tail, bool& named) {
     static const QString missingFile = kMissingFile.toString();
     CellView cell{missingFile, defaultColor};
     if (!folder.has(contentName)) {
@@ -98,7 +98,8 @@ CellView cellOf(FolderFiles& folder, const QString& contentName, const QString& 
     if (!folder.readTrailerBytes(descriptionName, tail)) return cell;
     ClipTrailer trailer = readClipTrailer(tail.bytes, tail.fileSize, TrailerSource::Skip);
     if (trailer.form == ClipTrailerForm::None || trailer.name.isEmpty()) return cell;
-    cell.caption = request.fitCaption ? request.fitCaption(std::move(trailer.name)) : std::move(trailer.name);
+    cell.caption = std::move(trailer.name);
+    named = true;
     qint32 color = trailer.colour;
     // A sheet cell never shows the slot yellow.
     if (defaultColor == kSheetColor && color == kSlotColor) color = kSheetColor;
@@ -225,9 +226,11 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
     for (CellView& slot : model.slotCells) slot = {QString(), kSlotColor};
     platform::FolderReader::Tail tail;
     for (int n = 0; n <= model.LastSlotIndex; ++n) {
+        bool named = false;
         model.slotCells[n] =
             cellOf(slotFolder, slotFileName(n, ClipPart::Data), slotFileName(n, ClipPart::Description),
-                   kSlotColor, NoFiles::Missing, request, tail);
+                   kSlotColor, NoFiles::Missing, tail, named);
+        model.namedSlots[size_t(n)] = named;
     }
 
     // Sheet cells.
@@ -236,8 +239,10 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
     const std::array<QString, kSheetCellCount>& descriptions = cellFileNames(ClipPart::Description);
     model.cells.resize(kSheetCellCount);
     for (int n = 0; n < kSheetCellCount; ++n) {
+        bool named = false;
         model.cells[size_t(n)] = cellOf(sheetFolder, contents[size_t(n)], descriptions[size_t(n)],
-                                        kSheetColor, NoFiles::Empty, request, tail);
+                                        kSheetColor, NoFiles::Empty, tail, named);
+        model.namedCells[size_t(n)] = named;
     }
     note(sheetFolder.error, model.folders.SheetFolder);
 
@@ -254,7 +259,17 @@ SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& reques
     model.historyOffLabelVisible = model.sheet == kHistorySheet && (request.historyOff || request.captureOff);
     if (model.sheet == kHotKeySheet) model.minimumViewWidthInCells = 3;
     if (model.sheet == kMacroSheet) model.minimumViewWidthInCells = 4;
+    if (request.fitCaption) fitCaptions(model, request.fitCaption);
     return model;
+}
+
+void fitCaptions(SheetModel& model, const std::function<QString(QString)>& fit) {
+    for (size_t n = 0; n < model.slotCells.size(); ++n) {
+        if (model.namedSlots[n]) model.slotCells[n].caption = fit(std::move(model.slotCells[n].caption));
+    }
+    for (size_t n = 0; n < model.cells.size() && n < model.namedCells.size(); ++n) {
+        if (model.namedCells[n]) model.cells[n].caption = fit(std::move(model.cells[n].caption));
+    }
 }
 
 }  // namespace ovanta::core

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -77,6 +78,9 @@ struct SheetModel {
     int HistoryIndex = -1;
     std::array<CellView, kSlotCount> slotCells{};
     std::vector<CellView> cells;  // kSheetCellCount of them
+    // The cells whose captions are their clips' names, read from their descriptions.
+    std::bitset<kSlotCount> namedSlots;
+    std::bitset<kSheetCellCount> namedCells;
 
     // Labels and the minimise box that change; an empty value leaves the control as it is.
     std::array<std::optional<bool>, kMenuBarLabelCount> menuBarLabelEnabled{};
@@ -96,5 +100,8 @@ struct SheetModel {
 // only; content files are never opened (their presence is looked up by name in the open folder,
 // ignoring case through one listing when a name is not there exactly).
 SheetModel LoadSheet(platform::FileSystem& files, const SheetLoadRequest& request);
+
+// Cuts each clip's name among the model's captions with `fit`, once.
+void fitCaptions(SheetModel& model, const std::function<QString(QString)>& fit);
 
 }  // namespace ovanta::core
