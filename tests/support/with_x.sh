@@ -20,4 +20,10 @@ if ! window_manager_running; then
   disown -a
 fi
 unset QT_QPA_PLATFORM
+# With no session bus to name, the first window's accessibility would launch one, forking from
+# Qt's D-Bus thread; under the sanitizers a child forked while another thread holds their
+# allocator's lock never gets to run, and the test waits on it for good. No test needs the bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/ovanta-tests-session-bus
+fi
 exec "$@"
