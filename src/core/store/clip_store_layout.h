@@ -26,6 +26,8 @@ struct StoreRoots {
     // clip data folder lies in a cloud folder: the slots, the deleted clips and the history
     // are kept under the root data folder instead, so that they are not synchronised.
     bool cloudSheetsOnly = false;
+
+    friend bool operator==(const StoreRoots&, const StoreRoots&) = default;
 };
 
 struct AppState;

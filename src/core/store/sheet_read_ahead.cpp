@@ -85,11 +85,8 @@ QStringList foldersRead(const SheetLoadRequest& request) {
 
 // The same sheet asked for in the same state.
 bool sameLoad(const SheetLoadRequest& a, const SheetLoadRequest& b) {
-    return a.sheet == b.sheet && a.roots.DataFolder == b.roots.DataFolder &&
-           a.roots.ClipDataFolder == b.roots.ClipDataFolder &&
-           a.roots.cloudSheetsOnly == b.roots.cloudSheetsOnly &&
-           a.pickingClipForEditor == b.pickingClipForEditor && a.historyOff == b.historyOff &&
-           a.captureOff == b.captureOff && !a.cloudReload && !b.cloudReload;
+    return a.sheet == b.sheet && a.roots == b.roots && a.pickingClipForEditor == b.pickingClipForEditor &&
+           a.historyOff == b.historyOff && a.captureOff == b.captureOff && !a.cloudReload && !b.cloudReload;
 }
 
 }  // namespace
