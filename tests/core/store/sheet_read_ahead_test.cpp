@@ -12,7 +12,6 @@ namespace ovanta::core {
 namespace {
 
 using platform::FileError;
-using platform::FolderStamp;
 using testing::FakeFileSystem;
 using testing::FileOp;
 
