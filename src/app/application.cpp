@@ -18,8 +18,11 @@
 #include "core/session/start_up.h"
 #include "core/store/app_state.h"
 #include "core/store/data_folders.h"
+#include "core/store/folder_listing_ahead.h"
+#include "core/store/store_recovery.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_file_dialogs.h"
+#include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_platform.h"
 
 namespace ovanta::app {
@@ -31,9 +34,28 @@ void prepareQtEnvironment() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+namespace {
+
+// The application-data folder of this account, from the environment alone.
+QString appDataFolder() {
+    return core::appDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+}
+
+// The folders the start's recovery lists, in the store where a start finds it unless "Data.dir"
+// has moved it; none when it has.
+QStringList recoveryFoldersAhead(platform::FileSystem& files) {
+    QString appData = appDataFolder();
+    while (appData.endsWith(QLatin1Char('/'))) appData.chop(1);
+    const QString dataFolder = appData + QLatin1Char('/') + core::DataFolders::kRootFolders;
+    if (files.exists(dataFolder + core::DataFolders::kDataDirFile)) return {};
+    const QString clipData = dataFolder + core::DataFolders::kDefaultClipFolder;
+    return core::recoveryListedFolders(core::storeRootsFor(dataFolder, clipData, 0));
+}
+
+}  // namespace
+
 std::optional<int> handOverToRunningInstance(const QStringList& arguments) {
-    const QString dataFolder = core::appDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()) +
-                               QLatin1Char('/') + core::DataFolders::kRootFolders;
+    const QString dataFolder = appDataFolder() + QLatin1Char('/') + core::DataFolders::kRootFolders;
     // No data folder yet: nothing can be running on it.
     if (!QDir(dataFolder).exists()) return std::nullopt;
     core::LocalInstanceChannel instances(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
@@ -61,11 +83,13 @@ std::jthread readFontsAhead() {
 }  // namespace
 
 struct Application::State {
-    // First, so that it is joined last.
+    // First: the recovery's folders are listed while the rest is made. Joined last.
+    platform::LinuxFileSystem aheadFiles;
+    core::FolderListingAhead listingAhead{aheadFiles, recoveryFoldersAhead(aheadFiles)};
     std::jthread fonts = readFontsAhead();
     std::unique_ptr<platform::LinuxPlatform> platform = platform::makeLinuxPlatform();
     platform::LinuxFileDialogs fileDialogs;
-    Program program{platform->platform(), fileDialogs};
+    Program program{platform->platform(), fileDialogs, listingAhead};
 };
 
 Application::Application() : state_(std::make_unique<State>()) {}
@@ -79,7 +103,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     core::StartUpEnvironment environment;
     environment.ProgramFolder = QCoreApplication::applicationDirPath();
     environment.HomeFolder = QDir::homePath();
-    environment.AppDataFolder = core::appDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    environment.AppDataFolder = appDataFolder();
     environment.RuntimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     environment.Arguments = arguments;
     return state_->program.start(environment,
@@ -112,6 +136,10 @@ core::CommandInbox& Application::inbox() {
 
 const core::AppState& Application::state() const {
     return state_->program.state();
+}
+
+const core::FolderListingAhead& Application::listingAhead() const {
+    return state_->listingAhead;
 }
 
 core::FileLayer& Application::fileLayer() {

@@ -14,6 +14,7 @@ struct AppState;
 class ClipMoves;
 class CommandInbox;
 class FileLayer;
+class FolderListingAhead;
 class Icons;
 struct SettingsState;
 class SheetCopy;
@@ -79,6 +80,8 @@ public:
     core::CommandInbox& inbox();
     const core::AppState& state() const;
     const core::SettingsState& settings() const;
+    // The store's folders listed while the program was being made.
+    const core::FolderListingAhead& listingAhead() const;
     // The one file layer, for the subsystems that are wired to the program.
     core::FileLayer& fileLayer();
     // Every way back from a clip into the user's window; null until start-up has run.

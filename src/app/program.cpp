@@ -100,6 +100,7 @@
 #include "core/store/data_file_system.h"
 #include "core/store/data_folders.h"
 #include "core/store/file_layer.h"
+#include "core/store/folder_listing_ahead.h"
 #include "core/store/numbered_names.h"
 #include "core/store/settings_store.h"
 #include "core/store/sheet_copy.h"
@@ -229,12 +230,15 @@ struct PickedClip {
 };
 
 struct Program::Graph {
-    Graph(platform::Platform& platform, platform::FileDialogs& dialogs)
-        : desktop(platform),
+    Graph(platform::Platform& platform, platform::FileDialogs& dialogs, core::FolderListingAhead& ahead)
+        : listingAhead(ahead),
+          desktop(platform),
           services(withMessageBox(platform, programBox)),
           editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, programFolder()),
           fileDialogs(dialogs) {}
 
+    // What was listed of the store before the program was made; the recovery takes it.
+    core::FolderListingAhead& listingAhead;
     // The desktop's services as given. Its message box stands in for the program's own until
     // the program knows on which monitor the user works.
     platform::Platform& desktop;
@@ -1424,8 +1428,8 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
     core::AddMovingSteps(steps, app, dataFiles);
     steps.RecoverClipStore = [this] {
         const core::StoreRoots roots = core::storeRootsFor(app);
-        core::RecoverClipStoreIn(dataFiles, roots, app.ProgramTitle,
-                                 app.Settings.Record.StoredLatestFirst != 0);
+        core::ListedAheadFiles files{dataFiles, listingAhead};
+        core::RecoverClipStoreIn(files, roots, app.ProgramTitle, app.Settings.Record.StoredLatestFirst != 0);
         writeLeftovers = std::make_unique<core::WriteLeftoverSweep>(dataFiles, roots, services.clock.now());
     };
     steps.SweepWriteLeftovers = [this] {
@@ -1482,7 +1486,14 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
 }
 
 Program::Program(platform::Platform& platform, platform::FileDialogs& fileDialogs)
-    : graph_(std::make_unique<Graph>(platform, fileDialogs)) {
+    : noListingAhead_(std::make_unique<core::FolderListingAhead>()),
+      graph_(std::make_unique<Graph>(platform, fileDialogs, *noListingAhead_)) {
+    graph_->connectParts();
+}
+
+Program::Program(platform::Platform& platform, platform::FileDialogs& fileDialogs,
+                 core::FolderListingAhead& listingAhead)
+    : graph_(std::make_unique<Graph>(platform, fileDialogs, listingAhead)) {
     graph_->connectParts();
 }
 

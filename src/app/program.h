@@ -17,6 +17,7 @@ struct AppState;
 class ClipMoves;
 class CommandInbox;
 class FileLayer;
+class FolderListingAhead;
 class Icons;
 class MainMenuCommandsPort;
 class InstanceChannel;
@@ -58,6 +59,10 @@ public:
     // fileDialogs: the save and folder dialogs, the one platform service outside Platform.
     // Both outlive the program.
     Program(platform::Platform& platform, platform::FileDialogs& fileDialogs);
+    // listingAhead: the store's folders listed before the program was made; it outlives the
+    // program.
+    Program(platform::Platform& platform, platform::FileDialogs& fileDialogs,
+            core::FolderListingAhead& listingAhead);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -109,6 +114,7 @@ public:
 
 private:
     struct Graph;
+    std::unique_ptr<core::FolderListingAhead> noListingAhead_;
     std::unique_ptr<Graph> graph_;
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,11 +18,15 @@
 #include "core/session/shutdown.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/file_layer.h"
+#include "core/store/folder_listing_ahead.h"
 #include "core/store/settings_store.h"
+#include "core/store/store_recovery.h"
 #include "main_window/edit_window.h"
 #include "support/program_fixture.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 
 namespace {
 
@@ -97,6 +102,20 @@ TEST_F(ApplicationTest, AFirstStartShowsTheWelcomeWindowBesideTheMainWindowAndSa
     EXPECT_EQ(again.welcomeWindow(), nullptr);
     EXPECT_TRUE(again.mainWindow()->isMinimized());
     again.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ApplicationTest, TheStartsRecoveryTakesTheFoldersListedWhileTheProgramWasMade) {
+    ASSERT_TRUE(ovanta::testing::writeOneSheetStore(
+        dataPath(QStringLiteral("Nimbal Software/Tolvane_Data/Clip_Data")), 5));
+    // Folder times come from a coarse clock: only folders left alone for a while are taken as listed.
+    QThread::msleep(2100);
+    ovanta::app::Application app;
+    ASSERT_EQ(app.start(), std::nullopt);
+    const ovanta::core::FolderListingAhead& ahead = app.listingAhead();
+    EXPECT_EQ(ahead.folders(), ovanta::core::recoveryListedFolders(ovanta::core::storeRootsFor(app.state())));
+    EXPECT_GT(ahead.served(), 0);
+    app.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "core/store/sheet_read_ahead.h"
 
 #include "core/store/clip_store_layout.h"
+#include "platform/forwarding_file_system.h"
 
 namespace ovanta::core {
 
@@ -11,41 +12,11 @@ using platform::FileResult;
 
 // The platform's files for reading only: a write is refused and remembered, so that a load
 // that needed one is known to be unfinished.
-class ReadOnlyFiles final : public platform::FileSystem {
+class ReadOnlyFiles final : public platform::ForwardingFileSystem {
 public:
-    explicit ReadOnlyFiles(platform::FileSystem& files) : files_(files) {}
+    explicit ReadOnlyFiles(platform::FileSystem& files) : ForwardingFileSystem(files) {}
 
     bool wrote() const { return wrote_; }
-
-    FileResult<QByteArray> readFile(const QString& path) override { return files_.readFile(path); }
-    FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
-        return files_.readAt(path, offset, maxBytes);
-    }
-    bool exists(const QString& path) override { return files_.exists(path); }
-    bool isFolder(const QString& path) override { return files_.isFolder(path); }
-    FileResult<qint64> fileSize(const QString& path) override { return files_.fileSize(path); }
-    FileResult<QDateTime> modificationTime(const QString& path) override {
-        return files_.modificationTime(path);
-    }
-    FileResult<QList<platform::FolderEntry>> listFolder(const QString& folder, const QString& pattern,
-                                                        platform::ListFilter filter) override {
-        return files_.listFolder(folder, pattern, filter);
-    }
-    FileResult<platform::FolderStamp> folderStamp(const QString& folder) override {
-        return files_.folderStamp(folder);
-    }
-    std::unique_ptr<platform::FolderReader> openFolder(const QString& folder) override {
-        return files_.openFolder(folder);
-    }
-    std::vector<FileResult<platform::PackedNames>> listFileNamesIn(const QStringList& folders) override {
-        return files_.listFileNamesIn(folders);
-    }
-    FileResult<bool> isReadOnly(const QString& path) override { return files_.isReadOnly(path); }
-    FileResult<qint64> freeSpace(const QString& path) override { return files_.freeSpace(path); }
-    FileResult<platform::SpaceInfo> spaceInfo(const QString& path) override { return files_.spaceInfo(path); }
-    FileResult<QList<platform::FolderItem>> listItems(const QString& folder) override {
-        return files_.listItems(folder);
-    }
 
     FileError writeFileAtomic(const QString&, const QByteArray&) override { return refuse(); }
     FileError writeFilesAtomic(const QList<platform::FileWrite>&) override { return refuse(); }
@@ -70,7 +41,6 @@ private:
         return FileError::AccessDenied;
     }
 
-    platform::FileSystem& files_;
     bool wrote_ = false;
 };
 

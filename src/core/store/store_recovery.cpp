@@ -139,6 +139,13 @@ QByteArray clipDataFromDescription(const QByteArray& description) {
     return textClipData(unicodeTextContent(text));
 }
 
+QStringList recoveryListedFolders(const StoreRoots& roots) {
+    const ClipFolders folders = clipFoldersFor(roots);
+    QStringList listed{folders.deletedFolder, folders.historyFolder};
+    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) listed.append(folders.sheetFolder(sheet));
+    return listed;
+}
+
 bool RecoveryReport::changedAnything() const {
     return tempFilesRemoved + partsRejoined + descriptionsMade + clipsRecycled + gapLeftoversRemoved +
                holesClosed >
@@ -175,8 +182,7 @@ RecoveryReport StoreRecovery::Recover() {
     // The rings first: a clip of the slots or sheets that cannot be made whole goes there.
     // Each repair changes only its own folder and the deleted clips' ring, which is repaired
     // first: every folder can be listed at once.
-    QStringList folders{folders_.deletedFolder, folders_.historyFolder};
-    for (int sheet = 0; sheet <= kMacroSheet; ++sheet) folders.append(folders_.sheetFolder(sheet));
+    const QStringList folders = recoveryListedFolders(roots_);
     const std::vector<platform::FileResult<platform::PackedNames>> listed = files_.listFileNamesIn(folders);
     repairRing(folders[0], listed[0].value);
     repairRing(folders[1], listed[1].value);

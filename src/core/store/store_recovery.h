@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -25,6 +26,10 @@ bool isAtomicWriteLeftover(QStringView name);
 // "Clip.img.new", "Clip.tmb.new", "Clip.mix.new", and a slot file parked as its name + ".old"
 // (the parked clip was leaving the row).
 bool isPlacementLeftover(QStringView name);
+
+// The folders the recovery lists at once, in that order: the deleted clips, the history and
+// every sheet.
+QStringList recoveryListedFolders(const StoreRoots& roots);
 
 // The description written for a data file that lost its own: a text clip gets its preview
 // and a name made from its text, a picture a thumbnail, anything else "Unable to display
