@@ -360,6 +360,7 @@ public:
     void ShowSearchMarker(int position);
     QTimer* TimerMarkerClear = nullptr;
     QLabel* jumpFrame() const { return JumpFrame; }
+    // The macro text box, once a macro label was clicked.
     QLineEdit* macroText() const { return MakroText; }
     // Edit.HotKeyFrame_Click: the macro abbreviation's text box over a label of the macro view.
     void HotKeyFrame_Click(int label);
@@ -458,6 +459,7 @@ private:
     bool previewKey(QObject* watched, QKeyEvent* event);
     // The marker on its cell, shown or not; false when no cell stands at its position.
     bool placeMarkerWidget();
+    QLineEdit* makroText();
     void hotKeyLabelClicked(int label, bool bothButtons);
 
     void buildControls();
@@ -508,7 +510,7 @@ private:
     QLabel* ScrolledFrame = nullptr;
     QFrame* Marker = nullptr;
     QLabel* JumpFrame = nullptr;
-    QLineEdit* MakroText = nullptr;
+    QLineEdit* MakroText = nullptr;  // made by makroText()
     int makroTextTag_ = -1;  // MakroText.Tag: the label it edits
     std::unique_ptr<KeyDispatch> keys_;
     std::unique_ptr<MenuBar> menuBar_;

@@ -59,9 +59,13 @@ private:
 void EditWindow::buildKeyControls() {
     Marker = new QFrame(grid_);
     Marker->setObjectName(QStringLiteral("Marker"));
-    Marker->setFrameShape(QFrame::Box);
+    // A plain box in the text colour, the inside not filled: a style sheet would cost every
+    // start the making of its style.
+    Marker->setFrameStyle(QFrame::Box | QFrame::Plain);
     Marker->setLineWidth(2);
-    Marker->setStyleSheet(QStringLiteral("QFrame#Marker { border: 2px solid #FF0000; background: transparent; }"));
+    QPalette red = Marker->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
+    Marker->setPalette(red);
     Marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     Marker->hide();
 
@@ -77,17 +81,6 @@ void EditWindow::buildKeyControls() {
     JumpFrame->installEventFilter(this);
     JumpFrame->hide();
 
-    MakroText = new QLineEdit(grid_);
-    MakroText->setObjectName(QStringLiteral("MakroText"));
-    MakroText->setMaxLength(kMacroLength);
-    MakroText->hide();
-    connect(MakroText, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Every change shows at once on the label the box edits.
-        if (makroTextTag_ < 0 || makroTextTag_ >= int(layout_.hotKeyLabels().size())) return;
-        GridLabel& label = layout_.hotKeyLabels()[std::size_t(makroTextTag_)];
-        label.caption = text;
-        grid_->update();
-    });
     connect(grid_, &GridView::hotKeyLabelClicked, this, &EditWindow::hotKeyLabelClicked);
 
     TimerMarkerClear = new QTimer(this);
@@ -186,8 +179,25 @@ void EditWindow::ShowSearchMarker(int position) {
     if (c_.state.Views.CurrentView.Keyboard != keyboard_method::Marker) TimerMarkerClear->start();
 }
 
-void EditWindow::HideMacroText() {
+QLineEdit* EditWindow::makroText() {
+    // Made when first needed: a text box's first layout costs every start otherwise.
+    if (MakroText) return MakroText;
+    MakroText = new QLineEdit(grid_);
+    MakroText->setObjectName(QStringLiteral("MakroText"));
+    MakroText->setMaxLength(kMacroLength);
     MakroText->hide();
+    connect(MakroText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Every change shows at once on the label the box edits.
+        if (makroTextTag_ < 0 || makroTextTag_ >= int(layout_.hotKeyLabels().size())) return;
+        GridLabel& label = layout_.hotKeyLabels()[std::size_t(makroTextTag_)];
+        label.caption = text;
+        grid_->update();
+    });
+    return MakroText;
+}
+
+void EditWindow::HideMacroText() {
+    if (MakroText) MakroText->hide();
     makroTextTag_ = -1;
 }
 
@@ -202,7 +212,7 @@ void EditWindow::HotKeyFrame_Click(int label) {
     const GridLabel& target = layout_.hotKeyLabels()[std::size_t(label)];
     const QPointF offset = grid_->offset();
     makroTextTag_ = -1;
-    MakroText->setFont(grid_->cellFont());
+    makroText()->setFont(grid_->cellFont());
     MakroText->setGeometry(core::twipsToPixels({target.place.Left + offset.x(),
                                                 target.place.Top - kMacroTextRaise + offset.y(),
                                                 target.place.Width, target.place.Height + kMacroTextRaise}));
@@ -254,7 +264,7 @@ void EditWindow::ClearRelayoutPending() {
 }
 
 bool EditWindow::MacroTextActive() {
-    return MakroText->isVisible() && focusWidget() == MakroText;
+    return MakroText && MakroText->isVisible() && focusWidget() == MakroText;
 }
 
 std::optional<CellRef> EditWindow::CellAt(int position) {

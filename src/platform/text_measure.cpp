@@ -1,12 +1,19 @@
 #include "platform/text_measure.h"
 
-#include <QRegularExpression>
-
 namespace ovanta::platform {
 
 QStringList splitTextLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return text.split(lineBreak);
+    // By hand: a regular expression is compiled at its first use, which every start pays for.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r') continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    lines.append(text.sliced(start));
+    return lines;
 }
 
 }  // namespace ovanta::platform

@@ -663,6 +663,27 @@ TEST_F(EditWindowTest, TheWindowTakesItsKeysFirstAndTheMarkerLeadsThePointerToTh
                                              QStringLiteral("/data/Clip_Data/Group0/Thumb.3")));
 }
 
+TEST_F(EditWindowTest, TheMarkerIsARedBoxTwoPixelsWideThroughWhichTheCellShows) {
+    state.Views.CurrentView.Keyboard = 1;
+    state.Views.CurrentView.MarkerCell = 26;  // sheet cell 0
+    window->SetMarkerVisible(true);
+    // The arrow keys bring it into sight.
+    typeKey(window.get(), Qt::Key_Down);
+    typeKey(window.get(), Qt::Key_Up);
+    ASSERT_TRUE(window->markerVisible());
+    const QRect box = window->markerRect();
+    const QImage with = window->gridView()->grab().toImage();
+    window->SetMarkerVisible(false);
+    const QImage without = window->gridView()->grab().toImage();
+    ASSERT_TRUE(with.rect().contains(box)) << "the marker is in sight";
+    const int middle = box.center().y();
+    for (const QPoint border :
+         {QPoint(box.left(), middle), QPoint(box.left() + 1, middle), QPoint(box.right(), middle)})
+        EXPECT_EQ(with.pixelColor(border), QColor(0xFF, 0, 0)) << border.x();
+    EXPECT_NE(with.pixelColor(box.left() + 2, middle), QColor(0xFF, 0, 0));
+    EXPECT_EQ(with.pixelColor(box.center()), without.pixelColor(box.center())) << "the inside is not filled";
+}
+
 TEST_F(EditWindowTest, DigitsOpenTheJumpBoxAndARepeatedKeyCountsOnlyOnce) {
     state.Views.CurrentView.Keyboard = 1;
     state.Views.ShowSlotNumbers = true;
