@@ -1,8 +1,11 @@
 #include "main_window/function_buttons.h"
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,13 +64,37 @@ int keyShiftBits(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-QString customStyle(FunctionButton b) {
-    const char* colour = b == FunctionButton::Red     ? "#e04040"
-                         : b == FunctionButton::Green ? "#40b040"
-                                                      : "#4060e0";
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-        .arg(QLatin1String(colour));
+QColor customColour(FunctionButton b) {
+    return b == FunctionButton::Red     ? QColor(0xe0, 0x40, 0x40)
+           : b == FunctionButton::Green ? QColor(0x40, 0xb0, 0x40)
+                                        : QColor(0x40, 0x60, 0xe0);
 }
+
+// A button whose caption takes its whole face (the buttons are often no bigger than a line of a
+// cell); the custom buttons are flat in their colour with a dark edge. Drawn by hand rather than
+// through style sheets, which would build a style sheet style and parse its rules at every start.
+class FunctionButtonWidget : public QPushButton {
+public:
+    FunctionButtonWidget(QWidget* parent, QColor face) : QPushButton(parent), face_(face) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (face_.isValid()) {
+            painter.fillRect(rect(), face_);
+            painter.setPen(QColor(0x40, 0x40, 0x40));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else {
+            painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        }
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    QColor face_;
+};
 
 }  // namespace
 
@@ -75,16 +102,12 @@ FunctionButtonSet::FunctionButtonSet(QWidget* parent, FunctionButtonEvents& even
     : QObject(parent), events_(events) {
     for (int i = 0; i < kFunctionButtonCount; ++i) {
         const auto b = FunctionButton(i);
-        auto* button = new QPushButton(parent);
+        auto* button = new FunctionButtonWidget(parent, isCustomButton(b) ? customColour(b) : QColor());
         button->setObjectName(QLatin1String(kObjectNames[i]));
         // The buttons never keep the focus (Holdfocus takes it on every press).
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
         button->setContentsMargins(0, 0, 0, 0);
-        if (isCustomButton(b))
-            button->setStyleSheet(customStyle(b));
-        else
-            button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->hide();
         button->installEventFilter(this);
         buttons_[std::size_t(i)] = button;
