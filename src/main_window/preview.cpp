@@ -56,8 +56,13 @@ Preview::Preview(core::AppState& state, core::LookEnvironment& env, platform::Fi
 Preview::~Preview() = default;
 
 Viewer& Preview::viewer() {
-    if (!viewer_) load(std::nullopt);
+    if (!viewer_) load(loadPending_ ? pendingReshowAt_ : std::nullopt);
     return *viewer_;
+}
+
+Viewer* Preview::window() {
+    if (!viewer_ && loadPending_) load(pendingReshowAt_);
+    return viewer_.get();
 }
 
 void Preview::LoadPreview() {
@@ -67,10 +72,17 @@ void Preview::LoadPreview() {
         at = QPoint(reshow.Left, reshow.Top);
         reshow.Reload = 0;
     }
-    load(at);
+    // Hidden until a cell is shown, so the window (a text box and its frames) is not made at
+    // every start, only when first needed.
+    viewer_.reset();
+    currentClipKind_ = 0;
+    selectedClip_ = -1;
+    loadPending_ = true;
+    pendingReshowAt_ = at;
 }
 
 void Preview::load(std::optional<QPoint> reshowAt) {
+    loadPending_ = false;
     viewer_.reset();
     auto viewer = std::make_unique<Viewer>(env_);
     const core::ViewRecord& view = state_.Views.CurrentView;
@@ -100,6 +112,7 @@ void Preview::load(std::optional<QPoint> reshowAt) {
 }
 
 void Preview::UnloadPreview() {
+    loadPending_ = false;
     if (!viewer_) return;
     timerMonitor_.stop();
     viewer_->hide();
@@ -282,8 +295,7 @@ void Preview::applyPlacement(Viewer& v, const PreviewPlacement& place, const cor
             setShown(false);
             break;
         case PreviewPlacement::Action::Show:
-            if (place.Left != was.Left || place.Top != was.Top)
-                v.moveToTwips(place.Left, place.Top);
+            if (place.Left != was.Left || place.Top != was.Top) v.moveToTwips(place.Left, place.Top);
             setShown(true);
             break;
     }

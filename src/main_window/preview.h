@@ -108,8 +108,8 @@ public:
     // The watcher's duty: a preview placed by hand keeps its place in the view.
     void FollowPreviewPlacement();
 
-    // The window while it is loaded.
-    Viewer* window() const { return viewer_.get(); }
+    // The window while it is loaded; a load left pending is made now.
+    Viewer* window();
     QTimer& TimerViewer() { return timerViewer_; }
     // TimerMonitor's tick: the manual place stored, the window laid out again on a monitor of
     // another scale.
@@ -151,6 +151,9 @@ private:
     const QString& pickedClipFile_;
     std::function<PreviewClipFolders()> folders_;
     std::unique_ptr<Viewer> viewer_;
+    // LoadPreview's window is made when first needed; until then this holds its place.
+    bool loadPending_ = false;
+    std::optional<QPoint> pendingReshowAt_;
     QTimer timerViewer_;
     QTimer timerListViewer_;
     QTimer timerMonitor_;

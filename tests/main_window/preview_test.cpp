@@ -242,6 +242,35 @@ TEST_F(PreviewTest, TheFloatingColumnsOwnTimerPlacesThePreviewBesideIt) {
     EXPECT_FALSE(preview.TimerListViewer().isActive());
 }
 
+int viewersMade() {
+    int made = 0;
+    for (QWidget* widget : QApplication::allWidgets()) made += qobject_cast<Viewer*>(widget) != nullptr;
+    return made;
+}
+
+TEST_F(PreviewTest, TheLoadedWindowIsMadeWhenFirstNeededAtThePlaceItWasLoadedFor) {
+    EXPECT_EQ(viewersMade(), 0) << "nothing shown yet";
+    EXPECT_FALSE(preview.PreviewShowsPicture());
+    preview.HidePreview();
+    EXPECT_EQ(viewersMade(), 0);
+    // Loaded again to be shown where it was: the place waits with the load.
+    look.env.Reshow() = {-1, 1500, 3000, {}};
+    preview.LoadPreview();
+    EXPECT_EQ(look.env.Reshow().Reload, 0);
+    EXPECT_EQ(viewersMade(), 0);
+    preview.LibShow(0);
+    ASSERT_EQ(viewersMade(), 1);
+    const core::TwipsBox place = window().placeTwips();
+    EXPECT_NEAR(place.Left, 1500, core::kTwipsPerPixel);
+    EXPECT_NEAR(place.Top, 3000, core::kTwipsPerPixel);
+    // Unloaded before it was ever needed: nothing is made.
+    preview.UnloadPreview();
+    preview.LoadPreview();
+    preview.UnloadPreview();
+    EXPECT_EQ(preview.window(), nullptr);
+    EXPECT_EQ(viewersMade(), 0);
+}
+
 TEST_F(PreviewTest, AManualPlaceGoesIntoBothViewFiles) {
     state.Views.CurrentView.Viewer = 3;
     state.Settings.Record.CurrentView = 2;
