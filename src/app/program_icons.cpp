@@ -1,7 +1,14 @@
 #include "app/program_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <map>
 
 namespace ovanta::app {
 
@@ -28,11 +35,47 @@ QPixmap clipboardPicture(int size, const QColor& board, const QColor& paper, con
     return picture;
 }
 
+// Draws each size when it is first asked for: the grey form is seldom shown and the window
+// system asks for only some sizes, so nothing is drawn ahead at start.
+class ClipboardIconEngine : public QIconEngine {
+public:
+    ClipboardIconEngine(QColor board, QColor paper, QColor clip)
+        : board_(board), paper_(paper), clip_(clip) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull()) drawn = clipboardPicture(side, board_, paper_, clip_);
+        if (mode == QIcon::Normal || mode == QIcon::Active || !qobject_cast<QApplication*>(qApp))
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : {16, 22, 24, 32, 48, 64}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ClipboardIconEngine(board_, paper_, clip_); }
+    QString key() const override { return QStringLiteral("OvantaClipboard"); }
+
+private:
+    QColor board_;
+    QColor paper_;
+    QColor clip_;
+    std::map<int, QPixmap> drawn_;
+};
+
 QIcon iconFrom(const QColor& board, const QColor& paper, const QColor& clip) {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(clipboardPicture(size, board, paper, clip));
-    return icon;
+    return QIcon(new ClipboardIconEngine(board, paper, clip));
 }
 
 }  // namespace

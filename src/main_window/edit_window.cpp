@@ -295,7 +295,7 @@ void EditWindow::FormLoad(const QString& firstCaption) {
     core::AppState& state = c_.state;
     const core::ViewRecord& view = state.Views.CurrentView;
     layOutMenuBar();
-    c_.env.ProgramIcon = windowIcon();
+    setWindowIcon(c_.env.ProgramIcon);
     PaintCap();
 
     editLoading_ = true;

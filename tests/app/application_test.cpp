@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/program_icons.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -77,6 +78,8 @@ TEST_F(ApplicationTest, AFirstStartShowsTheWelcomeWindowBesideTheMainWindowAndSa
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Ovanta"));
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_EQ(window->windowIcon().cacheKey(), ovanta::app::programIcon().cacheKey())
+            << "the task bar shows the program's icon";
         QWidget* welcome = app.welcomeWindow();
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(welcome->isVisible());
