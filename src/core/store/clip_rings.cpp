@@ -1,7 +1,5 @@
 #include "core/store/clip_rings.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <utility>
 
@@ -19,20 +17,40 @@ namespace {
 
 constexpr ClipPart kParts[] = {ClipPart::Data, ClipPart::Description, ClipPart::Layer};
 
-// The numbers k of the "Group.<k>" files of a folder, ascending.
-QList<int> cellNumbers(platform::FileSystem& files, const QString& folder) {
-    QList<int> numbers;
-    const auto entries = files.listFolder(folder, QStringLiteral("Group.*"), platform::ListFilter::FilesOnly);
-    for (const platform::FolderEntry& entry : entries.value) {
-        const QString digits = entry.name.sliced(6);
-        if (digits.isEmpty() || digits.size() > 4) continue;
-        bool ok = false;
-        const int number = digits.toInt(&ok);
-        if (ok && number >= 0 && digits == QString::number(number)) numbers.append(number);
+// The number k of a "Group.<k>" file name: the prefix in any case, k as the store writes it (no
+// sign, no leading zero, at most four digits). -1 for any other name.
+int groupNumber(QByteArrayView name) {
+    constexpr QByteArrayView kPrefix("group.");
+    constexpr qsizetype kMostDigits = 4;
+    if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + kMostDigits) return -1;
+    for (qsizetype i = 0; i < kPrefix.size(); ++i) {
+        const char c = name[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != kPrefix[i]) return -1;
     }
+    const QByteArrayView digits = name.sliced(kPrefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// The numbers k of the "Group.<k>" files among `names`, ascending.
+QList<int> cellNumbersIn(const platform::PackedNames& names) {
+    QList<int> numbers;
+    names.forEach([&](QByteArrayView name) {
+        if (const int number = groupNumber(name); number >= 0) numbers.append(number);
+    });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
+}
+
+// The numbers k of the "Group.<k>" files of a folder, ascending.
+QList<int> cellNumbers(platform::FileSystem& files, const QString& folder) {
+    return cellNumbersIn(files.listFileNamesIn({folder}).front().value);
 }
 
 // Removing a file that is not there is no failure.
@@ -120,15 +138,16 @@ ClipRings::ClipRings(platform::FileSystem& files, ClipFolders folders)
     : files_(files), folders_(std::move(folders)) {}
 
 void ClipRings::FindRingPositions() {
-    const auto position = [&](const QString& folder) {
-        const QList<int> numbers = cellNumbers(files_, folder);
-        const QSet<int> present(numbers.cbegin(), numbers.cend());
+    // Both folders listed side by side, as names only: each ring holds over a thousand files.
+    const auto listed = files_.listFileNamesIn({folders_.deletedFolder, folders_.historyFolder});
+    const auto position = [](const platform::PackedNames& names) {
+        const QList<int> numbers = cellNumbersIn(names);
         int first = 0;
-        while (present.contains(first)) ++first;
+        while (first < numbers.size() && numbers[first] == first) ++first;
         return first - 1;
     };
-    deletedIndex_ = position(folders_.deletedFolder);
-    historyIndex_ = position(folders_.historyFolder);
+    deletedIndex_ = position(listed[0].value);
+    historyIndex_ = position(listed[1].value);
 }
 
 FileError ClipRings::roomForCopies(const QString& folder, const ClipFileSet& source, Transfer transfer,

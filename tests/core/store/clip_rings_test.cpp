@@ -94,6 +94,20 @@ TEST_F(ClipRingsTest, FindRingPositionsStopsAtTheFirstGap) {
     EXPECT_EQ(rings.deletedIndex(), -1);
 }
 
+TEST_F(ClipRingsTest, OnlyNamesAsTheStoreWritesThemHoldACellOfARing) {
+    // Cells 0 and 1 are there in any case; each other name would fill cell 2 if it counted.
+    fs.addFile(folders.deletedFolder + "/Group.0", "x");
+    fs.addFile(folders.deletedFolder + "/GROUP.1", "x");
+    for (const char* other : {"Group.02", "Group.+2", "Group. 2", "Group.2x", "Group.", "Grup.2", "Thumb.2"})
+        fs.addFile(folders.deletedFolder + "/" + other, "x");
+    fs.addFolder(folders.deletedFolder + "/Group.2");
+    rings.FindRingPositions();
+    EXPECT_EQ(rings.deletedIndex(), 1);
+    fs.addFile(folders.deletedFolder + "/group.2", "x");
+    rings.FindRingPositions();
+    EXPECT_EQ(rings.deletedIndex(), 2);
+}
+
 TEST_F(ClipRingsTest, AFailedHistoryCopyLeavesTheRingAsItWas) {
     putSlot(3, "first");
     ASSERT_TRUE(rings.AddToHistory(3).ok());
@@ -167,9 +181,10 @@ TEST_F(ClipRingsTest, AHistoryStepSyncsTheRingFolderOnceBeforeTheGapGoes) {
             steps.append(QStringLiteral("remove ") + call.path);
     }
     const ClipFileSet cell = cellFiles(folders.historyFolder, 0);
-    EXPECT_EQ(steps, QStringList({QStringLiteral("copy ") + cell.data, QStringLiteral("copy ") + cell.description,
-                                  QStringLiteral("sync ") + folders.historyFolder,
-                                  QStringLiteral("remove ") + cellFiles(folders.historyFolder, 1).data}));
+    EXPECT_EQ(steps,
+              QStringList({QStringLiteral("copy ") + cell.data, QStringLiteral("copy ") + cell.description,
+                           QStringLiteral("sync ") + folders.historyFolder,
+                           QStringLiteral("remove ") + cellFiles(folders.historyFolder, 1).data}));
     EXPECT_FALSE(history(1));
 }
 
