@@ -95,6 +95,13 @@ private:
 
 }  // namespace
 
+std::vector<FileResult<qint64>> FolderReader::modifiedMsecsOf(const QStringList& names) {
+    std::vector<FileResult<qint64>> times;
+    times.reserve(std::size_t(names.size()));
+    for (const QString& name : names) times.push_back(modifiedMsecs(name));
+    return times;
+}
+
 std::unique_ptr<FolderReader> FileSystem::openFolder(const QString& folder) {
     return std::make_unique<PathFolderReader>(*this, folder);
 }

@@ -90,6 +90,9 @@ public:
     virtual FileError readTail(const QString& name, qint64 maxBytes, Tail& into) = 0;
     // When the file's content last changed, in milliseconds since the epoch.
     virtual FileResult<qint64> modifiedMsecs(const QString& name) = 0;
+    // modifiedMsecs of each name, in the names' order. The default asks one after another; a
+    // reader may ask side by side.
+    virtual std::vector<FileResult<qint64>> modifiedMsecsOf(const QStringList& names);
     // The names of the folder's entries that are not folders (links followed), in no order.
     virtual FileResult<QStringList> listFileNames() = 0;
 };

@@ -320,6 +320,42 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
     }
 }
 
+TEST_F(LinuxFileSystemTest, ManyTimesAskedAtOnceAnswerEachInItsPlace) {
+    // More names than one thread takes, each file with a time of its own, some names missing.
+    QStringList names;
+    std::vector<qint64> expected;
+    const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));
+    for (int i = 0; i < 600; ++i) {
+        const QString name = QStringLiteral("Group.%1").arg(i);
+        names.append(name);
+        if (i % 97 == 5) {
+            expected.push_back(-1);
+            continue;
+        }
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(base.addSecs(i * 7 % 600), QFileDevice::FileModificationTime));
+        expected.push_back(base.addSecs(i * 7 % 600).toMSecsSinceEpoch());
+    }
+    for (const std::unique_ptr<FolderReader>& reader :
+         {fs.openFolder(dir.path()), fs.FileSystem::openFolder(dir.path())}) {
+        const auto times = reader->modifiedMsecsOf(names);
+        ASSERT_EQ(times.size(), expected.size());
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            if (expected[i] < 0) {
+                EXPECT_EQ(times[i].error, FileError::NotFound) << i;
+            } else {
+                EXPECT_EQ(times[i].error, FileError::None) << i;
+                EXPECT_EQ(times[i].value, expected[i]) << i;
+            }
+        }
+    }
+    EXPECT_TRUE(fs.openFolder(path("missing"))->modifiedMsecsOf({}).empty());
+    const auto none = fs.openFolder(path("missing"))->modifiedMsecsOf({"Group.1"});
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].error, FileError::NotFound);
+}
+
 TEST_F(LinuxFileSystemTest, ManyFoldersListedSideBySideAnswerEachInItsPlace) {
     // More folders than threads, a missing one among them.
     QStringList folders;
@@ -455,7 +491,9 @@ TEST_F(LinuxFileSystemTest, ItemsAreListedAsTheyAreWithoutFollowingLinks) {
     ASSERT_EQ(fs.makeFolderPath(path("set/inner"), FolderAccess::Default), FileError::None);
     ASSERT_EQ(fs.writeFileAtomic(path("set/Group.1"), QByteArray(5000, 'x')), FileError::None);
     ASSERT_EQ(fs.writeFileAtomic(path("elsewhere.txt"), "kept"), FileError::None);
-    ASSERT_EQ(::symlink(QFile::encodeName(dir.path()).constData(), QFile::encodeName(path("set/up")).constData()), 0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(dir.path()).constData(), QFile::encodeName(path("set/up")).constData()),
+        0);
     ASSERT_EQ(::symlink(QFile::encodeName(path("elsewhere.txt")).constData(),
                         QFile::encodeName(path("set/file-link")).constData()),
               0);

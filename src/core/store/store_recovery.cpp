@@ -270,10 +270,14 @@ void StoreRecovery::restoreRingGap(const QString& folder, CellNames& cells) {
     // File times are coarse: clips written in one tick share a time. The ring is written
     // cell after cell, so of equal times the later cell holds the newer clip.
     const std::unique_ptr<platform::FolderReader> reader = files_.openFolder(folder);
+    QStringList names;
+    names.reserve(kSheetCellCount);
+    for (int cell = 0; cell < kSheetCellCount; ++cell) names.append(nameOf(cells[std::size_t(cell)][0]));
+    const std::vector<platform::FileResult<qint64>> asked = reader->modifiedMsecsOf(names);
     std::array<qint64, kSheetCellCount> times{};
     int newest = -1;
     for (int cell = 0; cell < kSheetCellCount; ++cell) {
-        const auto time = reader->modifiedMsecs(nameOf(cells[std::size_t(cell)][0]));
+        const platform::FileResult<qint64>& time = asked[std::size_t(cell)];
         if (!time.ok()) return;  // without every time nothing can be told
         times[std::size_t(cell)] = time.value;
         if (newest < 0 || time.value >= times[std::size_t(newest)]) newest = cell;

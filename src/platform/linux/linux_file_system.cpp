@@ -396,6 +396,25 @@ public:
         return {qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, FileError::None};
     }
 
+    std::vector<FileResult<qint64>> modifiedMsecsOf(const QStringList& names) override {
+        // Each look-up is the kernel's: a full ring's hundreds are shared among a few threads.
+        constexpr qsizetype kNamesPerThread = 128;
+        constexpr qsizetype kMostThreads = 4;
+        std::vector<FileResult<qint64>> times(std::size_t(names.size()));
+        const qsizetype parts =
+            std::clamp<qsizetype>(names.size() / kNamesPerThread, 1,
+                                  std::min<qsizetype>(kMostThreads, std::thread::hardware_concurrency()));
+        const auto lookUp = [&](qsizetype part) {
+            const qsizetype from = names.size() * part / parts;
+            const qsizetype to = names.size() * (part + 1) / parts;
+            for (qsizetype i = from; i < to; ++i) times[std::size_t(i)] = modifiedMsecs(names[i]);
+        };
+        std::vector<std::jthread> helpers;
+        for (qsizetype part = 1; part < parts; ++part) helpers.emplace_back(lookUp, part);
+        lookUp(0);
+        return times;
+    }
+
     FileResult<QStringList> listFileNames() override {
         FileResult<PackedNames> packed = listPackedFileNames();
         return {packed.value.decoded(), packed.error};
