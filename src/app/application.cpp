@@ -8,11 +8,14 @@
 #include <QStandardPaths>
 #include <QTextLayout>
 
+#include <array>
 #include <thread>
 
 #include "app/program.h"
 #include "core/formats/clip_seal.h"
 #include "core/formats/instance_command.h"
+#include "core/formats/settings_record.h"
+#include "core/look/look_types.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
 #include "core/session/start_up.h"
@@ -69,14 +72,19 @@ std::optional<int> handOverToRunningInstance(const QStringList& arguments) {
 namespace {
 
 // The first text laid out waits for the font database (every installed font and fontconfig's
-// caches are read); a thread reads it while the store and the window are being prepared.
+// caches are read), and the first text in each font for its list of stand-ins (fontconfig sorts
+// every installed font for it). A thread does both for the program's own font and the
+// application's while the store and the window are being prepared.
 std::jthread readFontsAhead() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    return std::jthread([] {
-        QTextLayout layout(QStringLiteral("Ovanta"), QFont());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
+    const QString programFont = core::lookSettingsOf(core::defaultSettingsRecord()).MainFontName;
+    return std::jthread([fonts = std::array{QFont(programFont), QGuiApplication::font()}] {
+        for (const QFont& font : fonts) {
+            QTextLayout layout(QStringLiteral("Ovanta"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+        }
     });
 }
 
