@@ -401,9 +401,9 @@ public:
         constexpr qsizetype kNamesPerThread = 128;
         constexpr qsizetype kMostThreads = 4;
         std::vector<FileResult<qint64>> times(std::size_t(names.size()));
-        const qsizetype parts =
-            std::clamp<qsizetype>(names.size() / kNamesPerThread, 1,
-                                  std::min<qsizetype>(kMostThreads, std::thread::hardware_concurrency()));
+        const qsizetype mostParts =
+            std::max<qsizetype>(1, std::min<qsizetype>(kMostThreads, std::thread::hardware_concurrency()));
+        const qsizetype parts = std::clamp<qsizetype>(names.size() / kNamesPerThread, 1, mostParts);
         const auto lookUp = [&](qsizetype part) {
             const qsizetype from = names.size() * part / parts;
             const qsizetype to = names.size() * (part + 1) / parts;
