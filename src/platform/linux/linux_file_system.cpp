@@ -61,6 +61,21 @@ FileError lastError() {
     return fileErrorFromErrno(errno);
 }
 
+// Calls work(i) for each i below `count`, on this thread and on helpers up to `mostThreads` in
+// all (never more than the processors, nor than the items): each takes the next index left.
+template <typename Work>
+void forEachSideBySide(qsizetype count, qsizetype mostThreads, const Work& work) {
+    std::atomic<qsizetype> next{0};
+    const auto takeTheRest = [&] {
+        for (qsizetype i = next++; i < count; i = next++) work(i);
+    };
+    const qsizetype processors = qsizetype(std::max(std::thread::hardware_concurrency(), 1u));
+    const qsizetype helpers = std::min({count, mostThreads, processors}) - 1;
+    std::vector<std::jthread> threads;
+    for (qsizetype n = 0; n < helpers; ++n) threads.emplace_back(takeTheRest);
+    takeTheRest();
+}
+
 // Closes a descriptor on every exit path.
 class Fd {
 public:
@@ -397,21 +412,13 @@ public:
     }
 
     std::vector<FileResult<qint64>> modifiedMsecsOf(const QStringList& names) override {
-        // Each look-up is the kernel's: a full ring's hundreds are shared among a few threads.
+        // Each look-up is the kernel's: a full ring's hundreds are shared among a few threads,
+        // a short list stays on this one.
         constexpr qsizetype kNamesPerThread = 128;
         constexpr qsizetype kMostThreads = 4;
         std::vector<FileResult<qint64>> times(std::size_t(names.size()));
-        const qsizetype mostParts =
-            std::max<qsizetype>(1, std::min<qsizetype>(kMostThreads, std::thread::hardware_concurrency()));
-        const qsizetype parts = std::clamp<qsizetype>(names.size() / kNamesPerThread, 1, mostParts);
-        const auto lookUp = [&](qsizetype part) {
-            const qsizetype from = names.size() * part / parts;
-            const qsizetype to = names.size() * (part + 1) / parts;
-            for (qsizetype i = from; i < to; ++i) times[std::size_t(i)] = modifiedMsecs(names[i]);
-        };
-        std::vector<std::jthread> helpers;
-        for (qsizetype part = 1; part < parts; ++part) helpers.emplace_back(lookUp, part);
-        lookUp(0);
+        forEachSideBySide(names.size(), std::min(kMostThreads, names.size() / kNamesPerThread),
+                          [&](qsizetype i) { times[std::size_t(i)] = modifiedMsecs(names[i]); });
         return times;
     }
 
@@ -715,16 +722,9 @@ std::vector<FileResult<PackedNames>> LinuxFileSystem::listFileNamesIn(const QStr
     // side by side. A few threads only: starting one costs about as much as listing a folder.
     constexpr qsizetype kMostThreads = 4;
     std::vector<FileResult<PackedNames>> listed(std::size_t(folders.size()));
-    std::atomic<qsizetype> next{0};
-    const auto listTheRest = [&] {
-        for (qsizetype i = next++; i < folders.size(); i = next++)
-            listed[std::size_t(i)] = LinuxFolderReader(folders[i]).listPackedFileNames();
-    };
-    const qsizetype helpers =
-        std::min({folders.size(), kMostThreads, qsizetype(std::thread::hardware_concurrency())}) - 1;
-    std::vector<std::jthread> threads;
-    for (qsizetype n = 0; n < helpers; ++n) threads.emplace_back(listTheRest);
-    listTheRest();
+    forEachSideBySide(folders.size(), kMostThreads, [&](qsizetype i) {
+        listed[std::size_t(i)] = LinuxFolderReader(folders[i]).listPackedFileNames();
+    });
     return listed;
 }
 
