@@ -2,8 +2,12 @@
 // real program in a throwaway home, beside its floor in the same run: a bare X client that
 // subscribes to the same change with XFixes (XFixesSelectSelectionInput), reads the text and
 // writes the same bytes durably (write, fsync, rename, fsync of the folder). This process is
-// the other program: it owns the clipboard and answers both. Prints the medians and their
-// ratio. Needs an X server (DISPLAY); without one it says so and ends.
+// the other program: it owns the clipboard and answers both. The floor runs on a thread of
+// its own, so its work never holds up the owner's answer to the program, as it would not
+// between separate programs; it reads the text beside the program and writes it once the
+// program's write is done, its time being the read's plus the write's, so that neither waits
+// for the other's syncs. Prints the medians and their ratio. Needs an X server (DISPLAY);
+// without one it says so and ends.
 
 #include <QByteArray>
 #include <QDir>
@@ -19,16 +23,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
-#include "program_home.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clipboard_conversions.h"
 #include "platform/clipboard.h"
+#include "program_home.h"
 
 // X11 last: its macros must not reach the project's headers.
 #include <X11/Xatom.h>
@@ -38,6 +46,8 @@
 namespace {
 
 using namespace ovanta;
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 25;
 constexpr int kRoundTimeoutMs = 5000;
@@ -54,6 +64,14 @@ struct Atoms {
           textPlain(XInternAtom(display, "text/plain", False)),
           floorProperty(XInternAtom(display, "_FLOOR_TEXT", False)) {}
 };
+
+void drain(Display* display, const std::function<void(const XEvent&)>& handle) {
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        handle(event);
+    }
+}
 
 Window plainWindow(Display* display) {
     return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
@@ -117,10 +135,45 @@ public:
     }
 
     bool usable() const { return fixesEvent_ != 0; }
-    // The text last written, once it is on the disk.
-    const std::optional<QByteArray>& written() const { return written_; }
-    void forget() { written_.reset(); }
 
+    // When the text was read and how long its durable write took, once it is on the disk.
+    struct Timing {
+        Clock::time_point readAt;
+        double writeMs = 0;
+    };
+    std::optional<Timing> finished(const QByteArray& text) {
+        const std::lock_guard lock(mutex_);
+        if (written_ != text) return std::nullopt;
+        return timing_;
+    }
+    // The text read last is written once the disk is the floor's alone: written while the
+    // program writes, both would wait for the other's syncs.
+    void writeWhenAllowed() { writeAllowed_ = true; }
+
+    // Answers the X server on the calling thread until asked to stop.
+    void run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            ::poll(&fd, 1, 5);
+            drain(display_, [this](const XEvent& event) { handle(event); });
+            if (!writeAllowed_) continue;
+            std::optional<std::pair<QByteArray, Clock::time_point>> pending;
+            {
+                const std::lock_guard lock(mutex_);
+                pending = std::exchange(read_, std::nullopt);
+            }
+            if (!pending) continue;
+            writeAllowed_ = false;
+            const auto started = Clock::now();
+            writeDurably(pending->first);
+            const double writeMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            const std::lock_guard lock(mutex_);
+            written_ = pending->first;
+            timing_ = {pending->second, writeMs};
+        }
+    }
+
+private:
     void handle(const XEvent& event) {
         if (event.type == fixesEvent_) {
             const auto& notice = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
@@ -138,12 +191,11 @@ public:
                                &type, &format, &count, &after, &data);
             const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(count));
             if (data) XFree(data);
-            writeDurably(text);
-            written_ = text;
+            const std::lock_guard lock(mutex_);
+            read_ = {text, Clock::now()};
         }
     }
 
-private:
     void writeDurably(const QByteArray& text) {
         const QString content = QString::fromUtf8(text);
         const QByteArray bytes = core::formatListClipData(
@@ -167,7 +219,11 @@ private:
     Window window_;
     QString folder_;
     int fixesEvent_ = 0;
+    std::atomic<bool> writeAllowed_{false};
+    std::mutex mutex_;
+    std::optional<std::pair<QByteArray, Clock::time_point>> read_;
     std::optional<QByteArray> written_;
+    Timing timing_;
 };
 
 QString clipText(const QString& path) {
@@ -176,14 +232,6 @@ QString clipText(const QString& path) {
     const core::ClipDataFile clip = core::parseClipDataFile(file.readAll());
     const core::ClipFormatBlock* text = clip.findBlock(qint32(platform::clipboard_format::UnicodeText));
     return text ? platform::fromUnicodeTextFormat(text->data) : QString();
-}
-
-void drain(Display* display, const std::function<void(const XEvent&)>& handle) {
-    while (XPending(display) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-        handle(event);
-    }
 }
 
 double median(std::vector<double> values) {
@@ -199,6 +247,8 @@ int main() {
         std::printf("capture latency: no X display (DISPLAY unset): not measured\n");
         return 0;
     }
+    // The floor's connection is used on a thread of its own.
+    XInitThreads();
     Display* ownerDisplay = XOpenDisplay(nullptr);
     Display* floorDisplay = XOpenDisplay(nullptr);
     if (!ownerDisplay || !floorDisplay) {
@@ -215,6 +265,8 @@ int main() {
         std::printf("capture latency: the X server has no XFixes: not measured\n");
         return 0;
     }
+    // Joined on every way out.
+    std::jthread floorThread([&floor](const std::stop_token& stop) { floor.run(stop); });
     // What is on the clipboard at the start is never captured: the program starts after it.
     owner.copy("before the start");
 
@@ -232,7 +284,6 @@ int main() {
     // Start-up ends after the store is made; the watcher runs from then on.
     for (int i = 0; i < 100; ++i) {
         drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
-        drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
         QThread::msleep(10);
     }
 
@@ -242,26 +293,28 @@ int main() {
     std::vector<double> floorMs;
     for (int round = 0; round < kRounds; ++round) {
         const QString text = QStringLiteral("capture latency round %1").arg(round, 3, 10, QLatin1Char('0'));
-        floor.forget();
-        QElapsedTimer clock;
-        clock.start();
+        const auto copied = Clock::now();
         owner.copy(text.toUtf8());
+        const auto sinceCopy = [copied](Clock::time_point at) {
+            return std::chrono::duration<double, std::milli>(at - copied).count();
+        };
         std::optional<double> programDone;
         std::optional<double> floorDone;
-        while ((!programDone || !floorDone) && clock.elapsed() < kRoundTimeoutMs) {
-            pollfd fds[3] = {{ConnectionNumber(ownerDisplay), POLLIN, 0},
-                             {ConnectionNumber(floorDisplay), POLLIN, 0},
-                             {watch, POLLIN, 0}};
-            ::poll(fds, 3, 20);
+        while ((!programDone || !floorDone) && sinceCopy(Clock::now()) < kRoundTimeoutMs) {
+            pollfd fds[2] = {{ConnectionNumber(ownerDisplay), POLLIN, 0}, {watch, POLLIN, 0}};
+            ::poll(fds, 2, 5);
             drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
-            drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
-            if (!floorDone && floor.written() && *floor.written() == text.toUtf8())
-                floorDone = clock.nsecsElapsed() / 1e6;
             char events[4096];
             bool clip0Changed = false;
             while (::read(watch, events, sizeof events) > 0) clip0Changed = true;
-            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text)
-                programDone = clock.nsecsElapsed() / 1e6;
+            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text) {
+                programDone = sinceCopy(Clock::now());
+                floor.writeWhenAllowed();
+            }
+            if (!floorDone) {
+                if (const auto timing = floor.finished(text.toUtf8()))
+                    floorDone = sinceCopy(timing->readAt) + timing->writeMs;
+            }
         }
         if (!programDone || !floorDone) {
             std::printf("round %d: %s did not finish in %d ms\n", round,
@@ -274,12 +327,13 @@ int main() {
         pause.start();
         while (pause.elapsed() < kPauseBetweenRoundsMs) {
             drain(ownerDisplay, [&](const XEvent& event) { owner.handle(event); });
-            drain(floorDisplay, [&](const XEvent& event) { floor.handle(event); });
             QThread::msleep(5);
         }
     }
     ::close(watch);
     ProgramHome::stop(program);
+    floorThread.request_stop();
+    floorThread.join();
 
     QFile floorFile(home.filePath("floor/Floor.img"));
     QFile clipFile(slotsFolder + "/Clip0.img");
