@@ -160,7 +160,8 @@ public:
     // Temp file in the same folder, written, flushed to disk, renamed over path.
     virtual FileError writeFileAtomic(const QString& path, const QByteArray& data) = 0;
     // Each file replaced as writeFileAtomic does, the folders they lie in made durable once,
-    // after the last rename. Stops at the first failure: the files before it are replaced.
+    // after the last rename. Stops at the first failure, which may leave the files before it
+    // replaced.
     virtual FileError writeFilesAtomic(const QList<FileWrite>& files);
     // In place, creating the file when missing. Not atomic: for logs and fields of a record.
     virtual FileError appendFile(const QString& path, const QByteArray& data) = 0;

@@ -118,6 +118,36 @@ TEST_F(LinuxFileSystemTest, WriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
     EXPECT_EQ(names(), (QStringList{"ClipNimbal.def", "Copy.def"}));
 }
 
+// Several files written together: none takes its place unless all of them were written.
+TEST_F(LinuxFileSystemTest, FilesWrittenTogetherAreReplacedOnlyWhenAllAreWritten) {
+    const QString small = path("Clip.img.new");
+    const QString large = path("Clip.tmb.new");
+    ASSERT_EQ(fs.writeFilesAtomic({{small, "old"}, {large, "old"}}), FileError::None);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    const int code = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LinuxFileSystem childFs;
+        return expectError("files together",
+                           childFs.writeFilesAtomic({{small, "new"}, {large, QByteArray(4096, 'n')}}),
+                           FileError::DiskFull);
+    });
+    if (code == kCannotDropPrivileges)
+        GTEST_SKIP() << "running as root and cannot become an unprivileged user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fs.readFile(small).value, "old");
+    EXPECT_EQ(fs.readFile(large).value, "old");
+    EXPECT_EQ(names(), (QStringList{"Clip.img.new", "Clip.tmb.new"}));
+
+    ASSERT_EQ(fs.writeFilesAtomic({{small, "new"}, {large, QByteArray(4096, 'n')}}), FileError::None);
+    EXPECT_EQ(fs.readFile(small).value, "new");
+    EXPECT_EQ(fs.readFile(large).value, QByteArray(4096, 'n'));
+    EXPECT_EQ(names(), (QStringList{"Clip.img.new", "Clip.tmb.new"}));
+}
+
 TEST_F(LinuxFileSystemTest, ReadOnlyFolderDeniesAccess) {
     const QString locked = path("locked");
     ASSERT_EQ(fs.makeFolder(locked, FolderAccess::Default), FileError::None);

@@ -231,13 +231,30 @@ public:
 
     // The folder is synced here unless the caller syncs it once for several files.
     FileError commit(bool folderSync = true) {
-        if (::fsync(fd_.get()) != 0) return lastError();
-        if (FileError closed = fd_.close(); closed != FileError::None) return closed;
-        if (::rename(tempPath_.constData(), native(target_).constData()) != 0) return lastError();
-        tempPath_.clear();
+        if (FileError e = sync(); e != FileError::None) return e;
+        if (FileError e = renameIn(); e != FileError::None) return e;
         if (folderSync) syncFolderQuietly(folderOf(target_));
         return FileError::None;
     }
+
+    // Asks the kernel to start writing the content out; sync() waits for it. Only a hint: an
+    // error shows at the sync.
+    void startWriteBack() { ::sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+    // The content on the disk; the file is closed.
+    FileError sync() {
+        if (::fsync(fd_.get()) != 0) return lastError();
+        return fd_.close();
+    }
+
+    // The synced file takes the target's place.
+    FileError renameIn() {
+        if (::rename(tempPath_.constData(), native(target_).constData()) != 0) return lastError();
+        tempPath_.clear();
+        return FileError::None;
+    }
+
+    const QString& target() const { return target_; }
 
 private:
     QString target_;
@@ -515,23 +532,31 @@ FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray
 }
 
 FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
-    QStringList renamedIn;
-    const auto syncRenamed = [&renamedIn](FileError result) {
-        for (const QString& folder : renamedIn) syncFolderQuietly(folder);
-        return result;
-    };
-    for (const FileWrite& write : files) {
-        if (const FileError kind = targetKind(native(write.path)); kind != FileError::None)
-            return syncRenamed(kind);
-        AtomicFile file;
+    // Every file is written, and its write-back started, before any is synced: the first
+    // sync's journal commit then carries them all and the others find little left to do. No
+    // file takes its target's place unless all of them are on the disk.
+    std::vector<AtomicFile> staged(std::size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const FileWrite& write = files[i];
+        if (const FileError kind = targetKind(native(write.path)); kind != FileError::None) return kind;
+        AtomicFile& file = staged[std::size_t(i)];
         FileError e = file.open(write.path, permissionsOf(native(write.path)));
         if (e == FileError::None) e = file.write(write.data.constData(), write.data.size());
-        if (e == FileError::None) e = file.commit(false);
-        if (e != FileError::None) return syncRenamed(e);
-        const QString folder = folderOf(write.path);
-        if (!renamedIn.contains(folder)) renamedIn.append(folder);
+        if (e != FileError::None) return e;
     }
-    return syncRenamed(FileError::None);
+    for (AtomicFile& file : staged) file.startWriteBack();
+    for (AtomicFile& file : staged) {
+        if (const FileError e = file.sync(); e != FileError::None) return e;
+    }
+    QStringList renamedIn;
+    FileError result = FileError::None;
+    for (AtomicFile& file : staged) {
+        if (result = file.renameIn(); result != FileError::None) break;
+        if (const QString folder = folderOf(file.target()); !renamedIn.contains(folder))
+            renamedIn.append(folder);
+    }
+    for (const QString& folder : renamedIn) syncFolderQuietly(folder);
+    return result;
 }
 
 FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& data) {
