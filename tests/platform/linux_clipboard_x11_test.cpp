@@ -68,6 +68,18 @@ TEST_F(LinuxClipboardX11, TextOfAnotherProgramReadsAsUnicodeAndAnsiTextWithCrLf)
     EXPECT_EQ(clipboard.data(clipboard_format::Dib).error, ClipboardError::FormatAbsent);
 }
 
+// Texts longer than one reply: read in two parts, or sent by the owner in chunks (INCR).
+TEST_F(LinuxClipboardX11, LongTextsOfAnotherProgramArriveWhole) {
+    for (const qsizetype size : {qsizetype(65536), qsizetype(100'003), qsizetype(6'000'001)}) {
+        SCOPED_TRACE(size);
+        QByteArray text(size, 'a');
+        for (qsizetype i = 0; i < size; i += 997) text[i] = char('0' + i % 10);
+        otherProgramCopies(text, "UTF8_STRING");
+        EXPECT_EQ(clipboard.data(clipboard_format::UnicodeText).value,
+                  toUnicodeTextFormat(QString::fromLatin1(text)));
+    }
+}
+
 // Contents this program sets are served with the marker and still paste after the program
 // that first copied them has gone.
 TEST_F(LinuxClipboardX11, OwnContentsAreServedUnderTheDesktopsTargetsWithTheMarker) {

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QSet>
 
 #include <poll.h>
 
@@ -32,6 +34,9 @@ struct Owned {
 };
 
 constexpr qint64 kMaxTargetsBytes = 64 * 1024;
+// What a transfer's first read asks for: all of a usual text, and little held when a larger
+// one is refused.
+constexpr qint64 kFirstReadBytes = 64 * 1024;
 
 }  // namespace
 
@@ -46,7 +51,33 @@ struct X11SelectionReader::Connection {
         if (c) xcb_disconnect(c);
     }
 
-    xcb_atom_t atom(const QByteArray& name) const { return internAtoms<1>(c, {name.constData()})[0]; }
+    // Atoms and their names never change while the connection lives: each is asked once.
+    QHash<QByteArray, xcb_atom_t> atoms;
+    QHash<xcb_atom_t, QString> names;
+
+    xcb_atom_t atom(const QByteArray& name) {
+        if (const auto known = atoms.constFind(name); known != atoms.cend()) return *known;
+        const xcb_atom_t atom = internAtoms<1>(c, {name.constData()})[0];
+        if (atom) atoms.insert(name, atom);
+        return atom;
+    }
+
+    // The names of the atoms, as far as the server knows them; empty for one it does not.
+    QStringList nameAll(const std::vector<xcb_atom_t>& list) {
+        std::vector<std::pair<xcb_atom_t, xcb_get_atom_name_cookie_t>> asked;
+        for (const xcb_atom_t atom : list) {
+            if (!names.contains(atom)) asked.emplace_back(atom, xcb_get_atom_name(c, atom));
+        }
+        for (const auto& [atom, cookie] : asked) {
+            Owned<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(c, cookie, nullptr));
+            if (!reply) continue;
+            names.insert(atom, QString::fromUtf8(xcb_get_atom_name_name(reply.value),
+                                                 xcb_get_atom_name_name_length(reply.value)));
+        }
+        QStringList result;
+        for (const xcb_atom_t atom : list) result.append(names.value(atom));
+        return result;
+    }
 
     // The first event that `wanted` takes, or none when `timeoutMs` passed without one.
     xcb_generic_event_t* waitFor(const std::function<bool(const xcb_generic_event_t*)>& wanted,
@@ -74,15 +105,24 @@ struct X11SelectionReader::Connection {
         return {qint64(reply->bytes_after), reply->type};
     }
 
+    // Reads the property from `offset` (a multiple of four) and deletes it once all of it was read.
+    xcb_get_property_reply_t* get(xcb_window_t window, xcb_atom_t name, qint64 offset, qint64 size) const {
+        return xcb_get_property_reply(c,
+                                      xcb_get_property(c, 1, window, name, XCB_GET_PROPERTY_TYPE_ANY,
+                                                       uint32_t(offset / 4), uint32_t((size + 3) / 4)),
+                                      nullptr);
+    }
+
     // Reads the whole property and deletes it.
     QByteArray take(xcb_window_t window, xcb_atom_t name, qint64 size) const {
-        Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 1, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, uint32_t((size + 3) / 4)),
-            nullptr));
-        if (!reply) return {};
-        const int length = xcb_get_property_value_length(reply.value);
+        Owned<xcb_get_property_reply_t> reply(get(window, name, 0, size));
+        return reply ? valueOf(reply.value) : QByteArray();
+    }
+
+    static QByteArray valueOf(xcb_get_property_reply_t* reply) {
+        const int length = xcb_get_property_value_length(reply);
         if (length <= 0) return {};
-        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.value)), length);
+        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), length);
     }
 };
 
@@ -139,18 +179,18 @@ X11SelectionReader::Outcome X11SelectionReader::targets(QStringList& names, int 
     names.clear();
     const Result list = read(QStringLiteral("TARGETS"), kMaxTargetsBytes, timeoutMs);
     if (list.outcome != Outcome::Read) return list.outcome;
-    std::vector<xcb_get_atom_name_cookie_t> cookies;
+    std::vector<xcb_atom_t> atoms;
     for (qsizetype at = 0; at + 4 <= list.bytes.size(); at += 4) {
         xcb_atom_t atom = 0;
         memcpy(&atom, list.bytes.constData() + at, 4);
-        cookies.push_back(xcb_get_atom_name(x_->c, atom));
+        atoms.push_back(atom);
     }
-    for (const xcb_get_atom_name_cookie_t cookie : cookies) {
-        Owned<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(x_->c, cookie, nullptr));
-        if (!reply) continue;
-        const QString name = QString::fromUtf8(xcb_get_atom_name_name(reply.value),
-                                               xcb_get_atom_name_name_length(reply.value));
-        if (!name.isEmpty() && !names.contains(name)) names.append(name);
+    QSet<QString> seen;
+    for (const QString& name : x_->nameAll(atoms)) {
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names.append(name);
+        }
     }
     return Outcome::Read;
 }
@@ -177,22 +217,31 @@ X11SelectionReader::Result X11SelectionReader::read(const QString& target, qint6
     const xcb_atom_t property = reinterpret_cast<const xcb_selection_notify_event_t*>(notice.value)->property;
     if (property == XCB_NONE) return result;
 
-    const auto [size, type] = x_->measure(id, property);
-    if (size < 0) return result;
-    if (type != x_->incr) {
-        if (size > maxBytes) {
+    // Most transfers fit in the first reply, which then deletes the property too; a longer one
+    // is measured by what that reply left before the rest is read.
+    Owned<xcb_get_property_reply_t> first(x_->get(id, property, 0, kFirstReadBytes));
+    if (!first) return result;
+    if (first->type != x_->incr) {
+        QByteArray bytes = Connection::valueOf(first.value);
+        if (bytes.size() + qint64(first->bytes_after) > maxBytes) {
             xcb_delete_property(x_->c, id, property);
             result.outcome = Outcome::TooLarge;
             return result;
         }
-        result.bytes = x_->take(id, property, size);
+        if (first->bytes_after > 0) {
+            Owned<xcb_get_property_reply_t> rest(x_->get(id, property, bytes.size(), first->bytes_after));
+            if (!rest) return result;
+            bytes.append(Connection::valueOf(rest.value));
+        }
+        result.bytes = std::move(bytes);
         result.outcome = Outcome::Read;
         return result;
     }
 
-    // Incremental: the property holds a lower bound of the size; deleting it asks for the
-    // first chunk, and an empty chunk ends the transfer.
-    const QByteArray hint = x_->take(id, property, size);
+    // Incremental: the property holds a lower bound of the size, and reading it whole deleted
+    // it, which asks for the first chunk; an empty chunk ends the transfer.
+    const QByteArray hint = Connection::valueOf(first.value);
+    if (first->bytes_after > 0) xcb_delete_property(x_->c, id, property);
     if (hint.size() >= 4) {
         quint32 lowerBound = 0;
         memcpy(&lowerBound, hint.constData(), 4);
