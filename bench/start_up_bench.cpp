@@ -39,7 +39,7 @@ using namespace ovanta;
 
 constexpr char kSettled[] = "settled";
 constexpr char kSwept[] = "swept";
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 
 bool exposed(QWidget* window) {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
