@@ -5,9 +5,9 @@
 // the other program: it owns the clipboard and answers both. The floor runs on a thread of
 // its own, so its work never holds up the owner's answer to the program, as it would not
 // between separate programs; it reads the text beside the program and writes it once the
-// program's write is done, its time being the read's plus the write's, so that neither waits
-// for the other's syncs. Prints the medians and their ratio. Needs an X server (DISPLAY);
-// without one it says so and ends.
+// program's capture and the work after it are done, its time being the read's plus the
+// write's, so that neither waits for the other's syncs. Prints the medians and their ratio. Needs an X server
+// (DISPLAY); without one it says so and ends.
 
 #include <QByteArray>
 #include <QDir>
@@ -52,6 +52,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 25;
 constexpr int kRoundTimeoutMs = 5000;
 constexpr int kPauseBetweenRoundsMs = 150;
+// The program's work after a capture (the history ring, the moves file) is over by then.
+constexpr double kQuietAfterCaptureMs = 100;
 
 struct Atoms {
     Atom clipboard, targets, utf8, textPlainUtf8, textPlain, floorProperty;
@@ -191,8 +193,10 @@ private:
                                &type, &format, &count, &after, &data);
             const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(count));
             if (data) XFree(data);
+            // The program takes the clipboard over with the same text after its capture; the
+            // first read of a text is the one timed.
             const std::lock_guard lock(mutex_);
-            read_ = {text, Clock::now()};
+            if (written_ != text && (!read_ || read_->first != text)) read_ = {text, Clock::now()};
         }
     }
 
@@ -291,6 +295,7 @@ int main() {
     inotify_add_watch(watch, QFile::encodeName(slotsFolder).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
     std::vector<double> programMs;
     std::vector<double> floorMs;
+    std::vector<double> floorReadMs;
     for (int round = 0; round < kRounds; ++round) {
         const QString text = QStringLiteral("capture latency round %1").arg(round, 3, 10, QLatin1Char('0'));
         const auto copied = Clock::now();
@@ -299,6 +304,8 @@ int main() {
             return std::chrono::duration<double, std::milli>(at - copied).count();
         };
         std::optional<double> programDone;
+        bool floorAsked = false;
+        double floorRead = 0;
         std::optional<double> floorDone;
         while ((!programDone || !floorDone) && sinceCopy(Clock::now()) < kRoundTimeoutMs) {
             pollfd fds[2] = {{ConnectionNumber(ownerDisplay), POLLIN, 0}, {watch, POLLIN, 0}};
@@ -307,13 +314,17 @@ int main() {
             char events[4096];
             bool clip0Changed = false;
             while (::read(watch, events, sizeof events) > 0) clip0Changed = true;
-            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text) {
+            if (!programDone && clip0Changed && clipText(slotsFolder + "/Clip0.img") == text)
                 programDone = sinceCopy(Clock::now());
+            if (programDone && !floorAsked && sinceCopy(Clock::now()) > *programDone + kQuietAfterCaptureMs) {
                 floor.writeWhenAllowed();
+                floorAsked = true;
             }
             if (!floorDone) {
-                if (const auto timing = floor.finished(text.toUtf8()))
-                    floorDone = sinceCopy(timing->readAt) + timing->writeMs;
+                if (const auto timing = floor.finished(text.toUtf8())) {
+                    floorRead = sinceCopy(timing->readAt);
+                    floorDone = floorRead + timing->writeMs;
+                }
             }
         }
         if (!programDone || !floorDone) {
@@ -323,6 +334,7 @@ int main() {
         }
         programMs.push_back(*programDone);
         floorMs.push_back(*floorDone);
+        floorReadMs.push_back(floorRead);
         QElapsedTimer pause;
         pause.start();
         while (pause.elapsed() < kPauseBetweenRoundsMs) {
@@ -342,10 +354,12 @@ int main() {
     const double programMedian = median(programMs);
     const double floorMedian = median(floorMs);
     std::printf(
-        "capture latency over %zu rounds: program median %.2f ms (%.2f..%.2f), floor median %.2f ms\n",
+        "capture latency over %zu rounds: program median %.2f ms (%.2f..%.2f), floor median %.2f ms "
+        "(its read %.2f ms)\n",
         programMs.size(), programMedian,
         programMs.empty() ? 0.0 : *std::min_element(programMs.begin(), programMs.end()),
-        programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian);
+        programMs.empty() ? 0.0 : *std::max_element(programMs.begin(), programMs.end()), floorMedian,
+        median(floorReadMs));
     std::printf("ratio %.2f (target: within 3); the floor wrote %s bytes as Clip0.img\n",
                 floorMedian > 0 ? programMedian / floorMedian : 0.0, sameBytes ? "the same" : "OTHER");
     XCloseDisplay(floorDisplay);
