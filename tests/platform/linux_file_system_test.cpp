@@ -49,6 +49,20 @@ int runInChild(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Runs body in a child process whose files cannot grow past 16 bytes: a longer write
+// fails as on a full disk.
+int runWithLittleRoom(const std::function<int(LinuxFileSystem&)>& body) {
+    return runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LinuxFileSystem childFs;
+        return body(childFs);
+    });
+}
+
 // For checks inside the child, which cannot report through gtest.
 int expectError(const char* what, FileError actual, FileError expected) {
     if (actual == expected) return 0;
@@ -95,18 +109,12 @@ TEST_F(LinuxFileSystemTest, AtomicWriteReplacesTheFileKeepsItsModeAndLeavesNoTem
 }
 
 // A write that runs out of room fails, reports the full disk, and leaves the old file as
-// it was and no temp file behind. The room is limited by RLIMIT_FSIZE in a child process.
+// it was and no temp file behind.
 TEST_F(LinuxFileSystemTest, WriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
     const QString file = path("ClipNimbal.def");
     ASSERT_EQ(fs.writeFileAtomic(file, "old content"), FileError::None);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    const int code = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        LinuxFileSystem childFs;
+    const int code = runWithLittleRoom([&](LinuxFileSystem& childFs) {
         return expectError("atomic write", childFs.writeFileAtomic(file, QByteArray(4096, 'n')),
                            FileError::DiskFull) +
                expectError("copy", childFs.copyFile(file, path("Copy.def")), FileError::None);
@@ -124,13 +132,7 @@ TEST_F(LinuxFileSystemTest, FilesWrittenTogetherAreReplacedOnlyWhenAllAreWritten
     const QString large = path("Clip.tmb.new");
     ASSERT_EQ(fs.writeFilesAtomic({{small, "old"}, {large, "old"}}), FileError::None);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    const int code = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        LinuxFileSystem childFs;
+    const int code = runWithLittleRoom([&](LinuxFileSystem& childFs) {
         return expectError("files together",
                            childFs.writeFilesAtomic({{small, "new"}, {large, QByteArray(4096, 'n')}}),
                            FileError::DiskFull);

@@ -9,9 +9,9 @@
 namespace ovanta::platform {
 
 // Reads the CLIPBOARD selection's targets over an X connection of its own, so that a transfer
-// can be refused by its size before its bytes are held: a plain transfer is measured before it
-// is read, and an incremental (INCR) one is abandoned as soon as it announces or sends more
-// than the cap. Every wait for the owner is bounded.
+// can be refused by its size before its bytes are held: of a plain transfer at most the first
+// 64 KB are read before its size is known, and an incremental (INCR) one is abandoned as soon
+// as it announces or sends more than the cap. Every wait for the owner is bounded.
 class X11SelectionReader {
 public:
     enum class Outcome {
