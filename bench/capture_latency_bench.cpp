@@ -6,8 +6,8 @@
 // its own, so its work never holds up the owner's answer to the program, as it would not
 // between separate programs; it reads the text beside the program and writes it once the
 // program's capture and the work after it are done, its time being the read's plus the
-// write's, so that neither waits for the other's syncs. Prints the medians and their ratio. Needs an X server
-// (DISPLAY); without one it says so and ends.
+// write's, so that neither waits for the other's syncs. Prints the medians and their ratio.
+// Needs an X server (DISPLAY); without one it says so and ends.
 
 #include <QByteArray>
 #include <QDir>
