@@ -438,6 +438,9 @@ bool NewLogon::eventFilter(QObject* watched, QEvent* event) {
 LogonWindows::LogonWindows(LogonWindowContext context) : c_(context) {}
 
 LogonWindows::~LogonWindows() {
+    // A closed window may still wait for the event loop to delete it; it must not outlive the
+    // state it reads.
+    for (const QPointer<NewLogon>& window : std::as_const(leaving_)) delete window.data();
     delete window_.data();
 }
 
@@ -470,6 +473,8 @@ void LogonWindows::closed(QPointF place) {
     if (window_) {
         const core::TwipsBox box = window_->chrome().windowTwips();
         lastSize_ = QSizeF(box.Width, box.Height);
+        leaving_.removeAll(nullptr);
+        leaving_.append(window_);
         window_->deleteLater();
     }
     window_ = nullptr;

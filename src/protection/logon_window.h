@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -147,6 +148,7 @@ private:
 
     LogonWindowContext c_;
     QPointer<NewLogon> window_;
+    QList<QPointer<NewLogon>> leaving_;  // closed, waiting to be deleted
     std::optional<QPointF> lastPlace_;
     QSizeF lastSize_;
     int lastMainMonitor_ = 0;

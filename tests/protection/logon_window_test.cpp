@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,20 @@ TEST_F(LogonWindowTest, ThePositionsBoxTakesOnlyPositions) {
     EXPECT_EQ(window.navigation().current(), 0) << "L in the box is a position, not the column key";
     EXPECT_EQ(sending.calls.mid(1), QStringList{"PasteItem(me, left)"})
         << "Space is the window's key everywhere";
+}
+
+// A closed window waits for the event loop to be deleted; it must not outlive the state it
+// reads when its owner goes first (it could still be activated and read freed memory).
+TEST_F(LogonWindowTest, AClosedWindowGoesWithItsOwner) {
+    QPointer<NewLogon> closed;
+    {
+        LogonWindows own{{look, state, files, windows, sending}};
+        own.ShowLogon(kClip, QStringLiteral("Bank"));
+        closed = own.window();
+        own.UnloadLogon();
+        ASSERT_FALSE(closed.isNull()) << "deleted before the event loop ran";
+    }
+    EXPECT_TRUE(closed.isNull());
 }
 
 TEST_F(LogonWindowTest, PuttingTheWindowDownGivesTheFocusBackToTheTarget) {
