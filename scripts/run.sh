@@ -4,7 +4,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Configure once: afterwards Ninja runs CMake again by itself whenever a CMake file changes.
+if [ ! -f "$root/build/release/build.ninja" ]; then
+  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$root/build/release" --target ovanta
 binary="$root/build/release/src/app/ovanta"
 
