@@ -1,6 +1,7 @@
 #include "core/look/key_chords.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -73,7 +74,10 @@ void KeysReadAtKeyDown::install() {
 
 bool KeysReadAtKeyDown::eventFilter(QObject*, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ApplicationDeactivate) chords_.clear();
+    // Keys held when the program loses the keyboard come up in another program.
+    if (type == QEvent::ApplicationStateChange &&
+        static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+        chords_.clear();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (isModifierKey(key->key())) return false;

@@ -92,10 +92,15 @@ TEST(KeysReadAtKeyDown, WindowsAndLaterFiltersReadTheChordOfTheKeyDown) {
     send(window, QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier);
     send(window, QEvent::KeyPress, Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
     send(window, QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier);
+    // A key held when the program loses the keyboard comes up in another program.
+    send(window, QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    send(window, QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier);
     qApp->removeEventFilter(&preview);
 
     const std::vector<Qt::KeyboardModifiers> expected{Qt::ControlModifier, Qt::NoModifier,
-                                                      Qt::ShiftModifier | Qt::KeypadModifier};
+                                                      Qt::ShiftModifier | Qt::KeypadModifier, Qt::NoModifier};
     EXPECT_EQ(preview.seen, expected);
     EXPECT_EQ(inWindow.seen, expected);
 }
