@@ -11,6 +11,16 @@ namespace vk = platform::vk;
 
 namespace {
 
+constexpr int kShiftBit = 1;
+constexpr int kCtrlBit = 2;
+constexpr int kAltBit = 4;
+constexpr int kWinBit = 8;
+
+int modifierBits(const HookKeyEvent& event) {
+    return (event.shift ? kShiftBit : 0) | (event.ctrl ? kCtrlBit : 0) | (event.alt ? kAltBit : 0) |
+           (event.leftWin ? kWinBit : 0);
+}
+
 bool isMouseButton(int virtualKey) {
     return virtualKey == vk::LeftButton || virtualKey == vk::RightButton || virtualKey == vk::MiddleButton;
 }
@@ -90,9 +100,10 @@ bool modifiersMatch(int modifier, bool ctrl, bool alt) {
     }
 }
 
-HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKeyTables& tables,
+HookDecision OnHookKey(const HookKeyEvent& typed, HookState& state, const HotKeyTables& tables,
                        const HookConditions& conditions) {
     HookDecision decision;
+    HookKeyEvent event = typed;
     const int key = event.virtualKey;
 
     // A click may move the caret: what was typed before is no longer before it.
@@ -101,6 +112,15 @@ HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKey
         return decision;
     }
     if (key == vk::LeftControl || key == vk::LeftAlt || key == vk::LeftShift) return decision;
+    // A key is read with the modifiers held at its press: Ctrl or Alt is often let go first.
+    if (!event.keyUp) {
+        state.HeldKeys.pressed(key, modifierBits(event), false);
+    } else if (const std::optional<int> atPress = state.HeldKeys.released(key, false)) {
+        event.shift = *atPress & kShiftBit;
+        event.ctrl = *atPress & kCtrlBit;
+        event.alt = *atPress & kAltBit;
+        event.leftWin = *atPress & kWinBit;
+    }
 
     if (key == vk::PrintScreen) {
         state.ScreenshotPending = true;
@@ -111,18 +131,9 @@ HookDecision OnHookKey(const HookKeyEvent& event, HookState& state, const HotKey
 
     if (event.shift || event.leftWin) return decision;
 
-    if (conditions.ScriptHookBlock && (key == vk::F1 || key == vk::F1 + 1)) {
-        // Ctrl may be let go before the F-key: held at the press, it counts.
-        if (!event.keyUp) {
-            state.CtrlFunctionKey = event.ctrl ? key : 0;
-        } else {
-            const bool ctrl = event.ctrl || state.CtrlFunctionKey == key;
-            state.CtrlFunctionKey = 0;
-            if (ctrl)
-                decision.dialogResult =
-                    key == vk::F1 ? core::dialog_result::kCtrlF1Pressed : core::dialog_result::kCtrlF2Pressed;
-        }
-    }
+    if (conditions.ScriptHookBlock && (key == vk::F1 || key == vk::F1 + 1) && event.keyUp && event.ctrl)
+        decision.dialogResult =
+            key == vk::F1 ? core::dialog_result::kCtrlF1Pressed : core::dialog_result::kCtrlF2Pressed;
 
     if (event.keyUp) appendTyped(state, event);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capture_paste/hot_key_tables.h"
+#include "core/look/key_chords.h"
 #include "platform/global_keys.h"
 #include "platform/window_system.h"
 
@@ -46,7 +47,7 @@ struct HookState {
     QString TypedKeys;  // the last 20 characters typed, for the macros; never stored anywhere
     bool ScreenshotPending = false;
     platform::WindowId TypingWindow = 0;  // where TypedKeys were typed
-    int CtrlFunctionKey = 0;              // F1 or F2 pressed with Ctrl held, answered at its release
+    core::KeyChords HeldKeys;             // the modifiers of each key held, as at its press
 };
 
 // The clip a hot key or a macro chose.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "capture_paste/hot_key_tables.h"
+#include "core/look/key_chords.h"
 #include "core/look/layout_helpers.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/store/app_state.h"
@@ -42,6 +43,8 @@ class KeyPreviewFilter : public QObject {
 public:
     explicit KeyPreviewFilter(EditWindow& window) : QObject(&window), window_(window) {
         qApp->installEventFilter(this);
+        // The preview reads each key with the modifiers of its key-down.
+        core::KeysReadAtKeyDown::install();
     }
     ~KeyPreviewFilter() override { qApp->removeEventFilter(this); }
 

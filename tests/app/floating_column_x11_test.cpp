@@ -2,10 +2,11 @@
 // a click on that cell opens the column on top with the column's name, a click on the column's
 // cell pastes into the program the user worked in, closing the column writes both copies of its
 // window file, and opening it again puts it back where it was; with the paste letters, a letter
-// typed into the column pastes the cell beside it. The main hot key brings the open column forward
-// before it acts on the main window. A right click on a column cell shows the clip menu, whose
-// Delete empties the cell and leaves the cells below in place. A drag begun in the main window
-// and held below the column scrolls the column.
+// typed into the column pastes the cell beside it, and Ctrl+A marks its cells and pastes nothing
+// whichever key comes up first. The main hot key brings the open column forward before it acts on
+// the main window. A right click on a column cell shows the clip menu, whose Delete empties the
+// cell and leaves the cells below in place. A drag begun in the main window and held below the
+// column scrolls the column.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -140,6 +141,30 @@ TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
     ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("from the column")), QStringLiteral("from the column"));
+}
+
+TEST_F(FloatingColumnOnX11, CtrlAMarksTheColumnAndPastesNothingWhicheverKeyComesUpFirst) {
+    X11Receiver receiver(QStringLiteral("Ovanta column chords"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // " A" stands beside the column's first cell, which holds a clip.
+    program->keyboardMethod().MovePasteLetters(2);
+    ASSERT_NO_FATAL_FAILURE(openColumnWorkingIn(receiver));
+    ASSERT_EQ(column->letterCell(0), 0);
+    // Ctrl let go first comes first: the marks of the other way stay.
+    for (const bool modifierFirst : {true, false}) {
+        SCOPED_TRACE(modifierFirst ? "Ctrl let go first" : "Ctrl let go last");
+        ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+        ASSERT_TRUE(windows.activateWindow(platform::WindowId(column->winId())));
+        ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
+        ASSERT_TRUE(
+            ovanta::testing::xdotoolChord(QStringLiteral("ctrl"), QStringLiteral("a"), modifierFirst));
+        EXPECT_TRUE(
+            waitUntil([&] { return program->state().MarkedGrid == int(CellGrid::FloatingColumn); }, 3000))
+            << "Ctrl+A marked no cell of the column";
+    }
+    ovanta::testing::pause(1000);
+    EXPECT_EQ(receiver.text(), QString()) << "Ctrl+A pasted the cell beside \" A\"";
 }
 
 TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {

@@ -21,8 +21,7 @@ using namespace ovanta;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
-// Ctrl held around the key, as a hand does: xdotool's "key ctrl+x" lets Ctrl go before the key,
-// and the window reads the modifiers as they are when the key comes up.
+// Ctrl held around the key, as a hand does (the other way round is the chord tests').
 bool ctrlKey(const char* key) {
     return xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")}) &&
            xdotool({QStringLiteral("key"), QString::fromLatin1(key)}) &&

@@ -307,6 +307,31 @@ TEST_F(HookDecisions, MainHotKeyIsSwallowedAndActsOnKeyUp) {
     }
 }
 
+TEST_F(HookDecisions, AKeyUpIsReadWithTheModifiersOfItsPress) {
+    // The main hot key Ctrl+Alt+V acts on its release.
+    const struct {
+        const char* name;
+        bool ctrlAltAtPress, ctrlAltAtRelease;
+        bool acts;
+    } cases[] = {
+        {"both let go before V", true, false, true},
+        {"both held", true, true, true},
+        {"both pressed after V", false, true, false},
+    };
+    for (const auto& c : cases) {
+        state = {};
+        key('V', false, "v", c.ctrlAltAtPress, c.ctrlAltAtPress);
+        const HookDecision up = key('V', true, "v", c.ctrlAltAtRelease, c.ctrlAltAtRelease);
+        EXPECT_EQ(up.mainHotKeyReleased, c.acts) << c.name;
+        EXPECT_EQ(up.swallow, c.acts) << c.name;
+    }
+    // A capital typed for a macro is no letter of it, Shift let go first or not.
+    state = {};
+    key('A', false, "a", false, false, true);
+    key('A', true, "a");
+    EXPECT_EQ(state.TypedKeys, "");
+}
+
 TEST_F(HookDecisions, PrintScreenMarksTheNextCaptureAndIsPassedOn) {
     const HookDecision down = key(vk::PrintScreen, false);
     EXPECT_TRUE(state.ScreenshotPending);

@@ -52,6 +52,13 @@ bool xdotool(const QStringList& arguments) {
     return runWhileServing(QStringLiteral("xdotool"), arguments).exitCode == 0;
 }
 
+bool xdotoolChord(const QString& modifier, const QString& key, bool modifierFirst) {
+    const QStringList steps{QStringLiteral("keydown"), modifier, QStringLiteral("keydown"), key};
+    const QStringList first{QStringLiteral("keyup"), modifierFirst ? modifier : key};
+    const QStringList last{QStringLiteral("keyup"), modifierFirst ? key : modifier};
+    return xdotool(steps + first + last);
+}
+
 QByteArray xdotoolOutput(const QStringList& arguments) {
     const ProgramRun run = runWhileServing(QStringLiteral("xdotool"), arguments);
     return run.exitCode == 0 ? run.output : QByteArray();

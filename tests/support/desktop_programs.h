@@ -37,6 +37,9 @@ QByteArray xclipPaste(const QString& target = "UTF8_STRING");
 // "xdotool" with the arguments: whether it succeeded, and what it printed (empty when it failed).
 bool xdotool(const QStringList& arguments);
 QByteArray xdotoolOutput(const QStringList& arguments);
+// A chord by one xdotool, as fast as it types: the modifier held, the key pressed, and the
+// modifier let go before the key (as "xdotool key ctrl+f" does, and many hands) or after it.
+bool xdotoolChord(const QString& modifier, const QString& key, bool modifierFirst);
 
 // The visible top-level windows of the process whose title matches the pattern (every title
 // when it is empty), as xdotool names them.
