@@ -74,7 +74,7 @@ bool EditorScriptCheck::ShowCheckReport(const script::ScriptCheckReport& report)
     if (box_) {
         show(report.Text);
         // A decryption waiting in the e-mail menu keeps the text box where it is.
-        if (app_.RequestCode == 17) app_.RequestCode = 0;
+        if (app_.RequestCode == core::request_code::kMailDecryptionWaiting) app_.RequestCode = 0;
         else RestoreEditorScroll();
         QTextCursor cursor = box_->textCursor();
         cursor.setPosition(mapPosition(report.Text, report.LineStart, PositionTo::Shown));
@@ -84,7 +84,7 @@ bool EditorScriptCheck::ShowCheckReport(const script::ScriptCheckReport& report)
         box_->setUpdatesEnabled(true);
         if (QWidget* editor = box_->window()) request.besideEditor = core::pixelsToTwips(editor->frameGeometry());
     }
-    app_.DialogResult = 6;
+    app_.DialogResult = core::dialog_result::kAbortBesideEditor;
     script::AbortForm form(look_, request, {});
     form.exec();
     if (box_) box_->setUpdatesEnabled(false);

@@ -27,7 +27,7 @@ bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform:
         files.removeFile(keysFile);
     }
     if (hasPassword) {
-        if (road == LogOnRoad::EncryptEmail) state.DialogResult = 9;
+        if (road == LogOnRoad::EncryptEmail) state.DialogResult = core::dialog_result::kLogOnBesideEditor;
         protection.ShowGetPassword();
     } else {
         if (!protection.ConfirmNewMasterPassword()) {

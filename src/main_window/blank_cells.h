@@ -32,18 +32,20 @@ struct SheetPlace {
     core::SheetFolders folders;
 };
 
-// Moves a sheet cell's clip to another number: "Group.", "Thumb." and "Mixer." (a missing one
-// skipped, the target replaced), and the floating column it carries: its folder and its window
-// file in both places, so that the column stays with its cell. The first failure is returned;
-// the move goes on with the other files.
-platform::FileError moveCellClip(platform::FileSystem& files, const SheetPlace& place, int from, int to);
-
-// InsertBlank and RemoveBlank on the cells' captions and colours and on the files.
+// InsertBlank and RemoveBlank on the cells' captions and colours and on the files. A file that
+// cannot move stops the run: what moved before it is moved back and the cells stay as they
+// were, so that no later move can replace the clip that stayed.
 struct BlankResult {
     bool changed = false;
     bool sheetFull = false;  // InsertBlank found no empty cell (dialog_result::kSheetFull)
+    int absorbing = -1;      // InsertBlank: the cell that took up the shift
     platform::FileError error{};
+    QString failedFile;     // the file or folder that could not move
+    bool movedBack = true;  // false: a move back failed too, and the files are not as the cells say
 };
+
+// What the user is told of a failed run (style 48); "" when nothing failed.
+QString blankFailureMessage(const BlankResult& result);
 
 // Makes cell `index` empty (white) by shifting the cells between it and the absorbing cell one
 // place towards that cell.

@@ -113,13 +113,11 @@ void CellDrops::LibFrame_DragDrop(int index, int dragButton, const core::MoveCon
                 overwrite(index, move, context);
                 return;
             case OverwriteAnswer::Insert: {
-                const std::optional<int> absorbing = window_.InsertBlank(index);
-                if (!absorbing) {
-                    window_.ShowMessage(QString::fromLatin1(drop_message::kSheetFull));
-                    return;
-                }
+                const BlankResult blank = window_.InsertBlank(index);
+                if (blank.sheetFull) window_.ShowMessage(QString::fromLatin1(drop_message::kSheetFull));
+                if (!blank.changed) return;
                 // The dragged clip may itself have moved one place.
-                followInsertedBlank(moves_.DragList(), context.shownSheet, index, *absorbing);
+                followInsertedBlank(moves_.DragList(), context.shownSheet, index, blank.absorbing);
                 break;
             }
         }

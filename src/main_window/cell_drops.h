@@ -11,6 +11,7 @@
 
 #include "core/ports/port_types.h"
 #include "core/store/clip_moves.h"
+#include "main_window/blank_cells.h"
 #include "main_window/confirmation_dialogs.h"
 
 namespace ovanta::platform {
@@ -28,8 +29,9 @@ public:
     virtual QStringList SheetCaptions() = 0;
     // OverwriteForm over the drop cell.
     virtual OverwriteAnswer AskOverwrite(int cell) = 0;
-    // Edit.InsertBlank: the cell that took up the shift; none when the sheet is full.
-    virtual std::optional<int> InsertBlank(int cell) = 0;
+    // Edit.InsertBlank: the cell that took up the shift, or a full sheet, or a file that could
+    // not move (already reported, nothing shifted).
+    virtual BlankResult InsertBlank(int cell) = 0;
     // A style-48 message.
     virtual void ShowMessage(const QString& text) = 0;
     // PasteWarn for `count` clips.

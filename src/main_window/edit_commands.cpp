@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "capture_paste/copy_into_session.h"
+#include "core/formats/shared_codes.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/ports/delete_confirmation_port.h"
 #include "core/ports/floating_column_port.h"
@@ -330,7 +331,7 @@ void EditCommands::bulkPaste(int mode) {
                                          c_.cells.CellBackColor({core::CellGrid::ClipboardSlots, slot})};
     }
     marks.MarkedCount = last + 1;
-    if (mode == 1) c_.state.DialogResult = 3;
+    if (mode == 1) c_.state.DialogResult = core::dialog_result::kBulkPasteClearBox;
     const capture_paste::BulkPasteResult result = c_.bulk.PasteToTarget(mode, marks, bulkSettings_);
     const QList<int> cleared = capture_paste::slotsToClearAfter(result, bulkSettings_, c_.state.MarkedGrid);
     if (cleared.isEmpty()) {
@@ -342,7 +343,7 @@ void EditCommands::bulkPaste(int mode) {
     for (const int slot : cleared)
         if (slot >= 0 && slot <= last) marks.Mark[std::size_t(slot)].Marked = true;
     marks.MarkedCount = int(cleared.size());
-    c_.state.DialogResult = 11;
+    c_.state.DialogResult = core::dialog_result::kQuietSlotDeletion;
     DeleteSlotsQuietly(cleared.front());
 }
 

@@ -34,9 +34,9 @@ OverwriteAnswer EditDropWindow::AskOverwrite(int cell) {
         dialogs_.mainWindowMonitor());
 }
 
-std::optional<int> EditDropWindow::InsertBlank(int cell) {
+BlankResult EditDropWindow::InsertBlank(int cell) {
     EditWindow* window = window_.window();
-    return window ? window->InsertBlank(cell) : std::nullopt;
+    return window ? window->InsertBlank(cell) : BlankResult{};
 }
 
 void EditDropWindow::ShowMessage(const QString& text) {

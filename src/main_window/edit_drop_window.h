@@ -22,7 +22,7 @@ public:
 
     QStringList SheetCaptions() override;
     OverwriteAnswer AskOverwrite(int cell) override;
-    std::optional<int> InsertBlank(int cell) override;
+    BlankResult InsertBlank(int cell) override;
     void ShowMessage(const QString& text) override;
     void WarnTooFewCells(int count) override;
     void SetDropBusy(bool busy) override;

@@ -838,38 +838,36 @@ void EditWindow::placeNotices() {
     centreOn(HistoryOffLabel, layout_.place({CellGrid::Sheet, 0}));
 }
 
-std::optional<int> EditWindow::InsertBlank(int index) {
-    if (index < 0 || index >= core::kSheetCellCount) return std::nullopt;
+BlankResult EditWindow::InsertBlank(int index) {
+    if (index < 0 || index >= core::kSheetCellCount) return {};
     EndSelection();
     setCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
-    std::vector<core::CellView> cells(core::kSheetCellCount);
-    for (int k = 0; k < core::kSheetCellCount; ++k)
-        cells[std::size_t(k)] = {cells_.cellLooks[std::size_t(k)].caption,
-                                 cells_.cellLooks[std::size_t(k)].backColor};
-    const std::optional<int> absorbing = findAbsorbingCell(cells, index, layout_.columnRun(index));
+    std::vector<core::CellView> cells = sheetCells();
     const BlankResult result = main_window::InsertBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
                                                         index, layout_.columnRun(index));
     if (result.sheetFull) c_.state.DialogResult = core::dialog_result::kSheetFull;
-    for (int k = 0; k < core::kSheetCellCount; ++k) {
-        cells_.setCaption({CellGrid::Sheet, k}, cells[std::size_t(k)].caption);
-        cells_.cellLooks[std::size_t(k)].backColor = cells[std::size_t(k)].backColor;
-    }
-    road_.showClip({});
-    setUpdatesEnabled(true);
-    unsetCursor();
-    grid_->update();
-    return absorbing;
+    showBlankResult(result, cells);
+    return result;
 }
 
 void EditWindow::RemoveBlank(int index) {
     if (index < 0 || index >= core::kSheetCellCount) return;
+    std::vector<core::CellView> cells = sheetCells();
+    showBlankResult(main_window::RemoveBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells, index,
+                                             layout_.columnRun(index)),
+                    cells);
+}
+
+std::vector<core::CellView> EditWindow::sheetCells() const {
     std::vector<core::CellView> cells(core::kSheetCellCount);
     for (int k = 0; k < core::kSheetCellCount; ++k)
         cells[std::size_t(k)] = {cells_.cellLooks[std::size_t(k)].caption,
                                  cells_.cellLooks[std::size_t(k)].backColor};
-    const BlankResult result = main_window::RemoveBlank(c_.files, {sheet_.sheet, sheet_.folders}, cells,
-                                                        index, layout_.columnRun(index));
+    return cells;
+}
+
+void EditWindow::showBlankResult(const BlankResult& result, const std::vector<core::CellView>& cells) {
     if (result.changed) {
         for (int k = 0; k < core::kSheetCellCount; ++k) {
             cells_.setCaption({CellGrid::Sheet, k}, cells[std::size_t(k)].caption);
@@ -880,6 +878,11 @@ void EditWindow::RemoveBlank(int index) {
     setUpdatesEnabled(true);
     unsetCursor();
     grid_->update();
+    if (const QString message = blankFailureMessage(result); !message.isEmpty()) {
+        // Where a move back failed too, the captions are read again from where the files are.
+        if (!result.movedBack) LoadSheet();
+        c_.env.messages().show(message, platform::MessageStyle::Ok);
+    }
 }
 
 QRect EditWindow::monitorRect() const {

@@ -17,6 +17,7 @@
 #include "core/look/wheel.h"
 #include "core/look/window_chrome.h"
 #include "core/store/sheet_loader.h"
+#include "main_window/blank_cells.h"
 #include "main_window/cell_drags.h"
 #include "main_window/cell_hover.h"
 #include "main_window/cell_selection.h"
@@ -284,9 +285,10 @@ public:
     // The grid is scrolled so that the newest slot is out of sight.
     bool NewestSlotOutOfSight() const;
 
-    // A blank cell inserted or removed on the shown sheet. The insert answers with the cell
-    // that took up the shift; none when the sheet is full.
-    std::optional<int> InsertBlank(int index);
+    // A blank cell inserted or removed on the shown sheet; the insert's answer says which cell
+    // took up the shift. A file that cannot move is reported here, and the cells stay as the
+    // files are.
+    BlankResult InsertBlank(int index);
     void RemoveBlank(int index);
 
     // Timers: ClipboardTimer the clipboard watcher; TimerResize the snap to whole cells. The
@@ -467,6 +469,8 @@ private:
     void layOutForSize();
     void placeFrame();
     void placeNotices();
+    std::vector<core::CellView> sheetCells() const;
+    void showBlankResult(const BlankResult& result, const std::vector<core::CellView>& cells);
     void applyScroll();
     void relayoutCells();
     void cellPressed(core::CellRef cell, int button, int shift, QPointF point);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/formats/shared_codes.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
 #include "main_window/click_road.h"
@@ -184,7 +185,7 @@ void KeyDispatch::Form_KeyUp(int& keyCode, int shift) {
 // Stages 1 to 11; true when the key's handling ends (a key that ran a command ends it).
 bool KeyDispatch::commandStages(int& keyCode, int shift) {
     if (keyCode == vk::F1 + 3 && shift == kAltOnly) {
-        state_.DialogResult = 2;
+        state_.DialogResult = core::dialog_result::kClosedByUser;
         window_.CloseWindow();
         return true;
     }
@@ -269,7 +270,7 @@ bool KeyDispatch::commandStages(int& keyCode, int shift) {
         if (keyCode >= vk::F1 && keyCode <= vk::F1 + 9) {
             const int view = keyCode - vk::F1;
             keyCode = 0;
-            state_.DialogResult = 1;
+            state_.DialogResult = core::dialog_result::kViewKeyTaken;
             commands_.MenuViewChangeView(view);
             return true;
         }

@@ -1,21 +1,15 @@
 #include "main_window/view_change.h"
 
 #include "core/formats/monitors.h"
+#include "core/formats/shared_codes.h"
 #include "core/store/app_state.h"
 
 namespace ovanta::main_window {
 
-namespace {
-
-// DialogResult on entry when the caller has dealt with the key that asked for the switch.
-constexpr int kKeyAlreadyTaken = 1;
-
-}  // namespace
-
 ViewChange::ViewChange(core::AppState& state, ViewChangeHost& host) : state_(state), host_(host) {}
 
 void ViewChange::MenuViewChangeView(int view) {
-    const bool swallowKey = state_.DialogResult != kKeyAlreadyTaken;
+    const bool swallowKey = state_.DialogResult != core::dialog_result::kViewKeyTaken;
     if (!swallowKey) state_.DialogResult = 0;
     core::SettingsRecord& settings = state_.Settings.Record;
     PendingViewChange& pending = pending_;

@@ -9,7 +9,7 @@ enum class MessageStyle { Ok = 48, YesNo = 52 };
 enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };  // None: closed without a button
 
 // A modal notice or yes/no question. The program's assembly puts its own box behind this face
-// for every part; the desktop's standard box is the one it starts from.
+// for every part; the desktop's standard box serves only the start, before the screens are read.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "core/formats/shared_codes.h"
 #include "core/look/look_types.h"
 
 namespace ovanta::protection {
@@ -47,7 +48,7 @@ BackupType::BackupType(core::LookEnvironment& env, const QString& caption, QWidg
 
 void BackupType::cancel() {
     answer_.reset();
-    env().DialogResult() = 1;
+    env().DialogResult() = core::dialog_result::kCancelled;
     reject();
 }
 
@@ -101,7 +102,7 @@ WipeData::WipeData(core::LookEnvironment& env, const QString& line0, const QStri
 
 void WipeData::cancel() {
     agreed_ = false;
-    env().DialogResult() = 1;
+    env().DialogResult() = core::dialog_result::kCancelled;
     reject();
 }
 

@@ -4,17 +4,13 @@
 
 #include <limits>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::protection {
 
-namespace {
+using core::trimBlanks;
 
-// Blanks only, as the clip's lines were always trimmed.
-QStringView trimBlanks(QStringView text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.sliced(begin, end - begin);
-}
+namespace {
 
 // The length of the line end at `at` (CR LF, LF or CR), 0 when there is none.
 qsizetype lineEndAt(QStringView text, qsizetype at) {

@@ -1,4 +1,5 @@
 #include "protection/password_rules.h"
+#include "core/formats/shared_codes.h"
 
 namespace ovanta::protection {
 
@@ -39,7 +40,7 @@ PasswordPlacement getPasswordPlacement(const PasswordHostWindows& hosts, qint32&
                                        qint32& dialogResult) {
     const bool fromList = passwordFromList == 1;
     passwordFromList = 0;
-    if (dialogResult == 9) {
+    if (dialogResult == core::dialog_result::kLogOnBesideEditor) {
         dialogResult = 0;
         if (hosts.editor) return {*hosts.editor, true};
     }

@@ -7,11 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "core/formats/text_helpers.h"
 #include "script/proper_case.h"
 #include "script/script_check_zones.h"
 #include "script/script_text.h"
 
 namespace ovanta::script {
+
+using core::trimBlanks;
 
 namespace {
 
@@ -21,14 +24,6 @@ QString lines(std::initializer_list<QStringView> pieces) {
     QStringList out;
     for (QStringView p : pieces) out << p.toString();
     return out.join(kCrLf);
-}
-
-QString trimBlanks(QStringView text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start).toString();
 }
 
 QString squeezedUpper(QString text) {

@@ -12,6 +12,7 @@
 
 #include "capture_paste/keyboard_hook.h"
 #include "capture_paste/keyboard_hook_control.h"
+#include "core/formats/shared_codes.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/ports/view_saver_port.h"
 #include "core/store/app_state.h"
@@ -279,7 +280,7 @@ void ScriptRunner::endRun(bool endedMinimized) {
     }
     ports_.mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, timerWasOn_);
 
-    if (state_.ScriptStop) app_.DialogResult = 1;
+    if (state_.ScriptStop) app_.DialogResult = core::dialog_result::kScriptStopped;
     state_.ScriptRunning = false;
 }
 

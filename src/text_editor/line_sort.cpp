@@ -7,6 +7,8 @@
 #include <numeric>
 #include <vector>
 
+#include "core/formats/text_helpers.h"
+
 namespace ovanta::text_editor {
 
 namespace {
@@ -114,26 +116,19 @@ QString WriteSplitMarker(QStringView text, const core::JoinSplitOptions& options
     if (options.StripSpaces == 1) {
         const QChar separator = splitSeparatorChar(options.JoinSeparator);
         const bool lines = separator == QLatin1Char('\r');
-        const auto trimBlanks = [](QStringView piece) {
-            qsizetype a = 0;
-            qsizetype b = piece.size();
-            while (a < b && piece[a] == QLatin1Char(' ')) ++a;
-            while (b > a && piece[b - 1] == QLatin1Char(' ')) --b;
-            return piece.mid(a, b - a);
-        };
         QString trimmed;
         trimmed.reserve(body.size());
         qsizetype from = 0;
         for (;;) {
             const qsizetype at = body.indexOf(separator, from);
             if (at < 0) break;
-            trimmed += trimBlanks(QStringView(body).mid(from, at - from));
+            trimmed += core::trimBlanks(QStringView(body).mid(from, at - from));
             trimmed += lines ? QStringLiteral("\r\n") : QString(separator);
             from = at + 1;
             // The line feed after a carriage return goes with it.
             if (lines && from < body.size() && body[from] == QLatin1Char('\n')) ++from;
         }
-        trimmed += trimBlanks(QStringView(body).mid(from));
+        trimmed += core::trimBlanks(QStringView(body).mid(from));
         body = trimmed;
     }
     return body + SplitMarker(options);

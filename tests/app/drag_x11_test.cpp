@@ -1,6 +1,7 @@
 // The program under X with a window manager, on a data folder made by the store generator: a
 // filled sheet cell dragged with the left button onto an empty cell moves its clip there; with
-// the right button it copies it.
+// the right button it copies it. Slots dragged onto the sheet close up, and each shows the clip
+// that a click on it pastes.
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@
 #include "core/store/clip_store_paths.h"
 #include "main_window/edit_window.h"
 #include "support/desktop_programs.h"
-#include "support/program_fixture.h"
-#include "support/sheet_store.h"
+#include "support/in_process_program.h"
 
 namespace {
 
@@ -27,22 +27,18 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class DragOnX11 : public ::testing::Test {
+class DragOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
+    DragOnX11() : InProcessProgramTest(kClips) {}
+
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        home.enter();
-        ASSERT_TRUE(
-            ovanta::testing::writeOneSheetStore(home.dataFolder() + QStringLiteral("Clip_Data"), kClips));
-        ASSERT_EQ(program.start(), std::nullopt);
-        window = program.editWindow();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(InProcessProgramTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
         // Wide enough for a second column of empty cells beside the clips.
         window->move(20, 20);
         window->resize(1100, 700);
         waitUntil([] { return false; }, 500);
-        sheetFolder = core::sheetFoldersFor(core::storeRootsFor(program.state()), 0).SheetFolder;
+        sheetFolder = core::sheetFoldersFor(core::storeRootsFor(program->state()), 0).SheetFolder;
     }
 
     bool inSight(CellRef cell) const {
@@ -77,12 +73,18 @@ protected:
         xdotool({QStringLiteral("mouseup"), QString::number(button)});
         waitUntil([] { return false; }, 300);
     }
+    // The captions of the filled slots, in slot order.
+    QStringList slotCaptions() const {
+        QStringList captions;
+        for (int slot = 0; slot < core::kSlotCount; ++slot) {
+            const QString caption = window->CellCaption({CellGrid::ClipboardSlots, slot});
+            if (!caption.isEmpty()) captions.append(caption);
+        }
+        return captions;
+    }
     core::ClipFileSet files(CellRef cell) const { return core::cellFiles(sheetFolder, cell.index); }
 
     static constexpr int kClips = 12;
-    ovanta::testing::ThrowawayHome home;
-    app::Application program;
-    main_window::EditWindow* window = nullptr;
     QString sheetFolder;
 };
 
@@ -114,7 +116,46 @@ TEST_F(DragOnX11, ALeftDragMovesTheClipAndARightDragCopiesIt) {
     EXPECT_EQ(fileBytes(files(copy).data), data);
     EXPECT_EQ(window->CellCaption(target), caption);
     EXPECT_EQ(fileBytes(files(target).data), data);
-    window->close();
+}
+
+TEST_F(DragOnX11, SlotsDraggedOntoTheSheetLeaveEverySlotShowingTheClipAClickPastes) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Ovanta paste target"));
+    ASSERT_TRUE(receiver.start());
+    xdotool({QStringLiteral("windowmove"), QString::number(receiver.window()), QStringLiteral("1150"),
+             QStringLiteral("40")});
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    std::unique_ptr<QProcess> copier;
+    for (const QString text : {"clip one", "clip two", "clip three", "clip four"}) {
+        copier = ovanta::testing::startXclipCopy(text.toUtf8());
+        ASSERT_TRUE(copier);
+        ASSERT_TRUE(waitUntil([&] { return slotCaptions().contains(text); }, 4000))
+            << "not captured: " << text.toStdString();
+    }
+    const QStringList before = slotCaptions();
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())});
+
+    // Slot 0 twice: each drag closes the slots up.
+    const CellRef first = findCell(kClips, false);
+    const CellRef second = findCell(first.index + 1, false);
+    ASSERT_GE(second.index, 0) << "no two empty sheet cells in sight";
+    drag(1, {CellGrid::ClipboardSlots, 0}, first);
+    ASSERT_TRUE(waitUntil([&] { return window->CellCaption(first) == before[0]; }, 3000));
+    drag(1, {CellGrid::ClipboardSlots, 0}, second);
+    ASSERT_TRUE(waitUntil([&] { return window->CellCaption(second) == before[1]; }, 3000));
+
+    const QStringList shown = slotCaptions();
+    EXPECT_EQ(shown, before.mid(2));
+    // What the user sees is what a click pastes.
+    QString pasted;
+    for (int slot = 0; slot < shown.size(); ++slot) {
+        moveTo(screenCentre({CellGrid::ClipboardSlots, slot}));
+        ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        pasted += shown[slot];
+        EXPECT_EQ(receiver.waitForText(pasted), pasted) << "slot " << slot;
+        xdotool(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())});
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The real program under X with a window manager: a message of the program opens in its own
-// frameless box, centred on the monitor of the main window, and a key closes it.
+// frameless box, centred on the monitor of the main window (the primary one before a window of
+// the program was in front), and a key closes it.
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -70,20 +71,48 @@ protected:
         // The second instance finds the first through this home.
         home.enter();
     }
+
+    // The program's main window, once it is mapped.
+    quint64 mainWindow() {
+        quint64 main = 0;
+        waitUntil(
+            [&] {
+                const QList<quint64> found = windowsTitled(program.processId(), "Ovanta");
+                main = found.size() == 1 ? found[0] : 0;
+                return main != 0;
+            },
+            10000);
+        return main;
+    }
+
+    // The box beside the main window; 0 when none opens.
+    quint64 messageBox(quint64 main) {
+        quint64 box = 0;
+        waitUntil(
+            [&] {
+                for (const quint64 window : windowsTitled(program.processId(), "Ovanta"))
+                    if (window != main) box = window;
+                return box != 0;
+            },
+            10000);
+        return box;
+    }
+
+    // OK has the focus: Return closes the box and the program goes on.
+    void closeWithReturn(quint64 box) {
+        ASSERT_TRUE(succeeds("xdotool", {"windowactivate", "--sync", QString::number(box)}));
+        ASSERT_TRUE(succeeds("xdotool", {"key", "--clearmodifiers", "Return"}));
+        EXPECT_TRUE(
+            waitUntil([&] { return !windowsTitled(program.processId(), "Ovanta").contains(box); }, 5000))
+            << "the box is still open";
+        EXPECT_EQ(program.state(), QProcess::Running);
+    }
 };
 
 TEST_F(OvantaMessages, AnIdentifierThatNamesNoClipIsAnsweredInTheOwnBoxOnTheMainWindowsMonitor) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    const qint64 pid = program.processId();
-    quint64 main = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QList<quint64> found = windowsTitled(pid, "Ovanta");
-            main = found.size() == 1 ? found[0] : 0;
-            return main != 0;
-        },
-        10000))
-        << "no main window";
+    const quint64 main = mainWindow();
+    ASSERT_NE(main, 0u) << "no main window";
     // The user works in the main window: the watcher learns its monitor.
     ASSERT_TRUE(succeeds("xdotool", {"windowactivate", "--sync", QString::number(main)}));
     waitUntil([] { return false; }, kTwoTicksMs);
@@ -92,15 +121,8 @@ TEST_F(OvantaMessages, AnIdentifierThatNamesNoClipIsAnsweredInTheOwnBoxOnTheMain
     ASSERT_TRUE(second.finished);
     EXPECT_EQ(second.exitCode, 0);
 
-    quint64 box = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : windowsTitled(pid, "Ovanta"))
-                if (window != main) box = window;
-            return box != 0;
-        },
-        10000))
-        << "no message box";
+    const quint64 box = messageBox(main);
+    ASSERT_NE(box, 0u) << "no message box";
     EXPECT_TRUE(frameless(box)) << "the desktop's framed box stood in";
     EXPECT_TRUE(run("xprop", {"-id", QString::number(box), "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE"));
 
@@ -115,12 +137,30 @@ TEST_F(OvantaMessages, AnIdentifierThatNamesNoClipIsAnsweredInTheOwnBoxOnTheMain
     EXPECT_LE(std::abs(boxRect.center().y() - monitor.center().y()), 1)
         << describe(boxRect) << " on " << describe(monitor);
 
-    // OK has the focus: Return closes the box and the program goes on.
-    ASSERT_TRUE(succeeds("xdotool", {"windowactivate", "--sync", QString::number(box)}));
-    ASSERT_TRUE(succeeds("xdotool", {"key", "--clearmodifiers", "Return"}));
-    EXPECT_TRUE(waitUntil([&] { return !windowsTitled(pid, "Ovanta").contains(box); }, 5000))
-        << "the box is still open";
-    EXPECT_EQ(program.state(), QProcess::Running);
+    closeWithReturn(box);
+}
+
+TEST_F(OvantaMessages, BeforeAnyWindowOfTheProgramWasInFrontTheBoxIsStillItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NE(mainWindow(), 0u) << "no main window";
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(15000));
+    ASSERT_EQ(program.exitCode(), 0);
+    // A later start begins minimised: nothing of the program is in front when the message comes.
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    waitUntil([] { return false; }, kTwoTicksMs);
+    ASSERT_TRUE(windowsTitled(program.processId(), "Ovanta").isEmpty()) << "the main window is shown";
+
+    const ovanta::testing::ProgramRun second = runWhileServing(programFile(), {"Z99"}, {}, 20000);
+    ASSERT_TRUE(second.finished);
+    const quint64 box = messageBox(0);
+    ASSERT_NE(box, 0u) << "no message box";
+    EXPECT_TRUE(frameless(box)) << "the desktop's framed box stood in";
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    const QRect boxRect = geometryOf(box);
+    EXPECT_LE((boxRect.center() - monitor.center()).manhattanLength(), 2)
+        << describe(boxRect) << " on " << describe(monitor);
+    closeWithReturn(box);
 }
 
 TEST_F(OvantaMessages, ADamagedClipIsAnsweredWithABoxInsteadOfPastingNothing) {

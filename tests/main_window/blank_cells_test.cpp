@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "core/formats/clip_description.h"
+#include "core/store/failing_file_system.h"
 #include "doubles/fake_file_system.h"
 #include "main_window/grid_layout.h"
 
@@ -33,6 +36,12 @@ protected:
         }
     }
 
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> tree;
+        for (const QString& path : files.paths()) tree[path] = files.contents(path).value_or("<folder>");
+        return tree;
+    }
+
     QString content(int cell) const {
         const auto bytes = files.contents(place.folders.SheetFolder + QStringLiteral("/Group.%1").arg(cell));
         return bytes ? QString::fromUtf8(*bytes) : QString();
@@ -52,6 +61,7 @@ TEST_F(BlankCellsTest, InsertingShiftsTheCellsBelowDownToTheFirstEmptyOne) {
     const BlankResult result = insert(4);
     EXPECT_TRUE(result.changed);
     EXPECT_EQ(result.error, platform::FileError::None);
+    EXPECT_EQ(result.absorbing, 11);
     EXPECT_EQ(cells[4].caption, QString());
     EXPECT_EQ(cells[4].backColor, core::kSheetColor);
     EXPECT_EQ(cells[5].caption, QStringLiteral("c4"));
@@ -167,6 +177,59 @@ TEST_F(BlankCellsTest, RemovingChangesNothingAtTheEdges) {
         EXPECT_EQ(copy, before);
     }
     EXPECT_EQ(files.callCount(testing::FileOp::Move), 0);
+}
+
+TEST_F(BlankCellsTest, AFileThatCannotMoveStopsTheRunAndMovesBackWhatMoved) {
+    fill(0, 10);
+    cells[6] = {QString(), core::kSheetColor};
+    for (const char* name : {"/Group.6", "/Thumb.6"}) files.removeFile(place.folders.SheetFolder + name);
+    files.addFile(place.folders.SheetFolder + QStringLiteral("/Mixer.3"), "layer");
+    const QString column = QStringLiteral("/store/Lists/2L3");
+    files.addFile(column + QStringLiteral("/Group.0"), "in the column");
+    files.addFile(column + QStringLiteral("/2L3.ini"), "inner");
+    files.addFile(QStringLiteral("/data/Lists/2L3.ini"), "window");
+    const QString sheet = place.folders.SheetFolder;
+    struct Case {
+        const char* name;
+        bool insert;
+        int index;
+        QString stuck;  // the file or folder whose move fails
+    };
+    const Case cases[] = {
+        {"insert: the first clip to move", true, 2, sheet + "/Group.5"},
+        {"insert: a description halfway", true, 2, sheet + "/Thumb.4"},
+        {"insert: a layer", true, 2, sheet + "/Mixer.3"},
+        {"insert: a carried column", true, 2, column},
+        {"insert: its window file", true, 2, QStringLiteral("/data/Lists/2L3.ini")},
+        {"insert: the last clip to move", true, 2, sheet + "/Thumb.2"},
+        {"remove: the first clip to move", false, 6, sheet + "/Group.7"},
+        {"remove: the last clip to move", false, 6, sheet + "/Thumb.10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = snapshot();
+        const std::vector<CellView> shown = cells;
+        files.failNext(testing::FileOp::Move, c.stuck, platform::FileError::AccessDenied);
+        const BlankResult result = c.insert ? insert(c.index) : remove(c.index);
+        EXPECT_FALSE(result.changed);
+        EXPECT_EQ(result.error, platform::FileError::AccessDenied);
+        EXPECT_EQ(result.failedFile, c.stuck);
+        EXPECT_TRUE(result.movedBack);
+        EXPECT_TRUE(blankFailureMessage(result).contains(c.stuck));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(cells, shown);
+    }
+}
+
+TEST_F(BlankCellsTest, AMoveBackThatFailsTooIsToldApart) {
+    fill(0, 10);
+    // The disk goes away at the third move: 10 went to 11, and nothing comes back.
+    testing::FailingAt gone(files, 2, testing::FailingAt::After::StopAll);
+    const BlankResult result = InsertBlank(gone, place, cells, 8, layout.columnRun(8));
+    EXPECT_FALSE(result.changed);
+    EXPECT_FALSE(result.movedBack);
+    EXPECT_EQ(result.failedFile, place.folders.SheetFolder + QStringLiteral("/Group.9"));
+    EXPECT_TRUE(blankFailureMessage(result).contains(QStringLiteral("could not be moved back")));
 }
 
 }  // namespace

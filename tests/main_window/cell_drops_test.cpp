@@ -48,17 +48,17 @@ public:
         asked.append(cell);
         return answer;
     }
-    std::optional<int> InsertBlank(int cell) override {
+    BlankResult InsertBlank(int cell) override {
         std::vector<core::CellView> cells;
         for (const QString& caption : captions) cells.push_back({caption, core::kSheetColor});
-        const std::optional<int> absorbing = findAbsorbingCell(cells, cell, kFirstColumn);
-        main_window::InsertBlank(
+        const BlankResult result = main_window::InsertBlank(
             fs_,
             {sheet_,
              core::sheetFoldersFor({QStringLiteral("/data"), kFolders.clips.clipDataFolder, false}, sheet_)},
             cells, cell, kFirstColumn);
         for (int k = 0; k < core::kSheetCellCount; ++k) captions[k] = cells[std::size_t(k)].caption;
-        return absorbing;
+        if (const QString message = blankFailureMessage(result); !message.isEmpty()) messages.append(message);
+        return result;
     }
     void ShowMessage(const QString& text) override { messages.append(text); }
     void WarnTooFewCells(int count) override { warnedFor = count; }
@@ -68,6 +68,7 @@ public:
             if (change.grid == core::CellGrid::Sheet && change.sheet == sheet_)
                 captions[change.cell] = change.caption;
         }
+        if (result.slotsReloaded) ++slotsRedrawn;
         if (!result.message().isEmpty()) messages.append(result.message());
     }
     void SetCellLook(int cell, const QString& caption, core::ColorRef colour) override {
@@ -81,6 +82,7 @@ public:
     QStringList messages;
     int warnedFor = 0;
     bool busyNow = false;
+    int slotsRedrawn = 0;  // results that asked for the top row to be drawn again
     QMap<int, core::ColorRef> looks;
 
 private:
@@ -346,6 +348,45 @@ TEST_F(CellDropsTest, ASlotDraggedOntoTheSheetLeavesTheSlotsClosedUp) {
         EXPECT_EQ(fs.contents(core::slotFiles(slotFolder, slot).description), closed[slot]) << slot;
     EXPECT_FALSE(fs.exists(core::slotFiles(slotFolder, 5).description));
     EXPECT_EQ(window.captions[20], QStringLiteral("slot"));
+}
+
+TEST_F(CellDropsTest, EveryDropThatClosesUpTheSlotsRedrawsThem) {
+    struct Case {
+        const char* name;
+        int cell;  // 20 is empty, 3 holds a clip
+        OverwriteAnswer answer;
+    };
+    const Case cases[] = {
+        {"a plain drop", 20, OverwriteAnswer::Cancel},
+        {"Insert Clip Here", 3, OverwriteAnswer::Insert},
+        {"Overwrite", 3, OverwriteAnswer::Overwrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.slotsRedrawn = 0;
+        window.answer = c.answer;
+        const int lastSlot = topRow.row().lastSlotIndex;
+        moves.DragList() = {{core::kSourceSlots, 1, core::kSlotColor, 1, QStringLiteral("slot"), {}}};
+        drops.LibFrame_DragDrop(c.cell, kLeft, onSheet0);
+        EXPECT_EQ(topRow.row().lastSlotIndex, lastSlot - 1);
+        EXPECT_EQ(window.slotsRedrawn, 1);
+    }
+}
+
+TEST_F(CellDropsTest, AnInsertWhoseShiftCannotMoveAFileDropsNothingAndSaysWhich) {
+    const QStringList captions = window.captions;
+    const auto before = snapshot(fs);
+    // Cells 2..7 go one down from 7 on; the description of cell 4 does not move.
+    const QString stuck = core::cellFiles(sheetFolder(0), 4).description;
+    fs.failNext(testing::FileOp::Move, stuck, platform::FileError::AccessDenied);
+    moves.DragList() = carried(0, {5});
+    window.answer = OverwriteAnswer::Insert;
+    drops.LibFrame_DragDrop(2, kLeft, onSheet0);
+
+    EXPECT_EQ(changedPaths(before, snapshot(fs)), QStringList{});
+    EXPECT_EQ(window.captions, captions);
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].contains(stuck)) << window.messages[0].toStdString();
 }
 
 TEST(OverwritePlace, StaysInsideTheMainWindowsRightAndBottomEdges) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -274,6 +275,46 @@ TEST_F(EditWindowTest, InsertingABlankCellMovesTheClipsAndAFullSheetAnswers18) {
     window->InsertBlank(100);
     EXPECT_EQ(state.DialogResult, core::dialog_result::kSheetFull);
     EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 100}), QStringLiteral("x"));
+}
+
+TEST_F(EditWindowTest, ABlankCellWhoseShiftCannotMoveAFileLeavesFilesAndCaptionsAndSaysWhich) {
+    struct Case {
+        const char* name;
+        bool insert;  // else cell 2 is deleted first and the gap closed
+        QString stuck;
+    };
+    const Case cases[] = {
+        {"Insert Blank", true, QStringLiteral("/data/Clip_Data/Group0/Thumb.5")},
+        {"Remove Blank", false, QStringLiteral("/data/Clip_Data/Group0/Group.4")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.insert) {
+            for (const char* name : {"/Group.2", "/Thumb.2"})
+                files.removeFile("/data/Clip_Data/Group0" + QString(name));
+            window->SetCellCaption({CellGrid::Sheet, 2}, QString());
+        }
+        QStringList captions;
+        for (int k = 0; k < core::kSheetCellCount; ++k)
+            captions.append(window->CellCaption({CellGrid::Sheet, k}));
+        QMap<QString, QByteArray> before;
+        for (const QString& path : files.paths()) before[path] = files.contents(path).value_or("<folder>");
+        const qsizetype told = look.messages.shown().size();
+
+        files.failNext(testing::FileOp::Move, c.stuck, platform::FileError::AccessDenied);
+        if (c.insert) {
+            EXPECT_FALSE(window->InsertBlank(2).changed);
+        } else {
+            window->RemoveBlank(2);
+        }
+        QMap<QString, QByteArray> after;
+        for (const QString& path : files.paths()) after[path] = files.contents(path).value_or("<folder>");
+        EXPECT_EQ(after, before);
+        for (int k = 0; k < core::kSheetCellCount; ++k)
+            EXPECT_EQ(window->CellCaption({CellGrid::Sheet, k}), captions[k]) << "cell " << k;
+        ASSERT_EQ(look.messages.shown().size(), told + 1);
+        EXPECT_TRUE(look.messages.shown().back().text.contains(c.stuck));
+    }
 }
 
 TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {

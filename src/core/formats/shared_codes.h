@@ -26,8 +26,21 @@ inline constexpr int kPlannerPositionReset = 1;
 // The main window's next resize does nothing: its scroll bars are being set while it loads.
 inline constexpr int kIgnoreResize = 1;
 
+// The script run ended because the script was stopped.
+inline constexpr int kScriptStopped = 1;
+// A view switch from Ctrl+F1..F10: the key was already taken, the switch need not swallow it.
+inline constexpr int kViewKeyTaken = 1;
+
 // The views are being read at start-up.
 inline constexpr int kLoadingAtStartUp = 2;
+// The user closes the main window (Alt+F4): the close road treats it as the close box.
+inline constexpr int kClosedByUser = 2;
+
+// Bulk Paste (Choose Options): the options dialog shows its clear-the-slots box.
+inline constexpr int kBulkPasteClearBox = 3;
+
+// The script checker's fault window goes to the text editor's top right.
+inline constexpr int kAbortBesideEditor = 6;
 
 // The script message waits for its answer by keyboard (Ctrl+F1 or Ctrl+F2).
 inline constexpr int kAnswerByKeyboard = 5;
@@ -39,6 +52,8 @@ inline constexpr int kCtrlF2Pressed = 21;
 
 // PasteClipById: a bad clip identifier, or a missing data file.
 inline constexpr int kBadClipId = 8;
+// The log-on asked for by the e-mail encryption: the password dialog goes beside the editor.
+inline constexpr int kLogOnBesideEditor = 9;
 // PasteClipById: the clip's description file is missing.
 inline constexpr int kMissingClipDescription = 9;
 // PasteClipById: the identifier is empty.
@@ -73,6 +88,9 @@ namespace request_code {
 
 // Any code but kLoadClipText: UseClip pastes a script clip as text instead of running it.
 inline constexpr int kSkipScripts = 1;
+// A decryption waits in the e-mail menu: the script checker keeps the editor's text box where
+// it is.
+inline constexpr int kMailDecryptionWaiting = 17;
 // UseClip loads (and deciphers) the clip's text itself first.
 inline constexpr int kLoadClipText = 14;
 // The clip context menu's "Save As...." chosen with the right button: numbering starts again.

@@ -128,13 +128,17 @@ MessageBoxService::MessageBoxService(LookEnvironment& env, platform::MessageBox&
     : env_(env), standardBox_(standardBox) {}
 
 MessageBoxService::Shown MessageBoxService::show(const QString& text, qint32 style) {
-    if (env_.MessageBoxMonitor.Handle == 0) {
+    MonitorInfo monitor = env_.MessageBoxMonitor;
+    // Until one of the program's windows has been in front, the box opens on the primary monitor.
+    if (monitor.Handle == 0) monitor = env_.monitorTable().primary();
+    if (monitor.Handle == 0) {
+        // No monitor has been read yet: the program's look has nothing to be laid out on.
         const auto answer =
             standardBox_.show(text, style == kStyleExclamationYesNo ? platform::MessageStyle::YesNo
                                                                     : platform::MessageStyle::Ok);
         return {qint32(answer), answer};
     }
-    MessageBoxWindow box(env_, text, style, env_.MessageBoxMonitor);
+    MessageBoxWindow box(env_, text, style, monitor);
     if (beforeShow) beforeShow(box);
     box.exec();
     env_.DialogResult() = 0;

@@ -45,8 +45,9 @@ private:
     MessageBoxFit fit_;
 };
 
-// The program's one way of telling the user something or asking yes or no. Until the program
-// knows on which monitor the user works, the standard box stands in.
+// The program's one way of telling the user something or asking yes or no. It opens on the
+// monitor where the user last worked with the program, the primary one until then; only while
+// no monitor has been read (early in the start) does the platform's standard box stand in.
 class MessageBoxService {
 public:
     MessageBoxService(LookEnvironment& env, platform::MessageBox& standardBox);

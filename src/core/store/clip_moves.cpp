@@ -622,14 +622,16 @@ MoveResult ClipMoves::dropInto(const Target& target, int cell, const QStringList
     }
     if (!roomFrom(cell, count, captions, cellCount, freed)) return refused(MoveOutcome::TooFewCells, count);
 
-    QList<CellChange> cleared;
+    MoveResult held;
     if (move) {
-        MoveResult held = HoldDraggedClips(context);
+        held = HoldDraggedClips(context);
         if (!held.ok()) return held;
-        cleared = held.changes;
     }
     MoveResult result = pasteInto(dragList_, target, cell, captions, cellCount, freed, withHotKeys);
-    result.changes = cleared + result.changes;
+    // What the hold changed is shown too: the cells it emptied, and the slots it closed up.
+    result.changes = held.changes + result.changes;
+    result.slotsReloaded = result.slotsReloaded || held.slotsReloaded;
+    result.reloadSheet = result.reloadSheet || held.reloadSheet;
     if (result.ok() && dragList_.front().Source == kDragHoldSheet) {
         // Every held clip is in its new cell: what the holding sheet keeps now is only copies.
         const FileResult<QList<FolderEntry>> columns = files_.listFolder(

@@ -258,15 +258,27 @@ TEST_F(MessageBoxes, OpensOnTheMonitorOfTheProgramsWindowLastInFront) {
     EXPECT_TRUE(messages.shown().isEmpty()) << "the standard box stood in";
 }
 
-TEST_F(MessageBoxes, BeforeTheMonitorIsKnownTheStandardBoxStandsIn) {
+TEST_F(MessageBoxes, BeforeAProgramWindowWasInFrontTheOwnBoxOpensOnThePrimaryMonitor) {
     env.MessageBoxMonitor = {};
+    press = dialog_result::kAnswerOk;
+    EXPECT_EQ(service.ShowMessageBox("Invalid Clip ID on Command Line.", 48), dialog_result::kAnswerOk);
+    ASSERT_EQ(centres.size(), 1u);
+    EXPECT_LE((centres.back() - QPoint(960, 540)).manhattanLength(), 2);
+    EXPECT_TRUE(messages.shown().isEmpty()) << "the standard box stood in";
+}
+
+TEST_F(MessageBoxes, BeforeTheScreensAreReadTheStandardBoxStandsIn) {
+    MonitorTable none;
+    LookEnvironment early({messages, sound, measure}, record, none, QString());
+    early.bindDialogResult(env.DialogResult());
+    MessageBoxService earlyBox{early, messages};
     env.DialogResult() = kLeftByAnotherWindow;
-    EXPECT_EQ(service.ShowMessageBox("Starting.", 48), kAnswerStandardOk);
+    EXPECT_EQ(earlyBox.ShowMessageBox("Starting.", 48), kAnswerStandardOk);
     EXPECT_EQ(env.DialogResult(), kLeftByAnotherWindow);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, "Starting.");
     messages.scriptAnswers({platform::MessageAnswer::Yes});
-    EXPECT_EQ(service.ShowMessageBox("Go on?", 52), dialog_result::kAnswerYes);
+    EXPECT_EQ(earlyBox.ShowMessageBox("Go on?", 52), dialog_result::kAnswerYes);
     EXPECT_EQ(messages.shown()[1].style, platform::MessageStyle::YesNo);
 }
 

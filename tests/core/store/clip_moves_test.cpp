@@ -499,6 +499,29 @@ TEST_F(ClipMovesTest, ClipsGoIntoTheOpenFloatingColumn) {
     EXPECT_EQ(snapshot(fs), before);
 }
 
+TEST_F(ClipMovesTest, SlotsMovedOntoASheetOrColumnSayTheTopRowWasReadAgain) {
+    const QString column = kFolders.columnFolder(0, 7);
+    fs.addFolder(column);
+    struct Case {
+        const char* name;
+        bool toColumn;
+    };
+    for (const Case c : {Case{"onto the sheet", false}, Case{"into the floating column", true}}) {
+        SCOPED_TRACE(c.name);
+        Store store(fs);
+        store.moves.folders().clips.floatingColumnFolder = column;
+        const int lastSlot = store.topRow.row().lastSlotIndex;
+        store.moves.DragList() = {{kSourceSlots, 1, kSlotColor, 1, QStringLiteral("slot one"), {}},
+                                  {kSourceSlots, 3, kSlotColor, 3, QStringLiteral("slot three"), {}}};
+        const MoveResult moved =
+            c.toColumn ? store.moves.DropClipsToColumn(20, QStringList(kColumnCellCount), true, onSheet0)
+                       : store.moves.DropClipsToSheet(60, store.captions(0), true, onSheet0);
+        ASSERT_TRUE(moved.ok());
+        EXPECT_TRUE(moved.slotsReloaded);
+        EXPECT_EQ(store.topRow.row().lastSlotIndex, lastSlot - 2);
+    }
+}
+
 TEST_F(ClipMovesTest, CellChangesPaintOnlyWhatIsShown) {
     ovanta::testing::RecordingMainWindowPort window;
     window.hotKeyLabels[4] = {QStringLiteral("old"), 9};
