@@ -430,10 +430,11 @@ bool PasteEngine::paste(const Contents& contents) {
     // target's own delay, which is longer for a browser slow to take the focus.
     const TargetFocus focus = FocusPasteTarget(services_.windows, services_.clock, state_.TargetWindow,
                                                {settings.PasteDelayMs, state_.Settings.PasteDelay});
+    const bool formFilling = state_.AltPasteFlag == 1;
     if (focus != TargetFocus::Focused) {
         // The clipboard keeps the clip; keys sent now would land in another window.
         secretPasted();
-        if (focus == TargetFocus::NotTaken) {
+        if (focus == TargetFocus::NotTaken && (state_.PasteIntoTarget == 1 || formFilling)) {
             services_.sound.playExclamation();
             services_.messages.show(QString::fromLatin1(kTargetNotFocusedMessage),
                                     platform::MessageStyle::Ok);
@@ -441,7 +442,6 @@ bool PasteEngine::paste(const Contents& contents) {
         return true;
     }
 
-    const bool formFilling = state_.AltPasteFlag == 1;
     if (formFilling && settings.FFKeepText == 0) {
         for (const char* keys : {"{HOME}", "+{END}", "{BACKSPACE}"})
             services_.keys.SendKeystrokes(QLatin1String(keys), true);

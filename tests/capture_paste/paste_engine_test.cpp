@@ -150,11 +150,12 @@ enum class Holder { Target, Other, Own };
 
 struct FocusCase {
     const char* name;
-    Holder foreground;  // the window manager's reading when the paste starts
-    Holder focus;       // the server's focus then
-    int focusGivenMs;   // after an activation request, the focus arrives then; -1 never
-    int focusTakenMs;   // the program's own window takes the focus then; -1 never
-    bool pasted;        // else reported, nothing sent
+    Holder foreground;        // the window manager's reading when the paste starts
+    Holder focus;             // the server's focus then
+    int focusGivenMs;         // after an activation request, the focus arrives then; -1 never
+    int focusTakenMs;         // the program's own window takes the focus then; -1 never
+    bool pasted;              // else nothing sent, and reported where keys were to go
+    int pasteIntoTarget = 1;  // 0: the clipboard only
 
     friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -170,6 +171,7 @@ protected:
 TEST_P(TargetFocusTest, KeysWaitUntilTheServerReportsTheTargetFocused) {
     const FocusCase& c = GetParam();
     state.Settings.Record.SoundOnPaste = -1;
+    state.PasteIntoTarget = c.pasteIntoTarget;
     fake.windows.addWindow(ownWindow, {.title = "Ovanta", .own = true});
     fake.windows.holdBackFocus();
     fake.windows.setForeground(id(c.foreground));
@@ -202,7 +204,9 @@ TEST_P(TargetFocusTest, KeysWaitUntilTheServerReportsTheTargetFocused) {
         EXPECT_EQ(fake.sound.played(), QStringList{kPop});
     } else {
         EXPECT_EQ(keys(), "");
-        EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{QString::fromLatin1(kTargetNotFocusedMessage)});
+        EXPECT_EQ(fake.messageBox.shownTexts(),
+                  c.pasteIntoTarget == 1 ? QStringList{QString::fromLatin1(kTargetNotFocusedMessage)}
+                                         : QStringList{});
         EXPECT_FALSE(fake.sound.played().contains(kPop));
         EXPECT_LE(fake.clock.monotonicMs() - start,
                   state.Settings.Record.PasteDelayMs + 2 * state.Settings.PasteDelay + 10)
@@ -219,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         FocusCase{"FocusTakenDuringTheWaitInFront", Holder::Target, Holder::Target, 30, 50, true},
         FocusCase{"BroughtForwardTheFocusNeverComes", Holder::Other, Holder::Other, -1, -1, false},
-        FocusCase{"FocusTakenAndNeverGivenBack", Holder::Target, Holder::Target, -1, 50, false}),
+        FocusCase{"FocusTakenAndNeverGivenBack", Holder::Target, Holder::Target, -1, 50, false},
+        FocusCase{"ClipboardOnlyHasNothingToReport", Holder::Other, Holder::Other, -1, -1, false, 0}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PasteEngineTest, ClipboardOnlyStillBringsTheTargetForward) {
