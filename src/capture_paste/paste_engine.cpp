@@ -11,6 +11,7 @@
 #include "capture_paste/html_clipboard.h"
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
+#include "capture_paste/target_focus.h"
 #include "capture_paste/word_clips.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
@@ -427,17 +428,20 @@ bool PasteEngine::paste(const Contents& contents) {
     const core::SettingsRecord& settings = state_.Settings.Record;
     // A target already in front waits the setting itself; one brought forward waits the
     // target's own delay, which is longer for a browser slow to take the focus.
-    if (services_.windows.foregroundWindow() == state_.TargetWindow) {
-        services_.clock.pauseMs(settings.PasteDelayMs);
-    } else {
-        if (!services_.windows.activateWindow(state_.TargetWindow)) {
-            secretPasted();
-            return true;  // the clipboard keeps the clip
+    const TargetFocus focus = FocusPasteTarget(services_.windows, services_.clock, state_.TargetWindow,
+                                               {settings.PasteDelayMs, state_.Settings.PasteDelay});
+    const bool formFilling = state_.AltPasteFlag == 1;
+    if (focus != TargetFocus::Focused) {
+        // The clipboard keeps the clip; keys sent now would land in another window.
+        secretPasted();
+        if (focus == TargetFocus::NotTaken && (state_.PasteIntoTarget == 1 || formFilling)) {
+            services_.sound.playExclamation();
+            services_.messages.show(QString::fromLatin1(kTargetNotFocusedMessage),
+                                    platform::MessageStyle::Ok);
         }
-        services_.clock.pauseMs(state_.Settings.PasteDelay);
+        return true;
     }
 
-    const bool formFilling = state_.AltPasteFlag == 1;
     if (formFilling && settings.FFKeepText == 0) {
         for (const char* keys : {"{HOME}", "+{END}", "{BACKSPACE}"})
             services_.keys.SendKeystrokes(QLatin1String(keys), true);

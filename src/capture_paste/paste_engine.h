@@ -38,6 +38,11 @@ class KeystrokeSender;
 // The description file's stand-in for a clip that is a plain picture file.
 inline constexpr char kGraphicThumb[] = "Graphic";
 
+// The report of a paste whose target window never took the keyboard focus.
+inline constexpr char kTargetNotFocusedMessage[] =
+    "Nothing was pasted: the window to paste into did not take the keyboard focus.\r\n\r\n"
+    "The clip is on the clipboard.";
+
 // SettingsRecord.MixedClipPaste: what a clip holding both text and a picture pastes.
 enum class MixedClipChoice { Both = 0, GraphicOnly = 1, TextOnly = 2, UnformattedTextOnly = 3 };
 
@@ -126,8 +131,9 @@ public:
     // clipFile is the clip's data file, or a picture file when thumbFile is "Graphic". A call
     // that finds PasteBusy set does nothing: a paste that arrives while another runs is
     // dropped. Reads AltPasteFlag, PasteIntoTarget, PastePlainMode and KeepEncryptedOnce.
-    // True when the clip is on the clipboard afterwards (even when the target window could
-    // not be brought forward); false when nothing was put there, or another road took the
+    // Keys are sent only once the X server reports the target focused; a target that never
+    // takes the focus is reported. True when the clip is on the clipboard afterwards (even
+    // when nothing was sent); false when nothing was put there, or another road took the
     // clip (a log-on clip, or a split or keystroke clip found by decryption).
     bool PasteClip(const QString& clipFile, const QString& thumbFile);
 

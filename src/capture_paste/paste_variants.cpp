@@ -3,6 +3,7 @@
 #include "capture_paste/clip_text_reader.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_engine.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/clip_seal.h"
 #include "core/formats/view_records.h"
@@ -149,9 +150,7 @@ void PasteVariants::textVariant(TextVariant variant, const QString& clipFile, co
 void PasteVariants::PasteToDosWindow(const QString& clipFile, const QString& thumbFile, VariantRoad road) {
     QuietClipboard quiet(hooks_, road);
     if (useWithoutPasting(clipFile, thumbFile) != ClipUse::Pasted) return;
-    const platform::WindowId target = state_.TargetWindow;
-    if (services_.windows.foregroundWindow() == target || services_.windows.activateWindow(target)) {
-        services_.clock.pauseMs(state_.Settings.PasteDelay);
+    if (focusTarget()) {
         // Terminals take Shift+Insert as paste; Num Lock must be off for it to be Insert.
         services_.keys.SendKeystrokes(QStringLiteral("+{INSERT}"), true, false);
     }
@@ -195,8 +194,7 @@ ClipUse PasteVariants::PasteInMode(int mode, const QString& clipFile, const QStr
             return ClipUse::Pasted;
         case NameThenClip:
             // The "." keeps the line breaks from being trimmed by the target, and goes again.
-            pasteText(name + kBlankLines + u'.');
-            sendKeys(QStringLiteral("{BS}"));
+            if (pasteText(name + kBlankLines + u'.')) sendKeys(QStringLiteral("{BS}"));
             services_.clock.pauseMs(state_.Settings.PasteDelay);
             return useClip(clipFile, thumbFile);
         case ClipThenName: {
@@ -208,14 +206,12 @@ ClipUse PasteVariants::PasteInMode(int mode, const QString& clipFile, const QStr
             if (slot) {
                 pasteText(source());
             } else {
-                pasteText(source() + kBlankLines + u'.');
-                sendKeys(QStringLiteral("{BS}"));
+                if (pasteText(source() + kBlankLines + u'.')) sendKeys(QStringLiteral("{BS}"));
             }
             playPop();
             return ClipUse::Pasted;
         case SourceThenClip:
-            pasteText(source() + kBlankLines + u'.');
-            sendKeys(QStringLiteral("{BS}"));
+            if (pasteText(source() + kBlankLines + u'.')) sendKeys(QStringLiteral("{BS}"));
             return useClip(clipFile, thumbFile);
         case ClipThenSource: {
             const ClipUse use = useClip(clipFile, thumbFile);
@@ -246,12 +242,15 @@ bool PasteVariants::pasteText(const QString& text) {
             services_.guard, services_.marker,
             {{platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(text)}}))
         return false;
-    const platform::WindowId target = state_.TargetWindow;
-    if (services_.windows.foregroundWindow() != target && !services_.windows.activateWindow(target))
-        return false;
-    services_.clock.pauseMs(state_.Settings.PasteDelay);
+    if (!focusTarget()) return false;
     sendPasteKeys();
     return true;
+}
+
+bool PasteVariants::focusTarget() {
+    const int pause = state_.Settings.PasteDelay;
+    return FocusPasteTarget(services_.windows, services_.clock, state_.TargetWindow, {pause, pause}) ==
+           TargetFocus::Focused;
 }
 
 void PasteVariants::sendPasteKeys() {

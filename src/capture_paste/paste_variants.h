@@ -118,7 +118,7 @@ public:
 
     // Puts a text on the clipboard with the own marker, brings TargetWindow forward, waits the
     // paste delay and sends the paste keystroke. False when the target could not be brought
-    // forward or the clipboard not be set.
+    // forward, did not take the focus, or the clipboard could not be set.
     bool pasteText(const QString& text);
 
     VariantHooks& hooks() { return hooks_; }
@@ -129,6 +129,9 @@ private:
     // The clip on the clipboard by the ordinary road, without the paste keystroke.
     ClipUse useWithoutPasting(const QString& clipFile, const QString& thumbFile);
     ClipUse useClip(const QString& clipFile, const QString& thumbFile);
+    // TargetWindow forward with the keyboard focus, after the paste delay; false when it never
+    // took the focus.
+    bool focusTarget();
     void sendPasteKeys();
     void sendKeys(const QString& keys);
     void minimiseAfterPaste();

@@ -60,6 +60,8 @@ public:
     qint64 windowProcessId(WindowId) override { return 0; }
     QString windowProcessName(WindowId) override { return {}; }
     bool activateWindow(WindowId) override { return false; }
+    bool requestActivation(WindowId) override { return false; }
+    bool hasKeyboardFocus(WindowId) override { return false; }
     bool minimizeWindow(WindowId) override { return false; }
     bool restoreWindow(WindowId) override { return false; }
     bool setWindowMaximized(WindowId, bool) override { return false; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/qt_printers.h"
 
 #include "capture_paste/html_clipboard.h"
@@ -141,6 +143,89 @@ TEST_F(PasteEngineTest, WithoutItsTargetTheClipStaysOnTheClipboardAndNothingIsSe
     EXPECT_TRUE(fake.sound.played().isEmpty());
     EXPECT_FALSE(state.PasteBusy);
 }
+
+// Keys go where the X server has the keyboard focus, which a busy window manager hands over
+// late, or takes away to the program's own window after the click that started the paste.
+enum class Holder { Target, Other, Own };
+
+struct FocusCase {
+    const char* name;
+    Holder foreground;        // the window manager's reading when the paste starts
+    Holder focus;             // the server's focus then
+    int focusGivenMs;         // after an activation request, the focus arrives then; -1 never
+    int focusTakenMs;         // the program's own window takes the focus then; -1 never
+    bool pasted;              // else nothing sent, and reported where keys were to go
+    int pasteIntoTarget = 1;  // 0: the clipboard only
+
+    friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TargetFocusTest : public PasteFixture, public ::testing::WithParamInterface<FocusCase> {
+protected:
+    static constexpr platform::WindowId ownWindow = 9;
+    static platform::WindowId id(Holder holder) {
+        return holder == Holder::Target ? target : holder == Holder::Other ? otherWindow : ownWindow;
+    }
+};
+
+TEST_P(TargetFocusTest, KeysWaitUntilTheServerReportsTheTargetFocused) {
+    const FocusCase& c = GetParam();
+    state.Settings.Record.SoundOnPaste = -1;
+    state.PasteIntoTarget = c.pasteIntoTarget;
+    fake.windows.addWindow(ownWindow, {.title = "Ovanta", .own = true});
+    fake.windows.holdBackFocus();
+    fake.windows.setForeground(id(c.foreground));
+    fake.windows.setFocus(id(c.focus));
+    const qint64 start = fake.clock.monotonicMs();
+    std::optional<qint64> askedAt;
+    std::optional<qsizetype> keysBeforeFocus;
+    bool taken = false;
+    auto manager = fake.clock.makeTimer(platform::TimerMode::Repeating, [&] {
+        const qint64 now = fake.clock.monotonicMs();
+        if (!taken && c.focusTakenMs >= 0 && now - start >= c.focusTakenMs) {
+            taken = true;
+            fake.windows.setFocus(ownWindow);
+        }
+        if (!askedAt && fake.windows.activations().contains(target)) askedAt = now;
+        if (askedAt && c.focusGivenMs >= 0 && now - *askedAt >= c.focusGivenMs &&
+            !fake.windows.hasKeyboardFocus(target)) {
+            keysBeforeFocus = fake.keyInjector.sent().size();
+            fake.windows.setFocus(target);
+        }
+    });
+    manager->start(1);
+
+    EXPECT_TRUE(paste(addTextClip(slot(0), QStringLiteral("focused"))));
+    EXPECT_EQ(clipboardText(), QStringLiteral("focused")) << "the clipboard holds the clip in any case";
+    if (c.pasted) {
+        EXPECT_EQ(keysBeforeFocus, 0) << "no key before the focus arrived";
+        EXPECT_EQ(keys(), "+Ctrl 'v' -Ctrl");
+        EXPECT_TRUE(fake.messageBox.shown().isEmpty());
+        EXPECT_EQ(fake.sound.played(), QStringList{kPop});
+    } else {
+        EXPECT_EQ(keys(), "");
+        EXPECT_EQ(fake.messageBox.shownTexts(),
+                  c.pasteIntoTarget == 1 ? QStringList{QString::fromLatin1(kTargetNotFocusedMessage)}
+                                         : QStringList{});
+        EXPECT_FALSE(fake.sound.played().contains(kPop));
+        EXPECT_LE(fake.clock.monotonicMs() - start,
+                  state.Settings.Record.PasteDelayMs + 2 * state.Settings.PasteDelay + 10)
+            << "bounded by the paste pauses";
+    }
+    EXPECT_FALSE(state.PasteBusy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PasteEngine, TargetFocusTest,
+    ::testing::Values(
+        FocusCase{"BroughtForwardTheFocusComesLate", Holder::Other, Holder::Other, 160, -1, true},
+        FocusCase{"InFrontByAStaleReadingTheFocusWithTheOwnWindow", Holder::Target, Holder::Own, 40, -1,
+                  true},
+        FocusCase{"FocusTakenDuringTheWaitInFront", Holder::Target, Holder::Target, 30, 50, true},
+        FocusCase{"BroughtForwardTheFocusNeverComes", Holder::Other, Holder::Other, -1, -1, false},
+        FocusCase{"FocusTakenAndNeverGivenBack", Holder::Target, Holder::Target, -1, 50, false},
+        FocusCase{"ClipboardOnlyHasNothingToReport", Holder::Other, Holder::Other, -1, -1, false, 0}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PasteEngineTest, ClipboardOnlyStillBringsTheTargetForward) {
     state.Settings.Record.SoundOnPaste = -1;
@@ -298,7 +383,8 @@ TEST_F(EncryptedClips, ADecipheredPasteIsASecretThatComesOffAfterFiveSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QList<platform::ClipboardBlock> before{
-            {13, platform::toUnicodeTextFormat(c.ownBefore ? QStringLiteral("own before") : QStringLiteral("theirs"))}};
+            {13, platform::toUnicodeTextFormat(c.ownBefore ? QStringLiteral("own before")
+                                                           : QStringLiteral("theirs"))}};
         if (c.ownBefore)
             capture_paste::SetOwnClipboardContents(guard, marker, before);
         else
@@ -309,7 +395,8 @@ TEST_F(EncryptedClips, ADecipheredPasteIsASecretThatComesOffAfterFiveSeconds) {
         fake.clock.advance(4900);
         EXPECT_EQ(clipboardText(), QStringLiteral("PIN 4321"));
         if (c.changedMeanwhile)
-            fake.clipboard.otherProgramSets({{13, platform::toUnicodeTextFormat(QStringLiteral("copied meanwhile"))}});
+            fake.clipboard.otherProgramSets(
+                {{13, platform::toUnicodeTextFormat(QStringLiteral("copied meanwhile"))}});
         fake.clock.advance(200);
         EXPECT_EQ(clipboardText(), c.after);
         EXPECT_TRUE(clipboardData(QStringLiteral("x-kde-passwordManagerHint")).isEmpty());

@@ -199,6 +199,22 @@ TEST_F(Variants, PasteMenuModes) {
     }
 }
 
+TEST_F(Variants, NoKeyGoesToAnotherWindowWhenTheTargetNeverTakesTheFocus) {
+    // The window manager's reading names the target; the server keeps the focus elsewhere.
+    fake.windows.holdBackFocus();
+    fake.windows.setFocus(otherWindow);
+    const core::ClipFileSet clip = addClip(cell(0), core::textClipData(core::unicodeTextContent(u"clip")),
+                                           false, {}, QStringLiteral("From the web"));
+    for (const int mode : {paste_mode::NameOnly, paste_mode::NameThenClip, paste_mode::SourceOnly,
+                           paste_mode::SourceThenClip, paste_mode::DosWindow}) {
+        SCOPED_TRACE(mode);
+        fake.keyInjector.clear();
+        state.PasteIntoTarget = 1;
+        hooked.PasteInMode(mode, clip.data, clip.description, QStringLiteral("Name"), false);
+        EXPECT_EQ(keys(), "");
+    }
+}
+
 class CommandLine : public Variants {
 protected:
     CommandPaste commands{state, fake.files, fake.messageBox, activation, hooked, folders};

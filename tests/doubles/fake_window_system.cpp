@@ -15,6 +15,7 @@ FakeWindowSystem::Window* FakeWindowSystem::find(platform::WindowId id) {
 void FakeWindowSystem::closeWindow(platform::WindowId id) {
     windows_.erase(id);
     if (foreground_ == id) foreground_ = 0;
+    if (focus_ == id) focus_ = 0;
 }
 
 FakeWindowSystem::State FakeWindowSystem::stateOf(platform::WindowId id) const {
@@ -47,6 +48,7 @@ bool FakeWindowSystem::activateWindow(platform::WindowId id) {
     if (!window) return false;
     if (window->state == State::Minimized) window->state = State::Normal;
     foreground_ = id;
+    if (!focusHeldBack_) focus_ = id;
     activations_.append(id);
     return true;
 }
@@ -56,6 +58,7 @@ bool FakeWindowSystem::minimizeWindow(platform::WindowId id) {
     if (!window) return false;
     window->state = State::Minimized;
     if (foreground_ == id) foreground_ = 0;
+    if (focus_ == id) focus_ = 0;
     return true;
 }
 

@@ -34,7 +34,14 @@ public:
     // Adds a window (replacing one with that id).
     void addWindow(platform::WindowId id, const Window& window) { windows_[id] = window; }
     void closeWindow(platform::WindowId id);
-    void setForeground(platform::WindowId id) { foreground_ = id; }
+    // In front with the keyboard focus.
+    void setForeground(platform::WindowId id) { foreground_ = focus_ = id; }
+    // The keyboard focus alone, as the X server reports it while the window manager's
+    // reading of the window in front lags.
+    void setFocus(platform::WindowId id) { focus_ = id; }
+    // Activations bring the window forward but leave the focus where it is until the test
+    // hands it over (setFocus), as a window manager does late on a busy machine.
+    void holdBackFocus() { focusHeldBack_ = true; }
     void setCursorPosition(const QPoint& position) { cursor_ = position; }
     State stateOf(platform::WindowId id) const;
     bool isAbove(platform::WindowId id) const;
@@ -50,6 +57,8 @@ public:
     qint64 windowProcessId(platform::WindowId window) override;
     QString windowProcessName(platform::WindowId window) override;
     bool activateWindow(platform::WindowId window) override;
+    bool requestActivation(platform::WindowId window) override { return activateWindow(window); }
+    bool hasKeyboardFocus(platform::WindowId window) override { return window != 0 && focus_ == window; }
     bool minimizeWindow(platform::WindowId window) override;
     bool restoreWindow(platform::WindowId window) override;
     bool setWindowMaximized(platform::WindowId window, bool maximized) override;
@@ -72,6 +81,8 @@ private:
 
     std::map<platform::WindowId, Window> windows_;
     platform::WindowId foreground_ = 0;
+    platform::WindowId focus_ = 0;
+    bool focusHeldBack_ = false;
     QPoint cursor_;
     QList<platform::WindowId> activations_;
     QList<platform::WindowId> closeRequests_;

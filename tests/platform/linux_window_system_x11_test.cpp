@@ -59,6 +59,15 @@ TEST_F(LinuxWindowSystemOnX11, TellsTheActiveWindowAndBringsAnotherToTheFront) {
     keys.typeText(QStringLiteral("to the first"));
     EXPECT_EQ(first.waitForText(QStringLiteral("to the first")), QStringLiteral("to the first"));
     EXPECT_EQ(second.text(), QString());
+    EXPECT_TRUE(windows.hasKeyboardFocus(first.window()));
+    EXPECT_FALSE(windows.hasKeyboardFocus(second.window()));
+
+    // A request returns at once; the server then reports the focus where the keys go.
+    ASSERT_TRUE(windows.requestActivation(second.window()));
+    ASSERT_TRUE(waitUntil([&] { return windows.hasKeyboardFocus(second.window()); }));
+    EXPECT_FALSE(windows.hasKeyboardFocus(first.window()));
+    keys.typeText(QStringLiteral("to the second"));
+    EXPECT_EQ(second.waitForText(QStringLiteral("to the second")), QStringLiteral("to the second"));
 
     EXPECT_TRUE(windows.minimizeWindow(first.window()));
     EXPECT_TRUE(waitUntil([&] { return wmState(first.window()) == u"Iconic"; }));
@@ -90,10 +99,13 @@ TEST_F(LinuxWindowSystemOnX11, AnswersNothingForWindowsThatDoNotExist) {
     EXPECT_EQ(windows.windowProcessId(gone), 0);
     EXPECT_EQ(windows.windowProcessName(gone), QString());
     EXPECT_FALSE(windows.activateWindow(gone));
+    EXPECT_FALSE(windows.requestActivation(gone));
+    EXPECT_FALSE(windows.hasKeyboardFocus(gone));
     EXPECT_FALSE(windows.minimizeWindow(gone));
     EXPECT_FALSE(windows.restoreWindow(gone));
     EXPECT_FALSE(windows.isOwnWindow(gone));
     EXPECT_FALSE(windows.activateWindow(0));
+    EXPECT_FALSE(windows.hasKeyboardFocus(0));
     EXPECT_EQ(windows.windowTitle(0), QString());
 }
 

@@ -69,6 +69,24 @@ QString textOf(const QByteArray& bytes) {
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
 }
 
+// The window that holds the keyboard focus; 0 for none or for the pointer's window.
+Window inputFocus(Display* display) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
+}
+
+// Empty when the window is gone.
+std::optional<Window> parentOf(Display* display, Window window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return std::nullopt;
+    if (children) XFree(children);
+    return parent;
+}
+
 QString hostName() {
     char name[256] = {};
     if (gethostname(name, sizeof name - 1) != 0) return {};
@@ -202,19 +220,14 @@ WindowId LinuxWindowSystem::foregroundWindow() {
         return *connection->knownActive;
     }
     // No window manager that tells: the top-level window that holds the focus.
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    if (focus == PointerRoot || focus == 0) return 0;
-    for (;;) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, focus, &root, &parent, &children, &count)) return 0;
-        if (children) XFree(children);
-        if (parent == root || parent == 0) return focus;
-        focus = parent;
+    Window focus = inputFocus(display);
+    while (focus != 0) {
+        const std::optional<Window> parent = parentOf(display, focus);
+        if (!parent) return 0;
+        if (*parent == connection->root || *parent == 0) return focus;
+        focus = *parent;
     }
+    return 0;
 }
 
 QString LinuxWindowSystem::windowTitle(WindowId window) {
@@ -274,6 +287,17 @@ QString LinuxWindowSystem::windowProcessName(WindowId window) {
 }
 
 bool LinuxWindowSystem::activateWindow(WindowId window) {
+    if (!requestActivation(window)) return false;
+    // The window manager does it in its own time; a bounded wait for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
+        if (foregroundWindow() == window) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool LinuxWindowSystem::requestActivation(WindowId window) {
     Connection* connection = this->connection();
     if (!connection) return false;
     Display* display = connection->display.get();
@@ -294,13 +318,21 @@ bool LinuxWindowSystem::activateWindow(WindowId window) {
         XSetInputFocus(display, Window(window), RevertToParent, CurrentTime);
     }
     XSync(display, False);
-    // The window manager does it in its own time; a bounded wait for it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (;;) {
-        if (foregroundWindow() == window) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
+}
+
+bool LinuxWindowSystem::hasKeyboardFocus(WindowId window) {
+    Connection* connection = this->connection();
+    if (!connection || window == 0) return false;
+    Display* display = connection->display.get();
+    // A program may keep the focus on a window inside its top-level one.
+    for (Window focus = inputFocus(display); focus != 0 && focus != connection->root;) {
+        if (focus == Window(window)) return true;
+        const std::optional<Window> parent = parentOf(display, focus);
+        if (!parent) return false;
+        focus = *parent;
     }
+    return false;
 }
 
 bool LinuxWindowSystem::minimizeWindow(WindowId window) {
@@ -448,7 +480,8 @@ WindowId LinuxWindowSystem::topLevelWindowAt(const QPoint& screenPos) {
         const auto* clients = reinterpret_cast<const unsigned long*>(stacking->data.get());
         for (unsigned long i = stacking->count; i-- > 0;) {
             const auto client = WindowId(clients[i]);
-            if (isOwnWindow(client) || !viewable(display, Window(client)) || isWindowMinimized(client)) continue;
+            if (isOwnWindow(client) || !viewable(display, Window(client)) || isWindowMinimized(client))
+                continue;
             if (windowGeometry(client).contains(screenPos)) return client;
         }
         return 0;

@@ -26,6 +26,10 @@ public:
 
     // Asks the window manager to activate the window and waits (shortly) until it is.
     bool activateWindow(WindowId window) override;
+    // _NET_ACTIVE_WINDOW, else the focus set directly where no window manager takes it.
+    bool requestActivation(WindowId window) override;
+    // XGetInputFocus, walked up to the top-level window.
+    bool hasKeyboardFocus(WindowId window) override;
     bool minimizeWindow(WindowId window) override;
     bool restoreWindow(WindowId window) override;
     // The EWMH requests: _NET_WM_STATE, _NET_CLOSE_WINDOW (else WM_DELETE_WINDOW),
