@@ -308,8 +308,6 @@ struct Program::Graph {
     main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
     PickedClip picked;
     QStringList viewNames;
-    // The main window's companions and work that are not built yet.
-    StandInMainWindow mainWindowStandIn;
     // The function buttons over the hovered cell; they act through the window made below.
     ProgramFunctionButtons functionButtonProgram{
         {app, look, dataFiles, services.shell, editor, windowView, preview, paste}};
@@ -391,7 +389,7 @@ struct Program::Graph {
          keyboardHook.waits()}};
     ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
     // The clip preview beside the main window.
-    PreviewCompanionsOfProgram previewCompanions{mainWindowStandIn, functionButtons, floatingColumn};
+    PreviewCompanionsOfProgram previewCompanions{menuWindows, functionButtons, floatingColumn};
     main_window::EditPreviewHost previewHost{mainWindow, previewCompanions};
     main_window::Preview preview{app,
                                  look,
@@ -414,7 +412,7 @@ struct Program::Graph {
                                            autoNames, menus}};
     main_window::OptionsCopyCommands optionsCopy{
         app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
-    MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainWindowStandIn};
+    MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainMenuCommands};
     // The view positions' resets; the capture mode and the options go on to their commands.
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, otherMenuCommands,
                                                    [this](int mode) { deferViewReset(mode); }};

@@ -23,9 +23,9 @@ void ProgramEncryptOptions::ShowEncryptOptions() {
                                     double(frame.height())};
     core::ShowDialog<protection::EncryptOptions>(
         p_.look, core::dialogOpenerMonitor(p_.look, mainWindow),
-        [this](const core::MonitorInfo&) {
-            auto dialog =
-                std::make_unique<protection::EncryptOptions>(p_.look, *this, p_.state.Settings.Record);
+        [this](const core::MonitorInfo& opener) {
+            auto dialog = std::make_unique<protection::EncryptOptions>(p_.look, *this,
+                                                                       p_.state.Settings.Record, opener);
             open_ = dialog.get();
             return dialog;
         },

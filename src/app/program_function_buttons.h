@@ -3,8 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/stand_in_ports.h"
 #include "capture_paste/link_clips.h"
+#include "core/ports/drop_down_menus_port.h"
+#include "core/ports/function_buttons_port.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/floating_column.h"
 #include "main_window/function_buttons.h"
@@ -65,21 +66,22 @@ private:
     std::optional<capture_paste::LinkLauncher> links_;
 };
 
-// What the preview asks of the main window's companions: the menus (standing in) and the
-// function buttons.
+// What the preview asks of the main window's companions: the drop-down menus, the function
+// buttons and the floating column.
 class PreviewCompanionsOfProgram : public main_window::PreviewCompanions {
 public:
-    PreviewCompanionsOfProgram(StandInMainWindow& menus, core::FunctionButtonsPort& buttons,
+    PreviewCompanionsOfProgram(core::DropDownMenusPort& menus, core::FunctionButtonsPort& buttons,
                                main_window::FloatingColumn& column)
         : menus_(menus), buttons_(buttons), column_(column) {}
-    bool MenuOpen() override { return menus_.MenuOpen(); }
+    // OpenMenu > 0: the preview neither shows nor moves under an open drop-down.
+    bool MenuOpen() override { return menus_.OpenMenu() > 0; }
     void HideCellButtons() override { buttons_.HideCellButtons(); }
     std::optional<core::TwipsBox> ListWindowBox() override { return column_.windowBox(); }
     double ListChromeHeight() override { return column_.chromeHeight(); }
     bool PointerOverList(QPoint pointer) override { return column_.pointerOver(pointer); }
 
 private:
-    StandInMainWindow& menus_;
+    core::DropDownMenusPort& menus_;
     core::FunctionButtonsPort& buttons_;
     main_window::FloatingColumn& column_;
 };

@@ -146,6 +146,10 @@ void ProgramOptionsCopy::ShowViewOptions() {
     p_.options.ShowViewSettingsForm();
 }
 
+bool ProgramOptionsCopy::ViewOptionsRequested() {
+    return p_.options.ViewOptionsRequested();
+}
+
 void ProgramOptionsCopy::ShowEncryptOptions() {
     p_.protection.ShowEncryptOptions();
 }

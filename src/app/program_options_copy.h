@@ -43,7 +43,6 @@ class MenusOptions;
 namespace ovanta::app {
 
 class ProgramGeneralOptions;
-class StandInMainWindow;
 
 struct OptionsCopyParts {
     core::AppState& app;
@@ -97,6 +96,7 @@ public:
     void ShowGeneralOptions() override;
     void ApplyTaskbarPresence() override;
     void ShowViewOptions() override;
+    bool ViewOptionsRequested() override;
     void ShowEncryptOptions() override;
     void ShowCloudOptions() override;
     void ShowExcludedPrograms() override;
@@ -130,7 +130,8 @@ private:
 };
 
 // The menu commands that run from elsewhere (the tray, the watcher, the script, the keys): the
-// Options and Copy ones go to their commands, the others on to `others`.
+// Options and Copy ones go to their commands, the view switch and the place resets on to the main
+// window's menu commands (`others`).
 class MenuCommandsOfProgram : public core::MenuCommandsPort {
 public:
     MenuCommandsOfProgram(core::OptionsCopyCommandsPort& options, core::MenuCommandsPort& others)

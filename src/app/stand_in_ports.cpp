@@ -18,29 +18,4 @@ void StandIn(const char* what) {
     qInfo("Stand-in: %s", what);
 }
 
-bool StandInMainWindow::MenuOpen() {
-    StandIn("the main window: MenuOpen");
-    return false;
-}
-
-void StandInMainWindow::MenuCopyCopyWhat(int) {
-    StandIn("the main window: MenuCopyCopyWhat");
-}
-
-void StandInMainWindow::MenuViewChangeView(int) {
-    StandIn("the main window: MenuViewChangeView");
-}
-
-void StandInMainWindow::MenuOptionsOptionsGeneral() {
-    StandIn("the main window: MenuOptionsOptionsGeneral");
-}
-
-void StandInMainWindow::MenuOptionsThisView() {
-    StandIn("the main window: MenuOptionsThisView");
-}
-
-void StandInMainWindow::MnuShowClick(int) {
-    StandIn("the main window: MnuShowClick");
-}
-
 }  // namespace ovanta::app

@@ -162,22 +162,6 @@ public:
     void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
 };
 
-// What the program has of the main window's companions and of the main window's work still to
-// come: the menus the preview asks about, the menu commands and the
-// follow-ups of a captured clip (CapturedClipRoad). None of these
-// windows is ever open: a question gets the answer of a closed window.
-class StandInMainWindow : public core::MenuCommandsPort {
-public:
-    // What the preview asks of the menus.
-    bool MenuOpen();
-
-    void MenuCopyCopyWhat(int mode) override;
-    void MenuViewChangeView(int view) override;
-    void MenuOptionsOptionsGeneral() override;
-    void MenuOptionsThisView() override;
-    void MnuShowClick(int index) override;
-};
-
 }  // namespace ovanta::app
 
 namespace ovanta::app {

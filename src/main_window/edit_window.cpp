@@ -281,6 +281,8 @@ void EditWindow::PaintCap() {
     paint(NewMenu, look.CaptionBackColor, look.CaptionTextColor);
     for (QLabel* label : MainMenu) paint(label, look.CaptionBackColor, look.CaptionTextColor);
     paint(Sizer, look.CaptionBackColor, look.CaptionTextColor);
+    // The strip's copy, when it lies over the strip, is repainted with it.
+    if (menuBar_) menuBar_->paintCopyLabels();
 }
 
 void EditWindow::setViewGeometry() {
@@ -387,8 +389,12 @@ void EditWindow::SetNoteColor(core::ColorRef color) {
 
 void EditWindow::ShowSlotNumberLabels() {
     const TwipsBox label = form().lookPlace(QStringLiteral("SlotNo0"));
-    layout_.ShowSlotNumberLabels(label.Width > 0 ? label.Width : kSlotNumberWidth);
-    grid_->update();
+    const double design = label.Width > 0 ? label.Width : kSlotNumberWidth;
+    // Bold numbers in a wide font need more than the design's width: "063" must not read "06".
+    const double fitting =
+        grid_ ? double(widestNumberPixels(cells_, grid_->cellFont()) + kNumberRoomPixels) * kTwips : 0;
+    layout_.ShowSlotNumberLabels(std::max(design, fitting));
+    if (grid_) grid_->update();
 }
 
 void EditWindow::HideSlotNumberLabels() {
@@ -400,6 +406,11 @@ void EditWindow::setSlotNumberCaptions(const QStringList& captions, core::ColorR
     cells_.numberCaptions = captions;
     cells_.numberColor = color;
     cells_.numberBold = bold;
+    // Shown numbers take the width the new font needs.
+    if (layout_.slotNumbersShown()) {
+        layout_.HideSlotNumberLabels();
+        ShowSlotNumberLabels();
+    }
     if (grid_) grid_->update();
 }
 

@@ -1,8 +1,10 @@
 #include "main_window/grid_view.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formats/clip_text.h"
@@ -77,7 +79,18 @@ void GridView::repaintCell(CellRef cell) {
     update(pixelsOf(layout_.place(cell)));
 }
 
-void GridView::paintBox(QPainter& painter, const TwipsBox& box, const CellLook& look, bool border) {
+int widestNumberPixels(const GridCells& cells, const QFont& cellFont) {
+    QFont font = cellFont;
+    font.setBold(cells.numberBold);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& caption : cells.numberCaptions)
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    return widest;
+}
+
+void GridView::paintBox(QPainter& painter, const TwipsBox& box, const CellLook& look, bool border,
+                        bool number) {
     const QRect r = pixelsOf(box);
     if (!r.intersects(rect())) return;
     painter.fillRect(r, core::colorFromRef(look.backColor));
@@ -89,8 +102,10 @@ void GridView::paintBox(QPainter& painter, const TwipsBox& box, const CellLook& 
     QColor text = core::colorFromRef(look.foreColor);
     if (!look.enabled) text = palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(text);
-    const QRect inner = r.adjusted(3, 1, -3, -1);
-    const Qt::Alignment align = (look.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const int room = number ? kNumberRoomPixels / 2 : 3;
+    const QRect inner = r.adjusted(room, 1, -room, -1);
+    Qt::Alignment align = (look.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    if (number) align = Qt::AlignCenter;
     painter.drawText(inner, int(align) | Qt::TextSingleLine, look.caption);
 }
 
@@ -122,7 +137,7 @@ void GridView::paintEvent(QPaintEvent* event) {
                 QFont font = cellFont_;
                 font.setBold(cells_.numberBold);
                 painter.setFont(font);
-                paintBox(painter, layout_.slotNumberPlace(position), number, true);
+                paintBox(painter, layout_.slotNumberPlace(position), number, true, true);
                 painter.setFont(cellFont_);
             }
         }

@@ -39,6 +39,11 @@ struct GridCells {
     void setCaption(core::CellRef cell, const QString& caption);
 };
 
+// What a cell number's label needs beside its text (pixels): its border and a pixel each side.
+inline constexpr int kNumberRoomPixels = 4;
+// The widest cell number in the numbers' font (the cell font, bold when they are), pixels.
+int widestNumberPixels(const GridCells& cells, const QFont& cellFont);
+
 // The grid's background: one widget that draws every cell of the layout, scrolled by `offset`,
 // and reports mouse events on cells in the cells' own terms. It holds no rules.
 class GridView : public QWidget {
@@ -93,7 +98,9 @@ protected:
 
 private:
     QRect pixelsOf(const core::TwipsBox& box) const;
-    void paintBox(QPainter& painter, const core::TwipsBox& box, const CellLook& look, bool border);
+    // A cell number stands centred in the room kNumberRoomPixels leaves; a caption from the left.
+    void paintBox(QPainter& painter, const core::TwipsBox& box, const CellLook& look, bool border,
+                  bool number = false);
 
     const GridLayout& layout_;
     const GridCells& cells_;

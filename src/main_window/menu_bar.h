@@ -67,6 +67,8 @@ public:
 
     bool copyOpen() const;  // DummyMenuOpen
     void UnloadCopy();
+    // The copy's labels in the caption colours (the highlighted one in its own).
+    void paintCopyLabels();
     // The copy's label (or, with no copy, the strip's) on the screen, pixels.
     QRect labelScreenRect(int index) const;
     // The label highlighted on the copy; none when no copy is shown or none is highlighted.
@@ -87,7 +89,6 @@ public:
 
 private:
     void loadCopy();
-    void paintCopyLabels();
     void flashTick(int label);
     int flashSlot(int label) const;
 

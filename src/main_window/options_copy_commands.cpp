@@ -77,7 +77,9 @@ void OptionsCopyCommands::MenuOptionsOptionsGeneral() {
 void OptionsCopyCommands::MenuOptionsThisView() {
     window_.CloseTips();
     const int view = state_.Settings.Record.CurrentView;
-    if (view == kHotKeyView || view == kMacroView) return;
+    // The hot-key and macro views have no options of their own, but the View menu may ask for
+    // another view's; that request must not wait for the next Ctrl+T.
+    if ((view == kHotKeyView || view == kMacroView) && !dialogs_.ViewOptionsRequested()) return;
     swallow();
     for (;;) {
         if (state_.Views.CurrentView.OnTop != 0) window_.SetTopMost(false);

@@ -60,6 +60,9 @@ public:
     virtual void ApplyTaskbarPresence() = 0;
     // The current view's options; DialogResult 1..8 when F1..F8 asked for another view.
     virtual void ShowViewOptions() = 0;
+    // The View menu asked for a view's options by its number (ViewToEditRequest); the next
+    // showing of the view options takes the request.
+    virtual bool ViewOptionsRequested() = 0;
     virtual void ShowEncryptOptions() = 0;
     virtual void ShowCloudOptions() = 0;
     virtual void ShowExcludedPrograms() = 0;

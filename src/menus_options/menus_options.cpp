@@ -27,6 +27,10 @@ bool MenusOptions::WidenViewsFile(const QString& path, qint64 oldLength, qint64 
     return files_.writeFileAtomic(path, *widened) == platform::FileError::None;
 }
 
+bool MenusOptions::ViewOptionsRequested() const {
+    return viewSettings_.viewToEditRequest() != 0;
+}
+
 void MenusOptions::ShowViewSettingsForm() {
     OptionsContext context{look_, state_, files_};
     core::ShowDialog<ViewSettingsForm>(

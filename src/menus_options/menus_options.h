@@ -23,6 +23,8 @@ public:
     // ViewSettingsForm on the main window's monitor, for the current view or the one asked
     // for by ViewSettings::setViewToEditRequest; F1..F8 leave 1..8 in DialogResult.
     void ShowViewSettingsForm();
+    // A view asked for by number waits for the next ShowViewSettingsForm.
+    bool ViewOptionsRequested() const;
 
     bool WidenViewsFile(const QString& path, qint64 oldLength, qint64 newLength) override;
     // FileTypeForm on the main window's monitor.

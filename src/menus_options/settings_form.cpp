@@ -24,7 +24,8 @@ constexpr double kRow = 270;
 constexpr double kCaptionHeight = 240;
 constexpr double kHelpWidth = 3480;
 constexpr double kWidth = 4 * (kColumnWidth + 120) + 120;
-constexpr double kHeight = 6960;
+// Tall enough for the longest help ("filepaste") stacked in the panel.
+constexpr double kHeight = 7440;
 
 // The back colour of a setting in its less usual state, and the dialogs' pale blue.
 constexpr core::ColorRef kUnusual = 0x8080FF;
@@ -285,6 +286,8 @@ SettingsForm::SettingsForm(OptionsContext context, GeneralOptions& options, cons
     }
 
     fill();
+    // A new layout (another monitor's scale) sets the design's places: the panel is stacked again.
+    connect(&chrome(), &core::WindowChrome::laidOut, this, &SettingsForm::stackHelp);
     chrome().load(opener);
 }
 
@@ -492,6 +495,18 @@ void SettingsForm::OQHelp(const QString& key) {
     HelpLabel[0]->setText(help->heading);
     HelpLabel[1]->setText(core::forDisplay(help->first));
     HelpLabel[2]->setText(core::forDisplay(help->second));
+    stackHelp();
+}
+
+void SettingsForm::stackHelp() {
+    // The longest headings wrap to three lines and the longest blocks fill more than their
+    // design's share of the panel: each takes the height its text needs.
+    int top = HelpLabel[0]->y();
+    const int gap = HelpLabel[1]->fontMetrics().height() / 2;
+    for (QLabel* label : HelpLabel) {
+        label->setGeometry(label->x(), top, label->width(), label->heightForWidth(label->width()));
+        top = label->geometry().bottom() + 1 + gap;
+    }
 }
 
 bool SettingsForm::tryClose() {

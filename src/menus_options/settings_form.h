@@ -68,6 +68,8 @@ protected:
 
 private:
     void buildBinding(const OptionBinding& binding, QWidget* frame, double left, double top, double width);
+    // The heading and the blocks down the panel, each as tall as its text wraps.
+    void stackHelp();
     void fill();
     void showHighlights();
     void chooseModifier(int index);

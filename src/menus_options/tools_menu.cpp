@@ -48,6 +48,7 @@ ToolsMenu::ToolsMenu(MenuWindowServices services, ToolsMenuHost& host, core::Mai
     setObjectName(QStringLiteral("NewMenuTools"));
     for (const int item : {kScreenshotsItem, 7, kClearNowItem, kClearHistoryItem, kExportItem})
         setSeparatorAbove(item);
+    Highlight(0);
 }
 
 void ToolsMenu::Setup() {

@@ -222,13 +222,14 @@ void ViewMenu::Clicked(int index, int button) {
                     host_.MovePasteLetters(1);
                     host_.ShowSlotNumberLabels();
                     state.Views.ShowSlotNumbers = true;
-                    host_.SaveView();
                 } else if (remembered >= 1 && remembered <= 3) {
                     host_.MovePasteLetters(remembered);
                 } else {
                     host_.MovePasteLetters(2);
                 }
             }
+            // The method is the view's, as the view options keep it: it must outlive a restart.
+            host_.SaveView();
             state.Views.CurrentViewToggles.Keyboard = remembered;
             host_.SaveToggles();
             return;

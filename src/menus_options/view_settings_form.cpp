@@ -38,6 +38,12 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+// The function buttons' captions, "  Upper Case / Lower Case Buttons (Uc / Lc)" the longest, keep
+// the middle column to their right.
+constexpr double kBoxCaptionWidth = 3840;
+constexpr double kMiddleLeft = 540 + kBoxCaptionWidth + 180;
+constexpr double kFormWidth = kMiddleLeft + 8640;
+
 int heldShift() {
     return shiftOf(QGuiApplication::keyboardModifiers());
 }
@@ -51,7 +57,7 @@ void setBack(QWidget* widget, const char* colour) {
 
 ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, ViewSettingsHost& host,
                                    const core::MonitorInfo& opener, QWidget* parent)
-    : ChromedDialog(context.look, core::DialogForm::ViewSettingsForm, 12840, 6300, parent),
+    : ChromedDialog(context.look, core::DialogForm::ViewSettingsForm, kFormWidth, 6300, parent),
       context_(context),
       rules_(rules),
       host_(host) {
@@ -71,7 +77,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
         Box[k] = addCheck(f, this, QStringLiteral("Box_%1").arg(name), {}, {240, top, 255, 255});
         BoxLabel[k] = core::addLabel(f, this, QStringLiteral("BoxLabel_%1").arg(name),
                                      core::mnemonicCaption(QString::fromLatin1(boxes[i].caption)),
-                                     {540, top, 3480, 255});
+                                     {540, top, kBoxCaptionWidth, 255});
         BoxLabel[k]->setTextFormat(Qt::RichText);
         const QString helpKey = QString::fromLatin1(boxes[i].helpKey);
         help_->add(Box[k], helpKey);
@@ -95,8 +101,8 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     connect(TxtOptiondBtn, &QPushButton::clicked, this, [this] { host_.ShowTxtSettings(); });
 
     // The keyboard pasting method with the cell numbers of its method 1.
-    KeyboardFrame = addFrame(f, this, QStringLiteral("KeyboardFrame"), QStringLiteral("&Keyboard Pasting Method"),
-                             {4200, 420, 5160, 1740});
+    KeyboardFrame = addFrame(f, this, QStringLiteral("KeyboardFrame"),
+                             QStringLiteral("&Keyboard Pasting Method"), {kMiddleLeft, 420, 5160, 1740});
     help_->add(KeyboardFrame, QStringLiteral("keyboard"));
     const char* const methods[] = {"None", "Arrow Keys and Enter", "Paste letters Shown Vertically",
                                    "Paste Letters Shown Horizontally"};
@@ -135,7 +141,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     // The preview's five modes; the one screen-corners label serves options 2 and 4.
     ViewerFrame = addFrame(f, this, QStringLiteral("ViewerFrame"), QStringLiteral("Clip &Preview Window"),
-                           {4200, 2280, 5160, 1500});
+                           {kMiddleLeft, 2280, 5160, 1500});
     help_->add(ViewerFrame, QStringLiteral("viewer"));
     const char* const modes[] = {"Off", "Auto Position in Window Corners", "Auto Position in Screen Corners",
                                  "Manual Positioning"};
@@ -160,16 +166,16 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     }
 
     yesNoGroup(LatestFirstFrame, LatestFirst, QStringLiteral("LatestFirst"),
-               QStringLiteral("Clipboard &Order Latest First"), {4200, 3900, 2520, 660}, ViewOptionGroup::LatestFirst,
-               QStringLiteral("order"));
-    yesNoGroup(OnTopFrame, OnTop, QStringLiteral("OnTop"), QStringLiteral("Keep O&n Top"), {6840, 3900, 2520, 660},
-               ViewOptionGroup::OnTop, QStringLiteral("ontop"));
+               QStringLiteral("Clipboard &Order Latest First"), {kMiddleLeft, 3900, 2520, 660},
+               ViewOptionGroup::LatestFirst, QStringLiteral("order"));
+    yesNoGroup(OnTopFrame, OnTop, QStringLiteral("OnTop"), QStringLiteral("Keep O&n Top"),
+               {kMiddleLeft + 2640, 3900, 2520, 660}, ViewOptionGroup::OnTop, QStringLiteral("ontop"));
     yesNoGroup(AutoMiniMizeFrame, AutoMinimize, QStringLiteral("AutoMinimize"),
-               QStringLiteral("&Minimize After Pasting"), {4200, 4620, 2520, 660}, ViewOptionGroup::AutoMinimize,
-               QStringLiteral("autominimize"));
+               QStringLiteral("&Minimize After Pasting"), {kMiddleLeft, 4620, 2520, 660},
+               ViewOptionGroup::AutoMinimize, QStringLiteral("autominimize"));
     yesNoGroup(ClipsVerticalFrame, ClipsVertical, QStringLiteral("ClipsVertical"),
-               QStringLiteral("&Show Clipboard Vertically"), {6840, 4620, 2520, 660}, ViewOptionGroup::ClipsVertical,
-               QStringLiteral("clipsvertical"));
+               QStringLiteral("&Show Clipboard Vertically"), {kMiddleLeft + 2640, 4620, 2520, 660},
+               ViewOptionGroup::ClipsVertical, QStringLiteral("clipsvertical"));
     for (int i = 0; i < 2; ++i) {
         OnTopLabel[std::size_t(i)] =
             findChild<QLabel*>(QStringLiteral("OnTopLabel(%1)").arg(i), Qt::FindChildrenRecursively);
@@ -180,7 +186,7 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
     HelpFrame->setObjectName(QStringLiteral("HelpFrame"));
     HelpFrame->setAttribute(Qt::WA_StyledBackground, true);
     HelpFrame->setStyleSheet(QStringLiteral("#HelpFrame { background: #fffff0; border: 1px solid #b0b0b0; }"));
-    f.add(HelpFrame, QStringLiteral("HelpFrame"), {9480, 420, 3120, 4860});
+    f.add(HelpFrame, QStringLiteral("HelpFrame"), {kMiddleLeft + 5280, 420, 3120, 4860});
     HelpLabel[0] = core::addLabel(f, HelpFrame, QStringLiteral("HelpLabel(0)"), {}, {120, 90, 2880, 300}, 9.75);
     core::ControlDesign* title = f.find(HelpLabel[0]->objectName());
     title->Bold = true;
@@ -196,8 +202,9 @@ ViewSettingsForm::ViewSettingsForm(OptionsContext context, ViewSettings& rules, 
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    f.add(Picture1, QStringLiteral("Picture1"), {240, 5460, 12360, 660});
-    Label2 = core::addLabel(f, Picture1, QStringLiteral("Label2"), viewOptionsNote(), {60, 30, 12240, 600});
+    f.add(Picture1, QStringLiteral("Picture1"), {240, 5460, kFormWidth - 480, 660});
+    Label2 = core::addLabel(f, Picture1, QStringLiteral("Label2"), viewOptionsNote(),
+                            {60, 30, kFormWidth - 600, 600});
     Label2->setWordWrap(true);
     setBack(Picture1, kNoteYellow);
     setBack(Label2, kNoteYellow);

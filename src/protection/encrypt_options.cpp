@@ -184,7 +184,8 @@ QString EncryptOptionsRules::runChange(const QString& newPass0, core::Reencrypti
 // ---- The dialog ---------------------------------------------------------------------------
 
 EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& host,
-                               core::SettingsRecord& settings, QWidget* parent)
+                               core::SettingsRecord& settings, const core::MonitorInfo& opener,
+                               QWidget* parent)
     : core::FramedDialog(env, QStringLiteral("EncryptOptions"), 7200, 7860, core::ChromeParts{}, parent),
       host_(host),
       rules_(host, settings) {
@@ -285,6 +286,7 @@ EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& h
     watcher_->setInterval(kWatchMs);
     connect(watcher_, &QTimer::timeout, this, &EncryptOptions::watch);
     watcher_->start();
+    chrome().load(opener);
 }
 
 void EncryptOptions::watchHelp(QWidget* control, const QString& key) {

@@ -117,8 +117,9 @@ private:
 class EncryptOptions : public core::FramedDialog, private core::ReencryptionProgress {
     Q_OBJECT
 public:
+    // Laid out for the opener's monitor and centred on it.
     EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& host, core::SettingsRecord& settings,
-                   QWidget* parent = nullptr);
+                   const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
     QGroupBox* LogOffFrame = nullptr;  // "Automatic Log Off"
     std::array<QRadioButton*, kLogOffChoices> Option1{};

@@ -7,15 +7,22 @@
 
 namespace ovanta::text_editor {
 
+namespace {
+// Wide enough for the longest description, "Just open the web page. - Never paste."
+constexpr double kFormWidth = 5760;
+constexpr double kOkWidth = 1200;
+}  // namespace
+
 AskActionForm::AskActionForm(core::LookEnvironment& env, OfferKind kind, const QRect& editor, bool onTop,
                              QWidget* parent)
-    : core::FramedDialog(env, QStringLiteral("AskActionForm"), 5400, 2880,
+    : core::FramedDialog(env, QStringLiteral("AskActionForm"), kFormWidth, 2880,
                          core::ChromeParts::titleStripOnly(true, true), parent) {
     chrome().setTitle(env.ProgramTitle);
     setWindowIcon(env.ProgramIcon);
     core::FormLayout& f = form();
-    Label1x = core::addLabel(f, this, QStringLiteral("Label1x"), QStringLiteral("How would you like to use this ?"),
-                             {240, 510, 4920, 300}, 9.75);
+    Label1x =
+        core::addLabel(f, this, QStringLiteral("Label1x"), QStringLiteral("How would you like to use this ?"),
+                       {240, 510, kFormWidth - 480, 300}, 9.75);
     const QString names[2] = {QStringLiteral("Regular Clip"), QStringLiteral("Shortcut only")};
     const QString descriptions[2] = {regularClipDescription(kind), shortcutOnlyDescription(kind)};
     for (int i = 0; i < 2; ++i) {
@@ -28,7 +35,7 @@ AskActionForm::AskActionForm(core::LookEnvironment& env, OfferKind kind, const Q
         Label1[std::size_t(i)] = core::addLabel(f, this, QStringLiteral("Label1(%1)").arg(i), names[i],
                                                  {600, top, 1500, 330});
         Label2[std::size_t(i)] = core::addLabel(f, this, QStringLiteral("Label2(%1)").arg(i), descriptions[i],
-                                                 {2160, top, 3060, 330});
+                                                {2160, top, kFormWidth - 2340, 330});
         for (QLabel* label : {Label1[std::size_t(i)], Label2[std::size_t(i)]}) label->installEventFilter(this);
     }
     QFont bold = Label1[0]->font();
@@ -36,7 +43,7 @@ AskActionForm::AskActionForm(core::LookEnvironment& env, OfferKind kind, const Q
     for (QLabel* label : Label1) label->setFont(bold);
     Option1[0]->setChecked(true);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
-    f.add(OKButton, QStringLiteral("OKButton"), {2100, 2220, 1200, 420});
+    f.add(OKButton, QStringLiteral("OKButton"), {(kFormWidth - kOkWidth) / 2, 2220, kOkWidth, 420});
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);

@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "core/store/app_state.h"
+#include "main_window/preview_window.h"
 #include "main_window/screen_marker.h"
-#include "menus_options/menu_window.h"
 #include "menu_x11_steps.h"
+#include "menus_options/menu_window.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
 #include "support/x11_receiver_process.h"
@@ -127,6 +128,37 @@ TEST_F(MenusOnX11, AltTOpensTheToolsMenuAndPlaceMarkerShowsTheScreenMarker) {
         3000))
         << "the screen marker is shown";
     EXPECT_TRUE(waitUntil([] { return !shownMenu("NewMenuTools"); }, 2000));
+}
+
+// The pointer swept over the grid's cells along the window's bottom row of cells, clear of
+// `menu`: true once the preview shows.
+bool sweepShowsThePreview(QWidget* window, const QWidget* menu) {
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 1; step < 10; ++step) {
+            const QPoint at = window->mapToGlobal(QPoint(window->width() * step / 10, window->height() - 30));
+            if (menu && menu->frameGeometry().adjusted(-10, -10, 10, 10).contains(at)) continue;
+            movePointerTo(at);
+            pause(120);
+            if (ovanta::testing::shownWindow<main_window::Viewer>()) return true;
+        }
+    }
+    return ovanta::testing::shownWindow<main_window::Viewer>() != nullptr;
+}
+
+// A drop-down menu holds the preview still: the hover under it brings up no preview, the same
+// hover once the menu is closed does.
+TEST_F(MenusOnX11, ThePreviewStaysAwayWhileADropDownMenuIsOpen) {
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_EQ(program->state().Views.CurrentView.Viewer, 2) << "the preview in the screen corners";
+    menus_options::MenuWindow* menu = openByAltKey("f", "NewMenuFont");
+    ASSERT_NE(menu, nullptr) << "the Font menu did not open";
+    EXPECT_FALSE(sweepShowsThePreview(window, menu)) << "the preview came up under the open menu";
+    ASSERT_TRUE(shownMenu("NewMenuFont")) << "the sweep closed the menu";
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([] { return !anyMenuShown(); }, 2000));
+    EXPECT_TRUE(sweepShowsThePreview(window, nullptr)) << "the same hover brings it up without a menu";
 }
 
 main_window::MarkerForm* shownMarker() {

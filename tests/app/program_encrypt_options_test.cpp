@@ -60,8 +60,7 @@ protected:
     }
 
     std::unique_ptr<EncryptOptions> open() {
-        auto dialog = std::make_unique<EncryptOptions>(env, options, state.Settings.Record);
-        dialog->chrome().load(env.monitor(0));
+        auto dialog = std::make_unique<EncryptOptions>(env, options, state.Settings.Record, env.monitor(0));
         dialog->show();
         return dialog;
     }
@@ -331,15 +330,22 @@ TEST_F(ProgramEncryptOptionsTest, TheHelpPanelAndTheKeysBetweenThePasswordBoxes)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(ProgramEncryptOptionsTest, TheOpenerShowsTheOptionsModallyAndForgetsThemOnceClosed) {
+TEST_F(ProgramEncryptOptionsTest, TheOpenerShowsTheOptionsLaidOutModallyAndForgetsThemOnceClosed) {
     bool sawOpen = false;
+    QRect shown;
     QTimer::singleShot(0, [&] {
         sawOpen = options.openDialog() != nullptr && options.openPlace().has_value();
-        if (options.openDialog()) options.openDialog()->reject();
+        if (!options.openDialog()) return;
+        shown = options.openDialog()->geometry();
+        options.openDialog()->reject();
     });
     options.ShowEncryptOptions();
     EXPECT_TRUE(sawOpen);
     EXPECT_EQ(options.openDialog(), nullptr);
+    // The design's 7200 x 7860 twips at scale 1, centred on the main window's monitor.
+    EXPECT_EQ(shown.size(), QSize(480, 524));
+    EXPECT_EQ(shown.topLeft(),
+              core::twipsToPixels(core::centredOnMonitor(7200, 7860, env.monitor(0))).topLeft());
 }
 
 }  // namespace

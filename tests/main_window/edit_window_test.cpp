@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMap>
 #include <QMouseEvent>
 
@@ -527,6 +529,52 @@ TEST_F(EditWindowTest, MinimisingClosesTheMenusAndTheTipAndHandsTheForegroundBac
     window->showMinimized();
     QApplication::processEvents();
     EXPECT_EQ(calls, QStringList({"UnloadMenuForms", "ReturnToTarget"}));
+}
+
+// Every cell number fits its label in the cell font, bold too ("063" never reads "06"), also
+// when the boldness changes while the numbers are shown.
+TEST_F(EditWindowTest, EveryCellNumberFitsItsLabelBoldOrNot) {
+    const QStringList captions = core::SlotNumberCaptions();
+    window->ShowSlotNumberLabels();
+    for (const bool bold : {false, true, false}) {
+        window->setSlotNumberCaptions(captions, 0x000000, bold);
+        QFont font = window->gridView()->cellFont();
+        font.setBold(bold);
+        const QFontMetrics metrics(font);
+        int checked = 0;
+        for (int position = 1; position <= captions.size(); ++position) {
+            const core::TwipsBox place = window->gridLayout().slotNumberPlace(position);
+            if (place.Width <= 0) continue;
+            const QString& caption = captions[position - 1];
+            EXPECT_GE(core::twipsToPixels(place).width(),
+                      metrics.horizontalAdvance(caption) + kNumberRoomPixels)
+                << caption.toStdString() << (bold ? " bold" : "");
+            ++checked;
+        }
+        EXPECT_GT(checked, 500);
+    }
+}
+
+// A new caption colour ("Window Header Color") reaches the strip's copy open over the strip.
+TEST_F(EditWindowTest, TheCaptionColoursRepaintTheOpenStripCopy) {
+    window->menuBar().MainMenu_MouseMove(0, 0);
+    ASSERT_TRUE(window->menuBar().copyOpen());
+    look.record.CaptionBackColor = 0x2040A0;
+    look.record.CaptionTextColor = 0x000000;
+    window->PaintCap();
+    const QWidget* copy = window->findChild<QWidget*>(QStringLiteral("DummyMenu"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->palette().color(QPalette::Window), core::colorFromRef(0x2040A0));
+    const QList<QLabel*> labels = copy->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), kStripLabelCount);
+    for (const QLabel* label : labels) {
+        if (window->menuBar().highlightedLabel() == labels.indexOf(label)) continue;
+        EXPECT_EQ(label->palette().color(QPalette::Window), core::colorFromRef(0x2040A0))
+            << label->text().toStdString();
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), core::colorFromRef(0x000000))
+            << label->text().toStdString();
+    }
+    window->menuBar().UnloadCopy();
 }
 
 TEST_F(EditWindowTest, TheCaptionOfANarrowWindowIsOfferedAsATip) {

@@ -35,6 +35,8 @@ public:
 
     testing::CallLog log;
     testing::Answers<int> viewOptionsAnswers;
+    // The View menu's request for a view's options, taken by the next showing.
+    bool viewRequested = false;
 
     void CloseTips() override { log.add("CloseTips"); }
     void SetBusyPointer(bool busy) override { log.add("SetBusyPointer", busy); }
@@ -55,8 +57,10 @@ public:
     void ApplyTaskbarPresence() override { log.add("ApplyTaskbarPresence"); }
     void ShowViewOptions() override {
         log.add("ShowViewOptions", int(state_.Settings.Record.CurrentView));
+        viewRequested = false;
         state_.DialogResult = viewOptionsAnswers.next();
     }
+    bool ViewOptionsRequested() override { return viewRequested; }
     void ShowEncryptOptions() override { log.add("ShowEncryptOptions"); }
     void ShowCloudOptions() override { log.add("ShowCloudOptions"); }
     void ShowExcludedPrograms() override { log.add("ShowExcludedPrograms"); }
@@ -337,6 +341,22 @@ TEST_F(OptionsCopyCommandsTest, TheHotKeyAndMacroViewsHaveNoViewOptions) {
         program.log.clear();
         commands.MenuOptionsThisView();
         EXPECT_EQ(calls(), std::vector<std::string>{call("CloseTips")});
+    }
+}
+
+// The View menu's "Options (This View)" for view 3 opens its options there too, and so the
+// request is taken, not left for the next Ctrl+T.
+TEST_F(OptionsCopyCommandsTest, TheHotKeyAndMacroViewsOpenTheOptionsOfAViewAskedForByNumber) {
+    for (int view : {8, 9}) {
+        settings().CurrentView = quint8(view);
+        program.log.clear();
+        program.viewRequested = true;
+        commands.MenuOptionsThisView();
+        EXPECT_FALSE(program.viewRequested) << "view " << view;
+        EXPECT_EQ(calls(),
+                  (std::vector<std::string>{call("CloseTips"), call("SetBusyPointer", true),
+                                            call("ShowViewOptions", view), call("SetBusyPointer", false)}))
+            << "view " << view;
     }
 }
 

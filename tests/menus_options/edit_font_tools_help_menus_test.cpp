@@ -261,6 +261,20 @@ TEST_F(DropDownMenusTest, FontMenuTicksAndItems) {
     }
 }
 
+// Every menu but Edit opens on its first item, so Enter at once runs that item ("Backup and
+// Restore" in the Tools menu, never its last, "Import Sheet").
+TEST_F(DropDownMenusTest, EveryMenuButEditOpensOnItsFirstItem) {
+    for (const int label : {0, 1, 3, 4, 5, 6, 7, 8}) {
+        menus.ShowDropDown(label);
+        ASSERT_NE(menus.openWindow(), nullptr) << "label " << label;
+        EXPECT_EQ(menus.openWindow()->model().keyItem(), 0) << "label " << label;
+        EXPECT_EQ(menus.openWindow()->model().highlightItem(), 0) << "label " << label;
+        menus.UnloadDropDown();
+    }
+    openTools().keyUp(vk::Enter, 0);
+    EXPECT_EQ(commands.calls, QStringList{"MenuToolsBackup"});
+}
+
 // ClipboardClearMinutes ticks 11 + minutes, PlannerAtStart ticks 8 + mode; out of range ticks nothing.
 TEST_F(DropDownMenusTest, ToolsTicksFollowTheSettingsAlarmAndMarker) {
     struct Case {

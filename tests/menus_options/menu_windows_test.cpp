@@ -247,6 +247,29 @@ TEST_F(MenuWindowsTest, KeyboardPastingOnWithRememberedMethod4GivesMethod1AndThe
     EXPECT_EQ(state.Views.CurrentViewToggles.Keyboard, 4);
 }
 
+// Either way the view with its new method is saved, so the switch outlives a restart.
+TEST_F(MenuWindowsTest, KeyboardPastingSavesTheViewEitherWay) {
+    struct Case {
+        qint16 shown;
+        qint16 remembered;
+        const char* applied;
+    };
+    const Case cases[] = {{2, 2, "MovePasteLetters 0"},
+                          {0, 0, "MovePasteLetters 2"},
+                          {0, 3, "MovePasteLetters 3"},
+                          {0, 1, "MovePasteLetters 1"}};
+    for (const Case& c : cases) {
+        hosts.calls.clear();
+        state.Views.CurrentView.Keyboard = c.shown;
+        state.Views.CurrentViewToggles.Keyboard = c.remembered;
+        openView().keyUp('K', 0);
+        EXPECT_EQ(hosts.calls.mid(hosts.calls.indexOf(c.applied)),
+                  (QStringList{c.applied, "SaveView", "SaveToggles"}))
+            << "shown " << c.shown << " remembered " << c.remembered;
+        menus.UnloadDropDown();
+    }
+}
+
 TEST_F(MenuWindowsTest, ThePreviewOnWithNoRememberedModeUsesTheScreenCorners) {
     ViewMenu& view = openView();
     view.keyUp('C', 0);

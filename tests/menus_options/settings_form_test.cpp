@@ -11,6 +11,7 @@
 #include "doubles/fake_file_system.h"
 #include "menus_options/colors_form.h"
 #include "menus_options/settings_form.h"
+#include "support/label_fit.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::menus_options {
@@ -224,6 +225,21 @@ TEST_F(GeneralOptionsDialog, TheHelpPanelRefillsForANewKeyOnly) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(form.ListKey, &in);
     EXPECT_EQ(form.HelpLabel[0]->text(), "Activation by hot key");
+}
+
+// Every key's heading (three lines at the longest) and blocks show whole in the panel's fonts.
+TEST_F(GeneralOptionsDialog, EveryHelpTextShowsWholeInThePanel) {
+    SettingsForm form(context, options, env.monitor(0));
+    for (const QString& key : generalOptionsHelpKeys()) {
+        form.OQHelp(key);
+        for (const QLabel* label : form.HelpLabel) {
+            EXPECT_TRUE(testing::labelShowsItsText(*label))
+                << key.toStdString() << " " << label->objectName().toStdString() << " needs "
+                << label->heightForWidth(label->width()) << " of " << label->height();
+            EXPECT_LE(label->geometry().bottom(), form.HelpFrame->height())
+                << key.toStdString() << " " << label->objectName().toStdString();
+        }
+    }
 }
 
 class HeaderColorsDialog : public GeneralOptionsDialog {};

@@ -13,6 +13,7 @@
 #include "doubles/fake_file_system.h"
 #include "menus_options/menus_options.h"
 #include "menus_options/view_settings_form.h"
+#include "support/label_fit.h"
 
 namespace ovanta::menus_options {
 namespace {
@@ -427,6 +428,21 @@ TEST_F(ViewSettingsDialog, ShowsTheWorkingRecordAndSavesALabelClickAtOnce) {
     EXPECT_TRUE(form->SlotNosCheck->isEnabled());
     form.reset();
     EXPECT_EQ(host.calls.back(), QStringLiteral("RefreshKeyboardHook"));
+}
+
+// Every caption of the dialog shows whole in its font, "  Upper Case / Lower Case Buttons (Uc /
+// Lc)" the longest of the function buttons'.
+TEST_F(ViewSettingsDialog, EveryCaptionShowsWhole) {
+    auto form = open();
+    int checked = 0;
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->objectName().startsWith(QLatin1String("HelpLabel"))) continue;
+        EXPECT_TRUE(testing::labelShowsItsText(*label))
+            << label->objectName().toStdString() << " needs " << label->sizeHint().width() << " of "
+            << label->width();
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
 }
 
 TEST_F(ViewSettingsDialog, KeysOfTheDialog) {

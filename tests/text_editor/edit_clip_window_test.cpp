@@ -18,6 +18,7 @@
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/spell_form.h"
 #include "support/byte_fixture.h"
+#include "support/label_fit.h"
 #include "text_editor/ask_action_form.h"
 #include "text_editor/editor_doubles.h"
 #include "text_editor/editor_windows.h"
@@ -268,6 +269,19 @@ TEST_F(EditClipWindow, AProgramPathSavedAsShortcutOnlyGetsItsMarkAfterTheQuestio
     EXPECT_EQ(window.text(), QStringLiteral("C:\\Tools\\app.exe /s<@>"));
     EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
               textClipRecord(QStringLiteral("C:\\Tools\\app.exe /s<@>")));
+}
+
+// Each kind's descriptions show whole ("Just open the web page. - Never paste.").
+TEST(AskActionFormLook, EveryDescriptionShowsWhole) {
+    testing::LookFixture look;
+    for (const OfferKind kind : {OfferKind::Program, OfferKind::File, OfferKind::Email, OfferKind::Net}) {
+        AskActionForm form(look.env, kind, QRect(100, 100, 800, 500), false);
+        for (const QLabel* label :
+             {form.Label1x, form.Label1[0], form.Label1[1], form.Label2[0], form.Label2[1]})
+            EXPECT_TRUE(testing::labelShowsItsText(*label))
+                << label->text().toStdString() << " needs " << label->sizeHint().width() << " of "
+                << label->width();
+    }
 }
 
 TEST_F(EditClipWindow, EnterOnTheOfferKeepsARegularClip) {

@@ -113,9 +113,8 @@ int main(int argc, char* argv[]) {
     {
         HalfWayChange host(folder);
         look.state.Settings.Record.AutoLogOffMinutes = 2;
-        protection::EncryptOptions options(env, host, look.state.Settings.Record);
+        protection::EncryptOptions options(env, host, look.state.Settings.Record, env.monitor(0));
         host.dialog = &options;
-        options.chrome().load(env.monitor(0));
         options.QHelp(QStringLiteral("pass"));
         options.OldPass->setText(QStringLiteral("old words"));
         tools::saveShown(options, folder, QStringLiteral("encrypt_options.png"));
