@@ -15,6 +15,7 @@
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
 #include "core/look/tips_window.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/session/help_pages.h"
@@ -47,6 +48,10 @@ void keepOnTop(QWidget& window) {
 
 void ProgramOptionsCopy::CloseTips() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+void ProgramOptionsCopy::HidePreview() {
+    p_.preview.HidePreview();
 }
 
 void ProgramOptionsCopy::SetBusyPointer(bool busy) {

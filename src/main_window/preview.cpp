@@ -324,6 +324,7 @@ void Preview::placementTick() {
     in.PointerOverGrid = host_.PointerOverGrid(pointer);
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
     in.MenuOpen = host_.MenuOpen();
+    in.OptionsDialogOpen = state_.OptionsDialogsOpen > 0;
     applyPlacement(v, placePreview(in), in.Preview);
     timerViewer_.start();
 }

@@ -63,7 +63,10 @@ void ViewChange::MenuViewChangeView(int view) {
         return;
     }
 
-    host_.HideWindow();
+    // The window stays mapped while it moves: a window hidden, moved and shown again is placed
+    // anew by the window manager, which can lose the move made while it let the window go. The
+    // watcher must not store the new view's place before the window is there.
+    host_.SetWatcherEnabled(false);
     host_.SetWindowGeometry(QRect(shown.Left, shown.Top, shown.Width, shown.Height));
     host_.SizeButtons();
     host_.SaveSettings();
@@ -76,6 +79,10 @@ void ViewChange::MenuViewChangeView(int view) {
     if (swallowKey && state_.Views.CurrentView.Keyboard == 1) state_.SwallowKeyPress = true;
     host_.FollowScroll();
     host_.SetBusyPointer(false);
+    // The waits let keys through: a switch asked meanwhile is ignored.
+    pending.Phase = 1;
+    host_.SettleWindowPlace();
+    pending.Phase = 0;
     host_.SetWatcherEnabled(true);
     host_.SetResizeTimerEnabled(true);
     host_.ShowWindow();

@@ -52,6 +52,10 @@ public:
     virtual void HideWindow() = 0;
     // Shows the window and repaints it.
     virtual void ShowWindow() = 0;
+    // Waits, with events flowing and a bound, until the X server reports the shown window
+    // where the program has it; where the window manager put it elsewhere, the program takes
+    // the X server's place.
+    virtual void SettleWindowPlace() = 0;
     // Places in twips.
     virtual void MoveWindow(QPoint topLeft) = 0;
     virtual void SetWindowGeometry(const QRect& geometry) = 0;

@@ -35,8 +35,11 @@ public:
 
     testing::CallLog log;
     testing::Answers<int> viewOptionsAnswers;
+    // OptionsDialogsOpen while each dialog was up.
+    std::vector<int> openWhileShown;
 
     void CloseTips() override { log.add("CloseTips"); }
+    void HidePreview() override { log.add("HidePreview"); }
     void SetBusyPointer(bool busy) override { log.add("SetBusyPointer", busy); }
     void SetTopMost(bool topMost) override { log.add("SetTopMost", topMost); }
     void SetEditorTopMost() override { log.add("SetEditorTopMost"); }
@@ -51,18 +54,22 @@ public:
         log.add("SetCustomTipLine", button, line);
     }
 
-    void ShowGeneralOptions() override { log.add("ShowGeneralOptions"); }
+    void ShowGeneralOptions() override { shown("ShowGeneralOptions"); }
     void ApplyTaskbarPresence() override { log.add("ApplyTaskbarPresence"); }
     void ShowViewOptions() override {
         log.add("ShowViewOptions", int(state_.Settings.Record.CurrentView));
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
         state_.DialogResult = viewOptionsAnswers.next();
     }
     void ShowEncryptOptions() override { log.add("ShowEncryptOptions"); }
-    void ShowCloudOptions() override { log.add("ShowCloudOptions"); }
+    void ShowCloudOptions() override { shown("ShowCloudOptions"); }
     void ShowExcludedPrograms() override { log.add("ShowExcludedPrograms"); }
     void ShowAutoNames() override { log.add("ShowAutoNames"); }
-    void ShowHeaderColors(core::HeaderColorTarget target) override { log.add("ShowHeaderColors", target); }
-    void ShowPlainTextOptions() override { log.add("ShowPlainTextOptions"); }
+    void ShowHeaderColors(core::HeaderColorTarget target) override {
+        log.add("ShowHeaderColors", target);
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
+    }
+    void ShowPlainTextOptions() override { shown("ShowPlainTextOptions"); }
     void ShowAbout() override { log.add("ShowAbout"); }
     void StartGathering() override { log.add("StartGathering"); }
     void StartMultiCellCopy() override { log.add("StartMultiCellCopy"); }
@@ -77,6 +84,11 @@ public:
     void MnuShowClick(int) override {}
 
 private:
+    void shown(const char* dialog) {
+        log.add(dialog);
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
+    }
+
     core::AppState& state_;
 };
 
@@ -319,11 +331,13 @@ TEST_F(OptionsCopyCommandsTest, F3InTheViewOptionsSwitchesToView3AndOpensThemAga
                            call("CloseTips"),
                            call("SetTopMost", false),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowViewOptions", 0),
                            call("SetBusyPointer", false),
                            call("MenuViewChangeView", 2),
                            call("SetTopMost", false),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowViewOptions", 2),
                            call("SetBusyPointer", false),
                            call("SetTopMost", true),
@@ -351,18 +365,25 @@ TEST_F(OptionsCopyCommandsTest, TheDialogCommandsTakeTheirSteps) {
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            call("CloseTips"),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowGeneralOptions"),
                            call("SetBusyPointer", false),
                            call("ApplyTaskbarPresence"),
                            call("CloseTips"),
                            call("SetTopMost", false),
+                           call("HidePreview"),
                            call("ShowCloudOptions"),
                            call("SetTopMost", true),
+                           call("HidePreview"),
                            call("ShowHeaderColors", core::HeaderColorTarget::DialogHeaders),
                            call("SetTopMost", false),
+                           call("HidePreview"),
                            call("ShowPlainTextOptions"),
                            call("SetTopMost", true),
                        }));
+    // The preview keeps out of each dialog's way while it is open, and only then.
+    EXPECT_EQ(program.openWhileShown, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(app.OptionsDialogsOpen, 0);
 }
 
 TEST_F(OptionsCopyCommandsTest, HelpOpensThePagesOfTheHelpFolder) {
