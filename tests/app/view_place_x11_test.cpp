@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/formats/view_records.h"
 #include "core/session/tray_icon.h"
 #include "core/store/view_names.h"
@@ -141,6 +143,16 @@ protected:
             core::readViewRecord(viewsFile(), qsizetype(view) * core::ViewRecord::kSize);
         return QRect(v.Left / 15, v.Top / 15, v.Width / 15, v.Height / 15);
     }
+    // The views whose records differ from `before`, numbered from 1.
+    std::vector<int> changedViews(const QByteArray& before) const {
+        const QByteArray now = viewsFile();
+        std::vector<int> changed;
+        for (int view = 0; view < 10; ++view)
+            if (now.mid(view * core::ViewRecord::kSize, core::ViewRecord::kSize) !=
+                before.mid(view * core::ViewRecord::kSize, core::ViewRecord::kSize))
+                changed.push_back(view + 1);
+        return changed;
+    }
     static bool within2(const QRect& a, const QRect& b) {
         return qAbs(a.x() - b.x()) <= 2 && qAbs(a.y() - b.y()) <= 2 && qAbs(a.width() - b.width()) <= 2 &&
                qAbs(a.height() - b.height()) <= 2;
@@ -216,11 +228,11 @@ TEST_F(ViewSwitchesOnX11, ThirtySwitchesLeaveEachViewAtItsPlaceAndTheMenusUnderT
         ASSERT_TRUE(waitUntil([&] { return within2(onServer(window), wanted); }, 3000))
             << "on the X server " << ::testing::PrintToString(onServer(window)) << ", stored "
             << ::testing::PrintToString(wanted);
-        ASSERT_EQ(viewsFile(), stored) << "Views.dat changed";
+        ASSERT_EQ(changedViews(stored), std::vector<int>{}) << "views changed in Views.dat";
     }
     // Two ticks of the watcher, which would store a place the program has wrong.
     ovanta::testing::pause(2200);
-    EXPECT_EQ(viewsFile(), stored) << "Views.dat changed after the switches";
+    EXPECT_EQ(changedViews(stored), std::vector<int>{}) << "views changed in Views.dat after the switches";
 
     // Alt+V: the strip copy lies over the strip, and the View menu under its label, on the X server.
     menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
