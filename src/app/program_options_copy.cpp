@@ -14,6 +14,7 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
+#include "core/look/stay_on_top.h"
 #include "core/look/tips_window.h"
 #include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
@@ -34,17 +35,6 @@
 #include "text_editor/editor_windows.h"
 
 namespace ovanta::app {
-
-namespace {
-
-void keepOnTop(QWidget& window) {
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
-    const bool shown = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (shown) window.show();
-}
-
-}  // namespace
 
 void ProgramOptionsCopy::CloseTips() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
@@ -69,7 +59,7 @@ void ProgramOptionsCopy::SetTopMost(bool topMost) {
 
 void ProgramOptionsCopy::SetEditorTopMost() {
     if (!p_.editor.IsEditorOpen()) return;
-    if (QWidget* editor = p_.editorWindows.window()) keepOnTop(*editor);
+    if (QWidget* editor = p_.editorWindows.window()) core::setStaysOnTop(*editor, true, p_.desktop.windows);
 }
 
 void ProgramOptionsCopy::Minimise() {
