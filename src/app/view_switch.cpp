@@ -145,11 +145,6 @@ void ViewSwitchHost::SetWindowGeometry(const QRect& geometry) {
     p_.mainWindow.SetGeometry(geometry);
 }
 
-void ViewSwitchHost::ResizeWindow(QSize size) {
-    const QRect now = p_.mainWindow.Geometry();
-    p_.mainWindow.SetGeometry(QRect(now.topLeft(), size));
-}
-
 void ViewSwitchHost::SizeButtons() {
     // The stored size is turned before SizeButtons turns it back, so the view keeps its size.
     main_window::PrepareButtonSize(p_.state.Views.CurrentView);

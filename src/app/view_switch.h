@@ -68,7 +68,6 @@ public:
     void SettleWindowPlace() override;
     void MoveWindow(QPoint topLeft) override;
     void SetWindowGeometry(const QRect& geometry) override;
-    void ResizeWindow(QSize size) override;
     void SizeButtons() override;
     void HidePasteLetters() override;
     void HideCellButtons() override;

@@ -103,9 +103,13 @@ void ViewChange::flashNote() {
 bool ViewChange::FollowPendingViewChange() {
     PendingViewChange& pending = pending_;
     if (pending.Phase == 2) {
-        pending.Phase = 0;
-        host_.ResizeWindow(QSize(int(pending.Width), int(pending.Height)));
+        // Placed once it is shown, as in a switch on one scale; the phase holds off another
+        // switch while the place settles.
+        const core::ViewRecord& shown = state_.Views.CurrentView;
         host_.ShowWindow();
+        host_.SetWindowGeometry(QRect(shown.Left, shown.Top, int(pending.Width), int(pending.Height)));
+        host_.SettleWindowPlace();
+        pending.Phase = 0;
         return true;
     }
     if (pending.Phase != 1) return false;

@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include "core/formats/colours.h"
 
@@ -59,7 +58,6 @@ public:
     // Places in twips.
     virtual void MoveWindow(QPoint topLeft) = 0;
     virtual void SetWindowGeometry(const QRect& geometry) = 0;
-    virtual void ResizeWindow(QSize size) = 0;
     // The function buttons in the size the view records.
     virtual void SizeButtons() = 0;
     virtual void HidePasteLetters() = 0;

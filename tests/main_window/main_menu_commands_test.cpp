@@ -78,7 +78,6 @@ public:
     void SettleWindowPlace() override {}
     void MoveWindow(QPoint) override {}
     void SetWindowGeometry(const QRect&) override {}
-    void ResizeWindow(QSize) override {}
     void SizeButtons() override {}
     void HidePasteLetters() override {}
     void HideCellButtons() override {}

@@ -52,7 +52,6 @@ public:
     }
     void MoveWindow(QPoint topLeft) override { log.add("MoveWindow", topLeft); }
     void SetWindowGeometry(const QRect& geometry) override { log.add("SetWindowGeometry", geometry); }
-    void ResizeWindow(QSize size) override { log.add("ResizeWindow", size); }
     void SizeButtons() override { log.add("SizeButtons"); }
     void HidePasteLetters() override { log.add("HidePasteLetters"); }
     void HideCellButtons() override { log.add("HideCellButtons"); }
@@ -184,7 +183,10 @@ TEST_F(ViewChangeTest, AnotherScaleGoesThroughTheWatcherTheRebuildAndTheSize) {
     host.log.clear();
     EXPECT_TRUE(change.FollowPendingViewChange());
     EXPECT_FALSE(change.ViewSwitchInProgress());
-    EXPECT_THAT(host.log.calls(), ElementsAre(call("ResizeWindow", QSize(7000, 8000)), call("ShowWindow")));
+    EXPECT_THAT(
+        host.log.calls(),
+        ElementsAre(call("ShowWindow"), call("SetWindowGeometry", QRect(1920 * 15 + 1500, 1500, 7000, 8000)),
+                    call("SettleWindowPlace")));
 }
 
 TEST_F(ViewChangeTest, ASecondSwitchWhileOneIsPendingIsIgnored) {
