@@ -89,7 +89,7 @@ TEST(PreviewPlacement, FourModesOverOneMonitor) {
     }
 }
 
-TEST(PreviewPlacement, AnOpenOptionsDialogHidesThePreviewInEveryMode) {
+TEST(PreviewPlacement, AnOpenOptionsDialogHidesThePreviewOfTheWindowAndOfTheColumnInEveryMode) {
     for (int mode = 1; mode <= 4; ++mode) {
         main_window::PreviewPlacementInput in;
         in.Mode = mode;
@@ -102,6 +102,17 @@ TEST(PreviewPlacement, AnOpenOptionsDialogHidesThePreviewInEveryMode) {
         in.PointerOverPreview = true;
         in.OptionsDialogOpen = true;
         EXPECT_EQ(main_window::placePreview(in).action, Action::Hide) << "mode " << mode;
+
+        main_window::ColumnPreviewInput column;
+        column.Mode = mode;
+        column.Column = {1500, 1500, 2970, 8025};
+        column.Monitor = screen();
+        column.Pointer = in.Pointer;
+        column.Preview = in.Preview;
+        column.PointerOverColumn = true;
+        column.PointerOverPreview = true;
+        column.OptionsDialogOpen = true;
+        EXPECT_EQ(main_window::placeColumnPreview(column).action, Action::Hide) << "column, mode " << mode;
     }
 }
 
