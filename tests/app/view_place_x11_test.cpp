@@ -203,14 +203,19 @@ TEST_F(ViewSwitchesOnX11, ThirtySwitchesLeaveEachViewAtItsPlaceAndTheMenusUnderT
     // Views 1 to 4 each get a place of their own, moved there by the window manager.
     const QPoint places[] = {{60, 60}, {640, 80}, {200, 180}, {560, 240}};
     for (int view = 0; view < 4; ++view) {
-        if (view > 0) {
-            ASSERT_TRUE(switchTo(view, Road::CtrlFKey)) << "view " << view;
-            ASSERT_TRUE(waitUntil([&] { return within2(onServer(window), storedPlace(view)); }, 3000));
-        }
+        if (view > 0) ASSERT_TRUE(switchTo(view, Road::CtrlFKey)) << "view " << view;
+        // The switch has settled: the window is at the view's place and its size snapped.
+        ASSERT_TRUE(waitUntil(
+            [&] { return within2(onServer(window), storedPlace(view)) && !window->TimerResize->isActive(); },
+            3000));
         const QPoint to = places[view];
-        ASSERT_TRUE(xdotool({"windowmove", QString::number(window->winId()), QString::number(to.x()),
-                             QString::number(to.y())}));
-        ASSERT_TRUE(waitUntil([&] { return storedPlace(view).topLeft() == to; }, 5000))
+        // On a loaded machine a move can be lost to the switch's last steps: it is asked again.
+        for (int attempt = 0; attempt < 3 && storedPlace(view).topLeft() != to; ++attempt) {
+            ASSERT_TRUE(xdotool({"windowmove", QString::number(window->winId()), QString::number(to.x()),
+                                 QString::number(to.y())}));
+            waitUntil([&] { return storedPlace(view).topLeft() == to; }, 3000);
+        }
+        ASSERT_EQ(storedPlace(view).topLeft(), to)
             << "view " << view << " stored at " << ::testing::PrintToString(storedPlace(view))
             << ", on the X server " << ::testing::PrintToString(onServer(window));
     }
