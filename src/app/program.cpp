@@ -349,7 +349,8 @@ struct Program::Graph {
         [this] { return viewNames.value(app.Settings.Record.CurrentView); },
         keyboardProgram,
         menuWindows,
-        sheetReadAhead};
+        sheetReadAhead,
+        services.windows};
     main_window::EditWindowPort mainWindow{editContext};
     // The main window's place in its view, its size of function buttons, and its rebuild.
     main_window::MainWindowView windowView{app, dataFiles, services.screens, mainWindow};
@@ -400,7 +401,7 @@ struct Program::Graph {
                                  [this] { return previewFolders(); }};
     // The view switch; a view on a monitor of another scale is finished by the watcher's tick.
     ViewSwitchHost viewSwitchHost{{app, dataFiles, services.clock, mainWindow, keyboardHook, windowView,
-                                   keyboardMethod, buttonSize, menus, icons}};
+                                   keyboardMethod, buttonSize, menus, icons, services.windows}};
     main_window::ViewChange viewChange{app, viewSwitchHost};
     // The Options, Copy, Paste and Help commands.
     core::AutoClipNames autoNames;
@@ -409,7 +410,7 @@ struct Program::Graph {
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
                                            generalOptions, floatingColumn, watcher, services, keystrokes,
-                                           autoNames, menus}};
+                                           autoNames, menus, preview}};
     main_window::OptionsCopyCommands optionsCopy{
         app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainMenuCommands};

@@ -14,7 +14,9 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
+#include "core/look/stay_on_top.h"
 #include "core/look/tips_window.h"
+#include "core/ports/preview_port.h"
 #include "core/ports/protection_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/session/help_pages.h"
@@ -34,19 +36,12 @@
 
 namespace ovanta::app {
 
-namespace {
-
-void keepOnTop(QWidget& window) {
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
-    const bool shown = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (shown) window.show();
-}
-
-}  // namespace
-
 void ProgramOptionsCopy::CloseTips() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+void ProgramOptionsCopy::HidePreview() {
+    p_.preview.HidePreview();
 }
 
 void ProgramOptionsCopy::SetBusyPointer(bool busy) {
@@ -64,7 +59,7 @@ void ProgramOptionsCopy::SetTopMost(bool topMost) {
 
 void ProgramOptionsCopy::SetEditorTopMost() {
     if (!p_.editor.IsEditorOpen()) return;
-    if (QWidget* editor = p_.editorWindows.window()) keepOnTop(*editor);
+    if (QWidget* editor = p_.editorWindows.window()) core::setStaysOnTop(*editor, true, p_.desktop.windows);
 }
 
 void ProgramOptionsCopy::Minimise() {

@@ -15,6 +15,7 @@ struct AppState;
 struct AutoClipNames;
 class HelpPages;
 class LookEnvironment;
+class PreviewPort;
 class ProtectionPort;
 class TextEditorPort;
 class TrayIcon;
@@ -70,6 +71,8 @@ struct OptionsCopyParts {
     core::AutoClipNames& autoNames;
     // The options dialogs that are built.
     menus_options::MenusOptions& options;
+    // Hidden while an options dialog is open.
+    core::PreviewPort& preview;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray
@@ -81,6 +84,7 @@ public:
     explicit ProgramOptionsCopy(OptionsCopyParts parts) : p_(parts) {}
 
     void CloseTips() override;
+    void HidePreview() override;
     void SetBusyPointer(bool busy) override;
     void SetTopMost(bool topMost) override;
     void SetEditorTopMost() override;

@@ -19,10 +19,15 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_system.h"
 
 namespace ovanta::app {
 
 namespace {
+
+// How long the X server may take to report the window where it was put.
+constexpr int kSettleMs = 1000;
+constexpr int kSettleStepMs = 20;
 
 void warnOnError(platform::FileError error, const char* what) {
     if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
@@ -117,6 +122,20 @@ void ViewSwitchHost::ShowWindow() {
     window->update();
 }
 
+void ViewSwitchHost::SettleWindowPlace() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window || !window->isVisible()) return;
+    const auto id = platform::WindowId(window->winId());
+    QRect onServer;
+    for (int waited = 0; waited <= kSettleMs; waited += kSettleStepMs) {
+        onServer = p_.windows.windowGeometry(id);
+        if (onServer.isEmpty() || onServer == window->frameGeometry()) return;
+        p_.clock.pauseMs(kSettleStepMs);
+    }
+    // The window manager's place stands: Qt takes it, so that the view and the menus follow.
+    window->move(onServer.topLeft());
+}
+
 void ViewSwitchHost::MoveWindow(QPoint topLeft) {
     const QRect now = p_.mainWindow.Geometry();
     p_.mainWindow.SetGeometry(QRect(topLeft, now.size()));
@@ -124,11 +143,6 @@ void ViewSwitchHost::MoveWindow(QPoint topLeft) {
 
 void ViewSwitchHost::SetWindowGeometry(const QRect& geometry) {
     p_.mainWindow.SetGeometry(geometry);
-}
-
-void ViewSwitchHost::ResizeWindow(QSize size) {
-    const QRect now = p_.mainWindow.Geometry();
-    p_.mainWindow.SetGeometry(QRect(now.topLeft(), size));
 }
 
 void ViewSwitchHost::SizeButtons() {

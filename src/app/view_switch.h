@@ -5,6 +5,7 @@
 namespace ovanta::platform {
 class Clock;
 class FileSystem;
+class WindowSystem;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
@@ -38,6 +39,8 @@ struct ViewSwitchParts {
     core::FunctionButtonsPort& buttons;
     core::MenusOptionsPort& menus;
     core::Icons& icons;
+    // Where the X server has the window.
+    platform::WindowSystem& windows;
 };
 
 // The main window, its companions and the view files as the view switch acts on them: the macro
@@ -62,9 +65,9 @@ public:
     void SetResizeTimerEnabled(bool enabled) override;
     void HideWindow() override;
     void ShowWindow() override;
+    void SettleWindowPlace() override;
     void MoveWindow(QPoint topLeft) override;
     void SetWindowGeometry(const QRect& geometry) override;
-    void ResizeWindow(QSize size) override;
     void SizeButtons() override;
     void HidePasteLetters() override;
     void HideCellButtons() override;

@@ -21,6 +21,7 @@
 #include "core/formats/clip_description.h"
 #include "core/look/form_look.h"
 #include "core/look/layout_helpers.h"
+#include "core/look/stay_on_top.h"
 #include "core/look/tips_window.h"
 #include "core/session/start_up.h"
 #include "core/session/time_texts.h"
@@ -450,11 +451,7 @@ void EditWindow::ShowCurrentView() {
     if (!SetScrollValues({view.HScrollPos, view.VScrollPos})) SetScrollValues({0, 0});
     const bool onTop = view.OnTop != 0;
     menuBar_->setCaptionFlashing(kViewLabel, view.OnTop == -1);
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
-        const bool shown = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (shown) show();
-    }
+    setStaysOnTop(onTop);
     layOutForSize();
     applyFingerSettings();
 }
@@ -920,6 +917,15 @@ void EditWindow::toggleMaximised() {
 void EditWindow::resizeEvent(QResizeEvent* event) {
     core::FramedWindow::resizeEvent(event);
     layOutForSize();
+}
+
+void EditWindow::setStaysOnTop(bool onTop) {
+    core::setStaysOnTop(*this, onTop, c_.windows);
+}
+
+void EditWindow::hideEvent(QHideEvent* event) {
+    core::FramedWindow::hideEvent(event);
+    core::keepStaysOnTopForNextShow(*this);
 }
 
 void EditWindow::changeEvent(QEvent* event) {

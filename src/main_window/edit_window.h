@@ -48,6 +48,7 @@ namespace ovanta::platform {
 class Clock;
 class FileSystem;
 class GlobalKeys;
+class WindowSystem;
 }  // namespace ovanta::platform
 
 class QKeyEvent;
@@ -82,6 +83,8 @@ struct EditContext {
     core::DropDownMenusPort& dropDowns;
     // The shown sheet read while the window is made; the first load takes it.
     core::SheetReadAhead& readAhead;
+    // Keeps the window above the others without making it anew.
+    platform::WindowSystem& windows;
 
     // Every member by name, for the check that none is left unset.
     template <class Visit>
@@ -202,6 +205,8 @@ public:
     // The arrangement, the key views, the cell numbers, the scroll values and the topmost
     // state of the current view.
     void ShowCurrentView();
+    // Above the other windows or not, the native window kept.
+    void setStaysOnTop(bool onTop);
     QString FitCellCaption(const QString& caption) override;
 
     // Reads the view's sheet and shows it, with the caption.
@@ -370,6 +375,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

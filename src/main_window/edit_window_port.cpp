@@ -120,11 +120,7 @@ void EditWindowPort::SetGeometry(const QRect& geometry) {
 }
 
 void EditWindowPort::SetTopMost(bool topMost) {
-    if (!window_) return;
-    if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost) return;
-    const bool shown = window_->isVisible();
-    window_->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-    if (shown) window_->show();
+    if (window_) window_->setStaysOnTop(topMost);
 }
 
 void EditWindowPort::Activate() {

@@ -1,5 +1,7 @@
 #include "main_window/options_copy_commands.h"
 
+#include <QScopeGuard>
+
 #include "capture_paste/copy_into_session.h"
 #include "capture_paste/gather_session.h"
 #include "core/session/help_pages.h"
@@ -58,10 +60,18 @@ void OptionsCopyCommands::swallow() {
 }
 
 template <class Show>
+void OptionsCopyCommands::optionsDialog(Show&& show) {
+    window_.HidePreview();
+    ++state_.OptionsDialogsOpen;
+    const auto closed = qScopeGuard([this] { --state_.OptionsDialogsOpen; });
+    show();
+}
+
+template <class Show>
 void OptionsCopyCommands::outOfTopMost(Show&& show) {
     const bool onTop = state_.Views.CurrentView.OnTop != 0;
     if (onTop) window_.SetTopMost(false);
-    show();
+    optionsDialog(show);
     if (onTop) window_.SetTopMost(true);
 }
 
@@ -69,7 +79,7 @@ void OptionsCopyCommands::MenuOptionsOptionsGeneral() {
     window_.CloseTips();
     swallow();
     window_.SetBusyPointer(true);
-    dialogs_.ShowGeneralOptions();
+    optionsDialog([this] { dialogs_.ShowGeneralOptions(); });
     window_.SetBusyPointer(false);
     dialogs_.ApplyTaskbarPresence();
 }
@@ -86,7 +96,7 @@ void OptionsCopyCommands::MenuOptionsThisView() {
         // Only the dialog's own keys ask for another view.
         state_.DialogResult = 0;
         window_.SetBusyPointer(true);
-        dialogs_.ShowViewOptions();
+        optionsDialog([this] { dialogs_.ShowViewOptions(); });
         window_.SetBusyPointer(false);
         const int next = state_.DialogResult;
         if (next < kFirstViewRequest || next > kLastViewRequest) break;
@@ -136,7 +146,7 @@ void OptionsCopyCommands::MenuOptionsNoTrash() {
 }
 
 void OptionsCopyCommands::MenuOptionsHeaderColors(core::HeaderColorTarget target) {
-    dialogs_.ShowHeaderColors(target);
+    optionsDialog([this, target] { dialogs_.ShowHeaderColors(target); });
 }
 
 void OptionsCopyCommands::MenuCopyCopyWhat(int mode) {
@@ -168,7 +178,7 @@ void OptionsCopyCommands::MenuCopyCopyWhat(int mode) {
 
 void OptionsCopyCommands::MenuCopyExclude() {
     swallow();
-    dialogs_.ShowExcludedPrograms();
+    optionsDialog([this] { dialogs_.ShowExcludedPrograms(); });
     window_.SetCaptureChecks();
 }
 
@@ -191,7 +201,7 @@ void OptionsCopyCommands::MenuCopyMultiCells() {
 }
 
 void OptionsCopyCommands::MenuCopyAutoName() {
-    dialogs_.ShowAutoNames();
+    optionsDialog([this] { dialogs_.ShowAutoNames(); });
     window_.SetCaptureChecks();
 }
 

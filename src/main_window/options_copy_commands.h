@@ -26,6 +26,8 @@ public:
     virtual ~OptionsCopyWindow() = default;
 
     virtual void CloseTips() = 0;
+    // The clip preview hidden (it stands above every window).
+    virtual void HidePreview() = 0;
     // The hourglass over the main window, or the default pointer again.
     virtual void SetBusyPointer(bool busy) = 0;
     virtual void SetTopMost(bool topMost) = 0;
@@ -133,7 +135,10 @@ public:
 
 private:
     void swallow();
-    // Runs `show` with the topmost state taken off a main window kept on top.
+    // Runs `show`, an options dialog, with the preview out of its way.
+    template <class Show>
+    void optionsDialog(Show&& show);
+    // An options dialog with the topmost state taken off a main window kept on top.
     template <class Show>
     void outOfTopMost(Show&& show);
     void assignCustomButton(int button, int special, const QString& caption);

@@ -187,6 +187,7 @@ void Preview::listPlacementTick() {
     in.Pointer = QPointF(pointer) * double(core::kTwipsPerPixel);
     in.Preview = v.placeTwips();
     in.PointerOverColumn = host_.PointerOverList(pointer);
+    in.OptionsDialogOpen = state_.OptionsDialogsOpen > 0;
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
     applyPlacement(v, placeColumnPreview(in), in.Preview);
     timerListViewer_.start();
@@ -324,6 +325,7 @@ void Preview::placementTick() {
     in.PointerOverGrid = host_.PointerOverGrid(pointer);
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);
     in.MenuOpen = host_.MenuOpen();
+    in.OptionsDialogOpen = state_.OptionsDialogsOpen > 0;
     applyPlacement(v, placePreview(in), in.Preview);
     timerViewer_.start();
 }

@@ -28,6 +28,10 @@ PreviewPlacement placePreview(const PreviewPlacementInput& in) {
     const core::TwipsBox& p = in.Preview;
     PreviewPlacement result{PreviewPlacement::Action::Leave, p.Left, p.Top};
     if (in.Mode < 1 || in.Mode > 4 || in.MenuOpen) return result;
+    if (in.OptionsDialogOpen) {
+        result.action = PreviewPlacement::Action::Hide;
+        return result;
+    }
 
     const auto mode = PreviewMode(in.Mode);
     if (mode == PreviewMode::TopAwayFromPointer) {
@@ -73,6 +77,10 @@ PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in) {
     const core::TwipsBox& w = in.Column;
     PreviewPlacement result{PreviewPlacement::Action::Leave, p.Left, p.Top};
     if (in.Mode < 1 || in.Mode > 4) return result;
+    if (in.OptionsDialogOpen) {
+        result.action = PreviewPlacement::Action::Hide;
+        return result;
+    }
     const auto mode = PreviewMode(in.Mode);
     if (mode == PreviewMode::TopAwayFromPointer) result.Top = m.Top + kGap;
     // At the top the preview itself counts as part of the column, so it stays while reached.

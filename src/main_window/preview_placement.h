@@ -32,6 +32,8 @@ struct PreviewPlacementInput {
     bool PointerOverGrid = false;
     bool PointerOverPreview = false;
     bool MenuOpen = false;
+    // An options dialog of the program is open: the preview would stand over it.
+    bool OptionsDialogOpen = false;
 };
 
 struct PreviewPlacement {
@@ -60,6 +62,8 @@ struct ColumnPreviewInput {
     // strip, a border, a function button).
     bool PointerOverColumn = false;
     bool PointerOverPreview = false;
+    // An options dialog of the program is open: the preview would stand over it.
+    bool OptionsDialogOpen = false;
 };
 
 // List.PlaceViewerBeside, PlaceViewerInCorner, ShowViewerInPlace and PlaceViewerAtTop.

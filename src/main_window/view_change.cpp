@@ -57,7 +57,10 @@ void ViewChange::MenuViewChangeView(int view) {
         return;
     }
 
-    host_.HideWindow();
+    // The window stays mapped while it moves: a window hidden, moved and shown again is placed
+    // anew by the window manager, which can lose the move made while it let the window go. The
+    // watcher must not store the new view's place before the window is there.
+    host_.SetWatcherEnabled(false);
     host_.SetWindowGeometry(QRect(shown.Left, shown.Top, shown.Width, shown.Height));
     host_.SizeButtons();
     host_.SaveSettings();
@@ -70,6 +73,10 @@ void ViewChange::MenuViewChangeView(int view) {
     if (swallowKey && state_.Views.CurrentView.Keyboard == 1) state_.SwallowKeyPress = true;
     host_.FollowScroll();
     host_.SetBusyPointer(false);
+    // The waits let keys through: a switch asked meanwhile is ignored.
+    pending.Phase = 1;
+    host_.SettleWindowPlace();
+    pending.Phase = 0;
     host_.SetWatcherEnabled(true);
     host_.SetResizeTimerEnabled(true);
     host_.ShowWindow();
@@ -90,9 +97,13 @@ void ViewChange::flashNote() {
 bool ViewChange::FollowPendingViewChange() {
     PendingViewChange& pending = pending_;
     if (pending.Phase == 2) {
-        pending.Phase = 0;
-        host_.ResizeWindow(QSize(int(pending.Width), int(pending.Height)));
+        // Placed once it is shown, as in a switch on one scale; the phase holds off another
+        // switch while the place settles.
+        const core::ViewRecord& shown = state_.Views.CurrentView;
         host_.ShowWindow();
+        host_.SetWindowGeometry(QRect(shown.Left, shown.Top, int(pending.Width), int(pending.Height)));
+        host_.SettleWindowPlace();
+        pending.Phase = 0;
         return true;
     }
     if (pending.Phase != 1) return false;

@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include "core/formats/colours.h"
 
@@ -52,10 +51,13 @@ public:
     virtual void HideWindow() = 0;
     // Shows the window and repaints it.
     virtual void ShowWindow() = 0;
+    // Waits, with events flowing and a bound, until the X server reports the shown window
+    // where the program has it; where the window manager put it elsewhere, the program takes
+    // the X server's place.
+    virtual void SettleWindowPlace() = 0;
     // Places in twips.
     virtual void MoveWindow(QPoint topLeft) = 0;
     virtual void SetWindowGeometry(const QRect& geometry) = 0;
-    virtual void ResizeWindow(QSize size) = 0;
     // The function buttons in the size the view records.
     virtual void SizeButtons() = 0;
     virtual void HidePasteLetters() = 0;

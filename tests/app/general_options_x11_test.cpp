@@ -1,5 +1,6 @@
 // The program under X with a window manager: Ctrl+G opens the general options; F8 chosen there
-// as the hot key (without a modifier) brings the hidden main window back when it is pressed.
+// as the hot key (without a modifier) brings the hidden main window back when it is pressed. The
+// preview that a hover brought up keeps out of the options' way while they are open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +11,11 @@
 #include "app/application.h"
 #include "core/store/app_state.h"
 #include "main_window/edit_window.h"
+#include "main_window/preview_window.h"
 #include "menus_options/settings_form.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
+#include "support/in_process_program.h"
 #include "support/program_fixture.h"
 #include "support/sheet_store.h"
 
@@ -128,6 +131,54 @@ TEST_F(GeneralOptionsOnX11, CtrlGOpensTheOptionsAndTheChosenHotKeyShowsTheHidden
     EXPECT_TRUE(waitUntil([&] { return !window->windowState().testFlag(Qt::WindowMinimized) && window->isVisible(); },
                           5000))
         << "F8 did not bring the main window back";
+}
+
+TEST_F(GeneralOptionsOnX11, ThePreviewStepsAsideWhileTheOptionsAreOpen) {
+    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
+    app::Application program;
+    ASSERT_EQ(program.start(), std::nullopt);
+    main_window::EditWindow* window = program.editWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    ovanta::testing::pause(1000);
+    // At the screen's left edge, away from the dialog, so the pointer stays over the grid.
+    const QString id = QString::number(window->winId());
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("40")}));
+    platform::LinuxWindowSystem windows;
+    windows.activateWindow(platform::WindowId(window->winId()));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000))
+        << "the main window is not in front";
+
+    using main_window::Viewer;
+    for (int step = 1; step < 10 && !ovanta::testing::shownWindow<Viewer>(); ++step) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                 QString::number(window->width() * step / 10), QString::number(window->height() / 2)});
+        waitUntil([] { return ovanta::testing::shownWindow<Viewer>() != nullptr; }, 500);
+    }
+    ASSERT_NE(ovanta::testing::shownWindow<Viewer>(), nullptr) << "no preview after the hover";
+
+    // The dialog is modal: its life is watched from a timer while its own loop runs. A tick of
+    // the preview's placement (300 ms) may pass before it steps aside.
+    QElapsedTimer open;
+    bool previewOverDialog = false;
+    bool closing = false;
+    QTimer watcher;
+    watcher.setInterval(100);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        menus_options::SettingsForm* form = shownSettingsForm();
+        if (!form || closing) return;
+        if (!open.isValid()) open.start();
+        if (open.elapsed() > 400 && ovanta::testing::shownWindow<Viewer>()) previewOverDialog = true;
+        if (open.elapsed() < 2000) return;
+        closing = true;
+        form->reject();
+    });
+    watcher.start();
+    ASSERT_TRUE(ctrlKey("g"));
+    EXPECT_TRUE(waitUntil([&] { return closing && !shownSettingsForm(); }, 10000))
+        << "the options never closed";
+    watcher.stop();
+    EXPECT_FALSE(previewOverDialog) << "the preview stood over the open options";
 }
 
 }  // namespace

@@ -19,18 +19,15 @@
 #include "core/store/view_names.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
+#include "tray_x11_steps.h"
 
 namespace {
 
 using namespace ovanta;
-using ovanta::testing::movePointerTo;
+using ovanta::testing::pause;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 using ovanta::testing::xdotoolOutput;
-
-void pause(int ms) {
-    waitUntil([] { return false; }, ms);
-}
 
 QMap<QString, QByteArray> filesUnder(const QString& folder) {
     QMap<QString, QByteArray> files;
@@ -43,87 +40,15 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
     return files;
 }
 
-// Picks an item of the tray's popup once it is open. The popup runs its own event loop
-// inside the click's handling, so the pick runs from a timer there.
-class PopupPick : public QObject {
-public:
-    explicit PopupPick(QString text) : text_(std::move(text)) {
-        connect(&poll_, &QTimer::timeout, this, [this] { tryPick(); });
-        poll_.start(100);
-    }
-    bool picked() const { return picked_; }
-    const QStringList& items() const { return items_; }
-
-private:
-    void tryPick() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible()) return;
-        poll_.stop();
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator()) items_ << action->text();
-        for (QAction* action : menu->actions()) {
-            if (action->text() != text_) continue;
-            const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
-            picked_ = movePointerTo(at) && xdotool({QStringLiteral("click"), QStringLiteral("1")});
-            return;
-        }
-        menu->close();
-    }
-
-    QString text_;
-    QTimer poll_;
-    QStringList items_;
-    bool picked_ = false;
-};
-
 class TrayOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
-    void TearDown() override {
-        InProcessProgramTest::TearDown();
-        if (trayer) {
-            trayer->kill();
-            trayer->waitForFinished(3000);
-        }
-    }
-
-    // Starts trayer docked at the top right and waits for its panel.
-    void startTrayHost() {
-        trayer = std::make_unique<QProcess>();
-        trayer->start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"),
-                                                 QStringLiteral("--align"), QStringLiteral("right"),
-                                                 QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                                 QStringLiteral("--height"), QStringLiteral("24"),
-                                                 QStringLiteral("--SetDockType"), QStringLiteral("true")});
-        ASSERT_TRUE(trayer->waitForStarted(5000));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                panel = QString::fromLatin1(
-                            xdotoolOutput({QStringLiteral("search"), QStringLiteral("--classname"), QStringLiteral("^panel$")}))
-                            .trimmed()
-                            .section(QLatin1Char('\n'), 0, 0);
-                return !panel.isEmpty();
-            },
-            5000))
-            << "trayer showed no panel";
-    }
-
-    // The icon's middle: the panel holds only this program's icon once it has been docked.
-    QPoint iconCentre() const { return ovanta::testing::windowGeometry(panel).center(); }
-
-    bool clickIcon(const char* button) {
-        if (!movePointerTo(iconCentre())) return false;
-        pause(150);
-        return xdotool({QStringLiteral("click"), QString::fromLatin1(button)});
-    }
-
-    std::unique_ptr<QProcess> trayer;
-    QString panel;
+    ovanta::testing::TrayHost tray;
 };
 
 TEST_F(TrayOnX11, TheIconTogglesTheWindowAndItsPopupNamesTheViewsSwitchesThemAndExits) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) GTEST_SKIP() << "trayer is not installed";
-    ASSERT_NO_FATAL_FAILURE(startTrayHost());
+    ASSERT_NO_FATAL_FAILURE(tray.start());
 
     QByteArray names = core::defaultViewNamesFile();
     names.replace(2 * core::kViewNameRecordSize, core::kViewNameRecordSize,
@@ -133,26 +58,26 @@ TEST_F(TrayOnX11, TheIconTogglesTheWindowAndItsPopupNamesTheViewsSwitchesThemAnd
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(names), names.size());
     }
-    const int emptyWidth = ovanta::testing::windowGeometry(panel).width();
+    const int emptyWidth = tray.panelWidth();
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(waitUntil([&] { return ovanta::testing::windowGeometry(panel).width() >= emptyWidth + 16; }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return tray.panelWidth() >= emptyWidth + 16; }, 5000))
         << "the icon was not docked: shown " << program->trayIcon().isShown() << ", available "
-        << program->trayIcon().isAvailable() << ", panel " << ovanta::testing::windowGeometry(panel).width();
+        << program->trayIcon().isAvailable() << ", panel " << tray.panelWidth();
 
     // A click minimises the window in front, the next one brings it back.
     ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(clickIcon("1"));
+    ASSERT_TRUE(tray.clickIcon("1"));
     EXPECT_TRUE(waitUntil([&] { return window->isMinimized() || !window->isVisible(); }, 3000)) << "not hidden";
     pause(core::TrayIcon::kClickGuardMs + 100);
-    ASSERT_TRUE(clickIcon("1"));
+    ASSERT_TRUE(tray.clickIcon("1"));
     EXPECT_TRUE(waitUntil([&] { return window->isVisible() && !window->isMinimized(); }, 3000)) << "not shown";
 
     // The popup names views 1 to 8 from the file; view 3's item switches to it.
     pause(core::TrayIcon::kClickGuardMs + 100);
     {
-        PopupPick pick(QStringLiteral("View 3: Tray"));
-        ASSERT_TRUE(clickIcon("3"));
+        ovanta::testing::PopupPick pick(QStringLiteral("View 3: Tray"));
+        ASSERT_TRUE(tray.clickIcon("3"));
         EXPECT_TRUE(waitUntil([&] { return program->state().Settings.Record.CurrentView == 2; }, 5000))
             << pick.items().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(pick.picked());
@@ -177,10 +102,10 @@ TEST_F(TrayOnX11, TheIconTogglesTheWindowAndItsPopupNamesTheViewsSwitchesThemAnd
         pause(300);
         const QMap<QString, QByteArray> before = filesUnder(slotsFolder);
         pause(core::TrayIcon::kClickGuardMs + 100);
-        PopupPick pick(QStringLiteral("Exit"));
+        ovanta::testing::PopupPick pick(QStringLiteral("Exit"));
         // The program ends by leaving its event loop, so the click comes from inside it.
         bool clicked = false;
-        QTimer::singleShot(0, qApp, [&] { clicked = clickIcon("3"); });
+        QTimer::singleShot(0, qApp, [&] { clicked = tray.clickIcon("3"); });
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(clicked);

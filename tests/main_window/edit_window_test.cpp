@@ -24,6 +24,7 @@
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_process_control.h"
+#include "doubles/fake_window_system.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
@@ -94,7 +95,7 @@ protected:
                 ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode,
                             state.PastePlainMode, state.PasteIntoTarget, state.InvertMinimize, state.ClipText,
                             state.ResultText, picked, pickedThumb, state.CtrlClickInverted},
-                [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead},
+                [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead, windows},
             selection);
         window->FormLoad(QStringLiteral("first caption"));
         window->LoadSheet();
@@ -109,6 +110,7 @@ protected:
     core::AppState state;
     testing::FakeFileSystem files;
     core::SheetReadAhead readAhead{files};
+    testing::FakeWindowSystem windows;
     testing::FakeClock clock;
     testing::RecordingCellPaste paste;
     testing::RecordingMainWindowPort ports;

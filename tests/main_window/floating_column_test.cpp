@@ -23,6 +23,7 @@
 #include "doubles/fake_message_box.h"
 #include "doubles/fake_process_control.h"
 #include "doubles/fake_shell.h"
+#include "doubles/fake_window_system.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
@@ -205,9 +206,10 @@ protected:
     FloatingColumn column{{look.env, state, files, paste, ports, shared, mainWindow, keyboard, mainButtons,
                            buttonProgram, shell, messages, dragHost, host, menu}};
     core::SheetReadAhead readAhead{files};
+    testing::FakeWindowSystem windows;
     EditWindowPort mainWindow{EditContext{look.env, state, files, clock, paste, ports, column, keys, cloud,
                                           ports, shared, [] { return QStringLiteral("View 1: Unnamed"); },
-                                          keyboard, dropDowns, readAhead}};
+                                          keyboard, dropDowns, readAhead, windows}};
     MainWindowButtons mainButtons{state, mainWindow, paste, ports, shell, messages, buttonProgram};
 };
 

@@ -75,9 +75,9 @@ public:
     void SetResizeTimerEnabled(bool) override {}
     void HideWindow() override {}
     void ShowWindow() override {}
+    void SettleWindowPlace() override {}
     void MoveWindow(QPoint) override {}
     void SetWindowGeometry(const QRect&) override {}
-    void ResizeWindow(QSize) override {}
     void SizeButtons() override {}
     void HidePasteLetters() override {}
     void HideCellButtons() override {}

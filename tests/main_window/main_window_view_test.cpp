@@ -1,6 +1,7 @@
 #include "main_window/main_window_view.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "doubles/fake_global_keys.h"
 #include "doubles/fake_process_control.h"
 #include "doubles/fake_screens.h"
+#include "doubles/fake_window_system.h"
 #include "doubles/recording_cell_paste.h"
 #include "doubles/recording_drop_downs.h"
 #include "doubles/recording_keyboard.h"
@@ -180,12 +182,13 @@ protected:
     core::CloudSync cloud{processes, state, state.Settings};
     QString picked, pickedThumb;
     core::SheetReadAhead readAhead{files};
+    testing::FakeWindowSystem windows;
     EditWindowPort port{EditContext{
         look.env, state, files, clock, paste, ports, ports, keys, cloud, ports,
         ClickShared{state.DialogResult, state.MarkedGrid, state.PasteSpecialMode, state.PastePlainMode,
                     state.PasteIntoTarget, state.InvertMinimize, state.ClipText, state.ResultText, picked,
                     pickedThumb, state.CtrlClickInverted},
-        [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead}};
+        [] { return QStringLiteral("View 1: Unnamed"); }, keyboard, dropDowns, readAhead, windows}};
     MainWindowView view{state, files, screens, port};
 };
 
@@ -208,6 +211,30 @@ TEST_F(MainWindowViewTest, AMovedAndScrolledWindowIsStoredInItsViewAndAStillOneI
     window->toggleMaximised();
     view.SaveViewWhenMoved();
     EXPECT_EQ(storedRecord().Left, 300 * 15) << "the monitor's rectangle of \"+\" is never stored";
+}
+
+TEST_F(MainWindowViewTest, TopmostOnAndOffKeepsTheNativeWindowAndItsPlace) {
+    EditWindow* window = port.window();
+    window->move(300, 200);
+    QApplication::processEvents();
+    const auto native = platform::WindowId(window->winId());
+    windows.addWindow(native, {});
+    const bool first = !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    for (const bool onTop : {first, !first, first}) {
+        port.SetTopMost(onTop);
+        QApplication::processEvents();
+        EXPECT_EQ(platform::WindowId(window->winId()), native) << "the window was made anew";
+        EXPECT_EQ(windows.isAbove(native), onTop) << "the window manager was not told";
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(window->pos(), QPoint(300, 200));
+        EXPECT_TRUE(window->isVisible());
+    }
+    // Hidden, the window keeps the last state for its next showing.
+    window->hide();
+    EXPECT_EQ(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), first);
+    port.SetTopMost(!first);
+    EXPECT_EQ(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !first);
+    EXPECT_EQ(platform::WindowId(window->winId()), native);
 }
 
 TEST_F(MainWindowViewTest, TheUnloadStoresAPlaceTheTickHasNotStoredYet) {

@@ -37,8 +37,11 @@ public:
     testing::Answers<int> viewOptionsAnswers;
     // The View menu's request for a view's options, taken by the next showing.
     bool viewRequested = false;
+    // OptionsDialogsOpen while each dialog was up.
+    std::vector<int> openWhileShown;
 
     void CloseTips() override { log.add("CloseTips"); }
+    void HidePreview() override { log.add("HidePreview"); }
     void SetBusyPointer(bool busy) override { log.add("SetBusyPointer", busy); }
     void SetTopMost(bool topMost) override { log.add("SetTopMost", topMost); }
     void SetEditorTopMost() override { log.add("SetEditorTopMost"); }
@@ -53,20 +56,24 @@ public:
         log.add("SetCustomTipLine", button, line);
     }
 
-    void ShowGeneralOptions() override { log.add("ShowGeneralOptions"); }
+    void ShowGeneralOptions() override { shown("ShowGeneralOptions"); }
     void ApplyTaskbarPresence() override { log.add("ApplyTaskbarPresence"); }
     void ShowViewOptions() override {
         log.add("ShowViewOptions", int(state_.Settings.Record.CurrentView));
         viewRequested = false;
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
         state_.DialogResult = viewOptionsAnswers.next();
     }
     bool ViewOptionsRequested() override { return viewRequested; }
     void ShowEncryptOptions() override { log.add("ShowEncryptOptions"); }
-    void ShowCloudOptions() override { log.add("ShowCloudOptions"); }
+    void ShowCloudOptions() override { shown("ShowCloudOptions"); }
     void ShowExcludedPrograms() override { log.add("ShowExcludedPrograms"); }
     void ShowAutoNames() override { log.add("ShowAutoNames"); }
-    void ShowHeaderColors(core::HeaderColorTarget target) override { log.add("ShowHeaderColors", target); }
-    void ShowPlainTextOptions() override { log.add("ShowPlainTextOptions"); }
+    void ShowHeaderColors(core::HeaderColorTarget target) override {
+        log.add("ShowHeaderColors", target);
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
+    }
+    void ShowPlainTextOptions() override { shown("ShowPlainTextOptions"); }
     void ShowAbout() override { log.add("ShowAbout"); }
     void StartGathering() override { log.add("StartGathering"); }
     void StartMultiCellCopy() override { log.add("StartMultiCellCopy"); }
@@ -81,6 +88,11 @@ public:
     void MnuShowClick(int) override {}
 
 private:
+    void shown(const char* dialog) {
+        log.add(dialog);
+        openWhileShown.push_back(state_.OptionsDialogsOpen);
+    }
+
     core::AppState& state_;
 };
 
@@ -323,11 +335,13 @@ TEST_F(OptionsCopyCommandsTest, F3InTheViewOptionsSwitchesToView3AndOpensThemAga
                            call("CloseTips"),
                            call("SetTopMost", false),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowViewOptions", 0),
                            call("SetBusyPointer", false),
                            call("MenuViewChangeView", 2),
                            call("SetTopMost", false),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowViewOptions", 2),
                            call("SetBusyPointer", false),
                            call("SetTopMost", true),
@@ -371,18 +385,25 @@ TEST_F(OptionsCopyCommandsTest, TheDialogCommandsTakeTheirSteps) {
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            call("CloseTips"),
                            call("SetBusyPointer", true),
+                           call("HidePreview"),
                            call("ShowGeneralOptions"),
                            call("SetBusyPointer", false),
                            call("ApplyTaskbarPresence"),
                            call("CloseTips"),
                            call("SetTopMost", false),
+                           call("HidePreview"),
                            call("ShowCloudOptions"),
                            call("SetTopMost", true),
+                           call("HidePreview"),
                            call("ShowHeaderColors", core::HeaderColorTarget::DialogHeaders),
                            call("SetTopMost", false),
+                           call("HidePreview"),
                            call("ShowPlainTextOptions"),
                            call("SetTopMost", true),
                        }));
+    // The preview keeps out of each dialog's way while it is open, and only then.
+    EXPECT_EQ(program.openWhileShown, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(app.OptionsDialogsOpen, 0);
 }
 
 TEST_F(OptionsCopyCommandsTest, HelpOpensThePagesOfTheHelpFolder) {

@@ -89,6 +89,33 @@ TEST(PreviewPlacement, FourModesOverOneMonitor) {
     }
 }
 
+TEST(PreviewPlacement, AnOpenOptionsDialogHidesThePreviewOfTheWindowAndOfTheColumnInEveryMode) {
+    for (int mode = 1; mode <= 4; ++mode) {
+        main_window::PreviewPlacementInput in;
+        in.Mode = mode;
+        in.MainWindow = {1500, 1500, 7000, 9000};
+        in.Monitor = screen();
+        in.VisibleColumns = 3;
+        in.Pointer = QPointF(4000, 3000);
+        in.Preview = {100, 200, kPreviewWidth, kPreviewHeight};
+        in.PointerOverGrid = true;
+        in.PointerOverPreview = true;
+        in.OptionsDialogOpen = true;
+        EXPECT_EQ(main_window::placePreview(in).action, Action::Hide) << "mode " << mode;
+
+        main_window::ColumnPreviewInput column;
+        column.Mode = mode;
+        column.Column = {1500, 1500, 2970, 8025};
+        column.Monitor = screen();
+        column.Pointer = in.Pointer;
+        column.Preview = in.Preview;
+        column.PointerOverColumn = true;
+        column.PointerOverPreview = true;
+        column.OptionsDialogOpen = true;
+        EXPECT_EQ(main_window::placeColumnPreview(column).action, Action::Hide) << "column, mode " << mode;
+    }
+}
+
 TEST(PreviewPlacement, TheFloatingColumnsFourModes) {
     const core::TwipsBox column{1500, 1500, 2970, 8025};
     const core::TwipsBox nearRight{25000, 1500, 2970, 8025};

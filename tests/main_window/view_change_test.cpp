@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 #include "core/formats/monitor_fixture.h"
 #include "core/store/app_state.h"
@@ -24,6 +25,8 @@ public:
 
     CallLog log;
     bool macroShown = false;
+    // What comes through the wait for the X server (a key, a click).
+    std::function<void()> whileSettling;
 
     void ClearMainMaximized() override { log.add("ClearMainMaximized"); }
     void UnloadDummyMenu() override { log.add("UnloadDummyMenu"); }
@@ -43,9 +46,12 @@ public:
     void SetResizeTimerEnabled(bool enabled) override { log.add("SetResizeTimerEnabled", enabled); }
     void HideWindow() override { log.add("HideWindow"); }
     void ShowWindow() override { log.add("ShowWindow"); }
+    void SettleWindowPlace() override {
+        log.add("SettleWindowPlace");
+        if (whileSettling) whileSettling();
+    }
     void MoveWindow(QPoint topLeft) override { log.add("MoveWindow", topLeft); }
     void SetWindowGeometry(const QRect& geometry) override { log.add("SetWindowGeometry", geometry); }
-    void ResizeWindow(QSize size) override { log.add("ResizeWindow", size); }
     void SizeButtons() override { log.add("SizeButtons"); }
     void HidePasteLetters() override { log.add("HidePasteLetters"); }
     void HideCellButtons() override { log.add("HideCellButtons"); }
@@ -113,12 +119,14 @@ TEST_F(ViewChangeTest, TheSameScaleSwitchesAtOnce) {
     EXPECT_THAT(host.log.calls(),
                 ElementsAre(call("ClearMainMaximized"), call("UnloadDummyMenu"), call("CloseTips"),
                             call("ClearTypedJump"), call("SetBusyPointer", true), call("SaveView", 0),
-                            call("LoadViews", 2, true), call("HideWindow"),
+                            call("LoadViews", 2, true), call("SetWatcherEnabled", false),
                             call("SetWindowGeometry", QRect(1500, 1500, 6000, 5000)), call("SizeButtons"),
                             call("SaveSettings", 2), call("HidePasteLetters"), call("HideCellButtons"),
                             call("ShowCurrentView", 2), call("FollowScroll"), call("SetBusyPointer", false),
-                            call("SetWatcherEnabled", true), call("SetResizeTimerEnabled", true),
-                            call("ShowWindow")));
+                            call("SettleWindowPlace"), call("SetWatcherEnabled", true),
+                            call("SetResizeTimerEnabled", true), call("ShowWindow")));
+    // The window is never let go by the window manager on the way.
+    EXPECT_FALSE(contains(call("HideWindow")));
     // Nothing to finish on the watcher's tick.
     host.log.clear();
     EXPECT_FALSE(change.FollowPendingViewChange());
@@ -175,7 +183,10 @@ TEST_F(ViewChangeTest, AnotherScaleGoesThroughTheWatcherTheRebuildAndTheSize) {
     host.log.clear();
     EXPECT_TRUE(change.FollowPendingViewChange());
     EXPECT_FALSE(change.ViewSwitchInProgress());
-    EXPECT_THAT(host.log.calls(), ElementsAre(call("ResizeWindow", QSize(7000, 8000)), call("ShowWindow")));
+    EXPECT_THAT(
+        host.log.calls(),
+        ElementsAre(call("ShowWindow"), call("SetWindowGeometry", QRect(1920 * 15 + 1500, 1500, 7000, 8000)),
+                    call("SettleWindowPlace")));
 }
 
 TEST_F(ViewChangeTest, ASecondSwitchWhileOneIsPendingIsIgnored) {
@@ -191,6 +202,14 @@ TEST_F(ViewChangeTest, ASecondSwitchWhileOneIsPendingIsIgnored) {
     change.FollowPendingViewChange();
     change.MenuViewChangeView(2);
     EXPECT_EQ(state.Settings.Record.CurrentView, 2);
+}
+
+TEST_F(ViewChangeTest, ASwitchAskedWhileTheWindowSettlesIsIgnored) {
+    host.whileSettling = [this] { change.MenuViewChangeView(5); };
+    change.MenuViewChangeView(2);
+    EXPECT_EQ(state.Settings.Record.CurrentView, 2);
+    EXPECT_EQ(host.log.count("LoadViews"), 1);
+    EXPECT_FALSE(change.ViewSwitchInProgress());
 }
 
 TEST_F(ViewChangeTest, TheMacroAbbreviationsAreWrittenOnceOnLeavingTheMacroView) {

@@ -57,6 +57,7 @@ struct AppState {
     bool GatherSkipNext = false;     // the gathering window's own text passes to a slot once
     bool CopyIntoFinished = false;   // the filled copy-into text passes to a slot once
     int OpenOptionsRequest = 0;      // 1 general options, 2 this view's options, on the next tick
+    int OptionsDialogsOpen = 0;      // options dialogs shown: the preview stays out of their way
     int ScriptCaptureState = 0;      // 1 a script waits for the capture of its text, 2 it happened
     QString ScriptLastCopy;          // the clipboard text of the last change, quotes as character 2
     int PastePlainMode = 0;          // > 0: pastes are cleaned plain text; 2: copied text is cleaned too
