@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointF>
-
 #include "core/formats/monitors.h"
 #include "core/look/look_types.h"
 
@@ -11,12 +9,14 @@ namespace ovanta::app {
 // laid-out box (screen twips).
 
 // A slot's Rename: moved up and left as far as needed to end on the monitor.
-QPointF keepOnMonitor(QPointF topLeft, const core::TwipsBox& dialog, const core::MonitorInfo& monitor);
+core::TwipsPoint keepOnMonitor(core::TwipsPoint topLeft, const core::TwipsBox& dialog,
+                               const core::MonitorInfo& monitor);
 // A sheet cell's Rename: moved up and left as far as needed to end inside the main window.
-QPointF keepInsideWindowEnd(QPointF topLeft, const core::TwipsBox& dialog, const core::TwipsBox& window);
+core::TwipsPoint keepInsideWindowEnd(core::TwipsPoint topLeft, const core::TwipsBox& dialog,
+                                     const core::TwipsBox& window);
 // Recolor: at least `margin` inside the main window on all four sides, the top-left side first
 // where the window is too small for both.
-QPointF keepInsideWindow(QPointF topLeft, const core::TwipsBox& dialog, const core::TwipsBox& window,
-                         double margin);
+core::TwipsPoint keepInsideWindow(core::TwipsPoint topLeft, const core::TwipsBox& dialog,
+                                  const core::TwipsBox& window, double margin);
 
 }  // namespace ovanta::app

@@ -34,7 +34,6 @@ using core::CellRef;
 
 namespace {
 
-constexpr double kTwips = core::kTwipsPerPixel;
 constexpr int kMacroView = 9;
 constexpr core::ColorRef kPreviewColour = 0xFEECDD;
 constexpr core::ColorRef kSlotYellow = 0xC0FFFF;
@@ -104,9 +103,9 @@ main_window::CellMenuPlace CellMenuRoad::place(CellRef cell, const main_window::
     place.hasPicture = shown.ShownClipHasPicture;
     place.hasText = shown.ShownClipHasText;
     if (main_window::Viewer* viewer = p_.preview.window()) place.clipId = viewer->ClipNoCaption->text();
-    const QRect frame = p_.mainWindow.Geometry();
-    place.windowTopLeft = QPointF(frame.topLeft()) * kTwips;
-    place.cellTopLeft = QPointF(window->BackgroundOffset()) + QPointF(window->CellRect(cell).topLeft());
+    place.windowTopLeft = p_.mainWindow.Geometry().topLeft();
+    const QPoint cellInWindow = window->BackgroundOffset() + window->CellRect(cell).topLeft();  // twips
+    place.cellTopLeft = {double(cellInWindow.x()), double(cellInWindow.y())};
     return place;
 }
 
@@ -128,8 +127,9 @@ bool CellMenuRoad::Open(CellRef cell) {
     return commands_.Run(cell, answer.ResultText) == main_window::MenuOutcome::PasteRoad;
 }
 
-QRect CellMenuRoad::OwnerGeometry(core::GridWindow owner) {
-    if (owner == core::GridWindow::FloatingColumn && p_.list.window()) return p_.list.window()->geometry();
+core::TwipsBox CellMenuRoad::OwnerGeometry(core::GridWindow owner) {
+    if (owner == core::GridWindow::FloatingColumn && p_.list.window())
+        return core::pixelsToTwips(p_.list.window()->geometry());
     return p_.mainWindow.Geometry();
 }
 
@@ -148,9 +148,8 @@ core::MoveContext CellMenuRoad::moveContext() const {
 }
 
 core::TwipsBox CellMenuRoad::windowBox() const {
-    const QRect frame =
-        forColumn_ && p_.list.window() ? p_.list.window()->geometry() : p_.mainWindow.Geometry();
-    return {frame.x() * kTwips, frame.y() * kTwips, frame.width() * kTwips, frame.height() * kTwips};
+    return forColumn_ && p_.list.window() ? core::pixelsToTwips(p_.list.window()->geometry())
+                                          : p_.mainWindow.Geometry();
 }
 
 // The monitor of the window the menu was opened over: the column's dialogs stand on its monitor.
@@ -336,7 +335,7 @@ main_window::ClipNaming& CellMenuRoad::naming() {
 }
 
 std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_window::RenameTarget& target,
-                                                                   QPointF topLeft) {
+                                                                   core::TwipsPoint topLeft) {
     if (!p_.colors) return std::nullopt;
     const core::TwipsBox window = windowBox();
     const core::MonitorInfo monitor = mainMonitor();
@@ -350,7 +349,7 @@ std::optional<main_window::RenameOutcome> CellMenuRoad::ShowRename(const main_wi
         p_.app.Views.CurrentView.OnTop == -1);
 }
 
-main_window::RecolorAnswer CellMenuRoad::ShowRecolor(QPointF topLeft) {
+main_window::RecolorAnswer CellMenuRoad::ShowRecolor(core::TwipsPoint topLeft) {
     if (!p_.colors) return {};
     const core::TwipsBox window = windowBox();
     return naming().ShowRecolor(

@@ -95,7 +95,7 @@ public:
     menus_options::MenuclipsShow& shower() { return shower_; }
 
     // MenuclipsHost
-    QRect OwnerGeometry(core::GridWindow owner) override;
+    core::TwipsBox OwnerGeometry(core::GridWindow owner) override;
     void RequestTip(const core::TipAsk& ask) override;
     void StopTips() override;
 
@@ -123,8 +123,8 @@ public:
     void SaveClipAsDefaultType(core::CellRef cell, bool firstFile) override;
     void RestartSaveAsNumbering() override;
     std::optional<main_window::RenameOutcome> ShowRename(const main_window::RenameTarget& target,
-                                                         QPointF topLeft) override;
-    main_window::RecolorAnswer ShowRecolor(QPointF topLeft) override;
+                                                         core::TwipsPoint topLeft) override;
+    main_window::RecolorAnswer ShowRecolor(core::TwipsPoint topLeft) override;
     int ShowTextOrGraphic() override;
     void ShowFFOptionsForm() override;
     void ShowDateStamp(core::CellRef cell) override;

@@ -122,9 +122,9 @@ void ProgramMainMenuHost::ShowFontNameForm() {
     // At the main window's top, beside its first column of cells.
     core::DialogPlacer place;
     if (const main_window::EditWindow* window = p_.mainWindow.window()) {
-        const QPointF at(window->x() * double(core::kTwipsPerPixel) + window->parts().BorderSide +
-                             window->parts().CellWidth,
-                         window->y() * double(core::kTwipsPerPixel));
+        const core::TwipsPoint at =
+            core::pixelsToTwips(window->pos()) +
+            core::TwipsPoint{window->parts().BorderSide + window->parts().CellWidth, 0};
         place = [at](const core::TwipsBox&) { return at; };
     }
     // The installed families can take a while to gather: the pointer is busy from here.
@@ -158,11 +158,10 @@ void ProgramMainMenuHost::ShowFontsForm() {
             // At the main window's top-left corner, pulled inside its monitor.
             const core::MonitorInfo monitor = p_.look.monitor(mainMonitor);
             const main_window::EditWindow* window = p_.mainWindow.window();
-            double left = window ? window->x() * double(core::kTwipsPerPixel) : dialog.Left;
-            double top = window ? window->y() * double(core::kTwipsPerPixel) : dialog.Top;
-            if (left + dialog.Width > monitor.Right) left = monitor.Right - dialog.Width;
-            if (top + dialog.Height > monitor.Bottom) top = monitor.Bottom - dialog.Height;
-            return QPointF(left, top);
+            core::TwipsPoint at = window ? core::pixelsToTwips(window->pos()) : dialog.topLeft();
+            if (at.X + dialog.Width > monitor.Right) at.X = monitor.Right - dialog.Width;
+            if (at.Y + dialog.Height > monitor.Bottom) at.Y = monitor.Bottom - dialog.Height;
+            return at;
         });
     // Whatever was chosen, the preview compares its scale again.
     p_.preview.ArmMonitorCheck();
@@ -201,11 +200,8 @@ void ProgramMainMenuHost::ShowColorPicker() {
                                                        SaveSettings();
                                                    },
                                                .readPixel = {}};
-    const QRect opener = p_.mainWindow.Geometry();
     core::ShowDialog<core::ColorPickerWindow>(
-        p_.look,
-        core::dialogOpenerMonitor(p_.look, core::TwipsBox{double(opener.x()), double(opener.y()),
-                                                          double(opener.width()), double(opener.height())}),
+        p_.look, core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry()),
         [&](const core::MonitorInfo&) {
             p_.app.DialogResult = 0;
             return std::make_unique<core::ColorPickerWindow>(p_.look, services, pickerMemory_,

@@ -1256,10 +1256,7 @@ void Program::Graph::connectDataFolderWindows() {
     steps.reloadSheet = [this] {
         if (main_window::EditWindow* window = mainWindow.window()) window->LoadSheet();
     };
-    steps.mainWindowTopLeft = [this] {
-        const core::TwipsBox place = core::pixelsToTwips(mainWindow.Geometry());
-        return QPointF(place.Left, place.Top);
-    };
+    steps.mainWindowTopLeft = [this] { return mainWindow.Geometry().topLeft(); };
     steps.showHelpPage = [this] { helpPages.ShowHelpPage(1); };
     steps.openLink = [this](const QString& address) { services.shell.open(QUrl(address)); };
     steps.pause = [](int ms) {

@@ -34,9 +34,7 @@ ProgramBulkPaste::ProgramBulkPaste(core::AppState& app, platform::Platform& serv
       clipFiles_(dataFiles) {}
 
 core::MonitorInfo ProgramBulkPaste::mainWindowMonitor() {
-    const QRect window = mainWindow_.Geometry();
-    return core::dialogOpenerMonitor(look_, core::TwipsBox{double(window.x()), double(window.y()),
-                                                           double(window.width()), double(window.height())});
+    return core::dialogOpenerMonitor(look_, mainWindow_.Geometry());
 }
 
 bool ProgramBulkPaste::showOptions(capture_paste::BulkPasteSettings& settings) {

@@ -60,9 +60,7 @@ void ProgramEditor::selectCell(core::CellRef cell) {
 }
 
 core::MonitorInfo ProgramEditor::MainWindowMonitor() {
-    const QRect window = p_.mainWindow.Geometry();
-    return core::dialogOpenerMonitor(p_.look, core::TwipsBox{double(window.x()), double(window.y()),
-                                                             double(window.width()), double(window.height())});
+    return core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry());
 }
 
 void ProgramEditor::SetClipboardTimer(bool on) {

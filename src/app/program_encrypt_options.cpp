@@ -18,9 +18,7 @@ namespace ovanta::app {
 void ProgramEncryptOptions::ShowEncryptOptions() {
     if (open_) return;
     const core::CloudSync::Pause paused(p_.cloud);
-    const QRect frame = p_.mainWindow.Geometry();  // twips
-    const core::TwipsBox mainWindow{double(frame.left()), double(frame.top()), double(frame.width()),
-                                    double(frame.height())};
+    const core::TwipsBox mainWindow = p_.mainWindow.Geometry();
     core::ShowDialog<protection::EncryptOptions>(
         p_.look, core::dialogOpenerMonitor(p_.look, mainWindow),
         [this](const core::MonitorInfo& opener) {

@@ -46,14 +46,13 @@ void ProgramGeneralOptions::ShowColors(core::HeaderColorTarget target) {
     menus_options::ShowColors({p_.look, p_.app, p_.files}, *this, target, optionsMenuPlace());
 }
 
-QPointF ProgramGeneralOptions::optionsMenuPlace() const {
-    constexpr double kTwips = core::kTwipsPerPixel;
+core::TwipsPoint ProgramGeneralOptions::optionsMenuPlace() const {
     main_window::EditWindow* window = p_.mainWindow.window();
     if (!window) return {1500, 1500};
     const QRect label = window->menuBar().labelScreenRect(kOptionsLabel);
-    if (label.isEmpty()) return {window->x() * kTwips, window->y() * kTwips};
+    if (label.isEmpty()) return core::pixelsToTwips(window->pos());
     // The menu window's own place: just under its label.
-    return {(label.x() + 1) * kTwips, (label.y() + label.height() + 1) * kTwips};
+    return core::pixelsToTwips(label.bottomLeft() + QPoint(1, 2));
 }
 
 void ProgramGeneralOptions::SaveSettings() {

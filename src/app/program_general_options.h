@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointF>
-
+#include "core/formats/twips.h"
 #include "core/ports/options_copy_commands_port.h"
 #include "menus_options/general_options.h"
 #include "menus_options/header_colors.h"
@@ -56,7 +55,7 @@ public:
 
 private:
     // Where the Options menu stands under its label (screen twips).
-    QPointF optionsMenuPlace() const;
+    core::TwipsPoint optionsMenuPlace() const;
 
     GeneralOptionsParts p_;
 };

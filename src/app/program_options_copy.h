@@ -130,7 +130,7 @@ private:
     OptionsCopyParts p_;
     ShownWaitingWindow multiCopyWindow_;
     // Where the multi-cell copy's "Go" window was last.
-    std::optional<QPointF> goWindowPlace_;
+    std::optional<core::TwipsPoint> goWindowPlace_;
 };
 
 // The menu commands that run from elsewhere (the tray, the watcher, the script, the keys): the

@@ -136,13 +136,14 @@ void ViewSwitchHost::SettleWindowPlace() {
     window->move(onServer.topLeft());
 }
 
+// The view switch hands its places in twips.
 void ViewSwitchHost::MoveWindow(QPoint topLeft) {
-    const QRect now = p_.mainWindow.Geometry();
-    p_.mainWindow.SetGeometry(QRect(topLeft, now.size()));
+    p_.mainWindow.SetGeometry(p_.mainWindow.Geometry().movedTo({double(topLeft.x()), double(topLeft.y())}));
 }
 
 void ViewSwitchHost::SetWindowGeometry(const QRect& geometry) {
-    p_.mainWindow.SetGeometry(geometry);
+    p_.mainWindow.SetGeometry(
+        {double(geometry.x()), double(geometry.y()), double(geometry.width()), double(geometry.height())});
 }
 
 void ViewSwitchHost::SizeButtons() {

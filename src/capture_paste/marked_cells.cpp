@@ -109,9 +109,9 @@ bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings,
     state.MarkedGrid = kGridSlots;
 
     if (ask && settings.noRecycle && !settings.skipDeleteConfirm) {
-        const QRect window = mainWindow.Geometry();
+        const core::TwipsBox window = mainWindow.Geometry();
         const QRect cell = grids.cells.CellRect({core::CellGrid::ClipboardSlots, slot});
-        const QPoint place(window.left() + cell.left() + 180, window.top() + cell.top() + 1000);
+        const core::TwipsPoint place{window.Left + cell.left() + 180, window.Top + cell.top() + 1000};
         if (hooks.playExclamation) hooks.playExclamation();
         if (!question.ShowConfDelForm(clearSlotsQuestion(marks.MarkedCount), place)) return false;
     }

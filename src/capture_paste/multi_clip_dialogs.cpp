@@ -479,7 +479,7 @@ void MultiCopyOptionsDialog::keyReleaseEvent(QKeyEvent* event) {
 
 // ---- MultiCopy2Form ----
 
-MultiCopyGoWindow::MultiCopyGoWindow(core::LookEnvironment& env, std::optional<QPointF>& place,
+MultiCopyGoWindow::MultiCopyGoWindow(core::LookEnvironment& env, std::optional<core::TwipsPoint>& place,
                                      const core::MonitorInfo& opener, QWidget* parent)
     : FramedDialog(env, QStringLiteral("MultiCopy2Form"), 4320, 1860, dialogParts(false), parent),
       place_(place) {
@@ -502,13 +502,11 @@ MultiCopyGoWindow::MultiCopyGoWindow(core::LookEnvironment& env, std::optional<Q
     frontTimer_->setInterval(500);
     connect(frontTimer_, &QTimer::timeout, this, &MultiCopyGoWindow::keepInFront);
     frontTimer_->start();
-    const core::TwipsBox box = chrome().windowTwips();
-    place_ = QPointF(box.Left, box.Top);
+    place_ = chrome().windowTwips().topLeft();
 }
 
 void MultiCopyGoWindow::keepInFront() {
-    const core::TwipsBox box = chrome().windowTwips();
-    place_ = QPointF(box.Left, box.Top);
+    place_ = chrome().windowTwips().topLeft();
     raise();
 }
 

@@ -138,7 +138,7 @@ class MultiCopyGoWindow : public core::FramedDialog {
     Q_OBJECT
 public:
     // place: the remembered position (screen twips), kept up to date while the window is shown.
-    MultiCopyGoWindow(core::LookEnvironment& env, std::optional<QPointF>& place,
+    MultiCopyGoWindow(core::LookEnvironment& env, std::optional<core::TwipsPoint>& place,
                       const core::MonitorInfo& opener, QWidget* parent = nullptr);
 
     QPushButton* GoBtn = nullptr;
@@ -147,7 +147,7 @@ public:
     void keepInFront();
 
 private:
-    std::optional<QPointF>& place_;
+    std::optional<core::TwipsPoint>& place_;
     QTimer* frontTimer_ = nullptr;
 };
 

@@ -82,9 +82,7 @@ bool GetAutoClipName::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowGetAutoClipName(core::LookEnvironment& look, core::AutoClipNames& names,
                          core::MainWindowFramePort& mainWindow) {
-    const QRect main = mainWindow.Geometry();
-    const core::TwipsBox mainBox{double(main.x()), double(main.y()), double(main.width()),
-                                 double(main.height())};
+    const core::TwipsBox mainBox = mainWindow.Geometry();
     core::ShowDialog<GetAutoClipName>(
         look, core::dialogOpenerMonitor(look, mainBox),
         [&](const core::MonitorInfo& opener) {
@@ -92,8 +90,8 @@ void ShowGetAutoClipName(core::LookEnvironment& look, core::AutoClipNames& names
         },
         [](GetAutoClipName&) { return true; },
         [mainBox](const core::TwipsBox& dialog) {
-            return QPointF(mainBox.Left + (mainBox.Width - dialog.Width) / 2,
-                           mainBox.Top + (mainBox.Height - dialog.Height) / 2);
+            return core::TwipsPoint{mainBox.Left + (mainBox.Width - dialog.Width) / 2,
+                                    mainBox.Top + (mainBox.Height - dialog.Height) / 2};
         });
 }
 

@@ -68,9 +68,10 @@ void followInsertedBlank(QList<MoveEntry>& list, int sheet, int cell, int absorb
     }
 }
 
-QPointF overwritePlace(QPointF cellTopLeft, QSizeF dialog, const core::TwipsBox& window) {
-    return {std::min(cellTopLeft.x(), window.right() - dialog.width()),
-            std::min(cellTopLeft.y(), window.Top + window.Height - dialog.height())};
+core::TwipsPoint overwritePlace(core::TwipsPoint cellTopLeft, const core::TwipsBox& dialog,
+                                const core::TwipsBox& window) {
+    return {std::min(cellTopLeft.X, window.right() - dialog.Width),
+            std::min(cellTopLeft.Y, window.bottom() - dialog.Height)};
 }
 
 CellDrops::CellDrops(platform::FileSystem& files, core::ClipMoves& moves, DropWindow& window)

@@ -82,6 +82,7 @@ void followInsertedBlank(QList<core::MoveEntry>& list, int sheet, int cell, int 
 
 // OverwriteForm's top-left: at the drop cell, moved left and up so as not to pass the main
 // window's right and bottom edges (screen twips).
-QPointF overwritePlace(QPointF cellTopLeft, QSizeF dialog, const core::TwipsBox& window);
+core::TwipsPoint overwritePlace(core::TwipsPoint cellTopLeft, const core::TwipsBox& dialog,
+                                const core::TwipsBox& window);
 
 }  // namespace ovanta::main_window

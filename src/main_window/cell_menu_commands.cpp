@@ -250,15 +250,15 @@ void CellMenuCommands::selectCells(CellGrid grid, const std::function<bool(int)>
 }
 
 // Rename stands 1,000 twips above the cell, at least 120 twips below the main window's top.
-QPointF CellMenuCommands::renamePlace() const {
-    const QPointF window = place_.windowTopLeft;
-    const double top = std::max(window.y() + place_.cellTopLeft.y() - kRenameAbove, window.y() + kInsideWindow);
-    return {window.x() + place_.cellTopLeft.x(), top};
+core::TwipsPoint CellMenuCommands::renamePlace() const {
+    const core::TwipsPoint window = place_.windowTopLeft;
+    const double top = std::max(window.Y + place_.cellTopLeft.Y - kRenameAbove, window.Y + kInsideWindow);
+    return {window.X + place_.cellTopLeft.X, top};
 }
 
 bool CellMenuCommands::askDelete(int count, double right, double below) {
     if (c_.state.Settings.Record.SkipDeleteConfirm != 0) return true;
-    const QPoint at((place_.windowTopLeft + place_.cellTopLeft + QPointF(right, below)).toPoint());
+    const core::TwipsPoint at = place_.windowTopLeft + place_.cellTopLeft + core::TwipsPoint{right, below};
     c_.host.PlayExclamation();
     if (c_.question.ShowConfDelForm(capture_paste::clearSlotsQuestion(count), at)) {
         c_.state.DialogResult = 0;
@@ -427,7 +427,7 @@ void CellMenuCommands::newClip(CellRef cell, const QString& command) {
 }
 
 void CellMenuCommands::highlightRename(int cell) {
-    const QPointF window = place_.windowTopLeft;
+    const core::TwipsPoint window = place_.windowTopLeft;
     const bool onTop = c_.state.Views.CurrentView.OnTop == -1;
     if (onTop) c_.frame.SetTopMost(false);
     const RecolorAnswer answer = c_.host.ShowRecolor(window + place_.cellTopLeft);
@@ -475,8 +475,8 @@ void CellMenuCommands::renameCell(int cell) {
 void CellMenuCommands::renameSlot(int slot) {
     const CellRef ref{CellGrid::ClipboardSlots, slot};
     const RenameTarget target = renameTarget(ref, place_.sheet.folders.ClipsFolder, c_.cells.CellBackColor(ref));
-    const QPointF window = place_.windowTopLeft;
-    c_.host.ShowRename(target, {window.x() + place_.cellTopLeft.x() + kInsideWindow, window.y() + kInsideWindow});
+    const core::TwipsPoint window = place_.windowTopLeft;
+    c_.host.ShowRename(target, {window.X + place_.cellTopLeft.X + kInsideWindow, window.Y + kInsideWindow});
 }
 
 void CellMenuCommands::newFloatingColumn(int cell) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
-#include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
+#include "core/formats/twips.h"
 #include "core/ports/port_types.h"
 #include "core/store/clip_store_paths.h"
 #include "main_window/blank_cells.h"
@@ -136,8 +136,8 @@ public:
     virtual void RestartSaveAsNumbering() = 0;
 
     // The small dialogs, at their places in screen twips.
-    virtual std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft) = 0;
-    virtual RecolorAnswer ShowRecolor(QPointF topLeft) = 0;
+    virtual std::optional<RenameOutcome> ShowRename(const RenameTarget& target, core::TwipsPoint topLeft) = 0;
+    virtual RecolorAnswer ShowRecolor(core::TwipsPoint topLeft) = 0;
     // TextOrGraphic: 0 the picture, 1 the text, 2 cancel.
     virtual int ShowTextOrGraphic() = 0;
     // FFOptionsForm; DialogResult tells it its opener (37, the main window).
@@ -177,8 +177,8 @@ struct CellMenuPlace {
     bool hasPicture = false;      // ShownClipHasPicture
     bool hasText = false;         // ShownClipHasText
     QString clipId;               // the preview's clip identifier (Viewer.ClipNoCaption)
-    QPointF windowTopLeft;        // the cell's window's top-left corner, screen twips
-    QPointF cellTopLeft;          // the clicked cell's top-left within the window, twips
+    core::TwipsPoint windowTopLeft;  // the cell's window's top-left corner on the screen
+    core::TwipsPoint cellTopLeft;    // the clicked cell's top-left within the window
     // A floating-column cell: the column's folder and its 62 cells as shown.
     QString columnFolder;
     QStringList columnCaptions;
@@ -228,7 +228,7 @@ private:
     bool askDelete(int count, double right, double below);
     QList<int> markedCells(core::CellGrid grid) const;
     QString clipFile(core::CellRef cell, core::ClipPart part) const;
-    QPointF renamePlace() const;
+    core::TwipsPoint renamePlace() const;
     bool textLike() const;
     int sheet() const { return place_.sheet.sheet; }
     bool ringSheet() const;

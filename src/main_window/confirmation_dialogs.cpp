@@ -10,26 +10,20 @@ namespace {
 
 constexpr double kButtonHeight = 375;
 
-core::TwipsBox twipsOf(const QRect& rect) {
-    return {double(rect.x()), double(rect.y()), double(rect.width()), double(rect.height())};
-}
-
 }  // namespace
 
-QPointF textOrGraphicPlace(QPointF pointer, QSizeF dialog, const core::MonitorInfo& monitor) {
-    double top = pointer.y() - 100;
-    double left = pointer.x() - 100;
-    if (top + dialog.height() > monitor.Bottom) top = top - dialog.height() + 200;
-    if (left + dialog.width() > monitor.Right) left = left - dialog.width() + 200;
+core::TwipsPoint textOrGraphicPlace(core::TwipsPoint pointer, const core::TwipsBox& dialog,
+                                    const core::MonitorInfo& monitor) {
+    double top = pointer.Y - 100;
+    double left = pointer.X - 100;
+    if (top + dialog.Height > monitor.Bottom) top = top - dialog.Height + 200;
+    if (left + dialog.Width > monitor.Right) left = left - dialog.Width + 200;
     return {left, top};
 }
 
-QPointF confDelPlace(const core::TwipsBox& dialog, const core::MonitorTable& monitors) {
-    if (monitors.RectOnMonitor(dialog.Top, dialog.Left, dialog.Height, dialog.Width))
-        return {dialog.Left, dialog.Top};
-    const core::TwipsBox centred =
-        core::centredOnMonitor(dialog.Width, dialog.Height, monitors.entryOrFirst(0));
-    return {centred.Left, centred.Top};
+core::TwipsPoint confDelPlace(const core::TwipsBox& dialog, const core::MonitorTable& monitors) {
+    if (monitors.RectOnMonitor(dialog.Top, dialog.Left, dialog.Height, dialog.Width)) return dialog.topLeft();
+    return core::centredOnMonitor(dialog.Width, dialog.Height, monitors.entryOrFirst(0)).topLeft();
 }
 
 QuestionDialog::QuestionDialog(core::LookEnvironment& env, core::DialogForm which, double width,
@@ -98,8 +92,7 @@ ConfDelForm::ConfDelForm(core::LookEnvironment& env, const core::MonitorInfo& op
         env.Reshow().Message.isEmpty() ? QStringLiteral("Are you sure ?") : env.Reshow().Message;
     addLine(QStringLiteral("Label1"), question, {120, 510, 3660, 600});
     chrome().load(opener);
-    const QPointF place = confDelPlace(chrome().windowTwips(), env.monitorTable());
-    move(core::twipsToPixel(place.x()), core::twipsToPixel(place.y()));
+    move(core::twipsToPixels(confDelPlace(chrome().windowTwips(), env.monitorTable())));
     focusFirst();
 }
 
@@ -139,14 +132,15 @@ ConfirmationDialogs::ConfirmationDialogs(core::LookEnvironment& env, core::AppSt
     : env_(env), state_(state), mainWindow_(mainWindow), column_(column) {}
 
 core::MonitorInfo ConfirmationDialogs::mainWindowMonitor() {
-    return core::dialogOpenerMonitor(env_, twipsOf(mainWindow_.Geometry()));
+    return core::dialogOpenerMonitor(env_, mainWindow_.Geometry());
 }
 
 bool ConfirmationDialogs::onTop() const {
     return state_.Views.CurrentView.OnTop != 0;
 }
 
-OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(QPointF topLeft, const core::MonitorInfo& opener) {
+OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(core::TwipsPoint topLeft,
+                                                       const core::MonitorInfo& opener) {
     return ShowOverwriteForm([topLeft](const core::TwipsBox&) { return topLeft; }, opener);
 }
 
@@ -162,11 +156,11 @@ OverwriteAnswer ConfirmationDialogs::ShowOverwriteForm(const core::DialogPlacer&
     return answer < 0 ? OverwriteAnswer::Cancel : OverwriteAnswer(answer);
 }
 
-bool ConfirmationDialogs::ShowConfDelForm(const QString& question, const QPoint& topLeft) {
+bool ConfirmationDialogs::ShowConfDelForm(const QString& question, const core::TwipsPoint& topLeft) {
     core::ReshowPlacement& reshow = env_.Reshow();
     reshow.Message = question;
-    reshow.Left = topLeft.x();
-    reshow.Top = topLeft.y();
+    reshow.Left = core::roundToLong(topLeft.X);
+    reshow.Top = core::roundToLong(topLeft.Y);
     reshow.Reload = -1;
     const int answer = core::ShowDialog<ConfDelForm>(
         env_, mainWindowMonitor(),
@@ -176,10 +170,10 @@ bool ConfirmationDialogs::ShowConfDelForm(const QString& question, const QPoint&
     return answer == int(DeleteAnswer::Delete);
 }
 
-SaveChangesAnswer ConfirmationDialogs::ShowSaveChanges(const QRect& owner) {
+SaveChangesAnswer ConfirmationDialogs::ShowSaveChanges(const core::TwipsBox& owner) {
     env_.sound().playExclamation();
     const bool top = onTop();
-    const core::TwipsBox ownerBox = twipsOf(owner);
+    const core::TwipsBox& ownerBox = owner;
     const int answer = core::ShowDialog<SaveChangesForm>(
         env_, core::dialogOpenerMonitor(env_, ownerBox),
         [&](const core::MonitorInfo&) { return std::make_unique<SaveChangesForm>(env_, ownerBox, top); },
@@ -189,15 +183,14 @@ SaveChangesAnswer ConfirmationDialogs::ShowSaveChanges(const QRect& owner) {
 
 EditorChoice ConfirmationDialogs::ShowTextOrGraphic(const core::MonitorInfo& opener) {
     env_.sound().playExclamation();
-    const QPoint pointer = env_.pointerPosition ? env_.pointerPosition() : QPoint();
-    const QPointF pointerTwips(pointer.x() * double(core::kTwipsPerPixel),
-                               pointer.y() * double(core::kTwipsPerPixel));
+    const core::TwipsPoint pointerTwips =
+        core::pixelsToTwips(env_.pointerPosition ? env_.pointerPosition() : QPoint());
     const int answer = core::ShowDialog<TextOrGraphic>(
         env_, opener,
         [&](const core::MonitorInfo& monitor) { return std::make_unique<TextOrGraphic>(env_, monitor); },
         [](TextOrGraphic& dialog) { return dialog.answer(); },
         [pointerTwips, opener](const core::TwipsBox& dialog) {
-            return textOrGraphicPlace(pointerTwips, {dialog.Width, dialog.Height}, opener);
+            return textOrGraphicPlace(pointerTwips, dialog, opener);
         });
     return answer < 0 ? EditorChoice::Cancel : EditorChoice(answer);
 }

@@ -27,11 +27,12 @@ using core::SaveChangesAnswer;
 
 // Where TextOrGraphic opens: 100 twips up and left of the pointer; above the pointer when it
 // would pass the monitor's bottom, left of it when it would pass the monitor's right edge.
-QPointF textOrGraphicPlace(QPointF pointer, QSizeF dialog, const core::MonitorInfo& monitor);
+core::TwipsPoint textOrGraphicPlace(core::TwipsPoint pointer, const core::TwipsBox& dialog,
+                                    const core::MonitorInfo& monitor);
 
 // Where ConfDelForm stands: at its place when a monitor holds it, else centred on the first
 // monitor of the table.
-QPointF confDelPlace(const core::TwipsBox& dialog, const core::MonitorTable& monitors);
+core::TwipsPoint confDelPlace(const core::TwipsBox& dialog, const core::MonitorTable& monitors);
 
 // A question with a row of buttons, each answering with its index; the first in the tab order
 // has the focus, so Enter or Space at once answers with it.
@@ -103,12 +104,12 @@ public:
     core::MonitorInfo mainWindowMonitor();
 
     // At this top-left corner (screen twips).
-    OverwriteAnswer ShowOverwriteForm(QPointF topLeft, const core::MonitorInfo& opener);
+    OverwriteAnswer ShowOverwriteForm(core::TwipsPoint topLeft, const core::MonitorInfo& opener);
     // Where `place` puts it for its size.
     OverwriteAnswer ShowOverwriteForm(const core::DialogPlacer& place, const core::MonitorInfo& opener);
     // The caller plays the exclamation sound first. True: "Delete".
-    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
-    SaveChangesAnswer ShowSaveChanges(const QRect& owner) override;
+    bool ShowConfDelForm(const QString& question, const core::TwipsPoint& topLeft) override;
+    SaveChangesAnswer ShowSaveChanges(const core::TwipsBox& owner) override;
     // At the pointer.
     EditorChoice ShowTextOrGraphic(const core::MonitorInfo& opener);
 

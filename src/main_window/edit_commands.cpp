@@ -50,13 +50,14 @@ core::CellGrid cellGrid(int grid) {
 
 }  // namespace
 
-QPoint slotDeleteQuestionPlace(const QRect& window) {
-    return {window.left() + 180, window.top() + 600};
+core::TwipsPoint slotDeleteQuestionPlace(const core::TwipsBox& window) {
+    return {window.Left + 180, window.Top + 600};
 }
 
-QPoint cellDeleteQuestionPlace(const QRect& window, const QPoint& background, const QRect& cellRect) {
-    return {window.left() + background.x() + cellRect.left(),
-            window.top() + background.y() + cellRect.top() + 6 * cellRect.height()};
+core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, const QPoint& background,
+                                         const QRect& cellRect) {
+    return {window.Left + background.x() + cellRect.left(),
+            window.Top + background.y() + cellRect.top() + 6 * cellRect.height()};
 }
 
 QString deleteQuestion(int markedCount) {
@@ -191,8 +192,8 @@ void EditCommands::MenuEditDelete() {
     if (!onSlots && !keptSheet(c_.state.Views.CurrentView.Sheet)) return;
     const core::SettingsRecord& settings = c_.state.Settings.Record;
     if (settings.NoRecycle != 0 && settings.SkipDeleteConfirm == 0) {
-        const QRect window = c_.frame.Geometry();
-        const QPoint place =
+        const core::TwipsBox window = c_.frame.Geometry();
+        const core::TwipsPoint place =
             onSlots ? slotDeleteQuestionPlace(window)
                     : cellDeleteQuestionPlace(window, c_.window.BackgroundOffset(),
                                               c_.cells.CellRect({core::CellGrid::Sheet, t->cells.front()}));

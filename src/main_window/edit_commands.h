@@ -11,6 +11,7 @@
 
 #include "capture_paste/bulk_paste.h"
 #include "capture_paste/marked_cells.h"
+#include "core/formats/twips.h"
 #include "core/ports/port_types.h"
 #include "core/store/clip_moves.h"
 #include "core/store/clip_search.h"
@@ -91,8 +92,9 @@ public:
 
 // Where the delete question stands, screen twips: under the main window's top-left corner for
 // slots, under the first marked sheet cell (`cellRect` within the background) for cells.
-QPoint slotDeleteQuestionPlace(const QRect& window);
-QPoint cellDeleteQuestionPlace(const QRect& window, const QPoint& background, const QRect& cellRect);
+core::TwipsPoint slotDeleteQuestionPlace(const core::TwipsBox& window);
+core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, const QPoint& background,
+                                         const QRect& cellRect);
 // "Permanently delete this clip?" or "Permanently delete these <n> clips?".
 QString deleteQuestion(int markedCount);
 

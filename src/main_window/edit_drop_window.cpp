@@ -28,9 +28,7 @@ OverwriteAnswer EditDropWindow::AskOverwrite(int cell) {
     const core::TwipsBox box = window->cellScreenBox({CellGrid::Sheet, cell});
     const core::TwipsBox outer = window->chrome().windowTwips();
     return dialogs_.ShowOverwriteForm(
-        [box, outer](const core::TwipsBox& dialog) {
-            return overwritePlace({box.Left, box.Top}, {dialog.Width, dialog.Height}, outer);
-        },
+        [box, outer](const core::TwipsBox& dialog) { return overwritePlace(box.topLeft(), dialog, outer); },
         dialogs_.mainWindowMonitor());
 }
 

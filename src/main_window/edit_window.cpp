@@ -303,7 +303,7 @@ void EditWindow::FormLoad(const QString& firstCaption) {
 
     editLoading_ = true;
     setViewGeometry();
-    chrome().loadAt(QPointF(view.Left, view.Top));
+    chrome().loadAt({double(view.Left), double(view.Top)});
     editScale_ = property("Tag").toString().toDouble();
     if (editScale_ <= 0) editScale_ = 1.0;
     grid_->setCellFont(ClipFrameTemplate->font());

@@ -107,16 +107,12 @@ void EditWindowPort::SetEnabled(bool enabled) {
     if (window_) window_->setEnabled(enabled);
 }
 
-QRect EditWindowPort::Geometry() {
-    if (!window_) return {};
-    const core::TwipsBox box = core::pixelsToTwips(window_->geometry());
-    return QRect(int(box.Left), int(box.Top), int(box.Width), int(box.Height));
+core::TwipsBox EditWindowPort::Geometry() {
+    return window_ ? core::pixelsToTwips(window_->geometry()) : core::TwipsBox{};
 }
 
-void EditWindowPort::SetGeometry(const QRect& geometry) {
-    if (window_)
-        window_->setGeometry(core::twipsToPixels({double(geometry.x()), double(geometry.y()),
-                                                  double(geometry.width()), double(geometry.height())}));
+void EditWindowPort::SetGeometry(const core::TwipsBox& geometry) {
+    if (window_) window_->setGeometry(core::twipsToPixels(geometry));
 }
 
 void EditWindowPort::SetTopMost(bool topMost) {

@@ -56,8 +56,8 @@ public:
     bool IsExposed() override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    QRect Geometry() override;
-    void SetGeometry(const QRect& geometry) override;
+    core::TwipsBox Geometry() override;
+    void SetGeometry(const core::TwipsBox& geometry) override;
     void SetTopMost(bool topMost) override;
     void Activate() override;
     bool IsActive() override;

@@ -28,16 +28,15 @@ void insertTab(QLineEdit& box) {
     box.setCursorPosition(at + 1);
 }
 
-QPointF finderPlace(const core::TwipsBox& dialog, QPointF openerTopLeft, const core::MonitorInfo& monitor) {
-    const QPointF place(openerTopLeft.x() + 180, openerTopLeft.y() + 180);
-    if (place.x() < monitor.Left || place.y() < monitor.Top) {
-        const core::TwipsBox centred = core::centredOnMonitor(dialog.Width, dialog.Height, monitor);
-        return {centred.Left, centred.Top};
-    }
+core::TwipsPoint finderPlace(const core::TwipsBox& dialog, core::TwipsPoint openerTopLeft,
+                             const core::MonitorInfo& monitor) {
+    const core::TwipsPoint place = openerTopLeft + core::TwipsPoint{180, 180};
+    if (place.X < monitor.Left || place.Y < monitor.Top)
+        return core::centredOnMonitor(dialog.Width, dialog.Height, monitor).topLeft();
     return place;
 }
 
-QPointF editorFinderPlace(const core::TwipsBox& dialog, const core::TwipsBox& editor) {
+core::TwipsPoint editorFinderPlace(const core::TwipsBox& dialog, const core::TwipsBox& editor) {
     return {editor.Left + editor.Width - 180 - dialog.Width, editor.Top + 180};
 }
 
@@ -128,10 +127,13 @@ FinderAnswer showFinder(core::LookEnvironment& env, FinderKind kind, const QStri
 std::optional<QString> PlannerFinder::ShowFinderForm3(QWidget& planner) {
     const QRect window(planner.pos(), planner.size());
     const core::MonitorInfo monitor = core::dialogOpenerMonitor(env_, window);
-    const QPointF corner(double(window.x()) * core::kTwipsPerPixel, double(window.y()) * core::kTwipsPerPixel);
+    const core::TwipsPoint corner = core::pixelsToTwips(window.topLeft());
     const FinderAnswer answer = showFinder(
         env_, FinderKind::Planner, state_.FindText, monitor,
-        [corner](const core::TwipsBox&) { return QPointF(corner.x() + 180, corner.y() + 180); }, false);
+        [corner](const core::TwipsBox&) {
+            return corner + core::TwipsPoint{180, 180};
+        },
+        false);
     if (answer.escaped) state_.SwallowKeyPress = true;
     if (answer.found) state_.FindText = *answer.found;
     state_.FindStart = answer.found ? 1 : 0;
@@ -141,14 +143,11 @@ std::optional<QString> PlannerFinder::ShowFinderForm3(QWidget& planner) {
 }
 
 std::optional<QString> MainFinder::ShowFinderForm() {
-    const QRect window = mainWindow_.Geometry();
-    const core::TwipsBox opener{double(window.x()), double(window.y()), double(window.width()),
-                                double(window.height())};
+    const core::TwipsBox opener = mainWindow_.Geometry();
     const core::MonitorInfo monitor = core::dialogOpenerMonitor(env_, opener);
     const FinderAnswer answer = showFinder(
         env_, FinderKind::Main, state_.FindText, monitor,
-        [&](const core::TwipsBox& dialog) { return finderPlace(dialog, QPointF(opener.Left, opener.Top), monitor); },
-        false);
+        [&](const core::TwipsBox& dialog) { return finderPlace(dialog, opener.topLeft(), monitor); }, false);
     const std::optional<QString>& text = answer.found;
     if (answer.escaped) state_.SwallowKeyPress = true;
     if (text) state_.FindText = *text;

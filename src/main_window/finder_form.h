@@ -19,10 +19,11 @@ namespace ovanta::main_window {
 
 // Where FinderForm opens: 180 twips right of and below the opener's top-left corner, or centred
 // on the monitor when that point lies above or left of it.
-QPointF finderPlace(const core::TwipsBox& dialog, QPointF openerTopLeft, const core::MonitorInfo& monitor);
+core::TwipsPoint finderPlace(const core::TwipsBox& dialog, core::TwipsPoint openerTopLeft,
+                             const core::MonitorInfo& monitor);
 // Where the editor's find dialogs open: 180 twips below the editor's top and 180 twips in from
 // its right edge (screen twips).
-QPointF editorFinderPlace(const core::TwipsBox& dialog, const core::TwipsBox& editor);
+core::TwipsPoint editorFinderPlace(const core::TwipsBox& dialog, const core::TwipsBox& editor);
 
 // Ctrl+T of the find boxes: a tab at the caret, in front of any selection, the caret after it.
 void insertTab(QLineEdit& box);

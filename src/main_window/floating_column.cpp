@@ -114,7 +114,7 @@ void FloatingColumn::load(const QString& title) {
     } else {
         record_ = placeOnScreen(record_, c_.env.monitorTable(), mainMonitor);
     }
-    window_->chrome().loadAt(QPointF(record_.Left, record_.Top));
+    window_->chrome().loadAt({double(record_.Left), double(record_.Top)});
     ListMonitor = window_->chrome().LayoutMonitorIndex;
     ListScale = window_->scale();
     // The borders never make the window lower than its minimum.
@@ -530,13 +530,13 @@ QList<core::ColorRef> FloatingColumn::cellColors() const {
     return colours;
 }
 
-QPointF FloatingColumn::windowTopLeftTwips() const {
-    return open() ? QPointF(window_->pos()) * core::kTwipsPerPixel : QPointF();
+core::TwipsPoint FloatingColumn::windowTopLeftTwips() const {
+    return open() ? core::pixelsToTwips(window_->pos()) : core::TwipsPoint{};
 }
 
-QPointF FloatingColumn::cellTopLeftTwips(int cell) const {
+core::TwipsPoint FloatingColumn::cellTopLeftTwips(int cell) const {
     if (!open() || cell < 0 || cell >= core::kColumnCells) return {};
-    return QPointF(window_->LibFrame[cell]->mapTo(window_.get(), QPoint(0, 0))) * core::kTwipsPerPixel;
+    return core::pixelsToTwips(window_->LibFrame[cell]->mapTo(window_.get(), QPoint(0, 0)));
 }
 
 int FloatingColumn::MarkedCount() {
@@ -807,7 +807,7 @@ QStringList FloatingColumn::ColumnCaptions() {
 OverwriteAnswer FloatingColumn::AskOverwrite(int cell) {
     if (!open()) return OverwriteAnswer::Cancel;
     QLabel* label = window_->LibFrame.at(std::size_t(cell));
-    const QPointF corner = QPointF(label->mapToGlobal(QPoint(0, 0))) * core::kTwipsPerPixel;
+    const core::TwipsPoint corner = core::pixelsToTwips(label->mapToGlobal(QPoint(0, 0)));
     const core::TwipsBox outer = window_->chrome().windowTwips();
     c_.env.sound().playExclamation();
     const int answer = core::ShowDialog<OverwriteForm>(
@@ -816,9 +816,7 @@ OverwriteAnswer FloatingColumn::AskOverwrite(int cell) {
             return std::make_unique<OverwriteForm>(c_.env, true, monitor);
         },
         [](OverwriteForm& dialog) { return dialog.answer(); },
-        [corner, outer](const core::TwipsBox& dialog) {
-            return overwritePlace(corner, {dialog.Width, dialog.Height}, outer);
-        });
+        [corner, outer](const core::TwipsBox& dialog) { return overwritePlace(corner, dialog, outer); });
     if (answer >= 0) c_.state.SwallowKeyPress = true;
     return answer < 0 ? OverwriteAnswer::Cancel : OverwriteAnswer(answer);
 }

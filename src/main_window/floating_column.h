@@ -127,8 +127,8 @@ public:
     // The 62 cells as shown, and where the window and a cell stand (screen and window twips).
     QStringList cellCaptions() const;
     QList<core::ColorRef> cellColors() const;
-    QPointF windowTopLeftTwips() const;
-    QPointF cellTopLeftTwips(int cell) const;
+    core::TwipsPoint windowTopLeftTwips() const;
+    core::TwipsPoint cellTopLeftTwips(int cell) const;
     // The clip the hover or a click read last.
     const ShownClip& shownClip() const { return road_.shown(); }
     // The monitor and resize timers' work, one tick each.

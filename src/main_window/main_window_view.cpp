@@ -196,8 +196,8 @@ void MainWindowView::ResetWindowPlacement(int mode) {
     warnOnError(placed.error, "The default window placement");
     if (!placed.ok()) return;
     const core::WindowGeometry& g = placed.value;
-    window_.SetGeometry(QRect(core::roundToLong(g.Left), core::roundToLong(g.Top), core::roundToLong(g.Width),
-                              core::roundToLong(g.Height)));
+    window_.SetGeometry({double(core::roundToLong(g.Left)), double(core::roundToLong(g.Top)),
+                         double(core::roundToLong(g.Width)), double(core::roundToLong(g.Height))});
 }
 
 ViewPositionCommands::ViewPositionCommands(MainWindowView& view, EditWindowPort& window,

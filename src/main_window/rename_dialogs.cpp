@@ -135,10 +135,7 @@ ClipNaming::ClipNaming(core::LookEnvironment& env, core::ColorChoosers& colours,
 
 std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target,
                                                     const core::DialogPlacer& place, bool onTop) {
-    const QRect main = mainWindow_.Geometry();
-    const core::MonitorInfo opener = core::dialogOpenerMonitor(
-        env_,
-        core::TwipsBox{double(main.x()), double(main.y()), double(main.width()), double(main.height())});
+    const core::MonitorInfo opener = core::dialogOpenerMonitor(env_, mainWindow_.Geometry());
     HideViewer(preview_);
     const bool slot = target.Cell.grid == core::CellGrid::ClipboardSlots;
     // No capture may shift the slots while one of them is renamed.
@@ -175,12 +172,13 @@ RecolorAnswer ClipNaming::ShowRecolor(const core::DialogPlacer& place, const cor
     return answer;
 }
 
-std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop) {
+std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, core::TwipsPoint topLeft,
+                                                    bool onTop) {
     return ShowRename(
         target, [topLeft](const core::TwipsBox&) { return topLeft; }, onTop);
 }
 
-RecolorAnswer ClipNaming::ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+RecolorAnswer ClipNaming::ShowRecolor(core::TwipsPoint topLeft, const core::MonitorInfo& opener,
                                       core::GridWindow from) {
     return ShowRecolor([topLeft](const core::TwipsBox&) { return topLeft; }, opener, from);
 }

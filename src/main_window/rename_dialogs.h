@@ -89,8 +89,8 @@ public:
     RecolorAnswer ShowRecolor(const core::DialogPlacer& place, const core::MonitorInfo& opener,
                               core::GridWindow from = core::GridWindow::Main);
     // The same at a fixed top-left corner (screen twips).
-    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft, bool onTop);
-    RecolorAnswer ShowRecolor(QPointF topLeft, const core::MonitorInfo& opener,
+    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, core::TwipsPoint topLeft, bool onTop);
+    RecolorAnswer ShowRecolor(core::TwipsPoint topLeft, const core::MonitorInfo& opener,
                               core::GridWindow from = core::GridWindow::Main);
 
 private:

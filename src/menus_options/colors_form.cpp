@@ -21,7 +21,7 @@ constexpr double kHeight = kButtonTop + 375 + 180;
 
 }  // namespace
 
-Colors::Colors(OptionsContext context, HeaderColors& colors, QPointF place, QWidget* parent)
+Colors::Colors(OptionsContext context, HeaderColors& colors, core::TwipsPoint place, QWidget* parent)
     : ChromedDialog(context.look, core::DialogForm::Colors, kWidth, kHeight, parent),
       context_(context),
       colors_(colors) {
@@ -96,7 +96,8 @@ bool Colors::formKey(QKeyEvent& event) {
     return ChromedDialog::formKey(event);
 }
 
-void ShowColors(OptionsContext context, HeaderColorsHost& host, core::HeaderColorTarget target, QPointF place) {
+void ShowColors(OptionsContext context, HeaderColorsHost& host, core::HeaderColorTarget target,
+                core::TwipsPoint place) {
     HeaderColors colors(context.state.Settings.Record, target, host);
     core::ShowDialog<Colors>(
         context.look, context.look.monitor(context.state.Views.MainMonitorIndex),

@@ -19,8 +19,8 @@ namespace ovanta::menus_options {
 class Colors : public core::ChromedDialog {
     Q_OBJECT
 public:
-    // `place`: its top-left in screen twips.
-    Colors(OptionsContext context, HeaderColors& colors, QPointF place, QWidget* parent = nullptr);
+    // `place`: its top-left on the screen.
+    Colors(OptionsContext context, HeaderColors& colors, core::TwipsPoint place, QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;
     std::array<QRadioButton*, 2> Option1{};
@@ -44,6 +44,7 @@ private:
 };
 
 // Shows Colors modally with its top-left at `place` (screen twips: where the Options menu stood).
-void ShowColors(OptionsContext context, HeaderColorsHost& host, core::HeaderColorTarget target, QPointF place);
+void ShowColors(OptionsContext context, HeaderColorsHost& host, core::HeaderColorTarget target,
+                core::TwipsPoint place);
 
 }  // namespace ovanta::menus_options

@@ -92,9 +92,7 @@ bool ExcludeForm::formKey(QKeyEvent& event) {
 
 void ShowExcludeForm(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& files,
                      core::MainWindowFramePort& mainWindow, ExcludeFormHost& host) {
-    const QRect main = mainWindow.Geometry();
-    const core::TwipsBox mainBox{double(main.x()), double(main.y()), double(main.width()),
-                                 double(main.height())};
+    const core::TwipsBox mainBox = mainWindow.Geometry();
     ExcludeList list(files, state.DataFolder);
     mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, false);
     core::ShowDialog<ExcludeForm>(
@@ -103,7 +101,7 @@ void ShowExcludeForm(core::LookEnvironment& look, core::AppState& state, platfor
             return std::make_unique<ExcludeForm>(look, state, list, host, opener);
         },
         [](ExcludeForm& form) { return form.saved(); },
-        [mainBox](const core::TwipsBox&) { return QPointF(mainBox.Left, mainBox.Top); });
+        [mainBox](const core::TwipsBox&) { return mainBox.topLeft(); });
     if (!look.EmergencyExit) mainWindow.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
 }
 

@@ -204,10 +204,7 @@ void Menuclips::closeWhenDone() {
 }
 
 ClipMenuAnswer MenuclipsShow::ShowMenuclips(const ClipMenuItems& items, core::GridWindow owner) {
-    const QRect ownerRect = host_.OwnerGeometry(owner);
-    const int monitorIndex =
-        env_.MonitorIndexOfForm({ownerRect.x() * kTwips, ownerRect.y() * kTwips, ownerRect.width() * kTwips,
-                                 ownerRect.height() * kTwips});
+    const int monitorIndex = env_.MonitorIndexOfForm(host_.OwnerGeometry(owner));
     Menuclips window(env_, host_, items, env_.monitor(monitorIndex));
     open_ = &window;
     const ClipMenuAnswer answer = window.showModal();

@@ -19,8 +19,8 @@ namespace ovanta::menus_options {
 class MenuclipsHost {
 public:
     virtual ~MenuclipsHost() = default;
-    // The owner window's place in screen pixels: the main window, or the floating column.
-    virtual QRect OwnerGeometry(core::GridWindow owner) = 0;
+    // The owner window's place on the screen: the main window, or the floating column.
+    virtual core::TwipsBox OwnerGeometry(core::GridWindow owner) = 0;
     virtual void RequestTip(const core::TipAsk& ask) = 0;
     virtual void StopTips() = 0;
 };

@@ -91,7 +91,8 @@ bool SlotNosColorForm::formKey(QKeyEvent& event) {
     return ChromedDialog::formKey(event);
 }
 
-QPointF numberFontPlace(const core::TwipsBox& label, const core::TwipsBox& mainWindow, double dialogHeight) {
+core::TwipsPoint numberFontPlace(const core::TwipsBox& label, const core::TwipsBox& mainWindow,
+                                 double dialogHeight) {
     const double bottom = mainWindow.Top + mainWindow.Height;
     return {label.Left, std::min(label.Top, bottom - dialogHeight)};
 }

@@ -45,7 +45,8 @@ private:
 
 // Where the dialog opened at a cell-number label goes: at the label's top-left, raised so that
 // its bottom does not pass the main window's bottom (all in screen twips).
-QPointF numberFontPlace(const core::TwipsBox& label, const core::TwipsBox& mainWindow, double dialogHeight);
+core::TwipsPoint numberFontPlace(const core::TwipsBox& label, const core::TwipsBox& mainWindow,
+                                 double dialogHeight);
 
 // Shows SlotNosColorForm modally at the cell-number label `label` of the main window.
 void ShowSlotNosColorForm(OptionsContext context, core::CellCaptionsPort& cells, const core::TwipsBox& label,

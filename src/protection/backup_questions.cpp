@@ -119,8 +119,7 @@ bool WipeData::eventFilter(QObject* watched, QEvent* event) {
 std::optional<core::BackupKind> BackupDialogAsking::AskKind(const QString& caption,
                                                             const BackupQuestionPlace& place) {
     BackupType dialog(env_, caption);
-    const core::TwipsBox at = core::pixelsToTwips(QRect(place.display, QSize(1, 1)));
-    dialog.chrome().loadAt(QPointF(at.Left, at.Top));
+    dialog.chrome().loadAt(core::pixelsToTwips(place.display));
     env_.sound().playExclamation();
     dialog.exec();
     env_.DialogResult() = 0;
@@ -133,7 +132,7 @@ bool BackupDialogAsking::AskOverwrite(const QString& line0, const QString& line1
     const core::TwipsBox over = core::pixelsToTwips(place.window);
     const core::FormDesign& design = dialog.form().design();
     dialog.chrome().loadAt(
-        QPointF(over.Left + (over.Width - design.Width) / 2, over.Top + (over.Height - design.Height) / 2));
+        {over.Left + (over.Width - design.Width) / 2, over.Top + (over.Height - design.Height) / 2});
     dialog.exec();
     env_.DialogResult() = 0;
     return dialog.agreed();

@@ -198,7 +198,7 @@ QString BackupWindow::defaultFolder() const {
     return defaultShownFolder(c_.state.DataFolder);
 }
 
-void BackupWindow::open(QPointF topLeft) {
+void BackupWindow::open(core::TwipsPoint topLeft) {
     DataDisplay->setText(shownFolder(c_.state.ClipDataFolder));
     OldBackupChosen = false;
     const auto bytes = c_.files.readFile(normalFolder(c_.state.DataFolder) + QLatin1String(kBackupFdrName));

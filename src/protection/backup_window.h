@@ -92,7 +92,7 @@ public:
     bool actionRunning() const { return running_; }
 
     // Placed at the main window's top-left (screen twips) and shown with the clip data folder.
-    void open(QPointF topLeft);
+    void open(core::TwipsPoint topLeft);
 
     // The folder choice.
     void Browse();

@@ -21,7 +21,7 @@ struct DataFolderWindowSteps {
     std::function<void()> saveViewAndSettings;
     std::function<void()> saveSettings;
     std::function<void()> reloadSheet;
-    std::function<QPointF()> mainWindowTopLeft;  // screen twips
+    std::function<core::TwipsPoint()> mainWindowTopLeft;
     std::function<void()> showHelpPage;
     std::function<void(const QString&)> openLink;
     std::function<void(int ms)> pause;  // a wait with messages flowing

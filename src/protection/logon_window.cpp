@@ -69,7 +69,7 @@ NewLogon::NewLogon(LogonWindowContext context, const LogonSet& set, const QStrin
     navigation_.setItems(set_.ItemCaption);
     connect(&chrome(), &core::WindowChrome::laidOut, this, &NewLogon::fitHeight);
     if (place)
-        chrome().loadAt(*place);
+        chrome().loadAt({place->x(), place->y()});
     else
         chrome().load(monitor);
     fitHeight();

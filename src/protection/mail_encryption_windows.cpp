@@ -275,8 +275,8 @@ void MailEncryptionWindows::place(core::FramedDialog& dialog, const QRect& over,
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     const core::TwipsBox editor = core::pixelsToTwips(over);
     const core::FormDesign& design = dialog.form().design();
-    dialog.chrome().loadAt(QPointF(editor.Left + (editor.Width - design.Width) / 2,
-                                   editor.Top + (editor.Height - design.Height) / 2));
+    dialog.chrome().loadAt(
+        {editor.Left + (editor.Width - design.Width) / 2, editor.Top + (editor.Height - design.Height) / 2});
 }
 
 void MailEncryptionWindows::ShowCorrespondents(const QRect& over, bool onTop) {

@@ -97,8 +97,8 @@ PasswordDialog::~PasswordDialog() {
 void PasswordDialog::place(const PasswordPlacement& placement) {
     if (placement.centreOverWindow) {
         const core::FormDesign& design = form().design();
-        chrome().loadAt(QPointF(placement.over.Left + (placement.over.Width - design.Width) / 2,
-                                placement.over.Top + (placement.over.Height - design.Height) / 2));
+        chrome().loadAt({placement.over.Left + (placement.over.Width - design.Width) / 2,
+                         placement.over.Top + (placement.over.Height - design.Height) / 2});
     } else {
         chrome().load(c_.env.monitor(c_.env.MonitorIndexOfForm(placement.over)));
     }

@@ -108,10 +108,10 @@ PauseLayout pauseLayout(const ScriptState& state) {
     return layout;
 }
 
-std::optional<QPointF> ownPlaceToOpen(const OwnPlace& place, int mainMonitorIndex, double width, double height,
-                                      const core::MonitorTable& monitors) {
+std::optional<core::TwipsPoint> ownPlaceToOpen(const OwnPlace& place, int mainMonitorIndex, double width,
+                                               double height, const core::MonitorTable& monitors) {
     if (!place.TopLeft || place.MainMonitorIndex != mainMonitorIndex) return std::nullopt;
-    if (!monitors.RectOnMonitor(place.TopLeft->y(), place.TopLeft->x(), height, width)) return std::nullopt;
+    if (!monitors.RectOnMonitor(place.TopLeft->Y, place.TopLeft->X, height, width)) return std::nullopt;
     return place.TopLeft;
 }
 

@@ -80,13 +80,13 @@ PauseLayout pauseLayout(const ScriptState& state);
 
 // Where PauseForm and MouseForm last stood (twips), with the main window's monitor then.
 struct OwnPlace {
-    std::optional<QPointF> TopLeft;
+    std::optional<core::TwipsPoint> TopLeft;
     int MainMonitorIndex = 0;
 };
 // The remembered place when the main window is still on that monitor and the window's
 // rectangle there lies on a monitor; otherwise none (the window is centred).
-std::optional<QPointF> ownPlaceToOpen(const OwnPlace& place, int mainMonitorIndex, double width, double height,
-                                      const core::MonitorTable& monitors);
+std::optional<core::TwipsPoint> ownPlaceToOpen(const OwnPlace& place, int mainMonitorIndex, double width,
+                                               double height, const core::MonitorTable& monitors);
 
 // ---- MouseForm ----
 

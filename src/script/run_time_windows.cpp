@@ -18,25 +18,21 @@ using core::ChromeParts;
 using core::kTwipsPerPixel;
 using core::TwipsBox;
 
-QPointF twipsOf(QPoint pixels) {
-    return QPointF(pixels.x() * double(kTwipsPerPixel), pixels.y() * double(kTwipsPerPixel));
-}
-
 // Opens at the shared place of the script windows when one is set, else centred on the main
 // window's monitor.
 void loadAtScriptBox(core::FramedDialog& window, const core::ScriptBoxPlace& box) {
     core::LookEnvironment& env = window.env();
     if (box.Left != 0) {
-        window.chrome().loadAt(QPointF(box.Left, box.Top));
+        window.chrome().loadAt({box.Left, box.Top});
     } else {
         window.chrome().load(env.monitor(env.MainMonitorIndex));
     }
 }
 
 void storeScriptBox(QWidget& window, ScriptWindowPlaces& places) {
-    const QPointF at = twipsOf(window.pos());
-    places.Box.Left = at.x();
-    places.Box.Top = at.y();
+    const core::TwipsPoint at = core::pixelsToTwips(window.pos());
+    places.Box.Left = at.X;
+    places.Box.Top = at.Y;
 }
 
 // A window closing stores the shared place and takes the cancel window there.
@@ -229,7 +225,7 @@ PauseForm::PauseForm(core::LookEnvironment& env, const PauseLayout& layout, OwnP
 
 void PauseForm::done(int result) {
     if (!env().EmergencyExit) {
-        place_.TopLeft = twipsOf(pos());
+        place_.TopLeft = core::pixelsToTwips(pos());
         place_.MainMonitorIndex = env().MainMonitorIndex;
     }
     FramedDialog::done(result);
@@ -541,7 +537,7 @@ void MouseForm::takePosition() {
 void MouseForm::done(int result) {
     AnswerPoll->stop();
     if (!env().EmergencyExit) {
-        place_.TopLeft = twipsOf(pos());
+        place_.TopLeft = core::pixelsToTwips(pos());
         place_.MainMonitorIndex = env().MainMonitorIndex;
     }
     FramedDialog::done(result);

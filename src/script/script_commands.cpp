@@ -430,14 +430,9 @@ void ScriptCommands::windowCommand(ScriptCommand command, const QString& argumen
             break;
         case C::Maximize:
             if (main) {
-                const QRect now = mainWindow.Geometry();
-                const double tx = app_.Monitors.TwipsPerPixelX(), ty = app_.Monitors.TwipsPerPixelY();
                 core::MonitorInfo& monitor = app_.Views.CurrentMonitor;
-                app_.Monitors.FindFormMonitor(
-                    {now.left() * tx, now.top() * ty, now.width() * tx, now.height() * ty}, monitor);
-                mainWindow.SetGeometry(
-                    QRect(int(std::lround(monitor.Left / tx)), int(std::lround(monitor.Top / ty)),
-                          int(std::lround(monitor.Width / tx)), int(std::lround(monitor.Height / ty))));
+                app_.Monitors.FindFormMonitor(mainWindow.Geometry(), monitor);
+                mainWindow.SetGeometry(monitor.box());
                 showMain();
             } else {
                 windows.setWindowMaximized(window, true);

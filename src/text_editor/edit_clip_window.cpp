@@ -228,7 +228,7 @@ void EditClip::loadFrame() {
     help_ = EditorHelp{};
     const core::MonitorInfo mainMonitor = services_.MainWindowMonitor();
     GetItOnScreen(settings_, env().monitorTable(), mainMonitor);
-    chrome().loadAt(QPointF(settings_.EditorLeft, settings_.EditorTop));
+    chrome().loadAt({double(settings_.EditorLeft), double(settings_.EditorTop)});
     const double scale = env().monitor(chrome().LayoutMonitorIndex).Scale;
     const EditorStartPlace start = editorStartPlace(settings_, env().monitorTable(), scale, mainMonitor);
     move(toPixels(start.rect.Left), toPixels(start.rect.Top));

@@ -200,11 +200,7 @@ void EditorWindows::showMessage(const QString& text) {
 
 core::SaveChangesAnswer EditorWindows::askSaveChanges() {
     if (window_ && window_->isMinimized()) window_->showNormal();
-    const QRect r = editorRect();
-    // The question takes the editor's place in screen twips.
-    return c_.saveChanges.ShowSaveChanges(
-        QRect(r.x() * core::kTwipsPerPixel, r.y() * core::kTwipsPerPixel, r.width() * core::kTwipsPerPixel,
-              r.height() * core::kTwipsPerPixel));
+    return c_.saveChanges.ShowSaveChanges(core::pixelsToTwips(editorRect()));
 }
 
 bool EditorWindows::askShortcutOnly(OfferKind kind) {
@@ -272,7 +268,7 @@ void EditorWindows::ShowEditorDropDown(int entry) {
     const QPoint under(label->mapToGlobal(QPoint(0, 0)).x(),
                        w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
-    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
+    c_.look.monitorTable().FindFormMonitor(core::pixelsToTwips(editorRect()), monitor);
     const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
                        monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
     w.menuBar().EditorOpenMenu = entry;
@@ -537,7 +533,7 @@ void EditorWindows::EdMenuSplit() {
     if (!window_) return;
     EditClip& w = *window_;
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
-    c_.look.monitorTable().FindFormMonitor(core::toTwipsRect(core::pixelsToTwips(editorRect())), monitor);
+    c_.look.monitorTable().FindFormMonitor(core::pixelsToTwips(editorRect()), monitor);
     core::SettingsRecord& record = c_.state.Settings.Record;
     const std::optional<capture_paste::JoinOptionsChoice> chosen =
         core::ShowDialog<capture_paste::JoinOptionsDialog>(

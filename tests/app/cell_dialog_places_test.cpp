@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 namespace ovanta::app {
 namespace {
 
@@ -13,8 +15,8 @@ TEST(CellDialogPlaces, SlotRenameEndsOnTheMonitor) {
     monitor.Height = 16200;
     const core::TwipsBox dialog{0, 0, 3000, 2000};
     struct Case {
-        QPointF asked;
-        QPointF placed;
+        core::TwipsPoint asked;
+        core::TwipsPoint placed;
     };
     const Case cases[] = {
         {{20000, 5000}, {20000, 5000}},    // inside: unmoved
@@ -22,7 +24,7 @@ TEST(CellDialogPlaces, SlotRenameEndsOnTheMonitor) {
         {{20000, 15000}, {20000, 14200}},  // past the bottom
         {{43000, 16000}, {40800, 14200}},  // past both
     };
-    for (const Case& c : cases) EXPECT_EQ(keepOnMonitor(c.asked, dialog, monitor), c.placed) << c.asked.x();
+    for (const Case& c : cases) EXPECT_EQ(keepOnMonitor(c.asked, dialog, monitor), c.placed) << c.asked.X;
 }
 
 // The main window at (3000, 1500), 12000 x 9000 twips.
@@ -30,9 +32,9 @@ TEST(CellDialogPlaces, SheetRenameEndsInsideTheWindowAndRecolorKeepsItsMargin) {
     const core::TwipsBox window{3000, 1500, 12000, 9000};
     const core::TwipsBox dialog{0, 0, 3000, 2000};
     struct Case {
-        QPointF asked;
-        QPointF rename;
-        QPointF recolor;
+        core::TwipsPoint asked;
+        core::TwipsPoint rename;
+        core::TwipsPoint recolor;
     };
     const Case cases[] = {
         {{6000, 4000}, {6000, 4000}, {6000, 4000}},
@@ -41,13 +43,12 @@ TEST(CellDialogPlaces, SheetRenameEndsInsideTheWindowAndRecolorKeepsItsMargin) {
         {{3000, 1500}, {3000, 1500}, {3120, 1620}},     // at the top-left corner
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keepInsideWindowEnd(c.asked, dialog, window), c.rename)
-            << c.asked.x() << "," << c.asked.y();
-        EXPECT_EQ(keepInsideWindow(c.asked, dialog, window, 120), c.recolor)
-            << c.asked.x() << "," << c.asked.y();
+        EXPECT_EQ(keepInsideWindowEnd(c.asked, dialog, window), c.rename) << c.asked.X << "," << c.asked.Y;
+        EXPECT_EQ(keepInsideWindow(c.asked, dialog, window, 120), c.recolor) << c.asked.X << "," << c.asked.Y;
     }
     // A window too small for the dialog and both margins keeps the top-left margin.
-    EXPECT_EQ(keepInsideWindow({3000, 1500}, dialog, {3000, 1500, 2000, 1000}, 120), QPointF(3120, 1620));
+    EXPECT_EQ(keepInsideWindow({3000, 1500}, dialog, {3000, 1500, 2000, 1000}, 120),
+              (core::TwipsPoint{3120, 1620}));
 }
 
 }  // namespace

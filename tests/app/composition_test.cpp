@@ -7,6 +7,7 @@
 #include "app/collaborators.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/instance_command.h"
+#include "core/ports/protection_port.h"
 #include "core/session/icons.h"
 #include "core/session/shutdown.h"
 #include "core/session/start_up.h"
@@ -14,12 +15,14 @@
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
 #include "doubles/fake_file_dialogs.h"
-#include "main_window/edit_window.h"
-#include "main_window/menu_bar.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_year_planner_port.h"
+#include "main_window/dialog_test_helpers.h"
+#include "main_window/edit_window.h"
+#include "main_window/menu_bar.h"
+#include "protection/backup_window.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -94,6 +97,22 @@ TEST_F(CompositionTest, TheTraysCaptureItemTurnsCapturingOffAndOnAgain) {
     program.runTrayCommand({QStringLiteral("Turn Capturing On"), TrayCommand::TurnCapturing, 0, false});
     EXPECT_EQ(state.Settings.Record.CaptureMode, 1);
     EXPECT_FALSE(program.editWindow()->menuBar().captionFlashing(ovanta::main_window::kCopyLabel));
+}
+
+// "Backup and Restore" opens at the main window's top-left corner.
+TEST_F(CompositionTest, TheBackupWindowOpensAtTheMainWindowsCorner) {
+    start();
+    QWidget* mainWindow = program.editWindow();
+    ASSERT_NE(mainWindow, nullptr);
+    mainWindow->move(400, 300);
+    QPoint opened(-1, -1);
+    ovanta::testing::whenShown<ovanta::protection::BackupWindow>(
+        [&](ovanta::protection::BackupWindow& window) {
+            opened = window.pos();
+            window.reject();
+        });
+    program.protection().ShowBackup(0);
+    EXPECT_EQ(opened, QPoint(400, 300));
 }
 
 // A collaborator cleared in the started graph is found and named.

@@ -275,7 +275,7 @@ TEST_F(MultiCopyDialog, OkNeedsASequenceAndATarget) {
 }
 
 TEST_F(Dialogs, MultiCopyGoWindowRemembersItsPlace) {
-    std::optional<QPointF> place;
+    std::optional<core::TwipsPoint> place;
     {
         MultiCopyGoWindow go(env, place, env.monitor(0));
         go.show();
@@ -285,7 +285,7 @@ TEST_F(Dialogs, MultiCopyGoWindowRemembersItsPlace) {
         EXPECT_EQ(go.result(), QDialog::Accepted);
     }
     ASSERT_TRUE(place);
-    EXPECT_EQ(*place, QPointF(4500, 3000));
+    EXPECT_EQ(*place, (core::TwipsPoint{4500, 3000}));
     MultiCopyGoWindow again(env, place, env.monitor(0));
     EXPECT_EQ(again.pos(), QPoint(300, 200));
     again.CancelBtn->click();

@@ -33,6 +33,15 @@ std::string callArg(const QRect& value) {
     return callArg(value.topLeft()) + ' ' + callArg(value.size());
 }
 
+std::string callArg(const core::TwipsPoint& value) {
+    return '(' + QString::number(value.X).toStdString() + ',' + QString::number(value.Y).toStdString() + ')';
+}
+
+std::string callArg(const core::TwipsBox& value) {
+    return callArg(value.topLeft()) + ' ' + QString::number(value.Width).toStdString() + 'x' +
+           QString::number(value.Height).toStdString();
+}
+
 std::string callArg(const QImage& value) {
     return "image " + callArg(value.size());
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/formats/twips.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::testing {
@@ -26,6 +27,8 @@ std::string callArg(const QByteArray& value);
 std::string callArg(const QPoint& value);
 std::string callArg(const QSize& value);
 std::string callArg(const QRect& value);
+std::string callArg(const core::TwipsPoint& value);
+std::string callArg(const core::TwipsBox& value);
 std::string callArg(const QImage& value);
 std::string callArg(core::CellRef value);
 std::string callArg(bool value);

@@ -51,11 +51,11 @@ void RecordingMainWindowPort::SetEnabled(bool enabled) {
     mainWindow.enabled = enabled;
 }
 
-QRect RecordingMainWindowPort::Geometry() {
+core::TwipsBox RecordingMainWindowPort::Geometry() {
     return mainWindow.geometry;
 }
 
-void RecordingMainWindowPort::SetGeometry(const QRect& geometry) {
+void RecordingMainWindowPort::SetGeometry(const core::TwipsBox& geometry) {
     log.add("SetGeometry", geometry);
     mainWindow.geometry = geometry;
 }
@@ -333,7 +333,7 @@ void RecordingMainWindowPort::ShowMarker() {
     log.add("ShowMarker");
 }
 
-bool RecordingMainWindowPort::ShowConfDelForm(const QString& question, const QPoint& topLeft) {
+bool RecordingMainWindowPort::ShowConfDelForm(const QString& question, const core::TwipsPoint& topLeft) {
     log.add("ShowConfDelForm", question, topLeft);
     return confDelFormAnswers.next();
 }

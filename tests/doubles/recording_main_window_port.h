@@ -50,7 +50,7 @@ public:
         bool exposed = true;  // as soon as it is visible
         bool enabled = true;
         bool active = false;
-        QRect geometry;
+        core::TwipsBox geometry;
     };
     struct HotKeyLabel {
         QString caption;
@@ -87,8 +87,8 @@ public:
     bool IsExposed() override { return mainWindow.visible && mainWindow.exposed; }
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    QRect Geometry() override;
-    void SetGeometry(const QRect& geometry) override;
+    core::TwipsBox Geometry() override;
+    void SetGeometry(const core::TwipsBox& geometry) override;
     void SetTopMost(bool topMost) override;
     void Activate() override;
     bool IsActive() override;
@@ -167,7 +167,7 @@ public:
     void RedrawPasteLettersVertically() override;
     void RedrawPasteLettersHorizontally() override;
     void ShowMarker() override;
-    bool ShowConfDelForm(const QString& question, const QPoint& topLeft) override;
+    bool ShowConfDelForm(const QString& question, const core::TwipsPoint& topLeft) override;
     void RebuildWindows() override;
     // What FixWordGraphic answers: whether the clip became the linked picture.
     bool linkedPictureMade = false;

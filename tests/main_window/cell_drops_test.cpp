@@ -391,8 +391,8 @@ TEST_F(CellDropsTest, AnInsertWhoseShiftCannotMoveAFileDropsNothingAndSaysWhich)
 
 TEST(OverwritePlace, StaysInsideTheMainWindowsRightAndBottomEdges) {
     const core::TwipsBox window{1000, 1000, 6000, 4000};
-    EXPECT_EQ(overwritePlace({2000, 2000}, {3000, 1500}, window), QPointF(2000, 2000));
-    EXPECT_EQ(overwritePlace({5000, 4000}, {3000, 1500}, window), QPointF(4000, 3500));
+    EXPECT_EQ(overwritePlace({2000, 2000}, {0, 0, 3000, 1500}, window), (core::TwipsPoint{2000, 2000}));
+    EXPECT_EQ(overwritePlace({5000, 4000}, {0, 0, 3000, 1500}, window), (core::TwipsPoint{4000, 3500}));
 }
 
 }  // namespace

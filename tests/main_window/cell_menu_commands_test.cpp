@@ -80,12 +80,12 @@ public:
         if (stopSavingAt.contains(cell.index)) state->DialogResult = core::dialog_result::kBulkSaveStopped;
     }
     void RestartSaveAsNumbering() override { log.add("RestartSaveAsNumbering"); }
-    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, QPointF topLeft) override {
-        log.add("ShowRename", target.Cell, target.NewFloatingColumn, topLeft.toPoint());
+    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, core::TwipsPoint topLeft) override {
+        log.add("ShowRename", target.Cell, target.NewFloatingColumn, topLeft);
         return std::nullopt;
     }
-    RecolorAnswer ShowRecolor(QPointF topLeft) override {
-        log.add("ShowRecolor", topLeft.toPoint());
+    RecolorAnswer ShowRecolor(core::TwipsPoint topLeft) override {
+        log.add("ShowRecolor", topLeft);
         return recolor;
     }
     int ShowTextOrGraphic() override {
@@ -334,7 +334,8 @@ TEST_F(CellMenuCommandsTest, ClearingTheHistoryEmptiesItOrLeavesItAsItWasAndNoMa
         EXPECT_EQ(windows.log.count("ShowConfDelForm"), c.skipQuestion ? 0 : 1) << c.name;
         if (!c.skipQuestion) {
             EXPECT_NE(std::find(windows.log.calls().begin(), windows.log.calls().end(),
-                                call("ShowConfDelForm", QStringLiteral("Permanently delete these 2 clips?"), QPoint(0, 1000))),
+                                call("ShowConfDelForm", QStringLiteral("Permanently delete these 2 clips?"),
+                                     core::TwipsPoint{0, 1000})),
                       windows.log.calls().end())
                 << c.name;
         }

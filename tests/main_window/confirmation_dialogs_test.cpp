@@ -17,11 +17,11 @@ using testing::whenShown;
 // Monitor 0 is 1920 x 1080 pixels: 28800 x 16200 twips; the dialog 5400 x 2100 twips.
 TEST(ConfirmationPlaces, TextOrGraphicOpensAtThePointerAndTurnsAwayFromTheEdges) {
     const core::MonitorInfo monitor = testing::LookFixture::makeTable().at(0);
-    const QSizeF dialog(5400, 2100);
+    const core::TwipsBox dialog{0, 0, 5400, 2100};
     struct Case {
         const char* where;
-        QPointF pointer;
-        QPointF place;
+        core::TwipsPoint pointer;
+        core::TwipsPoint place;
     };
     const Case cases[] = {
         {"middle", {12000, 8000}, {11900, 7900}},
@@ -38,16 +38,17 @@ TEST(ConfirmationPlaces, TextOrGraphicOpensAtThePointerAndTurnsAwayFromTheEdges)
 
 TEST(ConfirmationPlaces, ConfDelFormOffEveryMonitorIsCentredOnTheFirst) {
     const core::MonitorTable table = testing::LookFixture::makeTable();
-    EXPECT_EQ(confDelPlace({3000, 3000, 3900, 1900}, table), QPointF(3000, 3000));
-    EXPECT_EQ(confDelPlace({30000, 3000, 3900, 1900}, table), QPointF(30000, 3000));  // on the second
-    const QPointF centred((28800 - 3900) / 2.0, (16200 - 1900) / 2.0);
+    EXPECT_EQ(confDelPlace({3000, 3000, 3900, 1900}, table), (core::TwipsPoint{3000, 3000}));
+    EXPECT_EQ(confDelPlace({30000, 3000, 3900, 1900}, table),
+              (core::TwipsPoint{30000, 3000}));  // on the second
+    const core::TwipsPoint centred{(28800 - 3900) / 2.0, (16200 - 1900) / 2.0};
     EXPECT_EQ(confDelPlace({-90000, 3000, 3900, 1900}, table), centred);
     EXPECT_EQ(confDelPlace({3000, 90000, 3900, 1900}, table), centred);
 }
 
 class Confirmations : public ::testing::Test, protected testing::LookFixture {
 protected:
-    Confirmations() { ports.mainWindow.geometry = QRect(1500, 1500, 9000, 6000); }
+    Confirmations() { ports.mainWindow.geometry = {1500, 1500, 9000, 6000}; }
     core::AppState state;
     testing::RecordingMainWindowPort ports;
     ConfirmationDialogs dialogs{env, state, ports, ports};
@@ -64,7 +65,7 @@ TEST_F(Confirmations, EnterAtOnceAnswersWithTheFirstButtonAndEscCancelsOnlyTheDe
     const auto remove = [this] {
         return int(dialogs.ShowConfDelForm(QStringLiteral("Permanently delete this clip?"), {3000, 3000}));
     };
-    const auto save = [this] { return int(dialogs.ShowSaveChanges(QRect(1500, 1500, 9000, 6000))); };
+    const auto save = [this] { return int(dialogs.ShowSaveChanges({1500, 1500, 9000, 6000})); };
     const auto editor = [this] { return int(dialogs.ShowTextOrGraphic(env.monitor(0))); };
     const Case cases[] = {
         {"OverwriteForm", overwrite, int(OverwriteAnswer::Overwrite), false},
@@ -115,7 +116,9 @@ TEST_F(Confirmations, EachQuestionShowsItsTextsAndButtonsInTabOrder) {
          {QStringLiteral("Permanently delete these 3 clips?")},
          {QStringLiteral("Delete"), QStringLiteral("Cancel")}},
         {"SaveChanges",
-         [this] { dialogs.ShowSaveChanges(QRect(1500, 1500, 9000, 6000)); },
+         [this] {
+             dialogs.ShowSaveChanges({1500, 1500, 9000, 6000});
+         },
          env.ProgramTitle,
          {QStringLiteral("This clip has been edited.")},
          {QStringLiteral("Save Changes"), QStringLiteral("Abandon Changes"), QStringLiteral("Cancel")}},
@@ -154,13 +157,13 @@ TEST_F(Confirmations, AnAnsweredQuestionSwallowsTheNextKeyExceptTheSaveQuestion)
 
     state.SwallowKeyPress = false;
     whenShown<QuestionDialog>([](QuestionDialog& d) { d.Buttons[1]->click(); });
-    EXPECT_EQ(dialogs.ShowSaveChanges(QRect(1500, 1500, 9000, 6000)), SaveChangesAnswer::Save);
+    EXPECT_EQ(dialogs.ShowSaveChanges({1500, 1500, 9000, 6000}), SaveChangesAnswer::Save);
     EXPECT_FALSE(state.SwallowKeyPress);
 }
 
 TEST_F(Confirmations, TheDeleteQuestionStandsWhereItsCallerPutItOrCentredOnTheFirstMonitor) {
     QList<QPoint> places;
-    for (const QPoint& asked : {QPoint(3000, 4500), QPoint(-60000, 4500)}) {
+    for (const core::TwipsPoint& asked : {core::TwipsPoint{3000, 4500}, core::TwipsPoint{-60000, 4500}}) {
         whenShown<ConfDelForm>([&places](ConfDelForm& d) {
             places << d.pos();
             d.Buttons[0]->click();

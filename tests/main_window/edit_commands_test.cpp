@@ -117,7 +117,7 @@ struct Desk : testing::LookFixture {
             window.cell({CellGrid::ClipboardSlots, slot}).caption = topRow.row().cells[slot].caption;
         showSheet(0);
         app.Views.CurrentView.Keyboard = 1;
-        window.mainWindow.geometry = QRect(3000, 2000, 9000, 6000);
+        window.mainWindow.geometry = {3000, 2000, 9000, 6000};
     }
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
@@ -401,7 +401,7 @@ TEST(EditCommands, ACaptureAfterACutKeepsTheCutClipsAmongTheDeleted) {
 TEST(EditCommands, TheDeleteQuestionStandsByWhatItDeletes) {
     Desk d;
     d.app.Settings.Record.NoRecycle = 1;
-    const QRect main = d.window.mainWindow.geometry;
+    const core::TwipsBox main = d.window.mainWindow.geometry;
     const QRect cellRect(2280, 600, 2280, 300);
     d.window.cell({CellGrid::Sheet, 70}).rect = cellRect;
     d.window.cell({CellGrid::Sheet, 70}).caption = QStringLiteral("a clip");
@@ -420,9 +420,9 @@ TEST(EditCommands, TheDeleteQuestionStandsByWhatItDeletes) {
     d.edit.MenuEditDelete();
 
     testing::CallLog expected;
-    expected.add("ShowConfDelForm", deleteQuestion(2), QPoint(main.left() + 180, main.top() + 600));
+    expected.add("ShowConfDelForm", deleteQuestion(2), core::TwipsPoint{main.Left + 180, main.Top + 600});
     expected.add("ShowConfDelForm", deleteQuestion(1),
-                 QPoint(main.left() + 690 + 2280, main.top() + 1230 + 600 + 6 * 300));
+                 core::TwipsPoint{main.Left + 690 + 2280, main.Top + 1230 + 600 + 6 * 300});
     std::vector<std::string> asked;
     for (const std::string& call : d.window.log.calls())
         if (call.rfind("ShowConfDelForm", 0) == 0) asked.push_back(call);

@@ -18,7 +18,7 @@ class FinderFormTest : public ::testing::Test, protected testing::LookFixture {
 protected:
     FinderFormTest() {
         app.FindText = QStringLiteral("invoice");
-        window.mainWindow.geometry = QRect(1500, 1500, 9000, 6000);
+        window.mainWindow.geometry = {1500, 1500, 9000, 6000};
     }
 
     core::AppState app;
@@ -123,9 +123,9 @@ TEST_F(FinderFormTest, ThePlannersFindSetsFindStartAndRaisesThePlanner) {
 TEST(FinderPlace, BesideTheOpenerOrCentredOnItsMonitor) {
     const core::MonitorInfo monitor = testing::LookFixture::makeTable().entryOrFirst(0);
     const core::TwipsBox dialog{0, 0, 4500, 1950};
-    EXPECT_EQ(finderPlace(dialog, {3000, 2000}, monitor), QPointF(3180, 2180));
+    EXPECT_EQ(finderPlace(dialog, {3000, 2000}, monitor), (core::TwipsPoint{3180, 2180}));
     const core::TwipsBox centred = core::centredOnMonitor(4500, 1950, monitor);
-    EXPECT_EQ(finderPlace(dialog, {-900, 2000}, monitor), QPointF(centred.Left, centred.Top));
+    EXPECT_EQ(finderPlace(dialog, {-900, 2000}, monitor), centred.topLeft());
 }
 
 }  // namespace

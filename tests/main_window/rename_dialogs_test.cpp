@@ -166,7 +166,7 @@ protected:
             bytes().utf16(QStringLiteral("Dear Sir")).raw(shortTrailer(QStringLiteral("Old"), 0xFFFFFF)));
         files.addFile(kSlots + QStringLiteral("/Clip2.tmb"), shortTrailer(QStringLiteral("Slot"), 0xC0FFFF));
         files.addFolder(QStringLiteral("/data/Clip_Data"));
-        ports.mainWindow.geometry = QRect(1500, 1500, 9000, 6000);
+        ports.mainWindow.geometry = {1500, 1500, 9000, 6000};
     }
     FakeFileSystem files;
     QueuedColorDialog colorDialog;
@@ -243,7 +243,7 @@ TEST_F(RenameDialogs, ASlotRenamedWhiteTurnsYellowWithTheWatcherPausedMeanwhile)
         dialog.OKBtn->click();
     });
     const auto outcome = naming.ShowRename(renameTarget({CellGrid::ClipboardSlots, 2}, kSlots, 0xC0FFFF),
-                                           QPointF(3000, 4500), false);
+                                           core::TwipsPoint{3000, 4500}, false);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(watcherWasOff);
     EXPECT_TRUE(ports.TimerEnabled(core::MainWindowTimer::ClipboardWatch));

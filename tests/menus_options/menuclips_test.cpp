@@ -21,11 +21,11 @@ namespace item = main_window::clip_menu;
 
 class RecordingHost : public MenuclipsHost {
 public:
-    QRect owner{100, 100, 800, 600};
+    core::TwipsBox owner{1500, 1500, 12000, 9000};
     QStringList tips;
     int stops = 0;
 
-    QRect OwnerGeometry(core::GridWindow) override { return owner; }
+    core::TwipsBox OwnerGeometry(core::GridWindow) override { return owner; }
     void RequestTip(const core::TipAsk& ask) override {
         tips << ask.Text.section(QStringLiteral("\r\n"), 0, 0);
     }
@@ -108,7 +108,7 @@ TEST_F(MenuclipsWindow, EscAndThePointerLeavingChooseNothing) {
 TEST_F(MenuclipsWindow, TheOwnersMonitorScalesTheMenu) {
     show(loadedClipMenuItems(), [](Menuclips& menu) { keyUp(&menu, Qt::Key_Escape); });
     const int atScaleOne = width;
-    host.owner = {2100, 100, 800, 600};
+    host.owner = {31500, 1500, 12000, 9000};
     pointer = {2400, 400};
     show(loadedClipMenuItems(), [](Menuclips& menu) { keyUp(&menu, Qt::Key_Escape); });
     EXPECT_NEAR(width, atScaleOne * 1.5, 3);

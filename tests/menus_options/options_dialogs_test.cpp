@@ -239,8 +239,8 @@ TEST_F(OptionsDialogs, NumberFontKeysWrapAndEscChangesNothing) {
 
 TEST(NumberFontPlace, IsRaisedToEndAtTheMainWindowsBottom) {
     const core::TwipsBox window{1000, 1000, 6000, 4000};
-    EXPECT_EQ(numberFontPlace({2000, 2000, 390, 240}, window, 1200), QPointF(2000, 2000));
-    EXPECT_EQ(numberFontPlace({2000, 4500, 390, 240}, window, 1200), QPointF(2000, 3800));
+    EXPECT_EQ(numberFontPlace({2000, 2000, 390, 240}, window, 1200), (core::TwipsPoint{2000, 2000}));
+    EXPECT_EQ(numberFontPlace({2000, 4500, 390, 240}, window, 1200), (core::TwipsPoint{2000, 3800}));
 }
 
 TEST_F(OptionsDialogs, FileTypeAnswersItsButtonOrMinusOne) {

@@ -246,7 +246,7 @@ class HeaderColorsDialog : public GeneralOptionsDialog {};
 
 TEST_F(HeaderColorsDialog, ABlackPixelStoresOne) {
     HeaderColors colors(state.Settings.Record, core::HeaderColorTarget::WindowCaptions, host);
-    Colors dialog(context, colors, QPointF(1500, 1500));
+    Colors dialog(context, colors, core::TwipsPoint{1500, 1500});
     dialog.show();
     const QImage palette = dialog.Image1->pixmap().toImage();
     const QPoint black(palette.width() - 2, palette.height() - 2);
@@ -262,7 +262,7 @@ TEST_F(HeaderColorsDialog, EachTargetStoresAndRepaintsItsOwnPair) {
         host = Host{};
         const core::SettingsRecord before = state.Settings.Record;
         HeaderColors colors(state.Settings.Record, target, host);
-        Colors dialog(context, colors, QPointF(1500, 1500));
+        Colors dialog(context, colors, core::TwipsPoint{1500, 1500});
         dialog.show();
         EXPECT_TRUE(dialog.Option1[0]->isChecked());
         click(dialog.Image1, QPoint(3, 3));
@@ -289,7 +289,7 @@ TEST_F(HeaderColorsDialog, OpensWhereTheMenuStoodAndEscClosesIt) {
         shownAt = dialog->pos();
         press(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
     });
-    ShowColors(context, host, core::HeaderColorTarget::DialogHeaders, QPointF(3000, 1500));
+    ShowColors(context, host, core::HeaderColorTarget::DialogHeaders, core::TwipsPoint{3000, 1500});
     EXPECT_EQ(shownAt, QPoint(200, 100));
     EXPECT_TRUE(state.SwallowKeyPress);
 }

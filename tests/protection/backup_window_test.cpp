@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<BackupWindow> makeWindow() {
         auto window = std::make_unique<BackupWindow>(
             BackupWindowContext{env, state, files, dialogs, engine, asking, [this] { ++helpPages; }}, relay);
-        window->open(QPointF(600, 600));
+        window->open({600, 600});
         window->show();
         window->activateWindow();
         QApplication::processEvents();

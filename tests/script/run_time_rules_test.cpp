@@ -130,10 +130,10 @@ TEST(PauseLayout, AnEndLoopIsHighlightedBetweenItsNeighbours) {
 
 TEST(OwnPlace, ReopensThereOnlyOnTheSameMainMonitorAndOnAMonitor) {
     const core::MonitorTable table = twoMonitors();
-    const OwnPlace place{QPointF(3000, 3000), 0};
-    EXPECT_EQ(ownPlaceToOpen(place, 0, 5000, 2400, table), QPointF(3000, 3000));
+    const OwnPlace place{core::TwipsPoint{3000, 3000}, 0};
+    EXPECT_EQ(ownPlaceToOpen(place, 0, 5000, 2400, table), (core::TwipsPoint{3000, 3000}));
     EXPECT_EQ(ownPlaceToOpen(place, 1, 5000, 2400, table), std::nullopt);
-    EXPECT_EQ(ownPlaceToOpen({QPointF(-90000, 3000), 0}, 0, 5000, 2400, table), std::nullopt);
+    EXPECT_EQ(ownPlaceToOpen({core::TwipsPoint{-90000, 3000}, 0}, 0, 5000, 2400, table), std::nullopt);
     EXPECT_EQ(ownPlaceToOpen({}, 0, 5000, 2400, table), std::nullopt);
 }
 

@@ -5,6 +5,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
+#include "core/formats/monitor_fixture.h"
 #include "core/formats/shared_codes.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
@@ -15,6 +16,7 @@
 #include "platform/virtual_keys.h"
 #include "script/script_evaluator.h"
 #include "script/script_state.h"
+#include "support/qt_printers.h"
 
 namespace ovanta::script {
 namespace {
@@ -225,6 +227,25 @@ TEST_F(ScriptCommandsTest, ClicksPressTheirButton) {
 }
 
 // ---- Named windows ----
+
+// Maximize"TOLVANE" fills the monitor the main window stands on, on either monitor.
+TEST_F(ScriptCommandsTest, MaximizingTheMainWindowFillsItsOwnMonitor) {
+    app.Monitors = testing::tableOf(
+        {testing::screen(1, 0, 0, 1920, 1080, true), testing::screen(2, 1920, 0, 1280, 1024)});
+    struct Case {
+        core::TwipsBox window;
+        core::TwipsBox maximized;
+    };
+    const Case cases[] = {
+        {{1500, 1500, 9000, 6000}, {0, 0, 28800, 16200}},
+        {{30000, 1500, 9000, 6000}, {28800, 0, 19200, 15360}},
+    };
+    for (const Case& c : cases) {
+        mainWindow.mainWindow.geometry = c.window;
+        run(ScriptCommand::Maximize, QStringLiteral("Maximize\"TOLVANE\""));
+        EXPECT_EQ(mainWindow.Geometry(), c.maximized) << c.window.Left;
+    }
+}
 
 TEST_F(ScriptCommandsTest, NamedWindowsAreHandledByTheirNames) {
     fake.windows.setForeground(kOther);

@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+#include "core/formats/twips.h"
+
 // Readable Qt values in gtest failure messages. gtest finds these by argument-dependent
 // lookup, so they live in the namespace of the Qt types.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -25,3 +27,15 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
     }
     *out << '"';
 }
+
+namespace ovanta::core {
+
+inline void PrintTo(const TwipsPoint& point, std::ostream* out) {
+    *out << '(' << point.X << ", " << point.Y << ") twips";
+}
+
+inline void PrintTo(const TwipsBox& box, std::ostream* out) {
+    *out << '(' << box.Left << ", " << box.Top << ") " << box.Width << " x " << box.Height << " twips";
+}
+
+}  // namespace ovanta::core

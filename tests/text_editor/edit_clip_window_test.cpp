@@ -58,7 +58,7 @@ class AnsweredSaveChanges : public core::SaveChangesPort {
 public:
     core::SaveChangesAnswer answer = core::SaveChangesAnswer::Cancel;
     int asked = 0;
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override {
+    core::SaveChangesAnswer ShowSaveChanges(const core::TwipsBox&) override {
         ++asked;
         return answer;
     }

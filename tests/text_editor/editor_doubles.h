@@ -41,7 +41,7 @@ public:
 // The save question, always answered by dropping the changes.
 class AbandonChanges : public core::SaveChangesPort {
 public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override {
+    core::SaveChangesAnswer ShowSaveChanges(const core::TwipsBox&) override {
         return core::SaveChangesAnswer::Abandon;
     }
 };

@@ -73,7 +73,9 @@ public:
 
 class AbandonChanges : public core::SaveChangesPort {
 public:
-    core::SaveChangesAnswer ShowSaveChanges(const QRect&) override { return core::SaveChangesAnswer::Abandon; }
+    core::SaveChangesAnswer ShowSaveChanges(const core::TwipsBox&) override {
+        return core::SaveChangesAnswer::Abandon;
+    }
 };
 
 class Program : public EditorProgram, public testing::RecordingMailHost {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 
 namespace ovanta::core {
 
@@ -36,16 +37,12 @@ struct MonitorInfo {
     qint16 ScaleIsAuto = 1;  // 1 follow DpiScale, 0 use the user's value
     qint16 IsPrimary = 0;    // -1 for the primary monitor
 
+    TwipsBox box() const { return {double(Left), double(Top), double(Width), double(Height)}; }
     bool operator==(const MonitorInfo&) const = default;
 };
 
 // A window's place and size in twips, as windows hold them.
-struct TwipsRect {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-};
+using TwipsRect = TwipsBox;
 
 // One record of "Monitors.dat": the automatic flag and the scale.
 struct MonitorScaleRecord {

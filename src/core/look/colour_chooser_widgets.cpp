@@ -202,7 +202,7 @@ ColorPickerWindow::ColorPickerWindow(LookEnvironment& env, Services services, Co
     // Placement: where it was last, if the main window has not changed monitors and that place
     // is still on a monitor; otherwise centred on the main window's monitor.
     const bool remembered = memory_.TopLeft && memory_.MainMonitorIndex == env.MainMonitorIndex &&
-                            env.monitorTable().RectOnMonitor(memory_.TopLeft->y(), memory_.TopLeft->x(),
+                            env.monitorTable().RectOnMonitor(memory_.TopLeft->Y, memory_.TopLeft->X,
                                                              f.design().Height, f.design().Width);
     TypeOpt[std::size_t(format_)]->setChecked(true);
     if (remembered) {
@@ -288,7 +288,7 @@ bool ColorPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ColorPickerWindow::done(int result) {
-    memory_.TopLeft = QPointF(x() * double(kTwipsPerPixel), y() * double(kTwipsPerPixel));
+    memory_.TopLeft = pixelsToTwips(pos());
     if (PointerTimer) PointerTimer->stop();
     FramedDialog::done(result);
 }

@@ -83,7 +83,7 @@ inline constexpr char kTooDarkMessage[] = "This color is too dark.\r\nPlease cho
 
 // What the screen colour picker keeps between its openings during a run.
 struct ColorPickerMemory {
-    std::optional<QPointF> TopLeft;  // twips
+    std::optional<TwipsPoint> TopLeft;
     int MainMonitorIndex = -1;       // the main window's monitor at the last showing
 };
 

@@ -165,15 +165,13 @@ MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const QRect& opener)
 
 MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& opener) {
     MonitorInfo monitor = env.monitor(env.MainMonitorIndex);
-    if (opener.Width > 0 && opener.Height > 0)
-        env.monitorTable().FindFormMonitor(toTwipsRect(opener), monitor);
+    if (opener.Width > 0 && opener.Height > 0) env.monitorTable().FindFormMonitor(opener, monitor);
     return monitor;
 }
 
 bool showDialogOnce(LookEnvironment& env, FramedDialog& dialog, bool handedOver, const DialogPlacer& place) {
     if (!handedOver && place) {
-        const QPointF topLeft = place(dialog.chrome().windowTwips());
-        dialog.move(twipsToPixel(topLeft.x()), twipsToPixel(topLeft.y()));
+        dialog.move(twipsToPixels(place(dialog.chrome().windowTwips())));
     }
     dialog.exec();
     return env.Reshow().Reload == -1;

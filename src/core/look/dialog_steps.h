@@ -103,7 +103,7 @@ MonitorInfo dialogOpenerMonitor(const LookEnvironment& env, const TwipsBox& open
 
 // Where a caller puts a dialog: given the dialog laid out for its monitor (screen twips), the
 // top-left corner it moves to (screen twips).
-using DialogPlacer = std::function<QPointF(const TwipsBox& dialog)>;
+using DialogPlacer = std::function<TwipsPoint(const TwipsBox& dialog)>;
 
 // One showing of a made dialog: placed by `place` unless the dialog was made at a place
 // handed over through ReshowPlacement, then shown modally. True when the dialog handed a

@@ -44,9 +44,7 @@ public:
     const MonitorTable& monitorTable() const { return monitors_; }
     // MonitorTable(index); entry 0 when there is no such entry.
     MonitorInfo monitor(int index) const { return monitors_.entryOrFirst(index); }
-    int MonitorIndexOfForm(const TwipsBox& window) const {
-        return monitors_.MonitorIndexOfForm(toTwipsRect(window));
-    }
+    int MonitorIndexOfForm(const TwipsBox& window) const { return monitors_.MonitorIndexOfForm(window); }
     // The monitor under a point (screen twips); entry 0 when the point lies on none.
     int monitorIndexOfPoint(QPointF point) const;
 
@@ -56,9 +54,7 @@ public:
     MonitorInfo MessageBoxMonitor;
     // One of the program's windows is in front: the message box opens on its monitor (the
     // primary when it lies on none). An unrecorded monitor leaves the box where it was.
-    void SetMessageMonitor(const TwipsBox& window) {
-        monitors_.SetMessageMonitor(toTwipsRect(window), MessageBoxMonitor);
-    }
+    void SetMessageMonitor(const TwipsBox& window) { monitors_.SetMessageMonitor(window, MessageBoxMonitor); }
     // The scale the toolkit applies by itself to the Unicode controls' fonts. Qt's own scaling
     // is off, so it is 1.
     double ScreenScale = 1.0;

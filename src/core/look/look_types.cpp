@@ -26,24 +26,6 @@ LookSettings lookSettingsOf(const SettingsRecord& record) {
     return settings;
 }
 
-TwipsRect toTwipsRect(const TwipsBox& box) {
-    return {box.Left, box.Top, box.Width, box.Height};
-}
-
-int twipsToPixel(double twips, double twipsPerPixel) {
-    return int(std::lround(twips / twipsPerPixel));
-}
-
-QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel) {
-    return QRect(twipsToPixel(box.Left, twipsPerPixel), twipsToPixel(box.Top, twipsPerPixel),
-                 twipsToPixel(box.Width, twipsPerPixel), twipsToPixel(box.Height, twipsPerPixel));
-}
-
-TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel) {
-    return {rect.x() * twipsPerPixel, rect.y() * twipsPerPixel, rect.width() * twipsPerPixel,
-            rect.height() * twipsPerPixel};
-}
-
 TwipsBox centredOnMonitor(double width, double height, const MonitorInfo& monitor) {
     return {monitor.Left + (monitor.Width - width) / 2, monitor.Top + (monitor.Height - height) / 2, width,
             height};

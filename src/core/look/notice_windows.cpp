@@ -98,14 +98,15 @@ ScriptMessageWindow::ScriptMessageWindow(LookEnvironment& env, ScriptMessageRequ
     Msg->setAlignment((text_.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     connect(&chrome(), &WindowChrome::laidOut, this, &ScriptMessageWindow::fitMessage);
     if (place_.Left != 0) {
-        chrome().loadAt(QPointF(place_.Left, place_.Top));
+        chrome().loadAt({place_.Left, place_.Top});
     } else {
         chrome().load(env.monitor(env.MainMonitorIndex));
     }
 
     connect(chrome().TimerMonitor, &QTimer::timeout, this, [this] {
-        place_.Left = x() * double(kTwipsPerPixel);
-        place_.Top = y() * double(kTwipsPerPixel);
+        const TwipsPoint at = pixelsToTwips(pos());
+        place_.Left = at.X;
+        place_.Top = at.Y;
     });
     AnswerTimer = new QTimer(this);
     AnswerTimer->setInterval(500);
@@ -159,8 +160,9 @@ void ScriptMessageWindow::answerWith(ScriptMessageAnswer answer) {
 void ScriptMessageWindow::done(int result) {
     if (!answer_) answer_ = ScriptMessageAnswer::Closed;
     if (!env().EmergencyExit) {
-        place_.Left = x() * double(kTwipsPerPixel);
-        place_.Top = y() * double(kTwipsPerPixel);
+        const TwipsPoint at = pixelsToTwips(pos());
+        place_.Left = at.X;
+        place_.Top = at.Y;
         if (hooks_.moveCancelWindow) hooks_.moveCancelWindow(pos());
     }
     AnswerTimer->stop();
@@ -220,8 +222,7 @@ DebugWindow::DebugWindow(LookEnvironment& env, const ScriptDebugData& data, cons
         values_[i]->setText(content.Panel[i].Value);
     }
     NamedWindows->setText(content.NamedWindows.join(QLatin1Char('\n')));
-    connect(chrome().TimerMonitor, &QTimer::timeout, this,
-            [this] { place_.TopLeft = QPointF(x() * double(kTwipsPerPixel), y() * double(kTwipsPerPixel)); });
+    connect(chrome().TimerMonitor, &QTimer::timeout, this, [this] { place_.TopLeft = pixelsToTwips(pos()); });
 }
 
 QLabel* DebugWindow::Values(int index) const {
@@ -230,8 +231,7 @@ QLabel* DebugWindow::Values(int index) const {
 }
 
 void DebugWindow::done(int result) {
-    if (!env().EmergencyExit)
-        place_.TopLeft = QPointF(x() * double(kTwipsPerPixel), y() * double(kTwipsPerPixel));
+    if (!env().EmergencyExit) place_.TopLeft = pixelsToTwips(pos());
     FramedDialog::done(result);
 }
 

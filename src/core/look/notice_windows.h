@@ -96,7 +96,7 @@ private:
 
 // Where the variables window stood when it last closed; empty before its first showing.
 struct DebugWindowPlace {
-    std::optional<QPointF> TopLeft;
+    std::optional<TwipsPoint> TopLeft;
 };
 
 // The script's variables window (DebugForm): the variables, a panel of the clip store's state

@@ -171,19 +171,19 @@ void WindowChrome::load(const MonitorInfo& opener) {
     loadWith(opener, std::nullopt);
 }
 
-void WindowChrome::loadAt(QPointF topLeft) {
+void WindowChrome::loadAt(TwipsPoint topLeft) {
     loadWith(MonitorInfo{}, topLeft);
 }
 
-void WindowChrome::loadWith(const MonitorInfo& opener, std::optional<QPointF> place) {
+void WindowChrome::loadWith(const MonitorInfo& opener, std::optional<TwipsPoint> place) {
     applyColors();
     ReshowPlacement& reshow = env_.Reshow();
-    if (reshow.Reload == -1) place = QPointF(reshow.Left, reshow.Top);
+    if (reshow.Reload == -1) place = TwipsPoint{double(reshow.Left), double(reshow.Top)};
     if (place) {
-        window_.move(twipsToPixel(place->x()), twipsToPixel(place->y()));
+        window_.move(twipsToPixels(*place));
     } else {
-        const TwipsBox centred = centredOnMonitor(layout_.design().Width, layout_.design().Height, opener);
-        window_.move(twipsToPixel(centred.Left), twipsToPixel(centred.Top));
+        window_.move(twipsToPixels(
+            centredOnMonitor(layout_.design().Width, layout_.design().Height, opener).topLeft()));
     }
     LayoutMonitorIndex = env_.MonitorIndexOfForm(windowTwips());
     const MonitorInfo current = env_.monitor(LayoutMonitorIndex);

@@ -76,7 +76,7 @@ public:
     void load(const MonitorInfo& opener);
     // The same load at a remembered place (screen twips): laid out for the monitor there and
     // left in place.
-    void loadAt(QPointF topLeft);
+    void loadAt(TwipsPoint topLeft);
     // Lays the window out in place for another monitor's scale, keeping its top-left corner.
     void layOutFor(int monitorIndex);
     // The title strip's and the boxes' colours from the settings.
@@ -123,7 +123,7 @@ private:
     void paintBox(Box& box);
     void makeBorders();
     QPointF pointerTwips() const;
-    void loadWith(const MonitorInfo& opener, std::optional<QPointF> place);
+    void loadWith(const MonitorInfo& opener, std::optional<TwipsPoint> place);
     bool startMove();
     bool startResize(int border, QPointF pointer);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
+
+#include "core/formats/twips.h"
 
 namespace ovanta::core {
 
@@ -11,7 +12,7 @@ public:
     virtual ~DeleteConfirmationPort() = default;
 
     // Asks the question at this place (twips); true: "Delete".
-    virtual bool ShowConfDelForm(const QString& question, const QPoint& topLeft) = 0;
+    virtual bool ShowConfDelForm(const QString& question, const TwipsPoint& topLeft) = 0;
 };
 
 }  // namespace ovanta::core

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
+#include "core/formats/twips.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {
@@ -42,8 +42,8 @@ public:
     virtual bool IsExposed() = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
-    virtual QRect Geometry() = 0;
-    virtual void SetGeometry(const QRect& geometry) = 0;
+    virtual TwipsBox Geometry() = 0;
+    virtual void SetGeometry(const TwipsBox& geometry) = 0;
     virtual void SetTopMost(bool topMost) = 0;
     // Brings the window to the front and gives it the focus.
     virtual void Activate() = 0;

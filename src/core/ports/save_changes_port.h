@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include "core/formats/twips.h"
 
 namespace ovanta::core {
 
@@ -15,7 +15,7 @@ public:
     virtual ~SaveChangesPort() = default;
 
     // Asks the question centred on the window that asks it (screen twips).
-    virtual SaveChangesAnswer ShowSaveChanges(const QRect& owner) = 0;
+    virtual SaveChangesAnswer ShowSaveChanges(const TwipsBox& owner) = 0;
 };
 
 }  // namespace ovanta::core

@@ -166,7 +166,10 @@ TEST_F(ChromedDialogs, ShowDialogPlacesShowsOnceAndReadsTheAnswer) {
             answerWhenShown([d] { d->Second->click(); });
             return dialog;
         },
-        [](RowDialog& d) { return d.result(); }, [](const TwipsBox&) { return QPointF(3000, 1500); });
+        [](RowDialog& d) { return d.result(); },
+        [](const TwipsBox&) {
+            return TwipsPoint{3000, 1500};
+        });
     EXPECT_EQ(answer, 11);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(madeFor, env.monitor(1));
@@ -196,7 +199,7 @@ TEST_F(ChromedDialogs, AHandedOverPlaceIsKeptAndAReshowShowsTheDialogAgain) {
             });
             return dialog;
         },
-        [](RowDialog& d) { return d.result(); }, [](const TwipsBox&) { return QPointF(0, 0); });
+        [](RowDialog& d) { return d.result(); }, [](const TwipsBox&) { return TwipsPoint{}; });
     EXPECT_EQ(answer, 10);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(places, (QList<QPoint>{{400, 200}, {500, 300}}));

@@ -47,13 +47,13 @@ TEST(RecordingMainWindowPort, RecordsActionsAndAnswersFromWhatWasSet) {
     const bool deleteChosen = port.ShowConfDelForm(QStringLiteral("Permanently delete this clip?"), {10, 20});
     const bool closed = port.FormQueryUnload(core::CloseRequest::ByUser);
 
-    EXPECT_THAT(
-        port.log.calls(),
-        ElementsAre(call("SetTimerEnabled", core::MainWindowTimer::ClipboardWatch, false),
-                    call("SetCellCaption", slot, QStringLiteral("Hello")),
-                    call("SetCellBackColor", slot, 0xC0FFFF),
-                    call("ShowConfDelForm", QStringLiteral("Permanently delete this clip?"), QPoint(10, 20)),
-                    call("FormQueryUnload", core::CloseRequest::ByUser)));
+    EXPECT_THAT(port.log.calls(),
+                ElementsAre(call("SetTimerEnabled", core::MainWindowTimer::ClipboardWatch, false),
+                            call("SetCellCaption", slot, QStringLiteral("Hello")),
+                            call("SetCellBackColor", slot, 0xC0FFFF),
+                            call("ShowConfDelForm", QStringLiteral("Permanently delete this clip?"),
+                                 core::TwipsPoint{10, 20}),
+                            call("FormQueryUnload", core::CloseRequest::ByUser)));
     EXPECT_TRUE(deleteChosen);
     EXPECT_FALSE(closed);
     EXPECT_FALSE(port.enabledTimers.contains(core::MainWindowTimer::ClipboardWatch));

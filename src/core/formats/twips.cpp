@@ -1,0 +1,33 @@
+#include "core/formats/twips.h"
+
+#include <cmath>
+
+namespace ovanta::core {
+
+int twipsToPixel(double twips, double twipsPerPixel) {
+    return int(std::lround(twips / twipsPerPixel));
+}
+
+double pixelToTwips(int pixels, double twipsPerPixel) {
+    return pixels * twipsPerPixel;
+}
+
+QPoint twipsToPixels(const TwipsPoint& point, double twipsPerPixel) {
+    return {twipsToPixel(point.X, twipsPerPixel), twipsToPixel(point.Y, twipsPerPixel)};
+}
+
+TwipsPoint pixelsToTwips(const QPoint& point, double twipsPerPixel) {
+    return {pixelToTwips(point.x(), twipsPerPixel), pixelToTwips(point.y(), twipsPerPixel)};
+}
+
+QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel) {
+    return QRect(twipsToPixel(box.Left, twipsPerPixel), twipsToPixel(box.Top, twipsPerPixel),
+                 twipsToPixel(box.Width, twipsPerPixel), twipsToPixel(box.Height, twipsPerPixel));
+}
+
+TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel) {
+    return {pixelToTwips(rect.x(), twipsPerPixel), pixelToTwips(rect.y(), twipsPerPixel),
+            pixelToTwips(rect.width(), twipsPerPixel), pixelToTwips(rect.height(), twipsPerPixel)};
+}
+
+}  // namespace ovanta::core

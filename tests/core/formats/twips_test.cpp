@@ -1,0 +1,52 @@
+#include "core/formats/twips.h"
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+namespace ovanta::core {
+namespace {
+
+// Each case goes both ways: twips to pixels rounds to the nearest pixel, pixels to twips is exact.
+TEST(Twips, PointsAndBoxesCrossToPixelsOnceEachWay) {
+    struct Case {
+        const char* what;
+        double twipsPerPixel;
+        TwipsBox twips;
+        QRect pixels;
+        TwipsBox back;  // the pixels in twips again
+    };
+    const Case cases[] = {
+        {"whole pixels", 15, {1500, 3000, 9000, 6000}, {100, 200, 600, 400}, {1500, 3000, 9000, 6000}},
+        {"a second monitor",
+         15,
+         {28800, 1500, 12000, 9000},
+         {1920, 100, 800, 600},
+         {28800, 1500, 12000, 9000}},
+        {"left of the primary",
+         15,
+         {-15000, -1500, 1500, 1500},
+         {-1000, -100, 100, 100},
+         {-15000, -1500, 1500, 1500}},
+        {"rounded to the nearest", 15, {22, 7, 8, 38}, {1, 0, 1, 3}, {15, 0, 15, 45}},
+        {"another resolution", 12, {1200, 600, 2400, 1206}, {100, 50, 200, 101}, {1200, 600, 2400, 1212}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(twipsToPixels(c.twips, c.twipsPerPixel), c.pixels) << c.what;
+        EXPECT_EQ(pixelsToTwips(c.pixels, c.twipsPerPixel), c.back) << c.what;
+        EXPECT_EQ(twipsToPixels(c.twips.topLeft(), c.twipsPerPixel), c.pixels.topLeft()) << c.what;
+        EXPECT_EQ(pixelsToTwips(c.pixels.topLeft(), c.twipsPerPixel), c.back.topLeft()) << c.what;
+    }
+}
+
+TEST(Twips, ABoxKeepsItsSizeWhenMovedAndPointsAddUp) {
+    const TwipsBox box{1500, 3000, 9000, 6000};
+    EXPECT_EQ(box.right(), 10500);
+    EXPECT_EQ(box.bottom(), 9000);
+    EXPECT_EQ(box.movedTo({30000, 120}), (TwipsBox{30000, 120, 9000, 6000}));
+    EXPECT_EQ((box.topLeft() + TwipsPoint{120, 1000}), (TwipsPoint{1620, 4000}));
+    EXPECT_EQ((box.topLeft() - TwipsPoint{1500, 3000}), TwipsPoint{});
+}
+
+}  // namespace
+}  // namespace ovanta::core
