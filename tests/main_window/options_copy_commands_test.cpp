@@ -368,7 +368,7 @@ TEST_F(OptionsCopyCommandsTest, TheHotKeyAndMacroViewsOpenTheOptionsOfAViewAsked
         commands.MenuOptionsThisView();
         EXPECT_FALSE(program.viewRequested) << "view " << view;
         EXPECT_EQ(calls(),
-                  (std::vector<std::string>{call("CloseTips"), call("SetBusyPointer", true),
+                  (std::vector<std::string>{call("CloseTips"), call("SetBusyPointer", true), call("HidePreview"),
                                             call("ShowViewOptions", view), call("SetBusyPointer", false)}))
             << "view " << view;
     }
