@@ -4,6 +4,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/paste_variants.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/target_focus.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "platform/clipboard.h"
@@ -213,11 +214,18 @@ BulkPasteResult BulkPaster::PasteToTarget(int mode, int markedGrid, const CellMa
         state_.PastePlainMode = savedPlainMode;
         call(hooks_.setClipboardTimer, true);
     };
-    if (!windows_.activateWindow(state_.TargetWindow)) {
+    const int pause = state_.Settings.PasteDelay;
+    const TargetFocus focus = FocusPasteTarget(windows_, clock_, state_.TargetWindow, {pause, pause});
+    if (focus == TargetFocus::Gone) {
         finish();
         return noTarget();
     }
-    clock_.pauseMs(state_.Settings.PasteDelay);
+    if (focus == TargetFocus::NotTaken) {
+        finish();
+        messages_.show(QString::fromLatin1(kKeysNotSentMessage), platform::MessageStyle::Ok);
+        result.outcome = BulkPasteOutcome::NotFocused;
+        return result;
+    }
     const int delay = state_.Settings.Record.PasteDelayMs;
 
     const int count = gridCellCount(markedGrid);

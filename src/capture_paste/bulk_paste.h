@@ -48,7 +48,7 @@ bool applyBulkPasteOptionsKey(BulkPasteSettings& choices, QChar key);
 enum class BulkPasteChoiceAnswer { Regular = 0, PlainText = 1, Cancel = 2 };
 
 // How a bulk paste ended. Only a completed walk lets its caller clear the slots it pasted.
-enum class BulkPasteOutcome { Completed, NoTarget, OptionsCancelled, WalkCancelled };
+enum class BulkPasteOutcome { Completed, NoTarget, NotFocused, OptionsCancelled, WalkCancelled };
 
 struct BulkPasteResult {
     BulkPasteOutcome outcome = BulkPasteOutcome::Completed;

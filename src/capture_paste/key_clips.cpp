@@ -1,6 +1,7 @@
 #include "capture_paste/key_clips.h"
 
 #include "capture_paste/keystroke_syntax.h"
+#include "capture_paste/target_focus.h"
 #include "core/formats/text_helpers.h"
 
 namespace ovanta::capture_paste {
@@ -133,10 +134,13 @@ void KeyClipSender::SendKeyClip(const QString& clipText, core::AppState& state) 
         return script_.RestoreQuotes(unquoted);
     });
 
-    if (windows_.foregroundWindow() != state.TargetWindow) {
-        if (!windows_.activateWindow(state.TargetWindow) && !keys.windowsKey) return;
+    const int delay = state.Settings.PasteDelay;
+    // Windows-key combinations act on the desktop, so they go whatever holds the focus.
+    const TargetFocus focus = FocusPasteTarget(windows_, clock_, state.TargetWindow, {delay, delay});
+    if (focus != TargetFocus::Focused) {
+        if (!keys.windowsKey) return;
+        if (focus == TargetFocus::Gone) clock_.pauseMs(delay);
     }
-    clock_.pauseMs(state.Settings.PasteDelay);
     for (const QString& text : keys.keystrokes) {
         if (sender_.SendKeystrokes(text, true) == SendResult::StoppedByEsc) break;
     }

@@ -49,11 +49,11 @@ public:
           script_(script),
           popSoundPath_(std::move(popSoundPath)) {}
 
-    // Brings TargetWindow forward, waits the paste delay and types the clip's keys into it.
-    // Does nothing while another paste runs (PasteBusy), or when the target cannot be
-    // brought forward (except for Windows-key combinations). Leaves DialogResult at
-    // dialog_result::kNoCapture for the copy and cut forms; reads dialog_result::kFromScriptType
-    // there as a call from the script's Type command.
+    // Brings TargetWindow forward, waits the paste delay and types the clip's keys into it once
+    // the X server reports it focused. Does nothing while another paste runs (PasteBusy), or when
+    // the target is gone or never takes the focus (except for Windows-key combinations). Leaves DialogResult
+    // at dialog_result::kNoCapture for the copy and cut forms; reads dialog_result::kFromScriptType there as
+    // a call from the script's Type command.
     void SendKeyClip(const QString& clipText, core::AppState& state);
 
 private:

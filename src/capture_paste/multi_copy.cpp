@@ -3,6 +3,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/ansi_codec.h"
 #include "core/store/clip_files.h"
@@ -70,7 +71,9 @@ bool MultiCopyRunner::setClipboard(const QString& text) {
 QString MultiCopyRunner::runOnce(const QString& sequence, const MultiCopySettings& settings,
                                  platform::WindowId targetWindow) {
     setClipboard(QString());
-    windows_.activateWindow(targetWindow);
+    // Copy keys sent elsewhere would copy from another window.
+    if (FocusPasteTarget(windows_, clock_, targetWindow, {0, settings.pasteDelay}) != TargetFocus::Focused)
+        return {};
     const QString marker =
         buildSplitMarker(settings.splitType, settings.stripQuotesOnPaste, settings.separatorIndex);
     const QString separator = separatorText(settings.separatorIndex);

@@ -88,7 +88,8 @@ public:
                      platform::WindowId targetWindow);
 
     // One run from the selected cell: copies, moves and joins as the sequence says and hands
-    // the result to the watcher. The text put on the clipboard.
+    // the result to the watcher. The text put on the clipboard; empty, with no key sent, when
+    // the target window never takes the keyboard focus.
     QString runOnce(const QString& sequence, const MultiCopySettings& settings,
                     platform::WindowId targetWindow);
 

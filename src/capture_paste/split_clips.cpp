@@ -4,6 +4,7 @@
 #include "capture_paste/key_clips.h"
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/text_helpers.h"
 #include "core/store/app_state.h"
@@ -204,11 +205,19 @@ SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text) {
     const AtExit pointer([this] {
         if (hooks_.setBusyPointer) hooks_.setBusyPointer(false);
     });
+    const int delay = state_.Settings.PasteDelay;
+    const TargetFocus focus = state_.TargetWindow == 0
+                                  ? TargetFocus::Gone
+                                  : FocusPasteTarget(windows_, clock_, state_.TargetWindow, {0, delay});
     // A target that cannot be brought forward any more is gone.
-    if (state_.TargetWindow != 0 && !windows_.activateWindow(state_.TargetWindow)) state_.TargetWindow = 0;
-    if (state_.TargetWindow == 0) {
+    if (focus == TargetFocus::Gone) {
+        state_.TargetWindow = 0;
         messages_.show(QString::fromLatin1(kNoTargetMessage), platform::MessageStyle::Ok);
         return SplitPlayResult::NoTarget;
+    }
+    if (focus == TargetFocus::NotTaken) {
+        messages_.show(QString::fromLatin1(kKeysNotSentMessage), platform::MessageStyle::Ok);
+        return SplitPlayResult::NotFocused;
     }
     const bool autoMinimize = state_.Views.CurrentView.AutoMinimize != 0;
     if (autoMinimize != state_.InvertMinimize) call(hooks_.minimiseMainWindow);
@@ -218,7 +227,6 @@ SplitPlayResult SplitClipPlayer::PlaySplitClip(const QString& text) {
     const QChar type = plan->header.type;
     const QString typeKeys = splitTypeKeys(type);
     const int mode = state_.PasteSpecialMode;
-    const int delay = state_.Settings.PasteDelay;
     const bool soundOnPaste = state_.Settings.Record.SoundOnPaste != 0;
     int moves = 0;
     const QList<SplitElement>& elements = plan->elements;

@@ -111,6 +111,7 @@ enum class SplitPlayResult {
     Played,
     NothingToPlay,  // no header, or no separator in the body
     NoTarget,       // the message was shown
+    NotFocused,     // the target never took the keyboard focus: the message was shown
     ClipboardBusy,  // another program held the clipboard too long: stopped there
     StoppedByEsc,   // the user held Esc: stopped there
 };

@@ -17,6 +17,10 @@ struct TargetPauses {
 
 enum class TargetFocus { Focused, Gone, NotTaken };
 
+// The report of keys left unsent because their target window never took the keyboard focus.
+inline constexpr char kKeysNotSentMessage[] =
+    "Nothing was pasted: the window to paste into did not take the keyboard focus.";
+
 // Gets the keyboard focus into the paste target and waits its pause, with events running.
 // Keys go wherever the X server has the focus, and the window manager hands it over in its
 // own time (a click on the program's own window may hand it to that window after the click),

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "capture_paste/keystroke_sender.h"
+#include "capture_paste/target_focus.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
@@ -52,10 +53,9 @@ void EngineCellPaste::CopyTextWithMarker(const QString& text) {
     }
 }
 
-void EngineCellPaste::ActivateTarget() {
-    const platform::WindowId target = state_.TargetWindow;
-    if (target != 0 && platform_.windows.foregroundWindow() != target)
-        platform_.windows.activateWindow(target);
+bool EngineCellPaste::FocusTarget(int pauseMs) {
+    return capture_paste::FocusPasteTarget(platform_.windows, platform_.clock, state_.TargetWindow,
+                                           {pauseMs, pauseMs}) == capture_paste::TargetFocus::Focused;
 }
 
 void EngineCellPaste::PauseMs(int ms) {

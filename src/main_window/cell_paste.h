@@ -36,8 +36,10 @@ public:
     virtual void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) = 0;
     // CopyUnicodeText, then OwnClipboardMarker::PutOwnClipboardMarker.
     virtual void CopyTextWithMarker(const QString& text) = 0;
-    // Brings TargetWindow to the front.
-    virtual void ActivateTarget() = 0;
+    // Brings TargetWindow to the front and waits pauseMs, and at most as long again until the X
+    // server reports it focused. False when it is gone or never takes the focus: keys sent then
+    // would land in another window.
+    virtual bool FocusTarget(int pauseMs) = 0;
     // A wait that lets events through.
     virtual void PauseMs(int ms) = 0;
     // KeystrokeSender::SendKeystrokes with waiting.
@@ -79,7 +81,7 @@ public:
     void UseClip(const QString& clipFile, const QString& thumbFile) override;
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
-    void ActivateTarget() override;
+    bool FocusTarget(int pauseMs) override;
     void PauseMs(int ms) override;
     void SendKeystrokes(const QString& keys) override;
     void PlayPop() override;

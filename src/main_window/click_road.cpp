@@ -240,11 +240,11 @@ QString ClickRoad::pasteKeys() const {
     return settings_.Record.PasteMethod == 1 ? QStringLiteral("+{INSERT}") : QStringLiteral("^(v)");
 }
 
-void ClickRoad::pasteText(const QString& text) {
+bool ClickRoad::pasteText(const QString& text) {
     paste_.CopyTextWithMarker(text);
-    paste_.ActivateTarget();
-    paste_.PauseMs(settings_.PasteDelay);
+    if (!paste_.FocusTarget(settings_.PasteDelay)) return false;
     paste_.SendKeystrokes(pasteKeys());
+    return true;
 }
 
 void ClickRoad::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
@@ -269,11 +269,10 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             paste_.PasteVariant(mode, clip, thumb);
             break;
         case 6:
-            pasteText(window_.CellCaption(cell));
-            popWhenSoundOn();
+            if (pasteText(window_.CellCaption(cell))) popWhenSoundOn();
             break;
         case 7:
-            pasteText(window_.CellCaption(cell) + twoLines + QLatin1Char('.'));
+            if (!pasteText(window_.CellCaption(cell) + twoLines + QLatin1Char('.'))) break;
             paste_.SendKeystrokes(QStringLiteral("{BS}"));
             paste_.PauseMs(settings_.PasteDelay);
             paste_.UseClip(clip, thumb);
@@ -285,15 +284,15 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             break;
         case 9:
             if (!sourceBreaks) {
-                pasteText(paste_.ReadClipNote(thumb));
+                if (!pasteText(paste_.ReadClipNote(thumb))) break;
             } else {
-                pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'));
+                if (!pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'))) break;
                 paste_.SendKeystrokes(QStringLiteral("{BS}"));
             }
             popWhenSoundOn();
             break;
         case 10:
-            pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'));
+            if (!pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'))) break;
             paste_.SendKeystrokes(QStringLiteral("{BS}"));
             paste_.UseClip(clip, thumb);
             break;

@@ -151,8 +151,10 @@ private:
     void release(core::CellRef cell, int button, int shift);
     enum class Paste { Done, Cancelled };
     Paste paste(core::CellRef cell, int shift);
-    void pasteByMode(int mode, core::CellRef cell, const QString& clip, const QString& thumb, bool sourceBreaks);
-    void pasteText(const QString& text);
+    void pasteByMode(int mode, core::CellRef cell, const QString& clip, const QString& thumb,
+                     bool sourceBreaks);
+    // False when the target never took the focus: nothing was typed, and the mode stops there.
+    bool pasteText(const QString& text);
     QString pasteKeys() const;
     void finish(core::CellRef cell, int shift);
 

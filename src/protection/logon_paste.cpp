@@ -8,6 +8,7 @@
 #include "capture_paste/paste_engine.h"
 #include "capture_paste/secret_paste.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/formats/clip_links.h"
 #include "core/ports/main_window_frame_port.h"
@@ -93,9 +94,9 @@ LogonPaste::LogonPaste(LogonPasteServices services) : s_(services) {}
 bool LogonPaste::bringTarget() {
     const platform::WindowId target = s_.state.TargetWindow;
     if (target == 0) return false;
-    if (s_.windows.foregroundWindow() != target && !s_.windows.activateWindow(target)) return false;
-    s_.clock.pauseMs(s_.state.Settings.PasteDelay);
-    return true;
+    const int pause = s_.state.Settings.PasteDelay;
+    return capture_paste::FocusPasteTarget(s_.windows, s_.clock, target, {pause, pause}) ==
+           capture_paste::TargetFocus::Focused;
 }
 
 void LogonPaste::sendWaiting(const QString& keys) {

@@ -113,7 +113,8 @@ public:
     LogonUrlDecision OpenLogonUrl(const QString& url);
 
 private:
-    // TargetWindow in front and the paste delay waited; false when there is none to bring.
+    // TargetWindow in front and the paste delay waited; false when there is none to bring or it
+    // never takes the keyboard focus.
     bool bringTarget();
     void sendWaiting(const QString& keys);
     // {HOME}, +{END} and then lastKey ({BACKSPACE} or {DEL}), each waited for.

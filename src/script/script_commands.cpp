@@ -9,6 +9,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/link_clips.h"
 #include "capture_paste/paste_engine.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/formats/shared_codes.h"
@@ -210,7 +211,7 @@ void ScriptCommands::paste(const QString& argument) {
                   QStringLiteral("Error in Counter derivation formula !")))
         return;
     if (!putOnClipboard(RestoreQuotes(state_.ScriptValueText), true)) return;
-    focusTargetWindow();
+    if (!focusTargetWindow(app_.Settings.Record.PasteDelayMs)) return;
     const bool ctrlV = app_.Settings.Record.PasteMethod == 0;
     // Ctrl+V leaves the lock keys alone; Shift+Insert needs Num Lock off.
     parts_.keystrokes.SendKeystrokes(ctrlV ? QStringLiteral("^(v)") : QStringLiteral("+{INSERT}"), true,
@@ -360,11 +361,8 @@ void ScriptCommands::type(QString line) {
 void ScriptCommands::typeLiterally(const QString& text) {
     if (app_.PasteBusy) return;
     app_.PasteBusy = true;
-    if (services_.windows.foregroundWindow() == app_.TargetWindow ||
-        services_.windows.activateWindow(app_.TargetWindow)) {
-        services_.clock.pauseMs(app_.Settings.PasteDelay);
-        parts_.keystrokes.SendKeystrokes(LiteralKeystrokes(text), true);
-    }
+    const bool focused = focusTargetWindow(app_.Settings.PasteDelay);
+    if (focused) parts_.keystrokes.SendKeystrokes(LiteralKeystrokes(text), true);
     app_.PasteBusy = false;
 }
 
@@ -557,14 +555,12 @@ bool ScriptCommands::putOnClipboard(const QString& text, bool own) {
     return written;
 }
 
-void ScriptCommands::focusTargetWindow() {
-    platform::WindowSystem& windows = services_.windows;
-    if (windows.foregroundWindow() == app_.TargetWindow) {
-        services_.clock.pauseMs(app_.Settings.Record.PasteDelayMs);
-    } else {
-        windows.activateWindow(app_.TargetWindow);
-        services_.clock.pauseMs(app_.Settings.PasteDelay);
-    }
+bool ScriptCommands::focusTargetWindow(int inFrontMs) {
+    const capture_paste::TargetFocus focus = capture_paste::FocusPasteTarget(
+        services_.windows, services_.clock, app_.TargetWindow, {inFrontMs, app_.Settings.PasteDelay});
+    if (focus == capture_paste::TargetFocus::Focused) return true;
+    abortWindow(QString::fromLatin1(capture_paste::kKeysNotSentMessage));
+    return false;
 }
 
 bool ScriptCommands::stopped() const {

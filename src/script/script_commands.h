@@ -106,7 +106,9 @@ private:
     // reports a clipboard that stays locked. False when nothing was written.
     bool putOnClipboard(const QString& text, bool own);
     bool abortWindow(const QString& message);
-    void focusTargetWindow();
+    // The target focused within the paste pauses (inFrontMs for one already in front); when it
+    // never takes the focus, the error window says so and nothing may be sent.
+    bool focusTargetWindow(int inFrontMs);
     bool stopped() const;
     // A wait that lets events run and ends early when the script is stopped.
     void scriptWait(qint64 ms);

@@ -6,6 +6,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/marked_cells.h"
 #include "capture_paste/paste_fixture.h"
+#include "capture_paste/target_focus.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/store/app_state.h"
@@ -14,6 +15,7 @@
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/transcript_keys.h"
+#include "support/late_focus.h"
 
 namespace ovanta::capture_paste {
 namespace {
@@ -98,7 +100,9 @@ TEST_F(Bulk, ForwardAndReverseWithTheirRegularAndPlainPattern) {
         {0, false, 0, "(0r){ENTER}{ENTER}(1r){ENTER}{ENTER}(2r){ENTER}{ENTER}"},
         {1, true, 1, "(2p){TAB}(1p){TAB}(0p){TAB}"},
     };
+    windows.addWindow(9, {.title = "Ovanta", .own = true});
     for (const Case& c : cases) {
+        windows.setForeground(9);  // the walk starts from the program's own menu
         keys.transcript.clear();
         settings.PasteAs = c.pasteAs;
         settings.Reverse = c.reverse;
@@ -182,6 +186,38 @@ TEST_F(Bulk, ATargetThatWentAwayStopsBeforeThePaste) {
     EXPECT_EQ(state.TargetWindow, 0u);
     EXPECT_EQ(keys.transcript, "");
     EXPECT_EQ(timer.back(), true);
+}
+
+TEST_F(Bulk, PastesOnlyOnceTheTargetHoldsTheFocus) {
+    struct Case {
+        int focusAfterMs;  // after the target was brought forward; -1: never
+        BulkPasteOutcome outcome;
+        QList<int> pasted;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {60, BulkPasteOutcome::Completed, {0, 1, 2}, {}},
+        {-1, BulkPasteOutcome::NotFocused, {}, {QString::fromLatin1(kKeysNotSentMessage)}},
+    };
+    windows.addWindow(5, {"Other"});
+    state.Settings.PasteDelay = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusAfterMs);
+        windows.setForeground(5);
+        keys.transcript.clear();
+        const qsizetype shownBefore = messages.shown().size();
+        testing::LateFocus manager(windows, clock, 3, c.focusAfterMs,
+                                   [this] { return keys.transcript.size(); });
+        const BulkPasteResult result = paste();
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.pastedCells, c.pasted);
+        EXPECT_EQ(keys.transcript.isEmpty(), c.pasted.isEmpty());
+        EXPECT_EQ(messages.shownTexts().mid(shownBefore), c.messages);
+        if (c.focusAfterMs >= 0) EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+        EXPECT_EQ(state.TargetWindow, 3u);
+        EXPECT_EQ(timer.back(), true);
+        EXPECT_EQ(state.PastePlainMode, 7) << "put back";
+    }
 }
 
 TEST(BulkPasteOptionsKeys, EachKeyChoosesOrTurnsBack) {

@@ -9,6 +9,7 @@
 #include "doubles/recording_script_port.h"
 #include "platform/virtual_keys.h"
 #include "support/described_keys.h"
+#include "support/late_focus.h"
 
 namespace {
 
@@ -309,6 +310,35 @@ TEST_F(Keystrokes, KeyClipWithoutItsTargetSendsOnlyWindowsKeyCombinations) {
     EXPECT_EQ(describe(fake.keyInjector.sent()), "+Win 'e' -Win");
     clips.SendKeyClip(QStringLiteral("[KEY]win"), state);
     EXPECT_EQ(describe(fake.keyInjector.sent()), "+Win 'e' -Win Win");
+}
+
+TEST_F(Keystrokes, KeyClipWaitsForTheTargetsFocus) {
+    struct FocusCase {
+        const char* clip;
+        int focusAfterMs;  // after the target was brought forward; -1: never
+        const char* expected;
+    };
+    const FocusCase cases[] = {
+        {"[KEY]Tab", 120, "Tab"},
+        {"[KEY]Tab", -1, ""},
+        {"[KEY]Win + e", -1, "+Win 'e' -Win"},
+    };
+    constexpr ovanta::platform::WindowId other = 7;
+    fake.windows.addWindow(other, {});
+    state.Settings.PasteDelay = 100;
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " focus after " + std::to_string(c.focusAfterMs));
+        fake.windows.setForeground(other);
+        fake.keyInjector.clear();
+        const qint64 start = fake.clock.monotonicMs();
+        ovanta::testing::LateFocus manager(fake.windows, fake.clock, target, c.focusAfterMs,
+                                           [this] { return fake.keyInjector.sent().size(); });
+        resetState();
+        clips.SendKeyClip(QString::fromUtf8(c.clip), state);
+        EXPECT_EQ(describe(fake.keyInjector.sent()), c.expected);
+        if (c.focusAfterMs >= 0) EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+        EXPECT_LE(fake.clock.monotonicMs() - start, 2 * state.Settings.PasteDelay + 50) << "bounded";
+    }
 }
 
 TEST_F(Keystrokes, KeyClipIsDroppedWhileAPasteRuns) {

@@ -13,6 +13,7 @@
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/transcript_keys.h"
 #include "platform/virtual_keys.h"
+#include "support/late_focus.h"
 
 namespace ovanta::capture_paste {
 namespace {
@@ -80,8 +81,11 @@ protected:
         sender, clipboard, windows, clock,
         MultiCopyHooks{[this] { return goes++ < gosWanted; }, [this](bool on) { timer << on; }, {}, {}}};
 
+    static constexpr platform::WindowId kGoWindow = 9;
+
     void SetUp() override {
         windows.addWindow(5, {"Sheet"});
+        windows.addWindow(kGoWindow, {.title = "Ovanta", .own = true});
         keys.onCopy = [this] {
             clipboard.otherProgramSets({{platform::clipboard_format::UnicodeText,
                                          platform::toUnicodeTextFormat(cells[row][column])}});
@@ -96,6 +100,7 @@ protected:
 
     QString run(const QString& sequence, MultiCopySettings settings) {
         row = column = 0;
+        windows.setForeground(kGoWindow);  // a run starts from the program's "Go" window
         return runner.runOnce(sequence, settings, 5);
     }
 };
@@ -133,6 +138,31 @@ TEST_F(Sheet, AnEmptyCopyIsReadFiveTimesThenAddedEmpty) {
     settings.pasteDelay = 10;
     EXPECT_EQ(run("+>>c+", settings), ",");
     EXPECT_EQ(clock.pauses().count(0), MultiCopyRunner::kCopyReads);
+}
+
+TEST_F(Sheet, CopiesOnlyOnceTheSheetHoldsTheFocus) {
+    struct Case {
+        int focusAfterMs;  // after the sheet was brought forward; -1: never
+        QString text;
+        QString typed;
+    };
+    const QList<Case> cases{
+        {80, "1,2", "{ESC}[copy]{RIGHT}[copy]"},
+        {-1, "", ""},
+    };
+    MultiCopySettings settings;
+    settings.pasteDelay = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusAfterMs);
+        keys.transcript.clear();
+        timer.clear();
+        testing::LateFocus manager(windows, clock, 5, c.focusAfterMs,
+                                   [this] { return keys.transcript.size(); });
+        EXPECT_EQ(run("c>c", settings), c.text);
+        EXPECT_EQ(keys.transcript, c.typed);
+        if (c.focusAfterMs >= 0) EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+        EXPECT_TRUE(timer.isEmpty() || timer.back()) << "the watcher is back on";
+    }
 }
 
 TEST_F(Sheet, GoRunsAgainFromTheNewCellUntilCancel) {

@@ -7,6 +7,7 @@
 #include "capture_paste/keystroke_sender.h"
 #include "capture_paste/separators.h"
 #include "capture_paste/split_clips.h"
+#include "capture_paste/target_focus.h"
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/store/app_state.h"
@@ -15,6 +16,7 @@
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_script_port.h"
 #include "doubles/transcript_keys.h"
+#include "support/late_focus.h"
 
 namespace ovanta::capture_paste {
 namespace {
@@ -243,6 +245,33 @@ TEST_F(SplitPlayer, WithoutATargetOnlyTheMessageShows) {
               "There is no target application!\r\n\r\nDisplay the application to paste to and try again.");
     EXPECT_EQ(messages.shown()[0].style, platform::MessageStyle::Ok);
     EXPECT_EQ(keys.transcript, "");
+}
+
+TEST_F(SplitPlayer, PiecesWaitForTheTargetsFocus) {
+    struct Case {
+        int focusAfterMs;  // after the target was brought forward; -1: never
+        SplitPlayResult result;
+        QString typed;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {80, SplitPlayResult::Played, "[a]{RIGHT}[b]", {}},
+        {-1, SplitPlayResult::NotFocused, "", {QString::fromLatin1(kKeysNotSentMessage)}},
+    };
+    windows.addWindow(3, {"Other"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusAfterMs);
+        windows.setForeground(3);
+        keys.transcript.clear();
+        const qsizetype shownBefore = messages.shown().size();
+        testing::LateFocus manager(windows, clock, 7, c.focusAfterMs,
+                                   [this] { return keys.transcript.size(); });
+        EXPECT_EQ(play("a,b%SPLITA+,%"), c.result);
+        EXPECT_EQ(keys.transcript, c.typed);
+        EXPECT_EQ(messages.shownTexts().mid(shownBefore), c.messages);
+        if (c.focusAfterMs >= 0) EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+        EXPECT_EQ(state.TargetWindow, 7u);
+    }
 }
 
 TEST_F(SplitPlayer, WithoutASeparatorNothingIsPlayedButTheWatcherRunsAgain) {

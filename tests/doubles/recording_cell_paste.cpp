@@ -20,8 +20,9 @@ void RecordingCellPaste::CopyTextWithMarker(const QString& text) {
     log.add("CopyTextWithMarker", text);
 }
 
-void RecordingCellPaste::ActivateTarget() {
-    log.add("ActivateTarget");
+bool RecordingCellPaste::FocusTarget(int pauseMs) {
+    log.add("FocusTarget", pauseMs);
+    return targetTakesFocus;
 }
 
 void RecordingCellPaste::PauseMs(int ms) {

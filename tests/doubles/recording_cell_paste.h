@@ -8,19 +8,21 @@
 namespace ovanta::testing {
 
 // The paste engine as a cell click sees it: logs every step; LoadClipText answers through
-// onLoadClipText (which may set ResultText or DialogResult), ReadClipNote with `note`.
+// onLoadClipText (which may set ResultText or DialogResult), ReadClipNote with `note`, FocusTarget
+// with targetTakesFocus.
 class RecordingCellPaste : public main_window::CellPaste {
 public:
     CallLog log;
     QString note;
     std::function<void(const QString& clipFile, const QString& thumbFile)> onLoadClipText;
     std::function<void()> onUseClip;
+    bool targetTakesFocus = true;  // FocusTarget's answer
 
     void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
     void UseClip(const QString& clipFile, const QString& thumbFile) override;
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
-    void ActivateTarget() override;
+    bool FocusTarget(int pauseMs) override;
     void PauseMs(int ms) override;
     void SendKeystrokes(const QString& keys) override;
     void PlayPop() override;

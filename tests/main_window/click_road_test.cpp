@@ -135,10 +135,10 @@ struct Clicker {
     core::ViewRecord view;
     FakeClickWindow window;
     RecordingCellPaste paste;
-    ClickRoad road{ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget,
-                               invertMinimize, clipText, resultText, pickedClip, pickedThumb,
-                               ctrlClickInverted},
-                   window, paste, settings, view};
+    ClickRoad road{
+        ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget, invertMinimize,
+                    clipText, resultText, pickedClip, pickedThumb, ctrlClickInverted},
+        window, paste, settings, view};
 };
 
 class ClickRoadTest : public ::testing::Test, protected Clicker {};
@@ -151,8 +151,8 @@ struct ModeCase {
 };
 
 std::string pasteText(const QString& text) {
-    return call("CopyTextWithMarker", text) + "|" + call("ActivateTarget") + "|" + call("PauseMs", 250) +
-           "|" + call("SendKeystrokes", QStringLiteral("^(v)"));
+    return call("CopyTextWithMarker", text) + "|" + call("FocusTarget", 250) + "|" +
+           call("SendKeystrokes", QStringLiteral("^(v)"));
 }
 
 Calls split(const std::vector<std::string>& parts) {
@@ -225,6 +225,31 @@ TEST_F(ClickRoadTest, EveryPasteModeTakesItsRoadOnSheetCellsAndSlots) {
     }
 }
 
+TEST_F(ClickRoadTest, ATextModeWhoseTargetNeverTakesTheFocusSendsNothing) {
+    const QString lines = QStringLiteral("\r\n\r\n");
+    const auto unfocused = [](const QString& text) {
+        return call("CopyTextWithMarker", text) + "|" + call("FocusTarget", 250);
+    };
+    const std::string note = call("ReadClipNote", kSheetThumb);
+    const ModeCase cases[] = {
+        {6, false, split({unfocused(QStringLiteral("Name"))})},
+        {7, false, split({unfocused(QStringLiteral("Name") + lines + ".")})},
+        {9, false, split({note, unfocused(QStringLiteral("Source") + lines + ".")})},
+        {10, false, split({note, unfocused(QStringLiteral("Source") + lines + ".")})},
+    };
+    paste.targetTakesFocus = false;
+    settings.Record.SoundOnPaste = -1;
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(testing::call("mode", c.mode));
+        paste.log.clear();
+        specialMode = c.mode;
+        clickSheet();
+        Calls expected = c.expected;
+        expected.insert(expected.begin(), call("LoadClipText", kSheetClip, kSheetThumb));
+        EXPECT_EQ(paste.log.calls(), expected) << "no key, no clip and no sound after the failed focus";
+    }
+}
+
 // The function buttons run a mode without the click's other steps; mode 9 keeps the source's
 // two line breaks where the button asks for them, on slots too.
 TEST_F(ClickRoadTest, AButtonsModeChoosesTheSourcesLineBreaksItself) {
@@ -237,7 +262,8 @@ TEST_F(ClickRoadTest, AButtonsModeChoosesTheSourcesLineBreaksItself) {
     };
     const Case cases[] = {
         {kSlot, true,
-         split({call("ReadClipNote", kSlotThumb), pasteText(QStringLiteral("Source") + lines + "."), backspace})},
+         split({call("ReadClipNote", kSlotThumb), pasteText(QStringLiteral("Source") + lines + "."),
+                backspace})},
         {kSheetCell, false, split({call("ReadClipNote", kSheetThumb), pasteText(QStringLiteral("Source"))})},
     };
     for (const Case& c : cases) {
@@ -257,11 +283,10 @@ TEST_F(ClickRoadTest, ShiftInsertAndThePasteSoundFollowTheSettings) {
     settings.Record.SoundOnPaste = -1;
     specialMode = 6;
     clickSheet();
-    EXPECT_EQ(
-        paste.log.calls(),
-        (Calls{call("LoadClipText", kSheetClip, kSheetThumb),
-               call("CopyTextWithMarker", QStringLiteral("Name")), call("ActivateTarget"),
-               call("PauseMs", 250), call("SendKeystrokes", QStringLiteral("+{INSERT}")), call("PlayPop")}));
+    EXPECT_EQ(paste.log.calls(),
+              (Calls{call("LoadClipText", kSheetClip, kSheetThumb),
+                     call("CopyTextWithMarker", QStringLiteral("Name")), call("FocusTarget", 250),
+                     call("SendKeystrokes", QStringLiteral("+{INSERT}")), call("PlayPop")}));
 }
 
 // Modifiers against the paste-mode setting and the view's minimise choice.

@@ -21,6 +21,7 @@
 #include "doubles/recording_script_port.h"
 #include "doubles/transcript_keys.h"
 #include "protection/logon_paste.h"
+#include "support/late_focus.h"
 
 namespace ovanta::protection {
 namespace {
@@ -154,6 +155,35 @@ TEST_F(LogonPasteTest, TypedItemsArriveAsWrittenAndKeyItemsAsKeys) {
         paste.PasteItem(QString::fromLatin1(c.value), LogonButton::Left);
         EXPECT_EQ(sent(), QString::fromLatin1(c.sent));
         EXPECT_TRUE(fake.clipboard.contents().isEmpty()) << "the clipboard is left alone";
+    }
+}
+
+TEST_F(LogonPasteTest, KeysWaitForTheTargetsFocus) {
+    struct Case {
+        const char* name;
+        quint8 sendByKeys;
+        int focusAfterMs;  // after the target was brought forward; -1: never
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"pasted, focus late", 0, 150, "{HOME}{END}{BS}[me]{TAB}"},
+        {"pasted, focus never", 0, -1, ""},
+        {"typed, focus late", 1, 150, "{HOME}{END}{BS}me{TAB}"},
+        {"typed, focus never", 1, -1, ""},
+    };
+    constexpr platform::WindowId other = 5;
+    fake.windows.addWindow(other, {.title = "Other"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.windows.setForeground(other);
+        keys.transcript.clear();
+        testing::LateFocus manager(fake.windows, fake.clock, kTarget, c.focusAfterMs,
+                                   [this] { return keys.transcript.size(); });
+        state.Settings.Record.LogonSendByKeys = c.sendByKeys;
+        paste.PasteItem(QStringLiteral("me"), LogonButton::Left);
+        EXPECT_EQ(sent(), QString::fromLatin1(c.sent));
+        if (c.focusAfterMs >= 0) EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+        EXPECT_TRUE(fake.messageBox.shown().isEmpty()) << "the log-on window reports nothing";
     }
 }
 

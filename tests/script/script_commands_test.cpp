@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "capture_paste/keystroke_sender.h"
+#include "capture_paste/target_focus.h"
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/formats/monitor_fixture.h"
@@ -16,6 +17,7 @@
 #include "platform/virtual_keys.h"
 #include "script/script_evaluator.h"
 #include "script/script_state.h"
+#include "support/late_focus.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::script {
@@ -436,6 +438,41 @@ TEST_F(ScriptCommandsTest, PasteSendsThePasteKeyOfTheSettingOverTheOwnText) {
             EXPECT_EQ(pressed(c.key), 1) << c.method;
         else
             EXPECT_EQ(typed(), QStringLiteral("v"));
+    }
+}
+
+TEST_F(ScriptCommandsTest, KeysWaitForTheTargetsFocusAndATargetThatNeverTakesItIsReported) {
+    struct Case {
+        ScriptCommand command;
+        const char* line;
+        int focusAfterMs;  // after the target was brought forward; -1: never
+        QString typed;
+    };
+    const Case cases[] = {
+        {ScriptCommand::Paste, "Paste\"Hello\"", 150, QStringLiteral("v")},
+        {ScriptCommand::Paste, "Paste\"Hello\"", -1, QString()},
+        {ScriptCommand::Type, "TypeQuote", 150, QStringLiteral("\"")},
+        {ScriptCommand::Type, "TypeQuote", -1, QString()},
+    };
+    app.Settings.PasteDelay = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " focus after " + std::to_string(c.focusAfterMs));
+        fake.windows.setForeground(kOther);
+        fake.keyInjector.clear();
+        messages().clear();
+        testing::LateFocus manager(fake.windows, fake.clock, kTarget, c.focusAfterMs,
+                                   [this] { return fake.keyInjector.sent().size(); });
+        run(c.command, QString::fromLatin1(c.line));
+        EXPECT_EQ(typed(), c.typed);
+        if (c.focusAfterMs >= 0) {
+            EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+            EXPECT_TRUE(messages().isEmpty());
+        } else {
+            EXPECT_TRUE(fake.keyInjector.sent().isEmpty());
+            EXPECT_EQ(messages(), QStringList{QStringLiteral("AbortForm: ") +
+                                              QString::fromLatin1(capture_paste::kKeysNotSentMessage)});
+        }
+        EXPECT_FALSE(app.PasteBusy);
     }
 }
 
