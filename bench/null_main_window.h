@@ -26,8 +26,8 @@ public:
     bool IsExposed() override { return false; }
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}
-    QRect Geometry() override { return {}; }
-    void SetGeometry(const QRect&) override {}
+    core::TwipsBox Geometry() override { return {}; }
+    void SetGeometry(const core::TwipsBox&) override {}
     void SetTopMost(bool) override {}
     void Activate() override {}
     bool IsActive() override { return false; }

@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     protection::Backup engine(files, clock, state, relay, reloads);
     {
         protection::BackupWindow window({env, state, files, dialogs, engine, asking, [] {}}, relay);
-        window.open(QPointF(1500, 1500));
+        window.open(core::TwipsPoint{1500, 1500});
         window.DataDisplay->setText(QStringLiteral("/media/stick/Backups/Clip_Data"));
         for (QPushButton* button : window.MoveBtn) button->setEnabled(true);
         window.QHelp(QStringLiteral("backup"));

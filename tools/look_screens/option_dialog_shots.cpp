@@ -104,7 +104,7 @@ std::vector<DialogShot> optionDialogShots() {
              static menus_options::HeaderColors colors(state.Settings.Record, core::HeaderColorTarget::DialogHeaders,
                                                        program);
              return std::make_unique<menus_options::Colors>(menus_options::OptionsContext{c.env, state, c.files},
-                                                            colors, QPointF(1500, 1500));
+                                                            colors, core::TwipsPoint{1500, 1500});
          }},
         {QStringLiteral("FileTypeForm"), QStringLiteral("file_type.png"),
          [](ShotContext& c) -> std::unique_ptr<QWidget> {

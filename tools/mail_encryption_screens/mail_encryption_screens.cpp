@@ -74,12 +74,12 @@ int main(int argc, char* argv[]) {
     const QRect over(100, 100, 900, 700);
     {
         protection::Correspondents dialog(context);
-        dialog.chrome().loadAt(QPointF(1500, 1500));
+        dialog.chrome().loadAt(core::TwipsPoint{1500, 1500});
         tools::saveShown(dialog, folder, QStringLiteral("mail_correspondents.png"));
     }
     {
         protection::EEncryptOptions dialog(context);
-        dialog.chrome().loadAt(QPointF(1500, 1500));
+        dialog.chrome().loadAt(core::TwipsPoint{1500, 1500});
         tools::saveShown(dialog, folder, QStringLiteral("mail_options.png"));
     }
     {
