@@ -18,12 +18,14 @@
 #include "main_window/key_dispatch.h"
 #include "menu_x11_steps.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 
 namespace {
 
 using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::pause;
+using ovanta::testing::writeStoreFile;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
@@ -31,12 +33,6 @@ using ovanta::testing::xdotool;
 using ovanta::testing::xdotoolChord;
 
 constexpr int kSlotBesideF = 5;
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class ChordsOnX11 : public ovanta::testing::MenuProgramTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -48,8 +44,8 @@ protected:
             const QString text =
                 k == kSlotBesideF ? QStringLiteral("beside F") : QStringLiteral("slot %1").arg(k);
             const core::ClipFileSet slot = core::slotFiles(slotFolder, k);
-            ASSERT_TRUE(writeFile(slot.data, core::textClipData(core::unicodeTextContent(text))));
-            ASSERT_TRUE(writeFile(slot.description, core::textClipDescription(text, {}, text, 0xFFFFFF)));
+            ASSERT_TRUE(writeStoreFile(slot.data, core::textClipData(core::unicodeTextContent(text))));
+            ASSERT_TRUE(writeStoreFile(slot.description, core::textClipDescription(text, {}, text, 0xFFFFFF)));
         }
     }
 

@@ -18,8 +18,8 @@
 #include "store_generator.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
-#include "support/sheet_store.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -27,17 +27,12 @@ namespace {
 using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::startXclipCopy;
+using ovanta::testing::writeStoreFile;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 using ovanta::testing::X11Receiver;
 
 constexpr int kTwoTicksMs = 2000;
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class CloudClipsOnX11 : public ::testing::Test {
 protected:
@@ -48,11 +43,11 @@ protected:
         ASSERT_TRUE(core::IsCloudDataFolder(cloudFolder));
         ASSERT_TRUE(ovanta::testing::writeOneSheetStore(cloudFolder, 20));
         // The clip data lies in the cloud folder, and only the sheets are synchronised.
-        ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloudFolder)));
+        ASSERT_TRUE(writeStoreFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloudFolder)));
         core::SettingsRecord record = core::defaultSettingsRecord();
         record.SettingsExisted = 1;
         record.OneDriveSyncScope = 1;
-        ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("ClipNimbal.def"),
+        ASSERT_TRUE(writeStoreFile(home.dataFolder() + QStringLiteral("ClipNimbal.def"),
                               core::writeSettingsRecord(record)));
 
         // A stand-in for the cloud client: a process the program finds by its name.

@@ -24,6 +24,7 @@
 #include "menus_options/menuclips.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -31,17 +32,12 @@ namespace {
 using namespace ovanta;
 using core::CellGrid;
 using ovanta::testing::clickOn;
+using ovanta::testing::writeStoreFile;
 using ovanta::testing::movePointerTo;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::X11Receiver;
 using ovanta::testing::xdotool;
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 class FloatingColumnOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
@@ -51,18 +47,18 @@ protected:
     void SetUp() override {
         InProcessProgramTest::SetUp();
         const QString sheet = clipData() + QStringLiteral("/Group0/");
-        ASSERT_TRUE(writeFile(sheet + QStringLiteral("Group.0"),
+        ASSERT_TRUE(writeStoreFile(sheet + QStringLiteral("Group.0"),
                               core::textClipData(core::unicodeTextContent(core::kClipCollectionText))));
-        ASSERT_TRUE(writeFile(sheet + QStringLiteral("Thumb.0"),
+        ASSERT_TRUE(writeStoreFile(sheet + QStringLiteral("Thumb.0"),
                               core::textClipDescription(u"Floating Column", {}, u"Phrases", 0xFFFFFF)));
         const QString column = clipData() + QStringLiteral("/Lists/0L0/");
-        ASSERT_TRUE(writeFile(column + QStringLiteral("Group.0"),
+        ASSERT_TRUE(writeStoreFile(column + QStringLiteral("Group.0"),
                               core::textClipData(core::unicodeTextContent(u"from the column"))));
-        ASSERT_TRUE(writeFile(column + QStringLiteral("Thumb.0"),
+        ASSERT_TRUE(writeStoreFile(column + QStringLiteral("Thumb.0"),
                               core::textClipDescription(u"from the column", {}, u"column clip", 0x80FF80)));
-        ASSERT_TRUE(writeFile(column + QStringLiteral("Group.1"),
+        ASSERT_TRUE(writeStoreFile(column + QStringLiteral("Group.1"),
                               core::textClipData(core::unicodeTextContent(u"second"))));
-        ASSERT_TRUE(writeFile(column + QStringLiteral("Thumb.1"),
+        ASSERT_TRUE(writeStoreFile(column + QStringLiteral("Thumb.1"),
                               core::textClipDescription(u"second", {}, u"second clip", 0xFFFFFF)));
     }
 
@@ -172,7 +168,7 @@ TEST_F(FloatingColumnOnX11, TheMainHotKeyBringsTheOpenColumnForwardFirst) {
     core::SettingsState settings = core::loadSettingsBytes({}).state;
     settings.Record.HotKeyCode = 308;
     settings.Record.HotKeyModifier = 0;
-    ASSERT_TRUE(writeFile(core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)),
+    ASSERT_TRUE(writeStoreFile(core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)),
                           core::settingsBytesForSave(settings)));
     X11Receiver receiver(QStringLiteral("Ovanta hot key target"));
     ASSERT_TRUE(receiver.start());

@@ -20,22 +20,17 @@
 #include "main_window/edit_window.h"
 #include "store_generator.h"
 #include "support/program_fixture.h"
-#include "support/sheet_store.h"
 #include "support/qt_printers.h"
+#include "support/sheet_store.h"
 
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::writeStoreFile;
 using core::CellGrid;
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 class HeldClipsTest : public ::testing::Test {
@@ -45,8 +40,8 @@ protected:
         home.enter();
         ASSERT_TRUE(ovanta::testing::writeOneSheetStore(clipData(), 8));
         // Cell 5 carries a floating column.
-        ASSERT_TRUE(writeFile(clipData() + QStringLiteral("Lists/0L5/Group.0"), "column clip"));
-        ASSERT_TRUE(writeFile(clipData() + QStringLiteral("Lists/0L5/Thumb.0"), "column clip name"));
+        ASSERT_TRUE(writeStoreFile(clipData() + QStringLiteral("Lists/0L5/Group.0"), "column clip"));
+        ASSERT_TRUE(writeStoreFile(clipData() + QStringLiteral("Lists/0L5/Thumb.0"), "column clip name"));
     }
 
     QString clipData() const { return home.dataFolder() + QStringLiteral("Clip_Data/"); }
@@ -126,7 +121,7 @@ TEST_F(HeldClipsTest, ACutComesBackAtTheNextStartAndTheCopyBuffersEndEmpty) {
 TEST_F(HeldClipsTest, ACloudRefreshReloadsTheSheetAndWhatTheClientReplaced) {
     const QString cloud = home.path() + QStringLiteral("/OneDrive/Clips/");
     ASSERT_TRUE(ovanta::testing::writeOneSheetStore(cloud, 4));
-    ASSERT_TRUE(writeFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloud)));
+    ASSERT_TRUE(writeStoreFile(home.dataFolder() + QStringLiteral("Data.dir"), core::toUtf16Le(cloud)));
 
     app::Application program;
     ASSERT_EQ(program.start(), std::nullopt);
@@ -139,7 +134,7 @@ TEST_F(HeldClipsTest, ACloudRefreshReloadsTheSheetAndWhatTheClientReplaced) {
     const QString sheet0 = cloud + QStringLiteral("Group0/");
     ASSERT_TRUE(QFile::copy(sheet0 + QStringLiteral("Group.1"), sheet0 + QStringLiteral("Group.6")));
     ASSERT_TRUE(QFile::copy(sheet0 + QStringLiteral("Thumb.1"), sheet0 + QStringLiteral("Thumb.6")));
-    ASSERT_TRUE(writeFile(cloud + QStringLiteral("Common.def"), QByteArray("\x2a\x00", 2)));
+    ASSERT_TRUE(writeStoreFile(cloud + QStringLiteral("Common.def"), QByteArray("\x2a\x00", 2)));
 
     program.icons().refreshCloudFolder();
     EXPECT_EQ(window->CellCaption({CellGrid::Sheet, 6}), window->CellCaption({CellGrid::Sheet, 1}));

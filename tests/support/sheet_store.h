@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,13 @@
 #include "store_generator.h"
 
 namespace ovanta::testing {
+
+// Writes a file of the store whole, making its folder first.
+inline bool writeStoreFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // One sheet of clips and nothing else: no clipboard slots and an empty history, so the grid
 // shows only the sheet's clips.
