@@ -43,10 +43,6 @@ QColor colorOf(core::ColorRef c) {
 // DialogResult of the column's Ctrl keys: 11 cut, 12 copy, 13 paste, 14 select all.
 constexpr int kColumnCutRequest = 11;
 
-int pixels(double twips) {
-    return int(std::lround(twips / core::kTwipsPerPixel));
-}
-
 }  // namespace
 
 FloatingColumn::FloatingColumn(FloatingColumnContext context)
@@ -119,7 +115,8 @@ void FloatingColumn::load(const QString& title) {
     ListScale = window_->scale();
     // The borders never make the window lower than its minimum.
     window_->chrome().MinHeight = minimumListHeight(ListScale);
-    window_->resize(window_->width(), std::max(pixels(record_.Height), pixels(minimumListHeight(ListScale))));
+    window_->resize(window_->width(), std::max(core::twipsToPixel(record_.Height),
+                                               core::twipsToPixel(minimumListHeight(ListScale))));
     window_->layOutCells();
     resized();
     if (record_.ScrollPos <= window_->VScroll->maximum()) window_->VScroll->setValue(record_.ScrollPos);
@@ -144,7 +141,7 @@ void FloatingColumn::ReloadList() {
         main->hover().forgetShownClip();
     cells_ = readColumnCells(c_.files, folder_);
     const QFontMetricsF metrics(window_->LibFrame[0]->font());
-    const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
+    const double cellWidth = core::pixelToTwips(window_->CellArea->width());
     for (int k = 0; k < core::kColumnCells; ++k) {
         const ColumnCell& cell = cells_[std::size_t(k)];
         const QString caption = cell.described
@@ -185,10 +182,11 @@ void FloatingColumn::unload() {
 core::FloatingColumnIni FloatingColumn::windowRecord() const {
     core::FloatingColumnIni r = record_;
     if (!open() || window_->isMinimized()) return r;
-    r.Left = qint32(window_->x() * core::kTwipsPerPixel);
-    r.Top = qint32(window_->y() * core::kTwipsPerPixel);
-    r.Width = qint32(window_->width() * core::kTwipsPerPixel);
-    r.Height = qint32(window_->height() * core::kTwipsPerPixel - HeightSurplus);
+    const core::TwipsBox box = core::pixelsToTwips(QRect(window_->pos(), window_->size()));
+    r.Left = qint32(box.Left);
+    r.Top = qint32(box.Top);
+    r.Width = qint32(box.Width);
+    r.Height = qint32(box.Height - HeightSurplus);
     r.ScrollPos = qint16(window_->VScroll->value());
     return r;
 }
@@ -215,9 +213,9 @@ void FloatingColumn::resized() {
 void FloatingColumn::Timerresize_Timer() {
     if (!open() || window_->isMinimized() || leftButtonDown()) return;
     if (HeightSurplus != 0) {
-        const qint32 height = qint32(window_->height() * core::kTwipsPerPixel) - HeightSurplus;
+        const qint32 height = qint32(core::pixelToTwips(window_->height())) - HeightSurplus;
         HeightSurplus = 0;
-        window_->resize(window_->width(), std::max(1, pixels(height)));
+        window_->resize(window_->width(), std::max(1, core::twipsToPixel(height)));
     }
     const core::FloatingColumnIni now = windowRecord();
     if (now.Left == record_.Left && now.Top == record_.Top && now.Height == record_.Height) return;
@@ -255,7 +253,7 @@ void FloatingColumn::TimerMonitor_Timer() {
     window_->chrome().layOutFor(m);
     ListScale = window_->scale();
     window_->chrome().MinHeight = minimumListHeight(ListScale);
-    window_->resize(window_->width(), pixels(record_.Height));
+    window_->resize(window_->width(), core::twipsToPixel(record_.Height));
     window_->layOutCells();
     resized();
 }
@@ -620,7 +618,7 @@ std::optional<core::TwipsBox> FloatingColumn::windowBox() const {
 }
 
 double FloatingColumn::chromeHeight() const {
-    return open() ? window_->CellArea->y() * double(core::kTwipsPerPixel) : 0;
+    return open() ? core::pixelToTwips(window_->CellArea->y()) : 0;
 }
 
 bool FloatingColumn::pointerOver(QPoint pointer) const {
@@ -637,7 +635,7 @@ void FloatingColumn::SetCellCaption(core::CellRef cell, const QString& caption) 
 QString FloatingColumn::FitCellCaption(const QString& caption) {
     if (!open()) return caption;
     const QFontMetricsF metrics(window_->LibFrame[0]->font());
-    const double cellWidth = window_->CellArea->width() * double(core::kTwipsPerPixel);
+    const double cellWidth = core::pixelToTwips(window_->CellArea->width());
     return main_window::FitCellCaption(caption, cellWidth, [&](const QString& text) {
         return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
     });
@@ -654,15 +652,14 @@ void FloatingColumn::SetCellBackColor(core::CellRef cell, core::ColorRef color) 
 
 void FloatingColumn::PlaceCellButtons(core::CellRef cell, bool textButtons) {
     if (!open() || cell.index < 0 || cell.index >= core::kColumnCells) return;
-    const double twips = core::kTwipsPerPixel;
     const QLabel* label = window_->LibFrame[std::size_t(cell.index)];
     ColumnButtonGeometry g;
     g.cell = core::pixelsToTwips(label->geometry());
     g.cellRightAligned = label->alignment() & Qt::AlignRight;
-    g.backgroundTop = window_->Background->y() * twips;
+    g.backgroundTop = core::pixelToTwips(window_->Background->y());
     g.innerHeight = window_->innerHeightTwips();
-    g.innerWidth = window_->CellArea->width() * twips;
-    g.cell0Width = window_->LibFrame[0]->width() * twips;
+    g.innerWidth = core::pixelToTwips(window_->CellArea->width());
+    g.cell0Width = core::pixelToTwips(window_->LibFrame[0]->width());
     g.scale = ListScale;
     buttons_.PlaceCellButtons(cell, road_.shown(), textButtons, g);
 }
@@ -755,13 +752,12 @@ void FloatingColumn::TimerDrag_Timer() {
         timerDrag_.stop();
         return;
     }
-    const double twips = core::kTwipsPerPixel;
     ColumnCellDrags::TickInput input;
     input.buttonsDown = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton);
-    input.pointerY = QCursor::pos().y() * twips;
-    input.windowTop = window_->frameGeometry().top() * twips;
-    input.windowBottom = (window_->frameGeometry().bottom() + 1) * twips;
-    input.captionHeight = (window_->chrome().Mover ? window_->chrome().Mover->height() : 0) * twips;
+    input.pointerY = core::pixelToTwips(QCursor::pos().y());
+    input.windowTop = core::pixelToTwips(window_->frameGeometry().top());
+    input.windowBottom = core::pixelToTwips(window_->frameGeometry().bottom() + 1);
+    input.captionHeight = core::pixelToTwips(window_->chrome().Mover ? window_->chrome().Mover->height() : 0);
     input.scroll = window_->VScroll->value();
     input.maximum = window_->VScroll->maximum();
     const ColumnCellDrags::Tick tick = drags().TimerDrag_Timer(input);

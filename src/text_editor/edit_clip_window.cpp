@@ -42,10 +42,6 @@ void paint(QWidget* widget, core::ColorRef back, core::ColorRef text) {
     widget->setAutoFillBackground(true);
 }
 
-int toPixels(double twips) {
-    return int(std::lround(twips / core::kTwipsPerPixel));
-}
-
 const char* const kLogonCaptions[4] = {
     "Click here for logon and clip sets. Otherwise just start to type",
     "What is a logon or clip set?",
@@ -231,8 +227,8 @@ void EditClip::loadFrame() {
     chrome().loadAt({double(settings_.EditorLeft), double(settings_.EditorTop)});
     const double scale = env().monitor(chrome().LayoutMonitorIndex).Scale;
     const EditorStartPlace start = editorStartPlace(settings_, env().monitorTable(), scale, mainMonitor);
-    move(toPixels(start.rect.Left), toPixels(start.rect.Top));
-    resize(toPixels(start.rect.Width), toPixels(start.rect.Height));
+    move(core::twipsToPixel(start.rect.Left), core::twipsToPixel(start.rect.Top));
+    resize(core::twipsToPixel(start.rect.Width), core::twipsToPixel(start.rect.Height));
     if (start.maximised) setWindowState(windowState() | Qt::WindowMaximized);
     applyEditorFont();
     paintMenuLabels();
@@ -389,11 +385,11 @@ EditorGeometry EditClip::geometryNow() const {
     g.state = isMinimized()   ? EditorWindowState::Minimized
               : isMaximized() ? EditorWindowState::Maximized
                               : EditorWindowState::Normal;
-    const QRect frame(pos(), size());
-    g.top = frame.top() * core::kTwipsPerPixel;
-    g.left = frame.left() * core::kTwipsPerPixel;
-    g.width = frame.width() * core::kTwipsPerPixel;
-    g.height = frame.height() * core::kTwipsPerPixel;
+    const core::TwipsBox frame = core::pixelsToTwips(QRect(pos(), size()));
+    g.top = frame.Top;
+    g.left = frame.Left;
+    g.width = frame.Width;
+    g.height = frame.Height;
     return g;
 }
 
@@ -432,7 +428,7 @@ void EditClip::layOutPanes() {
     if (!Text1 || !CtrlFrame) return;
     EditorPaneDesign d;
     const double scale = form().look().Scale > 0 ? form().look().Scale : 1.0;
-    d.text1Top = toPixels(kText1Top * scale);
+    d.text1Top = core::twipsToPixel(kText1Top * scale);
     d.text2Height = Text2->height();
     d.ctrlFrameWidth = CtrlFrame->width();
     d.ctrlFrameTop = CtrlFrame->y();
