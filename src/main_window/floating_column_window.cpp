@@ -152,22 +152,20 @@ QString FloatingColumnWindow::cellCaption(int cell) const {
 
 double FloatingColumnWindow::pitchTwips() const {
     // Neighbouring cells share one border line.
-    return std::round(kCellHeight * scale() / core::kTwipsPerPixel) * core::kTwipsPerPixel -
-           core::kTwipsPerPixel;
+    return core::pixelToTwips(core::twipsToPixel(kCellHeight * scale()) - 1);
 }
 
 double FloatingColumnWindow::innerHeightTwips() const {
-    return double(CellArea->height()) * core::kTwipsPerPixel;
+    return core::pixelToTwips(CellArea->height());
 }
 
 void FloatingColumnWindow::layOutCells() {
     const double s = scale();
-    const int border = std::max(1, int(std::lround(kBorder * s / core::kTwipsPerPixel)));
-    const int mover =
-        chrome().Mover ? chrome().Mover->height() : int(std::lround(kMover * s / core::kTwipsPerPixel));
-    const int cellWidth = int(std::lround(kCellWidth * s / core::kTwipsPerPixel));
-    const int scrollWidth = int(std::lround(kScrollWidth * s / core::kTwipsPerPixel));
-    const int pitch = int(std::lround(pitchTwips() / core::kTwipsPerPixel));
+    const int border = std::max(1, core::twipsToPixel(kBorder * s));
+    const int mover = chrome().Mover ? chrome().Mover->height() : core::twipsToPixel(kMover * s);
+    const int cellWidth = core::twipsToPixel(kCellWidth * s);
+    const int scrollWidth = core::twipsToPixel(kScrollWidth * s);
+    const int pitch = core::twipsToPixel(pitchTwips());
     const int inner = std::max(0, height() - mover - border);
     // With the paste letters the window is wider by one letter.
     const int letter = lettersLoaded_ ? letterWidthPixels() : 0;
@@ -197,7 +195,7 @@ void FloatingColumnWindow::layOutCells() {
 }
 
 void FloatingColumnWindow::showFrom(int value) {
-    const int pitch = int(std::lround(pitchTwips() / core::kTwipsPerPixel));
+    const int pitch = core::twipsToPixel(pitchTwips());
     Background->move(0, -pitch * value);
 }
 
@@ -209,7 +207,7 @@ void FloatingColumnWindow::placeMarker(int cell) {
 
 QPoint FloatingColumnWindow::markerPointerPoint() const {
     const QRect box = Marker->geometry();
-    const int inset = int(std::lround(kPointerInset * scale() / core::kTwipsPerPixel));
+    const int inset = core::twipsToPixel(kPointerInset * scale());
     return Background->mapToGlobal(QPoint(box.left() + inset, box.top() + box.height() / 2));
 }
 
@@ -257,7 +255,7 @@ void FloatingColumnWindow::setDragging(bool dragging) {
 int FloatingColumnWindow::cellAtScreen(QPoint screenPixels) const {
     if (!isVisible() || !CellArea->rect().contains(CellArea->mapFromGlobal(screenPixels))) return -1;
     const QPoint inBackground = Background->mapFromGlobal(screenPixels);
-    const int pitch = std::max(1, int(std::lround(pitchTwips() / core::kTwipsPerPixel)));
+    const int pitch = std::max(1, core::twipsToPixel(pitchTwips()));
     if (inBackground.y() < 0) return -1;
     const int cell = inBackground.y() / pitch;
     return cell < core::kColumnCells ? cell : -1;
