@@ -464,7 +464,7 @@ void Preview::requestTip(QWidget* control, const QString& text, core::ColorRef c
     request.TipText = text;
     request.TipAltColor = color;
     request.TipSourceTabIndex = control == viewer_->InfoFrame ? 1 : 2;
-    request.TipSourceTop = qint32(control->y() * core::kTwipsPerPixel);
+    request.TipSourceTop = qint32(core::pixelToTwips(control->y()));
     const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
     request.TipTargetRect = core::pixelsToTwips(QRect(topLeft, control->size()));
     host_.RequestTip(request);

@@ -310,8 +310,8 @@ MenuMarker::MenuMarker(core::LookEnvironment& env, ScreenMarker& owner)
     setWindowTitle(QStringLiteral("MenuMarker"));
     setAutoFillBackground(true);
     const double scale = env.monitor(0).Scale > 0 ? env.monitor(0).Scale : 1.0;
-    const int itemWidth = int(std::lround(kMenuWidth * scale / core::kTwipsPerPixel));
-    const int itemHeight = int(std::lround(kMenuItemHeight * scale / core::kTwipsPerPixel));
+    const int itemWidth = core::twipsToPixel(kMenuWidth * scale);
+    const int itemHeight = core::twipsToPixel(kMenuItemHeight * scale);
     for (int i = 0; i < kItemCount; ++i) {
         auto* label = new QLabel(captions()[std::size_t(i)], this);
         label->setObjectName(QStringLiteral("Menu%1").arg(i));

@@ -15,7 +15,6 @@ namespace ovanta::script {
 namespace {
 
 using core::ChromeParts;
-using core::kTwipsPerPixel;
 using core::TwipsBox;
 
 // Opens at the shared place of the script windows when one is set, else centred on the main
@@ -167,10 +166,10 @@ void AbortForm::fitMessage() {
         rows += std::max(1, int(std::ceil(double(lineWidth) / labelWidth)));
     }
     const int lineHeight = env().measure().textSize(QStringLiteral("X"), Msg->font()).height();
-    const double textHeight = double(rows * lineHeight) * kTwipsPerPixel;
+    const double textHeight = core::pixelToTwips(rows * lineHeight);
     const core::MonitorInfo monitor = env().monitor(chrome().LayoutMonitorIndex);
-    fit_ = abortFormFit(message_, scale, textHeight, MsgArea->height() * double(kTwipsPerPixel),
-                        height() * double(kTwipsPerPixel), double(monitor.Height));
+    fit_ = abortFormFit(message_, scale, textHeight, core::pixelToTwips(MsgArea->height()),
+                        core::pixelToTwips(height()), double(monitor.Height));
     Msg->setAlignment((fit_.LeftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     MsgArea->setVerticalScrollBarPolicy(fit_.Scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int extra = core::twipsToPixel(fit_.Growth);
@@ -261,7 +260,7 @@ MenuForm::MenuForm(core::LookEnvironment& env, int mode, const QString& items, S
         item->setTextFormat(Qt::PlainText);
         item->setMouseTracking(true);
         item->installEventFilter(this);
-        widths.append(env.measure().textSize(piece, item->font()).width() * double(kTwipsPerPixel));
+        widths.append(core::pixelToTwips(env.measure().textSize(piece, item->font()).width()));
         Item.push_back(item);
     }
     const MenuGeometry g = menuGeometry(widths, itemHeight, exitWidth, exitHeight, chrome().parts().MoverHeight,

@@ -1,6 +1,5 @@
 #include "text_editor/editor_find.h"
 
-#include "core/formats/display_scale.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
 #include "main_window/finder_form.h"
@@ -12,8 +11,7 @@ namespace ovanta::text_editor {
 namespace {
 
 core::TwipsBox twipsOf(const QWidget& window) {
-    return {double(window.x()) * core::kTwipsPerPixel, double(window.y()) * core::kTwipsPerPixel,
-            double(window.width()) * core::kTwipsPerPixel, double(window.height()) * core::kTwipsPerPixel};
+    return core::pixelsToTwips(QRect(window.pos(), window.size()));
 }
 
 }  // namespace

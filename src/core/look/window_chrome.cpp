@@ -192,8 +192,8 @@ void WindowChrome::loadWith(const MonitorInfo& opener, std::optional<TwipsPoint>
     if (reshow.Reload == -1) {
         reshow.Reload = 0;
     } else if (!place) {
-        const TwipsBox centred = centredOnMonitor(window_.width() * double(kTwipsPerPixel),
-                                                  window_.height() * double(kTwipsPerPixel), current);
+        const TwipsBox centred =
+            centredOnMonitor(pixelToTwips(window_.width()), pixelToTwips(window_.height()), current);
         window_.move(twipsToPixel(centred.Left), twipsToPixel(centred.Top));
     }
     emit laidOut();
