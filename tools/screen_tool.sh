@@ -19,7 +19,7 @@ source "$root/scripts/xvfb.sh"
 home=""
 cleanup() {
   stop_xvfb
-  [ -n "$home" ] && rm -rf "$home"
+  if [ -n "$home" ]; then rm -rf "$home"; fi
 }
 trap cleanup EXIT
 start_xvfb || { echo "No X server could be started" >&2; exit 1; }
