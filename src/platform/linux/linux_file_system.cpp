@@ -124,13 +124,14 @@ FileError openError() {
 }
 
 // Opens a data file without waiting: O_NONBLOCK keeps open() of a FIFO from hanging, and the
-// file's kind is checked before a byte is read or written.
-FileError openDataFile(const QByteArray& path, int flags, int& fd, mode_t mode = 0) {
+// file's kind (in `info`, which the caller reuses) is checked before a byte is read or written.
+// A plain file's reads ignore O_NONBLOCK, so only a writer has it taken off again.
+FileError openDataFile(const QByteArray& path, int flags, int& fd, struct stat& info, mode_t mode = 0) {
     fd = openRetrying(path, flags | O_NONBLOCK, mode);
     if (fd < 0) return openError();
-    struct stat info {};
     FileError error = ::fstat(fd, &info) == 0 ? kindOf(info) : fileErrorFromErrno(errno);
-    if (error == FileError::None) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (error == FileError::None && (flags & O_ACCMODE) != O_RDONLY)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (error != FileError::None) {
         ::close(fd);
         fd = -1;
@@ -294,15 +295,6 @@ FileResult<QByteArray> readRange(int fd, qint64 offset, qint64 count) {
     return {data, FileError::None};
 }
 
-// Up to maxBytes from offset of an open file; fewer at its end.
-FileResult<QByteArray> readOpenFile(int fd, qint64 offset, qint64 maxBytes) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return {{}, lastError()};
-    if (const FileError kind = kindOf(info); kind != FileError::None) return {{}, kind};
-    // Never allocate more than the file holds, whatever the caller asked for.
-    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
-    return readRange(fd, offset, std::min(maxBytes, available));
-}
 
 // Every entry of a folder listing but "." and "..", with a test of whether it is a folder
 // (links followed; a dangling link is none; asked only when needed), then closes the listing.
@@ -391,28 +383,13 @@ public:
 
     FileError readTail(const QString& name, qint64 maxBytes, Tail& into) override {
         if (maxBytes < 0) return FileError::Other;
-        const FileResult<int> opened = openInFolder(name);
+        qint64 size = 0;
+        const FileResult<int> opened = openInFolder(name, size);
         if (!opened.ok()) return opened.error;
         const Fd fd(opened.value);
-        // A small file is read whole in one call, which also tells its size; only a larger
-        // one needs its size asked and its end read.
-        char head[4096];
-        ssize_t got;
-        do {
-            got = ::pread(fd.get(), head, sizeof head, 0);
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) return lastError();
-        if (got < qint64(sizeof head)) {
-            const qint64 kept = std::min<qint64>(got, maxBytes);
-            into.bytes.resize(qsizetype(kept));
-            std::memcpy(into.bytes.data(), head + got - kept, size_t(kept));
-            into.fileSize = got;
-            return FileError::None;
-        }
-        struct stat info {};
-        if (::fstat(fd.get(), &info) != 0) return lastError();
-        const qint64 from = std::max<qint64>(0, qint64(info.st_size) - maxBytes);
-        FileResult<QByteArray> bytes = readRange(fd.get(), from, qint64(info.st_size) - from);
+        // The size the open reported; only the tail that is wanted is read, in one call.
+        const qint64 from = std::max<qint64>(0, size - maxBytes);
+        FileResult<QByteArray> bytes = readRange(fd.get(), from, size - from);
         if (!bytes.ok()) return bytes.error;
         into.bytes = std::move(bytes.value);
         into.fileSize = from + into.bytes.size();
@@ -468,7 +445,7 @@ public:
     }
 
 private:
-    FileResult<int> openInFolder(const QString& name) {
+    FileResult<int> openInFolder(const QString& name, qint64& size) {
         if (!folderFd_.valid()) return {-1, openError_};
         const NativeName native(name);
         if (!native.plain()) return {-1, FileError::NotFound};
@@ -483,6 +460,7 @@ private:
             ::close(opened);
             return {-1, kind};
         }
+        size = qint64(info.st_size);
         return {opened, FileError::None};
     }
 
@@ -494,33 +472,25 @@ private:
 
 FileResult<QByteArray> LinuxFileSystem::readFile(const QString& path) {
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+    struct stat info {};
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened, info); e != FileError::None)
         return {{}, e};
     Fd fd(opened);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return {{}, lastError()};
-    QByteArray data;
-    data.reserve(qsizetype(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return {{}, lastError()};
-        }
-        if (got == 0) break;
-        data.append(buffer, got);
-    }
-    return {data, FileError::None};
+    // The size the open reported, read in one call: a store file is written whole and renamed
+    // into place, so it does not grow under a reader.
+    return readRange(fd.get(), 0, qint64(info.st_size));
 }
 
 FileResult<QByteArray> LinuxFileSystem::readAt(const QString& path, qint64 offset, qint64 maxBytes) {
     if (offset < 0 || maxBytes < 0) return {{}, FileError::Other};
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_RDONLY, opened); e != FileError::None)
+    struct stat info {};
+    if (const FileError e = openDataFile(native(path), O_RDONLY, opened, info); e != FileError::None)
         return {{}, e};
     Fd fd(opened);
-    return readOpenFile(fd.get(), offset, maxBytes);
+    // Never allocate more than the file holds, whatever the caller asked for.
+    const qint64 available = std::max<qint64>(0, qint64(info.st_size) - offset);
+    return readRange(fd.get(), offset, std::min(maxBytes, available));
 }
 
 FileError LinuxFileSystem::writeFileAtomic(const QString& path, const QByteArray& data) {
@@ -561,7 +531,8 @@ FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
 
 FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& data) {
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT | O_APPEND, opened, 0666);
+    struct stat info {};
+    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT | O_APPEND, opened, info, 0666);
         e != FileError::None)
         return e;
     Fd fd(opened);
@@ -572,7 +543,8 @@ FileError LinuxFileSystem::appendFile(const QString& path, const QByteArray& dat
 FileError LinuxFileSystem::writeAt(const QString& path, qint64 offset, const QByteArray& data) {
     if (offset < 0) return FileError::Other;
     int opened = -1;
-    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT, opened, 0666);
+    struct stat info {};
+    if (const FileError e = openDataFile(native(path), O_WRONLY | O_CREAT, opened, info, 0666);
         e != FileError::None)
         return e;
     Fd fd(opened);
@@ -641,10 +613,9 @@ namespace {
 // syncs it once for several files.
 FileError copyDurably(const QString& from, const QString& to, bool folderSync) {
     int opened = -1;
-    if (const FileError e = openDataFile(native(from), O_RDONLY, opened); e != FileError::None) return e;
-    Fd source(opened);
     struct stat info {};
-    if (::fstat(source.get(), &info) != 0) return lastError();
+    if (const FileError e = openDataFile(native(from), O_RDONLY, opened, info); e != FileError::None) return e;
+    Fd source(opened);
     if (const FileError kind = targetKind(native(to)); kind != FileError::None) return kind;
     AtomicFile target;
     if (FileError e = target.open(to, info.st_mode & 07777); e != FileError::None) return e;
@@ -815,7 +786,7 @@ FileError LinuxFileSystem::testWrite(const QString& path) {
     if (!S_ISDIR(info.st_mode)) {
         // Opening for writing is the test: no byte of the file changes.
         int opened = -1;
-        if (const FileError e = openDataFile(native(path), O_WRONLY, opened); e != FileError::None) return e;
+        if (const FileError e = openDataFile(native(path), O_WRONLY, opened, info); e != FileError::None) return e;
         Fd fd(opened);
         return fd.close();
     }
