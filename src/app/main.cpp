@@ -1,15 +1,30 @@
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/application.h"
 #include "platform/session_end.h"
 
+namespace {
+
+void nameApplication() {
+    QCoreApplication::setApplicationName("Ovanta");
+    QCoreApplication::setOrganizationName("Nimbal Software");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     ovanta::app::prepareQtEnvironment();
+    // A later start only hands its command line to the running program: that needs no X
+    // connection and no widget, so the toolkit's window side is not started for it.
+    {
+        QCoreApplication handOver(argc, argv);
+        nameApplication();
+        if (const auto handedOver = ovanta::app::handOverToRunningInstance(QCoreApplication::arguments().mid(1)))
+            return *handedOver;
+    }
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName("Ovanta");
-    QApplication::setOrganizationName("Nimbal Software");
-    if (const auto handedOver = ovanta::app::handOverToRunningInstance(QApplication::arguments().mid(1)))
-        return *handedOver;
+    nameApplication();
     ovanta::platform::catchSessionEndSignals();
     ovanta::app::Application app;
     if (const auto exitCode = app.start(QApplication::arguments().mid(1))) return *exitCode;

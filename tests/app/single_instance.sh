@@ -29,7 +29,9 @@ pids+=("$first")
 wait_for_socket || fail "the first instance does not serve"
 [ -d "$XDG_DATA_HOME/Nimbal Software/Tolvane_Data/Clip_Data" ] || fail "no clip data folder"
 
-timeout 20 "$binary" A 12 > "$home/second.log" 2>&1
+# The second start needs no window system for its hand-over: with the X platform asked for and
+# no display to open, it still hands over.
+timeout 20 env QT_QPA_PLATFORM=xcb DISPLAY= "$binary" A 12 > "$home/second.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || fail "the second instance exited with $rc"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
@@ -53,9 +55,19 @@ a=$!
 b=$!
 pids+=("$a" "$b")
 wait_for_socket || fail "neither instance serves"
+# The one that hands over may still be ending on a loaded machine: give it time, then make sure
+# the other stays.
+count_running() {
+  running=0
+  for p in "$a" "$b"; do kill -0 "$p" 2>/dev/null && running=$((running + 1)); done
+}
+for _ in $(seq 1 200); do
+  count_running
+  [ "$running" -le 1 ] && break
+  sleep 0.1
+done
 sleep 1
-running=0
-for p in "$a" "$b"; do kill -0 "$p" 2>/dev/null && running=$((running + 1)); done
+count_running
 [ "$running" -eq 1 ] || fail "$running instances run"
 for p in "$a" "$b"; do
   if ! kill -0 "$p" 2>/dev/null; then
