@@ -209,6 +209,9 @@ public:
     // folder. The default reads one folder after another; a file system may read them side by
     // side.
     virtual std::vector<FileResult<PackedNames>> listFileNamesIn(const QStringList& folders);
+    // True when its reads may run on another thread beside this one's calls (it keeps no state
+    // of its own). A wrapper is not, unless it says so.
+    virtual bool usableFromAnyThread() const { return false; }
     // One level; AlreadyExists when it is there.
     virtual FileError makeFolder(const QString& path, FolderAccess access) = 0;
     // Every missing level; an existing folder is fine.

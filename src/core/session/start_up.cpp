@@ -250,7 +250,10 @@ bool StartUp::LaterWorkSlice() {
         }
     }
     if (LaterWorkRunning() && !ended()) {
-        if (laterTimer_) laterTimer_->start(0);
+        // While the read-only files are looked at elsewhere, the loop is not kept busy asking.
+        constexpr int kSweepPollMs = 25;
+        const bool sweepWaits = laterSteps_.empty() && attributeSweep_ && attributeSweep_->waiting();
+        if (laterTimer_) laterTimer_->start(sweepWaits ? kSweepPollMs : 0);
         return true;
     }
     laterSteps_.clear();

@@ -167,8 +167,8 @@ public:
     // What the user does not wait for runs once the main window stands on the screen (or,
     // when it is shown but not drawn, after this long at most), one slice per turn of the
     // event loop: the notification area's icon, the hot keys, then the sweeps of the data
-    // files, first the read-only files, this many files a slice, then the temp files that
-    // stopped writes left.
+    // files, first the read-only files (looked at on a worker, then made writable this many a
+    // slice), then the temp files that stopped writes left.
     static constexpr int kWindowWaitMs = 250;
     static constexpr int kAttributeSweepSlice = 400;
     bool LaterWorkRunning() const;

@@ -197,75 +197,82 @@ void DataFolders::MigrateDataLayout() {
 }
 
 bool DataFolders::ClearDataFileAttributes() {
-    const auto sweep = BeginAttributeSweep();
+    DataFileAttributeSweep sweep(files_, fileLayer_, state_.ClipDataFolder,
+                                 [this](RefusalKind kind) { return refuse(kind); }, std::launch::deferred);
     auto progress = DataFileAttributeSweep::Progress::More;
     while (progress == DataFileAttributeSweep::Progress::More)
-        progress = sweep->Step(std::numeric_limits<int>::max());
+        progress = sweep.Step(std::numeric_limits<int>::max());
     return progress == DataFileAttributeSweep::Progress::Done;
 }
 
 std::unique_ptr<DataFileAttributeSweep> DataFolders::BeginAttributeSweep() {
-    return std::make_unique<DataFileAttributeSweep>(files_, fileLayer_, state_.ClipDataFolder,
-                                                    [this](RefusalKind kind) { return refuse(kind); });
+    return std::make_unique<DataFileAttributeSweep>(
+        files_, fileLayer_, state_.ClipDataFolder, [this](RefusalKind kind) { return refuse(kind); },
+        files_.usableFromAnyThread() ? std::launch::async : std::launch::deferred);
 }
 
 DataFileAttributeSweep::DataFileAttributeSweep(platform::FileSystem& files, FileLayer& fileLayer,
                                                const QString& clipDataFolder,
-                                               std::function<bool(RefusalKind)> refuse)
-    : files_(files),
-      fileLayer_(fileLayer),
-      refuse_(std::move(refuse)),
-      root_(withoutFinalSlash(clipDataFolder)) {
-    folders_.append(root_);
+                                               std::function<bool(RefusalKind)> refuse, std::launch where)
+    : fileLayer_(fileLayer), refuse_(std::move(refuse)) {
+    looking_ = std::async(where, [&files, root = withoutFinalSlash(clipDataFolder), this] {
+        return findReadOnly(files, root, stop_);
+    });
 }
 
-bool DataFileAttributeSweep::nextFolder() {
-    if (folders_.isEmpty()) return false;
-    folder_ = folders_.takeFirst();
-    names_.clear();
-    if (!rootListed_) {
-        // The root first, then its direct sub-folders; deeper folders are not visited.
-        rootListed_ = true;
-        const auto entries =
-            files_.listFolder(root_, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
-        if (entries.ok()) {
-            for (const auto& entry : entries.value) {
-                if (entry.isFolder) {
-                    folders_.append(root_ + QLatin1Char('/') + entry.name);
-                } else {
-                    names_.append(entry.name);
-                }
-            }
+DataFileAttributeSweep::~DataFileAttributeSweep() {
+    stop_ = true;
+    if (looking_.valid()) looking_.wait();
+}
+
+bool DataFileAttributeSweep::waiting() const {
+    return looking_.valid() && looking_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+QStringList DataFileAttributeSweep::findReadOnly(platform::FileSystem& files, const QString& root,
+                                                 const std::atomic<bool>& stop) {
+    QStringList readOnly;
+    const auto look = [&](const QString& folder, const QString& name) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const auto answer = files.isReadOnly(path);
+        if (answer.ok() && answer.value) readOnly.append(path);
+    };
+    // The root first, then its direct sub-folders; deeper folders are not visited.
+    QStringList folders;
+    const auto entries = files.listFolder(root, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
+    if (!entries.ok()) return readOnly;
+    for (const auto& entry : entries.value) {
+        if (stop) return readOnly;
+        if (entry.isFolder) {
+            folders.append(root + QLatin1Char('/') + entry.name);
+        } else {
+            look(root, entry.name);
         }
-        return true;
     }
-    const auto entries = files_.listFolder(folder_, QStringLiteral("*"), platform::ListFilter::FilesOnly);
-    if (entries.ok()) {
-        for (const auto& entry : entries.value) names_.append(entry.name);
+    for (const QString& folder : folders) {
+        const auto names = files.listFolder(folder, QStringLiteral("*"), platform::ListFilter::FilesOnly);
+        if (!names.ok()) continue;
+        for (const auto& entry : names.value) {
+            if (stop) return readOnly;
+            look(folder, entry.name);
+        }
     }
-    return true;
+    return readOnly;
 }
 
 DataFileAttributeSweep::Progress DataFileAttributeSweep::Step(int files) {
-    int budget = std::max(1, files);
-    while (progress_ == Progress::More && budget > 0) {
-        if (names_.isEmpty()) {
-            if (!nextFolder()) {
-                progress_ = Progress::Done;
-                break;
-            }
-            --budget;
-            continue;
-        }
-        const QString path = folder_ + QLatin1Char('/') + names_.takeFirst();
-        --budget;
-        const auto readOnly = files_.isReadOnly(path);
-        if (!readOnly.ok() || !readOnly.value) continue;
-        if (!fileLayer_.SetAttrU(path, 0)) {
+    if (progress_ != Progress::More) return progress_;
+    if (looking_.valid()) {
+        if (waiting()) return progress_;
+        found_ = looking_.get();
+    }
+    for (int budget = std::max(1, files); budget > 0 && !found_.isEmpty(); --budget) {
+        if (!fileLayer_.SetAttrU(found_.takeFirst(), 0)) {
             refuse_(RefusalKind::BadPerms);
-            progress_ = Progress::Ended;
+            return progress_ = Progress::Ended;
         }
     }
+    if (found_.isEmpty()) progress_ = Progress::Done;
     return progress_;
 }
 

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "core/store/refusal.h"
@@ -91,31 +93,38 @@ private:
     QString tempRoot_;
 };
 
-// ClearDataFileAttributes in slices, so that a large store does not hold up the event loop:
-// the folders are listed as the sweep reaches them, each slice looks at a bounded number of
-// files. A file that stays read-only shows the permissions window and ends the program.
+// ClearDataFileAttributes without holding up the event loop: the files are looked at on a
+// worker thread where the file system allows it (else at the first step), and only the
+// read-only ones come back, to be made writable here a bounded number at a time. A file that
+// stays read-only shows the permissions window and ends the program.
 class DataFileAttributeSweep {
 public:
     enum class Progress { More, Done, Ended };
 
+    // `where`: std::launch::async for a worker thread, std::launch::deferred for the first Step.
     DataFileAttributeSweep(platform::FileSystem& files, FileLayer& fileLayer, const QString& clipDataFolder,
-                           std::function<bool(RefusalKind)> refuse);
+                           std::function<bool(RefusalKind)> refuse, std::launch where);
+    // Stops the worker's look at the files and waits for it.
+    ~DataFileAttributeSweep();
+    DataFileAttributeSweep(const DataFileAttributeSweep&) = delete;
+    DataFileAttributeSweep& operator=(const DataFileAttributeSweep&) = delete;
 
-    // Looks at up to `files` files (a folder's listing counts as one).
+    // Makes up to `files` of the read-only files found writable; More while the worker looks.
     Progress Step(int files);
     bool done() const { return progress_ != Progress::More; }
+    // The worker is still looking: a step now would find nothing to do.
+    bool waiting() const;
 
 private:
-    bool nextFolder();
+    // The read-only files of the root and of its direct sub-folders.
+    static QStringList findReadOnly(platform::FileSystem& files, const QString& root,
+                                    const std::atomic<bool>& stop);
 
-    platform::FileSystem& files_;
     FileLayer& fileLayer_;
     std::function<bool(RefusalKind)> refuse_;
-    QString root_;
-    QStringList folders_;  // still to list; the root's sub-folders once it is listed
-    bool rootListed_ = false;
-    QString folder_;     // the folder being swept
-    QStringList names_;  // its files not looked at yet
+    std::atomic<bool> stop_{false};
+    std::future<QStringList> looking_;
+    QStringList found_;
     Progress progress_ = Progress::More;
 };
 

@@ -24,6 +24,7 @@ public:
                                               ListFilter filter) override;
     std::unique_ptr<FolderReader> openFolder(const QString& folder) override;
     std::vector<FileResult<PackedNames>> listFileNamesIn(const QStringList& folders) override;
+    bool usableFromAnyThread() const override { return true; }
     FileResult<FolderStamp> folderStamp(const QString& folder) override;
     FileError makeFolder(const QString& path, FolderAccess access) override;
     FileError makeFolderPath(const QString& path, FolderAccess access) override;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include "core/formats/ansi_codec.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
+#include "platform/forwarding_file_system.h"
 #include "doubles/fake_platform.h"
 #include "support/qt_printers.h"
 
@@ -237,6 +241,46 @@ TEST_F(DataFoldersTest, ADataFileThatStaysReadOnlyShowsThePermissionsWindowAndEn
     EXPECT_FALSE(folders.ClearDataFileAttributes());
     EXPECT_EQ(refusals, QList<RefusalKind>{RefusalKind::BadPerms});
     EXPECT_EQ(exits, 1);
+}
+
+// The fake's files, from any thread, with the threads that looked at a file.
+class ThreadNotingFiles final : public ovanta::platform::ForwardingFileSystem {
+public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+    bool usableFromAnyThread() const override { return true; }
+    ovanta::platform::FileResult<bool> isReadOnly(const QString& path) override {
+        lookedOn.insert(std::this_thread::get_id());
+        return inner_.isReadOnly(path);
+    }
+    std::set<std::thread::id> lookedOn;
+};
+
+TEST_F(DataFoldersTest, TheSweepLooksAtTheFilesOnAWorkerAndMakesOnlyWhatItFoundWritableHere) {
+    ASSERT_TRUE(resolveAll());
+    QStringList readOnly;
+    for (int n = 0; n < 30; ++n) {
+        const QString path = kDefaultClips + QStringLiteral("Group%1/Group.%2").arg(n % 3).arg(n);
+        fake.files.addFile(path, "x");
+        if (n % 2 == 0) {
+            fake.files.setReadOnly(path, true);
+            readOnly.append(path);
+        }
+    }
+    ThreadNotingFiles files(fake.files);
+    ovanta::platform::Platform platform = fake.platformWith({.files = &files});
+    DataFolders swept{platform, layer, state};
+    const int changesBefore = fake.files.callCount(FileOp::SetReadOnly);
+    const auto sweep = swept.BeginAttributeSweep();
+    // A step while the worker looks finds nothing to do; the test touches no file meanwhile.
+    while (sweep->waiting()) std::this_thread::yield();
+    EXPECT_EQ(sweep->Step(10), ovanta::core::DataFileAttributeSweep::Progress::More);
+    EXPECT_EQ(sweep->Step(10), ovanta::core::DataFileAttributeSweep::Progress::Done);
+    for (const QString& path : readOnly) EXPECT_FALSE(fake.files.isReadOnly(path).value) << qPrintable(path);
+    ASSERT_FALSE(files.lookedOn.empty());
+    EXPECT_FALSE(files.lookedOn.contains(std::this_thread::get_id()));
+    // Only what was found is changed, through the file layer on this thread.
+    EXPECT_EQ(fake.files.callCount(FileOp::SetReadOnly) - changesBefore, readOnly.size());
+    EXPECT_TRUE(refusals.isEmpty());
 }
 
 TEST(AppDataFolder, TakesAnAbsoluteXdgDataHomeElseTheHomeDefault) {
