@@ -249,7 +249,7 @@ const TopicRow kTopics[] = {
     {"ExitScript",
      {.title = "ExitScript Command",
       .text = "Ends the script at once.\n\n{1}",
-      .examples = {"If Button = 2\nExitScript\nEndIf"}}},
+      .examples = {"Message2 \"Paste the address ?\"\nIf Button = 2\nExitScript\nEndIf\nPaste LastCopy"}}},
     {"LatestFirst|LatestLast",
      {.title = "LatestFirst LatestLast Commands",
       .text =

@@ -219,7 +219,7 @@ struct ExampleDesk {
         return texts;
     }
     std::string text(const char* name) const {
-        for (const auto& variable : windows.debugged->texts)
+        for (const auto& variable : debugged().texts)
             if (variable.name == QLatin1String(name)) {
                 QString value = variable.value;  // kept in its double quotes
                 return script::StripQuotes(value).toStdString();
@@ -228,10 +228,14 @@ struct ExampleDesk {
         return {};
     }
     qint32 counter(const char* name) const {
-        for (const auto& variable : windows.debugged->counters)
+        for (const auto& variable : debugged().counters)
             if (variable.name == QLatin1String(name)) return variable.value;
         ADD_FAILURE() << "no counter " << name;
         return -1;
+    }
+    const core::ScriptDebugData& debugged() const {
+        static const core::ScriptDebugData none;
+        return windows.debugged ? *windows.debugged : none;
     }
     Strings shownWindows() const {
         QStringList shown = windows.transcript;
@@ -270,6 +274,7 @@ struct ExampleDesk {
         {fake.clock, fake.windows, fake.messageBox, fake.sound, fake.files},
         {windows, commands, clips, evaluator, mainWindow, viewSaver, hook, hookWaits}};
     qint64 elapsedMs = 0;
+    quint8 pictureOption = 0;  // as the run left it when its last window was up
 };
 
 // What each example does when it runs, as its topic says.
@@ -278,6 +283,7 @@ struct ExampleRun {
     int number;
     std::function<void(ExampleDesk&)> arrange;
     std::function<void(ExampleDesk&)> expect;
+    bool endsEarly = false;  // ExitScript: the lines after it never run
 };
 
 std::vector<ExampleRun> exampleRuns() {
@@ -415,8 +421,15 @@ std::vector<ExampleRun> exampleRuns() {
              EXPECT_EQ(d.clipsPasted(), (Strings{"Paste Z1", "Paste Z1U"}));
          }},
         {"Paste", 1, nothing, [](D& d) { EXPECT_EQ(d.clipboardWrites(), Strings{"Kind regards\r\n"}); }},
-        {"GraphicOption", 1, nothing, nothing},
-        {"ExitScript", 1, nothing, nothing},
+        {"GraphicOption", 1,
+         [](D& d) { d.windows.onModal = [&d] { d.pictureOption = d.app.Settings.Record.ImagePasteOption; }; },
+         [](D& d) { EXPECT_EQ(d.pictureOption, 1) << "bitmap reduced"; }},
+        {"ExitScript", 1,
+         [](D& d) {
+             d.app.ScriptLastCopy = QStringLiteral("12 High Street");
+             d.windows.messageAnswers = {core::ScriptMessageAnswer::Second};
+         },
+         [](D& d) { EXPECT_EQ(d.clipboardWrites(), Strings{}); }, true},
         {"LatestFirst", 1, [](D& d) { d.app.Views.CurrentView.LatestFirst = 0; },
          [](D& d) { EXPECT_EQ(d.app.Views.CurrentView.LatestFirst, -1); }},
         {"Wait", 1, nothing, [](D& d) { EXPECT_EQ(d.elapsedMs, 2000); }},
@@ -495,10 +508,7 @@ TEST(CommandPickerTopics, EveryExampleRunsAsItsTopicSays) {
         EXPECT_EQ(strings(desk->fake.messageBox.shownTexts()), Strings{});
         EXPECT_FALSE(desk->windows.transcript.join(u'\n').contains(QLatin1String("AbortForm")))
             << desk->windows.transcript.join(u'\n').toStdString();
-        if (!desk->windows.debugged) {
-            ADD_FAILURE() << "the run did not reach its end";
-            continue;
-        }
+        EXPECT_EQ(desk->windows.debugged.has_value(), !run->endsEarly) << "the run reached its end";
         run->expect(*desk);
     }
 }
