@@ -460,12 +460,14 @@ std::vector<ExampleRun> exampleRuns() {
     };
 }
 
-TEST(CommandPickerTopics, EveryExampleStandsOnceInItsTopic) {
+TEST(CommandPickerTopics, TheHelpShowsEveryExampleOnceInItsTopic) {
     std::set<const PickerTopic*> seen;
     for (const PickerItem& item : pickerItems()) {
         const PickerTopic* topic = pickerTopic(QString::fromLatin1(item.caption));
         if (!topic || !seen.insert(topic).second) continue;
-        const QString shown = topicHalf(*topic, topic->text) + u'\n' + topicHalf(*topic, topic->right);
+        PickerHelp help;
+        help.OQHelp(QString::fromLatin1(item.caption));
+        const QString shown = help.shown().text + u'\n' + help.shown().right;
         for (const char* example : topic->examples) {
             if (example) {
                 EXPECT_EQ(shown.count(QString::fromUtf8(example)), 1) << item.caption;
