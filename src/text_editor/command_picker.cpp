@@ -135,8 +135,8 @@ bool PickerHelp::OQHelp(QStringView key) {
     }
     if (const PickerTopic* topic = pickerTopic(key)) {
         shown_.title = QString::fromUtf8(topic->title);
-        shown_.text = QString::fromUtf8(topic->text);
-        shown_.right = QString::fromUtf8(topic->right);
+        shown_.text = topicHalf(*topic, topic->text);
+        shown_.right = topicHalf(*topic, topic->right);
         shown_.picture = topic->picture;
     }
     return true;

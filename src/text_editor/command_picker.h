@@ -25,14 +25,19 @@ const std::array<PickerItem, kPickerItemCount>& pickerItems();
 enum class PickerPicture { None, ClipIdentifier, MousePosition };
 
 // A help topic: the title line, the description (left half) and the right half's text or picture.
+// Its example scripts are kept apart, so that each one can be checked and run as it is shown: a
+// half shows example n where it holds "{n}".
 struct PickerTopic {
     const char* title;
     const char* text;
     const char* right = "";
     PickerPicture picture = PickerPicture::None;
+    std::array<const char*, 2> examples{};  // lines separated by "\n"; unused ones are null
 };
 // The topic of an item caption, or of "helpframe"; none for other keys.
 const PickerTopic* pickerTopic(QStringView key);
+// A half of a topic (its text or its right half) as shown, with the examples in their places.
+QString topicHalf(const PickerTopic& topic, const char* half);
 
 enum class PickerKey { Tab, ShiftTab, Down, Up, Home, End, Left, Right };
 // The selection after a navigation key.
