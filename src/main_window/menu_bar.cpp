@@ -94,6 +94,7 @@ MenuBar::MenuBar(QWidget& window, QWidget& strip, const std::array<QLabel*, kStr
         flashTimers_[i] = clock_.makeTimer(platform::TimerMode::Repeating, [this, label] { flashTick(label); });
     }
     strip_.installEventFilter(this);
+    window_.installEventFilter(this);
     for (QLabel* label : labels_) {
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -244,13 +245,21 @@ int MenuBar::flashSlot(int label) const {
 void MenuBar::setCaptionFlashing(int label, bool on) {
     const int slot = flashSlot(label);
     if (slot < 0) return;
-    platform::Timer& timer = *flashTimers_[std::size_t(slot)];
-    if (on) {
-        if (!timer.isActive()) timer.start(kFlashMs);
-        return;
+    flashOn_[std::size_t(slot)] = on;
+    applyFlashTimers();
+}
+
+void MenuBar::applyFlashTimers() {
+    const bool seen = window_.isVisible() && !window_.isMinimized();
+    for (std::size_t slot = 0; slot < kFlashLabels.size(); ++slot) {
+        platform::Timer& timer = *flashTimers_[slot];
+        if (flashOn_[slot] && seen) {
+            if (!timer.isActive()) timer.start(kFlashMs);
+        } else if (timer.isActive() || !flashOn_[slot]) {
+            timer.stop();
+            showCaptionWord(kFlashLabels[slot]);
+        }
     }
-    timer.stop();
-    showCaptionWord(label);
 }
 
 void MenuBar::showCaptionWord(int label) {
@@ -261,6 +270,11 @@ void MenuBar::showCaptionWord(int label) {
 }
 
 bool MenuBar::captionFlashing(int label) const {
+    const int slot = flashSlot(label);
+    return slot >= 0 && flashOn_[std::size_t(slot)];
+}
+
+bool MenuBar::captionFlashTimerRunning(int label) const {
     const int slot = flashSlot(label);
     return slot >= 0 && flashTimers_[std::size_t(slot)]->isActive();
 }
@@ -276,6 +290,12 @@ void MenuBar::flashTick(int label) {
 }
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+            event->type() == QEvent::WindowStateChange)
+            applyFlashTimers();
+        return false;
+    }
     const auto* label = std::find(labels_.begin(), labels_.end(), watched);
     if (label != labels_.end() && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         if ((*label)->isEnabled()) {

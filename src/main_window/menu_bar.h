@@ -75,9 +75,11 @@ public:
     std::optional<int> highlightedLabel() const { return copyOpen() ? highlighted_ : std::nullopt; }
     QString copyCaption(int index) const;
 
-    // A flashing caption's timer on or off; off puts the word back.
+    // A caption's flashing on or off; off puts the word back. Its timer runs only while the
+    // window can be seen: hidden or minimised, the word stands still and nothing wakes.
     void setCaptionFlashing(int label, bool on);
     bool captionFlashing(int label) const;
+    bool captionFlashTimerRunning(int label) const;
     // The label's word shown, whether or not it flashes on.
     void showCaptionWord(int label);
     // TimerMainmenu's tick.
@@ -91,6 +93,8 @@ private:
     void loadCopy();
     void flashTick(int label);
     int flashSlot(int label) const;
+    // Starts the timers of the captions that flash while the window is seen, stops the rest.
+    void applyFlashTimers();
 
     QWidget& window_;
     QWidget& strip_;
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<platform::Timer> timerMainmenu_;
     // TimerViewMenu, TimerPicturesMenu, TimerCopyMenu, TimerPasteMenu.
     std::array<std::unique_ptr<platform::Timer>, 4> flashTimers_;
+    std::array<bool, 4> flashOn_{};
     QPoint dragLast_;
 };
 

@@ -89,6 +89,7 @@ TEST_F(MenuBarTest, CaptionsFlashOnlyWhileSwitchedOnAndTheWordComesBack) {
     for (int label : {kViewLabel, kToolsLabel, kCopyLabel, kPasteLabel}) EXPECT_FALSE(bar->captionFlashing(label));
     EXPECT_EQ(clock.activeTimerCount(), 0) << "no timer runs while nothing blinks";
 
+    window.show();
     bar->MainMenu_MouseMove(0, 0);
     dropDowns.open = 1;  // a menu is open: the copy stays wherever the pointer is
     bar->setCaptionFlashing(kViewLabel, true);
@@ -111,6 +112,29 @@ TEST_F(MenuBarTest, CaptionsFlashOnlyWhileSwitchedOnAndTheWordComesBack) {
     EXPECT_EQ(labels[6]->text(), "Cop?");
     EXPECT_EQ(labels[7]->text(), "Past?");
     EXPECT_EQ(labels[4]->text(), "Tool?");
+}
+
+TEST_F(MenuBarTest, AFlashingCaptionWakesNothingWhileTheWindowIsHiddenOrMinimised) {
+    bar->setCaptionFlashing(kViewLabel, true);
+    EXPECT_TRUE(bar->captionFlashing(kViewLabel));
+    EXPECT_EQ(clock.activeTimerCount(), 0) << "hidden: nobody sees it";
+
+    window.show();
+    EXPECT_TRUE(bar->captionFlashTimerRunning(kViewLabel));
+    clock.advance(500);
+    EXPECT_EQ(labels[0]->text(), "Vie?");
+
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock.activeTimerCount(), 0) << "minimised";
+    EXPECT_EQ(labels[0]->text(), "View");
+
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar->captionFlashTimerRunning(kViewLabel)) << "flashes again once seen";
+    window.hide();
+    EXPECT_EQ(clock.activeTimerCount(), 0);
+    EXPECT_TRUE(bar->captionFlashing(kViewLabel)) << "still switched on";
 }
 
 }  // namespace
