@@ -422,13 +422,17 @@ bool EditClip::trackLine() {
     setUpdatesEnabled(false);
     QString stored = storedText(Text1->toPlainText());
     const QString before = stored;
-    const bool kept = services_.checkLeftLine(stored, tracking.EditSelStart);
+    // The caret as it stands now, not as the key-up found it: the check moves it with every
+    // rewrite, so that it stays on its character.
+    int caret = mapPosition(stored, Text1->textCursor().position(), PositionTo::Stored);
+    const bool kept = services_.checkLeftLine(stored, caret);
     if (stored != before) {
-        Text1->setPlainText(shownText(stored));
+        if (storedText(Text1->toPlainText()) != stored) Text1->setPlainText(shownText(stored));
         restoreScroll();
         QTextCursor cursor = Text1->textCursor();
-        cursor.setPosition(mapPosition(stored, tracking.EditSelStart, PositionTo::Shown));
+        cursor.setPosition(mapPosition(stored, caret, PositionTo::Shown));
         Text1->setTextCursor(cursor);
+        tracking.EditSelStart = std::max(1, caret);
     }
     tracking.LineEdited = false;
     setUpdatesEnabled(true);

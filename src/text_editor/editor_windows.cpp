@@ -126,9 +126,9 @@ bool EditorWindows::closeEditor() {
     return true;
 }
 
-bool EditorWindows::checkLeftLine(QString& text, int editSelStart) {
+bool EditorWindows::checkLeftLine(QString& text, int& caret) {
     if (!session_.scriptChecking()) return true;
-    return c_.scriptCheck.CheckChangedLine(text);
+    return c_.scriptCheck.CheckChangedLine(text, caret);
 }
 
 bool EditorWindows::UnloadEditor() {

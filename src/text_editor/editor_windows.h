@@ -156,7 +156,7 @@ public:
     // EditClipKeyServices beyond the commands below.
     bool putTextOnClipboard(const QString& text) override { return c_.program.putTextOnClipboard(text); }
     std::optional<QString> clipboardText() override { return c_.program.clipboardText(); }
-    bool checkLeftLine(QString& text, int editSelStart) override;
+    bool checkLeftLine(QString& text, int& caret) override;
 
     // The commands of the menus and keys.
     void EdMenuFind();
