@@ -41,9 +41,22 @@ bool isArrowOrHomeEnd(int key) {
            key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
-// An entry of the menu bar that has no drop-down and is armed.
-bool armedEntry(int entry) {
-    return entry == 4 || entry == 5 || entry == 6 || entry == 8;
+// The keys that act on an armed entry of the menu bar rather than on the text.
+bool isMenuBarKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Alt:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -189,11 +202,12 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
     if (key == Qt::Key_Alt) return false;
     if (mods == Qt::AltModifier) return false;
     const bool inText = focusWidget() == Text1;
+    if (inText && !isMenuBarKey(key)) disarmMenu();
     const int open = bar_.EditorOpenMenu;
 
     if (inText && open >= 1 && (key == Qt::Key_Left || key == Qt::Key_Right)) return true;
     if (isEnter(key)) {
-        if (mods == Qt::NoModifier && armedEntry(open)) return true;
+        if (mods == Qt::NoModifier && bar_.armed()) return true;
         if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::ControlModifier) &&
             TabPosition != tp::Text)
             return true;
@@ -273,7 +287,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     } else if (isEnter(key) && (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         if (swallowed) {
             taken = true;
-        } else if (mods == Qt::NoModifier && armedEntry(bar_.EditorOpenMenu)) {
+        } else if (mods == Qt::NoModifier && bar_.armed()) {
             MainMenu_Click(bar_.EditorOpenMenu - 1);
             return true;
         } else if (TabPosition != tp::Text) {
@@ -345,7 +359,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     }
 
     if (inText && !taken) {
-        if (armedEntry(bar_.EditorOpenMenu) && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+        if (bar_.armed() && (key == Qt::Key_Right || key == Qt::Key_Left)) {
             Arrows(key == Qt::Key_Right ? QStringLiteral("R") : QStringLiteral("L"));
         } else {
             taken = Text1_KeyUp(key, mods);
@@ -383,6 +397,7 @@ void EditClip::Text1_FocusIn() {
 
 void EditClip::Text1_MouseUp() {
     TabPosition = tp::Text;
+    disarmMenu();
     tracking.caretMoved(Text1->textCursor());
     trackLine();
     afterCheckStep();

@@ -83,6 +83,8 @@ public:
     void setMenuCaption(int entry, const QString& caption);
     void MainMenu_MouseMove(int label);
     void MainMenu_Click(int label);
+    // The armed entry lets go (EditorMenuBar::disarm).
+    void disarmMenu();
     // A clean-up button's Click; a Line Feeds click while F is held (its access key) does nothing.
     void CleanUp_Click(CleanUpButton button);
 
