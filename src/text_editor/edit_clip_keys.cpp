@@ -116,6 +116,7 @@ void EditClip::startEditing(bool newScript) {
     bar_.SwallowKeyPress = false;
     AltAlonePressed = false;
     AltPrintScreenSeen = false;
+    pressedHere_.clear();
     TabPosition = tp::Text;
     tracking.remember(Text1->textCursor());
     EditTopLine = 0;
@@ -191,6 +192,7 @@ bool EditClip::keyFilter(QObject* watched, QKeyEvent* event) {
 bool EditClip::Form_KeyDown(QKeyEvent* event) {
     TimerUndo->stop();
     const int key = event->key();
+    if (isEnter(key) || key == Qt::Key_Escape) pressedHere_.insert(key);
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
     AltAlonePressed = key == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -256,7 +258,10 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
         mods = ctrlModifiers_;
         ctrlKey_ = 0;
     }
-    const bool swallowed = bar_.SwallowKeyPress;
+    // An Enter or Esc pressed in another window (a drop-down, a message box, a dialog that a
+    // command opened) has been acted on there; only its release comes here.
+    const bool pressedHere = pressedHere_.remove(key);
+    const bool swallowed = bar_.SwallowKeyPress || ((isEnter(key) || key == Qt::Key_Escape) && !pressedHere);
     bool taken = false;
     QWidget* focus = focusWidget();
     const bool inText = focus == Text1;

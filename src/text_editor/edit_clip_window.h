@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <array>
@@ -221,6 +222,8 @@ private:
     // was let go first.
     int ctrlKey_ = 0;
     Qt::KeyboardModifiers ctrlModifiers_;
+    // The Enter and Esc keys whose key-down the editor saw and whose key-up is still to come.
+    QSet<int> pressedHere_;
 };
 
 }  // namespace ovanta::text_editor
