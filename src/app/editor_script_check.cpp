@@ -25,25 +25,27 @@ EditorScriptCheck::EditorScriptCheck(core::LookEnvironment& look, core::AppState
                                      std::function<text_editor::EditClip*()> window)
     : look_(look), app_(app), sound_(sound), clock_(clock), files_(files), window_(std::move(window)) {}
 
-bool EditorScriptCheck::CheckScript(QString& text, bool) { return run(text, false); }
+bool EditorScriptCheck::CheckScript(QString& text, bool) { return run(text, false, nullptr); }
 
-bool EditorScriptCheck::CheckChangedLine(QString& text) { return run(text, true); }
+bool EditorScriptCheck::CheckChangedLine(QString& text, int& caret) { return run(text, true, &caret); }
 
-bool EditorScriptCheck::run(QString& text, bool editorChecking) {
+bool EditorScriptCheck::run(QString& text, bool editorChecking, int* caret) {
     text_editor::EditClip* window = window_();
     box_ = window ? window->Text1 : nullptr;
     script::CheckBuffer buffer{text, 0};
+    if (caret) buffer.caret = *caret;
     if (box_) {
-        buffer.caret = mapPosition(text, box_->textCursor().position(), PositionTo::Stored);
+        if (!caret) buffer.caret = mapPosition(text, box_->textCursor().position(), PositionTo::Stored);
         topLine_ = GetEditorFirstLine();
         box_->setUpdatesEnabled(false);
     }
     const script::CheckOutcome outcome = checker_.CheckScript(buffer, editorChecking);
+    const int caretAfter = outcome.BackToScript ? outcome.SelectionEnd : buffer.caret;
+    if (caret) *caret = caretAfter;
     if (box_) {
         show(buffer.text);
         QTextCursor cursor = box_->textCursor();
-        const int caret = outcome.BackToScript ? outcome.SelectionEnd : buffer.caret;
-        cursor.setPosition(mapPosition(buffer.text, caret, PositionTo::Shown));
+        cursor.setPosition(mapPosition(buffer.text, caretAfter, PositionTo::Shown));
         box_->setTextCursor(cursor);
         RestoreEditorScroll();
         box_->setUpdatesEnabled(true);

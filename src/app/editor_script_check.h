@@ -35,10 +35,11 @@ public:
                       std::function<text_editor::EditClip*()> window);
 
     bool CheckScript(QString& text, bool checkingOn) override;
-    bool CheckChangedLine(QString& text) override;
+    bool CheckChangedLine(QString& text, int& caret) override;
 
 private:
-    bool run(QString& text, bool editorChecking);
+    // `caret`: the stored caret the check keeps on its character; none for the text box's own.
+    bool run(QString& text, bool editorChecking, int* caret);
     bool ShowCheckReport(const script::ScriptCheckReport& report) override;
     void PauseMs(int ms) override;
     QString EnvironmentValue(const QString& name) override;

@@ -234,7 +234,8 @@ struct Program::Graph {
         : listingAhead(ahead),
           desktop(platform),
           services(withMessageBox(platform, programBox)),
-          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, programFolder()),
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons,
+                      programFolder()),
           fileDialogs(dialogs) {}
 
     // What was listed of the store before the program was made; the recovery takes it.
@@ -250,8 +251,6 @@ struct Program::Graph {
     core::AppState app;
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
-    // What stands in for the subsystems that are not built yet.
-    StandInTextEditorWindows editorStandIn;
     // The log-on clip window; its pastes are made with the paste road.
     ProgramLogonPaste logonPaste;
     protection::LogonWindows logonWindows{{look, app, dataFiles, services.windows, logonPaste}};
@@ -984,7 +983,8 @@ void Program::Graph::wireTimersAndTray() {
         main_window::HideViewer(preview);
         if (floatingColumn.IsFloatingColumnOpen()) main_window::HideListViewer(preview);
     };
-    timers.RestoreSpellPointer = [this] { editorStandIn.RestoreSpellPointer(); };
+    // The pointer back where the spelling check's last question found it.
+    timers.RestoreSpellPointer = [this] { services.keyInjector.moveMouse(editorWindows.SpellCursorPos()); };
     timers.FinishHotKeyPaste = [this] {
         if (keyboardHook.hotKeyPastePending()) keyboardHook.pasteWhenKeysUp();
     };

@@ -10,12 +10,14 @@ namespace ovanta::app {
 ProgramEditorTools::ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
                                        core::MainWindowFramePort& mainWindow,
                                        script::ScriptWindowsPort& scriptWindows, core::Sounds& sounds,
-                                       QString programFolder)
+                                       platform::WindowSystem& windows, core::Icons& icons, QString programFolder)
     : dialogs_(dialogs),
       names_(names),
       mainWindow_(mainWindow),
       scriptWindows_(scriptWindows),
       sounds_(sounds),
+      windows_(windows),
+      icons_(icons),
       programFolder_(std::move(programFolder)) {}
 
 QPixmap ProgramEditorTools::HelpPicture(text_editor::PickerPicture picture) {

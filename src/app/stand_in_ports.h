@@ -44,13 +44,6 @@ void StandIn(const char* what);
 // password until those subsystems exist: the text tools that pastes need do their plain work, and
 // no log-on clip window opens.
 
-// The text clip editor's parts still to come.
-class StandInTextEditorWindows {
-public:
-    // IconsServices::RestoreSpellPointer: the pointer back where the spelling check found it.
-    void RestoreSpellPointer() { StandIn("the text tools: RestoreSpellPointer"); }
-};
-
 // What the program has of the graphics editor, the picture browsers and the year planner until
 // they exist: nothing of theirs is open, nothing is shown, and a picture conversion fails.
 

@@ -41,9 +41,22 @@ bool isArrowOrHomeEnd(int key) {
            key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
-// An entry of the menu bar that has no drop-down and is armed.
-bool armedEntry(int entry) {
-    return entry == 4 || entry == 5 || entry == 6 || entry == 8;
+// The keys that act on an armed entry of the menu bar rather than on the text.
+bool isMenuBarKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Alt:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -103,6 +116,7 @@ void EditClip::startEditing(bool newScript) {
     bar_.SwallowKeyPress = false;
     AltAlonePressed = false;
     AltPrintScreenSeen = false;
+    pressedHere_.clear();
     TabPosition = tp::Text;
     tracking.remember(Text1->textCursor());
     EditTopLine = 0;
@@ -178,6 +192,7 @@ bool EditClip::keyFilter(QObject* watched, QKeyEvent* event) {
 bool EditClip::Form_KeyDown(QKeyEvent* event) {
     TimerUndo->stop();
     const int key = event->key();
+    if (isEnter(key) || key == Qt::Key_Escape) pressedHere_.insert(key);
     const Qt::KeyboardModifiers mods = event->modifiers() & kHeld;
     AltAlonePressed = key == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -189,11 +204,12 @@ bool EditClip::Form_KeyDown(QKeyEvent* event) {
     if (key == Qt::Key_Alt) return false;
     if (mods == Qt::AltModifier) return false;
     const bool inText = focusWidget() == Text1;
+    if (inText && !isMenuBarKey(key)) disarmMenu();
     const int open = bar_.EditorOpenMenu;
 
     if (inText && open >= 1 && (key == Qt::Key_Left || key == Qt::Key_Right)) return true;
     if (isEnter(key)) {
-        if (mods == Qt::NoModifier && armedEntry(open)) return true;
+        if (mods == Qt::NoModifier && bar_.armed()) return true;
         if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::ControlModifier) &&
             TabPosition != tp::Text)
             return true;
@@ -242,7 +258,10 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
         mods = ctrlModifiers_;
         ctrlKey_ = 0;
     }
-    const bool swallowed = bar_.SwallowKeyPress;
+    // An Enter or Esc pressed in another window (a drop-down, a message box, a dialog that a
+    // command opened) has been acted on there; only its release comes here.
+    const bool pressedHere = pressedHere_.remove(key);
+    const bool swallowed = bar_.SwallowKeyPress || ((isEnter(key) || key == Qt::Key_Escape) && !pressedHere);
     bool taken = false;
     QWidget* focus = focusWidget();
     const bool inText = focus == Text1;
@@ -273,7 +292,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     } else if (isEnter(key) && (mods & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         if (swallowed) {
             taken = true;
-        } else if (mods == Qt::NoModifier && armedEntry(bar_.EditorOpenMenu)) {
+        } else if (mods == Qt::NoModifier && bar_.armed()) {
             MainMenu_Click(bar_.EditorOpenMenu - 1);
             return true;
         } else if (TabPosition != tp::Text) {
@@ -345,7 +364,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
     }
 
     if (inText && !taken) {
-        if (armedEntry(bar_.EditorOpenMenu) && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+        if (bar_.armed() && (key == Qt::Key_Right || key == Qt::Key_Left)) {
             Arrows(key == Qt::Key_Right ? QStringLiteral("R") : QStringLiteral("L"));
         } else {
             taken = Text1_KeyUp(key, mods);
@@ -383,6 +402,7 @@ void EditClip::Text1_FocusIn() {
 
 void EditClip::Text1_MouseUp() {
     TabPosition = tp::Text;
+    disarmMenu();
     tracking.caretMoved(Text1->textCursor());
     trackLine();
     afterCheckStep();
@@ -422,13 +442,17 @@ bool EditClip::trackLine() {
     setUpdatesEnabled(false);
     QString stored = storedText(Text1->toPlainText());
     const QString before = stored;
-    const bool kept = services_.checkLeftLine(stored, tracking.EditSelStart);
+    // The caret as it stands now, not as the key-up found it: the check moves it with every
+    // rewrite, so that it stays on its character.
+    int caret = mapPosition(stored, Text1->textCursor().position(), PositionTo::Stored);
+    const bool kept = services_.checkLeftLine(stored, caret);
     if (stored != before) {
-        Text1->setPlainText(shownText(stored));
+        if (storedText(Text1->toPlainText()) != stored) Text1->setPlainText(shownText(stored));
         restoreScroll();
         QTextCursor cursor = Text1->textCursor();
-        cursor.setPosition(mapPosition(stored, tracking.EditSelStart, PositionTo::Shown));
+        cursor.setPosition(mapPosition(stored, caret, PositionTo::Shown));
         Text1->setTextCursor(cursor);
+        tracking.EditSelStart = std::max(1, caret);
     }
     tracking.LineEdited = false;
     setUpdatesEnabled(true);

@@ -367,6 +367,12 @@ void EditClip::MainMenu_Click(int label) {
             services_.RunEditorMenuCommand(label);
             break;
     }
+    disarmMenu();
+}
+
+void EditClip::disarmMenu() {
+    // The highlight goes with the pointer, as when the bar is left.
+    if (bar_.disarm()) TimerMainmenu->start();
 }
 
 void EditClip::CleanUp_Click(CleanUpButton button) {

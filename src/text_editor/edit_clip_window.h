@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <array>
@@ -83,6 +84,8 @@ public:
     void setMenuCaption(int entry, const QString& caption);
     void MainMenu_MouseMove(int label);
     void MainMenu_Click(int label);
+    // The armed entry lets go (EditorMenuBar::disarm).
+    void disarmMenu();
     // A clean-up button's Click; a Line Feeds click while F is held (its access key) does nothing.
     void CleanUp_Click(CleanUpButton button);
 
@@ -219,6 +222,8 @@ private:
     // was let go first.
     int ctrlKey_ = 0;
     Qt::KeyboardModifiers ctrlModifiers_;
+    // The Enter and Esc keys whose key-down the editor saw and whose key-up is still to come.
+    QSet<int> pressedHere_;
 };
 
 }  // namespace ovanta::text_editor

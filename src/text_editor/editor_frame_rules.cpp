@@ -59,6 +59,16 @@ bool EditorMenuBar::pointerLeftBar() {
     return true;
 }
 
+bool EditorMenuBar::armed() const {
+    return EditorOpenMenu == 4 || EditorOpenMenu == 5 || EditorOpenMenu == 6 || EditorOpenMenu == 8;
+}
+
+bool EditorMenuBar::disarm() {
+    if (!armed()) return false;
+    EditorOpenMenu = 0;
+    return true;
+}
+
 std::optional<int> EditorMenuBar::Arrows(const QString& direction) const {
     const int from = EditorOpenMenu - 1;
     if (!visible(from)) return std::nullopt;

@@ -51,6 +51,12 @@ public:
     Move MainMenu_MouseMove(int label);
     // TimerMainmenu with the pointer outside the bar: true when the highlight went.
     bool pointerLeftBar();
+    // An entry without drop-down is armed (4 Font, 5 Script Helper, 6 Script checking, 8 Spell
+    // Check): Enter runs it, Left and Right move it.
+    bool armed() const;
+    // The armed entry lets go once its command has run or the text is clicked or typed in, so
+    // that Enter and the arrows are the text's again; true when one was armed.
+    bool disarm();
     // The label that Arrows("R") or Arrows("L") moves the open entry to; none when no visible
     // entry is open.
     std::optional<int> Arrows(const QString& direction) const;

@@ -124,8 +124,9 @@ public:
     // A message box over the editor.
     virtual void showMessage(const QString& text) = 0;
     // The script check when the caret left an edited line; may change the text (stored form).
-    // False when the user keeps a reported fault to correct it.
-    virtual bool checkLeftLine(QString& text, int editSelStart) = 0;
+    // `caret` (a stored position) stays on its character through the check's rewrites. False
+    // when the user keeps a reported fault to correct it.
+    virtual bool checkLeftLine(QString& text, int& caret) = 0;
 };
 
 inline constexpr QStringView kClipboardLocked = u"The clipboard is locked by another program.";

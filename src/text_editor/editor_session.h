@@ -42,10 +42,12 @@ public:
     virtual ~ScriptCheck() = default;
     // May change the text. False when the user keeps a fault to correct it: nothing is saved.
     virtual bool CheckScript(QString& text, bool checkingOn) = 0;
-    // The check when the caret has left a changed line (script checking on). False when the
-    // user went back to a fault: the key is dropped.
-    virtual bool CheckChangedLine(QString& text) {
+    // The check when the caret has left a changed line (script checking on); `caret`, a stored
+    // position, stays on its character through the rewrites. False when the user went back to
+    // a fault: the key is dropped, and `caret` is where the fault's correction starts.
+    virtual bool CheckChangedLine(QString& text, int& caret) {
         Q_UNUSED(text);
+        Q_UNUSED(caret);
         return true;
     }
 };

@@ -97,27 +97,22 @@ void EditorTools::EdMenuTabOptions() {
     editor_.SaveSettings();
 }
 
-// The keyboard position of the editor (TabPosition, kept by the editor's keys) must follow
-// these two jumps once it exists; until then the focus itself is the position.
+// Both jumps move the editor's own keyboard position, so that Enter and the arrows act there;
+// the key-up of the Enter that chose them from the Tab Key menu does nothing more.
 void EditorTools::EdMenuTabToClipName() {
     EditClip* window = editor_.window();
     if (!window) return;
-    c_.state.SwallowKeyPress = true;
-    if (window->focusWidget() == window->ClipName) {
-        window->Text1->setFocus();
-    } else {
-        window->ClipName->setFocus();
-    }
+    editor_.SetSwallowKeyPress();
+    window->TabPosition = window->TabPosition == tab_position::Name ? tab_position::Text : tab_position::Name;
+    window->ShowTabbing();
 }
 
 void EditorTools::EdMenuTabToColor() {
     EditClip* window = editor_.window();
     if (!window) return;
-    c_.state.SwallowKeyPress = true;
-    QPushButton* first = window->ColorOptions->ColorOption(0);
-    first->setText(QStringLiteral("[?]"));
-    first->setFocus();
-    window->QHelp(QStringLiteral("color"));
+    editor_.SetSwallowKeyPress();
+    window->TabPosition = tab_position::FirstColour;
+    window->ShowTabbing();
 }
 
 void EditorTools::EdSaveAs() {
@@ -259,12 +254,11 @@ void EditorTools::EdMenuScriptChecking() {
     EditorSession& session = editor_.session();
     session.setScriptChecking(!session.scriptChecking());
     if (EditClip* window = editor_.window())
-        window->MainMenu[5]->setText(
-            (session.scriptChecking() ? kScriptCheckingOn : kScriptCheckingOff).toString());
+        window->setMenuCaption(5, (session.scriptChecking() ? kScriptCheckingOn : kScriptCheckingOff).toString());
 }
 
 void EditorTools::editorLoaded() {
-    if (EditClip* window = editor_.window()) window->MainMenu[5]->setText(kScriptCheckingOn.toString());
+    if (EditClip* window = editor_.window()) window->setMenuCaption(5, kScriptCheckingOn.toString());
 }
 
 void EditorTools::editorUnloaded() {

@@ -50,6 +50,11 @@ public:
     // The pictures of the picker's help: the preview window with its clip identifier marked, and
     // the mouse-position window. Empty when missing.
     virtual QPixmap HelpPicture(PickerPicture picture) = 0;
+    // The pointer's place in screen pixels.
+    virtual QPoint PointerPosition() = 0;
+    // The program's 200-ms timer (Icons.TimerSpellPointer) that puts the pointer back at
+    // SpellCursorPos while the spelling dialog is up.
+    virtual void StartSpellPointerTimer() = 0;
 };
 
 inline constexpr QStringView kMouseCapturedMessage =

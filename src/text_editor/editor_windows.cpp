@@ -1,7 +1,6 @@
 #include "text_editor/editor_windows.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -29,7 +28,7 @@ EditorWindows::EditorWindows(EditorWindowsContext context)
     : c_(std::move(context)),
       session_(EditorSessionContext{c_.state, c_.files, c_.layer, c_.cells, c_.shell, *this, c_.scriptCheck}),
       find_(c_.look, c_.state, c_.program),
-      spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, c_.spellDialog}),
+      spell_({c_.state, c_.layer, c_.look.messages(), c_.dictionaries, *this}),
       tools_({c_.look, c_.state, c_.files, c_.tools}, *this),
       mail_(c_.state, c_.files, c_.look.messages(), c_.mail) {}
 
@@ -126,9 +125,9 @@ bool EditorWindows::closeEditor() {
     return true;
 }
 
-bool EditorWindows::checkLeftLine(QString& text, int editSelStart) {
+bool EditorWindows::checkLeftLine(QString& text, int& caret) {
     if (!session_.scriptChecking()) return true;
-    return c_.scriptCheck.CheckChangedLine(text);
+    return c_.scriptCheck.CheckChangedLine(text, caret);
 }
 
 bool EditorWindows::UnloadEditor() {
@@ -232,14 +231,22 @@ void EditorWindows::EdMenuReplace() {
 
 void EditorWindows::EdMenuSpellCheck() {
     if (!window_) return;
-    spellCursorPos_ = QCursor::pos();
     c_.look.SetMessageMonitor(core::pixelsToTwips(editorRect()));
     main_window::PlainTextSpellBox text(*window_->Text1);
     main_window::LineEditSpellBox name(*window_->ClipName);
     main_window::LineEditSpellBox source(*window_->Text2);
+    c_.state.SwallowKeyPress = false;
     if (spell_.SpellCheckBox(text, window_, false) && spell_.SpellCheckBox(name, window_, false))
         spell_.SpellCheckBox(source, window_, true);
+    // The Esc that cancelled the dialog is released over the editor, which must not take it.
+    if (c_.state.SwallowKeyPress) SetSwallowKeyPress();
     c_.state.DialogResult = 0;
+}
+
+main_window::SpellAnswer EditorWindows::ask(const QString& word, const QStringList& suggestions, QWidget* owner) {
+    spellCursorPos_ = c_.tools.PointerPosition();
+    c_.tools.StartSpellPointerTimer();
+    return c_.spellDialog.ask(word, suggestions, owner);
 }
 
 QRect EditorWindows::editorRect() const {

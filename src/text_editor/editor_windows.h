@@ -74,7 +74,8 @@ struct EditorWindowsContext {
 class EditorWindows : public TextEditorStillToBuild,
                       public EditorHost,
                       public EditClipFrameServices,
-                      public EditorDropDownHost {
+                      public EditorDropDownHost,
+                      public main_window::SpellAsker {
 public:
     explicit EditorWindows(EditorWindowsContext context);
     ~EditorWindows() override;
@@ -92,7 +93,7 @@ public:
     void SetControlsEnabled(bool enabled) override;
     void SetTimerEnabled(core::TextEditorTimer timer, bool enabled) override;
     std::optional<QString> ShowFinderForm() override { return c_.finder.ShowFinderForm(); }
-    // Where the pointer was when the last spelling check started.
+    // Where the pointer was when the spelling check last asked about a word.
     QPoint SpellCursorPos() override { return spellCursorPos_; }
     void ShowEditClip(const core::ClipEditRequest& request) override;
     void ReturnToEditor(bool onTop) override;
@@ -156,7 +157,7 @@ public:
     // EditClipKeyServices beyond the commands below.
     bool putTextOnClipboard(const QString& text) override { return c_.program.putTextOnClipboard(text); }
     std::optional<QString> clipboardText() override { return c_.program.clipboardText(); }
-    bool checkLeftLine(QString& text, int editSelStart) override;
+    bool checkLeftLine(QString& text, int& caret) override;
 
     // The commands of the menus and keys.
     void EdMenuFind();
@@ -184,6 +185,10 @@ public:
     void EdMenuCorrespondents();
     void EdMenuEncOptions();
     MailEncryption& mail() { return mail_; }
+
+    // SpellAsker: the spelling dialog, asked with the pointer's place kept (SpellCursorPos) and
+    // the timer started that puts it back there.
+    main_window::SpellAnswer ask(const QString& word, const QStringList& suggestions, QWidget* owner) override;
 
 private:
     EditClip& makeWindow();

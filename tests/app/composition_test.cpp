@@ -22,8 +22,10 @@
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
+#include "main_window/spell_form.h"
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
+#include "text_editor/editor_windows.h"
 
 namespace {
 
@@ -75,6 +77,24 @@ TEST_F(CompositionTest, TheFormFillingPasteStartsTheFollowUpClipsTimer) {
     program.paste()->engine.hooks().startFormFillChain();
     EXPECT_TRUE(program.icons().IsEnabled(IconsTimer::TimerPasteClip));
     EXPECT_EQ(program.icons().Interval(IconsTimer::TimerPasteClip), 500);
+}
+
+// A spelling question keeps the pointer's place; the timer it starts puts the pointer back
+// there 200 ms later, through the platform's pointer.
+TEST_F(CompositionTest, TheSpellingQuestionsTimerPutsThePointerBackWhereItWas) {
+    start();
+    using ovanta::core::IconsTimer;
+    fake.windows.setCursorPosition(QPoint(321, 45));
+    ovanta::testing::whenShown<ovanta::main_window::SpellForm>(
+        [](ovanta::main_window::SpellForm& form) { form.CancelBtn->click(); });
+    program.editorWindows().ask(QStringLiteral("zat"), {}, nullptr);
+    EXPECT_TRUE(program.icons().IsEnabled(IconsTimer::TimerSpellPointer));
+    fake.keyInjector.clear();
+    fake.clock.advance(200);
+    ASSERT_FALSE(fake.keyInjector.sent().isEmpty());
+    EXPECT_EQ(fake.keyInjector.sent().last().kind, ovanta::testing::FakeKeyInjector::Kind::MouseMove);
+    EXPECT_EQ(fake.keyInjector.sent().last().position, QPoint(321, 45));
+    EXPECT_FALSE(program.icons().IsEnabled(IconsTimer::TimerSpellPointer));
 }
 
 // The tray's capture item reaches the capture command: the tray shows capture off and on again.

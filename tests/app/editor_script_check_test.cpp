@@ -1,7 +1,9 @@
 #include "app/editor_script_check.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,9 +154,50 @@ TEST_F(EditorScriptCheckTest, AChangedLineCheckShowsOkAloneAtTheEditorsTopRight)
         EXPECT_EQ(form.y(), window.frameGeometry().top());
         form.CancelBtn->click();
     });
-    EXPECT_FALSE(check.CheckChangedLine(stored));
+    int caret = 0;
+    EXPECT_FALSE(check.CheckChangedLine(stored, caret));
     EXPECT_EQ(window.Text1->textCursor().position(), int(QStringLiteral("[[Script]]\nWait x").size()));
+    EXPECT_EQ(caret, int(QStringLiteral("[[Script]]\r\nWait x").size()));
     EXPECT_EQ(state.DialogResult, 0);
+}
+
+// Keys pressed and released where the editor's focus is, each with the character it types.
+void type(text_editor::EditClip& window, const QString& keys) {
+    for (const QChar c : keys) {
+        const int key = c == u'\n'  ? int(Qt::Key_Return)
+                        : c.isDigit() ? Qt::Key_0 + c.digitValue()
+                        : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                                       : int(c.unicode());
+        const QString text = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QApplication::sendEvent(window.focusWidget(), &event);
+        }
+    }
+}
+
+TEST_F(EditorScriptCheckTest, TheCaretStaysOnItsCharacterWhenLeavingALineRewritesIt) {
+    text_editor::EditClip& window = open();
+    window.Text1->setFocus();
+    window.Text1->moveCursor(QTextCursor::End);
+    // Any fault box is counted and closed, so that the keys go on.
+    int faults = 0;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&faults] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<script::AbortForm*>(top); form && form->isVisible()) {
+                ++faults;
+                form->CancelBtn->click();
+            }
+        }
+    });
+    closer.start();
+    type(window, QStringLiteral("\ncounter1=5\nZ"));
+    closer.stop();
+    EXPECT_EQ(window.text(), QStringLiteral("[[Script]]\nCounter1 = 5\nZ"));
+    EXPECT_EQ(window.Text1->textCursor().position(), int(window.text().size()));
+    EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The program under X with a window manager: Ctrl+M (Capture Mouse Position) in the text clip editor on
 // a script clip hides the main window and the editor while the mouse-position window waits;
 // the Esc leaves the pointer's place on the clipboard as the program's own, both windows come
-// back and the editor tells the user.
+// back and the editor tells the user. "Spell Check" clicked in the editor's strip runs once: the
+// Enter after it breaks the line.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include "core/look/first_run_windows.h"
 #include "core/look/message_box_window.h"
+#include "main_window/spell_form.h"
 #include "script/run_time_windows.h"
 #include "support/in_process_program.h"
 #include "text_editor/editor_tools.h"
@@ -20,6 +22,7 @@
 namespace {
 
 using namespace ovanta;
+using ovanta::testing::clickOn;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
@@ -99,6 +102,51 @@ TEST_F(EditorToolsOnX11, CtrlMHidesBothWindowsAndPutsThePlaceOnTheClipboard) {
                     .hasMatch())
         << xclipPaste().toStdString();
     EXPECT_TRUE(xclipPaste(QStringLiteral("TARGETS")).contains("TOLVANE_CLIPBOARD_HD"));
+}
+
+TEST_F(EditorToolsOnX11, EnterAfterAClickedSpellCheckBreaksTheLine) {
+    text_editor::EditorWindows& editors = program->editorWindows();
+    editors.ShowEditClip({{core::CellGrid::Sheet, 1}, false, false, false});
+    text_editor::EditClip* editor = editors.window();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return editor->isVisible(); }));
+    editor->Text1->setPlainText(QStringLiteral("Hello world"));
+    QLabel* spellCheck = editor->MainMenu[7];
+    ASSERT_TRUE(waitUntil([&] { return spellCheck->isVisible(); }, 3000)) << "the text labels show";
+    ASSERT_TRUE(windows.activateWindow(platform::WindowId(editor->winId())));
+    ASSERT_TRUE(waitUntil([&] { return editor->isActiveWindow(); }, 3000));
+
+    // The check ends with a message box (its end, or a dictionary it misses). The user closes
+    // the first with Enter; any later one means the check ran again, and is closed without keys.
+    int boxes = 0;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* form = shownWindow<main_window::SpellForm>()) form->IgnoreAllBtn->click();
+        auto* box = shownWindow<core::MessageBoxWindow>();
+        if (!box || box->property("seen").toBool()) return;
+        box->setProperty("seen", true);
+        if (++boxes == 1) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        } else {
+            box->accept();
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(clickOn(spellCheck));
+    ASSERT_TRUE(waitUntil([&] { return boxes == 1 && !shownWindow<core::MessageBoxWindow>(); }, 15000))
+        << "the check did not end with its message";
+    ASSERT_TRUE(waitUntil([&] { return editor->isActiveWindow(); }, 3000));
+    waitUntil([] { return false; }, 500);
+
+    editor->Text1->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    EXPECT_TRUE(waitUntil([&] { return editor->text() == QStringLiteral("Hello world\n"); }, 3000))
+        << "typed: " << editor->text().toStdString();
+    waitUntil([] { return false; }, 1000);
+    watch.stop();
+    EXPECT_EQ(boxes, 1) << "the check ran again";
+    EXPECT_EQ(editor->menuBar().EditorOpenMenu, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/look/look_fixture.h"
@@ -617,6 +619,90 @@ TEST_F(EditClipWindow, CtrlDeleteHomeAndTheNavigationKeys) {
         EXPECT_EQ(window.TabPosition, position) << key;
     }
     EXPECT_EQ(window.focusWidget(), window.Text1);
+}
+
+TEST_F(EditClipWindow, AnArmedEntryLetsGoOnceItsCommandRanOrTheTextIsClickedOrTypedIn) {
+    EditClip& window = open();
+    // "Spell Check" armed by the pointer passing onto it from an open drop-down.
+    const auto armSpellCheck = [&] {
+        editor.ShowEditorDropDown(1);
+        window.MainMenu_MouseMove(7);
+        EXPECT_EQ(window.menuBar().EditorOpenMenu, 8);
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> letGo;
+        int checks;  // spelling checks it runs
+    };
+    const Road roads[] = {
+        {"Spell Check clicked", [&] { mouseClick(window.MainMenu[7], Qt::LeftButton); }, 1},
+        {"Spell Check run by Enter", [&] {
+             armSpellCheck();
+             typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+         }, 1},
+        {"a letter typed", [&] {
+             armSpellCheck();
+             typeInto(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+         }, 0},
+        {"the text clicked", [&] {
+             armSpellCheck();
+             mouseClick(window.Text1->viewport(), Qt::LeftButton);
+         }, 0},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        window.Text1->setPlainText(QStringLiteral("Hello"));
+        window.Text1->setFocus();
+        putCaret(window, 5);
+        window.menuBar().HighlightedMenu = -1;
+        const qsizetype before = messages.shownTexts().size();
+        road.letGo();
+        EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+        EXPECT_EQ(messages.shownTexts().size(), before + road.checks);
+        // Enter breaks the line and the arrows move the caret; no check runs again and no
+        // drop-down opens.
+        putCaret(window, 5);
+        typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        typeInto(window, Qt::Key_Left);
+        EXPECT_EQ(window.text().count(u'\n'), 1);
+        EXPECT_EQ(window.Text1->textCursor().position(), int(window.text().indexOf(u'\n')));
+        EXPECT_EQ(messages.shownTexts().size(), before + road.checks);
+        EXPECT_EQ(editor.openDropDown(), nullptr);
+        EXPECT_EQ(window.menuBar().EditorOpenMenu, 0);
+    }
+}
+
+TEST_F(EditClipWindow, F4AndF5MoveTheKeyboardPositionThatEnterAndTheArrowsFollow) {
+    EditClip& window = open();
+    window.Text1->setFocus();
+    typeInto(window, Qt::Key_F5);
+    EXPECT_EQ(window.TabPosition, 16);
+    EXPECT_EQ(window.focusWidget(), window.Holdfocus);
+    typeInto(window, Qt::Key_Right);
+    EXPECT_EQ(window.TabPosition, 17);
+    EXPECT_EQ(window.ColorOptions->ColorOption(0)->text(), QString());
+    EXPECT_EQ(window.ColorOptions->ColorOption(1)->text(), QStringLiteral("[?]"));
+    typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(window.ColorOptions->selected(), 1);
+
+    typeInto(window, Qt::Key_F4);
+    EXPECT_EQ(window.TabPosition, 2);
+    EXPECT_EQ(window.focusWidget(), window.ClipName);
+    EXPECT_EQ(window.ColorOptions->ColorOption(1)->text(), QString());
+    typeInto(window, Qt::Key_F4);
+    EXPECT_EQ(window.TabPosition, 1);
+    EXPECT_EQ(window.focusWidget(), window.Text1);
+
+    // Chosen from the Tab Key menu by Enter: that Enter's key-up reaches the editor and does
+    // nothing more; the next Enter on the name saves.
+    window.Text1->setPlainText(QStringLiteral("Hello there"));
+    editor.EdMenuTabToClipName();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(window.focusWidget(), &release);
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")), textClipRecord(QStringLiteral("Hello")));
+    typeInto(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(fake.files.contents(kSheet + QStringLiteral("/Group.7")),
+              textClipRecord(QStringLiteral("Hello there")));
 }
 
 TEST_F(EditClipWindow, AltAloneOpensFileButNotRightAfterAltPrintScreen) {

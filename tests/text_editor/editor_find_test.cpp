@@ -190,6 +190,15 @@ TEST_F(EditorFindTest, TheReplaceDialogsButtonsFollowItsBoxesAndSearches) {
     EXPECT_TRUE(state.SwallowKeyPress);
 }
 
+TEST_F(EditorFindTest, EachQuestionKeepsThePointersPlaceAndStartsTheTimerThatPutsItBack) {
+    open(QStringLiteral("the qick cat"), QStringLiteral("zat"));
+    tools.pointer = QPoint(321, 45);
+    editor.EdMenuSpellCheck();
+    EXPECT_EQ(spelling.asked.size(), 2);
+    EXPECT_EQ(tools.spellPointerTimers, 2);
+    EXPECT_EQ(editor.SpellCursorPos(), QPoint(321, 45));
+}
+
 TEST_F(EditorFindTest, SpellingReplacesAddsAndIgnoresThroughTheRun) {
     EditClip& window = open(QStringLiteral("the qick cat zat on teh mat"), QStringLiteral("zat name"),
                             QStringLiteral("Zat source"));
@@ -211,10 +220,13 @@ TEST_F(EditorFindTest, SpellingReplacesAddsAndIgnoresThroughTheRun) {
 TEST_F(EditorFindTest, CancelEndsTheRunAndEmptyBoxesCompleteOnce) {
     EditClip& window = open(QStringLiteral("zat"), QStringLiteral("zat"), QStringLiteral("zat"));
     spelling.answers = {{SpellAction::Cancel, {}}};
-    editor.EdMenuSpellCheck();
+    window.MainMenu_Click(7);  // "Spell Check"
     EXPECT_EQ(spelling.asked, QStringList{QStringLiteral("zat")});
     EXPECT_TRUE(messages.shownTexts().isEmpty());
     EXPECT_TRUE(state.SwallowKeyPress);
+    // The Esc that cancelled the dialog is released over the editor, which stays open.
+    QKeyEvent escUp(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.focusWidget(), &escUp);
     EXPECT_TRUE(editor.IsEditorOpen());
     EXPECT_EQ(state.DialogResult, 0);
 

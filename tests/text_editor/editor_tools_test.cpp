@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -202,11 +203,14 @@ TEST_F(EditorToolsTest, TheTabKeyJumpsGoToTheNameAndBackAndToTheColours) {
     EditClip& window = open();
     window.Text1->setFocus();
     editor.EdMenuTabToClipName();
+    EXPECT_EQ(window.TabPosition, 2);
     EXPECT_EQ(window.focusWidget(), window.ClipName);
     editor.EdMenuTabToClipName();
+    EXPECT_EQ(window.TabPosition, 1);
     EXPECT_EQ(window.focusWidget(), window.Text1);
     editor.EdMenuTabToColor();
-    EXPECT_EQ(window.focusWidget(), window.ColorOptions->ColorOption(0));
+    EXPECT_EQ(window.TabPosition, 16);
+    EXPECT_EQ(window.focusWidget(), window.Holdfocus);
     EXPECT_EQ(window.ColorOptions->ColorOption(0)->text(), QStringLiteral("[?]"));
 }
 
@@ -354,14 +358,16 @@ TEST_F(EditorToolsTest, ScriptCheckingTogglesItsLabelAndIsOnAgainAtTheNextOpenin
     EditClip& window = open();
     editor.EdMenuScriptChecking();
     EXPECT_FALSE(editor.session().scriptChecking());
-    EXPECT_EQ(window.MainMenu[5]->text(), kScriptCheckingOff.toString());
+    // The caption as it is read: "&" marks the access letter and never shows.
+    const auto shown = [](const QLabel* label) { return QTextDocumentFragment::fromHtml(label->text()).toPlainText(); };
+    EXPECT_EQ(shown(window.MainMenu[5]), QStringLiteral("Script checking is off"));
     editor.EdMenuScriptChecking();
-    EXPECT_EQ(window.MainMenu[5]->text(), kScriptCheckingOn.toString());
+    EXPECT_EQ(shown(window.MainMenu[5]), QStringLiteral("Script checking is on"));
     editor.EdMenuScriptChecking();
     editor.UnloadEditor();
     open();
     EXPECT_TRUE(editor.session().scriptChecking());
-    EXPECT_EQ(editor.window()->MainMenu[5]->text(), kScriptCheckingOn.toString());
+    EXPECT_EQ(shown(editor.window()->MainMenu[5]), QStringLiteral("Script checking is on"));
 }
 
 TEST(CommandPicker, TheKeysMoveTheSelectionAsTheTableSays) {

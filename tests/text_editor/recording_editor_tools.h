@@ -20,7 +20,8 @@ public:
 };
 
 // The editor tools' desktop with scripted answers: the font chooser's font (none: cancelled),
-// the save dialogs, the main window's visibility and the mouse-position window's answer.
+// the save dialogs, the main window's visibility, the mouse-position window's answer and the
+// pointer.
 class RecordingEditorTools : public text_editor::EditorToolsServices {
 public:
     std::optional<QFont> font;
@@ -32,6 +33,8 @@ public:
     QWidget* editor = nullptr;
     text_editor::MouseCapture capture = text_editor::MouseCapture::Captured;
     int pops = 0;
+    QPoint pointer;               // where the pointer stands
+    int spellPointerTimers = 0;   // the pointer timer's starts
 
     std::optional<QFont> chooseFont(const QFont&, QWidget*) override { return font; }
     platform::FileDialogs& fileDialogs() override { return dialogs; }
@@ -45,6 +48,8 @@ public:
     }
     void PlayPop() override { ++pops; }
     QPixmap HelpPicture(text_editor::PickerPicture) override { return {}; }
+    QPoint PointerPosition() override { return pointer; }
+    void StartSpellPointerTimer() override { ++spellPointerTimers; }
 };
 
 }  // namespace ovanta::testing
