@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/formats/clip_data_file.h"
@@ -20,7 +21,6 @@
 #include "platform/clipboard.h"
 #include "protection/backup_window.h"
 #include "support/in_process_program.h"
-#include "support/qt_printers.h"
 
 namespace {
 
@@ -47,6 +47,11 @@ QString clipText(const QString& path) {
     const core::ClipDataFile clip = core::parseClipDataFile(file.readAll());
     const core::ClipFormatBlock* text = clip.findBlock(qint32(platform::clipboard_format::UnicodeText));
     return text ? platform::fromUnicodeTextFormat(text->data) : QString();
+}
+
+// One line each, as a failure prints them.
+std::string lines(const QStringList& texts) {
+    return texts.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every file under the folder with its size, so that a write anywhere in it shows.
@@ -92,9 +97,11 @@ protected:
             {[](auto&) { return true; }, [](auto& w) { return clickOn(w.TypeBtn); }},
             {[](auto& w) { return w.Text1->isVisible() && w.Text1->hasFocus(); },
              [&](auto&) {
-                 return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder});
+                 return xdotool(
+                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), folder});
              }},
-            {[&](auto& w) { return w.Text1->text() == folder; }, [](auto& w) { return clickOn(w.TextOKBtn); }},
+            {[&](auto& w) { return w.Text1->text() == folder; },
+             [](auto& w) { return clickOn(w.TextOKBtn); }},
             {[=](auto& w) { return w.MoveBtn[button]->isVisible() && w.MoveBtn[button]->isEnabled(); },
              [=](auto& w) { return clickOn(w.MoveBtn[button]); }},
             {[](auto& w) { return w.EndBtn->isVisible(); },
@@ -133,7 +140,8 @@ protected:
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+b")}));
         // Runs inside the window's own loop until it closes.
         const bool closed = waitUntil(
-            [&] { return opened && next == steps.size() && !shownWindow<protection::BackupWindow>(); }, 30000);
+            [&] { return opened && next == steps.size() && !shownWindow<protection::BackupWindow>(); },
+            30000);
         driver.stop();
         ASSERT_TRUE(opened) << "no backup window opened";
         ASSERT_TRUE(closed && stuck.isEmpty())
@@ -166,9 +174,10 @@ protected:
             slotTexts.prepend(clipText(store + QStringLiteral("/Clips/Clip%1.img").arg(i)));
             history << clipText(store + QStringLiteral("/Group99/Group.%1").arg(i));
         }
-        EXPECT_EQ(slotTexts, copied);
-        EXPECT_EQ(history, copied);
-        EXPECT_EQ(QDir(store + QStringLiteral("/Clips")).entryList({"Clip*.img"}, QDir::Files).size(), kCopies);
+        EXPECT_EQ(lines(slotTexts), lines(copied));
+        EXPECT_EQ(lines(history), lines(copied));
+        EXPECT_EQ(QDir(store + QStringLiteral("/Clips")).entryList({"Clip*.img"}, QDir::Files).size(),
+                  kCopies);
     }
 
     // Notes and closes every message box while the test runs.
@@ -210,13 +219,13 @@ TEST_P(DataFolderSwitchOnX11, TenCopiesLandInTheNewFolderAndNoneInTheOld) {
     if (button == kMoveButton) {
         EXPECT_TRUE(QFile::exists(newStore + QStringLiteral("/Group0/Group.0"))) << "the sheet was moved";
     } else {
-        EXPECT_EQ(oldAfterSwitch, oldBefore) << "a use leaves the old folder as it was";
+        EXPECT_EQ(lines(oldAfterSwitch), lines(oldBefore)) << "a use leaves the old folder as it was";
     }
 
     ASSERT_NO_FATAL_FAILURE(copyTenInto(newStore));
     expectTheTenIn(newStore);
-    EXPECT_EQ(filesUnder(oldStore), oldAfterSwitch) << "nothing is written to the old folder";
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines(filesUnder(oldStore)), lines(oldAfterSwitch)) << "nothing is written to the old folder";
+    EXPECT_EQ(lines(messages), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveAndUse, DataFolderSwitchOnX11, ::testing::Values(kMoveButton, kUseButton),
