@@ -1,6 +1,7 @@
 // The program under X with a window manager: the user opens "Backup and Restore" with Ctrl+B,
 // types another folder, and moves the data there or uses it for data. The copies made after
-// that land in the new folder, each in a slot and in the history, and none in the old one.
+// that land in the new folder, each in a slot and in the history, beside the clips that folder
+// held already, and none in the old one.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,11 +17,14 @@
 #include <vector>
 
 #include "core/formats/clip_data_file.h"
+#include "core/formats/clip_description.h"
 #include "core/look/first_run_windows.h"
 #include "core/look/message_box_window.h"
+#include "core/store/clip_store_paths.h"
 #include "platform/clipboard.h"
 #include "protection/backup_window.h"
 #include "support/in_process_program.h"
+#include "support/sheet_store.h"
 
 namespace {
 
@@ -33,12 +37,34 @@ using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
 constexpr int kCopies = 10;
+constexpr int kEarlierClips = 3;
 constexpr int kTwoTicksMs = 2500;
 constexpr int kMoveButton = 0;
 constexpr int kUseButton = 1;
 
 QString copyText(int i) {
     return QStringLiteral("copy %1 after the switch").arg(i);
+}
+
+QString earlierText(int slot) {
+    return QStringLiteral("earlier clip %1").arg(slot);
+}
+
+// Text clips in the first slots and the first history cells of a store, as captures leave them.
+bool writeEarlierClips(const QString& store) {
+    for (int k = 0; k < kEarlierClips; ++k) {
+        const QString text = earlierText(k);
+        const QByteArray data = core::formatListClipData(
+            {{platform::clipboard_format::UnicodeText, QString(), platform::toUnicodeTextFormat(text)}});
+        const QByteArray description = core::textClipDescription(text, {}, text, 0xFFFFFF);
+        for (const core::ClipFileSet& files : {core::slotFiles(store + QStringLiteral("/Clips"), k),
+                                               core::cellFiles(store + QStringLiteral("/Group99"), k)}) {
+            if (!ovanta::testing::writeStoreFile(files.data, data) ||
+                !ovanta::testing::writeStoreFile(files.description, description))
+                return false;
+        }
+    }
+    return true;
 }
 
 QString clipText(const QString& path) {
@@ -158,26 +184,33 @@ protected:
         for (int i = 0; i < kCopies; ++i) {
             copiers.push_back(startXclipCopy(copyText(i).toUtf8()));
             ASSERT_TRUE(copiers.back());
-            waitUntil([&] { return QFile::exists(store + QStringLiteral("/Group99/Group.%1").arg(i)); },
-                      kTwoTicksMs);
+            const QString cell = store + QStringLiteral("/Group99/Group.%1").arg(kEarlierClips + i);
+            waitUntil([&] { return QFile::exists(cell); }, kTwoTicksMs);
         }
         pause(kTwoTicksMs);
     }
 
-    // The ten copies are the store's slots, newest first, and its history, oldest first.
+    // The ten copies come before the slots that the store held, newest first, and after its
+    // history, oldest first.
     static void expectTheTenIn(const QString& store) {
-        QStringList copied;
+        QStringList slotsExpected;
+        QStringList historyExpected;
+        for (int k = 0; k < kEarlierClips; ++k) historyExpected << earlierText(k);
+        for (int i = 0; i < kCopies; ++i) {
+            slotsExpected.prepend(copyText(i));
+            historyExpected << copyText(i);
+        }
+        for (int k = 0; k < kEarlierClips; ++k) slotsExpected << earlierText(k);
         QStringList slotTexts;
         QStringList history;
-        for (int i = 0; i < kCopies; ++i) {
-            copied << copyText(i);
-            slotTexts.prepend(clipText(store + QStringLiteral("/Clips/Clip%1.img").arg(i)));
-            history << clipText(store + QStringLiteral("/Group99/Group.%1").arg(i));
+        for (int k = 0; k < kCopies + kEarlierClips; ++k) {
+            slotTexts << clipText(core::slotFiles(store + QStringLiteral("/Clips"), k).data);
+            history << clipText(core::cellFiles(store + QStringLiteral("/Group99"), k).data);
         }
-        EXPECT_EQ(lines(slotTexts), lines(copied));
-        EXPECT_EQ(lines(history), lines(copied));
+        EXPECT_EQ(lines(slotTexts), lines(slotsExpected));
+        EXPECT_EQ(lines(history), lines(historyExpected));
         EXPECT_EQ(QDir(store + QStringLiteral("/Clips")).entryList({"Clip*.img"}, QDir::Files).size(),
-                  kCopies);
+                  kCopies + kEarlierClips);
     }
 
     // Notes and closes every message box while the test runs.
@@ -200,18 +233,21 @@ protected:
 };
 
 // The old folder as the switch left it: emptied by a move, untouched by a use. Neither the copies
-// nor anything else of the program writes there afterwards.
+// nor anything else of the program writes there afterwards. The folder in use holds three clips
+// in its slots and its history before the copies: moved along from the old one, or there
+// already for a use.
 TEST_P(DataFolderSwitchOnX11, TenCopiesLandInTheNewFolderAndNoneInTheOld) {
     const int button = GetParam();
     ASSERT_TRUE(elsewhere.isValid());
-    ASSERT_NO_FATAL_FAILURE(start());
-    watchMessages();
     const QString oldStore = clipData();
-    const QStringList oldBefore = filesUnder(oldStore);
     // The user names a folder; the clip data go into its "Clip_Data".
     const QString chosen = elsewhere.filePath(QStringLiteral("Chosen data"));
     ASSERT_TRUE(QDir().mkpath(chosen));
     const QString newStore = chosen + QStringLiteral("/Clip_Data");
+    ASSERT_TRUE(writeEarlierClips(button == kMoveButton ? oldStore : newStore));
+    ASSERT_NO_FATAL_FAILURE(start());
+    watchMessages();
+    const QStringList oldBefore = filesUnder(oldStore);
 
     ASSERT_NO_FATAL_FAILURE(switchTo(chosen, button));
     EXPECT_EQ(program->state().ClipDataFolder, newStore + QLatin1Char('/'));
