@@ -17,6 +17,7 @@ void ProgramBackupReloads::ForgetClipKeys() {
 
 void ProgramBackupReloads::ResolveClipDataFolder() {
     if (startUp_) startUp_->dataFolders().ResolveClipDataFolder();
+    holders_.FollowClipDataFolder();
 }
 
 void ProgramBackupReloads::MakeSheetFolders() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/store_folder_holders.h"
 #include "protection/backup_questions.h"
 
 namespace ovanta::core {
@@ -27,19 +28,22 @@ namespace ovanta::app {
 
 // What the backup actions reload, each through the program's own routine. The start-up and the
 // watcher are made once the program starts; before that there is nothing of theirs to reload.
+// The clip data folder resolved again is handed at once to every part that keeps its folders.
 class ProgramBackupReloads : public protection::BackupReloads {
 public:
     ProgramBackupReloads(core::AppState& app, platform::FileSystem& files, core::ProtectionPort& protection,
                          capture_paste::KeyboardHook& keyboardHook, main_window::EditWindowPort& mainWindow,
                          const std::unique_ptr<core::StartUp>& startUp,
-                         const std::unique_ptr<capture_paste::ClipboardWatcher>& watcher)
+                         const std::unique_ptr<capture_paste::ClipboardWatcher>& watcher,
+                         StoreFolderHolders& holders)
         : app_(app),
           files_(files),
           protection_(protection),
           keyboardHook_(keyboardHook),
           mainWindow_(mainWindow),
           startUp_(startUp),
-          watcher_(watcher) {}
+          watcher_(watcher),
+          holders_(holders) {}
 
     void ForgetClipKeys() override;
     void ResolveClipDataFolder() override;
@@ -56,6 +60,7 @@ private:
     main_window::EditWindowPort& mainWindow_;
     const std::unique_ptr<core::StartUp>& startUp_;
     const std::unique_ptr<capture_paste::ClipboardWatcher>& watcher_;
+    StoreFolderHolders& holders_;
 };
 
 }  // namespace ovanta::app

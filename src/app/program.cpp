@@ -547,8 +547,11 @@ struct Program::Graph {
     std::unique_ptr<capture_paste::WatcherPrompter> prompter;
     // The backup, restore and move of the clip data, for the backup window to start.
     protection::BackupWindowRelay backupWindow;
+    // What keeps the store's folders, told when the clip data folder changes.
+    StoreFolderHolders storeHolders{
+        {app, files, mainWindow, clipSlots, rings, moves, sheetCopy, search, colors, paste}};
     ProgramBackupReloads backupReloads{app,        services.files, protection, keyboardHook,
-                                       mainWindow, startUp,        watcher};
+                                       mainWindow, startUp,        watcher,    storeHolders};
     protection::Backup backup{services.files, services.clock, app, backupWindow, backupReloads};
 
     // The way back from a clip into the user's window.
@@ -646,9 +649,7 @@ void Program::Graph::makeStore() {
     if (clipSlots) return;
     const core::StoreRoots roots = core::storeRootsFor(app);
     const core::ClipFolders folders = core::clipFoldersFor(roots);
-    files.EnsureFolder(folders.clipsFolder + QLatin1Char('/'));
-    files.EnsureFolder(folders.historyFolder + QLatin1Char('/'));
-    if (app.EmergencyExit) return;
+    if (!storeHolders.EnsureCaptureFolders()) return;
     clipSlots = std::make_unique<core::ClipboardSlots>(dataFiles, folders.clipsFolder);
     rings = std::make_unique<core::ClipRings>(dataFiles, folders);
     rings->FindRingPositions();
@@ -752,11 +753,7 @@ void Program::Graph::reReadAfterCloudReload() {
 void Program::Graph::startWatcher() {
     makeStore();
     if (!clipSlots) return;
-    clipSlots->ReloadClipboardSlots([this](const QString& name) { return mainWindow.FitCellCaption(name); },
-                                    core::ClipboardSlots::DamagedSlots::MissingFile);
-    for (int slot = 0; slot < core::kSlotCount; ++slot)
-        mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot},
-                                  clipSlots->row().cells[slot].caption);
+    storeHolders.ShowSlotRow();
     capture_paste::CaptureServices captureServices;
     captureServices.AutoSaveGraphic = [this](int slot, const QString& name) {
         if (!autoSaver || !clipSlots) return;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
@@ -99,6 +100,7 @@ public:
     bool cameFromClipboard(const QString& clipFile) const;
 
     ActivationHooks& hooks() { return hooks_; }
+    void setFolders(core::ClipFolders folders) { folders_ = std::move(folders); }
 
 private:
     bool confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "capture_paste/log_on_request.h"
 #include "capture_paste/secret_paste.h"
@@ -144,6 +145,7 @@ public:
     QString wordClipFolder(const QString& clipFile) const;
 
     PasteHooks& hooks() { return hooks_; }
+    void setFolders(core::ClipFolders folders) { folders_ = std::move(folders); }
     // The one secret on the clipboard, shared with the log-on clip window's pastes.
     SecretPaste& secretPaste() { return secret_; }
 

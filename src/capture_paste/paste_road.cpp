@@ -23,4 +23,11 @@ PasteRoad::PasteRoad(core::AppState& state, platform::Platform& platform, platfo
                activation),
       commands(state, files, platform.messageBox, activation, variants, folders) {}
 
+void PasteRoad::setFolders(const core::ClipFolders& clipFolders) {
+    folders = clipFolders;
+    engine.setFolders(clipFolders);
+    activation.setFolders(clipFolders);
+    commands.paster().setFolders(clipFolders);
+}
+
 }  // namespace ovanta::capture_paste

@@ -46,6 +46,9 @@ public:
     PasteRoad(core::AppState& state, platform::Platform& platform, platform::FileSystem& files,
               core::ClipboardGuard& guard, core::OwnClipboardMarker& marker, PastePorts ports);
 
+    // Every part of the road takes the folders, after a change of the clip data folder.
+    void setFolders(const core::ClipFolders& clipFolders);
+
     core::ClipFolders folders;
     KeystrokeSender sender;
     KeyClipSender keyClips;

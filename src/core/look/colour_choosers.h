@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 #include "core/formats/colours.h"
 #include "core/ports/port_types.h"
@@ -62,6 +63,9 @@ public:
 class ColorChoosers {
 public:
     ColorChoosers(platform::FileSystem& files, QString clipDataFolder, ColorDialogRunner& dialog);
+
+    // The files move with the clip data; the caller loads the colours again.
+    void setFolder(QString clipDataFolder) { folder_ = std::move(clipDataFolder); }
 
     // An empty or missing file becomes sixteen white colours.
     platform::FileError LoadCustomColors();

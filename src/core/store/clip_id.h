@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/store/clip_store_paths.h"
 
@@ -84,6 +85,9 @@ public:
     using PasteFunction = std::function<void(const ResolvedClip&, PasteOption)>;
 
     ClipIdPaster(platform::FileSystem& files, ClipFolders folders, PasteFunction paste);
+
+    const ClipFolders& folders() const { return folders_; }
+    void setFolders(ClipFolders folders) { folders_ = std::move(folders); }
 
     // The next step of a form-filling chain: always the ordinary activation. Returns the
     // message to show in an OK box, or "" after a paste: "Bad clip identifier (<id>)" or

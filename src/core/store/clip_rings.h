@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "core/store/clip_store_paths.h"
 
@@ -68,6 +69,10 @@ struct DropResult {
 class ClipRings {
 public:
     ClipRings(platform::FileSystem& files, ClipFolders folders);
+
+    const ClipFolders& folders() const { return folders_; }
+    // The rings move to other folders with the clip data; the caller finds their positions again.
+    void setFolders(ClipFolders folders) { folders_ = std::move(folders); }
 
     int historyIndex() const { return historyIndex_; }
     int deletedIndex() const { return deletedIndex_; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "core/formats/clip_description.h"
 #include "core/store/clip_store_paths.h"
@@ -62,6 +63,8 @@ public:
     TopRow& row() { return row_; }
     const TopRow& row() const { return row_; }
     const QString& folder() const { return folder_; }
+    // The row moves to another folder with the clip data; the caller reloads it from there.
+    void setFolder(QString clipsFolder) { folder_ = std::move(clipsFolder); }
     ClipFileSet files(int slot) const;
 
     // Every used slot moves one place down (slot 24 is dropped when the row is full), so
