@@ -276,7 +276,6 @@ void ClipboardWatcher::followTargetWindow() {
     const platform::WindowId foreground = windows.foregroundWindow();
     if (foreground != state.MenuShownWindow) state.ReturnWindow = foreground;
 
-    c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, false);
     state.OwnWindowInFront = false;
     bool ownForeground = false;
     if (state.ReturnWindow != 0 && windows.isOwnWindow(state.ReturnWindow)) {
@@ -289,8 +288,10 @@ void ClipboardWatcher::followTargetWindow() {
         }
     }
     c_.mainWindow.SetCaptionBold(state.OwnWindowInFront);
-    if (!ownForeground || c_.mainWindow.State() == core::WindowState::Minimized)
-        c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, true);
+    // Decided once a tick and set once: turning the watch off and on again each tick would ask
+    // the window system to stop and restart it while nothing moves.
+    const bool edgeWatch = !ownForeground || c_.mainWindow.State() == core::WindowState::Minimized ||
+                           (c_.services.PictureBrowserOpen && c_.services.PictureBrowserOpen());
 
     if (!ownForeground && state.ReturnWindow != 0 && state.ReturnWindow != state.MenuShownWindow &&
         state.ReturnWindow != state.TargetWindow) {
@@ -309,8 +310,8 @@ void ClipboardWatcher::followTargetWindow() {
             state.TargetWindowTitle = sourceTitle_.toUpper();
         }
     }
-    if (c_.services.PictureBrowserOpen && c_.services.PictureBrowserOpen())
-        c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, true);
+    if (edgeWatch != c_.mainWindow.TimerEnabled(MainWindowTimer::EdgeWatch))
+        c_.mainWindow.SetTimerEnabled(MainWindowTimer::EdgeWatch, edgeWatch);
 }
 
 TickEnd ClipboardWatcher::lookAtClipboard() {

@@ -191,6 +191,27 @@ TEST(ClipboardWatcher, TheTargetIsTheLastForeignWindowInFront) {
     EXPECT_EQ(rig.state.TargetWindowTitle, "START - MICROSOFT EDGE");
 }
 
+TEST(ClipboardWatcher, TheEdgeWatchIsSwitchedOnlyWhenTheWindowInFrontChangesIt) {
+    CaptureRig rig;
+    const auto edgeSwitches = [&rig] {
+        std::vector<std::string> found;
+        for (const std::string& call : callsOf(rig.mainWindow.log, "SetTimerEnabled"))
+            if (call == ovanta::testing::call("SetTimerEnabled", MainWindowTimer::EdgeWatch, true) ||
+                call == ovanta::testing::call("SetTimerEnabled", MainWindowTimer::EdgeWatch, false))
+                found.push_back(call);
+        return found;
+    };
+    for (int i = 0; i < 3; ++i) rig.tick();
+    EXPECT_EQ(edgeSwitches(), std::vector{ovanta::testing::call("SetTimerEnabled", MainWindowTimer::EdgeWatch, true)})
+        << "another program in front: on once, left on";
+    EXPECT_TRUE(rig.mainWindow.TimerEnabled(MainWindowTimer::EdgeWatch));
+
+    rig.fake.windows.setForeground(CaptureRig::kOwnWindow);
+    for (int i = 0; i < 3; ++i) rig.tick();
+    EXPECT_EQ(edgeSwitches().size(), 2u);
+    EXPECT_FALSE(rig.mainWindow.TimerEnabled(MainWindowTimer::EdgeWatch)) << "the program's own window in front";
+}
+
 TEST(ClipboardWatcher, TheTimerIsOffDuringTheTickAndOnAfterIt) {
     CaptureRig rig;
     rig.copyText("x");
