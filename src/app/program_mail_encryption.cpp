@@ -21,12 +21,12 @@ bool ProgramMailEncryption::putArmourOnClipboard(const QString& armour) {
                                  p_.marker.markerBlock()}) == platform::ClipboardError::None;
 }
 
-void ProgramMailEncryption::OpenMailTo(const QString& address) {
-    capture_paste::LinkLauncher(p_.shell, p_.app.UserProfileFolder).OpenMailTo(address);
+bool ProgramMailEncryption::OpenMailTo(const QString& address) {
+    return capture_paste::LinkLauncher(p_.shell, p_.app.UserProfileFolder).OpenMailTo(address);
 }
 
-void ProgramMailEncryption::OpenDocOrUrl(const QString& address) {
-    capture_paste::LinkLauncher(p_.shell, p_.app.UserProfileFolder).OpenDocOrUrl(address);
+bool ProgramMailEncryption::OpenDocOrUrl(const QString& address) {
+    return capture_paste::LinkLauncher(p_.shell, p_.app.UserProfileFolder).OpenDocOrUrl(address);
 }
 
 void ProgramMailEncryption::minimiseMainWindow() {

@@ -40,8 +40,8 @@ public:
 
     bool logOnForMail() override;
     bool putArmourOnClipboard(const QString& armour) override;
-    void OpenMailTo(const QString& address) override;
-    void OpenDocOrUrl(const QString& address) override;
+    bool OpenMailTo(const QString& address) override;
+    bool OpenDocOrUrl(const QString& address) override;
     void minimiseMainWindow() override;
     void ShowCorrespondents(const QRect& editor, bool onTop) override;
     void ShowEEncryptOptions(const QRect& editor, bool onTop) override;

@@ -109,12 +109,16 @@ ClipActivation::ClipActivation(core::AppState& state, platform::FileSystem& file
       column_(column),
       hooks_(std::move(hooks)) {}
 
-bool ClipActivation::cameFromClipboard(const QString& clipFile) const {
+bool ClipActivation::cameFromClipboard(const QString& clipFile, const QString& thumbFile) const {
+    if (core::ClipFiles(files_).readTrailer(thumbFile).origin == core::ClipOrigin::Clipboard) return true;
+    // Clips captured before captures were marked: the slots and the history hold captures only,
+    // besides what the editor saved there.
     const qsizetype slash = clipFile.lastIndexOf(u'/');
     if (slash < 0) return false;
     const QString folder = clipFile.left(slash + 1);
-    return folder == folderWithSlash(folders_.clipsFolder) ||
-           folder == folderWithSlash(folders_.historyFolder);
+    return (folder == folderWithSlash(folders_.clipsFolder) ||
+            folder == folderWithSlash(folders_.historyFolder)) &&
+           !ownClips_.SavedByEditor(clipFile);
 }
 
 bool ClipActivation::confirmActiveClip(ClipKind kind, const QString& thumbFile, const QString& text) {
@@ -141,7 +145,8 @@ bool ClipActivation::confirmActiveClip(ClipKind kind, const QString& thumbFile, 
     if (kind == ClipKind::Script) message += QStringLiteral("\r\n\r\n") + firstLines(text, kScriptLinesShown);
     message += QStringLiteral("\r\nRun it?\r\n\r\nNo pastes it as text.");
     sound_.playExclamation();
-    return messages_.show(message, platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
+    // No is the default: one stray Enter must not run what came from elsewhere.
+    return messages_.show(message, platform::MessageStyle::YesNoDefaultNo) == platform::MessageAnswer::Yes;
 }
 
 ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFile) {
@@ -174,8 +179,7 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         kind == ClipKind::Script || kind == ClipKind::Split || kind == ClipKind::KeyClip ||
         (kind == ClipKind::Link &&
          classifyLinkTarget(linkTarget(text).value_or(QString())) == LinkKind::PathOrCommand);
-    if (asksFirst && cameFromClipboard(clipFile) && !ownClips_.SavedByEditor(clipFile) &&
-        !confirmActiveClip(kind, thumbFile, text))
+    if (asksFirst && cameFromClipboard(clipFile, thumbFile) && !confirmActiveClip(kind, thumbFile, text))
         kind = ClipKind::Ordinary;
 
     switch (kind) {
@@ -192,18 +196,23 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
             return ClipUse::Activated;
         case ClipKind::Link: {
             const QString target = linkTarget(text).value_or(QString());
+            bool opened = true;
             switch (classifyLinkTarget(target)) {
                 case LinkKind::PathOrCommand:
                     links_.OpenPathLink(target);
                     break;
                 case LinkKind::EmailAddress:
-                    links_.OpenMailTo(target);
+                    opened = links_.OpenMailTo(target);
                     break;
                 case LinkKind::WebAddress:
-                    links_.OpenWebAddress(target);
+                    opened = links_.OpenWebAddress(target);
                     break;
                 case LinkKind::None:
                     break;
+            }
+            if (!opened) {
+                sound_.playExclamation();
+                messages_.show(openFailedMessage(target), platform::MessageStyle::Ok);
             }
             return ClipUse::Activated;
         }

@@ -84,10 +84,10 @@ public:
                    ActivationHooks hooks = {});
 
     // Decides on ClipText (loaded here first when RequestCode is request_code::kLoadClipText)
-    // what the clip is, and runs, types, opens or pastes it. A clip of the clipboard slots or
-    // the history, which came from another program, acts as a script, split, keystroke or
-    // program-starting link clip only after the user agreed in a message box; otherwise it is
-    // pasted as text; a slot clip the editor saved is the program's own and is not asked about.
+    // what the clip is, and runs, types, opens or pastes it. A clip that came from the
+    // clipboard, wherever it lies now, acts as a script, split, keystroke or program-starting
+    // link clip only after the user agreed in a message box whose default is No; otherwise it
+    // is pasted as text.
     // A floating column's clip opens its column instead. Does nothing while PasteBusy is set.
     ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
 
@@ -96,8 +96,10 @@ public:
     // while PasteBusy is set, and holds it while it reads.
     void LoadClipText(const QString& clipFile, const QString& thumbFile);
 
-    // Whether the clip lies among the clipboard slots or in the history.
-    bool cameFromClipboard(const QString& clipFile) const;
+    // Whether the clip came from another program through the clipboard: its description
+    // carries the mark, or, captured before the mark, it lies among the slots or in the history
+    // and the editor did not save it.
+    bool cameFromClipboard(const QString& clipFile, const QString& thumbFile) const;
 
     ActivationHooks& hooks() { return hooks_; }
     void setFolders(core::ClipFolders folders) { folders_ = std::move(folders); }

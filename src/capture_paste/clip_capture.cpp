@@ -351,7 +351,9 @@ bool ClipCapture::writeFiles(Capture& capture) {
         if (!capture.hasPicture) capture.description = core::toAnsi(core::kUnableToDisplay);
     }
     QByteArray description = capture.description;
-    description += core::longTrailer(capture.sourceLine, capture.name, core::kNotHighlighted);
+    // Text the editor stores this way was written by the user, not taken from the clipboard.
+    description += core::longTrailer(capture.sourceLine, capture.name, core::kNotHighlighted,
+                                     editedSource_ ? core::ClipOrigin::Made : core::ClipOrigin::Clipboard);
 
     // The new files are written whole before any slot moves, and no clip leaves the row
     // unless they were: a full disk or a withdrawn right keeps every stored clip.
@@ -623,7 +625,8 @@ void ClipCapture::TrimLazyMouseClip(const QString& text, int slot, const QString
     if (!c_.files.WriteDataFiles(
             {{files.data, core::textClipData(core::unicodeTextContent(*trimmed))},
              {files.description,
-              core::toUtf16Le(head) + core::longTrailer(source, name, core::kNotHighlighted)}}))
+              core::toUtf16Le(head) +
+                  core::longTrailer(source, name, core::kNotHighlighted, core::ClipOrigin::Clipboard)}}))
         return;
     setSlotCaption(slot, name);
     // The trimmed text is what the next paste gives.

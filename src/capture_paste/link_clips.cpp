@@ -143,24 +143,27 @@ void LinkLauncher::OpenWithEnvVars(const QString& text) {
         unquoted, [this](const QString& n) { return lookup(n); }, UnsetName::StopHere)));
 }
 
-void LinkLauncher::OpenMailTo(const QString& address) {
+bool LinkLauncher::OpenMailTo(const QString& address) {
     const QString mail =
         address.toLower().startsWith(u"mailto:") ? address : QStringLiteral("mailto:") + address;
-    shell_.open(QUrl(mail, QUrl::TolerantMode));
+    return shell_.open(QUrl(mail, QUrl::TolerantMode));
 }
 
-void LinkLauncher::OpenDocOrUrl(const QString& target) {
+bool LinkLauncher::OpenDocOrUrl(const QString& target) {
     const QString path = expandHome(target);
-    if (path.startsWith(u'/'))
-        shell_.open(QUrl::fromLocalFile(path));
-    else
-        shell_.open(QUrl::fromUserInput(path));
+    if (path.startsWith(u'/')) return shell_.open(QUrl::fromLocalFile(path));
+    return shell_.open(QUrl::fromUserInput(path));
 }
 
-void LinkLauncher::OpenWebAddress(const QString& target) {
+bool LinkLauncher::OpenWebAddress(const QString& target) {
     const QString lower = target.toLower();
     const bool hasScheme = lower.startsWith(u"http://") || lower.startsWith(u"https://");
-    OpenDocOrUrl(hasScheme ? target : QStringLiteral("http://") + target);
+    return OpenDocOrUrl(hasScheme ? target : QStringLiteral("http://") + target);
+}
+
+QString openFailedMessage(const QString& target) {
+    return QStringLiteral("Nothing on this computer opens \"") + target +
+           QStringLiteral("\".\r\nSet a program for it in your desktop's default applications.");
 }
 
 }  // namespace ovanta::capture_paste

@@ -67,6 +67,9 @@ struct LinkLaunch {
 // The text keeps its case.
 LinkLaunch planCommandLine(const QString& expanded, const std::function<bool(const QString&)>& isProgram);
 
+// What the program says when nothing on the desktop opens `target`.
+QString openFailedMessage(const QString& target);
+
 // The launchers of link targets.
 class LinkLauncher {
 public:
@@ -81,12 +84,13 @@ public:
     // Opens a target after removing quotes and expanding environment names up to the first
     // one that is not set.
     void OpenWithEnvVars(const QString& text);
-    // "mailto:" is put in front unless the address has it.
-    void OpenMailTo(const QString& address);
+    // "mailto:" is put in front unless the address has it. The openers answer false when
+    // nothing on the desktop takes the address (openFailedMessage says so).
+    bool OpenMailTo(const QString& address);
     // A document, folder or web address.
-    void OpenDocOrUrl(const QString& target);
+    bool OpenDocOrUrl(const QString& target);
     // A web link: "http://" in front unless it begins "http://" or "https://".
-    void OpenWebAddress(const QString& target);
+    bool OpenWebAddress(const QString& target);
 
     // Whether the link would start a program.
     bool StartsProgram(const QString& target);

@@ -185,7 +185,8 @@ bool WordClipCompletion::FixWordGraphic(const QString& dataFile, const QString& 
     const qint32 colour =
         trailer.form == core::ClipTrailerForm::None ? core::kNotHighlighted : trailer.colour;
     QByteArray description = core::makeThumbnail(picture, thumbnailBox()).jpeg;
-    description += core::longTrailer(trailer.source, QString::fromLatin1(kGraphicClipName), colour);
+    description +=
+        core::longTrailer(trailer.source, QString::fromLatin1(kGraphicClipName), colour, trailer.origin);
 
     // Both files whole or neither: should the data file fail, the description goes back.
     if (files_.writeFileAtomic(descriptionFile, description) != platform::FileError::None) return false;

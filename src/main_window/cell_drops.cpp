@@ -50,7 +50,8 @@ qsizetype headLength(const QByteArray& file) {
 QByteArray overwrittenDescription(const QByteArray& file, QStringView note, QStringView name, qint32 colour) {
     const qsizetype head = headLength(file);
     QByteArray result = head < 0 ? QByteArray(kRestartBlanks, ' ') : file.left(head);
-    result.append(core::longTrailer(note, name, colour));
+    // The dropped clip's origin stays with it.
+    result.append(core::longTrailer(note, name, colour, core::readClipTrailer(file).origin));
     return result;
 }
 

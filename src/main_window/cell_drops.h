@@ -72,8 +72,8 @@ private:
 
 // The description of an overwritten cell, in the long Unicode layout whatever its form was:
 // its head (the preview text or thumbnail before the trailer), the carried clip's note, then
-// the cell's own name and colour. A file too short for the trailer it claims has no head to
-// keep and starts again with 20 blanks.
+// the cell's own name and colour; the clip's origin mark stays. A file too short for the
+// trailer it claims has no head to keep and starts again with 20 blanks.
 QByteArray overwrittenDescription(const QByteArray& file, QStringView note, QStringView name, qint32 colour);
 
 // After InsertBlank made `cell` empty by shifting the cells towards `absorbing`, the entries

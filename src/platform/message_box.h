@@ -4,8 +4,9 @@
 
 namespace ovanta::platform {
 
-// The values are the Windows ones, which callers and scripts compare against.
-enum class MessageStyle { Ok = 48, YesNo = 52 };
+// The values are the Windows ones, which callers and scripts compare against. YesNoDefaultNo has
+// No as its default button (MB_DEFBUTTON2), for questions where a stray Enter must not say yes.
+enum class MessageStyle { Ok = 48, YesNo = 52, YesNoDefaultNo = 308 };
 enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };  // None: closed without a button
 
 // A modal notice or yes/no question. The program's assembly puts its own box behind this face

@@ -4,6 +4,7 @@
 
 #include "script/script_check_zones.h"
 #include "script/script_checker.h"
+#include "script/script_preparation.h"
 #include "script/script_text.h"
 
 namespace ovanta::script {
@@ -18,6 +19,18 @@ QStringView firstWordAt(QStringView text, qsizetype start) {
     qsizetype end = i;
     while (end < text.size() && text[end] != u' ' && !isLineBreak(text[end])) ++end;
     return text.mid(i, end - i);
+}
+
+// The line that begins at `start` as the runner prepares it: no remark, no blanks outside
+// quotes, argument commas marked.
+QString preparedLineAt(QStringView text, qsizetype start) {
+    qsizetype end = start;
+    while (end < text.size() && !isLineBreak(text[end])) ++end;
+    QString line = text.mid(start, end - start).toString();
+    if (const qsizetype remark = FindRemarkStart(line); remark > 0) line.truncate(remark - 1);
+    RemoveBlanksOutsideQuotes(line);
+    MarkArgumentCommas(line);
+    return line;
 }
 
 bool commandTakesRawText(QStringView word) {
@@ -190,8 +203,14 @@ void CaseCommandWords(CheckBuffer& buffer) {
     std::vector<qsizetype> starts{0};
     for (qsizetype i = buffer.text.indexOf(u'\n'); i >= 0; i = buffer.text.indexOf(u'\n', i + 1))
         if (zones[std::size_t(i)] != Zone::Quoted) starts.push_back(i + 1);
+    // An assignment to a declared name keeps its name whole, whatever keyword it begins with.
+    QStringList prepared;
+    for (const qsizetype start : starts) prepared.append(preparedLineAt(buffer.text, start));
+    const VariableNames names = DeclaredNames(prepared);
     for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-        if (isLabelLineAt(buffer.text, *it)) continue;
+        if (isLabelLineAt(buffer.text, *it) ||
+            IsAssignmentLine(preparedLineAt(buffer.text, *it), names.Counters, names.Texts))
+            continue;
         qsizetype at = *it;
         while (at < buffer.text.size() && buffer.text[at] == u' ') ++at;
         caseWordAt(buffer, at);

@@ -10,6 +10,7 @@
 #include "core/formats/text_helpers.h"
 #include "script/proper_case.h"
 #include "script/script_check_zones.h"
+#include "script/script_preparation.h"
 #include "script/script_text.h"
 
 namespace ovanta::script {
@@ -433,7 +434,9 @@ void ScriptChecker::CheckWholeScript() {
                 for (int j = k + 1; j < lineCount; ++j) {
                     if (inLiteral[std::size_t(j)]) continue;
                     const QString ahead = squeezedUpper(s_.Lines[j]);
-                    if (ahead.section(u'\'', 0, 0).endsWith(u':')) continue;
+                    if (ahead.section(u'\'', 0, 0).endsWith(u':') ||
+                        IsAssignmentLine(ahead, s_.CounterNames, s_.TextNames))
+                        continue;
                     if (ahead.startsWith(u"LOOP")) {
                         ++nesting;
                     } else if (ahead.startsWith(u"ENDLOOP")) {
@@ -590,6 +593,7 @@ bool ScriptChecker::checkPasteClipsFrom(const QString& argument, int index) {
     int nested = 0;
     for (qsizetype j = index + 1; j < s_.Lines.size(); ++j) {
         const QString ahead = squeezedUpper(s_.Lines[j]);
+        if (IsAssignmentLine(ahead, s_.CounterNames, s_.TextNames)) continue;
         if (ahead.startsWith(u"LOOP")) {
             ++nested;
         } else if (ahead.startsWith(u"ENDLOOP")) {
@@ -691,6 +695,10 @@ void ScriptChecker::CheckScriptLine(QString line, int index) {
         rawArgument.truncate(cut);
     }
     const QString argument = trimBlanks(rawArgument);
+    QString squeezedLine = line;
+    RemoveBlanksOutsideQuotes(squeezedLine);
+    // Checked as the runner will take it: a declared name with "=" is no command of its own.
+    const bool assignment = IsAssignmentLine(squeezedLine, s_.CounterNames, s_.TextNames);
 
     auto stop = [&](const QString& message) {
         fault(message);
@@ -702,10 +710,18 @@ void ScriptChecker::CheckScriptLine(QString line, int index) {
                                         QStringLiteral("CLEARCLIPS"), QStringLiteral("CLEARHISTORY"), QStringLiteral("ELSE"),       QStringLiteral("ENDIF"),
                                         QStringLiteral("ENDLOOP"),    QStringLiteral("ENDMINIMIZED")};
     const bool label = command.endsWith(u':');
-    if ((label || noArgument.contains(command)) && !argument.isEmpty()) return stop(check_messages::noOptions());
+    if (!assignment && (label || noArgument.contains(command)) && !argument.isEmpty())
+        return stop(check_messages::noOptions());
 
     bool declaration = false;
-    if (label) {
+    if (isDigitWord(command, u"TEXT", u'1', u'9')) {
+        const QString value = argument;
+        if (value.isEmpty() || value == u"=") return stop(QStringLiteral("No text specified!"));
+    } else if (isDigitWord(command, u"COUNTER", u'1', u'9')) {
+        if (argument.isEmpty()) return stop(check_messages::counterText());
+    } else if (assignment) {
+        // Its value is checked below like any assignment's.
+    } else if (label) {
         if (s_.Lines[index].startsWith(u' ')) {
             if (ReplaceLineText(s_.Lines[index], trimBlanks(s_.Lines[index]))) s_.Recheck = true;
             return;
@@ -754,13 +770,8 @@ void ScriptChecker::CheckScriptLine(QString line, int index) {
                                  QStringView(u"="), QStringView(u"<"), QStringView(u">")})
             comparison = comparison || squeezed.contains(sign);
         if (!comparison) return stop(check_messages::ifExamples());
-    } else if (isDigitWord(command, u"TEXT", u'1', u'9')) {
-        const QString value = argument;
-        if (value.isEmpty() || value == u"=") return stop(QStringLiteral("No text specified!"));
     } else if (command == u"TEXT") {
         return stop(QStringLiteral("Please use Text1 to Text9"));
-    } else if (isDigitWord(command, u"COUNTER", u'1', u'9')) {
-        if (argument.isEmpty()) return stop(check_messages::counterText());
     } else if (command == u"COUNTER") {
         return stop(QStringLiteral("Please use Counter1, to Counter9"));
     } else if (command == u"MOUSE") {
@@ -855,12 +866,13 @@ void ScriptChecker::CheckScriptLine(QString line, int index) {
 
     // The arguments: their parts checked, then one blank between them.
     QString newArgument = rawArgument;
-    if (!declaration && command != u"PAUSE") {
+    const bool pause = command == u"PAUSE" && !assignment;
+    if (!declaration && !pause) {
         const ArgumentCheck check = CheckArguments(rawArgument, command, s_);
         if (!check.Ok) return stop(check.Message);
         newArgument = check.Text;
     }
-    if (command != u"PAUSE") newArgument = SpaceArguments(newArgument);
+    if (!pause) newArgument = SpaceArguments(newArgument);
     if (newArgument != rawArgument) {
         const QString rebuilt = newArgument.isEmpty() ? word + tail : word + u' ' + newArgument + tail;
         if (ReplaceLineText(line, rebuilt)) s_.Recheck = true;

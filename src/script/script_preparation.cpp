@@ -34,6 +34,41 @@ bool IsLabelLine(QStringView line) {
     return line.endsWith(u':');
 }
 
+qsizetype AssignedVariable(QStringView line, const QStringList& names) {
+    for (qsizetype k = 1; k < names.size(); ++k) {
+        const QString& name = names.at(k);
+        if (!name.isEmpty() && line.size() > name.size() && line.at(name.size()) == u'=' &&
+            line.startsWith(name, Qt::CaseInsensitive))
+            return k;
+    }
+    return -1;
+}
+
+bool IsAssignmentLine(QStringView line, const QStringList& counterNames, const QStringList& textNames) {
+    return AssignedVariable(line, counterNames) > 0 || AssignedVariable(line, textNames) > 0;
+}
+
+bool IsKeywordLine(QStringView line, QLatin1StringView keyword, const VariableNames& names) {
+    return BeginsWith(line, keyword) && !IsAssignmentLine(line, names.Counters, names.Texts);
+}
+
+VariableNames DeclaredNames(const QStringList& lines) {
+    VariableNames names;
+    for (int k = 0; k <= 9; ++k) {
+        names.Counters.append(QStringLiteral("Counter%1").arg(k));
+        names.Texts.append(QStringLiteral("Text%1").arg(k));
+    }
+    for (const QString& line : lines) {
+        const bool text = IsKeywordLine(line, QLatin1StringView("TEXTVAR"), names);
+        if (!text && !IsKeywordLine(line, QLatin1StringView("NUMVAR"), names)) continue;
+        for (const QString& piece : line.mid(text ? 7 : 6).split(kSeparator)) {
+            const QString name = piece.trimmed();
+            if (!name.isEmpty()) (text ? names.Texts : names.Counters).append(name);
+        }
+    }
+    return names;
+}
+
 PreparedScript PrepareScript(const QString& clipText) {
     const QString body = clipText.mid(static_cast<qsizetype>(sizeof kScriptHeader) - 1);
 
@@ -95,6 +130,7 @@ PreparedScript PrepareScript(const QString& clipText) {
         }
         MarkArgumentCommas(line);
     }
+    result.Names = DeclaredNames(result.Lines);
     return result;
 }
 
@@ -109,11 +145,12 @@ void MarkArgumentCommas(QString& line) {
     }
 }
 
-bool CheckScriptStructure(const QStringList& lines, qint32& ifDepth, qint32& elseCount) {
+bool CheckScriptStructure(const QStringList& lines, const VariableNames& names, qint32& ifDepth,
+                          qint32& elseCount) {
     ifDepth = 0;
     elseCount = 0;
     for (const QString& line : lines) {
-        if (IsLabelLine(line)) continue;
+        if (IsLabelLine(line) || IsAssignmentLine(line, names.Counters, names.Texts)) continue;
         if (BeginsWith(line, QLatin1StringView("ELSE"))) {
             ++elseCount;
             if (ifDepth == 0 || elseCount > 1) return false;
@@ -128,12 +165,12 @@ bool CheckScriptStructure(const QStringList& lines, qint32& ifDepth, qint32& els
     return ifDepth == 0;
 }
 
-qint32 FindIfMatch(const QStringList& lines, qint32 fromLine, bool endIfOnly) {
+qint32 FindIfMatch(const QStringList& lines, const VariableNames& names, qint32 fromLine, bool endIfOnly) {
     const qint32 count = static_cast<qint32>(lines.size());
     int depth = 0;
     for (qint32 j = fromLine + 1; j <= count; ++j) {
         const QString& line = lines.at(j - 1);
-        if (IsLabelLine(line)) continue;
+        if (IsLabelLine(line) || IsAssignmentLine(line, names.Counters, names.Texts)) continue;
         if (BeginsWith(line, QLatin1StringView("ENDIF"))) {
             if (depth == 0) return j;
             --depth;
@@ -146,12 +183,12 @@ qint32 FindIfMatch(const QStringList& lines, qint32 fromLine, bool endIfOnly) {
     return count;
 }
 
-qint32 FindEndLoop(const QStringList& lines, qint32 loopLine) {
+qint32 FindEndLoop(const QStringList& lines, const VariableNames& names, qint32 loopLine) {
     const qint32 count = static_cast<qint32>(lines.size());
     int depth = 0;
     for (qint32 j = loopLine + 1; j <= count; ++j) {
         const QString& line = lines.at(j - 1);
-        if (IsLabelLine(line)) continue;
+        if (IsLabelLine(line) || IsAssignmentLine(line, names.Counters, names.Texts)) continue;
         if (BeginsWith(line, QLatin1StringView("ENDLOOP"))) {
             if (depth == 0) return j;
             --depth;
@@ -162,11 +199,12 @@ qint32 FindEndLoop(const QStringList& lines, qint32 loopLine) {
     return 0;
 }
 
-qint32 FindPasteClipsFrom(const QStringList& lines, qint32 loopLine, qint32 endLoopLine) {
+qint32 FindPasteClipsFrom(const QStringList& lines, const VariableNames& names, qint32 loopLine,
+                          qint32 endLoopLine) {
     int depth = 0;
     for (qint32 j = loopLine + 1; j < endLoopLine; ++j) {
         const QString& line = lines.at(j - 1);
-        if (IsLabelLine(line)) continue;
+        if (IsLabelLine(line) || IsAssignmentLine(line, names.Counters, names.Texts)) continue;
         if (BeginsWith(line, QLatin1StringView("ENDLOOP"))) {
             --depth;
         } else if (BeginsWith(line, QLatin1StringView("LOOP"))) {
@@ -178,11 +216,12 @@ qint32 FindPasteClipsFrom(const QStringList& lines, qint32 loopLine, qint32 endL
     return 0;
 }
 
-bool HasLoopExitAfter(const QStringList& lines, qint32 loopLine) {
+bool HasLoopExitAfter(const QStringList& lines, const VariableNames& names, qint32 loopLine) {
     static const QLatin1StringView exits[] = {QLatin1StringView("MENU"), QLatin1StringView("EXITLOOP"),
                                               QLatin1StringView("EXITSCRIPT"), QLatin1StringView("PAUSE"),
                                               QLatin1StringView("MESSAGE")};
     for (qsizetype j = loopLine; j < lines.size(); ++j) {
+        if (IsAssignmentLine(lines.at(j), names.Counters, names.Texts)) continue;
         for (const auto& word : exits) {
             if (BeginsWith(lines.at(j), word)) return true;
         }

@@ -179,8 +179,10 @@ void ScriptRunner::RunScript(const QString& clipText) {
     state_.ScriptLines = std::move(prepared.Lines);
     state_.ScriptSourceLines = std::move(prepared.SourceLines);
     state_.ScriptLabels = std::move(prepared.Labels);
+    state_.ScriptDeclaredNames = std::move(prepared.Names);
 
-    if (!CheckScriptStructure(state_.ScriptLines, state_.ScriptIfDepth, state_.ScriptElseCount)) {
+    if (!CheckScriptStructure(state_.ScriptLines, state_.ScriptDeclaredNames, state_.ScriptIfDepth,
+                              state_.ScriptElseCount)) {
         services_.messageBox.show(QStringLiteral("Bad If Else End If combination - Exiting script"),
                                   platform::MessageStyle::Ok);
         endRun(false);
@@ -194,6 +196,11 @@ void ScriptRunner::runLines() {
     for (qint32 i = 1; i <= state_.lineCount() && !state_.ScriptStop; ++i) {
         const QString line = state_.line(i);
         if (IsLabelLine(line)) continue;
+        if (IsAssignmentLine(line, state_.CounterNames, state_.TextNames)) {
+            state_.ScriptCurrentLine = i;
+            ExecuteScriptLine(line, i);
+            continue;
+        }
         if (is(line, "SKIPLOOP")) {
             if (state_.LoopStack.empty()) {
                 abortWindow(kLoopWithoutLoop);
@@ -203,17 +210,17 @@ void ScriptRunner::runLines() {
             continue;
         }
         if (line.compare(QLatin1StringView("Loop"), Qt::CaseInsensitive) == 0 &&
-            !HasLoopExitAfter(state_.ScriptLines, i)) {
+            !HasLoopExitAfter(state_.ScriptLines, state_.ScriptDeclaredNames, i)) {
             services_.messageBox.show(QStringLiteral("Continuous Loop !  Exiting Script"), platform::MessageStyle::Ok);
             break;
         }
         if (is(line, "ELSE")) {
-            i = FindIfMatch(state_.ScriptLines, i, true);
+            i = FindIfMatch(state_.ScriptLines, state_.ScriptDeclaredNames, i, true);
             continue;
         }
         if (is(line, "ENDIF")) continue;
         if (is(line, "IF")) {
-            const qint32 match = FindIfMatch(state_.ScriptLines, i, false);
+            const qint32 match = FindIfMatch(state_.ScriptLines, state_.ScriptDeclaredNames, i, false);
             const QString value = ports_.expressions.EvaluateExpression(line.mid(2));
             if (app_.DialogResult == kEvaluationFailed) {
                 app_.DialogResult = 0;
@@ -266,6 +273,7 @@ void ScriptRunner::endRun(bool endedMinimized) {
     state_.ScriptLines.clear();
     state_.ScriptSourceLines.clear();
     state_.ScriptLabels.clear();
+    state_.ScriptDeclaredNames = {};
     state_.LoopStack.clear();
     state_.NamedWindows.clear();
     state_.ScriptThisPaste.clear();
@@ -287,6 +295,7 @@ void ScriptRunner::endRun(bool endedMinimized) {
 // ---- The dispatch ----
 
 void ScriptRunner::ExecuteScriptLine(QString line, qint32& lineIndex) {
+    if (assign(line)) return;
     if (is(line, "TEXTVAR")) return declare(line.mid(7), true);
     if (is(line, "NUMVAR")) return declare(line.mid(6), false);
     if (is(line, "GOTO")) return goTo(line.mid(4), lineIndex);
@@ -299,7 +308,6 @@ void ScriptRunner::ExecuteScriptLine(QString line, qint32& lineIndex) {
     }
     if (is(line, "DEBUG")) return debug();
     if (is(line, "MESSAGE")) return message(line);
-    if (assign(line)) return;
     if (is(line, "MOUSE")) return ports_.commands.RunCommand(ScriptCommand::Mouse, line);
     if (is(line, "LEFTCLICK") || is(line, "CLICK")) return ports_.commands.RunCommand(ScriptCommand::LeftClick, line);
     if (is(line, "RIGHTCLICK")) return ports_.commands.RunCommand(ScriptCommand::RightClick, line);
@@ -354,20 +362,11 @@ void ScriptRunner::declare(const QString& names, bool text) {
 
 // A variable's name followed by "=": entry 0 of either kind is never matched.
 bool ScriptRunner::assign(const QString& line) {
-    auto find = [&](const QStringList& names) -> qsizetype {
-        for (qsizetype k = 1; k < names.size(); ++k) {
-            const QString& name = names.at(k);
-            if (!name.isEmpty() && line.startsWith(name, Qt::CaseInsensitive) &&
-                line.mid(name.size()).startsWith(u'='))
-                return k;
-        }
-        return -1;
-    };
-    if (const qsizetype k = find(state_.TextNames); k > 0) {
+    if (const qsizetype k = AssignedVariable(line, state_.TextNames); k > 0) {
         assignText(k, line.mid(state_.TextNames.at(k).size()));
         return true;
     }
-    if (const qsizetype k = find(state_.CounterNames); k > 0) {
+    if (const qsizetype k = AssignedVariable(line, state_.CounterNames); k > 0) {
         assignCounter(k, line.mid(state_.CounterNames.at(k).size()));
         return true;
     }
@@ -611,7 +610,7 @@ void ScriptRunner::loop(const QString& line, qint32 lineIndex) {
 
     ScriptLoop opened;
     opened.FirstLine = lineIndex + 1;
-    const qint32 endLoopLine = FindEndLoop(state_.ScriptLines, lineIndex);
+    const qint32 endLoopLine = FindEndLoop(state_.ScriptLines, state_.ScriptDeclaredNames, lineIndex);
     opened.LastLine = endLoopLine ? endLoopLine - 1 : state_.lineCount();
     state_.LoopStack.push_back(opened);
     ScriptLoop& current = state_.LoopStack.back();
@@ -659,7 +658,8 @@ void ScriptRunner::loop(const QString& line, qint32 lineIndex) {
 
     // A PasteClipsFrom line in the body names the loop's first clip.
     if (!endLoopLine) return;
-    const qint32 pasteLine = FindPasteClipsFrom(state_.ScriptLines, lineIndex, endLoopLine);
+    const qint32 pasteLine =
+        FindPasteClipsFrom(state_.ScriptLines, state_.ScriptDeclaredNames, lineIndex, endLoopLine);
     if (!pasteLine) return;
     const QString identifier = state_.line(pasteLine).mid(14);
     if (!identifier.isEmpty()) {

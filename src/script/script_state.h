@@ -36,6 +36,13 @@ struct ScriptLoop {
     bool PauseLoop = false;
 };
 
+// Variable names as the script declares them: entries 0..9 are "Counter0".."Counter9" and
+// "Text0".."Text9", then the names of NumVar and TextVar lines.
+struct VariableNames {
+    QStringList Counters;
+    QStringList Texts;
+};
+
 // The running script. Line indexes (ScriptCurrentLine, the labels, the loops) count from 1:
 // line i is ScriptLines.at(i - 1).
 struct ScriptState {
@@ -44,6 +51,7 @@ struct ScriptState {
     QStringList ScriptLines;        // the prepared lines
     QStringList ScriptSourceLines;  // each line as written (remark removed, right-trimmed); "WAIT" for an inserted pause
     std::vector<ScriptLabel> ScriptLabels;
+    VariableNames ScriptDeclaredNames;  // every name the script declares, for the searches over its lines
 
     // Counters and text variables; entries 0..9 are "Counter0".."Counter9" and "Text0".."Text9".
     // Text values keep their enclosing double quotes.

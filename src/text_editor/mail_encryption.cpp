@@ -110,14 +110,20 @@ bool MailEncryption::EdMenuEncrypt(const QString& text, bool autoMinimize) {
     say(kEncryptedMessage);
     switch (options_.action) {
         case core::MailOpenClient:
-            host_.OpenMailTo(mailToAddress(name_));
+            if (!host_.OpenMailTo(mailToAddress(name_))) {
+                say(kNoMailProgramMessage);
+                return false;
+            }
             break;
         case core::MailOpenWebMail:
             if (!isWebMailAddress(options_.address)) {
                 say(kWebMailRefusedMessage);
                 return false;
             }
-            host_.OpenDocOrUrl(options_.address.trimmed());
+            if (!host_.OpenDocOrUrl(options_.address.trimmed())) {
+                say(kWebMailNotOpenedMessage);
+                return false;
+            }
             break;
         default:
             return false;

@@ -26,9 +26,9 @@ public:
     // The armour on the clipboard through the guard, with the program's own marker; false when
     // the guard gave up.
     virtual bool putArmourOnClipboard(const QString& armour) = 0;
-    // The mail client for a "mailto:" address, and a web page.
-    virtual void OpenMailTo(const QString& address) = 0;
-    virtual void OpenDocOrUrl(const QString& address) = 0;
+    // The mail client for a "mailto:" address, and a web page; false when nothing opened it.
+    virtual bool OpenMailTo(const QString& address) = 0;
+    virtual bool OpenDocOrUrl(const QString& address) = 0;
     // The main window minimised (the editor minimises itself).
     virtual void minimiseMainWindow() = 0;
     // The two dialogs, centred over the editor's frame (screen pixels).
@@ -48,6 +48,12 @@ inline constexpr QStringView kEncryptedMessage =
 inline constexpr QStringView kWebMailRefusedMessage =
     u"Only web addresses (http or https) can be opened as your web mail page.";
 inline constexpr QStringView kClipboardLockedMessage = u"The clipboard is locked by another program.";
+inline constexpr QStringView kNoMailProgramMessage =
+    u"Nothing on this computer opens \"mailto:\" addresses, so no mail was started.\r\n"
+    u"The encrypted message is on the clipboard: paste it into your mail.";
+inline constexpr QStringView kWebMailNotOpenedMessage =
+    u"Your web mail page could not be opened.\r\n"
+    u"The encrypted message is on the clipboard: paste it into your mail.";
 
 // The Encrypt Email drop-down's items.
 enum EncEmailItem : int { EncEmailEncrypt = 0, EncEmailDecrypt = 1, EncEmailCorrespondents = 2, EncEmailOptions = 3 };

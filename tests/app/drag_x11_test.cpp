@@ -1,12 +1,16 @@
 // The program under X with a window manager, on a data folder made by the store generator: a
 // filled sheet cell dragged with the left button onto an empty cell moves its clip there; with
 // the right button it copies it. Slots dragged onto the sheet close up, and each shows the clip
-// that a click on it pastes.
+// that a click on it pastes. A script copied from another program keeps asking before it runs
+// once it lies on the sheet, and Return answers No.
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "core/look/message_box_window.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
@@ -156,6 +160,48 @@ TEST_F(DragOnX11, SlotsDraggedOntoTheSheetLeaveEverySlotShowingTheClipAClickPast
         xdotool(
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())});
     }
+}
+
+// The question goes with the clip: a script copied from another program and dragged onto the
+// sheet still asks before it runs, and Return, the default, answers No: its text is pasted.
+TEST_F(DragOnX11, AScriptCopiedThenDraggedOntoTheSheetStillAsksAndReturnAnswersNo) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Ovanta paste target"));
+    ASSERT_TRUE(receiver.start());
+    xdotool({QStringLiteral("windowmove"), QString::number(receiver.window()), QStringLiteral("1150"),
+             QStringLiteral("40")});
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    const QString script = QStringLiteral("[[SCRIPT]]Paste \"it ran\"");
+    std::unique_ptr<QProcess> copier = ovanta::testing::startXclipCopy(script.toUtf8());
+    ASSERT_TRUE(copier);
+    ASSERT_TRUE(waitUntil([&] { return !slotCaptions().isEmpty(); }, 4000)) << "the script was not captured";
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())});
+
+    const CellRef cell = findCell(kClips, false);
+    ASSERT_GE(cell.index, 0) << "no empty sheet cell in sight";
+    const QString caption = window->CellCaption({CellGrid::ClipboardSlots, 0});
+    drag(1, {CellGrid::ClipboardSlots, 0}, cell);
+    ASSERT_TRUE(waitUntil([&] { return window->CellCaption(cell) == caption; }, 3000)) << "not dropped";
+    ASSERT_TRUE(slotCaptions().isEmpty());
+
+    // The question is modal inside the click: it is answered from a timer, as the user would.
+    QString asked;
+    QTimer answer;
+    answer.setInterval(200);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        core::MessageBoxWindow* box = ovanta::testing::shownWindow<core::MessageBoxWindow>();
+        if (!box) return;
+        answer.stop();
+        asked = box->Msg()->text();
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box->winId())});
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
+    });
+    answer.start();
+    moveTo(screenCentre(cell));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(waitUntil([&] { return !asked.isEmpty(); }, 5000)) << "no question before the script";
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("This clip came from the clipboard"))) << asked.toStdString();
+    EXPECT_EQ(receiver.waitForText(script), script) << "the script's text is pasted, not run";
 }
 
 }  // namespace

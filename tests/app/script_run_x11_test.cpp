@@ -93,14 +93,15 @@ protected:
     QString mainWindow;
 };
 
-// Yes has the focus.
+// No has the focus; Shift+Tab reaches Yes.
 TEST_F(OvantaScriptRun, YesRunsTheScript) {
-    EXPECT_EQ(runAndAnswer({"Return"}, kSheetText), kSheetText) << "the script pasted sheet 1's clip";
+    EXPECT_EQ(runAndAnswer({"shift+Tab", "space"}, kSheetText), kSheetText)
+        << "the script pasted sheet 1's clip";
 }
 
-// Tab reaches No: the script is pasted as text instead, and none of its lines runs.
-TEST_F(OvantaScriptRun, NoRunsNothing) {
-    EXPECT_FALSE(runAndAnswer({"Tab", "space"}, kSheetText).contains(kSheetText));
+// Return answers No, the default: the script is pasted as text instead, and none of its lines runs.
+TEST_F(OvantaScriptRun, ReturnAnswersNoAndRunsNothing) {
+    EXPECT_FALSE(runAndAnswer({"Return"}, kSheetText).contains(kSheetText));
 }
 
 }  // namespace

@@ -174,6 +174,16 @@ TEST_F(Activation, LinkClipsOpenThroughTheShell) {
     EXPECT_EQ(clipboardText(), QStringLiteral("mail me@x.y <@>"));
 }
 
+TEST_F(Activation, AMailOrWebLinkThatNothingOpensSaysSo) {
+    fake.shell.setFailing(true);
+    const core::ClipFileSet clip = addTextClip(cell(2), QStringLiteral("x"));
+    EXPECT_EQ(use(clip, QStringLiteral("someone@example.com <@>")), ClipUse::Activated);
+    EXPECT_EQ(use(clip, QStringLiteral("www.example.com<@>")), ClipUse::Activated);
+    EXPECT_EQ(fake.messageBox.shownTexts(),
+              (QStringList{openFailedMessage(QStringLiteral("someone@example.com")),
+                           openFailedMessage(QStringLiteral("www.example.com"))}));
+}
+
 TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
     struct Case {
         const char* text;
@@ -203,7 +213,7 @@ TEST_F(Activation, ClipsFromTheClipboardAskBeforeTheyAct) {
         ASSERT_EQ(fake.messageBox.shown().size(), shownBefore + 1);
         EXPECT_TRUE(fake.messageBox.shown().back().text.startsWith(
             QStringLiteral("This clip came from the clipboard (Web browser - page) and is ")));
-        EXPECT_EQ(fake.messageBox.shown().back().style, platform::MessageStyle::YesNo);
+        EXPECT_EQ(fake.messageBox.shown().back().style, platform::MessageStyle::YesNoDefaultNo);
         EXPECT_EQ(keys(), c.keys);
         if (c.use == ClipUse::Pasted) {
             EXPECT_EQ(clipboardText(), text);
@@ -227,6 +237,43 @@ TEST_F(Activation, ASlotClipTheEditorSavedActsWithoutAQuestion) {
     EXPECT_EQ(use(files, text), ClipUse::Activated);
     EXPECT_TRUE(fake.messageBox.shown().empty());
     EXPECT_EQ(script.log.count("RunScript"), 1);
+}
+
+// A captured clip's description carries the mark that it came from the clipboard (the last
+// character of its 200-character source), and the question goes wherever the clip goes: a
+// sheet, the deleted-clips sheet, the history. A clip made in the program is never asked about.
+TEST_F(Activation, AClipFromTheClipboardAsksWhereverItLies) {
+    const QString text = QStringLiteral("[[SCRIPT]]Beep");
+    const QString source = QStringLiteral("Terminal");
+    const QByteArray marked = core::toUtf16Le(source.leftJustified(199, u' ') + QChar(1));
+    const QByteArray unmarked = core::toUtf16Le(source.leftJustified(200, u' '));
+    fake.files.addFolder(folders.deletedFolder);
+    const struct {
+        const char* where;
+        core::ClipFileSet files;
+        QByteArray sourceField;
+        bool asks;
+    } rows[] = {
+        {"sheet cell", cell(5), marked, true},
+        {"deleted-clips sheet", core::cellFiles(folders.deletedFolder, 3), marked, true},
+        {"history", core::cellFiles(folders.historyFolder, 4), marked, true},
+        {"made in a sheet", cell(6), unmarked, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        fake.files.addFile(row.files.data, core::textClipData(core::unicodeTextContent(text)));
+        fake.files.addFile(row.files.description,
+                           QByteArray("preview") + row.sourceField + core::shortTrailer(u"", 0));
+        fake.messageBox.scriptAnswers({MessageAnswer::No});
+        const int shown = int(fake.messageBox.shown().size());
+        const int runs = script.log.count("RunScript");
+        use(row.files, text);
+        EXPECT_EQ(fake.messageBox.shown().size(), shown + (row.asks ? 1 : 0));
+        EXPECT_EQ(script.log.count("RunScript"), runs + (row.asks ? 0 : 1));
+        if (row.asks && !fake.messageBox.shown().isEmpty())
+            EXPECT_TRUE(fake.messageBox.shown().back().text.startsWith(
+                QStringLiteral("This clip came from the clipboard (Terminal) and is a script.")));
+    }
 }
 
 TEST_F(Activation, AScriptFromTheClipboardShowsItsFirstEightLines) {

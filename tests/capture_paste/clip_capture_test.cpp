@@ -40,8 +40,10 @@ QString padded(const QString& text, int width) {
     return text.left(width).leftJustified(width, ' ');
 }
 
+// A captured clip's description: its source field ends in the mark that it came from the clipboard.
 QByteArray descriptionFixture(const QByteArray& head, const QString& source, const QString& name) {
-    return head + utf16(padded(source, 200)) + utf16(padded(name, 48)) + longField(0x200020) + "$$Unicode$$";
+    return head + utf16(padded(source, 199) + QChar(1)) + utf16(padded(name, 48)) + longField(0x200020) +
+           "$$Unicode$$";
 }
 
 QString sourceLine(CaptureRig& rig, const QString& title) {

@@ -260,6 +260,11 @@ TEST(OverwrittenDescription, RebuildsEveryFormInTheLongLayoutKeepingItsHead) {
         EXPECT_EQ(overwrittenDescription(c.file, note.leftJustified(200, u' '), name, colour),
                   longLayout(c.keptHead, note, name, colour));
     }
+    // A clip that came from the clipboard keeps the mark that says so.
+    const QByteArray captured =
+        bytes().raw(head).raw(core::longTrailer(u"old note", u"old", 0x1234, core::ClipOrigin::Clipboard));
+    EXPECT_EQ(core::readClipTrailer(overwrittenDescription(captured, note, name, colour)).origin,
+              core::ClipOrigin::Clipboard);
 }
 
 TEST_F(CellDropsTest, InsertMovesTheDraggedClipEvenFromInsideTheShiftedRun) {

@@ -62,12 +62,12 @@ TEST(ScriptPreparation, LabelsAreUpperCasedWithTheirLineIndex) {
 
 TEST(ScriptPreparation, MatchingCountsNesting) {
     const QStringList lines = {"Loop2", "Loop2", "Loop2", "EndLoop", "EndLoop", "EndLoop"};
-    EXPECT_EQ(FindEndLoop(lines, 1), 6);
-    EXPECT_EQ(FindEndLoop(lines, 2), 5);
-    EXPECT_EQ(FindEndLoop({"Loop", "GetClip"}, 1), 0);
+    EXPECT_EQ(FindEndLoop(lines, DeclaredNames(lines), 1), 6);
+    EXPECT_EQ(FindEndLoop(lines, DeclaredNames(lines), 2), 5);
+    EXPECT_EQ(FindEndLoop({"Loop", "GetClip"}, {}, 1), 0);
     const QStringList ifs = {"If1", "If1", "If1", "EndIf", "EndIf", "Else", "EndIf"};
-    EXPECT_EQ(FindIfMatch(ifs, 1, false), 6);
-    EXPECT_EQ(FindIfMatch(ifs, 6, true), 7);
+    EXPECT_EQ(FindIfMatch(ifs, DeclaredNames(ifs), 1, false), 6);
+    EXPECT_EQ(FindIfMatch(ifs, DeclaredNames(ifs), 6, true), 7);
 }
 
 }  // namespace

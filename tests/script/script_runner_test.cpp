@@ -17,6 +17,7 @@
 #include "script/script_checker.h"
 #include "script/script_evaluator.h"
 #include "script/script_state.h"
+#include "support/qt_printers.h"
 
 namespace ovanta::script {
 namespace {
@@ -478,6 +479,61 @@ TEST_F(ScriptRunWithEvaluator, ACheckWhileAScriptWaitsLeavesItsVariables) {
     EXPECT_FALSE(namesDuringWait.contains(QStringLiteral("Total")));
     EXPECT_EQ(commands().last(), QStringLiteral("Paste: PasteName"));
     EXPECT_EQ(shown, QStringLiteral("\"nm\""));
+}
+
+// A declared name followed by "=" is an assignment for the checker and the runner alike, even
+// when the name begins with a structure or command word: the checker accepts each script as it
+// stands and the runner assigns, with no structure fault and no command run in its place.
+TEST_F(ScriptRunWithEvaluator, NamesThatBeginWithKeywordsAreAssignedByCheckerAndRunnerAlike) {
+    const struct {
+        const char* script;
+        const char* value;  // of the last declared name when GetClip runs
+    } rows[] = {
+        {"TextVar Elsewhere\r\nElsewhere = \"x\"", "\"x\""},
+        {"NumVar IfCount\r\nIfCount = 2", "2"},
+        {"TextVar EndIfNote\r\nEndIfNote = \"y\"", "\"y\""},
+        {"NumVar SkipLoops\r\nSkipLoops = 3", "3"},
+        {"TextVar EndMinimized\r\nEndMinimized = \"z\"", "\"z\""},
+        {"TextVar Typed\r\nTyped = \"t\"", "\"t\""},
+        {"NumVar Looped\r\nLooped = 4", "4"},
+        {"TextVar Messages\r\nMessages = \"m\"\r\nIf Messages = \"m\"\r\nMessages = \"n\"\r\nElse\r\n"
+         "Messages = \"o\"\r\nEndIf",
+         "\"n\""},
+    };
+    class SilentHost : public ScriptCheckHost {
+    public:
+        bool ShowCheckReport(const ScriptCheckReport& report) override {
+            message = report.Message;
+            return true;
+        }
+        void PauseMs(int) override {}
+        QString EnvironmentValue(const QString&) override { return {}; }
+        bool PathExists(const QString&) override { return false; }
+        QString message;
+    };
+    for (const auto& row : rows) {
+        const QString script = QStringLiteral("[[Script]]\r\n") + QString::fromLatin1(row.script) +
+                               QStringLiteral("\r\nGetClip");
+        SilentHost host;
+        CheckBuffer buffer{script, 0};
+        EXPECT_FALSE(ScriptChecker(host).CheckScript(buffer, false).Reported)
+            << row.script << ": " << host.message.toStdString();
+        EXPECT_EQ(buffer.text, script) << row.script;
+
+        QString value;
+        commandsPort.transcript.clear();
+        commandsPort.onCommand = [&](ScriptCommand, const QString&) {
+            value = state.TextNames.size() > 10 ? state.TextValues.last()
+                                                : QString::number(state.CounterValues.back());
+        };
+        const qsizetype messages = messageBox.shownTexts().size();
+        evaluating.RunScript(script);
+        EXPECT_EQ(messageBox.shownTexts().size(), messages)
+            << row.script << ": " << messageBox.shownTexts().last().toStdString();
+        EXPECT_EQ(commands(), QStringList{"GetClip: GetClip"}) << row.script;
+        EXPECT_EQ(value, QString::fromLatin1(row.value)) << row.script;
+    }
+    EXPECT_EQ(windows.transcript.filter(QStringLiteral("AbortForm")), QStringList{});
 }
 
 }  // namespace

@@ -63,8 +63,14 @@ public:
         clipboard = armour;
         return true;
     }
-    void OpenMailTo(const QString& address) override { mailTo << address; }
-    void OpenDocOrUrl(const QString& address) override { pages << address; }
+    bool OpenMailTo(const QString& address) override {
+        mailTo << address;
+        return !nothingOpens;
+    }
+    bool OpenDocOrUrl(const QString& address) override {
+        pages << address;
+        return !nothingOpens;
+    }
     void minimiseMainWindow() override { ++minimised; }
     void ShowCorrespondents(const QRect&, bool) override { ++correspondentsShown; }
     void ShowEEncryptOptions(const QRect&, bool) override { ++optionsShown; }
@@ -72,6 +78,7 @@ public:
     std::function<bool()> logOnAnswer;
     int logOns = 0;
     bool clipboardLocked = false;
+    bool nothingOpens = false;  // no program on the desktop takes mail or web addresses
     QString clipboard;
     QStringList mailTo;
     QStringList pages;

@@ -271,6 +271,31 @@ TEST_F(MailEncryptionTest, OnlyAWebAddressOpensAsTheWebMailPage) {
     EXPECT_EQ(program.minimised, 1);
 }
 
+// Where nothing opens the mail or web mail address, the mail step says so after the armour is on
+// the clipboard, and nothing is minimised.
+TEST_F(MailEncryptionTest, AMailStepThatOpensNothingSaysSo) {
+    const struct {
+        int action;
+        const char* address;
+        QStringView message;
+    } rows[] = {
+        {1, "", kNoMailProgramMessage},
+        {2, "https://mail.example.com/inbox", kWebMailNotOpenedMessage},
+    };
+    program.nothingOpens = true;
+    state.Views.CurrentView.AutoMinimize = -1;
+    open(QStringLiteral("hello"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.action);
+        fake.files.addFile(kOptions, optionsFile(row.action, row.address));
+        choose(Qt::Key_E);
+        EXPECT_FALSE(program.clipboard.isEmpty());
+        EXPECT_EQ(messages.shownTexts().mid(messages.shownTexts().size() - 2),
+                  (QStringList{kEncryptedMessage.toString(), row.message.toString()}));
+    }
+    EXPECT_EQ(program.minimised, 0);
+}
+
 TEST_F(MailEncryptionTest, NothingToEncryptAndALockedClipboardAreSaid) {
     open(QString());
     choose(Qt::Key_E);

@@ -71,9 +71,14 @@ ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize, TrailerSource 
         trailer.form = ClipTrailerForm::Unicode;
         trailer.name = utf16WithoutTrailingBlanks(tail.sliced(nameAt, kNameChars * 2));
         trailer.colour = colour;
-        if (wanted == TrailerSource::Read && fileSize > kLongTrailerSize - 1 && end >= kLongTrailerSize)
-            trailer.source =
-                utf16WithoutTrailingBlanks(tail.sliced(end - kLongTrailerSize, kSourceChars * 2));
+        if (fileSize > kLongTrailerSize - 1 && end >= kLongTrailerSize) {
+            const qsizetype markAt = end - kShortTrailerSize - 2;
+            const bool marked = tail[markAt] == char(kClipboardMark.unicode()) && tail[markAt + 1] == 0;
+            if (marked) trailer.origin = ClipOrigin::Clipboard;
+            if (wanted == TrailerSource::Read)
+                trailer.source = utf16WithoutTrailingBlanks(
+                    tail.sliced(end - kLongTrailerSize, (kSourceChars - (marked ? 1 : 0)) * 2));
+        }
         return trailer;
     }
 
@@ -88,9 +93,17 @@ ClipTrailer readClipTrailer(QByteArrayView tail, qint64 fileSize, TrailerSource 
     return trailer;
 }
 
-QByteArray longTrailer(QStringView source, QStringView name, qint32 colour) {
+QByteArray longTrailer(QStringView source, QStringView name, qint32 colour, ClipOrigin origin) {
     RecordWriter writer;
-    writer.writeUtf16(source, kSourceChars);
+    if (origin == ClipOrigin::Clipboard) {
+        writer.writeUtf16(source, kSourceChars - 1);
+        writer.writeUtf16(QStringView(&kClipboardMark, 1), 1);
+    } else {
+        // A made clip's source never ends in the mark, whatever was typed into it.
+        QString field = fitText(source, kSourceChars);
+        if (field.size() == kSourceChars && field.back() == kClipboardMark) field.back() = u' ';
+        writer.writeUtf16(field, kSourceChars);
+    }
     writer.writeBytes(shortTrailer(name, colour));
     return writer.data();
 }
@@ -197,9 +210,10 @@ QString capturePreviewText(QByteArrayView textData, bool unicode) {
     return preview;
 }
 
-QByteArray textClipDescription(QStringView preview, QStringView source, QStringView name, qint32 colour) {
+QByteArray textClipDescription(QStringView preview, QStringView source, QStringView name, qint32 colour,
+                               ClipOrigin origin) {
     QByteArray file = toUtf16Le(preview);
-    file.append(longTrailer(source, name, colour));
+    file.append(longTrailer(source, name, colour, origin));
     return file;
 }
 

@@ -35,9 +35,18 @@ inline constexpr QStringView kUnableToDisplay = u"Unable to display this format.
 
 enum class ClipTrailerForm { None, Ansi, Unicode };
 
+// Whether a clip came from the clipboard: what another program put there may run as a script,
+// keys or a program only after the user agreed. A captured clip's long trailer says so with
+// kClipboardMark as the last character of its source field, so the mark travels with the
+// description file wherever the clip goes; readers take it off the source. A clip the user
+// made (typed, edited, imported) carries none.
+enum class ClipOrigin { Made, Clipboard };
+inline constexpr QChar kClipboardMark = QChar(0x0001);
+
 struct ClipTrailer {
     ClipTrailerForm form = ClipTrailerForm::None;  // None: too short for its form
-    QString source;                                // the long form only; right-trimmed
+    QString source;                                // the long form only; right-trimmed, no mark
+    ClipOrigin origin = ClipOrigin::Made;          // the long form only
     QString name;                                  // right-trimmed
     qint32 colour = 0;
 };
@@ -56,8 +65,10 @@ inline ClipTrailer readClipTrailer(QByteArrayView file) {
 bool isUnicodeDescription(QByteArrayView tail, qint64 fileSize);
 
 // The trailers, fitted as writers fit them: names to 48 (ANSI 46) characters, the source to
-// 200, cut (never inside a surrogate pair) or padded with blanks.
-QByteArray longTrailer(QStringView source, QStringView name, qint32 colour);
+// 200 (199 and the mark for a clip from the clipboard), cut (never inside a surrogate pair) or
+// padded with blanks.
+QByteArray longTrailer(QStringView source, QStringView name, qint32 colour,
+                       ClipOrigin origin = ClipOrigin::Made);
 QByteArray shortTrailer(QStringView name, qint32 colour);
 
 // How a trailer write meets the file: Append writes a new trailer at its end (after the
@@ -83,7 +94,8 @@ bool isBarePicture(QByteArrayView file);
 QString capturePreviewText(QByteArrayView textData, bool unicode);
 
 // A whole description of a text clip: the preview as UTF-16LE and the long trailer.
-QByteArray textClipDescription(QStringView preview, QStringView source, QStringView name, qint32 colour);
+QByteArray textClipDescription(QStringView preview, QStringView source, QStringView name, qint32 colour,
+                               ClipOrigin origin = ClipOrigin::Made);
 
 // The head that editors store for a clip they wrote: the first 1,000 bytes of its content.
 QByteArray editorPreviewHead(QByteArrayView content);

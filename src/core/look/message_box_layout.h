@@ -11,7 +11,12 @@ namespace ovanta::core {
 // monitor is known, kAnswerStandardOk for OK.
 inline constexpr qint32 kStyleExclamationOk = 48;
 inline constexpr qint32 kStyleExclamationYesNo = 52;
+inline constexpr qint32 kStyleExclamationYesNoDefaultNo = 308;  // No is the default button
 inline constexpr qint32 kAnswerStandardOk = 1;
+
+inline bool isQuestionStyle(qint32 style) {
+    return style == kStyleExclamationYesNo || style == kStyleExclamationYesNoDefaultNo;
+}
 
 // The places of the message box's parts after the form look scaled them, before the message
 // is fitted in; and the result of fitting it. Twips; control places are inside the window.

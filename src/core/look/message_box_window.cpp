@@ -100,8 +100,11 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     yes_->setVisible(fit_.Question);
     no_->setVisible(fit_.Question);
     ok_->setVisible(!fit_.Question);
-    (fit_.Question ? yes_ : ok_)->setDefault(true);
-    (fit_.Question ? yes_ : ok_)->setFocus();
+    QPushButton* const defaultButton = !fit_.Question                             ? ok_
+                                       : style == kStyleExclamationYesNoDefaultNo ? no_
+                                                                                  : yes_;
+    defaultButton->setDefault(true);
+    defaultButton->setFocus();
     move(twipsToPixel(fit_.Window.Left), twipsToPixel(fit_.Window.Top));
 }
 
@@ -133,9 +136,8 @@ MessageBoxService::Shown MessageBoxService::show(const QString& text, qint32 sty
     if (monitor.Handle == 0) monitor = env_.monitorTable().primary();
     if (monitor.Handle == 0) {
         // No monitor has been read yet: the program's look has nothing to be laid out on.
-        const auto answer =
-            standardBox_.show(text, style == kStyleExclamationYesNo ? platform::MessageStyle::YesNo
-                                                                    : platform::MessageStyle::Ok);
+        const auto answer = standardBox_.show(
+            text, isQuestionStyle(style) ? platform::MessageStyle(style) : platform::MessageStyle::Ok);
         return {qint32(answer), answer};
     }
     MessageBoxWindow box(env_, text, style, monitor);

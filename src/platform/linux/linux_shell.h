@@ -4,7 +4,8 @@
 
 namespace ovanta::platform {
 
-// QDesktopServices (xdg-open) and detached programs.
+// QDesktopServices (xdg-open) and detached programs. An address whose scheme the desktop
+// gives to no program is refused, so the caller can say so.
 class LinuxShell : public Shell {
 public:
     bool open(const QUrl& url) override;

@@ -134,6 +134,46 @@ TEST(ClipTrailerWriters, AppendBuildsTheShortAndTheLongForm) {
         bytes().raw(head).raw(longTrailerFixture(kSource, QStringLiteral("Some text"), 0x200020)).bytes());
 }
 
+// A clip from the clipboard: the mark is the source field's last character, which readers
+// take off; a rename or recolour in place keeps it, a new note (the editor's save) drops it,
+// and a made clip's source never reads as marked, whatever its last character.
+TEST(ClipTrailer, TheClipboardMarkEndsTheSourceAndOnlyANewNoteDropsIt) {
+    const QByteArray head = bytes().utf16(QStringLiteral("Head"));
+    const QByteArray marked = head + longTrailer(kSource, u"Name", 5, ClipOrigin::Clipboard);
+    EXPECT_EQ(marked, bytes()
+                          .raw(head)
+                          .utf16(kSource, 199)
+                          .utf16(QString(QChar(1)))
+                          .raw(shortTrailerFixture(QStringLiteral("Name"), 5))
+                          .bytes());
+    const QString longSource = QString(200, u'x');
+    const struct {
+        const char* what;
+        QByteArray file;
+        ClipOrigin origin;
+        QString source;
+    } rows[] = {
+        {"captured", marked, ClipOrigin::Clipboard, kSource},
+        {"renamed", withClipDescription(marked, u"New", 5, TrailerWrite::InPlace), ClipOrigin::Clipboard,
+         kSource},
+        {"recoloured", withClipColor(marked, 0xFFFFFF), ClipOrigin::Clipboard, kSource},
+        {"new note", withClipNote(marked, kSource, u"New", 5, TrailerWrite::InPlace), ClipOrigin::Made,
+         kSource},
+        {"captured, long source", head + longTrailer(longSource, u"", 0, ClipOrigin::Clipboard),
+         ClipOrigin::Clipboard, QString(199, u'x')},
+        {"made, source ending in the mark", head + longTrailer(QString(199, u'x') + QChar(1), u"", 0),
+         ClipOrigin::Made, QString(199, u'x')},
+        {"short form", head + shortTrailer(u"Name", 5), ClipOrigin::Made, QString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ClipTrailer trailer = readClipTrailer(row.file);
+        EXPECT_EQ(trailer.origin, row.origin);
+        EXPECT_EQ(trailer.source, row.source);
+        EXPECT_EQ(readClipTrailer(row.file, row.file.size(), TrailerSource::Skip).origin, row.origin);
+    }
+}
+
 TEST(ClipTrailerWriters, InPlaceKeepsTheFormFound) {
     const QByteArray head = bytes().utf16(QStringLiteral("Head"));
     const QByteArray longForm = bytes().raw(head).raw(longTrailerFixture(kSource, QStringLiteral("Old"), 1));

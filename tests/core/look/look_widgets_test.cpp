@@ -230,6 +230,17 @@ TEST_F(MessageBoxes, QuestionShowsYesAndNoWithYesFocusedAndEnterAnswersYes) {
     EXPECT_EQ(box.answer(), dialog_result::kAnswerYes);
 }
 
+// A question that runs or destroys something on Yes has No as its default: Enter answers No.
+TEST_F(MessageBoxes, AQuestionWithNoAsItsDefaultAnswersNoToEnter) {
+    MessageBoxWindow box(env, "Run it?", kStyleExclamationYesNoDefaultNo, env.monitor(0));
+    EXPECT_TRUE(box.Sbtn(6)->isVisibleTo(&box));
+    EXPECT_TRUE(box.Sbtn(7)->isVisibleTo(&box));
+    box.show();
+    EXPECT_EQ(box.focusWidget(), box.Sbtn(7));
+    sendKey(box, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(box.answer(), dialog_result::kAnswerNo);
+}
+
 TEST_F(MessageBoxes, OnASecondMonitorItIsCentredThereAtThatScale) {
     env.MessageBoxMonitor = env.monitor(1);
     service.ShowMessageBox("Done.", 48);
