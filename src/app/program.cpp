@@ -1269,6 +1269,7 @@ void Program::Graph::connectDataFolderWindows() {
 
 void Program::Graph::connectParts() {
     look.bindDialogResult(app.DialogResult);
+    look.bindOptionsDialogsOpen(app.OptionsDialogsOpen);
     look.ProgramIcon = programIcon();
     look.pointerPosition = [] { return QCursor::pos(); };
     look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
