@@ -1338,7 +1338,7 @@ void Program::Graph::connectParts() {
     };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
-        if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));
+        if (app.TargetWindow != 0) services.windows.requestActivation(platform::WindowId(app.TargetWindow));
     };
     windowHooks.ShowNumberFont = [this](const core::TwipsBox& label, const core::TwipsBox& window) {
         // A main window kept on top leaves the topmost level while the dialog is shown.
