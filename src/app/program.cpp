@@ -1266,6 +1266,7 @@ void Program::Graph::connectDataFolderWindows() {
 
 void Program::Graph::connectParts() {
     look.bindDialogResult(app.DialogResult);
+    look.bindOptionsDialogsOpen(app.OptionsDialogsOpen);
     look.ProgramIcon = programIcon();
     look.pointerPosition = [] { return QCursor::pos(); };
     look.leftButtonDown = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
@@ -1334,7 +1335,7 @@ void Program::Graph::connectParts() {
     };
     windowHooks.UnloadMenuForms = [this] { main_window::UnloadMenuForms(menus); };
     windowHooks.ReturnToTarget = [this] {
-        if (app.TargetWindow != 0) services.windows.activateWindow(platform::WindowId(app.TargetWindow));
+        if (app.TargetWindow != 0) services.windows.requestActivation(platform::WindowId(app.TargetWindow));
     };
     windowHooks.ShowNumberFont = [this](const core::TwipsBox& label, const core::TwipsBox& window) {
         // A main window kept on top leaves the topmost level while the dialog is shown.

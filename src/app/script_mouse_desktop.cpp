@@ -15,7 +15,7 @@ std::optional<QRect> ScriptMouseDesktop::foregroundWindowRect() {
 }
 
 void ScriptMouseDesktop::bringForegroundBack() {
-    if (foreground_) windows_.activateWindow(foreground_);
+    if (foreground_) windows_.requestActivation(foreground_);
 }
 
 bool ScriptMouseDesktop::putOnClipboard(const QString& text) {

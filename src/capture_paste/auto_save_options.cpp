@@ -77,6 +77,7 @@ ScreenShotsForm::ScreenShotsForm(core::LookEnvironment& env, AutoSaveOptions& op
     : FramedDialog(env, QStringLiteral("ScreenShotsForm"), 4920, 4080, dialogParts(true, onTop), parent),
       options_(options),
       dialogs_(dialogs) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Auto Save As.."));
     auto addLabel = [&](const QString& name, const QString& text, core::TwipsBox place) {

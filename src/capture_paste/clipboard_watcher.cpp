@@ -250,7 +250,7 @@ void ClipboardWatcher::carryOutCommand(const QString& command) {
     } else {
         clipText.chop(1);
     }
-    c_.platform.windows.activateWindow(state.TargetWindow);
+    c_.platform.windows.requestActivation(state.TargetWindow);
     c_.platform.clock.pauseMs(c_.settings.PasteDelay);
     if (c_.services.PasteClipById) {
         state.DialogResult = c_.services.PasteClipById(clipText);

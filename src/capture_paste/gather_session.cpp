@@ -51,7 +51,7 @@ void GatherSession::OpenGatherWindow() {
         .activateTarget =
             [this] {
                 if (app_.TargetWindow != 0)
-                    platform_.windows.activateWindow(platform::WindowId(app_.TargetWindow));
+                    platform_.windows.requestActivation(platform::WindowId(app_.TargetWindow));
             },
         .playPop = [this] { platform_.sound.play(popSoundPath_); },
     };

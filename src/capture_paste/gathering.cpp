@@ -91,7 +91,7 @@ bool Gathering::AddToGather(const QString& sourceTitle, const GatherSettings& se
     if (hooks_.putOwnClipboardMarker) hooks_.putOwnClipboardMarker();
     app_.LastCapturedText.clear();
     if (settings.soundOnCapture) sound_.play(popSoundPath_);
-    if (targetWindow != 0) windows_.activateWindow(targetWindow);
+    if (targetWindow != 0) windows_.requestActivation(targetWindow);
     if (patternActive() && !state_.GatherBuffer.contains(QStringLiteral("%%"))) Save(settings);
     return true;
 }

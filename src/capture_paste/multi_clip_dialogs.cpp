@@ -60,6 +60,7 @@ const char* const kSplitTypeCaptions[] = {"Cells &across", "Cells &down", "&Form
 SplitOptionsDialog::SplitOptionsDialog(core::LookEnvironment& env, int splitSeparator, bool onTop,
                                        const core::MonitorInfo& opener, QWidget* parent)
     : FramedDialog(env, QStringLiteral("SplitOptions"), 5400, 4380, dialogParts(false, onTop), parent) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Choose Delimiter"));
     addLabel(f, this, QStringLiteral("PromptLabel"), QStringLiteral("Please select the separator to use."),
@@ -120,6 +121,7 @@ JoinOptionsDialog::JoinOptionsDialog(core::LookEnvironment& env, const JoinOptio
     : FramedDialog(env, textEditor ? QStringLiteral("JoinOptions2") : QStringLiteral("JoinOptions"), 7320,
                    6300, dialogParts(false), parent),
       textEditor_(textEditor) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(textEditor ? QStringLiteral("Creating self-splitting clip")
                                  : QStringLiteral("What would you like between Clips?"));
@@ -280,6 +282,7 @@ MultiCopyOptionsDialog::MultiCopyOptionsDialog(core::LookEnvironment& env, const
     : FramedDialog(env, QStringLiteral("MultiCopyOptions"), 8640, 6600, dialogParts(true), parent),
       services_(std::move(services)),
       stripFlag_(shown.stripFlag) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Multi Cell Copy"));
     help_ = new HelpTopics(
@@ -517,6 +520,7 @@ CopyIntoSetupDialog::CopyIntoSetupDialog(core::LookEnvironment& env, CopyIntoSto
     : FramedDialog(env, QStringLiteral("CopyIntoSetupForm"), 9360, 5400, dialogParts(true, onTop), parent),
       store_(store),
       selected_(selected) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Copy Into Existing Text (Setup)"));
     help_ = new HelpTopics(
@@ -621,6 +625,7 @@ BulkPasteOptionsDialog::BulkPasteOptionsDialog(core::LookEnvironment& env, const
                                                QWidget* parent)
     : FramedDialog(env, QStringLiteral("BulkPasteOptions"), 6600, 4560, dialogParts(false, onTop), parent),
       base_(settings) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Bulk Paste Options"));
     const char* const pasteAs[] = {"Paste all as regular clips.", "Pas&te all as plain text.",

@@ -30,6 +30,7 @@ PreviewTextOptions::PreviewTextOptions(core::LookEnvironment& env, int choice,
     : FramedDialog(env, QStringLiteral("PreviewTextOptions"), 3900, 3060, dialogParts(true, onTop), parent),
       choice_(choice >= 0 && choice < 4 ? choice : 0),
       save_(std::move(save)) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Clip Options"));
     addLabel(f, this, QStringLiteral("FormatsLabel"),

@@ -58,6 +58,10 @@ bool EngineCellPaste::FocusTarget(int pauseMs) {
                                            {pauseMs, pauseMs}) == capture_paste::TargetFocus::Focused;
 }
 
+bool EngineCellPaste::TargetHoldsFocus() {
+    return platform_.windows.hasKeyboardFocus(state_.TargetWindow);
+}
+
 void EngineCellPaste::PauseMs(int ms) {
     platform_.clock.pauseMs(ms);
 }

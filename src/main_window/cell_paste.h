@@ -40,6 +40,10 @@ public:
     // server reports it focused. False when it is gone or never takes the focus: keys sent then
     // would land in another window.
     virtual bool FocusTarget(int pauseMs) = 0;
+    // The X server reports TargetWindow focused now, without bringing it forward: the keys a
+    // mode adds after the engine's paste go only then (the engine has reported a target that
+    // never took the focus).
+    virtual bool TargetHoldsFocus() = 0;
     // A wait that lets events through.
     virtual void PauseMs(int ms) = 0;
     // KeystrokeSender::SendKeystrokes with waiting.
@@ -82,6 +86,7 @@ public:
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
     bool FocusTarget(int pauseMs) override;
+    bool TargetHoldsFocus() override;
     void PauseMs(int ms) override;
     void SendKeystrokes(const QString& keys) override;
     void PlayPop() override;

@@ -279,6 +279,9 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             break;
         case 8:
             paste_.UseClip(clip, thumb);
+            // The keys after the engine's paste go only to a target that still holds the focus;
+            // the engine has reported one that never took it.
+            if (!paste_.TargetHoldsFocus()) break;
             paste_.CopyTextWithMarker(twoLines + window_.CellCaption(cell));
             paste_.SendKeystrokes(pasteKeys());
             break;
@@ -298,6 +301,7 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             break;
         case 11:
             paste_.UseClip(clip, thumb);
+            if (!paste_.TargetHoldsFocus()) break;
             paste_.CopyTextWithMarker(twoLines + paste_.ReadClipNote(thumb));
             paste_.SendKeystrokes(pasteKeys());
             break;
@@ -309,6 +313,7 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
         case 17: {
             static const char* const keys[] = {"{Right}", "{DOWN}", "{ENTER}", "{ENTER}", "{TAB}", " "};
             paste_.UseClip(clip, thumb);
+            if (!paste_.TargetHoldsFocus()) break;
             paste_.SendKeystrokes(QLatin1String(keys[mode - 12]));
             if (mode == 15) paste_.SendKeystrokes(QStringLiteral("{ENTER}"));
             break;

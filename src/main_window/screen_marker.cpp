@@ -142,7 +142,7 @@ void MarkerFollow::Tick(MarkerSurface& marker) {
         } else {
             if (marker.Hidden()) {
                 marker.SetHidden(false);
-                windows_.activateWindow(topLevel);
+                windows_.requestActivation(topLevel);
             }
             const QRect now = windows_.windowGeometry(attached_);
             if (!now.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "main_window/view_change.h"
 
+#include <QScopedValueRollback>
+
 #include "core/formats/monitors.h"
 #include "core/formats/shared_codes.h"
 #include "core/store/app_state.h"
@@ -15,7 +17,7 @@ void ViewChange::MenuViewChangeView(int view) {
     PendingViewChange& pending = pending_;
     if (view < 0 || view >= kViewCount || view == settings.CurrentView) return;
     // The waits of a switch let keys through; a switch that is still going on keeps its view.
-    if (pending.Phase != 0) return;
+    if (ViewSwitchInProgress()) return;
 
     host_.ClearMainMaximized();
     host_.UnloadDummyMenu();
@@ -32,9 +34,10 @@ void ViewChange::MenuViewChangeView(int view) {
 
     const int oldView = settings.CurrentView;
     settings.CurrentView = quint8(view);
-    pending.Phase = 1;
-    host_.LoadViews(true);
-    pending.Phase = 0;
+    {
+        const QScopedValueRollback<bool> switching(switching_, true);
+        host_.LoadViews(true);
+    }
 
     const core::ViewRecord& shown = state_.Views.CurrentView;
     const core::MonitorTable& monitors = state_.Monitors;
@@ -66,17 +69,19 @@ void ViewChange::MenuViewChangeView(int view) {
     host_.SaveSettings();
     host_.HidePasteLetters();
     host_.HideCellButtons();
-    pending.Phase = 1;
-    host_.ShowCurrentView();
-    pending.Phase = 0;
+    {
+        const QScopedValueRollback<bool> switching(switching_, true);
+        host_.ShowCurrentView();
+    }
 
     if (swallowKey && state_.Views.CurrentView.Keyboard == 1) state_.SwallowKeyPress = true;
     host_.FollowScroll();
     host_.SetBusyPointer(false);
     // The waits let keys through: a switch asked meanwhile is ignored.
-    pending.Phase = 1;
-    host_.SettleWindowPlace();
-    pending.Phase = 0;
+    {
+        const QScopedValueRollback<bool> switching(switching_, true);
+        host_.SettleWindowPlace();
+    }
     host_.SetWatcherEnabled(true);
     host_.SetResizeTimerEnabled(true);
     host_.ShowWindow();
@@ -97,13 +102,14 @@ void ViewChange::flashNote() {
 bool ViewChange::FollowPendingViewChange() {
     PendingViewChange& pending = pending_;
     if (pending.Phase == 2) {
-        // Placed once it is shown, as in a switch on one scale; the phase holds off another
-        // switch while the place settles.
+        // Placed once it is shown, as in a switch on one scale; another switch is held off while
+        // the place settles.
+        pending.Phase = 0;
+        const QScopedValueRollback<bool> switching(switching_, true);
         const core::ViewRecord& shown = state_.Views.CurrentView;
         host_.ShowWindow();
         host_.SetWindowGeometry(QRect(shown.Left, shown.Top, int(pending.Width), int(pending.Height)));
         host_.SettleWindowPlace();
-        pending.Phase = 0;
         return true;
     }
     if (pending.Phase != 1) return false;

@@ -17,7 +17,7 @@ namespace ovanta::main_window {
 struct PendingViewChange {
     int ViewNo = 0;
     int MonitorIndex = 0;  // MainMonitorIndex before the switch
-    int Phase = 0;         // 0 idle, 1 a switch runs or waits for the watcher, 2 the size is due
+    int Phase = 0;         // 0 none, 1 waits for the watcher's tick, 2 the size is due
     qint64 Height = 0;
     qint64 Width = 0;
 };
@@ -95,7 +95,7 @@ public:
     // next tick the window given the new view's size and shown. True when the tick ends here.
     bool FollowPendingViewChange();
     // A switch or the rebuild for it is under way.
-    bool ViewSwitchInProgress() const { return pending_.Phase != 0; }
+    bool ViewSwitchInProgress() const { return switching_ || pending_.Phase != 0; }
     const PendingViewChange& pending() const { return pending_; }
 
 private:
@@ -104,6 +104,9 @@ private:
     core::AppState& state_;
     ViewChangeHost& host_;
     PendingViewChange pending_;
+    // A switch's own steps are running. Their waits let keys and the watcher's ticks through; kept
+    // apart from the handed-over switch's phases, so such a tick finds nothing to finish.
+    bool switching_ = false;
 };
 
 }  // namespace ovanta::main_window

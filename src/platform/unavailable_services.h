@@ -59,7 +59,6 @@ public:
     WindowId parentWindow(WindowId) override { return 0; }
     qint64 windowProcessId(WindowId) override { return 0; }
     QString windowProcessName(WindowId) override { return {}; }
-    bool activateWindow(WindowId) override { return false; }
     bool requestActivation(WindowId) override { return false; }
     bool hasKeyboardFocus(WindowId) override { return false; }
     bool minimizeWindow(WindowId) override { return false; }

@@ -23,10 +23,9 @@ public:
     virtual qint64 windowProcessId(WindowId window) = 0;
     virtual QString windowProcessName(WindowId window) = 0;
 
-    // Brings the window forward and waits (shortly, holding the thread) until it is in front.
-    virtual bool activateWindow(WindowId window) = 0;
     // Asks for the window to be brought forward with the focus and returns at once; false when
-    // the window is gone. The window manager hands the focus over in its own time.
+    // the window is gone. The window manager hands the focus over in its own time: a caller
+    // that sends keys waits for hasKeyboardFocus (capture_paste's FocusPasteTarget).
     virtual bool requestActivation(WindowId window) = 0;
     // Whether the keyboard focus is in the window (on it or on a window inside it), as the X
     // server reports it now: where keys sent now go. The window in front may still be

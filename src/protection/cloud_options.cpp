@@ -172,6 +172,7 @@ int disabledButtonUnder(QPoint pointer, const std::array<QRect, 4>& buttons,
 OD_settings::OD_settings(CloudOptionsContext context, QWidget* parent)
     : core::FramedDialog(context.env, QStringLiteral("OD_settings"), 8400, 6300, core::ChromeParts{}, parent),
       c_(std::move(context)) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Cloud Folder Options"));
     auto* big = core::addLabel(f, this, QStringLiteral("OD_SettingBigLabel"),

@@ -189,6 +189,7 @@ EncryptOptions::EncryptOptions(core::LookEnvironment& env, EncryptOptionsHost& h
     : core::FramedDialog(env, QStringLiteral("EncryptOptions"), 7200, 7860, core::ChromeParts{}, parent),
       host_(host),
       rules_(host, settings) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Options"));
 

@@ -263,7 +263,7 @@ void NewLogon::watchMove() {
     watcher_->stop();
     const bool leftDown = c_.env.leftButtonDown && c_.env.leftButtonDown();
     if (moveWatch_.tick(placeTwips(), leftDown) && c_.state.TargetWindow != 0)
-        c_.windows.activateWindow(c_.state.TargetWindow);
+        c_.windows.requestActivation(c_.state.TargetWindow);
     if (!closing_) watcher_->start();
 }
 

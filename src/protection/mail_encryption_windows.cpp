@@ -212,6 +212,7 @@ void Correspondents::done(int result) {
 EEncryptOptions::EEncryptOptions(MailEncryptionContext context, QWidget* parent)
     : core::FramedDialog(context.env, QStringLiteral("EEncryptOptions"), 6000, 3300, core::ChromeParts{}, parent),
       c_(context) {
+    countAsOptionsDialog();
     core::FormLayout& f = form();
     chrome().setTitle(QStringLiteral("Options"));
     Label1[0] = core::addLabel(f, this, QStringLiteral("Label1(0)"), QStringLiteral("After Encrypting a message......"),

@@ -245,7 +245,7 @@ void ScriptCommands::captureOnOff() {
 // ---- The mouse and the keyboard ----
 
 void ScriptCommands::startMenu() {
-    if (app_.TargetWindow) services_.windows.activateWindow(app_.TargetWindow);
+    if (app_.TargetWindow) services_.windows.requestActivation(app_.TargetWindow);
     app_.SwallowKeyPress = true;
     // The desktop's menu key is Super; a desktop without such a menu shows nothing.
     services_.keys.keyDown(platform::vk::LeftWin);
@@ -400,7 +400,7 @@ void ScriptCommands::windowCommand(ScriptCommand command, const QString& argumen
         state_.ScriptMainShown = true;
     };
     auto makeTarget = [&] {
-        windows.activateWindow(window);
+        windows.requestActivation(window);
         app_.TargetWindow = window;
     };
 
@@ -588,7 +588,7 @@ bool ScriptCommands::abortWindow(const QString& message) {
     parts_.windows.HideCancelScriptForm();
     const bool aborted = parts_.windows.AbortForm(message);
     parts_.windows.ShowCancelScriptForm();
-    if (app_.TargetWindow) services_.windows.activateWindow(app_.TargetWindow);
+    if (app_.TargetWindow) services_.windows.requestActivation(app_.TargetWindow);
     if (aborted) {
         app_.DialogResult = 0;
         state_.ScriptStop = true;

@@ -873,7 +873,7 @@ void ScriptRunner::hideMainWindowIfNormal() {
 }
 
 void ScriptRunner::bringTargetToFront() {
-    if (app_.TargetWindow) services_.windows.activateWindow(app_.TargetWindow);
+    if (app_.TargetWindow) services_.windows.requestActivation(app_.TargetWindow);
 }
 
 bool ScriptRunner::abortWindow(const QString& message) {

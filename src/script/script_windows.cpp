@@ -116,7 +116,7 @@ core::ScriptMessageAnswer ScriptWindows::MessageForm(const ScriptMessage& messag
     request.ShowAbort = message.AbortVisible;
     core::ScriptMessageWindow::Hooks hooks;
     hooks.bringTargetToFront = [this] {
-        if (c_.app.TargetWindow) c_.windows.activateWindow(c_.app.TargetWindow);
+        if (c_.app.TargetWindow) c_.windows.requestActivation(c_.app.TargetWindow);
     };
     hooks.moveCancelWindow = places_.moveCancelWindow;
     // A quiet message leaves the focus with the target and waits for Ctrl+F1 or Ctrl+F2.

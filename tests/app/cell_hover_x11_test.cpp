@@ -61,7 +61,7 @@ TEST(CellHoverOnX11, ThePointerOverAFilledCellShowsItsClipAndLeavesTheFocusWhere
     }
     ASSERT_GE(cell.index, 0) << "no filled sheet cell in sight";
 
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, receiver.window()));
     ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == receiver.window(); }, 5000));
     window->raise();
 

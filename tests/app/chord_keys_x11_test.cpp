@@ -59,7 +59,7 @@ protected:
     // The chord typed into the main window in front, its modifier let go first or last as the
     // test's parameter says.
     bool chord(const char* modifier, const char* key) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return false;
+        if (!ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()))) return false;
         return waitUntil([&] { return window->isActiveWindow(); }, 3000) &&
                xdotoolChord(QString::fromLatin1(modifier), QString::fromLatin1(key), GetParam());
     }

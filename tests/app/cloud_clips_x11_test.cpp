@@ -81,7 +81,7 @@ TEST_F(CloudClipsOnX11, ACopiedTextIsCapturedBesideTheSettingsShownAndPastedByAC
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     EXPECT_FALSE(window->CellCaption({CellGrid::Sheet, 0}).isEmpty()) << "the cloud folder's sheet is shown";
 
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, receiver.window()));
     ASSERT_TRUE(waitUntil([&] { return program.state().TargetWindow == receiver.window(); }, 5000))
         << "the receiver did not become the paste target";
 

@@ -52,7 +52,7 @@ TEST_F(DisplayScaleOnX11, OneHundredFiftyPercentAndApplyMakeTheMainWindowHalfAsL
         if (!form) return;
         if (step == 0) {
             step = 1;
-            windows.activateWindow(platform::WindowId(form->winId()));
+            ovanta::testing::bringToFront(windows, platform::WindowId(form->winId()));
             clickOn(form->Fontshow[2]);
         } else if (step == 1 && !form->Fontshow[2]->isEnabled()) {
             step = 2;

@@ -86,7 +86,7 @@ TEST_F(EditorToolsOnX11, CtrlMHidesBothWindowsAndPutsThePlaceOnTheClipboard) {
     });
     watch.start();
     // The user presses Ctrl+M in the editor.
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(editor->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(editor->winId())));
     ASSERT_TRUE(waitUntil([&] { return editor->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+m")}));
     ASSERT_TRUE(waitUntil([&] { return !message.isEmpty(); }, 15000)) << "no message after the capture";

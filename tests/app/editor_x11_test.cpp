@@ -76,7 +76,7 @@ TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     EXPECT_TRUE(opened) << "no menu opened";
 
     // The user types a new text and clears the name, so the clip is named after its text.
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(editor->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(editor->winId())));
     ASSERT_TRUE(clickOn(editor->Text1));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),

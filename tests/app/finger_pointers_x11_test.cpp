@@ -65,7 +65,7 @@ TEST(FingerPointersOnX11, TheBookmarkFingerStandsBesideTheFirstCellAndShowsItsTi
     EXPECT_NEAR(placed.right(), cell0.right(), 1) << "right edges aligned";
     EXPECT_NEAR(placed.center().y(), cell0.center().y(), 2) << "centred on the cell";
 
-    ASSERT_TRUE(windows.activateWindow(receiver.window()));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, receiver.window()));
     ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == receiver.window(); }, 5000));
     window->raise();
     const QPoint centre = placed.center();

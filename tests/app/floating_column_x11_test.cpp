@@ -64,7 +64,7 @@ protected:
 
     void clickColumnCell() {
         // The main window in front, the receiver still the paste target.
-        ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+        ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
         waitUntil([&] { return window->isActiveWindow(); }, 3000);
         const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
         ASSERT_TRUE(
@@ -133,7 +133,7 @@ TEST_F(FloatingColumnOnX11, ALetterTypedIntoTheColumnPastesItsCell) {
     EXPECT_TRUE(column->MaskChar[0]->isVisible());
 
     ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(column->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(column->winId())));
     ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("from the column")), QStringLiteral("from the column"));
@@ -151,7 +151,7 @@ TEST_F(FloatingColumnOnX11, CtrlAMarksTheColumnAndPastesNothingWhicheverKeyComes
     for (const bool modifierFirst : {true, false}) {
         SCOPED_TRACE(modifierFirst ? "Ctrl let go first" : "Ctrl let go last");
         ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
-        ASSERT_TRUE(windows.activateWindow(platform::WindowId(column->winId())));
+        ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(column->winId())));
         ASSERT_TRUE(waitUntil([&] { return column->isActiveWindow(); }, 3000));
         ASSERT_TRUE(
             ovanta::testing::xdotoolChord(QStringLiteral("ctrl"), QStringLiteral("a"), modifierFirst));

@@ -68,7 +68,7 @@ TEST_F(GeneralOptionsOnX11, CtrlGOpensTheOptionsAndTheChosenHotKeyShowsTheHidden
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     platform::LinuxWindowSystem windows;
-    windows.activateWindow(platform::WindowId(window->winId()));
+    ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window is not in front";
 
     // The dialog is modal: it is driven from a timer while its own loop runs.
@@ -145,7 +145,7 @@ TEST_F(GeneralOptionsOnX11, ThePreviewStepsAsideWhileTheOptionsAreOpen) {
     const QString id = QString::number(window->winId());
     ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("40")}));
     platform::LinuxWindowSystem windows;
-    windows.activateWindow(platform::WindowId(window->winId()));
+    ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000))
         << "the main window is not in front";
 

@@ -43,7 +43,7 @@ TEST_F(KeyboardOnX11, DownDownEnterPastesTheClipTwoRowsBelowTheMarker) {
     program->keyboardMethod().MovePasteLetters(1);
     EXPECT_TRUE(window->markerVisible());
 
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
     for (const char* key : {"Home", "Down", "Down"})
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(key)}));

@@ -105,7 +105,7 @@ TEST_F(LogonClip, TheWindowFillsTheFormFromTheClipAndGoesAtTheLogOff) {
 
     // The user works in the form again, then clicks "User", the window's first item.
     ovanta::platform::LinuxWindowSystem windows;
-    windows.activateWindow(form.window());
+    ovanta::testing::bringToFront(windows, form.window());
     pause(kTwoTicksMs);
     ASSERT_TRUE(xdotool({"mousemove", "--window", logon, "30", "41", "click", "1"}));
     EXPECT_EQ(form.waitForText(kUser), kUser);

@@ -42,7 +42,7 @@ protected:
         main_window::EditWindow* window = program.editWindow();
         if (!window || !waitUntil([&] { return window->isVisible(); })) return nullptr;
         platform::LinuxWindowSystem windows;
-        windows.activateWindow(platform::WindowId(window->winId()));
+        ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()));
         if (!waitUntil([&] { return window->isActiveWindow(); }, 5000)) return nullptr;
         return window;
     }

@@ -33,7 +33,7 @@ protected:
     }
     // Alt held, the letter, Alt released, in the active main window: the menu of that letter.
     menus_options::MenuWindow* openByAltKey(const char* letter, const char* name) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return nullptr;
+        if (!ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()))) return nullptr;
         if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return nullptr;
         xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
         pause(100);

@@ -90,7 +90,7 @@ TEST_F(MenusOnX11, RenamingView2ThroughItsItemMenuWritesViewNamesDat) {
 TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAMenu) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}));
     pause(100);

@@ -145,7 +145,7 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
     // (the program's first-run window may have come up in between).
     ovanta::platform::LinuxWindowSystem windows;
     for (const X11Receiver* receiver : {&editor, &terminal}) {
-        windows.activateWindow(receiver->window());
+        ovanta::testing::bringToFront(windows, receiver->window());
         pause(kTwoTicksMs);
     }
 

@@ -39,7 +39,7 @@ TEST_F(PasteLettersOnX11, TypingTheLetterBesideAFilledCellPastesItsClipIntoTheTa
     ASSERT_EQ(window->ScrollValues(), (main_window::GridScroll{0, 0}));
     EXPECT_GT(window->gridLayout().letterPlace(0).Width, 0) << "the letter A is shown";
 
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")}));
     EXPECT_EQ(receiver.waitForText(QStringLiteral("typed by its letter")),

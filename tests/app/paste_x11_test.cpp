@@ -43,7 +43,7 @@ protected:
     // The user goes to the terminal, so the editor is the target before the current one.
     void backToTheTerminal(X11Receiver& terminal) {
         ovanta::platform::LinuxWindowSystem windows;
-        windows.activateWindow(terminal.window());
+        ovanta::testing::bringToFront(windows, terminal.window());
         ASSERT_TRUE(waitUntil([&] { return windows.foregroundWindow() == terminal.window(); }));
         pause(kTwoTicksMs);
     }

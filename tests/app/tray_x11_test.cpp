@@ -65,7 +65,7 @@ TEST_F(TrayOnX11, TheIconTogglesTheWindowAndItsPopupNamesTheViewsSwitchesThemAnd
         << program->trayIcon().isAvailable() << ", panel " << tray.panelWidth();
 
     // A click minimises the window in front, the next one brings it back.
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
     ASSERT_TRUE(tray.clickIcon("1"));
     EXPECT_TRUE(waitUntil([&] { return window->isMinimized() || !window->isVisible(); }, 3000)) << "not hidden";

@@ -31,7 +31,7 @@ using ViewOptionsOnX11 = ovanta::testing::InProcessProgramTest;
 
 TEST_F(ViewOptionsOnX11, CtrlTOpensTheViewOptionsWhoseChoicesActAtOnceAndF3SwitchesTheView) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000)) << "the main window took no focus";
     // The view starts without keyboard pasting, in memory and in its record.
     program->keyboardMethod().MovePasteLetters(0);
@@ -62,14 +62,14 @@ TEST_F(ViewOptionsOnX11, CtrlTOpensTheViewOptionsWhoseChoicesActAtOnceAndF3Switc
                 opened = true;
                 first = form;
                 step = 1;
-                windows.activateWindow(platform::WindowId(form->winId()));
+                ovanta::testing::bringToFront(windows, platform::WindowId(form->winId()));
                 clickOn(form->KeyboardLabel[2]);
                 return;
             case 1: {
                 if (program->state().Views.CurrentView.Keyboard != 2 || !form) return;
                 // F3 goes to the window with the focus: the form first takes it back.
                 if (!form->isActiveWindow()) {
-                    windows.activateWindow(platform::WindowId(form->winId()));
+                    ovanta::testing::bringToFront(windows, platform::WindowId(form->winId()));
                     return;
                 }
                 lettersShown = window->gridLayout().letterPlace(0).Width > 0;

@@ -159,7 +159,7 @@ protected:
     }
 
     bool ctrlF(int view) {
-        if (!windows.activateWindow(platform::WindowId(window->winId()))) return false;
+        if (!ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()))) return false;
         if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return false;
         return xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("key"),
                         QStringLiteral("F%1").arg(view + 1), QStringLiteral("keyup"),

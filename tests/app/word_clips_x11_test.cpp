@@ -76,7 +76,7 @@ protected:
             auto* form = ovanta::testing::shownWindow<menus_options::ExcludeForm>();
             if (step == 0 && form) {
                 step = 1;
-                windows.activateWindow(platform::WindowId(form->winId()));
+                ovanta::testing::bringToFront(windows, platform::WindowId(form->winId()));
                 form->Text1->setFocus();
                 edit(*form->Text1);
             } else if (step == 1 && form && form->Text1->toPlainText() == wanted) {

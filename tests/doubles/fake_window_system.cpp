@@ -43,7 +43,7 @@ QString FakeWindowSystem::windowProcessName(platform::WindowId id) {
     return window ? window->processName : QString();
 }
 
-bool FakeWindowSystem::activateWindow(platform::WindowId id) {
+bool FakeWindowSystem::requestActivation(platform::WindowId id) {
     Window* window = find(id);
     if (!window) return false;
     if (window->state == State::Minimized) window->state = State::Normal;

@@ -56,8 +56,7 @@ public:
     platform::WindowId parentWindow(platform::WindowId window) override;
     qint64 windowProcessId(platform::WindowId window) override;
     QString windowProcessName(platform::WindowId window) override;
-    bool activateWindow(platform::WindowId window) override;
-    bool requestActivation(platform::WindowId window) override { return activateWindow(window); }
+    bool requestActivation(platform::WindowId window) override;
     bool hasKeyboardFocus(platform::WindowId window) override { return window != 0 && focus_ == window; }
     bool minimizeWindow(platform::WindowId window) override;
     bool restoreWindow(platform::WindowId window) override;

@@ -17,12 +17,14 @@ public:
     std::function<void(const QString& clipFile, const QString& thumbFile)> onLoadClipText;
     std::function<void()> onUseClip;
     bool targetTakesFocus = true;  // FocusTarget's answer
+    bool targetHoldsFocus = true;  // TargetHoldsFocus's answer, not logged
 
     void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
     void UseClip(const QString& clipFile, const QString& thumbFile) override;
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
     bool FocusTarget(int pauseMs) override;
+    bool TargetHoldsFocus() override { return targetHoldsFocus; }
     void PauseMs(int ms) override;
     void SendKeystrokes(const QString& keys) override;
     void PlayPop() override;

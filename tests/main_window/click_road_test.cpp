@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "capture_paste/keystroke_sender.h"
 #include "core/formats/shared_codes.h"
 #include "core/formats/view_records.h"
+#include "core/session/sounds.h"
+#include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "doubles/call_log.h"
+#include "doubles/fake_platform.h"
+#include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_cell_paste.h"
+#include "doubles/transcript_keys.h"
+#include "main_window/cell_paste.h"
+#include "support/late_focus.h"
 
 namespace ovanta::main_window {
 namespace {
@@ -247,6 +255,66 @@ TEST_F(ClickRoadTest, ATextModeWhoseTargetNeverTakesTheFocusSendsNothing) {
         Calls expected = c.expected;
         expected.insert(expected.begin(), call("LoadClipText", kSheetClip, kSheetThumb));
         EXPECT_EQ(paste.log.calls(), expected) << "no key, no clip and no sound after the failed focus";
+    }
+}
+
+TEST_F(ClickRoadTest, NoKeysFollowTheEnginesPasteIntoATargetWithoutTheFocus) {
+    paste.targetHoldsFocus = false;
+    for (int mode : {8, 11, 12, 13, 14, 15, 16, 17}) {
+        SCOPED_TRACE(testing::call("mode", mode));
+        paste.log.clear();
+        specialMode = mode;
+        clickSheet();
+        EXPECT_EQ(paste.log.calls(), (Calls{call("LoadClipText", kSheetClip, kSheetThumb),
+                                            call("UseClip", kSheetClip, kSheetThumb)}))
+            << "the clipboard keeps the clip and no key goes elsewhere";
+    }
+}
+
+// The same over the program's cell paste and a window manager that hands the focus over late
+// or never: the mode's keys go only after the engine's paste, into the focused target.
+TEST_F(ClickRoadTest, TheKeysAfterTheEnginesPasteGoOnlyIntoTheFocusedTarget) {
+    testing::FakePlatform desktop;
+    core::AppState app;
+    testing::NoKeyboardHook hook;
+    testing::TranscriptKeys keys{desktop.clipboard};
+    capture_paste::KeystrokeSender sender{keys, desktop.globalKeys, desktop.clock, hook};
+    core::Sounds sounds{desktop.sound, QString()};
+    EngineCellPaste cellPaste{app, desktop.platform(), desktop.files, sender, sounds};
+    // As the engine does: its paste keystroke only once the target holds the focus.
+    cellPaste.engine().UseClip = [&](const QString&, const QString&) {
+        if (cellPaste.FocusTarget(settings.PasteDelay)) cellPaste.SendKeystrokes(QStringLiteral("^(v)"));
+    };
+    cellPaste.engine().SetOwnText = [](const QString&) {};
+    ClickRoad engineRoad{ClickShared{dialogResult, markedGrid, specialMode, plainMode, pasteIntoTarget,
+                                     invertMinimize, clipText, resultText, pickedClip, pickedThumb,
+                                     ctrlClickInverted},
+                         window, cellPaste, settings, view};
+    desktop.windows.addWindow(3, {"Target"});
+    desktop.windows.addWindow(5, {"Other"});
+    app.TargetWindow = 3;
+
+    struct Case {
+        int mode;
+        QString keys;  // once the focus came
+    };
+    const Case cases[] = {{8, "[][]"},  {11, "[][]"}, {12, "[]{RIGHT}"}, {13, "[]{DOWN}"}, {14, "[]{ENTER}"},
+                          {15, "[]{ENTER}{ENTER}"}, {16, "[]{TAB}"}, {17, "[] "}};
+    for (int focusAfterMs : {100, -1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::call("mode", c.mode, focusAfterMs));
+            desktop.windows.setForeground(5);
+            keys.transcript.clear();
+            testing::LateFocus manager(desktop.windows, desktop.clock, 3, focusAfterMs,
+                                       [&] { return keys.transcript.size(); });
+            engineRoad.PasteInMode(c.mode, kSheetCell, false);
+            if (focusAfterMs < 0) {
+                EXPECT_EQ(keys.transcript, "") << "nothing sent elsewhere";
+            } else {
+                EXPECT_EQ(manager.keysBeforeFocus(), 0) << "no key before the focus";
+                EXPECT_EQ(keys.transcript, c.keys);
+            }
+        }
     }
 }
 

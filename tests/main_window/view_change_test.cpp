@@ -212,6 +212,45 @@ TEST_F(ViewChangeTest, ASwitchAskedWhileTheWindowSettlesIsIgnored) {
     EXPECT_FALSE(change.ViewSwitchInProgress());
 }
 
+// The settle's wait lets the watcher's tick and keys through. Neither a same-scale switch nor the
+// last step of a handed-over one is a switch waiting for the tick: the tick finishes nothing and a
+// second switch is held off.
+TEST_F(ViewChangeTest, TheWatchersTickWhileTheWindowSettlesFinishesNothing) {
+    struct Case {
+        const char* name;
+        int view;
+        int ticksBefore;  // the handed-over switch's ticks before the one that settles
+    };
+    for (const Case& c : {Case{"one scale", 2, 0}, Case{"another scale", 3, 1}}) {
+        SCOPED_TRACE(c.name);
+        ViewChange fresh{state, host};
+        state.Settings.Record.CurrentView = 0;
+        state.Views.MainMonitorIndex = 0;
+        bool inProgress = false;
+        bool tickFinished = true;
+        int settles = 0;
+        host.whileSettling = [&] {
+            if (++settles > 1) return;
+            inProgress = fresh.ViewSwitchInProgress();
+            tickFinished = fresh.FollowPendingViewChange();
+            fresh.MenuViewChangeView(5);
+        };
+        host.log.clear();
+        fresh.MenuViewChangeView(c.view);
+        for (int i = 0; i < c.ticksBefore; ++i) fresh.FollowPendingViewChange();
+        if (c.ticksBefore > 0) EXPECT_TRUE(fresh.FollowPendingViewChange());
+
+        EXPECT_EQ(settles, 1);
+        EXPECT_TRUE(inProgress);
+        EXPECT_FALSE(tickFinished);
+        EXPECT_EQ(state.Settings.Record.CurrentView, c.view);
+        EXPECT_EQ(host.log.count("LoadViews"), 1);
+        EXPECT_EQ(host.log.count("SaveSettings"), 1);
+        EXPECT_LE(host.log.count("RebuildWindows"), c.ticksBefore);
+        EXPECT_FALSE(fresh.ViewSwitchInProgress());
+    }
+}
+
 TEST_F(ViewChangeTest, TheMacroAbbreviationsAreWrittenOnceOnLeavingTheMacroView) {
     change.MenuViewChangeView(1);
     change.MenuViewChangeView(ViewChange::kMacroView);

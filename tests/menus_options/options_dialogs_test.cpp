@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
 #include "core/look/look_fixture.h"
@@ -235,6 +238,35 @@ TEST_F(OptionsDialogs, NumberFontKeysWrapAndEscChangesNothing) {
     EXPECT_TRUE(state.SwallowKeyPress);
     EXPECT_EQ(cells.calls, 0);
     EXPECT_FALSE(files.contents(kSettingsFile));
+}
+
+// The preview steps aside while an options dialog is up: each counts itself open while shown and
+// gives the count back when hidden or destroyed shown. The file type chooser is no options dialog.
+TEST_F(OptionsDialogs, OptionsDialogsCountThemselvesOpenWhileShown) {
+    env.bindOptionsDialogsOpen(state.OptionsDialogsOpen);
+    NumberLabels cells;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+        int openWhileShown;
+    };
+    const Case cases[] = {
+        {"FF options", [&] { return std::make_unique<FFOptionsForm>(context, env.monitor(0), false); }, 1},
+        {"number font", [&] { return std::make_unique<SlotNosColorForm>(context, cells, env.monitor(0)); }, 1},
+        {"file type", [&] { return std::make_unique<FileTypeForm>(env, state, env.monitor(0)); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dialog = c.make();
+        EXPECT_EQ(state.OptionsDialogsOpen, 0);
+        dialog->show();
+        EXPECT_EQ(state.OptionsDialogsOpen, c.openWhileShown);
+        dialog->hide();
+        EXPECT_EQ(state.OptionsDialogsOpen, 0);
+        dialog->show();
+        dialog.reset();
+        EXPECT_EQ(state.OptionsDialogsOpen, 0);
+    }
 }
 
 TEST(NumberFontPlace, IsRaisedToEndAtTheMainWindowsBottom) {

@@ -52,7 +52,7 @@ TEST_F(LinuxWindowSystemOnX11, TellsTheActiveWindowAndBringsAnotherToTheFront) {
     EXPECT_EQ(windows.windowProcessName(second.window()), QStringLiteral("x11_receiver"));
     EXPECT_FALSE(windows.isOwnWindow(second.window()));
 
-    EXPECT_TRUE(windows.activateWindow(first.window()));
+    EXPECT_TRUE(ovanta::testing::bringToFront(windows, first.window()));
     EXPECT_EQ(windows.foregroundWindow(), first.window());
 
     // Keys now reach the window in front.
@@ -76,7 +76,7 @@ TEST_F(LinuxWindowSystemOnX11, TellsTheActiveWindowAndBringsAnotherToTheFront) {
     // A minimised window comes back with activation too.
     EXPECT_TRUE(windows.minimizeWindow(second.window()));
     EXPECT_TRUE(waitUntil([&] { return wmState(second.window()) == u"Iconic"; }));
-    EXPECT_TRUE(windows.activateWindow(second.window()));
+    EXPECT_TRUE(ovanta::testing::bringToFront(windows, second.window()));
     EXPECT_EQ(wmState(second.window()), QStringLiteral("Normal"));
 }
 
@@ -98,13 +98,12 @@ TEST_F(LinuxWindowSystemOnX11, AnswersNothingForWindowsThatDoNotExist) {
     EXPECT_EQ(windows.windowTitle(gone), QString());
     EXPECT_EQ(windows.windowProcessId(gone), 0);
     EXPECT_EQ(windows.windowProcessName(gone), QString());
-    EXPECT_FALSE(windows.activateWindow(gone));
     EXPECT_FALSE(windows.requestActivation(gone));
     EXPECT_FALSE(windows.hasKeyboardFocus(gone));
     EXPECT_FALSE(windows.minimizeWindow(gone));
     EXPECT_FALSE(windows.restoreWindow(gone));
     EXPECT_FALSE(windows.isOwnWindow(gone));
-    EXPECT_FALSE(windows.activateWindow(0));
+    EXPECT_FALSE(windows.requestActivation(0));
     EXPECT_FALSE(windows.hasKeyboardFocus(0));
     EXPECT_EQ(windows.windowTitle(0), QString());
 }

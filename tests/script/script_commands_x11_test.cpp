@@ -118,9 +118,9 @@ TEST_F(ScriptCommandsOnX11, NamedWindowsFollowTheCommandsInTheirWindowState) {
     X11Receiver second(QStringLiteral("Ovanta script second"));
     ASSERT_TRUE(second.start());
 
-    ASSERT_TRUE(windows.activateWindow(first.window()));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, first.window()));
     run(ScriptCommand::NameWindow, QStringLiteral("NameWindow\"First\""));
-    ASSERT_TRUE(windows.activateWindow(second.window()));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, second.window()));
     run(ScriptCommand::NameWindow, QStringLiteral("NameWindow\"Second\""));
     ASSERT_EQ(state.NamedWindows.size(), 4u);
     EXPECT_EQ(state.NamedWindows[2].Handle, first.window());

@@ -68,7 +68,7 @@ protected:
 
     // The user works in the window: the watcher takes it as the paste target.
     void workIn(platform::WindowId target) {
-        ASSERT_TRUE(windows.activateWindow(target));
+        ASSERT_TRUE(ovanta::testing::bringToFront(windows, target));
         ASSERT_TRUE(waitUntil([&] { return program->state().TargetWindow == target; }, 5000))
             << "the window did not become the paste target";
     }

@@ -17,6 +17,11 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
+bool bringToFront(platform::WindowSystem& windows, platform::WindowId window, int timeoutMs) {
+    return windows.requestActivation(window) &&
+           waitUntil([&] { return windows.foregroundWindow() == window; }, timeoutMs);
+}
+
 X11Receiver::X11Receiver(const QString& title, Fields fields) : title_(title), fields_(fields) {}
 
 X11Receiver::~X11Receiver() {

@@ -45,6 +45,10 @@ private:
 // Runs events until done() holds or the time is up; returns done().
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
+// Brings the window forward as a user's click would, and runs events until the X server reports
+// it in front; false when it is gone or not in front in time.
+bool bringToFront(platform::WindowSystem& windows, platform::WindowId window, int timeoutMs = 2000);
+
 // Runs events for the whole time.
 inline void pause(int ms) {
     waitUntil([] { return false; }, ms);

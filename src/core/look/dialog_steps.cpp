@@ -33,24 +33,24 @@ const std::array<DialogChrome, 21> kTable{{
     {SaveChanges, "SaveChanges", "To use mouse here, hold down the Ctrl key",
      parts(false, false, false, false), Control, EscKey::None},
     {TextOrGraphic, "TextOrGraphic", "Choose Editor", parts(false, false, true), Control, EscKey::None},
-    {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress},
+    {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress, true},
     {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control,
-     EscKey::OnRelease},
+     EscKey::OnRelease, true},
     {FileTypeForm, "FileTypeForm", "File Type", parts(true, true, true), Control, EscKey::OnPress},
-    {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease},
+    {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease, true},
     // Its monitor timer runs without acting.
-    {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress},
-    {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease},
-    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress},
+    {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress, true},
+    {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease, true},
+    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress, true},
     {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control,
-     EscKey::OnRelease},
+     EscKey::OnRelease, true},
     // Not dragged at all; its strip carries the icon.
-    {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease},
+    {Colors, "Colors", "Header Colors", parts(true, false, false), Control, EscKey::OnRelease, true},
     // On top only when the view keeps its windows on top.
     {TxtSettings, "TxtSettings", "Txt Button Options", parts(true, true, true, false), Control,
-     EscKey::OnRelease},
+     EscKey::OnRelease, true},
     {AutoTxtSettings, "AutoTxtSettings", "Text Processing Options", parts(true, true, true, false), Control,
-     EscKey::OnRelease},
+     EscKey::OnRelease, true},
     // Enter and F3 act when they go down, in the dialog itself.
     {FinderForm, "FinderForm", "Find...", parts(false, false, true, false), Control, EscKey::OnPress},
     // On top only when the view keeps its windows on top.
@@ -78,6 +78,7 @@ ChromedDialog::ChromedDialog(LookEnvironment& env, DialogForm form, double width
       row_(dialogChrome(form)) {
     const QString title = QString::fromLatin1(row_.Title);
     if (!title.isEmpty()) chrome().setTitle(title);
+    if (row_.Options) countAsOptionsDialog();
     watchKeysOf(this);
 }
 

@@ -60,6 +60,7 @@ struct DialogChrome {
     ChromeParts Parts;  // Icon set: dragged by the strip, its icon and its label
     EnterKey Enter = EnterKey::Control;
     EscKey Esc = EscKey::OnRelease;
+    bool Options = false;  // an options dialog of the program (FramedDialog::countAsOptionsDialog)
 };
 
 // The chrome, title and keys of each small dialog.

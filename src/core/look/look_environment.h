@@ -71,6 +71,9 @@ public:
     void bindDialogResult(qint32& dialogResult) { dialogResult_ = &dialogResult; }
     ReshowPlacement& Reshow() { return *reshow_; }
     void bindReshowPlacement(ReshowPlacement& reshow) { reshow_ = &reshow; }
+    // The options dialogs shown now (OptionsDialogsOpen): the preview keeps out of their way.
+    int& OptionsDialogsOpen() { return *optionsDialogsOpen_; }
+    void bindOptionsDialogsOpen(int& open) { optionsDialogsOpen_ = &open; }
 
     QString ProgramTitle = QStringLiteral("Ovanta");
     QIcon ProgramIcon;
@@ -100,6 +103,8 @@ private:
     qint32* dialogResult_ = &ownDialogResult_;
     ReshowPlacement ownReshow_;
     ReshowPlacement* reshow_ = &ownReshow_;
+    int ownOptionsDialogsOpen_ = 0;
+    int* optionsDialogsOpen_ = &ownOptionsDialogsOpen_;
     enum class PictureState { Unknown, Present, Missing } pictureState_ = PictureState::Unknown;
 };
 

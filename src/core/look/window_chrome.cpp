@@ -365,6 +365,46 @@ void FramedDialog::cancel() {
     reject();
 }
 
+namespace {
+
+// Holds one count of the open options dialogs while its dialog is shown; a dialog destroyed
+// while shown gives it back with its children.
+class OptionsDialogCount : public QObject {
+public:
+    OptionsDialogCount(QWidget& dialog, int& open) : QObject(&dialog), open_(open) {
+        dialog.installEventFilter(this);
+        if (dialog.isVisible()) take();
+    }
+    ~OptionsDialogCount() override { giveBack(); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) take();
+        if (event->type() == QEvent::Hide) giveBack();
+        return false;
+    }
+
+private:
+    void take() {
+        if (counted_) return;
+        ++open_;
+        counted_ = true;
+    }
+    void giveBack() {
+        if (!counted_) return;
+        --open_;
+        counted_ = false;
+    }
+
+    int& open_;
+    bool counted_ = false;
+};
+
+}  // namespace
+
+void FramedDialog::countAsOptionsDialog() {
+    if (!optionsCount_) optionsCount_ = new OptionsDialogCount(*this, env_.OptionsDialogsOpen());
+}
+
 void FramedDialog::keyPressEvent(QKeyEvent* event) {
     // Esc acts when the key comes up, so the key-up cannot reach the window that gets the focus
     // back.

@@ -154,6 +154,10 @@ public:
     // The answer of a cancel (Esc or the close box); by default the dialog is rejected.
     virtual void cancel();
 
+    // An options dialog of the program: counted in OptionsDialogsOpen while it is shown, so the
+    // preview steps aside.
+    void countAsOptionsDialog();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -162,6 +166,7 @@ private:
     LookEnvironment& env_;
     FormLayout form_;
     WindowChrome* chrome_;
+    QObject* optionsCount_ = nullptr;
 };
 
 // The base of the large windows (the main window, the text clip editor, the floating column,

@@ -5,9 +5,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include <unistd.h>
 
@@ -284,17 +282,6 @@ QString LinuxWindowSystem::windowProcessName(WindowId window) {
     if (!exe.isEmpty()) return QFileInfo(exe).fileName();
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
-}
-
-bool LinuxWindowSystem::activateWindow(WindowId window) {
-    if (!requestActivation(window)) return false;
-    // The window manager does it in its own time; a bounded wait for it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (;;) {
-        if (foregroundWindow() == window) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 bool LinuxWindowSystem::requestActivation(WindowId window) {

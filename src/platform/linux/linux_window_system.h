@@ -25,7 +25,6 @@ public:
     QString windowProcessName(WindowId window) override;
 
     // Asks the window manager to activate the window and waits (shortly) until it is.
-    bool activateWindow(WindowId window) override;
     // _NET_ACTIVE_WINDOW, else the focus set directly where no window manager takes it.
     bool requestActivation(WindowId window) override;
     // XGetInputFocus, walked up to the top-level window.
