@@ -104,8 +104,7 @@ main_window::CellMenuPlace CellMenuRoad::place(CellRef cell, const main_window::
     place.hasText = shown.ShownClipHasText;
     if (main_window::Viewer* viewer = p_.preview.window()) place.clipId = viewer->ClipNoCaption->text();
     place.windowTopLeft = p_.mainWindow.Geometry().topLeft();
-    const QPoint cellInWindow = window->BackgroundOffset() + window->CellRect(cell).topLeft();  // twips
-    place.cellTopLeft = {double(cellInWindow.x()), double(cellInWindow.y())};
+    place.cellTopLeft = window->BackgroundOffset() + window->CellRect(cell).topLeft();
     return place;
 }
 

@@ -45,9 +45,9 @@ int EditCommandsWindowOfProgram::LastSlotIndex() {
     return slots_ ? slots_->row().lastSlotIndex : -1;
 }
 
-QPoint EditCommandsWindowOfProgram::BackgroundOffset() {
+core::TwipsPoint EditCommandsWindowOfProgram::BackgroundOffset() {
     const main_window::EditWindow* window = window_.window();
-    return window ? window->BackgroundOffset() : QPoint();
+    return window ? window->BackgroundOffset() : core::TwipsPoint();
 }
 
 std::array<int, 2> EditCommandsWindowOfProgram::ScrollValues() {

@@ -36,7 +36,7 @@ public:
     int PositionMap(int position) override;
     int CurrentClipKind() override;
     int LastSlotIndex() override;
-    QPoint BackgroundOffset() override;
+    core::TwipsPoint BackgroundOffset() override;
     std::array<int, 2> ScrollValues() override;
     void Redraw() override;
     void PlayExclamation() override;

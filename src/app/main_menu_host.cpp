@@ -170,10 +170,9 @@ void ProgramMainMenuHost::ShowFontsForm() {
     main_window::EditWindow* window = p_.mainWindow.window();
     if (scale == noted || !window) return;
     const main_window::EditFrameParts& parts = window->parts();
-    const double px = core::kTwipsPerPixel;
     menus_options::MainWindowFrame frame{
-        .width = window->width() * px,
-        .height = window->height() * px,
+        .width = core::pixelToTwips(window->width()),
+        .height = core::pixelToTwips(window->height()),
         .systemBorder = parts.SystemBorder,
         .chromeHeight = parts.BorderTop + parts.Mover + parts.NewMenu + parts.BorderSide,
         .scrollStrip = parts.ScrollBar,
@@ -183,7 +182,7 @@ void ProgramMainMenuHost::ShowFontsForm() {
     };
     const menus_options::AppliedSize size = menus_options::appliedMainWindowSize(frame, scale, noted);
     window->hide();
-    window->resize(qRound(size.width / px), qRound(size.height / px));
+    window->resize(core::twipsToPixel(size.width), core::twipsToPixel(size.height));
     p_.viewSaver.SaveView();
     RebuildForFont();
 }

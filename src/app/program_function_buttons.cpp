@@ -75,7 +75,7 @@ void ProgramFunctionButtons::SaveButtonSize() {
 double ProgramFunctionButtons::PreviewTextWidth() {
     main_window::Viewer* viewer = p_.preview.window();
     if (!viewer || !viewer->Label1) return kDefaultPreviewTextWidth;
-    return viewer->Label1->width() * double(core::kTwipsPerPixel);
+    return core::pixelToTwips(viewer->Label1->width());
 }
 
 void ProgramFunctionButtons::SetPreviewText(const QString& text) {

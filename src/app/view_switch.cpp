@@ -137,13 +137,12 @@ void ViewSwitchHost::SettleWindowPlace() {
 }
 
 // The view switch hands its places in twips.
-void ViewSwitchHost::MoveWindow(QPoint topLeft) {
-    p_.mainWindow.SetGeometry(p_.mainWindow.Geometry().movedTo({double(topLeft.x()), double(topLeft.y())}));
+void ViewSwitchHost::MoveWindow(core::TwipsPoint topLeft) {
+    p_.mainWindow.SetGeometry(p_.mainWindow.Geometry().movedTo(topLeft));
 }
 
-void ViewSwitchHost::SetWindowGeometry(const QRect& geometry) {
-    p_.mainWindow.SetGeometry(
-        {double(geometry.x()), double(geometry.y()), double(geometry.width()), double(geometry.height())});
+void ViewSwitchHost::SetWindowGeometry(const core::TwipsBox& geometry) {
+    p_.mainWindow.SetGeometry(geometry);
 }
 
 void ViewSwitchHost::SizeButtons() {

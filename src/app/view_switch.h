@@ -66,8 +66,8 @@ public:
     void HideWindow() override;
     void ShowWindow() override;
     void SettleWindowPlace() override;
-    void MoveWindow(QPoint topLeft) override;
-    void SetWindowGeometry(const QRect& geometry) override;
+    void MoveWindow(core::TwipsPoint topLeft) override;
+    void SetWindowGeometry(const core::TwipsBox& geometry) override;
     void SizeButtons() override;
     void HidePasteLetters() override;
     void HideCellButtons() override;

@@ -17,6 +17,7 @@
 #include "core/formats/clip_text.h"
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/text_helpers.h"
+#include "core/formats/twips.h"
 #include "core/formats/utf16_codec.h"
 #include "core/ports/captured_clip_port.h"
 #include "core/ports/cell_captions_port.h"
@@ -204,7 +205,9 @@ void ClipCapture::appendFileListText(const Capture& capture, QList<ClipboardBloc
 QSize ClipCapture::thumbnailBox() const {
     // The preview box is kept in twips.
     const QSize twips = c_.preview.ThumbnailBoxSize();
-    if (twips.width() >= 15 && twips.height() >= 15) return twips / 15;
+    const double pixel = core::pixelToTwips(1);
+    if (twips.width() >= pixel && twips.height() >= pixel)
+        return QSize(core::twipsToPixel(twips.width()), core::twipsToPixel(twips.height()));
     return QSize(200, 200);
 }
 

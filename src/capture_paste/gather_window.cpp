@@ -187,7 +187,7 @@ void GatherWindow::OQHelp(const QString& key) {
 void GatherWindow::layOut() {
     if (!GatheredText || !HelpFrame) return;
     const double f = env().monitor(chrome().LayoutMonitorIndex).Scale;
-    const auto px = [f](double twips) { return int(twips * f / core::kTwipsPerPixel + 0.5); };
+    const auto px = [f](double twips) { return core::twipsToPixel(twips * f); };
     const int top = chrome().Mover ? chrome().Mover->height() + px(60) : px(435);
     const int buttonHeight = Savebtn[0]->height();
     const int height = std::max(px(600), this->height() - top - buttonHeight - px(240));

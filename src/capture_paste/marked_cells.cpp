@@ -110,8 +110,8 @@ bool ClearClipboardSlots(int slot, bool ask, const ClearSlotsSettings& settings,
 
     if (ask && settings.noRecycle && !settings.skipDeleteConfirm) {
         const core::TwipsBox window = mainWindow.Geometry();
-        const QRect cell = grids.cells.CellRect({core::CellGrid::ClipboardSlots, slot});
-        const core::TwipsPoint place{window.Left + cell.left() + 180, window.Top + cell.top() + 1000};
+        const core::TwipsBox cell = grids.cells.CellRect({core::CellGrid::ClipboardSlots, slot});
+        const core::TwipsPoint place{window.Left + cell.Left + 180, window.Top + cell.Top + 1000};
         if (hooks.playExclamation) hooks.playExclamation();
         if (!question.ShowConfDelForm(clearSlotsQuestion(marks.MarkedCount), place)) return false;
     }

@@ -20,7 +20,7 @@
 #include "core/formats/clip_links.h"
 #include "core/formats/clip_seal.h"
 #include "core/formats/clipboard_conversions.h"
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "core/formats/utf16_codec.h"
 #include "core/ports/protection_port.h"
 #include "core/store/clip_files.h"
@@ -156,9 +156,10 @@ double reduceWidthLimitTwips(float reduceWidth, qint16 reduceUnit) {
 }
 
 QSize reducedPictureSize(QSize pixels, double limitTwips) {
-    const double widthTwips = double(pixels.width()) * core::kTwipsPerPixel;
-    const double limitPixels = limitTwips / core::kTwipsPerPixel;
-    if (pixels.isEmpty() || limitPixels < 1 || widthTwips - core::kTwipsPerPixel <= limitTwips) return pixels;
+    const double widthTwips = core::pixelToTwips(pixels.width());
+    const double limitPixels = core::twipsToPixelF(limitTwips);
+    if (pixels.isEmpty() || limitPixels < 1 || widthTwips - core::pixelToTwips(1) <= limitTwips)
+        return pixels;
     const int width = int(std::lround(limitPixels));
     const int height = std::max(1, int(std::lround(limitPixels / pixels.width() * pixels.height())));
     return QSize(width, height);

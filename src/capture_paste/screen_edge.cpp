@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/formats/twips.h"
 #include "core/store/app_state.h"
 
 namespace ovanta::capture_paste {
@@ -129,12 +130,12 @@ std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
     const double twipsX = monitors.TwipsPerPixelX();
     const double twipsY = monitors.TwipsPerPixelY();
     const QSize tabTwips = edgeTab_.EdgeFormSize(picturesButton);
-    const QSize tabPixels(int(std::lround(tabTwips.width() / twipsX)),
-                          int(std::lround(tabTwips.height() / twipsY)));
+    const QSize tabPixels(core::twipsToPixel(tabTwips.width(), twipsX),
+                          core::twipsToPixel(tabTwips.height(), twipsY));
     std::vector<QRect> screens;
     for (const core::ScreenGeometry& screen : monitors.screens()) screens.push_back(screen.PixelRect);
 
-    return edgeTabAt(pointer, screens, enabledEdges(), tabPixels, int(std::lround(1440.0 / twipsX)));
+    return edgeTabAt(pointer, screens, enabledEdges(), tabPixels, core::twipsToPixel(1440, twipsX));
 }
 
 void EdgeWatcher::checkEdges() {
@@ -153,8 +154,8 @@ void EdgeWatcher::checkEdges() {
     }
     const double twipsX = state_.Monitors.TwipsPerPixelX();
     const double twipsY = state_.Monitors.TwipsPerPixelY();
-    const QPoint topLeft(int(std::lround(tab->topLeft.x() * twipsX)),
-                         int(std::lround(tab->topLeft.y() * twipsY)));
+    const QPoint topLeft(int(std::lround(core::pixelToTwips(tab->topLeft.x(), twipsX))),
+                         int(std::lround(core::pixelToTwips(tab->topLeft.y(), twipsY))));
     const bool optionButtons = state_.Settings.Record.CurrentView < 8;
     edgeTab_.ShowEdgeForm(topLeft, tab->side, pictures, optionButtons);
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeTabLeave, true);
@@ -163,8 +164,8 @@ void EdgeWatcher::checkEdges() {
 
 void EdgeWatcher::checkTabLeft() {
     const QPoint pixels = windows_.cursorPosition();
-    const double x = pixels.x() * state_.Monitors.TwipsPerPixelX();
-    const double y = pixels.y() * state_.Monitors.TwipsPerPixelY();
+    const double x = core::pixelToTwips(pixels.x(), state_.Monitors.TwipsPerPixelX());
+    const double y = core::pixelToTwips(pixels.y(), state_.Monitors.TwipsPerPixelY());
     const QRect tab = edgeTab_.EdgeFormRect();
     const bool away = x < tab.left() - kLeaveTwips || x > tab.left() + tab.width() + kLeaveTwips ||
                       y < tab.top() - kLeaveTwips || y > tab.top() + tab.height() + kLeaveTwips;

@@ -15,6 +15,7 @@
 #include "core/formats/clipboard_conversions.h"
 #include "core/formats/percent_coding.h"
 #include "core/formats/record_writer.h"
+#include "core/formats/twips.h"
 #include "core/ports/preview_port.h"
 #include "core/store/thumbnails.h"
 #include "platform/clipboard.h"
@@ -204,7 +205,9 @@ bool WordClipCompletion::FixWordGraphic(const QString& dataFile, const QString& 
 QSize WordClipCompletion::thumbnailBox() const {
     // The preview box is kept in twips.
     const QSize twips = preview_.ThumbnailBoxSize();
-    if (twips.width() >= 15 && twips.height() >= 15) return twips / 15;
+    const double pixel = core::pixelToTwips(1);
+    if (twips.width() >= pixel && twips.height() >= pixel)
+        return QSize(core::twipsToPixel(twips.width()), core::twipsToPixel(twips.height()));
     return QSize(200, 200);
 }
 

@@ -22,13 +22,13 @@ DragOverAnswer CellDrags::DragOver(const DragOverInput& input) {
 
 AutoScroll autoScrollStep(const AutoScrollInput& in) {
     const core::TwipsBox& w = in.window;
-    if (in.pointer.y() > w.Top + w.Height - in.parts.ScrollBar)
+    if (in.pointer.Y > w.Top + w.Height - in.parts.ScrollBar)
         return in.scroll.row < in.maximum.row ? AutoScroll::RowDown : AutoScroll::None;
-    if (in.pointer.y() < w.Top + in.parts.Mover + in.parts.NewMenu)
+    if (in.pointer.Y < w.Top + in.parts.Mover + in.parts.NewMenu)
         return in.scroll.row > 0 ? AutoScroll::RowUp : AutoScroll::None;
-    if (in.pointer.x() > w.Left + in.innerWidth - kSideScrollMargin)
+    if (in.pointer.X > w.Left + in.innerWidth - kSideScrollMargin)
         return in.scroll.column < in.maximum.column ? AutoScroll::ColumnRight : AutoScroll::None;
-    if (in.pointer.x() < w.Left + kSideScrollMargin)
+    if (in.pointer.X < w.Left + kSideScrollMargin)
         return in.scroll.column > 0 ? AutoScroll::ColumnLeft : AutoScroll::None;
     return AutoScroll::None;
 }

@@ -49,7 +49,7 @@ private:
 enum class AutoScroll { None, RowDown, RowUp, ColumnRight, ColumnLeft };
 
 struct AutoScrollInput {
-    QPointF pointer;        // screen twips
+    core::TwipsPoint pointer;  // on the screen
     core::TwipsBox window;  // the main window's outer rectangle, screen twips
     double innerWidth = 0;  // the width inside its borders
     EditFrameParts parts;   // the title strip, menu bar and scroll bar heights

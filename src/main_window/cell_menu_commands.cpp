@@ -185,9 +185,9 @@ void CellMenuCommands::sheetCommand(CellRef cell, const QString& command) {
     } else if (is(command, cmd::Delete)) {
         deleteCells(c);
     } else if (is(command, cmd::SelectColumn)) {
-        const double left = c_.cells.CellRect(cell).left();
+        const double left = c_.cells.CellRect(cell).Left;
         selectCells(CellGrid::Sheet, [this, left](int k) {
-            return c_.cells.CellRect({CellGrid::Sheet, k}).left() == left;
+            return c_.cells.CellRect({CellGrid::Sheet, k}).Left == left;
         });
     } else if (is(command, cmd::SelectAll)) {
         selectCells(CellGrid::Sheet, [](int) { return true; });

@@ -29,7 +29,6 @@ using core::CellRef;
 constexpr int kQuestionBlinkMs = 200;
 // The column's buttons' tip sources, apart from the main window's.
 constexpr qint32 kColumnButtonTipSourceBase = 3100;
-constexpr double kTwips = core::kTwipsPerPixel;
 constexpr double kFixedWidth = 240;
 
 }  // namespace
@@ -325,7 +324,7 @@ void ColumnButtons::ButtonReleased(FunctionButton b, int button, int shift, bool
 double ColumnButtons::TextWidth(const QString& text) {
     if (!set_) return 0;
     const auto* parent = qobject_cast<QWidget*>(set_->parent());
-    return parent ? QFontMetricsF(parent->font()).horizontalAdvance(text) * kTwips : 0;
+    return parent ? core::pixelToTwips(QFontMetricsF(parent->font()).horizontalAdvance(text)) : 0;
 }
 
 bool ColumnButtons::StartsProgram(const QString& firstLine) {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "core/look/look_environment.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/ports/picture_browser_port.h"
@@ -112,7 +112,7 @@ EdgeForm::EdgeForm(core::LookEnvironment& env, EdgeFormEvents& owner)
 void EdgeForm::layOutFor(const core::MonitorInfo& monitor, bool picturesButton) {
     core::ApplyFormLook(*this, form_, env_, monitor);
     const core::TwipsBox row = form_.lookPlace(QStringLiteral("Winbtn0"));
-    const int rowPixels = int(std::lround(row.Height / core::kTwipsPerPixel));
+    const int rowPixels = core::twipsToPixel(row.Height);
     button(EdgeButton::Pictures)->setVisible(picturesButton);
     resize(width(), picturesButton ? 2 * rowPixels : rowPixels);
 }

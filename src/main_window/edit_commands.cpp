@@ -54,10 +54,10 @@ core::TwipsPoint slotDeleteQuestionPlace(const core::TwipsBox& window) {
     return {window.Left + 180, window.Top + 600};
 }
 
-core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, const QPoint& background,
-                                         const QRect& cellRect) {
-    return {window.Left + background.x() + cellRect.left(),
-            window.Top + background.y() + cellRect.top() + 6 * cellRect.height()};
+core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, core::TwipsPoint background,
+                                         const core::TwipsBox& cellRect) {
+    return {window.Left + background.X + cellRect.Left,
+            window.Top + background.Y + cellRect.Top + 6 * cellRect.Height};
 }
 
 QString deleteQuestion(int markedCount) {

@@ -67,7 +67,7 @@ public:
     // LastSlotIndex: the highest used slot, -1 when none.
     virtual int LastSlotIndex() = 0;
     // The grid background's place in the window, twips.
-    virtual QPoint BackgroundOffset() = 0;
+    virtual core::TwipsPoint BackgroundOffset() = 0;
     // The grid's scroll values: vertical, horizontal.
     virtual std::array<int, 2> ScrollValues() = 0;
 
@@ -93,8 +93,8 @@ public:
 // Where the delete question stands, screen twips: under the main window's top-left corner for
 // slots, under the first marked sheet cell (`cellRect` within the background) for cells.
 core::TwipsPoint slotDeleteQuestionPlace(const core::TwipsBox& window);
-core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, const QPoint& background,
-                                         const QRect& cellRect);
+core::TwipsPoint cellDeleteQuestionPlace(const core::TwipsBox& window, core::TwipsPoint background,
+                                         const core::TwipsBox& cellRect);
 // "Permanently delete this clip?" or "Permanently delete these <n> clips?".
 QString deleteQuestion(int markedCount);
 

@@ -33,7 +33,7 @@ EditFrameParts EditFrameParts::at(double scale, double cellWidth, double cellCon
     parts.NewMenu = scaled(kNewMenuHeight, scale);
     parts.ScrollBar = scaled(kScrollBarThickness, scale);
     parts.SystemBorder = systemBorder;
-    parts.Pixel = core::kTwipsPerPixel * scale;
+    parts.Pixel = core::pixelToTwips(1) * scale;
     parts.CellWidth = cellWidth;
     parts.CellControlHeight = cellControlHeight;
     parts.CellHeight = cellHeight;

@@ -47,7 +47,6 @@ using core::TwipsBox;
 
 namespace {
 
-constexpr double kTwips = core::kTwipsPerPixel;
 constexpr double kChromeStripHeight = kBorderTopHeight + kMoverHeight;  // the drawn strip: border and title
 constexpr double kMenuFontSize = 8.25;
 constexpr double kCellFontSize = 8.25;
@@ -268,11 +267,12 @@ void EditWindow::layOutMenuBar() {
     for (int i = 0; i < core::kMenuBarLabelCount; ++i) {
         core::ControlDesign* design = form().find(QStringLiteral("MainMenu%1").arg(i));
         const double width =
-            c_.env.measure().textSize(QString::fromLatin1(kMenuCaptions[i]), font).width() * kTwips +
+            core::pixelToTwips(
+                c_.env.measure().textSize(QString::fromLatin1(kMenuCaptions[i]), font).width()) +
             kMenuLabelPadding;
         design->Bold = false;
         design->Place = {left, 0, width, kNewMenuHeight};
-        left += width + kTwips;
+        left += width + core::pixelToTwips(1);
     }
 }
 
@@ -338,9 +338,9 @@ void EditWindow::relayoutCells() {
     const double height = cell.Height > 0 ? cell.Height : kCellHeight;
     const bool numbers = layout_.slotNumbersShown();
     if (layout_.metrics().SlotsVertical) {
-        layout_.LayoutClipboardVertical(width, height, kTwips);
+        layout_.LayoutClipboardVertical(width, height);
     } else {
-        layout_.LayoutClipboardBlock(width, height, kTwips);
+        layout_.LayoutClipboardBlock(width, height);
     }
     if (numbers) ShowSlotNumberLabels();
     parts_ = EditFrameParts::at(editScale_, layout_.metrics().CellWidth, height, layout_.metrics().CellHeight,
@@ -393,7 +393,7 @@ void EditWindow::ShowSlotNumberLabels() {
     const double design = label.Width > 0 ? label.Width : kSlotNumberWidth;
     // Bold numbers in a wide font need more than the design's width: "063" must not read "06".
     const double fitting =
-        grid_ ? double(widestNumberPixels(cells_, grid_->cellFont()) + kNumberRoomPixels) * kTwips : 0;
+        grid_ ? core::pixelToTwips(widestNumberPixels(cells_, grid_->cellFont()) + kNumberRoomPixels) : 0;
     layout_.ShowSlotNumberLabels(std::max(design, fitting));
     if (grid_) grid_->update();
 }
@@ -476,12 +476,12 @@ QString EditWindow::fitCaption(const CaptionFit& fit, QString caption) {
         const double advance = advances_.advance(caption[i], fit.metrics);
         if (advance < 0) {
             const auto whole = [&](const QString& text) {
-                return fit.metrics.horizontalAdvance(text) * kTwips;
+                return core::pixelToTwips(fit.metrics.horizontalAdvance(text));
             };
             return main_window::FitCellCaption(caption, fit.cellWidth, whole);
         }
         sum += advance;
-        widths_[size_t(i) + 1] = sum * kTwips;
+        widths_[size_t(i) + 1] = core::pixelToTwips(sum);
     }
     // Cut in place: a caption handed over whole costs no copy.
     caption.truncate(FittedCaptionLength(caption, fit.cellWidth, widths_));
@@ -549,7 +549,7 @@ void EditWindow::applySheet(const core::SheetModel& model) {
     if (model.minimumViewWidthInCells > 0) {
         const double least = model.minimumViewWidthInCells * layout_.metrics().CellWidth + parts_.ScrollBar +
                              2 * parts_.BorderSide;
-        if (width() * kTwips < least) resize(core::twipsToPixel(least), height());
+        if (core::pixelToTwips(width()) < least) resize(core::twipsToPixel(least), height());
     }
     places_ = {model.folders.SheetFolder, model.folders.ClipsFolder, model.folders.ListsFolder, model.sheet};
     road_.setPlaces(places_);
@@ -711,9 +711,8 @@ void EditWindow::SetHotKeyLabel(int index, const QString& caption, int cell) {
     grid_->update();
 }
 
-QRect EditWindow::CellRect(CellRef cell) const {
-    const TwipsBox box = layout_.place(cell);
-    return QRect(int(box.Left), int(box.Top), int(box.Width), int(box.Height));
+TwipsBox EditWindow::CellRect(CellRef cell) const {
+    return layout_.place(cell);
 }
 
 int EditWindow::CellPosition(CellRef cell) {
@@ -728,9 +727,9 @@ QRect EditWindow::gridViewport() const {
 
 QPoint EditWindow::cellCentre(CellRef cell) const {
     const TwipsBox box = layout_.place(cell);
-    const QPointF offset = BackgroundOffset();
-    return QPoint(core::twipsToPixel(offset.x() + box.Left + box.Width / 2),
-                  core::twipsToPixel(offset.y() + box.Top + box.Height / 2));
+    const core::TwipsPoint offset = BackgroundOffset();
+    return QPoint(core::twipsToPixel(offset.X + box.Left + box.Width / 2),
+                  core::twipsToPixel(offset.Y + box.Top + box.Height / 2));
 }
 
 GridScroll EditWindow::ScrollValues() const {
@@ -750,9 +749,19 @@ bool EditWindow::SetScrollValues(GridScroll scroll) {
     return true;
 }
 
-QPoint EditWindow::BackgroundOffset() const {
+core::TwipsPoint EditWindow::gridScreenTwips() const {
+    const QPointF offset = grid_->offset();
+    return core::pixelsToTwips(grid_->mapToGlobal(QPoint(0, 0))) + core::TwipsPoint{offset.x(), offset.y()};
+}
+
+TwipsBox EditWindow::screenBox(const TwipsBox& inBackground) const {
+    return inBackground.movedTo(core::pixelsToTwips(pos()) + BackgroundOffset() + inBackground.topLeft());
+}
+
+core::TwipsPoint EditWindow::BackgroundOffset() const {
+    // Whole twips, as the records hold places.
     const QPointF offset = backgroundOffset(parts_, ScrollValues(), c_.state.Views.CurrentMonitor.Scale);
-    return offset.toPoint();
+    return {std::round(offset.x()), std::round(offset.y())};
 }
 
 void EditWindow::applyScroll() {
@@ -819,7 +828,7 @@ double EditWindow::pasteLetterWidth() const {
     QFont font = grid_->cellFont();
     font.setBold(true);
     const double pixels = std::ceil(QFontMetricsF(font).horizontalAdvance(QStringLiteral(" W"))) + 6;
-    return pixels * kTwips;
+    return core::pixelToTwips(pixels);
 }
 
 bool EditWindow::NewestSlotOutOfSight() const {
@@ -953,20 +962,20 @@ void EditWindow::minimised() {
 
 void EditWindow::captionHovered() {
     const double cellWidth = layout_.metrics().CellWidth;
-    if (!captionTipWanted(width() * kTwips, cellWidth)) return;
+    if (!captionTipWanted(core::pixelToTwips(width()), cellWidth)) return;
     QLabel* caption = chrome().MoverLabel;
     const QRect onScreen(caption->mapToGlobal(QPoint(0, 0)), caption->size());
     const bool sameSource = tipsWindow_ && tip_.TipSourceTabIndex == kCaptionTipSource &&
-                            tip_.TipSourceTop == qint32(caption->y() * kTwips);
+                            tip_.TipSourceTop == qint32(core::pixelToTwips(caption->y()));
     if (sameSource) return;
     StopTips();
     tip_.TipSourceTabIndex = kCaptionTipSource;
-    tip_.TipSourceTop = qint32(caption->y() * kTwips);
+    tip_.TipSourceTop = qint32(core::pixelToTwips(caption->y()));
     tip_.TipText = caption->text();
     tip_.TipTargetRect = captionTipTarget(core::pixelsToTwips(onScreen), cellWidth);
     tip_.TipAltColor = 0;
     core::TipContext context;
-    context.MainWindowTop = y() * kTwips;
+    context.MainWindowTop = core::pixelToTwips(y());
     context.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
     tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, context);
     tipsWindow_->show();
@@ -985,7 +994,7 @@ void EditWindow::layOutForSize() {
     }
     if (editLoading_ || !layout_.laidOut()) return;
 
-    const QSizeF size(width() * kTwips, height() * kTwips);
+    const QSizeF size(core::pixelToTwips(width()), core::pixelToTwips(height()));
     const SizeLimits limits = sizeLimits(parts_);
     setMinimumSize(core::twipsToPixel(limits.MinWidth), core::twipsToPixel(limits.MinHeight));
     setMaximumSize(core::twipsToPixel(limits.MaxWidth), core::twipsToPixel(limits.MaxHeight));
@@ -1018,7 +1027,7 @@ void EditWindow::placeFrame() {
     resizing_ = true;
     const auto px = [](double twips) { return core::twipsToPixel(twips); };
     NewMenu->setGeometry(px(parts_.BorderSide), px(parts_.BorderTop + parts_.Mover),
-                         px(width() * kTwips - 2 * parts_.BorderSide), px(parts_.NewMenu));
+                         px(core::pixelToTwips(width()) - 2 * parts_.BorderSide), px(parts_.NewMenu));
     VScroll->setGeometry(px(frame_.VScrollFrameLeft), px(frame_.VScrollFrameTop), px(parts_.ScrollBar),
                          std::max(0, px(frame_.VScrollHeight)));
     const double hLeft = parts_.BorderSide + parts_.SystemBorder;
@@ -1057,7 +1066,8 @@ void EditWindow::snapToWholeCells() {
 }
 
 QSize EditWindow::takeSnappedSize() {
-    const QSizeF snapped = snappedSize(parts_, QSizeF(width() * kTwips, height() * kTwips), frame_);
+    const QSizeF snapped =
+        snappedSize(parts_, QSizeF(core::pixelToTwips(width()), core::pixelToTwips(height())), frame_);
     VScroll->setEnabled(true);
     HScroll->setEnabled(true);
     frame_.SnapExcessHeight = 0;
@@ -1161,9 +1171,7 @@ void EditWindow::numberClicked(int position, int button) {
     if (!cell) return;
     if (button == mouse::Right) {
         const TwipsBox label = layout_.slotNumberPlace(position);
-        const QPointF topLeft = QPointF(grid_->mapToGlobal(QPoint(0, 0))) * kTwips + grid_->offset();
-        hooks_.ShowNumberFont({topLeft.x() + label.Left, topLeft.y() + label.Top, label.Width, label.Height},
-                              chrome().windowTwips());
+        hooks_.ShowNumberFont(label.movedTo(gridScreenTwips() + label.topLeft()), chrome().windowTwips());
         return;
     }
     cell->grid == CellGrid::Sheet ? road_.sheetCellReleased(cell->index, mouse::Left, 0)
@@ -1209,13 +1217,11 @@ constexpr core::ColorRef kGreenTip = 30;
 
 void EditWindow::ShowCellTip(CellRef cell, const QString& text) {
     const TwipsBox box = layout_.place(cell);
-    const QPointF offset = BackgroundOffset();
     core::TipAsk ask;
     ask.TabIndex = kShortcutListSource;
     ask.Top = qint32(box.Top);
     ask.Text = text;
-    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
-                box.Height};
+    ask.Rect = screenBox(box);
     ask.AltColor = -1;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
@@ -1229,21 +1235,19 @@ void EditWindow::RequestControlTip(const core::TipAsk& ask) {
 
 void EditWindow::RequestCellTip(CellRef cell, const QString& text) {
     const TwipsBox box = layout_.place(cell);
-    const QPointF offset = BackgroundOffset();
     core::TipAsk ask;
     ask.TabIndex = kCellTipSourceBase + layout_.positionOf(cell);
     ask.Top = qint32(box.Top);
     ask.Text = text;
-    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
-                box.Height};
+    ask.Rect = screenBox(box);
     ask.AltColor = kGreenTip;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
     tipTimer_->Request(ask);
 }
 
-QPointF EditWindow::PointerTwips() {
-    return QPointF(QCursor::pos()) * kTwips;
+core::TwipsPoint EditWindow::PointerTwips() {
+    return core::pixelsToTwips(QCursor::pos());
 }
 
 void EditWindow::ShowTip() {
@@ -1343,7 +1347,7 @@ void EditWindow::TimerDrag_Timer() {
     AutoScrollInput input;
     input.pointer = PointerTwips();
     input.window = chrome().windowTwips();
-    input.innerWidth = width() * core::kTwipsPerPixel;
+    input.innerWidth = core::pixelToTwips(width());
     input.parts = parts_;
     input.scroll = ScrollValues();
     input.maximum = {HScroll->maximum(), VScroll->maximum()};
@@ -1373,8 +1377,7 @@ void EditWindow::TimerDrag_Timer() {
 
 core::TwipsBox EditWindow::cellScreenBox(CellRef cell) const {
     const TwipsBox box = layout_.place(cell);
-    const QPointF topLeft = QPointF(grid_->mapToGlobal(QPoint(0, 0))) * kTwips + grid_->offset();
-    return {topLeft.x() + box.Left, topLeft.y() + box.Top, box.Width, box.Height};
+    return box.movedTo(gridScreenTwips() + box.topLeft());
 }
 
 std::optional<CellRef> EditWindow::cellAtScreen(QPoint screenPixels) const {
@@ -1442,13 +1445,11 @@ void EditWindow::hotKeyLabelMoved(int label, int shift) {
     if (shift == 0) HideViewer();
     if (c_.state.Settings.Record.CurrentView != capture_paste::kMacroView) return;
     const TwipsBox box = layout_.hotKeyLabels()[std::size_t(label)].place;
-    const QPointF offset = BackgroundOffset();
     core::TipAsk ask;
     ask.TabIndex = kHotKeyLabelTipSourceBase + label;
     ask.Top = qint32(box.Top);
     ask.Text = macroLabelTipText();
-    ask.Rect = {x() * kTwips + offset.x() + box.Left, y() * kTwips + offset.y() + box.Top, box.Width,
-                box.Height};
+    ask.Rect = screenBox(box);
     ask.AltColor = kGreenTip;
     RequestControlTip(ask);
 }
@@ -1534,17 +1535,18 @@ void EditWindow::buildFingers() {
     connect(last, &FingerWidget::clicked, this, [this] { HidePointer(Finger::LastUsed); });
     FingerWidget* bookmark = fingerWidget(Finger::Bookmark);
     connect(bookmark, &FingerWidget::pressed, this,
-            [this](int, QPointF global) { fingers_->PressBookmark(global * kTwips); });
+            [this](int, QPointF global) { fingers_->PressBookmark(core::pixelsToTwips(global)); });
     connect(bookmark, &FingerWidget::moved, this, [this](int button, QPointF global) {
         const QPointF place = fingers_->BookmarkMoved(
-            button, global * kTwips, pointerPlace(Finger::Bookmark), fingerScreenBox(Finger::Bookmark),
-            layout_.place({CellGrid::Sheet, core::kSheetCellCount - 1}));
+            button, core::pixelsToTwips(global), pointerPlace(Finger::Bookmark),
+            fingerScreenBox(Finger::Bookmark), layout_.place({CellGrid::Sheet, core::kSheetCellCount - 1}));
         if (place != pointerPlace(Finger::Bookmark)) ShowPointerAt(Finger::Bookmark, place);
     });
 }
 
 QSizeF EditWindow::PointerSize() const {
-    return QSizeF(FingerWidget::pictureSize()) * editScale_ * kTwips;
+    const QSizeF size = QSizeF(FingerWidget::pictureSize()) * editScale_;
+    return {core::pixelToTwips(size.width()), core::pixelToTwips(size.height())};
 }
 
 void EditWindow::ShowPointerAt(Finger finger, QPointF topLeft) {
@@ -1576,8 +1578,7 @@ void EditWindow::placeFingers() {
 
 TwipsBox EditWindow::fingerScreenBox(Finger finger) const {
     const FingerWidget* widget = fingerWidget(finger);
-    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
-    return {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
+    return core::pixelsToTwips(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
 }
 
 void EditWindow::applyFingerSettings() {

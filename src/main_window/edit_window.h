@@ -255,7 +255,7 @@ public:
     bool cellRightToLeft(core::CellRef cell) const;
     // A label of the hot-key and macro views: its caption and the cell it names.
     void SetHotKeyLabel(int index, const QString& caption, int cell);
-    QRect CellRect(core::CellRef cell) const;  // twips within the background
+    core::TwipsBox CellRect(core::CellRef cell) const;  // within the background
     int CellPosition(core::CellRef cell) override;
 
     // Scrolling.
@@ -263,7 +263,7 @@ public:
     bool SetScrollValues(GridScroll scroll);
     // The cell shown under a screen point, as a drop from another window finds it.
     std::optional<core::CellRef> cellAtScreen(QPoint screenPixels) const;
-    QPoint BackgroundOffset() const;  // twips within the window
+    core::TwipsPoint BackgroundOffset() const;  // within the window
     void MouseWheelRolledE(int delta);
     void ShowScrolledNotice();
     // The scrolled-away notice's click: the notice goes and the grid scrolls back to its start.
@@ -383,6 +383,10 @@ private:
     std::function<void(CloseSource)> closeHandler_;
     bool unloading_ = false;
     bool snappingBeforeShow_ = false;
+    // A place within the grid's background on the screen, as the window's place and the
+    // background's offset in it say, or as the grid view stands on the screen.
+    core::TwipsBox screenBox(const core::TwipsBox& inBackground) const;
+    core::TwipsPoint gridScreenTwips() const;
 
     // ClickWindow
     bool FileExists(const QString& path) override;
@@ -424,7 +428,7 @@ private:
     // StripWindow
     void ForgetShownCell() override;
     // TipTimer::Display
-    QPointF PointerTwips() override;
+    core::TwipsPoint PointerTwips() override;
     void ShowTip() override;
     void CloseTip() override;
     void cellMoved(core::CellRef cell, int button, int shift, QPointF point);

@@ -23,7 +23,6 @@ using core::CellGrid;
 using core::CellRef;
 using core::TwipsBox;
 
-constexpr double kTwips = core::kTwipsPerPixel;
 constexpr int kMarkerClearMs = 5000;
 // The pointer stands this far into the marked cell, so the hover shows the cell and its buttons.
 constexpr double kPointerInset = 200;
@@ -230,9 +229,7 @@ void EditWindow::HotKeyFrame_Click(int label) {
     ask.TabIndex = kMacroTextTipSource;
     ask.Top = qint32(target.place.Top);
     ask.Text = QString::fromLatin1(kMacroTextTip);
-    const QPoint topLeft = MakroText->mapToGlobal(QPoint(0, 0));
-    ask.Rect = {topLeft.x() * kTwips, topLeft.y() * kTwips, MakroText->width() * kTwips,
-                MakroText->height() * kTwips};
+    ask.Rect = core::pixelsToTwips(QRect(MakroText->mapToGlobal(QPoint(0, 0)), MakroText->size()));
     RequestControlTip(ask);
 }
 

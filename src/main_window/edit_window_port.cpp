@@ -190,8 +190,8 @@ void EditWindowPort::SetCellForeColor(CellRef ref, ColorRef color) {
     if (window_) window_->SetCellForeColor(ref, color);
 }
 
-QRect EditWindowPort::CellRect(CellRef ref) {
-    return window_ ? window_->CellRect(ref) : QRect();
+core::TwipsBox EditWindowPort::CellRect(CellRef ref) {
+    return window_ ? window_->CellRect(ref) : core::TwipsBox();
 }
 
 QString EditWindowPort::HotKeyLabelCaption(int index) {

@@ -75,7 +75,7 @@ public:
     ColorRef CellBackColor(CellRef ref) override;
     void SetCellBackColor(CellRef ref, ColorRef color) override;
     void SetCellForeColor(CellRef ref, ColorRef color) override;
-    QRect CellRect(CellRef ref) override;
+    core::TwipsBox CellRect(CellRef ref) override;
     QString HotKeyLabelCaption(int index) override;
     int HotKeyLabelCell(int index) override;
     void SetHotKeyLabel(int index, const QString& caption, int cellIndex) override;

@@ -33,14 +33,15 @@ void FingerPointers::PointerMoved(core::CellRef pointerCell, const core::TwipsBo
     tips_.Request(fingerTip(finger, lastUsedFingerTipText()));
 }
 
-QPointF FingerPointers::BookmarkMoved(int button, QPointF pointerTwips, QPointF fingerTopLeft,
+QPointF FingerPointers::BookmarkMoved(int button, core::TwipsPoint pointer, QPointF fingerTopLeft,
                                       const core::TwipsBox& finger, const core::TwipsBox& lastSheetCell) {
     if (button != 1) {
         tips_.Request(fingerTip(finger, bookmarkFingerTipText()));
         return fingerTopLeft;
     }
-    const QPointF moved = fingerTopLeft + (pointerTwips - dragLast_);
-    dragLast_ = pointerTwips;
+    const core::TwipsPoint step = pointer - dragLast_;
+    const QPointF moved = fingerTopLeft + QPointF(step.X, step.Y);
+    dragLast_ = pointer;
     return clampBookmarkFinger(moved, finger.Width, lastSheetCell);
 }
 

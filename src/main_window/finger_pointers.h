@@ -28,15 +28,15 @@ public:
     // Edit.PointerFree_MouseMove: the left button drags the finger (its top-left, twips within
     // the grid's background) by the pointer's move since the last one, kept inside the sheet
     // area; any other button asks for its tip.
-    void PressBookmark(QPointF pointerTwips) { dragLast_ = pointerTwips; }
-    QPointF BookmarkMoved(int button, QPointF pointerTwips, QPointF fingerTopLeft,
+    void PressBookmark(core::TwipsPoint pointer) { dragLast_ = pointer; }
+    QPointF BookmarkMoved(int button, core::TwipsPoint pointer, QPointF fingerTopLeft,
                           const core::TwipsBox& finger, const core::TwipsBox& lastSheetCell);
 
 private:
     core::AppState& state_;
     CellHover& hover_;
     core::TipTimer& tips_;
-    QPointF dragLast_;
+    core::TwipsPoint dragLast_;
 };
 
 }  // namespace ovanta::main_window

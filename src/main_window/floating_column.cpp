@@ -144,13 +144,13 @@ void FloatingColumn::ReloadList() {
     const double cellWidth = core::pixelToTwips(window_->CellArea->width());
     for (int k = 0; k < core::kColumnCells; ++k) {
         const ColumnCell& cell = cells_[std::size_t(k)];
-        const QString caption = cell.described
-                                    ? main_window::FitCellCaption(cell.name, cellWidth,
-                                                                  [&](const QString& text) {
-                                                                      return metrics.horizontalAdvance(text) *
-                                                                             core::kTwipsPerPixel;
-                                                                  })
-                                    : QString();
+        const QString caption =
+            cell.described
+                ? main_window::FitCellCaption(cell.name, cellWidth,
+                                              [&](const QString& text) {
+                                                  return core::pixelToTwips(metrics.horizontalAdvance(text));
+                                              })
+                : QString();
         window_->setCell(k, caption, colorOf(cell.color));
     }
 }
@@ -637,7 +637,7 @@ QString FloatingColumn::FitCellCaption(const QString& caption) {
     const QFontMetricsF metrics(window_->LibFrame[0]->font());
     const double cellWidth = core::pixelToTwips(window_->CellArea->width());
     return main_window::FitCellCaption(caption, cellWidth, [&](const QString& text) {
-        return metrics.horizontalAdvance(text) * core::kTwipsPerPixel;
+        return core::pixelToTwips(metrics.horizontalAdvance(text));
     });
 }
 

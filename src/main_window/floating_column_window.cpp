@@ -62,6 +62,12 @@ QString colorSheet(QColor back, QColor fore = Qt::black) {
         .arg(back.name(), fore.name());
 }
 
+// The pointer within the cell, in twips as the column's rules take it.
+QPointF twipsWithin(const QMouseEvent& event) {
+    const core::TwipsPoint at = core::pixelsToTwips(event.position());
+    return {at.X, at.Y};
+}
+
 }  // namespace
 
 FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWindowEvents& events)
@@ -274,8 +280,7 @@ bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
-            events_.cellPressed(cell, buttonsOf(e->button()), shiftOf(e->modifiers()),
-                                e->position() * core::kTwipsPerPixel);
+            events_.cellPressed(cell, buttonsOf(e->button()), shiftOf(e->modifiers()), twipsWithin(*e));
             return true;
         }
         case QEvent::MouseMove: {
@@ -284,8 +289,7 @@ bool FloatingColumnWindow::eventFilter(QObject* watched, QEvent* event) {
                 events_.dragMoved(e->globalPosition().toPoint());
                 return true;
             }
-            events_.cellMoved(cell, buttonsOf(e->buttons()), shiftOf(e->modifiers()),
-                              e->position() * core::kTwipsPerPixel);
+            events_.cellMoved(cell, buttonsOf(e->buttons()), shiftOf(e->modifiers()), twipsWithin(*e));
             return false;
         }
         case QEvent::MouseButtonRelease: {

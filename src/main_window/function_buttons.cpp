@@ -33,7 +33,6 @@ using core::CellRef;
 constexpr int kQuestionBlinkMs = 200;
 // The buttons' own tip sources, told apart from the cells' and the other controls'.
 constexpr qint32 kButtonTipSourceBase = 3000;
-constexpr double kTwips = core::kTwipsPerPixel;
 // "?" and each picture button keep one small width.
 constexpr double kFixedWidth = 240;
 
@@ -280,14 +279,14 @@ void MainWindowButtons::PlaceCellButtons(CellRef cell, bool textButtons) {
     in.MixedClipPaste = state_.Settings.Record.MixedClipPaste;
     in.CurrentView = state_.Settings.Record.CurrentView;
     const core::TwipsBox box = w->gridLayout().place(cell);
-    const QPointF background = w->BackgroundOffset();
+    const core::TwipsPoint background = w->BackgroundOffset();
     PlacementGeometry& g = in.geometry;
     g.cell = box;
     g.cellRightAligned = w->cellRightToLeft(cell);
-    g.backgroundLeft = background.x();
-    g.backgroundTop = background.y();
+    g.backgroundLeft = background.X;
+    g.backgroundTop = background.Y;
     g.hScrollFrameTop = w->frame().HScrollFrameTop;
-    g.scaleWidth = w->width() * kTwips;
+    g.scaleWidth = core::pixelToTwips(w->width());
     g.sheetCell0Width = w->gridLayout().place({CellGrid::Sheet, 0}).Width;
     g.markerWidth = 0;
     g.slotNumberWidth = 0;
@@ -436,10 +435,9 @@ core::TipAsk buttonTipAsk(const FunctionButtonSet& set, FunctionButton b, int so
     const QPushButton* widget = set.button(b);
     core::TipAsk ask;
     ask.TabIndex = source;
-    ask.Top = qint32(widget->y() * kTwips);
+    ask.Top = qint32(core::pixelToTwips(widget->y()));
     ask.Text = set.tip(b);
-    const QPointF topLeft = QPointF(widget->mapToGlobal(QPoint(0, 0))) * kTwips;
-    ask.Rect = {topLeft.x(), topLeft.y(), widget->width() * kTwips, widget->height() * kTwips};
+    ask.Rect = core::pixelsToTwips(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
     return ask;
 }
 
@@ -468,7 +466,7 @@ void MainWindowButtons::ButtonReleased(FunctionButton b, int button, int shift, 
 double MainWindowButtons::TextWidth(const QString& text) {
     EditWindow* w = window();
     if (!w) return 0;
-    return QFontMetricsF(w->font()).horizontalAdvance(text) * kTwips;
+    return core::pixelToTwips(QFontMetricsF(w->font()).horizontalAdvance(text));
 }
 
 bool MainWindowButtons::StartsProgram(const QString& firstLine) {

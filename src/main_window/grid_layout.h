@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/formats/twips.h"
 #include "core/look/look_types.h"
 #include "core/ports/port_types.h"
 #include "core/store/clip_store_paths.h"
@@ -71,9 +72,9 @@ class GridLayout {
 public:
     // The slots in a 5 x 5 block at the top left. The cell size is the slot control's, scaled
     // and on whole pixels; `pixel` is one pixel in twips.
-    void LayoutClipboardBlock(double cellWidth, double cellHeight, double pixel = core::kTwipsPerPixel);
+    void LayoutClipboardBlock(double cellWidth, double cellHeight, double pixel = core::pixelToTwips(1));
     // The slots in rows 1..25 of column 0.
-    void LayoutClipboardVertical(double cellWidth, double cellHeight, double pixel = core::kTwipsPerPixel);
+    void LayoutClipboardVertical(double cellWidth, double cellHeight, double pixel = core::pixelToTwips(1));
     // StartUp.LayoutHotKeyMacroViews for SettingsRecord.CurrentView (8 hot-key clips, 9 macro
     // clips, any other the plain grid). Expects the vertical arrangement for views 8 and 9.
     void LayoutHotKeyMacroViews(int currentView, const std::vector<MacroEntry>& macros = {});
@@ -145,7 +146,7 @@ private:
     const CellPlace* find(core::CellRef cell) const;
 
     CellMetrics metrics_;
-    double pixel_ = core::kTwipsPerPixel;
+    double pixel_ = core::pixelToTwips(1);
     double cellControlHeight_ = 0;
     std::array<int, kGridPositions + 1> positionMap_{};
     std::array<CellPlace, core::kSlotCount> slots_{};

@@ -18,7 +18,6 @@ using core::TwipsBox;
 
 namespace {
 
-constexpr double kTwips = core::kTwipsPerPixel;
 constexpr core::ColorRef kNumberBack = 0xFFFFFF;
 constexpr core::ColorRef kLetterBack = 0x80FFFF;  // light yellow
 
@@ -67,7 +66,8 @@ void GridView::setOffset(QPointF offsetTwips) {
 }
 
 QPointF GridView::backgroundPoint(QPointF viewPixels) const {
-    return viewPixels * kTwips - offset_;
+    const core::TwipsPoint inView = core::pixelsToTwips(viewPixels);
+    return QPointF(inView.X, inView.Y) - offset_;
 }
 
 QRect GridView::pixelsOf(const TwipsBox& box) const {

@@ -16,12 +16,6 @@ namespace ovanta::main_window {
 
 namespace {
 
-constexpr double kTwips = core::kTwipsPerPixel;
-
-core::TwipsRect twipsOf(const QRect& pixels) {
-    return {pixels.x() * kTwips, pixels.y() * kTwips, pixels.width() * kTwips, pixels.height() * kTwips};
-}
-
 void warnOnError(platform::FileError error, const char* what) {
     if (error != platform::FileError::None) qWarning("%s: %s", what, platform::fileErrorName(error));
 }
@@ -30,10 +24,10 @@ void warnOnError(platform::FileError error, const char* what) {
 
 core::MainWindowPlacement placementOf(const QRect& pixels, GridScroll scroll, const core::ViewRecord& view) {
     core::MainWindowPlacement placement;
-    placement.Top = pixels.y() * kTwips;
-    placement.Left = pixels.x() * kTwips;
-    placement.Height = pixels.height() * kTwips;
-    placement.Width = pixels.width() * kTwips;
+    placement.Top = core::pixelToTwips(pixels.y());
+    placement.Left = core::pixelToTwips(pixels.x());
+    placement.Height = core::pixelToTwips(pixels.height());
+    placement.Width = core::pixelToTwips(pixels.width());
     placement.HScrollPos = qint16(scroll.column);
     placement.VScrollPos = qint16(scroll.row);
     placement.LetterColumn = view.LetterColumn;
@@ -55,20 +49,20 @@ bool placementToStore(const WindowCondition& condition) {
     return !condition.minimized && !condition.maximized && !condition.resizing;
 }
 
-std::optional<QPointF> titleBarBackOnMonitor(const core::MonitorTable& monitors,
-                                             const core::TwipsRect& window, double captionHeight) {
+std::optional<core::TwipsPoint> titleBarBackOnMonitor(const core::MonitorTable& monitors,
+                                                      const core::TwipsRect& window, double captionHeight) {
     if (monitors.TitleBarOnMonitor(window.Top, window.Left, window.Height, window.Width, captionHeight))
         return std::nullopt;
-    if (monitors.RectOnMonitor(0, 0, captionHeight, captionHeight)) return QPointF(0, 0);
+    if (monitors.RectOnMonitor(0, 0, captionHeight, captionHeight)) return core::TwipsPoint{0, 0};
     const core::MonitorInfo primary = monitors.primary();
-    return QPointF(primary.Left, primary.Top);
+    return primary.box().topLeft();
 }
 
 QSizeF rescaledSize(const EditFrameParts& parts, QSizeF size, double ratio) {
     const double width = (size.width() - 2 * parts.BorderSide) * ratio + 2 * parts.BorderSide;
     const double rows = std::floor((size.height() - parts.ScrollBar) / parts.CellHeight);
-    const double height = (parts.CellHeight * ratio - kTwips) * rows + parts.ScrollBar * ratio +
-                          parts.BorderTop + parts.BorderSide;
+    const double height = (parts.CellHeight * ratio - core::pixelToTwips(1)) * rows +
+                          parts.ScrollBar * ratio + parts.BorderTop + parts.BorderSide;
     return {width, height};
 }
 
@@ -145,7 +139,7 @@ bool MainWindowView::FollowMonitors() {
     if (!window || condition().minimized || window->MainMaximized()) return false;
 
     const core::MonitorTable& monitors = state_.Monitors;
-    const int index = monitors.MonitorIndexOfForm(twipsOf(window->geometry()));
+    const int index = monitors.MonitorIndexOfForm(core::pixelsToTwips(window->geometry()));
     mainWindowMonitor_ = index;
     const int main = state_.Views.MainMonitorIndex;
     const bool buttonDown = window->env().leftButtonDown && window->env().leftButtonDown();
@@ -158,7 +152,8 @@ bool MainWindowView::FollowMonitors() {
         state_.DialogResult = 0;
         window->hide();
         const QSizeF size =
-            rescaledSize(window->parts(), QSizeF(window->width() * kTwips, window->height() * kTwips),
+            rescaledSize(window->parts(),
+                         QSizeF(core::pixelToTwips(window->width()), core::pixelToTwips(window->height())),
                          mainScale > 0 ? scale / mainScale : 1.0);
         window->resize(core::twipsToPixel(size.width()), core::twipsToPixel(size.height()));
         SaveView();
@@ -179,14 +174,14 @@ bool MainWindowView::FollowMonitors() {
 void MainWindowView::KeepTitleBarOnMonitor() {
     EditWindow* window = window_.window();
     if (!window || condition().minimized) return;
-    const std::optional<QPointF> back =
-        titleBarBackOnMonitor(state_.Monitors, twipsOf(window->geometry()), core::kCaptionHeightTwips);
-    if (back) window->move(core::twipsToPixel(back->x()), core::twipsToPixel(back->y()));
+    const std::optional<core::TwipsPoint> back = titleBarBackOnMonitor(
+        state_.Monitors, core::pixelsToTwips(window->geometry()), core::kCaptionHeightTwips);
+    if (back) window->move(core::twipsToPixels(*back));
 }
 
 void MainWindowView::FindMainWindowMonitor() {
     if (const EditWindow* window = window_.window())
-        state_.Monitors.FindFormMonitor(twipsOf(window->geometry()), state_.Views.CurrentMonitor);
+        state_.Monitors.FindFormMonitor(core::pixelsToTwips(window->geometry()), state_.Views.CurrentMonitor);
 }
 
 void MainWindowView::ResetWindowPlacement(int mode) {

@@ -50,8 +50,8 @@ bool placementToStore(const WindowCondition& condition);
 // Where a window goes whose title strip (captionHeight twips along its top) lies on no
 // monitor: the desktop's origin when a monitor holds it, else the primary monitor's top-left.
 // Nothing while the strip is on a monitor.
-std::optional<QPointF> titleBarBackOnMonitor(const core::MonitorTable& monitors,
-                                             const core::TwipsRect& window, double captionHeight);
+std::optional<core::TwipsPoint> titleBarBackOnMonitor(const core::MonitorTable& monitors,
+                                                      const core::TwipsRect& window, double captionHeight);
 
 // The main window's size (twips) for a monitor whose scale is `ratio` times the old one: the
 // inner width scales, the side borders stay; the whole rows that fit scale, the scroll bar

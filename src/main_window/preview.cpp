@@ -184,7 +184,7 @@ void Preview::listPlacementTick() {
     in.Column = *column;
     in.ColumnChromeHeight = host_.ListChromeHeight();
     in.Monitor = env_.monitor(env_.MonitorIndexOfForm(*column));
-    in.Pointer = QPointF(pointer) * double(core::kTwipsPerPixel);
+    in.Pointer = core::pixelsToTwips(pointer);
     in.Preview = v.placeTwips();
     in.PointerOverColumn = host_.PointerOverList(pointer);
     in.OptionsDialogOpen = state_.OptionsDialogsOpen > 0;
@@ -320,7 +320,7 @@ void Preview::placementTick() {
     in.MainScale = env_.monitor(state_.Views.MainMonitorIndex).Scale;
     in.Monitor = env_.monitor(env_.MonitorIndexOfForm(*mainWindow));
     in.VisibleColumns = host_.VisibleColumns();
-    in.Pointer = QPointF(pointer) * double(core::kTwipsPerPixel);
+    in.Pointer = core::pixelsToTwips(pointer);
     in.Preview = v.placeTwips();
     in.PointerOverGrid = host_.PointerOverGrid(pointer);
     in.PointerOverPreview = v.isVisible() && v.frameGeometry().contains(pointer);

@@ -9,7 +9,7 @@ constexpr double kGap = 60;
 // Mode 2: the monitor's top corner away from the pointer.
 double cornerLeft(const PreviewPlacementInput& in) {
     const core::MonitorInfo& m = in.Monitor;
-    const bool pointerRight = in.Pointer.x() > m.Left + m.Width / 2.0;
+    const bool pointerRight = in.Pointer.X > m.Left + m.Width / 2.0;
     return pointerRight ? m.Left + kGap : m.Right - in.Preview.Width - kGap;
 }
 
@@ -42,8 +42,8 @@ PreviewPlacement placePreview(const PreviewPlacementInput& in) {
             return result;
         }
         double left = m.Right - p.Width - kGap;
-        const QPointF& at = in.Pointer;
-        if (at.x() >= left && at.x() <= m.Right - kGap && at.y() >= top && at.y() <= top + p.Height)
+        const core::TwipsPoint& at = in.Pointer;
+        if (at.X >= left && at.X <= m.Right - kGap && at.Y >= top && at.Y <= top + p.Height)
             left = m.Left + kGap;
         return shown(left, top);
     }
@@ -57,7 +57,7 @@ PreviewPlacement placePreview(const PreviewPlacementInput& in) {
             double top = w.Top + in.MainChromeHeight + kGap * in.MainScale;
             if (top + p.Height > m.Bottom) top = m.Bottom - p.Height - kGap;
             if (in.VisibleColumns > 3) {
-                const bool pointerRight = in.Pointer.x() > w.Left + w.Width / 2.0;
+                const bool pointerRight = in.Pointer.X > w.Left + w.Width / 2.0;
                 return shown(pointerRight ? w.Left + kGap : w.right() - p.Width - kGap, top);
             }
             const double left = w.right() + kGap * in.MainScale;
@@ -103,14 +103,14 @@ PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in) {
             const bool roomAbove = w.Top - m.Top >= p.Height;
             const bool roomRight = m.Right - w.right() > p.Width;
             double left = topRight;
-            if (!roomAbove && !roomRight && in.Pointer.x() > m.Left + m.Width / 2.0) left = m.Left + kGap;
+            if (!roomAbove && !roomRight && in.Pointer.X > m.Left + m.Width / 2.0) left = m.Left + kGap;
             return shown(left, m.Top + kGap);
         }
         case PreviewMode::TopAwayFromPointer: {
             const double top = m.Top + kGap;
             double left = m.Right - p.Width - kGap;
-            const QPointF& at = in.Pointer;
-            if (at.x() >= left && at.x() <= m.Right - kGap && at.y() >= top && at.y() <= top + p.Height)
+            const core::TwipsPoint& at = in.Pointer;
+            if (at.X >= left && at.X <= m.Right - kGap && at.Y >= top && at.Y <= top + p.Height)
                 left = m.Left + kGap;
             return shown(left, top);
         }

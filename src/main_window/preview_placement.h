@@ -25,7 +25,7 @@ struct PreviewPlacementInput {
     // The monitor the main window lies on.
     core::MonitorInfo Monitor;
     int VisibleColumns = 0;
-    QPointF Pointer;
+    core::TwipsPoint Pointer;
     // The preview as it stands: its place and size.
     core::TwipsBox Preview;
     // The window under the pointer belongs to the grid (a cell, the background, a function button).
@@ -56,7 +56,7 @@ struct ColumnPreviewInput {
     double ColumnChromeHeight = 0;
     // The monitor the column lies on.
     core::MonitorInfo Monitor;
-    QPointF Pointer;
+    core::TwipsPoint Pointer;
     core::TwipsBox Preview;
     // The window under the pointer is part of the column (a cell, the scroll bar, the title
     // strip, a border, a function button).

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/formats/display_scale.h"
 #include "core/formats/monitors.h"
 #include "core/formats/shared_codes.h"
+#include "core/formats/twips.h"
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "platform/clock.h"
@@ -223,8 +223,7 @@ void MarkerForm::setMarkerSize(MarkerSize pixels) {
 }
 
 QRect MarkerForm::blockRect() const {
-    constexpr double kTwips = core::kTwipsPerPixel;
-    return {0, 0, int(std::lround(kBlockWidth / kTwips)), int(std::lround(kBlockHeight / kTwips))};
+    return {0, 0, core::twipsToPixel(kBlockWidth), core::twipsToPixel(kBlockHeight)};
 }
 
 void MarkerForm::setBlockVisible(bool visible) {

@@ -41,8 +41,7 @@ void ViewChange::MenuViewChangeView(int view) {
 
     const core::ViewRecord& shown = state_.Views.CurrentView;
     const core::MonitorTable& monitors = state_.Monitors;
-    const int monitor = monitors.MonitorIndexOfForm(
-        core::TwipsRect{double(shown.Left), double(shown.Top), double(shown.Width), double(shown.Height)});
+    const int monitor = monitors.MonitorIndexOfForm(shown.box());
     if (monitors.entryOrFirst(monitor).Scale != monitors.entryOrFirst(state_.Views.MainMonitorIndex).Scale) {
         // The windows must be made again for the other scale: the watcher finishes the switch.
         host_.SetWatcherEnabled(false);
@@ -51,7 +50,7 @@ void ViewChange::MenuViewChangeView(int view) {
         pending.Width = shown.Width;
         pending.Phase = 1;
         host_.HideWindow();
-        host_.MoveWindow(QPoint(shown.Left, shown.Top));
+        host_.MoveWindow(shown.box().topLeft());
         pending.ViewNo = view;
         settings.CurrentView = quint8(oldView);
         state_.Views.MainMonitorIndex = monitor;
@@ -64,7 +63,7 @@ void ViewChange::MenuViewChangeView(int view) {
     // anew by the window manager, which can lose the move made while it let the window go. The
     // watcher must not store the new view's place before the window is there.
     host_.SetWatcherEnabled(false);
-    host_.SetWindowGeometry(QRect(shown.Left, shown.Top, shown.Width, shown.Height));
+    host_.SetWindowGeometry(shown.box());
     host_.SizeButtons();
     host_.SaveSettings();
     host_.HidePasteLetters();
@@ -108,7 +107,8 @@ bool ViewChange::FollowPendingViewChange() {
         const QScopedValueRollback<bool> switching(switching_, true);
         const core::ViewRecord& shown = state_.Views.CurrentView;
         host_.ShowWindow();
-        host_.SetWindowGeometry(QRect(shown.Left, shown.Top, int(pending.Width), int(pending.Height)));
+        host_.SetWindowGeometry(
+            {double(shown.Left), double(shown.Top), double(pending.Width), double(pending.Height)});
         host_.SettleWindowPlace();
         return true;
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-
 #include "core/formats/colours.h"
+#include "core/formats/twips.h"
 
 namespace ovanta::core {
 struct AppState;
@@ -55,9 +53,8 @@ public:
     // where the program has it; where the window manager put it elsewhere, the program takes
     // the X server's place.
     virtual void SettleWindowPlace() = 0;
-    // Places in twips.
-    virtual void MoveWindow(QPoint topLeft) = 0;
-    virtual void SetWindowGeometry(const QRect& geometry) = 0;
+    virtual void MoveWindow(core::TwipsPoint topLeft) = 0;
+    virtual void SetWindowGeometry(const core::TwipsBox& geometry) = 0;
     // The function buttons in the size the view records.
     virtual void SizeButtons() = 0;
     virtual void HidePasteLetters() = 0;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "capture_paste/dialog_parts.h"
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "core/look/tip_timer.h"
 #include "core/store/app_state.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kKeepDialogResult = 3;
 constexpr double kMapWidth = 4080;
-constexpr double kTwips = core::kTwipsPerPixel;
 // The map boxes' own tip sources, apart from the main window's controls.
 constexpr qint32 kMapTipSourceBase = 7300;
 const char* const kSelectedBox = "#ffc080";  // &H80C0FF
@@ -122,13 +121,12 @@ void FontsForm::selectMonitor(int monitor) {
 
 void FontsForm::mapBoxHovered(int monitor) {
     const QLabel* box = Inner.at(std::size_t(monitor));
-    const QPoint at = box->mapToGlobal(QPoint(0, 0));
     core::TipAsk ask;
     ask.TabIndex = kMapTipSourceBase + monitor;
-    ask.Top = qint32(std::lround(box->y() * kTwips));
+    ask.Top = qint32(std::lround(core::pixelToTwips(box->y())));
     ask.Text = monitor == rules_.selected() ? QStringLiteral(" Setting the scale for this monitor ")
                                             : QStringLiteral(" Click to set the scale for this monitor ");
-    ask.Rect = {at.x() * kTwips, at.y() * kTwips, box->width() * kTwips, box->height() * kTwips};
+    ask.Rect = core::pixelsToTwips(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
     ask.AltColor = 0;
     host_.RequestTip(ask);
 }

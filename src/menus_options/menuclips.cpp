@@ -18,7 +18,6 @@ using namespace menuclips;
 
 namespace {
 
-constexpr double kTwips = core::kTwipsPerPixel;
 const QColor kItemBack(0xDD, 0xEC, 0xFE);  // &HFEECDD
 const QColor kGreyText(0xA6, 0xA6, 0xA6);  // &HA6A6A6
 // The items' tip sources are told apart from the main window's own by this base.
@@ -62,10 +61,9 @@ Menuclips::Menuclips(core::LookEnvironment& env, MenuclipsHost& host, const Clip
     // The owner's monitor decides the scale; the items keep their design places.
     scale_ = core::ApplyFormLook(*this, form_, env_, ownerMonitor_).Scale;
 
-    const QPoint pointer = env_.pointerPosition();
-    placement_ =
-        placeMenuclips(QPointF(pointer) * kTwips, QSizeF(width() * kTwips, height() * kTwips), ownerMonitor_);
-    move(int(std::lround(placement_.x() / kTwips)), int(std::lround(placement_.y() / kTwips)));
+    placement_ = placeMenuclips(
+        pointerTwips(), QSizeF(core::pixelToTwips(width()), core::pixelToTwips(height())), ownerMonitor_);
+    move(core::twipsToPixels(placement_));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimerMs);
@@ -89,12 +87,12 @@ ClipMenuAnswer Menuclips::showModal() {
     return model_.answer();
 }
 
-QPointF Menuclips::pointerTwips() const {
-    return QPointF(env_.pointerPosition()) * kTwips;
+core::TwipsPoint Menuclips::pointerTwips() const {
+    return core::pixelsToTwips(env_.pointerPosition());
 }
 
 core::TwipsBox Menuclips::windowTwips() const {
-    return {x() * kTwips, y() * kTwips, width() * kTwips, height() * kTwips};
+    return core::pixelsToTwips(QRect(pos(), size()));
 }
 
 void Menuclips::Timer1_Timer() {
@@ -145,8 +143,7 @@ void Menuclips::keyReleaseEvent(QKeyEvent* event) {
     const bool toSaveAs = model_.keyUp(event->key());
     paintItems();
     if (toSaveAs) {
-        const QPointF target = saveAsRowPointer(placement_, scale_);
-        QCursor::setPos(int(std::lround(target.x() / kTwips)), int(std::lround(target.y() / kTwips)));
+        QCursor::setPos(core::twipsToPixels(saveAsRowPointer(placement_, scale_)));
     }
     closeWhenDone();
 }
@@ -156,7 +153,7 @@ void Menuclips::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), kItemBack);
     painter.setPen(Qt::black);
-    const auto px = [this](double twips) { return int(std::lround(twips * scale_ / kTwips)); };
+    const auto px = [this](double twips) { return core::twipsToPixel(twips * scale_); };
     for (double top : kLineTops) painter.drawLine(0, px(top), width(), px(top));
     painter.drawLine(px(kVerticalLine), 0, px(kVerticalLine), height());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -172,10 +169,10 @@ void Menuclips::Popups(int i) {
     const QLabel* label = menu[std::size_t(i)];
     core::TipAsk ask;
     ask.TabIndex = kTipSourceBase + i;
-    ask.Top = qint32(std::lround(label->y() * kTwips));
+    ask.Top = qint32(std::lround(core::pixelToTwips(label->y())));
     ask.Text = tip;
-    ask.Rect = {x() * kTwips + label->x() * kTwips + kBorder, y() * kTwips + label->y() * kTwips + kBorder,
-                label->width() * kTwips, label->height() * kTwips};
+    const core::TwipsBox box = core::pixelsToTwips(label->geometry());
+    ask.Rect = box.movedTo(windowTwips().topLeft() + box.topLeft() + core::TwipsPoint{kBorder, kBorder});
     ask.AltColor = kTipAltColor;
     host_.RequestTip(ask);
 }

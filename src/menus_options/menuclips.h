@@ -43,7 +43,7 @@ public:
 
     const MenuclipsModel& model() const { return model_; }
     // Where the window was placed at the pointer (screen twips).
-    QPointF placement() const { return placement_; }
+    core::TwipsPoint placement() const { return placement_; }
     // Shown modally; the answer once it closed (empty when nothing was chosen).
     main_window::ClipMenuAnswer showModal();
 
@@ -61,7 +61,7 @@ private:
     void Popups(int item);
     void paintItems();
     void closeWhenDone();
-    QPointF pointerTwips() const;
+    core::TwipsPoint pointerTwips() const;
     core::TwipsBox windowTwips() const;
 
     core::LookEnvironment& env_;
@@ -70,7 +70,7 @@ private:
     core::FormLayout form_;
     core::MonitorInfo ownerMonitor_;
     double scale_ = 1.0;
-    QPointF placement_;
+    core::TwipsPoint placement_;
 };
 
 // The menu as the cell handlers show it (ClipMenuShow): on its owner's monitor, placed at the

@@ -76,9 +76,9 @@ QSizeF menuclipsSize(double scale) {
     return {2 * kItemWidth * scale + 2 * kBorder + 90, kBottomLine * scale};
 }
 
-QPointF placeMenuclips(QPointF pointer, QSizeF size, const core::MonitorInfo& monitor) {
-    double top = pointer.y() - kPointerOffset;
-    double left = pointer.x() - kPointerOffset;
+core::TwipsPoint placeMenuclips(core::TwipsPoint pointer, QSizeF size, const core::MonitorInfo& monitor) {
+    double top = pointer.Y - kPointerOffset;
+    double left = pointer.X - kPointerOffset;
     if (top + size.height() > monitor.Top + monitor.Height) {
         top = top - size.height() + kFlipInset;
         if (top < monitor.Top) top = monitor.Top + kFlipInset;
@@ -87,15 +87,15 @@ QPointF placeMenuclips(QPointF pointer, QSizeF size, const core::MonitorInfo& mo
     return {left, top};
 }
 
-QPointF saveAsRowPointer(QPointF placement, double scale) {
-    return {placement.x() + kBorder + kRightColumn * scale + 1200,
-            placement.y() + kBorder + itemTop(item::SaveAs) * scale + 120};
+core::TwipsPoint saveAsRowPointer(core::TwipsPoint placement, double scale) {
+    return {placement.X + kBorder + kRightColumn * scale + 1200,
+            placement.Y + kBorder + itemTop(item::SaveAs) * scale + 120};
 }
 
-bool pointerLeftMenu(QPointF pointer, const core::TwipsBox& window, double mainMonitorDpiScale) {
+bool pointerLeftMenu(core::TwipsPoint pointer, const core::TwipsBox& window, double mainMonitorDpiScale) {
     const double m = kMargin * mainMonitorDpiScale;
-    return pointer.y() > window.bottom() + m || pointer.y() < window.Top - m ||
-           pointer.x() < window.Left - m || pointer.x() > window.right() + m;
+    return pointer.Y > window.bottom() + m || pointer.Y < window.Top - m || pointer.X < window.Left - m ||
+           pointer.X > window.right() + m;
 }
 
 QString menuclipsTip(int menuItem, const QString& caption) {
@@ -161,7 +161,8 @@ bool MenuclipsModel::enabledAt(int position) const {
     return itemEnabled(kKeyboardOrder[std::size_t(position)]);
 }
 
-void MenuclipsModel::tick(QPointF pointer, const core::TwipsBox& window, double mainMonitorDpiScale) {
+void MenuclipsModel::tick(core::TwipsPoint pointer, const core::TwipsBox& window,
+                          double mainMonitorDpiScale) {
     if (closed_) return;
     enabled_ = true;
     if (pointerLeftMenu(pointer, window, mainMonitorDpiScale)) closed_ = true;

@@ -51,11 +51,11 @@ bool itemHidden(int item);
 QSizeF menuclipsSize(double scale);
 // Where the menu stands for a pointer (screen twips) on its owner's monitor: up and left of
 // the pointer, flipped above it near the bottom and left of it near the right edge.
-QPointF placeMenuclips(QPointF pointer, QSizeF size, const core::MonitorInfo& monitor);
+core::TwipsPoint placeMenuclips(core::TwipsPoint pointer, QSizeF size, const core::MonitorInfo& monitor);
 // Where Enter sends the pointer: into the "Save As...." row, from the menu's placement.
-QPointF saveAsRowPointer(QPointF placement, double scale);
+core::TwipsPoint saveAsRowPointer(core::TwipsPoint placement, double scale);
 // The pointer is further than the margin outside the window (screen twips).
-bool pointerLeftMenu(QPointF pointer, const core::TwipsBox& window, double mainMonitorDpiScale);
+bool pointerLeftMenu(core::TwipsPoint pointer, const core::TwipsBox& window, double mainMonitorDpiScale);
 // An item's green tip for its caption, lines joined by CR LF; empty when it has none.
 QString menuclipsTip(int item, const QString& caption);
 
@@ -77,7 +77,7 @@ public:
     const main_window::ClipMenuAnswer& answer() const { return answer_; }
 
     // Timer1's tick: the window enabled; closed when the pointer left it by more than the margin.
-    void tick(QPointF pointer, const core::TwipsBox& window, double mainMonitorDpiScale);
+    void tick(core::TwipsPoint pointer, const core::TwipsBox& window, double mainMonitorDpiScale);
     // The focus holder got the focus: with item 0 greyed, the first enabled item in keyboard order.
     void focusGained();
     // The pointer over an item: the keyboard position follows it.

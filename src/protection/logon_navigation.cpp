@@ -103,13 +103,13 @@ int logonWindowHeight(bool helpShown, int helpPanelBottom, int helpButtonBottom,
     return helpShown ? helpPanelBottom + 2 : helpButtonBottom + marginPx - 1;
 }
 
-std::optional<QPointF> logonLastPlace(const LogonPlaceInput& input) {
+std::optional<core::TwipsPoint> logonLastPlace(const LogonPlaceInput& input) {
     if (!input.lastPlace || input.lastMainMonitor != input.mainMonitor || !input.lastRectOnMonitor)
         return std::nullopt;
     return input.lastPlace;
 }
 
-bool LogonMoveWatch::tick(QPointF place, bool leftButtonDown) {
+bool LogonMoveWatch::tick(core::TwipsPoint place, bool leftButtonDown) {
     if (leftButtonDown || place == known_) return false;
     known_ = place;
     return true;

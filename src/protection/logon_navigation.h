@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/formats/twips.h"
 #include "core/look/look_types.h"
 #include "protection/logon_clip.h"
 
@@ -61,23 +62,23 @@ int logonWindowHeight(bool helpShown, int helpPanelBottom, int helpButtonBottom,
 // was on at the window's last opening and the place still lies on a monitor; else the window
 // is centred on the main window's monitor.
 struct LogonPlaceInput {
-    std::optional<QPointF> lastPlace;  // screen twips; none before the first opening
+    std::optional<core::TwipsPoint> lastPlace;  // on the screen; none before the first opening
     int lastMainMonitor = 0;
     int mainMonitor = 0;
     bool lastRectOnMonitor = false;
 };
-std::optional<QPointF> logonLastPlace(const LogonPlaceInput& input);
+std::optional<core::TwipsPoint> logonLastPlace(const LogonPlaceInput& input);
 
 // The watcher's half that follows moves: once the window stands somewhere new and the left
 // button is up, the place is remembered and the foreground goes back to the target window.
 class LogonMoveWatch {
 public:
-    void shownAt(QPointF place) { known_ = place; }
+    void shownAt(core::TwipsPoint place) { known_ = place; }
     // True when the window has just been put down at a new place.
-    bool tick(QPointF place, bool leftButtonDown);
+    bool tick(core::TwipsPoint place, bool leftButtonDown);
 
 private:
-    QPointF known_;
+    core::TwipsPoint known_;
 };
 
 }  // namespace ovanta::protection

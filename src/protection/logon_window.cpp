@@ -59,7 +59,7 @@ const QString kPositionCharacters = QStringLiteral("0123456789lLpP()");
 }  // namespace
 
 NewLogon::NewLogon(LogonWindowContext context, const LogonSet& set, const QString& title,
-                   std::optional<QPointF> place, const core::MonitorInfo& monitor, QWidget* parent)
+                   std::optional<core::TwipsPoint> place, const core::MonitorInfo& monitor, QWidget* parent)
     : core::FramedDialog(context.env, QStringLiteral("NewLogon"), kWidth, kHeight, logonParts(), parent),
       c_(context),
       set_(set) {
@@ -69,7 +69,7 @@ NewLogon::NewLogon(LogonWindowContext context, const LogonSet& set, const QStrin
     navigation_.setItems(set_.ItemCaption);
     connect(&chrome(), &core::WindowChrome::laidOut, this, &NewLogon::fitHeight);
     if (place)
-        chrome().loadAt({place->x(), place->y()});
+        chrome().loadAt(*place);
     else
         chrome().load(monitor);
     fitHeight();
@@ -172,16 +172,15 @@ void NewLogon::buildControls() {
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-QPointF NewLogon::placeTwips() {
-    const core::TwipsBox box = chrome().windowTwips();
-    return {box.Left, box.Top};
+core::TwipsPoint NewLogon::placeTwips() {
+    return chrome().windowTwips().topLeft();
 }
 
 void NewLogon::fitHeight() {
     const double scale = form().look().Scale;
     const int helpBottom = HelpFrame->geometry().bottom() + 1;
     const int buttonBottom = std::max(HideHelpBtn->geometry().bottom(), CloseBtn->geometry().bottom()) + 1;
-    const int margin = int(std::lround(kHelpMargin * scale / core::kTwipsPerPixel));
+    const int margin = core::twipsToPixel(kHelpMargin * scale);
     setFixedHeight(logonWindowHeight(!HelpFrame->isHidden(), helpBottom, buttonBottom, margin));
 }
 
@@ -272,7 +271,7 @@ void NewLogon::cancel() {
     closing_ = true;
     watcher_->stop();
     SeeTimer->stop();
-    const QPointF place = placeTwips();
+    const core::TwipsPoint place = placeTwips();
     hide();
     emit closing(place);
 }
@@ -458,17 +457,17 @@ void LogonWindows::ShowLogon(const QString& clipText, const QString& title) {
     place.lastMainMonitor = lastMainMonitor_;
     place.mainMonitor = c_.env.MainMonitorIndex;
     if (lastPlace_)
-        place.lastRectOnMonitor = c_.env.monitorTable().RectOnMonitor(lastPlace_->y(), lastPlace_->x(),
+        place.lastRectOnMonitor = c_.env.monitorTable().RectOnMonitor(lastPlace_->Y, lastPlace_->X,
                                                                       lastSize_.height(), lastSize_.width());
     lastMainMonitor_ = c_.env.MainMonitorIndex;
     window_ =
         new NewLogon(c_, parsed.set, title, logonLastPlace(place), c_.env.monitor(c_.env.MainMonitorIndex));
-    QObject::connect(window_, &NewLogon::closing, window_, [this](QPointF at) { closed(at); });
+    QObject::connect(window_, &NewLogon::closing, window_, [this](core::TwipsPoint at) { closed(at); });
     LogonOpen = true;
     window_->show();
 }
 
-void LogonWindows::closed(QPointF place) {
+void LogonWindows::closed(core::TwipsPoint place) {
     lastPlace_ = place;
     if (window_) {
         const core::TwipsBox box = window_->chrome().windowTwips();

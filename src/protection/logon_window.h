@@ -57,7 +57,8 @@ class NewLogon : public core::FramedDialog {
 public:
     // `place`: where the window opens (screen twips); centred on `monitor` without one.
     NewLogon(LogonWindowContext context, const LogonSet& set, const QString& title,
-             std::optional<QPointF> place, const core::MonitorInfo& monitor, QWidget* parent = nullptr);
+             std::optional<core::TwipsPoint> place, const core::MonitorInfo& monitor,
+             QWidget* parent = nullptr);
     ~NewLogon() override;
 
     // Holds the keyboard focus for the item keys when no box or button has it.
@@ -85,12 +86,12 @@ public:
     // back to the target window.
     void watchMove();
     // The window's place in screen twips.
-    QPointF placeTwips();
+    core::TwipsPoint placeTwips();
     void cancel() override;
 
 signals:
     // The window goes: its last place (screen twips).
-    void closing(QPointF place);
+    void closing(core::TwipsPoint place);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,12 +145,12 @@ public:
     bool LogonOpen = false;
 
 private:
-    void closed(QPointF place);
+    void closed(core::TwipsPoint place);
 
     LogonWindowContext c_;
     QPointer<NewLogon> window_;
     QList<QPointer<NewLogon>> leaving_;  // closed, waiting to be deleted
-    std::optional<QPointF> lastPlace_;
+    std::optional<core::TwipsPoint> lastPlace_;
     QSizeF lastSize_;
     int lastMainMonitor_ = 0;
 };

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "capture_paste/multi_clip_dialogs.h"
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
@@ -276,8 +276,7 @@ void EditorWindows::ShowEditorDropDown(int entry) {
                        w.NewMenu->mapToGlobal(QPoint(0, w.NewMenu->height())).y() + 1);
     core::MonitorInfo monitor = c_.look.monitor(c_.look.MainMonitorIndex);
     c_.look.monitorTable().FindFormMonitor(core::pixelsToTwips(editorRect()), monitor);
-    const QRect screen(monitor.Left / core::kTwipsPerPixel, monitor.Top / core::kTwipsPerPixel,
-                       monitor.Width / core::kTwipsPerPixel, monitor.Height / core::kTwipsPerPixel);
+    const QRect screen = core::twipsToPixels(monitor.box());
     w.menuBar().EditorOpenMenu = entry;
     if (entry == kEditMenu) setUpEditMenu(*menu);
     if (entry == kEncEmailMenu) setUpEncEmailMenu(*menu);

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
@@ -58,7 +58,7 @@ TabsForm::TabsForm(core::LookEnvironment& env, core::AppState& state, const QRec
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     chrome().load(env.monitor(env.MonitorIndexOfForm(core::pixelsToTwips(editor))));
     const double scale = env.monitor(chrome().LayoutMonitorIndex).Scale;
-    const int into = int(std::lround(kIntoEditor / core::kTwipsPerPixel * (scale > 0 ? scale : 1.0)));
+    const int into = core::twipsToPixel(kIntoEditor * (scale > 0 ? scale : 1.0));
     move(editor.left() + into, editor.top() + into);
 
     const int tabWidth = state_.Settings.Record.TabWidth;

@@ -123,9 +123,9 @@ TEST_F(DialogPlacesOnX11, RenameFromTheContextMenuOpensInsideTheMainWindowOnTheS
     ASSERT_TRUE(found) << "no sheet cell half way down in " << text(mainRect);
     const core::CellRef cell = *found;
     const QPoint cellCentre = window->mapToGlobal(window->cellCentre(cell));
-    const QPoint cellInWindow = window->BackgroundOffset() + window->CellRect(cell).topLeft();  // twips
-    const QPoint expected(mainRect.x() + core::twipsToPixel(cellInWindow.x()),
-                          std::max(mainRect.y() + core::twipsToPixel(cellInWindow.y() - 1000),
+    const core::TwipsPoint cellInWindow = window->BackgroundOffset() + window->CellRect(cell).topLeft();
+    const QPoint expected(mainRect.x() + core::twipsToPixel(cellInWindow.X),
+                          std::max(mainRect.y() + core::twipsToPixel(cellInWindow.Y - 1000),
                                    mainRect.y() + core::twipsToPixel(120)));
 
     // The menu and the dialog are modal: what the user does in them runs from a timer.

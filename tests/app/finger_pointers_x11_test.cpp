@@ -56,10 +56,9 @@ TEST(FingerPointersOnX11, TheBookmarkFingerStandsBesideTheFirstCellAndShowsItsTi
     QWidget* finger = window->fingerWidget(Finger::Bookmark);
     ASSERT_TRUE(window->pointerShown(Finger::Bookmark)) << "the setting is on";
     EXPECT_FALSE(window->pointerShown(Finger::LastUsed));
-    const QRect twips = window->CellRect({CellGrid::Sheet, 0});
-    const QPoint offset = window->BackgroundOffset();
-    const QRect cell0 = core::twipsToPixels({double(offset.x() + twips.x()), double(offset.y() + twips.y()),
-                                             double(twips.width()), double(twips.height())})
+    const core::TwipsBox twips = window->CellRect({CellGrid::Sheet, 0});
+    const core::TwipsPoint offset = window->BackgroundOffset();
+    const QRect cell0 = core::twipsToPixels(twips.movedTo(offset + twips.topLeft()))
                             .translated(window->mapToGlobal(QPoint(0, 0)));
     const QRect placed(finger->mapToGlobal(QPoint(0, 0)), finger->size());
     EXPECT_NEAR(placed.right(), cell0.right(), 1) << "right edges aligned";

@@ -78,9 +78,9 @@ void expectMacrosOnTheirCells(main_window::EditWindow& window) {
         EXPECT_TRUE(label.visible);
         EXPECT_EQ(label.caption, macro.Abbreviation);
         EXPECT_EQ(label.tag, macro.Cell);
-        const QRect cell = window.CellRect({CellGrid::Sheet, macro.Cell});
-        EXPECT_EQ(int(label.place.Top), cell.top());
-        EXPECT_EQ(int(label.place.Left + label.place.Width), cell.left());
+        const core::TwipsBox cell = window.CellRect({CellGrid::Sheet, macro.Cell});
+        EXPECT_EQ(int(label.place.Top), int(cell.Top));
+        EXPECT_EQ(int(label.place.Left + label.place.Width), int(cell.Left));
         EXPECT_EQ(window.CellCaption({CellGrid::Sheet, macro.Cell}),
                   QStringLiteral("clip %1").arg(macro.Cell));
     }

@@ -262,7 +262,7 @@ protected:
         for (int slot = 0; slot < 25; ++slot)
             cells.cell({core::CellGrid::ClipboardSlots, slot}).backColor = 0xC0FFFF;
         cells.mainWindow.geometry = {1500, 3000, 9000, 6000};
-        cells.cell({core::CellGrid::ClipboardSlots, 0}).rect = QRect(100, 200, 1200, 300);
+        cells.cell({core::CellGrid::ClipboardSlots, 0}).rect = {100, 200, 1200, 300};
     }
 };
 

@@ -127,7 +127,7 @@ void RecordingMainWindowPort::SetCellForeColor(CellRef ref, core::ColorRef color
     cell(ref).foreColor = color;
 }
 
-QRect RecordingMainWindowPort::CellRect(CellRef ref) {
+core::TwipsBox RecordingMainWindowPort::CellRect(CellRef ref) {
     return cell(ref).rect;
 }
 

@@ -42,7 +42,7 @@ public:
         QString caption;
         core::ColorRef backColor = 0xFFFFFF;
         core::ColorRef foreColor = 0;
-        QRect rect;
+        core::TwipsBox rect;
     };
     struct Window {
         core::WindowState state = core::WindowState::Normal;
@@ -106,7 +106,7 @@ public:
     core::ColorRef CellBackColor(core::CellRef ref) override;
     void SetCellBackColor(core::CellRef ref, core::ColorRef color) override;
     void SetCellForeColor(core::CellRef ref, core::ColorRef color) override;
-    QRect CellRect(core::CellRef ref) override;
+    core::TwipsBox CellRect(core::CellRef ref) override;
     QString HotKeyLabelCaption(int index) override;
     int HotKeyLabelCell(int index) override;
     void SetHotKeyLabel(int index, const QString& caption, int cellIndex) override;

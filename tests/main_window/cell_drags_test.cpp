@@ -68,7 +68,7 @@ TEST(AutoScrollStep, EachEdgeScrollsItsWayUntilTheEnd) {
     base.maximum = {5, 40};
     struct Case {
         const char* name;
-        QPointF pointer;
+        core::TwipsPoint pointer;
         GridScroll scroll;
         AutoScroll expected;
     };

@@ -360,7 +360,7 @@ TEST(CellHover, ASearchHitInTheSourceHoldsTheHoverForTwoSeconds) {
 
 // The tip display of the finger tests: the pointer rests on the finger.
 struct RestingPointer : core::TipTimer::Display {
-    QPointF PointerTwips() override { return {50, 50}; }
+    core::TwipsPoint PointerTwips() override { return {50, 50}; }
     void ShowTip() override {}
     void CloseTip() override {}
 };

@@ -46,7 +46,7 @@ public:
     }
     int CurrentClipKind() override { return clipKind; }
     int LastSlotIndex() override { return topRow_.row().lastSlotIndex; }
-    QPoint BackgroundOffset() override { return {690, 1230}; }
+    core::TwipsPoint BackgroundOffset() override { return {690, 1230}; }
     std::array<int, 2> ScrollValues() override { return scroll; }
     void Redraw() override {}
     void PlayExclamation() override { ++exclamations; }
@@ -402,7 +402,7 @@ TEST(EditCommands, TheDeleteQuestionStandsByWhatItDeletes) {
     Desk d;
     d.app.Settings.Record.NoRecycle = 1;
     const core::TwipsBox main = d.window.mainWindow.geometry;
-    const QRect cellRect(2280, 600, 2280, 300);
+    const core::TwipsBox cellRect{2280, 600, 2280, 300};
     d.window.cell({CellGrid::Sheet, 70}).rect = cellRect;
     d.window.cell({CellGrid::Sheet, 70}).caption = QStringLiteral("a clip");
 

@@ -243,11 +243,11 @@ TEST_F(EditWindowTest, AViewBetweenWholeCellsIsShownAtItsSnappedSizeWithNoLaterR
 }
 
 TEST_F(EditWindowTest, ScrollingMovesTheGridByWholeCellsAndTheWheelStopsAtTheEnds) {
-    const QPoint home = window->BackgroundOffset();
-    EXPECT_EQ(home, QPoint(60, 750));
+    const core::TwipsPoint home = window->BackgroundOffset();
+    EXPECT_EQ(home, (core::TwipsPoint{60, 750}));
     window->MouseWheelRolledE(-120);
     EXPECT_EQ(window->ScrollValues().row, 3);
-    EXPECT_EQ(window->BackgroundOffset(), QPoint(60, 750 - 3 * 225));
+    EXPECT_EQ(window->BackgroundOffset(), (core::TwipsPoint{60, 750 - 3 * 225}));
     EXPECT_TRUE(window->TakeRelayoutPending());
     EXPECT_FALSE(window->TakeRelayoutPending());
     for (int i = 0; i < 30; ++i) window->MouseWheelRolledE(-120);
@@ -334,9 +334,9 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     window->setSlotNumberCaptions(core::SlotNumberCaptions(), 0, false);
     window->ShowSlotNumberLabels();
     const core::TwipsBox number = window->gridLayout().slotNumberPlace(26);
-    const QPoint offset = window->BackgroundOffset();
-    const QPoint onNumber(core::twipsToPixel(offset.x() + number.Left + 60),
-                          core::twipsToPixel(offset.y() + number.Top + 100));
+    const core::TwipsPoint offset = window->BackgroundOffset();
+    const QPoint onNumber(core::twipsToPixel(offset.X + number.Left + 60),
+                          core::twipsToPixel(offset.Y + number.Top + 100));
     click(grid, grid->mapFrom(window.get(), onNumber));
     ASSERT_EQ(paste.log.count("UseClip"), 1);
     EXPECT_EQ(paste.log.calls().back(), call("UseClip", QStringLiteral("/data/Clip_Data/Group0/Group.0"),
@@ -348,10 +348,10 @@ TEST_F(EditWindowTest, AClickOnASlotUsesItsClipAndAClickOnTheNumberOfACellToo) {
     click(grid, grid->mapFrom(window.get(), onNumber), Qt::RightButton);
     EXPECT_EQ(paste.log.count("UseClip"), 1);
     ASSERT_TRUE(label);
-    const QPointF labelOnScreen = QPointF(window->mapToGlobal(QPoint(0, 0))) * core::kTwipsPerPixel +
-                                  QPointF(offset) + QPointF(number.Left, number.Top);
-    EXPECT_NEAR(label->Left, labelOnScreen.x(), core::kTwipsPerPixel);
-    EXPECT_NEAR(label->Top, labelOnScreen.y(), core::kTwipsPerPixel);
+    const core::TwipsPoint labelOnScreen =
+        core::pixelsToTwips(window->mapToGlobal(QPoint(0, 0))) + offset + number.topLeft();
+    EXPECT_NEAR(label->Left, labelOnScreen.X, core::kTwipsPerPixel);
+    EXPECT_NEAR(label->Top, labelOnScreen.Y, core::kTwipsPerPixel);
     EXPECT_EQ(label->Width, number.Width);
 }
 
@@ -473,10 +473,10 @@ TEST_F(EditWindowTest, AMacroLabelAsksForItsGreenTipInTheMacroViewOnly) {
         window->ShowCurrentView();
         window->UnloadTips();
         const core::TwipsBox label = window->gridLayout().hotKeyLabels()[2].place;
-        const QPoint offset = window->BackgroundOffset();
+        const core::TwipsPoint offset = window->BackgroundOffset();
         QWidget* grid = window->gridView();
-        const QPointF at = grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.x() + label.Left + 60),
-                                                              core::twipsToPixel(offset.y() + label.Top + 60)));
+        const QPointF at = grid->mapFrom(window.get(), QPoint(core::twipsToPixel(offset.X + label.Left + 60),
+                                                              core::twipsToPixel(offset.Y + label.Top + 60)));
         QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &move);
         EXPECT_EQ(window->tipTimer().running(), c.tip) << c.view;

@@ -76,8 +76,8 @@ public:
     void HideWindow() override {}
     void ShowWindow() override {}
     void SettleWindowPlace() override {}
-    void MoveWindow(QPoint) override {}
-    void SetWindowGeometry(const QRect&) override {}
+    void MoveWindow(core::TwipsPoint) override {}
+    void SetWindowGeometry(const core::TwipsBox&) override {}
     void SizeButtons() override {}
     void HidePasteLetters() override {}
     void HideCellButtons() override {}

@@ -95,13 +95,13 @@ TEST(TitleBarOnMonitor, AWindowLeftOnAMonitorThatWentAwayComesBackOntoOneThatIsT
         const char* where;
         const core::MonitorTable& monitors;
         core::TwipsRect window;
-        std::optional<QPointF> back;
+        std::optional<core::TwipsPoint> back;
     } cases[] = {
         {"on the monitor", one, {1500, 1500, 6000, 8000}, std::nullopt},
         {"title strip just above the top", one, {1500, -300, 6000, 8000}, std::nullopt},
-        {"on the second monitor, now gone", one, {30000, 1500, 6000, 8000}, QPointF(0, 0)},
-        {"title strip above the screen", one, {1500, -3000, 6000, 8000}, QPointF(0, 0)},
-        {"no monitor at the origin", rightOnly, {-9000, 1500, 6000, 8000}, QPointF(28800, 0)},
+        {"on the second monitor, now gone", one, {30000, 1500, 6000, 8000}, core::TwipsPoint{0, 0}},
+        {"title strip above the screen", one, {1500, -3000, 6000, 8000}, core::TwipsPoint{0, 0}},
+        {"no monitor at the origin", rightOnly, {-9000, 1500, 6000, 8000}, core::TwipsPoint{28800, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(titleBarBackOnMonitor(c.monitors, c.window, kCaption), c.back) << c.where;

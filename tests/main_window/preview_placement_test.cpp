@@ -26,7 +26,7 @@ struct Case {
     int mode;
     core::TwipsBox window;
     int columns;
-    QPointF pointer;
+    core::TwipsPoint pointer;
     bool overGrid;
     bool overPreview;
     bool menuOpen;
@@ -40,7 +40,7 @@ TEST(PreviewPlacement, FourModesOverOneMonitor) {
     const core::TwipsBox nearRight{20000, 1500, 7000, 9000};
     const core::TwipsBox low{1500, 14000, 7000, 2000};
     const core::TwipsBox wide{3000, 1500, 15000, 9000};
-    const QPointF leftHalf(4000, 3000), rightHalf(20000, 3000);
+    const core::TwipsPoint leftHalf{4000, 3000}, rightHalf{20000, 3000};
     const double corner = kRight - kPreviewWidth - 60;
     const Case cases[] = {
         {"off", 0, window, 3, leftHalf, true, false, false, Action::Leave, 100, 200},
@@ -55,17 +55,17 @@ TEST(PreviewPlacement, FourModesOverOneMonitor) {
          Action::Show, 60, 60},
         {"beside, kept above the monitor's bottom", 1, low, 3, leftHalf, true, false, false, Action::Show,
          8560, kBottom - kPreviewHeight - 60},
-        {"inside a wide window, away from a right pointer", 1, wide, 5, QPointF(12000, 3000), true, false,
-         false, Action::Show, 3060, 2560},
-        {"inside a wide window, away from a left pointer", 1, wide, 5, QPointF(9000, 3000), true, false,
-         false, Action::Show, 18000 - kPreviewWidth - 60, 2560},
+        {"inside a wide window, away from a right pointer", 1, wide, 5, core::TwipsPoint{12000, 3000}, true,
+         false, false, Action::Show, 3060, 2560},
+        {"inside a wide window, away from a left pointer", 1, wide, 5, core::TwipsPoint{9000, 3000}, true,
+         false, false, Action::Show, 18000 - kPreviewWidth - 60, 2560},
         {"manual place stays", 3, window, 3, leftHalf, true, false, false, Action::Show, 100, 200},
         {"manual place hides off the grid", 3, window, 3, leftHalf, false, false, false, Action::Hide, 100,
          200},
         {"top right while the pointer is elsewhere", 4, window, 3, leftHalf, true, false, false, Action::Show,
          corner, 60},
-        {"top left while the pointer is under it", 4, window, 3, QPointF(corner + 100, 300), false, true,
-         false, Action::Show, 60, 60},
+        {"top left while the pointer is under it", 4, window, 3, core::TwipsPoint{corner + 100, 300}, false,
+         true, false, Action::Show, 60, 60},
         {"top, hidden off the grid with its top set", 4, window, 3, leftHalf, false, false, false,
          Action::Hide, 100, 60},
     };
@@ -96,7 +96,7 @@ TEST(PreviewPlacement, AnOpenOptionsDialogHidesThePreviewOfTheWindowAndOfTheColu
         in.MainWindow = {1500, 1500, 7000, 9000};
         in.Monitor = screen();
         in.VisibleColumns = 3;
-        in.Pointer = QPointF(4000, 3000);
+        in.Pointer = core::TwipsPoint{4000, 3000};
         in.Preview = {100, 200, kPreviewWidth, kPreviewHeight};
         in.PointerOverGrid = true;
         in.PointerOverPreview = true;
@@ -122,13 +122,13 @@ TEST(PreviewPlacement, TheFloatingColumnsFourModes) {
     const core::TwipsBox low{1500, 14000, 2970, 2000};
     const core::TwipsBox lowered{1500, 6000, 2970, 8025};
     const core::TwipsBox topRight{24000, 1500, 2970, 8025};
-    const QPointF leftHalf(2000, 3000), rightHalf(25000, 3000);
+    const core::TwipsPoint leftHalf{2000, 3000}, rightHalf{25000, 3000};
     const double corner = kRight - kPreviewWidth - 60;
     const struct {
         const char* name;
         int mode;
         core::TwipsBox column;
-        QPointF pointer;
+        core::TwipsPoint pointer;
         bool overColumn;
         bool overPreview;
         Action action;
@@ -147,15 +147,15 @@ TEST(PreviewPlacement, TheFloatingColumnsFourModes) {
         {"corner with room right of the column", 2, column, rightHalf, true, false, Action::Show, corner, 60},
         {"no room: left corner for a right pointer", 2, topRight, rightHalf, true, false, Action::Show, 60,
          60},
-        {"no room: right corner for a left pointer", 2, topRight, QPointF(9000, 3000), true, false,
+        {"no room: right corner for a left pointer", 2, topRight, core::TwipsPoint{9000, 3000}, true, false,
          Action::Show, corner, 60},
         {"corner hides off the column", 2, column, leftHalf, false, false, Action::Hide, 100, 200},
         {"manual place stays", 3, column, leftHalf, true, false, Action::Show, 100, 200},
         {"manual place hides off the column", 3, column, leftHalf, false, false, Action::Hide, 100, 200},
         {"top right while the pointer is elsewhere", 4, column, leftHalf, true, false, Action::Show, corner,
          60},
-        {"top left while the pointer is on the preview", 4, column, QPointF(corner + 100, 300), false, true,
-         Action::Show, 60, 60},
+        {"top left while the pointer is on the preview", 4, column, core::TwipsPoint{corner + 100, 300},
+         false, true, Action::Show, 60, 60},
         {"top, hidden off both with its top set", 4, column, leftHalf, false, false, Action::Hide, 100, 60},
     };
     for (const auto& c : cases) {

@@ -50,8 +50,10 @@ public:
         log.add("SettleWindowPlace");
         if (whileSettling) whileSettling();
     }
-    void MoveWindow(QPoint topLeft) override { log.add("MoveWindow", topLeft); }
-    void SetWindowGeometry(const QRect& geometry) override { log.add("SetWindowGeometry", geometry); }
+    void MoveWindow(core::TwipsPoint topLeft) override { log.add("MoveWindow", topLeft); }
+    void SetWindowGeometry(const core::TwipsBox& geometry) override {
+        log.add("SetWindowGeometry", geometry);
+    }
     void SizeButtons() override { log.add("SizeButtons"); }
     void HidePasteLetters() override { log.add("HidePasteLetters"); }
     void HideCellButtons() override { log.add("HideCellButtons"); }
@@ -116,15 +118,16 @@ TEST_F(ViewChangeTest, TheSameScaleSwitchesAtOnce) {
     EXPECT_EQ(state.Settings.Record.CurrentView, 2);
     EXPECT_FALSE(change.ViewSwitchInProgress());
     EXPECT_TRUE(state.SwallowKeyPress);
-    EXPECT_THAT(host.log.calls(),
-                ElementsAre(call("ClearMainMaximized"), call("UnloadDummyMenu"), call("CloseTips"),
-                            call("ClearTypedJump"), call("SetBusyPointer", true), call("SaveView", 0),
-                            call("LoadViews", 2, true), call("SetWatcherEnabled", false),
-                            call("SetWindowGeometry", QRect(1500, 1500, 6000, 5000)), call("SizeButtons"),
-                            call("SaveSettings", 2), call("HidePasteLetters"), call("HideCellButtons"),
-                            call("ShowCurrentView", 2), call("FollowScroll"), call("SetBusyPointer", false),
-                            call("SettleWindowPlace"), call("SetWatcherEnabled", true),
-                            call("SetResizeTimerEnabled", true), call("ShowWindow")));
+    EXPECT_THAT(
+        host.log.calls(),
+        ElementsAre(call("ClearMainMaximized"), call("UnloadDummyMenu"), call("CloseTips"),
+                    call("ClearTypedJump"), call("SetBusyPointer", true), call("SaveView", 0),
+                    call("LoadViews", 2, true), call("SetWatcherEnabled", false),
+                    call("SetWindowGeometry", core::TwipsBox{1500, 1500, 6000, 5000}), call("SizeButtons"),
+                    call("SaveSettings", 2), call("HidePasteLetters"), call("HideCellButtons"),
+                    call("ShowCurrentView", 2), call("FollowScroll"), call("SetBusyPointer", false),
+                    call("SettleWindowPlace"), call("SetWatcherEnabled", true),
+                    call("SetResizeTimerEnabled", true), call("ShowWindow")));
     // The window is never let go by the window manager on the way.
     EXPECT_FALSE(contains(call("HideWindow")));
     // Nothing to finish on the watcher's tick.
@@ -163,7 +166,7 @@ TEST_F(ViewChangeTest, AnotherScaleGoesThroughTheWatcherTheRebuildAndTheSize) {
     EXPECT_EQ(change.pending().Height, 8000);
     EXPECT_EQ(state.Settings.Record.CurrentView, 0);
     EXPECT_EQ(state.Views.MainMonitorIndex, 1);
-    EXPECT_TRUE(contains(call("MoveWindow", QPoint(1920 * 15 + 1500, 1500))));
+    EXPECT_TRUE(contains(call("MoveWindow", core::TwipsPoint{1920 * 15 + 1500, 1500})));
     EXPECT_FALSE(contains(call("ShowWindow")));
     EXPECT_FALSE(contains(call("ShowCurrentView", 3)));
     const std::vector<std::string>& calls = host.log.calls();
@@ -183,10 +186,10 @@ TEST_F(ViewChangeTest, AnotherScaleGoesThroughTheWatcherTheRebuildAndTheSize) {
     host.log.clear();
     EXPECT_TRUE(change.FollowPendingViewChange());
     EXPECT_FALSE(change.ViewSwitchInProgress());
-    EXPECT_THAT(
-        host.log.calls(),
-        ElementsAre(call("ShowWindow"), call("SetWindowGeometry", QRect(1920 * 15 + 1500, 1500, 7000, 8000)),
-                    call("SettleWindowPlace")));
+    EXPECT_THAT(host.log.calls(),
+                ElementsAre(call("ShowWindow"),
+                            call("SetWindowGeometry", core::TwipsBox{1920 * 15 + 1500, 1500, 7000, 8000}),
+                            call("SettleWindowPlace")));
 }
 
 TEST_F(ViewChangeTest, ASecondSwitchWhileOneIsPendingIsIgnored) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ namespace {
 using namespace ovanta::menus_options;
 using ovanta::core::MonitorInfo;
 using ovanta::core::TwipsBox;
+using ovanta::core::TwipsPoint;
 using ovanta::main_window::ClipMenuItems;
 using ovanta::main_window::loadedClipMenuItems;
 namespace item = ovanta::main_window::clip_menu;
@@ -227,8 +230,8 @@ TEST(MenuclipsPlacement, OpensAtThePointerAndFlipsAtTheMonitorEdges) {
     EXPECT_EQ(size, QSizeF(2 * 2805 + 30 + 90, 4080));
     const struct {
         const char* name;
-        QPointF pointer;
-        QPointF expected;
+        TwipsPoint pointer;
+        TwipsPoint expected;
     } cases[] = {
         {"room on both sides", {3000, 2000}, {2900, 1900}},
         {"near the right edge: its right edge 100 right of the pointer",
@@ -239,19 +242,19 @@ TEST(MenuclipsPlacement, OpensAtThePointerAndFlipsAtTheMonitorEdges) {
     };
     for (const auto& c : cases) {
         MonitorInfo m = monitor;
-        if (c.pointer == QPointF(3000, 3000)) m.Height = 4000;
+        if (c.pointer == TwipsPoint{3000, 3000}) m.Height = 4000;
         EXPECT_EQ(placeMenuclips(c.pointer, size, m), c.expected) << c.name;
     }
     // A second monitor to the right: its own edges count.
     MonitorInfo second = monitor;
     second.Left = 19200;
-    EXPECT_EQ(placeMenuclips({37000, 2000}, size, second).x(), 37100 - size.width());
+    EXPECT_EQ(placeMenuclips({37000, 2000}, size, second).X, 37100 - size.width());
 }
 
 TEST(MenuclipsPlacement, ThePointerBeyondTheMarginClosesTheMenu) {
     const TwipsBox window{1000, 1000, 5800, 4080};
     const struct {
-        QPointF pointer;
+        TwipsPoint pointer;
         double scale;
         bool closes;
     } cases[] = {
@@ -263,14 +266,15 @@ TEST(MenuclipsPlacement, ThePointerBeyondTheMarginClosesTheMenu) {
     for (const auto& c : cases) {
         MenuclipsModel model(loadedClipMenuItems());
         model.tick(c.pointer, window, c.scale);
-        EXPECT_EQ(model.closed(), c.closes) << c.pointer.x() << "," << c.pointer.y() << " at " << c.scale;
+        EXPECT_EQ(model.closed(), c.closes) << c.pointer.X << "," << c.pointer.Y << " at " << c.scale;
         EXPECT_FALSE(model.answer().chosen());
     }
 }
 
 TEST(MenuclipsPlacement, EnterSendsThePointerIntoTheSaveAsRow) {
-    EXPECT_EQ(saveAsRowPointer({1000, 2000}, 1.0), QPointF(1000 + 15 + 2910 + 1200, 2000 + 15 + 2880 + 120));
-    EXPECT_EQ(saveAsRowPointer({0, 0}, 2.0), QPointF(15 + 5820 + 1200, 15 + 5760 + 120));
+    EXPECT_EQ(saveAsRowPointer({1000, 2000}, 1.0),
+              (TwipsPoint{1000 + 15 + 2910 + 1200, 2000 + 15 + 2880 + 120}));
+    EXPECT_EQ(saveAsRowPointer({0, 0}, 2.0), (TwipsPoint{15 + 5820 + 1200, 15 + 5760 + 120}));
 }
 
 TEST(MenuclipsTips, GreenTipsFollowTheCaptions) {

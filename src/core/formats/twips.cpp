@@ -8,8 +8,12 @@ int twipsToPixel(double twips, double twipsPerPixel) {
     return int(std::lround(twips / twipsPerPixel));
 }
 
-double pixelToTwips(int pixels, double twipsPerPixel) {
+double pixelToTwips(double pixels, double twipsPerPixel) {
     return pixels * twipsPerPixel;
+}
+
+double twipsToPixelF(double twips, double twipsPerPixel) {
+    return twips / twipsPerPixel;
 }
 
 QPoint twipsToPixels(const TwipsPoint& point, double twipsPerPixel) {
@@ -28,6 +32,10 @@ QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel) {
 TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel) {
     return {pixelToTwips(rect.x(), twipsPerPixel), pixelToTwips(rect.y(), twipsPerPixel),
             pixelToTwips(rect.width(), twipsPerPixel), pixelToTwips(rect.height(), twipsPerPixel)};
+}
+
+TwipsPoint pixelsToTwips(const QPointF& point, double twipsPerPixel) {
+    return {pixelToTwips(point.x(), twipsPerPixel), pixelToTwips(point.y(), twipsPerPixel)};
 }
 
 }  // namespace ovanta::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include "core/formats/display_scale.h"
@@ -39,12 +40,17 @@ struct TwipsBox {
 
 // A whole number of pixels from twips, rounded to the nearest pixel.
 int twipsToPixel(double twips, double twipsPerPixel = kTwipsPerPixel);
-double pixelToTwips(int pixels, double twipsPerPixel = kTwipsPerPixel);
+// Pixels may be fractional (text widths, pointer places); twips are exact either way.
+double pixelToTwips(double pixels, double twipsPerPixel = kTwipsPerPixel);
+// Fractional pixels from twips, where a whole pixel is too coarse.
+double twipsToPixelF(double twips, double twipsPerPixel = kTwipsPerPixel);
 
 QPoint twipsToPixels(const TwipsPoint& point, double twipsPerPixel = kTwipsPerPixel);
 TwipsPoint pixelsToTwips(const QPoint& point, double twipsPerPixel = kTwipsPerPixel);
 // Each value rounded to the nearest pixel on its own, so a box keeps its twips size.
 QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel = kTwipsPerPixel);
 TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel = kTwipsPerPixel);
+// A pointer place that Qt gives in fractional pixels; nothing is rounded.
+TwipsPoint pixelsToTwips(const QPointF& point, double twipsPerPixel = kTwipsPerPixel);
 
 }  // namespace ovanta::core

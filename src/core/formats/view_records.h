@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "core/formats/twips.h"
+
 namespace ovanta::core {
 
 // One view's main-window placement and layout choices; ten of them in "Views.dat".
@@ -45,6 +47,9 @@ struct ViewRecord {
     quint8 LargeButtons = 0;
 
     bool operator==(const ViewRecord&) const = default;
+
+    // The main window's place.
+    TwipsBox box() const { return {double(Left), double(Top), double(Width), double(Height)}; }
 };
 
 // What a view restores when its preview or function buttons are switched on again; ten of

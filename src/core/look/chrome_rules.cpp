@@ -4,21 +4,21 @@
 
 namespace ovanta::core {
 
-void TitleDrag::press(QPointF pointer) {
-    last_ = QPointF(std::round(pointer.x()), std::round(pointer.y()));
+void TitleDrag::press(TwipsPoint pointer) {
+    last_ = {std::round(pointer.X), std::round(pointer.Y)};
 }
 
-QPointF TitleDrag::move(QPointF pointer, QPointF windowTopLeft) {
-    const QPointF now(std::round(pointer.x()), std::round(pointer.y()));
-    const QPointF moved = windowTopLeft + (now - last_);
+TwipsPoint TitleDrag::move(TwipsPoint pointer, TwipsPoint windowTopLeft) {
+    const TwipsPoint now{std::round(pointer.X), std::round(pointer.Y)};
+    const TwipsPoint moved = windowTopLeft + (now - last_);
     last_ = now;
     return moved;
 }
 
-bool CaptionBoxHover::tick(const TwipsBox& box, QPointF pointer) {
+bool CaptionBoxHover::tick(const TwipsBox& box, TwipsPoint pointer) {
     if (!hot_) return true;
-    const double x = std::round(pointer.x());
-    const double y = std::round(pointer.y());
+    const double x = std::round(pointer.X);
+    const double y = std::round(pointer.Y);
     const bool inside = x >= box.Left && x <= box.right() && y >= box.Top && y <= box.bottom();
     if (inside) return false;
     hot_ = false;

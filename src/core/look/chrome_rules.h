@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointF>
 #include <Qt>
 
+#include "core/formats/twips.h"
 #include "core/look/look_types.h"
 
 namespace ovanta::core {
@@ -10,13 +10,13 @@ namespace ovanta::core {
 // Dragging a window by its title strip: the window follows the pointer, no key held.
 class TitleDrag {
 public:
-    // Mouse down on the strip, its icon or its label; pointer in screen twips.
-    void press(QPointF pointer);
-    // Mouse moved with a button down: the window's new top-left (twips).
-    QPointF move(QPointF pointer, QPointF windowTopLeft);
+    // Mouse down on the strip, its icon or its label; the pointer on the screen.
+    void press(TwipsPoint pointer);
+    // Mouse moved with a button down: the window's new top-left.
+    TwipsPoint move(TwipsPoint pointer, TwipsPoint windowTopLeft);
 
 private:
-    QPointF last_;  // DragLastX, DragLastY
+    TwipsPoint last_;  // DragLastX, DragLastY
 };
 
 // The boxes of a title strip.
@@ -43,7 +43,7 @@ public:
     // One tick of the hover timer with the box's rectangle and the pointer in screen twips.
     // A pointer on the box's edge counts as inside. True when the box went back to normal:
     // the timer stops.
-    bool tick(const TwipsBox& box, QPointF pointer);
+    bool tick(const TwipsBox& box, TwipsPoint pointer);
     BoxColors colors(ColorRef stripBack, ColorRef stripText) const;
 
 private:

@@ -103,11 +103,11 @@ ColorDialogWindow::ColorDialogWindow(LookEnvironment& env, ColorRef initial,
     const QSize hint = dialog_->sizeHint();
     const double strip = chrome().parts().MoverHeight;
     FormLayout& f = form();
-    f.design().Width = (hint.width() + 12) * double(kTwipsPerPixel);
-    f.design().Height = strip + (hint.height() + 12) * double(kTwipsPerPixel);
+    f.design().Width = pixelToTwips(hint.width() + 12);
+    f.design().Height = strip + pixelToTwips(hint.height() + 12);
     if (ControlDesign* mover = f.find(QStringLiteral("Mover"))) mover->Place.Width = f.design().Width;
     f.add(dialog_, QStringLiteral("ColorDialog"),
-          {90, strip + 90, hint.width() * double(kTwipsPerPixel), hint.height() * double(kTwipsPerPixel)});
+          {90, strip + 90, pixelToTwips(hint.width()), pixelToTwips(hint.height())});
     chrome().setTitle(QStringLiteral("Color"));
     connect(dialog_, &QColorDialog::accepted, this, &QDialog::accept);
     connect(dialog_, &QColorDialog::rejected, this, &QDialog::reject);

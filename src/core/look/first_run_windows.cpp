@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QUrl>
 
-#include "core/formats/display_scale.h"
+#include "core/formats/twips.h"
 #include "platform/shell.h"
 
 namespace ovanta::core {
@@ -45,7 +45,7 @@ SideBySide welcomeBesideMain(const QRect& monitor, int mainWidth, int welcomeWid
 }
 
 QPoint shutdownFormPosition(const QRect& mainWindow, const QSize& ownSize, int monitorLeft) {
-    const int inset = kShutdownFormInsetTwips / kTwipsPerPixel;
+    const int inset = twipsToPixel(kShutdownFormInsetTwips);
     const int left = std::max(mainWindow.left() + mainWindow.width() - ownSize.width() - inset, monitorLeft);
     return {left, mainWindow.top() + inset};
 }

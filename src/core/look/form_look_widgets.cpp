@@ -122,9 +122,9 @@ FormLook ApplyFormLook(QWidget& window, FormLayout& layout, LookEnvironment& env
         if (design.Kind == ControlKind::Line) {
             const QRectF line =
                 QRectF(QPointF(control.X1, control.Y1), QPointF(control.X2, control.Y2)).normalized();
-            widget->setGeometry(
-                twipsToPixels({line.x(), line.y(), std::max(line.width(), double(kTwipsPerPixel)),
-                               std::max(line.height(), double(kTwipsPerPixel))}));
+            // At least one pixel across, or a straight line would not show.
+            widget->setGeometry(twipsToPixels({line.x(), line.y(), std::max(line.width(), pixelToTwips(1)),
+                                               std::max(line.height(), pixelToTwips(1))}));
             continue;
         }
         widget->setGeometry(twipsToPixels(control.Place));

@@ -77,7 +77,7 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
 
     // Fitted to the text, in the window's own font at its scale.
     const QSize measured = env.measure().textSize(text, font());
-    const QSizeF textTwips(measured.width() * kTwipsPerPixel, measured.height() * kTwipsPerPixel);
+    const QSizeF textTwips(pixelToTwips(measured.width()), pixelToTwips(measured.height()));
     MessageBoxPlaces places;
     places.Width = look.Width;
     places.Height = look.Height;

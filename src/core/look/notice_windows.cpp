@@ -212,9 +212,9 @@ DebugWindow::DebugWindow(LookEnvironment& env, const ScriptDebugData& data, cons
     // Widths in the program font at the window's scale, in twips.
     const QFont font = VarList->font();
     const TextWidth width = [&env, font](const QString& text) {
-        return env.measure().textSize(text, font).width() * double(kTwipsPerPixel);
+        return pixelToTwips(env.measure().textSize(text, font).width());
     };
-    const double valueWidth = values_.front()->width() * double(kTwipsPerPixel);
+    const double valueWidth = pixelToTwips(values_.front()->width());
     const DebugContent content = LoadDebugValues(data, values, valueWidth, width, properCase);
     VarList->addItems(content.VarList);
     for (std::size_t i = 0; i < content.Panel.size() && i < names_.size(); ++i) {

@@ -74,10 +74,10 @@ void TipTimer::Tick() {
     if (r_.TipSourceTabIndex != TipTicksTabIndex) TipTicks = 0;
     TipTicksTabIndex = r_.TipSourceTabIndex;
     if (TipTicks < kMaxTicks) ++TipTicks;
-    const QPointF mouse = display_.PointerTwips();
+    const TwipsPoint mouse = display_.PointerTwips();
     if (TipTicks < r_.TipAltColor + 3) return;
     const TwipsBox& box = r_.TipTargetRect;
-    if (mouse.y() < box.Top || mouse.y() > box.bottom() || mouse.x() < box.Left || mouse.x() > box.right()) {
+    if (mouse.Y < box.Top || mouse.Y > box.bottom() || mouse.X < box.Left || mouse.X > box.right()) {
         r_.TipSourceTabIndex = -1;
         r_.TipSourceTop = 0;
         TipTicks = 0;

@@ -41,7 +41,7 @@ public:
     class Display {
     public:
         virtual ~Display() = default;
-        virtual QPointF PointerTwips() = 0;
+        virtual TwipsPoint PointerTwips() = 0;
         virtual void ShowTip() = 0;   // the Tips window loaded from the request, without the focus
         virtual void CloseTip() = 0;  // the Tips window unloaded
     };

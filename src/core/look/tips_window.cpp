@@ -29,8 +29,8 @@ TipsWindow::TipsWindow(LookEnvironment& env, TipRequest& request, TipContext con
     input.LabelTop = label.Top;
     input.LabelHeight = label.Height;
     const QString caption = QStringLiteral(" ") + request.TipText + QStringLiteral(" ");
-    input.CaptionWidth = env.measure().textSize(caption, font()).width() * double(kTwipsPerPixel);
-    input.PointerY = (env.pointerPosition ? env.pointerPosition().y() : 0) * double(kTwipsPerPixel);
+    input.CaptionWidth = pixelToTwips(env.measure().textSize(caption, font()).width());
+    input.PointerY = pixelToTwips(env.pointerPosition ? env.pointerPosition().y() : 0);
     input.MainWindowTop = context.MainWindowTop;
     input.CellHeight = context.CellHeight;
     layout_ = LayoutTip(input);

@@ -162,9 +162,8 @@ TwipsBox WindowChrome::windowTwips() const {
     return pixelsToTwips(QRect(window_.pos(), window_.size()));
 }
 
-QPointF WindowChrome::pointerTwips() const {
-    const QPoint p = env_.pointerPosition ? env_.pointerPosition() : QPoint();
-    return QPointF(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+TwipsPoint WindowChrome::pointerTwips() const {
+    return pixelsToTwips(env_.pointerPosition ? env_.pointerPosition() : QPoint());
 }
 
 void WindowChrome::load(const MonitorInfo& opener) {
@@ -268,10 +267,10 @@ bool WindowChrome::startMove() {
     return handle && handle->startSystemMove();
 }
 
-bool WindowChrome::startResize(int border, QPointF pointer) {
+bool WindowChrome::startResize(int border, TwipsPoint pointer) {
     const TwipsBox w = windowTwips();
     const bool horizontal = border < 2;
-    const double along = horizontal ? pointer.x() - w.Left : pointer.y() - w.Top;
+    const double along = horizontal ? pointer.X - w.Left : pointer.Y - w.Top;
     const double length = horizontal ? w.Width : w.Height;
     resizeZone_ = resizeZone(along, length, env_.monitor(LayoutMonitorIndex).Scale);
     QWindow* handle = window_.windowHandle();
@@ -311,7 +310,7 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPointF pointer = mouse->globalPosition() * kTwipsPerPixel;
+    const TwipsPoint pointer = pixelsToTwips(mouse->globalPosition());
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         if (onStrip) {
             manualMove_ = !startMove();
@@ -332,23 +331,22 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
     if (border >= 0) {
         const TwipsBox w = windowTwips();
         const bool horizontal = border < 2;
-        const double along = horizontal ? pointer.x() - w.Left : pointer.y() - w.Top;
+        const double along = horizontal ? pointer.X - w.Left : pointer.Y - w.Top;
         auto* widget = static_cast<QWidget*>(watched);
         widget->setCursor(borderCursor(borderSide(border), along, horizontal ? w.Width : w.Height,
                                        env_.monitor(LayoutMonitorIndex).Scale));
         if (resizingBorder_ == border && (mouse->buttons() & Qt::LeftButton)) {
-            const QPointF d = pointer - resizeLast_;
+            const TwipsPoint d = pointer - resizeLast_;
             resizeLast_ = pointer;
             const TwipsBox next =
-                dragBorder(borderSide(border), resizeZone_, w, d.x(), d.y(), MinWidth, MinHeight);
+                dragBorder(borderSide(border), resizeZone_, w, d.X, d.Y, MinWidth, MinHeight);
             window_.setGeometry(twipsToPixels(next));
         }
         return true;
     }
     if (manualMove_ && (mouse->buttons() & Qt::LeftButton)) {
         const TwipsBox w = windowTwips();
-        const QPointF next = drag_.move(pointer, QPointF(w.Left, w.Top));
-        window_.move(twipsToPixel(next.x()), twipsToPixel(next.y()));
+        window_.move(twipsToPixels(drag_.move(pointer, w.topLeft())));
     }
     return true;
 }

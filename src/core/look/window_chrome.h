@@ -122,10 +122,10 @@ private:
     void tickBox(Box& box);
     void paintBox(Box& box);
     void makeBorders();
-    QPointF pointerTwips() const;
+    TwipsPoint pointerTwips() const;
     void loadWith(const MonitorInfo& opener, std::optional<TwipsPoint> place);
     bool startMove();
-    bool startResize(int border, QPointF pointer);
+    bool startResize(int border, TwipsPoint pointer);
 
     QWidget& window_;
     FormLayout& layout_;
@@ -136,7 +136,7 @@ private:
     bool manualMove_ = false;
     int resizingBorder_ = -1;
     int resizeZone_ = 2;
-    QPointF resizeLast_;
+    TwipsPoint resizeLast_;
 };
 
 // The base of every dialog: frameless, modal when shown with exec(), with the drawn chrome.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/formats/twips.h"
 #include "core/ports/port_types.h"
 
 namespace ovanta::core {
@@ -21,7 +22,7 @@ public:
     virtual ColorRef CellBackColor(CellRef cell) = 0;
     virtual void SetCellBackColor(CellRef cell, ColorRef color) = 0;
     virtual void SetCellForeColor(CellRef cell, ColorRef color) = 0;
-    virtual QRect CellRect(CellRef cell) = 0;
+    virtual TwipsBox CellRect(CellRef cell) = 0;
 
     // The labels 0..143 beside the cells of the hot-key and macro sheets; cell -1: none.
     virtual QString HotKeyLabelCaption(int index) = 0;

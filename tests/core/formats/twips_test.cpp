@@ -1,5 +1,7 @@
 #include "core/formats/twips.h"
 
+#include <QRectF>
+
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
@@ -37,6 +39,31 @@ TEST(Twips, PointsAndBoxesCrossToPixelsOnceEachWay) {
         EXPECT_EQ(twipsToPixels(c.twips.topLeft(), c.twipsPerPixel), c.pixels.topLeft()) << c.what;
         EXPECT_EQ(pixelsToTwips(c.pixels.topLeft(), c.twipsPerPixel), c.back.topLeft()) << c.what;
     }
+}
+
+// Text widths and pointer places keep their fractions: nothing is rounded either way.
+TEST(Twips, FractionalPixelsCrossWithoutRounding) {
+    struct Case {
+        const char* what;
+        double twipsPerPixel;
+        QRectF pixels;
+        TwipsBox twips;
+    };
+    const Case cases[] = {
+        {"half pixels", 15, {0.5, 10.5, 20.25, 1.5}, {7.5, 157.5, 303.75, 22.5}},
+        {"left of the primary", 15, {-100.5, -0.25, 0, 0}, {-1507.5, -3.75, 0, 0}},
+        {"another resolution", 12, {1.25, 2.5, 3.75, 100}, {15, 30, 45, 1200}},
+    };
+    for (const Case& c : cases) {
+        const TwipsPoint at = pixelsToTwips(c.pixels.topLeft(), c.twipsPerPixel);
+        EXPECT_EQ(at, c.twips.topLeft()) << c.what;
+        EXPECT_EQ(pixelToTwips(c.pixels.width(), c.twipsPerPixel), c.twips.Width) << c.what;
+        EXPECT_EQ(twipsToPixelF(c.twips.Left, c.twipsPerPixel), c.pixels.left()) << c.what;
+        EXPECT_EQ(twipsToPixelF(c.twips.Height, c.twipsPerPixel), c.pixels.height()) << c.what;
+    }
+    // A whole pixel still rounds to the nearest one; the fractional form keeps the 7 twips.
+    EXPECT_EQ(twipsToPixel(22), 1);
+    EXPECT_DOUBLE_EQ(twipsToPixelF(22), 22 / 15.0);
 }
 
 TEST(Twips, ABoxKeepsItsSizeWhenMovedAndPointsAddUp) {

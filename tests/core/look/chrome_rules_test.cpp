@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 namespace ovanta::core {
 namespace {
 
 TEST(TitleDrag, WindowFollowsThePointer) {
     TitleDrag drag;
     drag.press({1500, 300});
-    EXPECT_EQ(drag.move({1530, 285}, {6000, 4500}), QPointF(6030, 4485));
-    EXPECT_EQ(drag.move({1545, 285}, {6030, 4485}), QPointF(6045, 4485));
+    EXPECT_EQ(drag.move({1530, 285}, {6000, 4500}), (TwipsPoint{6030, 4485}));
+    EXPECT_EQ(drag.move({1545, 285}, {6030, 4485}), (TwipsPoint{6045, 4485}));
 }
 
 TEST(CaptionBoxHover, LightsUpAndGoesBackAfterThePointerLeaves) {
@@ -19,13 +21,13 @@ TEST(CaptionBoxHover, LightsUpAndGoesBackAfterThePointerLeaves) {
     hover.pointerOver();
     EXPECT_EQ(hover.colors(0x74747A, 0xFFFFFF), (BoxColors{0xFFFFFF, 0x0000FF}));
     const struct {
-        QPointF pointer;
+        TwipsPoint pointer;
         bool stays;
     } cases[] = {{{3100, 1600}, true}, {{3000, 1500}, true}, {{3375, 1875}, true}, {{3376, 1600}, false}};
     for (const auto& c : cases) {
         CaptionBoxHover h(CaptionBox::Close);
         h.pointerOver();
-        EXPECT_EQ(h.tick(box, c.pointer), !c.stays) << c.pointer.x() << "," << c.pointer.y();
+        EXPECT_EQ(h.tick(box, c.pointer), !c.stays) << c.pointer.X << "," << c.pointer.Y;
         EXPECT_EQ(h.hot(), c.stays);
     }
     CaptionBoxHover min(CaptionBox::Minimise);

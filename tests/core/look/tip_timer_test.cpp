@@ -10,10 +10,10 @@ namespace {
 
 // The window that shows tips: the pointer where the test puts it, and what it was asked.
 struct FakeTipDisplay : TipTimer::Display {
-    QPointF pointer{1100, 2100};
+    TwipsPoint pointer{1100, 2100};
     bool shown = false;
     int closes = 0;
-    QPointF PointerTwips() override { return pointer; }
+    TwipsPoint PointerTwips() override { return pointer; }
     void ShowTip() override { shown = true; }
     void CloseTip() override {
         shown = false;
