@@ -266,7 +266,8 @@ struct Program::Graph {
                                      services.sound,
                                      services.idleTime,
                                      cloud,
-                                     floatingColumn};
+                                     floatingColumn,
+                                     editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;

@@ -192,9 +192,10 @@ bool Correspondents::save() {
         if (std::optional<core::ClipKey> key = core::GetClipKey(chosen.passPhrase))
             c_.state.Keys.setCorrespondentKey(std::move(*key));
     }
+    // Replacing destroys what the file held: a stray Enter keeps it.
     if (loadedState_ == core::CorrespondentsState::Unreadable &&
-        c_.env.messages().show(kReplaceUnreadableMessage.toString(), platform::MessageStyle::YesNo) !=
-            platform::MessageAnswer::Yes)
+        c_.env.messages().show(kReplaceUnreadableMessage.toString(),
+                               platform::MessageStyle::YesNoDefaultNo) != platform::MessageAnswer::Yes)
         return false;
     return core::SaveCorrespondents(c_.files, c_.state.ClipDataFolder, table, c_.state.Keys) ==
            platform::FileError::None;

@@ -9,7 +9,7 @@ MessageBoxFit FitMessageBox(const MessageBoxPlaces& scaled, QSizeF text, double 
     MessageBoxFit fit;
     MessageBoxPlaces& p = fit.Places;
     p = scaled;
-    fit.Question = style == kStyleExclamationYesNo;
+    fit.Question = style == kStyleExclamationYesNo || style == kStyleExclamationYesNoDefaultNo;
 
     // Across: the picture and the message with a margin; at least Yes and No with equal margins.
     p.Msg.Width = text.width() + 300 * scale;

@@ -11,6 +11,7 @@ namespace ovanta::core {
 // monitor is known, kAnswerStandardOk for OK.
 inline constexpr qint32 kStyleExclamationOk = 48;
 inline constexpr qint32 kStyleExclamationYesNo = 52;
+inline constexpr qint32 kStyleExclamationYesNoDefaultNo = 52 + 256;  // No is the default
 inline constexpr qint32 kAnswerStandardOk = 1;
 
 // The places of the message box's parts after the form look scaled them, before the message

@@ -100,8 +100,9 @@ MessageBoxWindow::MessageBoxWindow(LookEnvironment& env, const QString& text, qi
     yes_->setVisible(fit_.Question);
     no_->setVisible(fit_.Question);
     ok_->setVisible(!fit_.Question);
-    (fit_.Question ? yes_ : ok_)->setDefault(true);
-    (fit_.Question ? yes_ : ok_)->setFocus();
+    QPushButton* const chosen = !fit_.Question ? ok_ : style == kStyleExclamationYesNoDefaultNo ? no_ : yes_;
+    chosen->setDefault(true);
+    chosen->setFocus();
     move(twipsToPixel(fit_.Window.Left), twipsToPixel(fit_.Window.Top));
 }
 
@@ -133,9 +134,9 @@ MessageBoxService::Shown MessageBoxService::show(const QString& text, qint32 sty
     if (monitor.Handle == 0) monitor = env_.monitorTable().primary();
     if (monitor.Handle == 0) {
         // No monitor has been read yet: the program's look has nothing to be laid out on.
+        const bool question = style == kStyleExclamationYesNo || style == kStyleExclamationYesNoDefaultNo;
         const auto answer =
-            standardBox_.show(text, style == kStyleExclamationYesNo ? platform::MessageStyle::YesNo
-                                                                    : platform::MessageStyle::Ok);
+            standardBox_.show(text, question ? platform::MessageStyle(style) : platform::MessageStyle::Ok);
         return {qint32(answer), answer};
     }
     MessageBoxWindow box(env_, text, style, monitor);

@@ -6,11 +6,13 @@
 namespace ovanta::platform {
 
 MessageAnswer LinuxMessageBox::show(const QString& text, MessageStyle style) {
-    const bool question = style == MessageStyle::YesNo;
+    const bool question = isQuestion(style);
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(!question                               ? QMessageBox::Ok
+                         : style == MessageStyle::YesNoDefaultNo ? QMessageBox::No
+                                                                 : QMessageBox::Yes);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {
         case QMessageBox::Ok:

@@ -230,6 +230,17 @@ TEST_F(MessageBoxes, QuestionShowsYesAndNoWithYesFocusedAndEnterAnswersYes) {
     EXPECT_EQ(box.answer(), dialog_result::kAnswerYes);
 }
 
+// A question that overwrites or destroys: the same box, with No as the button Enter presses.
+TEST_F(MessageBoxes, AQuestionWhoseDefaultIsNoAnswersNoToEnter) {
+    MessageBoxWindow box(env, "Delete it?", int(platform::MessageStyle::YesNoDefaultNo), env.monitor(0));
+    EXPECT_FALSE(box.Sbtn(0)->isVisibleTo(&box));
+    EXPECT_TRUE(box.Sbtn(6)->isVisibleTo(&box));
+    EXPECT_TRUE(box.Sbtn(7)->isVisibleTo(&box));
+    box.show();
+    sendKey(box, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(box.answer(), dialog_result::kAnswerNo);
+}
+
 TEST_F(MessageBoxes, OnASecondMonitorItIsCentredThereAtThatScale) {
     env.MessageBoxMonitor = env.monitor(1);
     service.ShowMessageBox("Done.", 48);
