@@ -241,7 +241,8 @@ TEST(WipeDataQuestion, AKeyTypedAtOnceNeverAgreesToTheOverwrite) {
                           QStringLiteral("If you continue, they will be erased."));
         QTimer::singleShot(0, &question, [&question, key] {
             QWidget* focused = question.focusWidget();
-            ASSERT_NE(focused, nullptr);
+            EXPECT_NE(focused, nullptr) << "no button has the focus";
+            if (!focused) focused = &question;
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent event(type, key, Qt::NoModifier,
                                 key == Qt::Key_Space ? QStringLiteral(" ") : QString());
