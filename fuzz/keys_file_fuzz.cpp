@@ -30,12 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool inRange = limits.operations >= kMinKeysOperations &&
                              limits.operations <= kMaxKeysOperations &&
                              limits.memoryKiB >= kMinKeysMemoryKiB && limits.memoryKiB <= kMaxKeysMemoryKiB;
-        if (form == KeysFileForm::Current) require(input.size() == kKeysFileSize && inRange);
+        // The current form with two copies may hold limits out of range in one of them.
+        if (form == KeysFileForm::Current)
+            require(input.size() == kKeysFileSize || (input.size() == kOneCopyKeysFileSize && inRange));
         keysFileKeyId(input);
         legacyVerifierMatches(input, u"secret words");
-        // Only the cheapest limits are worth an Argon2id per input.
+        // Only the cheapest limits are worth an Argon2id per input; the second copy's limits lie
+        // 120 bytes after the first's.
+        const auto cheapest = [](QByteArrayView file) {
+            const KeysFileLimits asked = keysFileLimits(file);
+            return asked.operations == 1 && asked.memoryKiB == kMinKeysMemoryKiB;
+        };
         if (form != KeysFileForm::Current ||
-            (limits.operations == 1 && limits.memoryKiB == kMinKeysMemoryKiB))
+            (cheapest(input) &&
+             (input.size() != kKeysFileSize || cheapest(QByteArrayView(input).sliced(120)))))
             require(UnsealKeysFile(input, u"secret words").status != UnsealStatus::Unsealed ||
                     form == KeysFileForm::Current);
         return 0;

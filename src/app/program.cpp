@@ -265,7 +265,8 @@ struct Program::Graph {
                                      services.sound,
                                      services.idleTime,
                                      cloud,
-                                     floatingColumn};
+                                     floatingColumn,
+                                     editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     StandInGraphicsEditorPort graphicsEditor{dataFiles};
     StandInPictureBrowserPort pictureBrowser;

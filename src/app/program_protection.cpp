@@ -1,7 +1,6 @@
 #include "app/program_protection.h"
 
 #include "app/program_encrypt_options.h"
-#include "app/stand_in_ports.h"
 #include "core/look/look_types.h"
 #include "core/store/app_state.h"
 #include "core/store/master_keys.h"
@@ -10,6 +9,8 @@
 #include "main_window/floating_column.h"
 #include "protection/password_keeper.h"
 #include "protection/protection.h"
+#include "text_editor/edit_clip_window.h"
+#include "text_editor/editor_windows.h"
 
 namespace ovanta::app {
 
@@ -18,12 +19,13 @@ namespace {
 class ProgramPasswordHosts : public protection::PasswordHosts {
 public:
     ProgramPasswordHosts(main_window::EditWindowPort& mainWindow, const ProgramEncryptOptions& options,
-                         main_window::FloatingColumn& column)
-        : mainWindow_(mainWindow), options_(options), column_(column) {}
+                         main_window::FloatingColumn& column, text_editor::EditorWindows& editor)
+        : mainWindow_(mainWindow), options_(options), column_(column), editor_(editor) {}
 
     protection::PasswordHostWindows windows() override {
-        StandIn("the text tools: where the password dialogs open");
         protection::PasswordHostWindows hosts;
+        if (const QWidget* editor = editor_.window(); editor && editor_.IsEditorOpen() && editor->isVisible())
+            hosts.editor = core::pixelsToTwips(editor->frameGeometry());
         if (QWidget* window = mainWindow_.window())
             hosts.mainWindow = core::pixelsToTwips(window->frameGeometry());
         hosts.encryptOptions = options_.openPlace();
@@ -36,6 +38,7 @@ private:
     main_window::EditWindowPort& mainWindow_;
     const ProgramEncryptOptions& options_;
     main_window::FloatingColumn& column_;
+    text_editor::EditorWindows& editor_;
 };
 
 }  // namespace
@@ -44,11 +47,12 @@ struct ProgramProtection::Parts {
     Parts(core::LookEnvironment& look, core::AppState& state, platform::FileSystem& dataFiles,
           platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
           protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
-          platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud, main_window::FloatingColumn& column)
+          platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud,
+          main_window::FloatingColumn& column, text_editor::EditorWindows& editor)
         : keys(dataFiles, platformFiles, state),
           keeper(keys, state.Keys),
           options({look, state, dataFiles, sound, idleTime, cloud, keys, port, mainWindow}),
-          hosts(mainWindow, options, column),
+          hosts(mainWindow, options, column, editor),
           port(look, state, keeper, hosts, logon, others) {}
 
     core::MasterKeys keys;
@@ -64,9 +68,9 @@ ProgramProtection::ProgramProtection(core::LookEnvironment& look, core::AppState
                                      protection::LogonWindowOperations& logon,
                                      protection::ProtectionWindows& others, platform::Sound& sound,
                                      platform::IdleTime& idleTime, core::CloudSync& cloud,
-                                     main_window::FloatingColumn& column)
+                                     main_window::FloatingColumn& column, text_editor::EditorWindows& editor)
     : parts_(std::make_unique<Parts>(look, state, dataFiles, platformFiles, mainWindow, logon, others, sound,
-                                     idleTime, cloud, column)) {}
+                                     idleTime, cloud, column, editor)) {}
 
 ProgramProtection::~ProgramProtection() = default;
 

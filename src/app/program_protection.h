@@ -26,12 +26,16 @@ class LogonWindowOperations;
 class ProtectionWindows;
 }  // namespace ovanta::protection
 
+namespace ovanta::text_editor {
+class EditorWindows;
+}
+
 namespace ovanta::app {
 
 // The master password's part of the program: its keys over the data files, its dialogs, which
-// open over the main window, the encryption options or the floating column that asked for them
-// (the text clip editor gives no place until it is built), and the encryption options. Built in its own
-// unit, apart from the file layer's names.
+// open over the text clip editor, the main window, the encryption options or the floating column
+// that asked for them, and the encryption options. Built in its own unit, apart from the file
+// layer's names.
 class ProgramProtection {
 public:
     // `platformFiles`: the platform's own file system, on which a change of master password
@@ -40,7 +44,7 @@ public:
                       platform::FileSystem& platformFiles, main_window::EditWindowPort& mainWindow,
                       protection::LogonWindowOperations& logon, protection::ProtectionWindows& others,
                       platform::Sound& sound, platform::IdleTime& idleTime, core::CloudSync& cloud,
-                      main_window::FloatingColumn& column);
+                      main_window::FloatingColumn& column, text_editor::EditorWindows& editor);
     ~ProgramProtection();
 
     core::ProtectionPort& port();

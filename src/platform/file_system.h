@@ -71,7 +71,8 @@ struct FileWrite {
     QByteArray data;
 };
 enum class IfTargetExists { Replace, Fail };
-enum class FolderAccess { Default, OwnerOnly };  // OwnerOnly: mode 0700, for the temp folder
+// OwnerOnly: mode 0700, for the data folder, its backups and the temp folder.
+enum class FolderAccess { Default, OwnerOnly };
 
 // One folder held open for many lookups of its own files: each name then costs only its own
 // last step, not a walk down the whole path. Names are bare; one holding "/" or a NUL is never found.

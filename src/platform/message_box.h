@@ -4,9 +4,14 @@
 
 namespace ovanta::platform {
 
-// The values are the Windows ones, which callers and scripts compare against. YesNoDefaultNo has
-// No as its default button (MB_DEFBUTTON2), for questions where a stray Enter must not say yes.
-enum class MessageStyle { Ok = 48, YesNo = 52, YesNoDefaultNo = 308 };
+// The values are the Windows ones, which callers and scripts compare against. YesNoDefaultNo adds
+// the second button as the default: a question that overwrites or destroys is not answered Yes by
+// a stray Enter.
+enum class MessageStyle { Ok = 48, YesNo = 52, YesNoDefaultNo = 52 + 256 };
+
+inline bool isQuestion(MessageStyle style) {
+    return style == MessageStyle::YesNo || style == MessageStyle::YesNoDefaultNo;
+}
 enum class MessageAnswer { None = 0, Ok = 1, Yes = 6, No = 7 };  // None: closed without a button
 
 // A modal notice or yes/no question. The program's assembly puts its own box behind this face

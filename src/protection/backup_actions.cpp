@@ -59,7 +59,7 @@ QStringList foreignEntries(platform::FileSystem& files, const QString& folder, c
     if (normalFolder(folder) == normalFolder(dataFolder)) return {};
     const auto items = files.listItems(withoutFinalSlash(folder));
     if (!items.ok()) return {};
-    QStringList known = core::DataFolders::oldLayoutNames();
+    QStringList known = core::knownStoreNames();
     known << QStringLiteral("CopySheet") << QStringLiteral("CopyColumn") << backup_text::kFullDone;
     QStringList foreign;
     for (const platform::FolderItem& item : items.value) {
@@ -201,7 +201,8 @@ bool Backup::askKind(QStringView caption, const QString& folder) {
 }
 
 bool Backup::writeTest(const QString& folder) {
-    if (files_.makeFolderPath(withoutFinalSlash(folder), platform::FolderAccess::Default) ==
+    // Levels made here are the owner's alone, as the data folder is.
+    if (files_.makeFolderPath(withoutFinalSlash(folder), platform::FolderAccess::OwnerOnly) ==
             FileError::None &&
         files_.testWrite(withoutFinalSlash(folder)) == FileError::None)
         return true;

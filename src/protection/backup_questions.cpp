@@ -98,6 +98,9 @@ WipeData::WipeData(core::LookEnvironment& env, const QString& line0, const QStri
     });
     connect(OKBtn[1], &QPushButton::clicked, this, &WipeData::cancel);
     for (QPushButton* button : OKBtn) button->installEventFilter(this);
+    // The question overwrites: a stray Enter must not agree.
+    OKBtn[1]->setDefault(true);
+    OKBtn[1]->setFocus();
 }
 
 void WipeData::cancel() {

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include "capture_paste/dialog_parts.h"
 #include "core/formats/clip_cipher.h"
@@ -126,6 +127,8 @@ Correspondents::Correspondents(MailEncryptionContext context, QWidget* parent)
         Label2[i]->installEventFilter(this);
     }
     HelpFrame->installEventFilter(this);
+    // A text box takes the release of Esc for itself: every control hands Esc to the dialog.
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     load();
 }
 
@@ -147,6 +150,12 @@ void Correspondents::showPasswords(bool shown) {
 }
 
 bool Correspondents::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Esc acts when it comes up, as the dialog's own Esc does.
+        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) cancel();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == HelpFrame || std::find(Label2.begin(), Label2.end(), watched) != Label2.end())) {
         cancel();
@@ -183,9 +192,10 @@ bool Correspondents::save() {
         if (std::optional<core::ClipKey> key = core::GetClipKey(chosen.passPhrase))
             c_.state.Keys.setCorrespondentKey(std::move(*key));
     }
+    // Replacing destroys what the file held: a stray Enter keeps it.
     if (loadedState_ == core::CorrespondentsState::Unreadable &&
-        c_.env.messages().show(kReplaceUnreadableMessage.toString(), platform::MessageStyle::YesNo) !=
-            platform::MessageAnswer::Yes)
+        c_.env.messages().show(kReplaceUnreadableMessage.toString(),
+                               platform::MessageStyle::YesNoDefaultNo) != platform::MessageAnswer::Yes)
         return false;
     return core::SaveCorrespondents(c_.files, c_.state.ClipDataFolder, table, c_.state.Keys) ==
            platform::FileError::None;

@@ -38,7 +38,9 @@ QString passwordFileNotArrivedMessage() {
 QString strongerFormMessage() {
     return QStringLiteral(
         "Your encrypted data will now be moved to a stronger form of encryption.\r\n\r\n"
-        "A copy of this program that knows only the old form will not be able to open it.");
+        "A copy of this program that knows only the old form will not be able to open it.\r\n\r\n"
+        "Backups made before now still hold the old form, which gives your master password away: "
+        "make a new backup once this is done, and delete the older ones.");
 }
 
 QString conversionEndMessage(const core::ReencryptionReport& report) {
@@ -57,6 +59,21 @@ QString conversionEndMessage(const core::ReencryptionReport& report) {
         text += report.oddClips.join(QStringLiteral("\r\n"));
     }
     return text;
+}
+
+QString keysFileRepairMessage(core::KeysFileRepair repair) {
+    switch (repair) {
+        case core::KeysFileRepair::Repaired:
+            return QStringLiteral(
+                "The master password file (Keys.dat) was damaged. It has been repaired from its intact "
+                "copy.");
+        case core::KeysFileRepair::NotRepaired:
+            return QStringLiteral(
+                "The master password file (Keys.dat) is damaged and could not be repaired. Your encrypted "
+                "clips still open: make a backup of your data soon.");
+        default:
+            return {};
+    }
 }
 
 ConversionNotice::ConversionNotice(core::LookEnvironment& env, std::function<core::MonitorInfo()> monitor)
@@ -105,14 +122,17 @@ bool Protection::ShowGetPassword() {
     if (flags_.PasswordPromptOpen) return false;
     const PasswordPlacement placement =
         getPasswordPlacement(hosts_.windows(), state_.PasswordFromList, state_.DialogResult);
-    core::ReencryptionReport conversion;
+    core::LogOnResult logOn;
     {
         GetPassword dialog(context(), placement);
         const OpenDialog open(open_, dialog);
         dialog.exec();
-        conversion = dialog.result().conversion;
+        logOn = dialog.result();
     }
-    if (conversion.ran) env_.messages().show(conversionEndMessage(conversion), platform::MessageStyle::Ok);
+    if (const QString repair = keysFileRepairMessage(logOn.keysFile); !repair.isEmpty())
+        env_.messages().show(repair, platform::MessageStyle::Ok);
+    if (logOn.conversion.ran)
+        env_.messages().show(conversionEndMessage(logOn.conversion), platform::MessageStyle::Ok);
     return keeper_.loggedOn();
 }
 
@@ -138,7 +158,7 @@ void Protection::CloseEncryptionWindows() {
 bool Protection::ConfirmNewMasterPassword() {
     if (!keeper_.HasEncryptedData()) return true;
     env_.sound().playExclamation();
-    return env_.messages().show(newPasswordWarning(), platform::MessageStyle::YesNo) ==
+    return env_.messages().show(newPasswordWarning(), platform::MessageStyle::YesNoDefaultNo) ==
            platform::MessageAnswer::Yes;
 }
 

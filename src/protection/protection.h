@@ -28,6 +28,8 @@ QString newPasswordWarning();
 QString passwordFileNotArrivedMessage();
 QString strongerFormMessage();
 QString conversionEndMessage(const core::ReencryptionReport& report);
+// What the user is told of a damaged "Keys.dat" that a log-on opened; empty when there is nothing to tell.
+QString keysFileRepairMessage(core::KeysFileRepair repair);
 
 class ReEncryptNotice;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/clip_data_file.h"
+#include "core/formats/clip_seal.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
@@ -171,7 +172,7 @@ TEST_F(PasswordPaste, AnEncryptedClipPastesAfterTheRightPasswordAndLeavesTheClip
     QFile keys(clipData + QStringLiteral("Keys.dat"));
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
     const QByteArray sealed = keys.readAll();
-    EXPECT_EQ(sealed.size(), 112);
+    EXPECT_EQ(sealed.size(), core::kKeysFileSize);
     EXPECT_TRUE(sealed.startsWith("OVKEYS")) << "Keys.dat is in the sealed form";
 
     const auto secretShown = [] {

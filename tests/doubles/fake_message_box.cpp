@@ -12,7 +12,7 @@ QStringList FakeMessageBox::shownTexts() const {
 
 platform::MessageAnswer FakeMessageBox::show(const QString& text, platform::MessageStyle style) {
     platform::MessageAnswer answer =
-        style == platform::MessageStyle::Ok ? platform::MessageAnswer::Ok : defaultQuestionAnswer_;
+        platform::isQuestion(style) ? defaultQuestionAnswer_ : platform::MessageAnswer::Ok;
     if (!answers_.isEmpty()) answer = answers_.takeFirst();
     shown_.append({text, style, answer});
     return answer;

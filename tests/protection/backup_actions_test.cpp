@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
@@ -16,6 +23,7 @@
 #include "doubles/fake_clock.h"
 #include "doubles/fake_platform.h"
 #include "doubles/stopping_file_system.h"
+#include "platform/linux/linux_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -31,11 +39,13 @@ using ovanta::protection::BackupAction;
 using ovanta::protection::BackupOutcome;
 using ovanta::protection::BackupQuestions;
 using ovanta::protection::BackupReloads;
+using ovanta::testing::FakeClock;
 using ovanta::testing::FakeFileSystem;
 using ovanta::testing::FakePlatform;
 using ovanta::testing::FileOp;
 using ovanta::testing::StoppingFileSystem;
 namespace text = ovanta::protection::backup_text;
+namespace platform = ovanta::platform;
 
 const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
 const QString kClips = kRoot + QStringLiteral("Clip_Data/");
@@ -377,6 +387,48 @@ TEST_F(BackupActionsTest, AMoveCarriesTheDataAndEndsOnTheNewFolder) {
     EXPECT_FALSE(fake.files.exists(kRoot + QStringLiteral("Data.dir")));
 }
 
+// The picture counter is one of the store's files: every action carries it, and no end message
+// calls it the user's.
+TEST_F(BackupActionsTest, ThePictureCounterTravelsWithTheStoreAndIsNeverCalledTheUsers) {
+    const QString counter = QStringLiteral("Common.def");
+    fake.files.addFile(kClips + counter, QByteArray("\x07\x00", 2));
+    ASSERT_EQ(run(BackupAction::Backup, kBackup), BackupOutcome::Ended);
+    EXPECT_EQ(questions.endMessage, text::kBackupComplete);
+    EXPECT_EQ(fake.files.contents(kBackup + QStringLiteral("/") + counter), QByteArray("\x07\x00", 2));
+
+    fake.files.addFile(kClips + counter, QByteArray("\x09\x00", 2));
+    questions = {};
+    questions.kinds = {BackupKind::AllData};
+    ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
+    EXPECT_EQ(questions.endMessage, text::kRestoreComplete);
+    EXPECT_EQ(fake.files.contents(kClips + counter), QByteArray("\x07\x00", 2));
+
+    const QString moved = QStringLiteral("/srv/new clips");
+    questions = {};
+    ASSERT_EQ(run(BackupAction::Move, moved), BackupOutcome::Ended);
+    EXPECT_EQ(questions.endMessage, text::kMoveComplete);
+    EXPECT_EQ(fake.files.contents(moved + QStringLiteral("/") + counter), QByteArray("\x07\x00", 2));
+    EXPECT_FALSE(fake.files.exists(kClips + counter));
+}
+
+// A disk that fills up is named by the file the copy was writing there, not by the live file.
+TEST_F(BackupActionsTest, AFullDiskIsNamedInTheTarget) {
+    const QString moved = QStringLiteral("/srv/new clips");
+    for (const auto& [action, target] :
+         {std::pair{BackupAction::Backup, kBackup}, std::pair{BackupAction::Move, moved}}) {
+        SCOPED_TRACE(target.toStdString());
+        questions = {};
+        fake.files.failAlways(FileOp::Copy, kClips + QStringLiteral("Group1/Group.5"), FileError::DiskFull);
+        EXPECT_EQ(run(action, target), BackupOutcome::Failed);
+        ASSERT_FALSE(questions.asked.isEmpty());
+        EXPECT_TRUE(questions.asked.back().contains(QStringLiteral("\"") + target +
+                                                    QStringLiteral("/Group1/Group.5\": the disk is full.")))
+            << questions.asked.back().toStdString();
+        EXPECT_FALSE(questions.asked.back().contains(kClips)) << questions.asked.back().toStdString();
+        fake.files.clearFailures();
+    }
+}
+
 // The store is listed once for the checks, the copy and, in a move, the erase of the old folder.
 TEST_F(BackupActionsTest, AnActionListsEachFolderOfTheStoreOnce) {
     const QString moved = QStringLiteral("/media/stick/Moved");
@@ -574,6 +626,77 @@ TEST_F(BackupInterruptionTest, AStoppedRestoreLeavesTheClipDataWhole) {
             const auto clips = filesUnder(fs, kClips);
             EXPECT_TRUE(clips == live || clips == restored) << where;
         });
+}
+
+// Every file under a real folder by its path relative to it, with its bytes.
+QMap<QString, QByteArray> filesOnDisk(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// A backup and a restore through the real file system: every file of the clip data comes back
+// byte for byte, and the folders the backup made are the owner's alone, as the data folder is.
+TEST(BackupOnRealFiles, ABackupThenARestoreGivesEveryFileBackAndKeepsTheBackupPrivate) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString data = home.path() + QStringLiteral("/Tolvane_Data/");
+    const QString clips = data + QStringLiteral("Clip_Data/");
+    const QString backupFolder = home.path() + QStringLiteral("/Backups/Ovanta");
+    const char* const names[] = {
+        "Groups.dat",      "Keys.dat",       "Common.def",        "Correspondents.dat", "EEncryptOptions.dat",
+        "Group0/Group.1",  "Group1/Group.5", "Group20/Group.3",   "Group97/2024_01_05", "Group98/Group.7",
+        "Group99/Group.8", "Clips/Clip.1",   "Lists/1L7/Group.0", "Lists/10L7/Group.0"};
+    for (const char* name : names) {
+        const QString path = clips + QLatin1String(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(64 + int(QRandomGenerator::global()->bounded(200)), Qt::Uninitialized);
+        for (char& byte : bytes) byte = char(QRandomGenerator::global()->bounded(256));
+        file.write(bytes);
+    }
+    const QMap<QString, QByteArray> live = filesOnDisk(clips);
+
+    platform::LinuxFileSystem files;
+    FakeClock clock;
+    AppState state;
+    state.DataFolder = data;
+    state.ClipDataFolder = clips;
+    state.Views.CurrentView.Sheet = 1;
+    ScriptedQuestions questions;
+    RecordedReloads reloads;
+    Backup backup(files, clock, state, questions, reloads);
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Backup), backupFolder), BackupOutcome::Ended)
+        << questions.asked.join(u'|').toStdString();
+    for (const QString& folder :
+         {home.path() + QStringLiteral("/Backups"), backupFolder, backupFolder + QStringLiteral("/Group0"),
+          backupFolder + QStringLiteral("/Lists"), backupFolder + QStringLiteral("/Lists/1L7")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
+        EXPECT_EQ(info.st_mode & 077, 0u) << folder.toStdString() << " is open to others";
+    }
+
+    // The live data change and lose files; the restore brings back what was backed up.
+    QFile::remove(clips + QStringLiteral("Group1/Group.5"));
+    QFile::remove(clips + QStringLiteral("Common.def"));
+    QFile changed(clips + QStringLiteral("Keys.dat"));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write("another password's keys");
+    changed.close();
+    questions = {};
+    questions.kinds = {BackupKind::AllData};
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Restore), backupFolder), BackupOutcome::Ended)
+        << questions.asked.join(u'|').toStdString();
+    QMap<QString, QByteArray> restored = filesOnDisk(clips);
+    EXPECT_EQ(restored.take(QStringLiteral("FullDone.chk")), QByteArray());
+    EXPECT_EQ(restored, live);
+    EXPECT_EQ(questions.endMessage, text::kRestoreComplete);
 }
 
 // A stopped run names the file and why, in words that fit the cause.

@@ -229,3 +229,31 @@ TEST_F(BackupWindowTest, AnotherWindowInFrontClosesTheIdleWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overwrite question opens on Cancel: neither Enter nor Space, typed at once, agrees.
+TEST(WipeDataQuestion, AKeyTypedAtOnceNeverAgreesToTheOverwrite) {
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        SCOPED_TRACE(key);
+        LookFixture look;
+        WipeData question(look.env, QStringLiteral("The backup folder already contains data files !"),
+                          QStringLiteral("If you continue, they will be erased."));
+        QTimer::singleShot(0, &question, [&question, key] {
+            QWidget* focused = question.focusWidget();
+            EXPECT_NE(focused, nullptr) << "no button has the focus";
+            if (!focused) focused = &question;
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::NoModifier,
+                                key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+                QApplication::sendEvent(focused, &event);
+            }
+            if (question.isVisible()) question.reject();
+        });
+        question.exec();
+        EXPECT_FALSE(question.agreed());
+        EXPECT_EQ(look.env.DialogResult(), core::dialog_result::kCancelled);
+    }
+}
+
+}  // namespace

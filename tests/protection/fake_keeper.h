@@ -12,6 +12,8 @@ public:
     QString right = QStringLiteral("open sesame");
     bool legacy = false;  // the right password logs on against an old "Keys.dat" and converts
     core::ReencryptionReport conversion{true, true, {}, {}};
+    core::KeysFileRepair keysFile =
+        core::KeysFileRepair::None;  // what the right password's log-on did to "Keys.dat"
     core::SetPasswordOutcome setOutcome = core::SetPasswordOutcome::Set;
     bool encryptedData = false;
     QStringList typed;  // every log-on password, as handed over
@@ -22,7 +24,7 @@ public:
         typed << password;
         if (core::TrimPassword(password) != right) return {core::LogOnOutcome::WrongPassword, {}};
         on_ = true;
-        if (!legacy) return {core::LogOnOutcome::LoggedOn, {}};
+        if (!legacy) return {core::LogOnOutcome::LoggedOn, {}, keysFile};
         progress.ConversionStarts();
         progress.Begin(3);
         for (int i = 1; i <= 3; ++i) progress.Advance(i, 3);

@@ -216,6 +216,7 @@ TEST_F(MailEncryptionWindowsTest, AnUnreadableFileIsOnlyReplacedAfterAsking) {
         dialog.cancel();
     });
     EXPECT_EQ(files.contents(kCorrespondents), odd);
+    EXPECT_EQ(messages.shown().back().style, platform::MessageStyle::YesNoDefaultNo);
     messages.scriptAnswers({platform::MessageAnswer::Yes});
     withCorrespondents([&](Correspondents& dialog) { dialog.cancel(); });
     EXPECT_EQ(core::correspondentsForm(*files.contents(kCorrespondents)), core::CorrespondentsForm::Current);

@@ -292,7 +292,47 @@ TEST_F(ProtectionPort, ANewPasswordOverEncryptedClipsIsConfirmedFirst) {
     EXPECT_FALSE(port.ConfirmNewMasterPassword());
     EXPECT_TRUE(port.ConfirmNewMasterPassword());
     EXPECT_EQ(messages.shown().back().text, newPasswordWarning());
-    EXPECT_EQ(messages.shown().back().style, platform::MessageStyle::YesNo);
+    // A stray Enter must not give the encrypted clips up.
+    EXPECT_EQ(messages.shown().back().style, platform::MessageStyle::YesNoDefaultNo);
+}
+
+// A log-on that found "Keys.dat" damaged says what became of it; one that rewrote an older
+// form, or found nothing wrong, says nothing.
+TEST_F(ProtectionPort, ALogOnTellsOfADamagedKeysFile) {
+    const struct {
+        core::KeysFileRepair repair;
+        const char* told;
+    } cases[] = {
+        {core::KeysFileRepair::None, nullptr},
+        {core::KeysFileRepair::Rewritten, nullptr},
+        {core::KeysFileRepair::Repaired, "was damaged. It has been repaired"},
+        {core::KeysFileRepair::NotRepaired, "is damaged and could not be repaired"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.repair));
+        keeper.LogOff();
+        keeper.keysFile = c.repair;
+        const qsizetype before = messages.shown().size();
+        whenOpen([](PasswordDialog& dialog) {
+            auto& prompt = static_cast<GetPassword&>(dialog);
+            prompt.Text1->setText(QStringLiteral("open sesame"));
+            prompt.ok();
+        });
+        EXPECT_TRUE(port.ShowGetPassword());
+        if (!c.told) {
+            EXPECT_EQ(messages.shown().size(), before);
+            continue;
+        }
+        ASSERT_EQ(messages.shown().size(), before + 1);
+        EXPECT_TRUE(messages.shown().back().text.contains(QLatin1String(c.told)))
+            << messages.shown().back().text.toStdString();
+    }
+}
+
+// The conversion warns that backups made before it still hold the old form.
+TEST_F(ProtectionPort, TheConversionWarnsOfOlderBackups) {
+    EXPECT_TRUE(
+        strongerFormMessage().contains(QStringLiteral("Backups made before now still hold the old form")));
 }
 
 TEST_F(ProtectionPort, CancellingTheFirstPasswordLeavesTheUserLoggedOff) {

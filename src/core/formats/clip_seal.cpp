@@ -21,14 +21,19 @@ constexpr qsizetype kSaltSize = crypto_pwhash_SALTBYTES;                        
 static_assert(kNonceSize == 24 && kSaltSize == 16 &&
               kSealTagSize == crypto_aead_xchacha20poly1305_ietf_ABYTES);
 
-// "Keys.dat" of the current form.
-constexpr qsizetype kKeysOpsAt = 8;
-constexpr qsizetype kKeysMemoryAt = 12;
-constexpr qsizetype kKeysSaltAt = 16;
-constexpr qsizetype kKeysNonceAt = 32;
-constexpr qsizetype kKeysIdAt = 56;
-constexpr qsizetype kKeysSealedAt = 64;
-static_assert(kKeysSealedAt + kClipKeyLength + kSealTagSize == kKeysFileSize);
+// One sealed copy of "Keys.dat": Argon2id limits, salt, nonce, key id, then the sealed key.
+constexpr qsizetype kCopyMemoryAt = 4;
+constexpr qsizetype kCopySaltAt = 8;
+constexpr qsizetype kCopyNonceAt = 24;
+constexpr qsizetype kCopyIdAt = 48;
+constexpr qsizetype kCopyHeaderSize = 56;
+constexpr qsizetype kCopySize = kCopyHeaderSize + kClipKeyLength + kSealTagSize;
+constexpr qsizetype kChecksumSize = 16;
+// The first copy lies where the 112-byte form held its one; the second follows the first's checksum.
+constexpr qsizetype kFirstCopyAt = 8;
+constexpr qsizetype kSecondCopyAt = kFirstCopyAt + kCopySize + kChecksumSize;
+static_assert(kFirstCopyAt + kCopySize == kOneCopyKeysFileSize);
+static_assert(kSecondCopyAt + kCopySize + kChecksumSize == kKeysFileSize);
 
 // Clip records and the correspondents table share one header: magic, key id, nonce.
 constexpr qsizetype kIdAt = 8;
@@ -134,6 +139,70 @@ GuardedKeyBytes passwordKey(QStringView password, QByteArrayView salt, KeysFileL
 bool limitsInRange(KeysFileLimits limits) {
     return limits.operations >= kMinKeysOperations && limits.operations <= kMaxKeysOperations &&
            limits.memoryKiB >= kMinKeysMemoryKiB && limits.memoryKiB <= kMaxKeysMemoryKiB;
+}
+
+KeysFileLimits limitsOfCopy(QByteArrayView copy) {
+    return {uint32At(copy, 0), uint32At(copy, kCopyMemoryAt)};
+}
+
+QByteArray checksumOf(QByteArrayView copy) {
+    QByteArray sum(kChecksumSize, Qt::Uninitialized);
+    crypto_generichash(u8(sum), kChecksumSize, u8(copy), static_cast<unsigned long long>(copy.size()),
+                       nullptr, 0);
+    return sum;
+}
+
+// A sealed copy of the key, and whether its checksum holds; the 112-byte form's one copy has
+// none and counts as whole.
+struct KeysCopy {
+    QByteArrayView bytes;
+    bool whole = true;
+};
+
+QVarLengthArray<KeysCopy, 2> copiesOf(QByteArrayView file) {
+    QVarLengthArray<KeysCopy, 2> copies;
+    if (file.size() == kOneCopyKeysFileSize) {
+        copies.append({file.sliced(kFirstCopyAt, kCopySize), true});
+        return copies;
+    }
+    for (const qsizetype at : {kFirstCopyAt, kSecondCopyAt}) {
+        const QByteArrayView copy = file.sliced(at, kCopySize);
+        const QByteArray sum = checksumOf(copy);
+        copies.append(
+            {copy, sodium_memcmp(sum.constData(), file.data() + at + kCopySize, kChecksumSize) == 0});
+    }
+    return copies;
+}
+
+// The associated data of a copy: the 112-byte form's magic and the copy's header, so that its
+// one copy and the first of the current form are sealed alike.
+QByteArray copyAssociatedData(QByteArrayView copy) {
+    return kOneCopyKeysFileMagic.toByteArray() + copy.first(kCopyHeaderSize).toByteArray();
+}
+
+enum class CopyOpening { Opened, Refused, Damaged };
+
+// Opens one copy with the password's key; Damaged when it opens to a key its id does not name.
+CopyOpening openCopy(QByteArrayView copy, const GuardedKeyBytes& wrapping, SealKey& key) {
+    QByteArray plain(kClipKeyLength, Qt::Uninitialized);
+    unsigned long long plainSize = 0;
+    const QByteArrayView sealed = copy.sliced(kCopyHeaderSize);
+    const QByteArray associated = copyAssociatedData(copy);
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            u8(plain), &plainSize, nullptr, u8(sealed), static_cast<unsigned long long>(sealed.size()),
+            u8(associated), static_cast<unsigned long long>(associated.size()), u8(copy) + kCopyNonceAt,
+            wrapping.data()) != 0) {
+        wipe(plain);
+        return CopyOpening::Refused;
+    }
+    key.key = GuardedKeyBytes::fromBytes(plain);
+    wipe(plain);
+    key.id = clipKeyIdOf(key.key);
+    if (key.key.isEmpty() || key.id != idAt(copy, kCopyIdAt)) {
+        key.clear();
+        return CopyOpening::Damaged;
+    }
+    return CopyOpening::Opened;
 }
 
 // One code per UTF-16 unit, as the legacy derivation reads a password.
@@ -318,18 +387,28 @@ DecipheredText LogOnClipCipher::OpenClipText(QByteArrayView afterMarker, bool un
 
 KeysFileForm keysFileForm(QByteArrayView file) {
     if (file.isEmpty()) return KeysFileForm::Empty;
-    if (!file.startsWith(kKeysFileMagic)) return KeysFileForm::Legacy;
-    if (file.size() != kKeysFileSize || !limitsInRange(keysFileLimits(file))) return KeysFileForm::Damaged;
+    // The length tells the current form, whatever a damaged magic says: a legacy verifier is never
+    // so long.
+    if (file.size() == kKeysFileSize) {
+        for (const KeysCopy& copy : copiesOf(file))
+            if (limitsInRange(limitsOfCopy(copy.bytes))) return KeysFileForm::Current;
+        return KeysFileForm::Damaged;
+    }
+    if (!file.startsWith(kKeysFileMagic) && !file.startsWith(kOneCopyKeysFileMagic))
+        return KeysFileForm::Legacy;
+    if (file.size() != kOneCopyKeysFileSize || !file.startsWith(kOneCopyKeysFileMagic) ||
+        !limitsInRange(keysFileLimits(file)))
+        return KeysFileForm::Damaged;
     return KeysFileForm::Current;
 }
 
 KeysFileLimits keysFileLimits(QByteArrayView file) {
-    if (file.size() < kKeysSaltAt) return {0, 0};
-    return {uint32At(file, kKeysOpsAt), uint32At(file, kKeysMemoryAt)};
+    if (file.size() < kFirstCopyAt + kCopySaltAt) return {0, 0};
+    return limitsOfCopy(file.sliced(kFirstCopyAt));
 }
 
 ClipKeyId keysFileKeyId(QByteArrayView file) {
-    return idAt(file, kKeysIdAt);
+    return idAt(file, kFirstCopyAt + kCopyIdAt);
 }
 
 SealKey MakeRandomSealKey() {
@@ -341,51 +420,75 @@ SealKey MakeRandomSealKey() {
 
 QByteArray MakeKeysFile(QStringView password, const SealKey& key, KeysFileLimits limits) {
     if (key.isEmpty() || !CryptoReady() || !limitsInRange(limits)) return {};
+    // One salt for both copies: one Argon2id, and either copy opens alone.
+    const QByteArray salt = randomBytes(kSaltSize);
+    const GuardedKeyBytes wrapping = passwordKey(password, salt, limits);
+    if (wrapping.isEmpty()) return {};
     QByteArray file;
     file.reserve(kKeysFileSize);
     file.append(kKeysFileMagic);
-    appendUInt32(file, limits.operations);
-    appendUInt32(file, limits.memoryKiB);
-    file.append(randomBytes(kSaltSize));
-    file.append(randomBytes(kNonceSize));
-    file.append(reinterpret_cast<const char*>(key.id.data()), kClipKeyIdLength);
-    const GuardedKeyBytes wrapping =
-        passwordKey(password, QByteArrayView(file).sliced(kKeysSaltAt, kSaltSize), limits);
-    if (wrapping.isEmpty()) return {};
-    const QByteArray associated = file;
-    file.resize(kKeysFileSize);
-    unsigned long long sealedSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(u8(file) + kKeysSealedAt, &sealedSize, key.key.data(),
-                                               kClipKeyLength, u8(associated),
-                                               static_cast<unsigned long long>(associated.size()), nullptr,
-                                               u8(file) + kKeysNonceAt, wrapping.data());
+    for (int copy = 0; copy < 2; ++copy) {
+        QByteArray sealed;
+        sealed.reserve(kCopySize);
+        appendUInt32(sealed, limits.operations);
+        appendUInt32(sealed, limits.memoryKiB);
+        sealed.append(salt);
+        sealed.append(randomBytes(kNonceSize));
+        sealed.append(reinterpret_cast<const char*>(key.id.data()), kClipKeyIdLength);
+        const QByteArray associated = copyAssociatedData(sealed);
+        sealed.resize(kCopySize);
+        unsigned long long sealedSize = 0;
+        crypto_aead_xchacha20poly1305_ietf_encrypt(u8(sealed) + kCopyHeaderSize, &sealedSize, key.key.data(),
+                                                   kClipKeyLength, u8(associated),
+                                                   static_cast<unsigned long long>(associated.size()),
+                                                   nullptr, u8(sealed) + kCopyNonceAt, wrapping.data());
+        file.append(sealed);
+        file.append(checksumOf(sealed));
+    }
     return file;
 }
 
 UnsealedKey UnsealKeysFile(QByteArrayView file, QStringView password) {
     UnsealedKey result;
     if (keysFileForm(file) != KeysFileForm::Current || !CryptoReady()) return result;
-    const GuardedKeyBytes wrapping =
-        passwordKey(password, file.sliced(kKeysSaltAt, kSaltSize), keysFileLimits(file));
-    if (wrapping.isEmpty()) return result;
-    QByteArray plain(kClipKeyLength, Qt::Uninitialized);
-    unsigned long long plainSize = 0;
-    const QByteArrayView sealed = file.sliced(kKeysSealedAt);
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-            u8(plain), &plainSize, nullptr, u8(sealed), static_cast<unsigned long long>(sealed.size()),
-            u8(file), kKeysSealedAt, u8(file) + kKeysNonceAt, wrapping.data()) != 0) {
-        wipe(plain);
-        result.status = UnsealStatus::WrongPassword;
-        return result;
+    const bool oneCopy = file.size() == kOneCopyKeysFileSize;
+    const QVarLengthArray<KeysCopy, 2> copies = copiesOf(file);
+    bool damaged = !oneCopy && !file.startsWith(kKeysFileMagic);
+    for (const KeysCopy& copy : copies) damaged |= !copy.whole;
+
+    // Both copies share their salt and limits unless one of them is damaged: derived once then.
+    QByteArray derivedFor;
+    GuardedKeyBytes wrapping;
+    // The whole copies first: one of them that refuses the password proves it wrong.
+    for (const bool whole : {true, false}) {
+        for (const KeysCopy& copy : copies) {
+            if (copy.whole != whole || !limitsInRange(limitsOfCopy(copy.bytes))) continue;
+            const QByteArray salted = copy.bytes.first(kCopyNonceAt).toByteArray();
+            if (salted != derivedFor) {
+                wrapping = passwordKey(password, copy.bytes.sliced(kCopySaltAt, kSaltSize),
+                                       limitsOfCopy(copy.bytes));
+                derivedFor = salted;
+            }
+            if (wrapping.isEmpty()) continue;
+            switch (openCopy(copy.bytes, wrapping, result.key)) {
+                case CopyOpening::Opened:
+                    result.status = UnsealStatus::Unsealed;
+                    result.rewrite = oneCopy   ? KeysFileRewrite::OlderForm
+                                     : damaged ? KeysFileRewrite::Damaged
+                                               : KeysFileRewrite::None;
+                    return result;
+                case CopyOpening::Refused:
+                    if (whole) {
+                        result.status = UnsealStatus::WrongPassword;
+                        return result;
+                    }
+                    break;
+                case CopyOpening::Damaged:
+                    damaged = true;
+                    break;
+            }
+        }
     }
-    result.key.key = GuardedKeyBytes::fromBytes(plain);
-    wipe(plain);
-    result.key.id = clipKeyIdOf(result.key.key);
-    if (result.key.key.isEmpty() || result.key.id != keysFileKeyId(file)) {
-        result.key.clear();
-        return result;
-    }
-    result.status = UnsealStatus::Unsealed;
     return result;
 }
 

@@ -82,8 +82,16 @@ bool isWellFormedClipText(QByteArrayView bytes, bool utf16);
 
 // ---- "Keys.dat" -------------------------------------------------------------------------
 
-inline constexpr QByteArrayView kKeysFileMagic{"OVKEYS\0\2", 8};
-inline constexpr qsizetype kKeysFileSize = 112;
+// The file: its magic and version, then the clip key sealed twice under the password, each copy
+// followed by its checksum (the first copy lies where the 112-byte form held its one copy). A
+// copy whose checksum fails is damaged; one that is whole and refuses the password proves the
+// password wrong.
+inline constexpr QByteArrayView kKeysFileMagic{"OVKEYS\0\3", 8};
+inline constexpr qsizetype kKeysFileSize = 248;
+// The form before: the magic with version 2 and one sealed copy, no checksum. Read, and written
+// anew in the current form at the next log-on.
+inline constexpr QByteArrayView kOneCopyKeysFileMagic{"OVKEYS\0\2", 8};
+inline constexpr qsizetype kOneCopyKeysFileSize = 112;
 
 struct KeysFileLimits {
     quint32 operations = 3;
@@ -97,23 +105,30 @@ inline constexpr quint32 kMaxKeysMemoryKiB = 1024 * 1024;
 enum class KeysFileForm {
     Empty,    // no master password
     Legacy,   // the verifier of the old form
-    Current,  // the sealed form with limits in range
-    Damaged,  // the sealed form's magic with a wrong length or limits out of range
+    Current,  // a sealed form (two copies, or the one copy of the 112-byte form) with limits in range
+    Damaged,  // the sealed form's magic with a wrong length, or no copy with limits in range
 };
 KeysFileForm keysFileForm(QByteArrayView file);
-// The limits a current-form file asks for (whatever they are).
+// The limits a current-form file asks for (whatever they are), as its first copy says.
 KeysFileLimits keysFileLimits(QByteArrayView file);
 ClipKeyId keysFileKeyId(QByteArrayView file);
 
-// The 112-byte file sealing `key` under the password (trimmed); empty when the library fails.
+// The file sealing `key` under the password (trimmed), twice, with one Argon2id; empty when the
+// library fails.
 QByteArray MakeKeysFile(QStringView password, const SealKey& key, KeysFileLimits limits = {});
 
 enum class UnsealStatus { Unsealed, WrongPassword, Damaged };
+// What an unsealed file asks for: nothing, to be written anew in the current form (the 112-byte
+// form), or to be repaired (a copy, its checksum or the magic was damaged).
+enum class KeysFileRewrite { None, OlderForm, Damaged };
 struct UnsealedKey {
     UnsealStatus status = UnsealStatus::Damaged;
     SealKey key;
+    KeysFileRewrite rewrite = KeysFileRewrite::None;
 };
-// Unseals a current-form file; limits out of range are Damaged and never reach Argon2id.
+// Unseals a current-form file from a whole copy, else from a damaged one that still opens. A
+// whole copy that refuses the password makes it WrongPassword; no whole copy and none that
+// opens, Damaged. Limits out of range never reach Argon2id.
 UnsealedKey UnsealKeysFile(QByteArrayView file, QStringView password);
 
 // A new random clip key with its id; empty when the library does not run.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/store/data_folders.h"
+#include "core/store/settings_store.h"
 #include "platform/clock.h"
 
 namespace ovanta::core {
@@ -135,9 +136,13 @@ SetPlace SetPlace::plain(const QString& folder, const QString& dataFolder) {
     return place;
 }
 
+QStringList knownStoreNames() {
+    return DataFolders::oldLayoutNames() << QString::fromLatin1(kPictureCounterFileName);
+}
+
 QStringList knownRootFileNames() {
     QStringList names;
-    for (const QString& name : DataFolders::oldLayoutNames()) {
+    for (const QString& name : knownStoreNames()) {
         const bool folder = name == u"Clips" || name == u"Lists" ||
                             (name.startsWith(u"Group") && !name.contains(u'.'));
         if (!folder) names.append(name);

@@ -71,8 +71,11 @@ struct DataSet {
     int missingFixedFolders = 0;
 };
 
-// The names of the store's own files directly in the clip data folder: the files among the
-// old layout's names, matched in any case.
+// Every name the store keeps directly in the clip data folder: the old layout's folders and
+// files, and the picture counter "Common.def".
+QStringList knownStoreNames();
+// The names of the store's own files directly in the clip data folder: the files among those
+// names, matched in any case.
 QStringList knownRootFileNames();
 // Whether a name of the lists folder is a floating column's: no extension.
 bool isFloatingColumnName(const QString& name);

@@ -198,6 +198,15 @@ LogOnResult MasterKeys::LogOn(QStringView typed, ReencryptionProgress& progress)
             UnsealedKey unsealed = UnsealKeysFile(file.value, password);
             if (unsealed.status == UnsealStatus::WrongPassword) return finish(LogOnOutcome::WrongPassword);
             if (unsealed.status != UnsealStatus::Unsealed) return finish(LogOnOutcome::Damaged);
+            if (unsealed.rewrite != KeysFileRewrite::None) {
+                const QByteArray whole = MakeKeysFile(password, unsealed.key, limits_);
+                const bool written = !whole.isEmpty() && files_.writeFileAtomic(KeysFilePath(), whole) ==
+                                                             platform::FileError::None;
+                if (unsealed.rewrite == KeysFileRewrite::Damaged)
+                    result.keysFile = written ? KeysFileRepair::Repaired : KeysFileRepair::NotRepaired;
+                else if (written)
+                    result.keysFile = KeysFileRepair::Rewritten;
+            }
             keys.setSealKey(std::move(unsealed.key));
             keys.MakeClipKey(legacyPassword);
             // Legacy data that turned up since (an imported sheet, a restored backup) joins the current key.

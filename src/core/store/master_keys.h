@@ -41,7 +41,7 @@ enum class KeysFileState {
     Missing,  // no master password has been set
     Empty,    // 0 bytes: none set, or (in a cloud folder) the file has not arrived yet
     Legacy,   // the old verifier: 64 bytes, 32 bytes or another length
-    Current,  // the 112-byte sealed form
+    Current,  // a sealed form: two copies with their checksums, or the 112-byte form's one
     Damaged,  // begins as the sealed form but cannot be one (a wrong length, limits out of range)
 };
 
@@ -84,9 +84,18 @@ enum class LogOnOutcome {
     Unavailable,     // the cryptography library could not be started
 };
 
+// What a log-on did with a "Keys.dat" that asked to be written anew.
+enum class KeysFileRepair {
+    None,
+    Rewritten,    // the 112-byte form, now in the current one
+    Repaired,     // a damaged copy, checksum or magic: the file is whole again
+    NotRepaired,  // damaged, and it could not be written: the whole copy served
+};
+
 struct LogOnResult {
     LogOnOutcome outcome = LogOnOutcome::WrongPassword;
     ReencryptionReport conversion;  // what the conversion of legacy data did, when it ran
+    KeysFileRepair keysFile = KeysFileRepair::None;
 };
 
 enum class SetPasswordOutcome {
@@ -144,11 +153,12 @@ public:
     // new master password would not open it.
     bool HasEncryptedData() const;
 
-    // Logs on with the typed password (trimmed here). A legacy "Keys.dat" is checked against
-    // its verifier and the known plaintext of the legacy data; on success the data is converted
-    // to a new random clip key and a new "Keys.dat" for the same password, with the progress
-    // shown. Legacy data that turns up at a later log-on is converted the same way. Every
-    // failure leaves the program logged off with the keys wiped.
+    // Logs on with the typed password (trimmed here). A sealed "Keys.dat" that is damaged but
+    // still opens, or of the 112-byte form, is written anew, whole, for the same key. A legacy
+    // "Keys.dat" is checked against its verifier and the known plaintext of the legacy data; on
+    // success the data is converted to a new random clip key and a new "Keys.dat" for the same
+    // password, with the progress shown. Legacy data that turns up at a later log-on is
+    // converted the same way. Every failure leaves the program logged off with the keys wiped.
     LogOnResult LogOn(QStringView typed, ReencryptionProgress& progress);
 
     // Makes a new master password: a random clip key sealed in a new "Keys.dat", and logs on.

@@ -25,6 +25,10 @@ using platform::IfTargetExists;
 
 namespace {
 
+// Every folder a replacement makes is the owner's alone, as the data folder is: a backup holds
+// the same clips and keys.
+constexpr FolderAccess kMadeFolders = FolderAccess::OwnerOnly;
+
 QString join(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
@@ -170,7 +174,7 @@ BackupFault dropTree(platform::FileSystem& files, const QString& folder, BackupP
 // on where the stop left it. `done` counts the whole folders, then the entries.
 BackupFault swapIn(platform::FileSystem& files, const Journal& journal, qsizetype* done = nullptr) {
     for (const QString& folder : journal.make) {
-        if (const FileError e = files.makeFolderPath(folder, FolderAccess::Default); e != FileError::None)
+        if (const FileError e = files.makeFolderPath(folder, kMadeFolders); e != FileError::None)
             return {e, folder};
     }
     // One rename brings a whole folder in; one that something else took meanwhile is not replaced.
@@ -187,7 +191,7 @@ BackupFault swapIn(platform::FileSystem& files, const Journal& journal, qsizetyp
         const Entry& entry = journal.entries[i];
         if (entry.staged.isEmpty() || files.exists(entry.staged)) {
             if (files.exists(entry.target) && !files.exists(entry.parked)) {
-                if (FileError e = files.makeFolderPath(parentOf(entry.parked), FolderAccess::Default);
+                if (FileError e = files.makeFolderPath(parentOf(entry.parked), kMadeFolders);
                     e != FileError::None)
                     return {e, entry.parked};
                 if (FileError e = files.moveFile(entry.target, entry.parked, IfTargetExists::Fail);
@@ -248,11 +252,25 @@ BackupFault dropStaging(platform::FileSystem& files, const Journal& journal) {
     return {};
 }
 
+// One file of a replacement: the source's file, where it is staged and where it ends up.
+struct StagedCopy {
+    SetFile file;
+    QString staged;
+    QString target;
+};
+
+// A file that could not be written is named where it was going, so that a full disk is the
+// target's; any other failure names the file that was read.
+BackupFault copyFault(FileError error, const StagedCopy& copy) {
+    const bool writing = error == FileError::DiskFull || error == FileError::ShortWrite;
+    return {error, writing ? copy.target : copy.file.path};
+}
+
 // Copies every file into its staged place, on several threads where the file system allows it
 // (small files are bound by the calls, not by the disk). Progress is told on the calling thread
 // only; the first file that fails stops the rest and is the one reported.
-BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QString>>& copies,
-                    BackupProgress& progress, qint64& copied, std::vector<qint64>& written) {
+BackupFault copyAll(platform::FileSystem& files, const QList<StagedCopy>& copies, BackupProgress& progress,
+                    qint64& copied, std::vector<qint64>& written) {
     written.assign(std::size_t(copies.size()), -1);
     constexpr qsizetype kFilesPerThread = 64;
     const int threads = files.copiesConcurrently()
@@ -260,9 +278,9 @@ BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QStr
                                                        copies.size() / kFilesPerThread}))
                             : 1;
     if (threads <= 1) {
-        for (const auto& [file, staged] : copies) {
-            const auto done = files.copyFileUnsynced(file.path, staged);
-            if (!done.ok()) return {done.error, file.path};
+        for (const StagedCopy& copy : copies) {
+            const auto done = files.copyFileUnsynced(copy.file.path, copy.staged);
+            if (!done.ok()) return copyFault(done.error, copy);
             written[std::size_t(copied)] = done.value;
             ++copied;
             progress.Step();
@@ -278,7 +296,7 @@ BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QStr
     FileError failure = FileError::None;
     const auto work = [&] {
         for (qsizetype i = next++; i < copies.size() && !stop; i = next++) {
-            const auto result = files.copyFileUnsynced(copies[i].first.path, copies[i].second);
+            const auto result = files.copyFileUnsynced(copies[i].file.path, copies[i].staged);
             const FileError e = result.error;
             // Each index is written by the one thread that took it.
             if (e == FileError::None) written[std::size_t(i)] = result.value;
@@ -316,7 +334,7 @@ BackupFault copyAll(platform::FileSystem& files, const QList<QPair<SetFile, QStr
     }
     for (std::thread& worker : workers) worker.join();
     copied += done;
-    if (failure != FileError::None) return {failure, copies[failedAt].first.path};
+    if (failure != FileError::None) return copyFault(failure, copies[failedAt]);
     return {};
 }
 
@@ -466,11 +484,11 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     }
 
     QMap<QString, qsizetype> byTarget;  // target path -> entry
-    QList<QPair<SetFile, QString>> copies;  // source file, staged path
+    QList<StagedCopy> copies;
     for (const SetFile& file : source.value.files) {
         const Placed placed = place(file);
         const QString staged = join(join(placed.staging, QStringLiteral("new")), placed.relative);
-        copies.append({file, staged});
+        copies.append({file, staged, placed.target});
         const qsizetype slash = file.relative.lastIndexOf(u'/');
         if (slash > 0 && wholeFolders.contains(file.relative.left(slash))) continue;
         byTarget.insert(placed.target, journal.entries.size());
@@ -502,7 +520,7 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         if (files_.exists(staging)) return fail(FileError::AlreadyExists, staging);
     }
     const QString journalFile = journalPath();
-    if (FileError e = files_.makeFolderPath(parentOf(journalFile), FolderAccess::Default); e != FileError::None)
+    if (FileError e = files_.makeFolderPath(parentOf(journalFile), kMadeFolders); e != FileError::None)
         return fail(e, parentOf(journalFile));
     journal.phase = Phase::Copy;
     if (FileError e = files_.writeFileAtomic(journalFile, writeJournal(journal)); e != FileError::None)
@@ -519,14 +537,14 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         const SetFolder there = targetFolderOf(folder.name);
         const QString staged =
             join(join(stagingOf(rootOf(there.path, there.name)), QStringLiteral("new")), folder.name);
-        if (FileError e = files_.makeFolderPath(staged, FolderAccess::Default); e != FileError::None)
+        if (FileError e = files_.makeFolderPath(staged, kMadeFolders); e != FileError::None)
             return abandon({e, staged});
         madeFolders.insert(staged);
     }
-    for (const auto& [file, staged] : copies) {
-        const QString parent = parentOf(staged);
+    for (const StagedCopy& copy : copies) {
+        const QString parent = parentOf(copy.staged);
         if (!madeFolders.contains(parent)) {
-            if (FileError e = files_.makeFolderPath(parent, FolderAccess::Default); e != FileError::None)
+            if (FileError e = files_.makeFolderPath(parent, kMadeFolders); e != FileError::None)
                 return abandon({e, parent});
             madeFolders.insert(parent);
         }
@@ -538,8 +556,8 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     // replacement. The listing taken before and the sizes the copy wrote tell it, so the copy
     // is not listed again.
     for (qsizetype i = 0; i < copies.size(); ++i) {
-        if (written[std::size_t(i)] != copies[i].first.size)
-            return abandon({FileError::Changed, copies[i].first.path});
+        if (written[std::size_t(i)] != copies[i].file.size)
+            return abandon({FileError::Changed, copies[i].file.path});
     }
 
     // The copies reach the disk at once, before the journal may rely on them.

@@ -6,7 +6,7 @@
 namespace ovanta::platform {
 
 MessageAnswer LinuxMessageBox::show(const QString& text, MessageStyle style) {
-    const bool question = style == MessageStyle::YesNo || style == MessageStyle::YesNoDefaultNo;
+    const bool question = isQuestion(style);
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());

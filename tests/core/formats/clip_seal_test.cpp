@@ -183,8 +183,8 @@ TEST(WellFormedText, Cases) {
 TEST(KeysFile, RoundTripsAndRefusesAWrongPassword) {
     const SealKey key = MakeRandomSealKey();
     const QByteArray file = MakeKeysFile(u"secret words", key, kTestLimits);
-    ASSERT_EQ(file.size(), 112);
-    EXPECT_TRUE(file.startsWith(QByteArrayView("OVKEYS\0\2", 8)));
+    ASSERT_EQ(file.size(), 248);
+    EXPECT_TRUE(file.startsWith(QByteArrayView("OVKEYS\0\3", 8)));
     EXPECT_EQ(keysFileForm(file), KeysFileForm::Current);
     EXPECT_EQ(keysFileLimits(file).operations, 1u);
     EXPECT_EQ(keysFileLimits(file).memoryKiB, 8u * 1024);
@@ -196,21 +196,68 @@ TEST(KeysFile, RoundTripsAndRefusesAWrongPassword) {
     const UnsealedKey unsealed = UnsealKeysFile(file, u"secret words");
     EXPECT_EQ(unsealed.status, UnsealStatus::Unsealed);
     EXPECT_EQ(unsealed.key, key);
+    EXPECT_EQ(unsealed.rewrite, KeysFileRewrite::None);
     EXPECT_EQ(UnsealKeysFile(file, u"secret wordz").status, UnsealStatus::WrongPassword);
+}
 
-    QByteArray flipped = file;
-    flipped[100] = char(flipped[100] ^ 1);
-    EXPECT_EQ(UnsealKeysFile(flipped, u"secret words").status, UnsealStatus::WrongPassword);
+// One damaged byte: the right password still opens the file from a whole copy and asks for the
+// file to be repaired; a wrong one is still refused, as wrong while a whole copy refuses it and
+// as damage when no copy is whole.
+TEST(KeysFile, ADamagedByteIsToldFromAWrongPassword) {
+    const SealKey key = MakeRandomSealKey();
+    const QByteArray file = MakeKeysFile(u"secret words", key, kTestLimits);
+    struct Case {
+        const char* where;
+        QList<qsizetype> flipped;
+        UnsealStatus wrongPassword;
+    } cases[] = {
+        {"the first copy's seal", {100}, UnsealStatus::WrongPassword},
+        {"the first copy's salt", {20}, UnsealStatus::WrongPassword},
+        {"the first copy's checksum", {112}, UnsealStatus::WrongPassword},
+        {"the second copy's seal", {200}, UnsealStatus::WrongPassword},
+        {"the second copy's checksum", {247}, UnsealStatus::WrongPassword},
+        {"the magic", {3}, UnsealStatus::WrongPassword},
+        {"both checksums", {112, 232}, UnsealStatus::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QByteArray damaged = file;
+        for (const qsizetype at : c.flipped) damaged[at] = char(damaged[at] ^ 0x10);
+        ASSERT_EQ(keysFileForm(damaged), KeysFileForm::Current);
+        const UnsealedKey opened = UnsealKeysFile(damaged, u"secret words");
+        EXPECT_EQ(opened.status, UnsealStatus::Unsealed);
+        EXPECT_EQ(opened.key, key);
+        EXPECT_EQ(opened.rewrite, KeysFileRewrite::Damaged);
+        EXPECT_EQ(UnsealKeysFile(damaged, u"secret wordz").status, c.wrongPassword);
+    }
+}
+
+// The 112-byte form of one copy without checksums, as the version before wrote it.
+TEST(KeysFile, TheOneCopyFormIsReadAndAsksToBeWrittenAnew) {
+    const SealKey key = MakeRandomSealKey();
+    QByteArray oneCopy = MakeKeysFile(u"secret words", key, kTestLimits).left(112);
+    oneCopy[7] = 2;
+    EXPECT_EQ(keysFileForm(oneCopy), KeysFileForm::Current);
+    EXPECT_EQ(keysFileKeyId(oneCopy), key.id);
+    const UnsealedKey opened = UnsealKeysFile(oneCopy, u"secret words");
+    EXPECT_EQ(opened.status, UnsealStatus::Unsealed);
+    EXPECT_EQ(opened.key, key);
+    EXPECT_EQ(opened.rewrite, KeysFileRewrite::OlderForm);
+    EXPECT_EQ(UnsealKeysFile(oneCopy, u"secret wordz").status, UnsealStatus::WrongPassword);
 }
 
 TEST(KeysFile, LimitsOutOfRangeAreDamagedAndNeverUsed) {
     const QByteArray file = MakeKeysFile(u"secret words", MakeRandomSealKey(), kTestLimits);
+    // The limits of both copies.
     const auto withLimits = [&](quint32 operations, quint32 memoryKiB) {
         return bytes()
             .raw(file.left(8))
             .long32(qint32(operations))
             .long32(qint32(memoryKiB))
-            .raw(file.sliced(16));
+            .raw(file.sliced(16, 112))
+            .long32(qint32(operations))
+            .long32(qint32(memoryKiB))
+            .raw(file.sliced(136));
     };
     struct Case {
         quint32 operations;

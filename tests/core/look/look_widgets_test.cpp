@@ -233,6 +233,7 @@ TEST_F(MessageBoxes, QuestionShowsYesAndNoWithYesFocusedAndEnterAnswersYes) {
 // A question that runs or destroys something on Yes has No as its default: Enter answers No.
 TEST_F(MessageBoxes, AQuestionWithNoAsItsDefaultAnswersNoToEnter) {
     MessageBoxWindow box(env, "Run it?", kStyleExclamationYesNoDefaultNo, env.monitor(0));
+    EXPECT_FALSE(box.Sbtn(0)->isVisibleTo(&box));
     EXPECT_TRUE(box.Sbtn(6)->isVisibleTo(&box));
     EXPECT_TRUE(box.Sbtn(7)->isVisibleTo(&box));
     box.show();

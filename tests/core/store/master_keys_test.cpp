@@ -176,7 +176,7 @@ TEST(MasterKeys, ConvertsALegacyDataFolderAtLogOn) {
     EXPECT_TRUE(store.state.Keys.loggedOn());
 
     const QByteArray keysDat = store.read(store.keysFile());
-    EXPECT_EQ(keysDat.size(), 112);
+    EXPECT_EQ(keysDat.size(), kKeysFileSize);
     EXPECT_EQ(keysFileForm(keysDat), KeysFileForm::Current);
     EXPECT_EQ(keysFileLimits(keysDat).operations, 3u);
     EXPECT_EQ(keysFileLimits(keysDat).memoryKiB, 64u * 1024);
@@ -486,6 +486,74 @@ TEST(MasterKeys, StatesOfKeysDat) {
                QByteArray("OVKEYS\0\2", 8) + QByteArray(104, '\0'));
     EXPECT_EQ(keys.KeysState(), KeysFileState::Damaged);
     EXPECT_EQ(keys.LogOn(u"anything", progress).outcome, LogOnOutcome::Damaged);
+}
+
+// A damaged "Keys.dat": the right password logs on from the intact copy, every encrypted clip
+// opens and the file is whole again; a wrong one is still refused. The 112-byte form is written
+// anew in the current form at the log-on.
+TEST(MasterKeys, ADamagedKeysFileIsRepairedAtLogOnAndAWrongPasswordIsStillRefused) {
+    FakeFileSystem fs;
+    AppState state;
+    state.DataFolder = QStringLiteral("/data/");
+    state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
+    fs.addFolder(state.ClipDataFolder);
+    MasterKeys keys(fs, state, kTestLimits);
+    ASSERT_EQ(keys.SetNewPassword(kPassword).outcome, SetPasswordOutcome::Set);
+    const ClipKeyId id = state.Keys.sealKey().id;
+    const QString clip = QStringLiteral("/data/Clip_Data/Group0/Group.1");
+    fs.addFile(clip, legacy::textRecord(EncipherClipContent(state.Keys, u"vault code 4417")));
+    const QString path = keys.KeysFilePath();
+    const QByteArray whole = *fs.contents(path);
+    const auto opensTheClip = [&] {
+        return keys.Decipher(parseClipDataFile(*fs.contents(clip)).content, true).text == u"vault code 4417";
+    };
+
+    const struct {
+        const char* where;
+        qsizetype at;
+    } flips[] = {{"inside the seal", 90}, {"in a checksum", 115}};
+    for (const auto& flip : flips) {
+        SCOPED_TRACE(flip.where);
+        keys.LogOff();
+        QByteArray damaged = whole;
+        damaged[flip.at] = char(damaged[flip.at] ^ 0x01);
+        fs.addFile(path, damaged);
+        RecordedProgress progress;
+        EXPECT_EQ(keys.LogOn(u"secret wordz", progress).outcome, LogOnOutcome::WrongPassword);
+        EXPECT_EQ(*fs.contents(path), damaged);
+        const LogOnResult result = keys.LogOn(kPassword, progress);
+        ASSERT_EQ(result.outcome, LogOnOutcome::LoggedOn);
+        EXPECT_EQ(result.keysFile, KeysFileRepair::Repaired);
+        EXPECT_TRUE(opensTheClip());
+        const UnsealedKey now = UnsealKeysFile(*fs.contents(path), kPassword);
+        EXPECT_EQ(now.status, UnsealStatus::Unsealed);
+        EXPECT_EQ(now.rewrite, KeysFileRewrite::None);
+        EXPECT_EQ(now.key.id, id);
+    }
+
+    // A repair that cannot be written still logs on, and says so.
+    keys.LogOff();
+    QByteArray damaged = whole;
+    damaged[90] = char(damaged[90] ^ 0x01);
+    fs.addFile(path, damaged);
+    fs.failAlways(ovanta::testing::FileOp::WriteAtomic, path, FileError::DiskFull);
+    RecordedProgress progress;
+    const LogOnResult unwritten = keys.LogOn(kPassword, progress);
+    EXPECT_EQ(unwritten.outcome, LogOnOutcome::LoggedOn);
+    EXPECT_EQ(unwritten.keysFile, KeysFileRepair::NotRepaired);
+    EXPECT_TRUE(opensTheClip());
+    fs.clearFailures();
+
+    keys.LogOff();
+    QByteArray oneCopy = whole.left(kOneCopyKeysFileSize);
+    oneCopy[7] = 2;
+    fs.addFile(path, oneCopy);
+    const LogOnResult older = keys.LogOn(kPassword, progress);
+    ASSERT_EQ(older.outcome, LogOnOutcome::LoggedOn);
+    EXPECT_EQ(older.keysFile, KeysFileRepair::Rewritten);
+    EXPECT_TRUE(opensTheClip());
+    EXPECT_EQ(fs.contents(path)->size(), kKeysFileSize);
+    EXPECT_EQ(keysFileKeyId(*fs.contents(path)), id);
 }
 
 // Stops the program (throws) before the file operation after the first `allowed` ones.

@@ -384,7 +384,8 @@ TEST_F(StagedReplacementTest, ManyFilesCopiedAtOnceArriveWholeOrNotAtAll) {
         BackupProgress progress(clock, {});
         const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
         EXPECT_EQ(report.fault.error, FileError::DiskFull);
-        EXPECT_EQ(report.fault.path, store + QStringLiteral("/Group2/Group.150"));
+        // A full disk is the target's: the file is named where it was going.
+        EXPECT_EQ(report.fault.path, backup + QStringLiteral("/Group2/Group.150"));
         EXPECT_LT(report.filesCopied, qint64(live.size()));
         EXPECT_EQ(treeOnDisk(backup), old);
         EXPECT_FALSE(QFileInfo::exists(journal));
