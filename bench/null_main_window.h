@@ -44,7 +44,7 @@ public:
     core::ColorRef CellBackColor(core::CellRef) override { return 0; }
     void SetCellBackColor(core::CellRef, core::ColorRef) override {}
     void SetCellForeColor(core::CellRef, core::ColorRef) override {}
-    QRect CellRect(core::CellRef) override { return {}; }
+    core::TwipsBox CellRect(core::CellRef) override { return {}; }
     QString HotKeyLabelCaption(int) override { return {}; }
     int HotKeyLabelCell(int) override { return -1; }
     void SetHotKeyLabel(int, const QString&, int) override {}

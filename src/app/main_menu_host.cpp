@@ -2,9 +2,11 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QStandardPaths>
 
 #include "app/program_sheet_exchange.h"
 #include "app/stand_in_ports.h"
+#include "capture_paste/auto_save_options.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
@@ -211,7 +213,18 @@ void ProgramMainMenuHost::ShowColorPicker() {
 }
 
 void ProgramMainMenuHost::ShowScreenShotsForm() {
-    p_.later.ShowScreenShotsForm();
+    capture_paste::AutoSaveOptions options(p_.app, p_.userFiles, p_.messageBox,
+                                           QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    options.saveSettings = [this] { SaveSettings(); };
+    options.keyboardHook = &p_.keyboard;
+    const bool onTop = p_.app.Views.CurrentView.OnTop != 0;
+    core::ShowDialog<capture_paste::ScreenShotsForm>(
+        p_.look, core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry()),
+        [&](const core::MonitorInfo& monitor) {
+            return std::make_unique<capture_paste::ScreenShotsForm>(p_.look, options, p_.fileDialogs, monitor,
+                                                                   onTop);
+        },
+        [](capture_paste::ScreenShotsForm&) { return 0; });
 }
 
 bool ProgramMainMenuHost::AlarmSet() {

@@ -11,8 +11,10 @@
 
 namespace ovanta::platform {
 class FileSystem;
+class FileDialogs;
 class GlobalKeys;
 class Clipboard;
+class MessageBox;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
@@ -41,6 +43,10 @@ class StandInMainMenuWindows;
 struct MainMenuHostParts {
     core::AppState& app;
     platform::FileSystem& files;
+    // The user's own folders (where screen shots are saved), the folder chooser and the messages.
+    platform::FileSystem& userFiles;
+    platform::FileDialogs& fileDialogs;
+    platform::MessageBox& messageBox;
     core::LookEnvironment& look;
     platform::Clipboard& clipboard;
     platform::GlobalKeys& globalKeys;
@@ -52,7 +58,7 @@ struct MainMenuHostParts {
     std::unique_ptr<core::ClipRings>& rings;
     // The screen marker that "Place Marker" shows.
     core::MarkerPlacingPort& marker;
-    // The windows not built yet: the font dialogs and the screenshots.
+    // What the year planner will answer.
     StandInMainMenuWindows& later;
     // The Tools menu's sheet export and import.
     ProgramSheetExchange& sheetExchange;

@@ -233,16 +233,17 @@ struct Program::Graph {
     Graph(platform::Platform& platform, platform::FileDialogs& dialogs, core::FolderListingAhead& ahead)
         : listingAhead(ahead),
           desktop(platform),
+          fileDialogs(dialogs),
           services(withMessageBox(platform, programBox)),
           editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons,
-                      programFolder()),
-          fileDialogs(dialogs) {}
+                      programFolder()) {}
 
     // What was listed of the store before the program was made; the recovery takes it.
     core::FolderListingAhead& listingAhead;
     // The desktop's services as given. Its message box stands in for the program's own until
     // the program knows on which monitor the user works.
     platform::Platform& desktop;
+    platform::FileDialogs& fileDialogs;
     // Every message of the program; it only holds on to the look until a message is shown.
     core::MessageBoxService messageService{look, desktop.messageBox};
     core::ProgramMessageBox programBox{messageService};
@@ -419,9 +420,10 @@ struct Program::Graph {
                                                    [this](int mode) { deferViewReset(mode); }};
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     StandInMainMenuWindows mainMenuStandIn;
-    ProgramMainMenuHost mainMenuHost{{app, dataFiles, look, services.clipboard, services.globalKeys,
-                                      mainWindow, icons, keyboardHook, floatingColumn, rings, screenMarker,
-                                      mainMenuStandIn, sheetExchange, windowView, preview}};
+    ProgramMainMenuHost mainMenuHost{{app, dataFiles, services.files, fileDialogs, services.messageBox, look,
+                                      services.clipboard, services.globalKeys, mainWindow, icons, keyboardHook,
+                                      floatingColumn, rings, screenMarker, mainMenuStandIn, sheetExchange,
+                                      windowView, preview}};
     main_window::MainMenuCommands mainMenuCommands{
         {app, viewChange, menuCommands, mainWindow, mainMenuHost, mainMenuHost, menus, protection,
          yearPlanner, pictureBrowser, screenMarker, services.clipboard, services.clock, services.messageBox}};
@@ -607,7 +609,6 @@ struct Program::Graph {
     // The main hot key's window toggle, the screen-edge tab and the automatic picture saving.
     std::unique_ptr<capture_paste::WindowToggle> toggle;
     std::unique_ptr<capture_paste::EdgeWatcher> edges;
-    platform::FileDialogs& fileDialogs;
     // The Tools menu's sheet export and import, with the folder chosen through the file dialogs.
     ProgramSheetExchange sheetExchange{
         {app, look, dataFiles, services.files, fileDialogs, services.messageBox, mainWindow}};

@@ -52,7 +52,8 @@ void ProgramSheetExchange::ShowMessage(const QString& text) {
 }
 
 bool ProgramSheetExchange::AskYesNo(const QString& text) {
-    return p_.messages.show(text, platform::MessageStyle::YesNo) == platform::MessageAnswer::Yes;
+    // Its one question replaces the files of a folder: No is the default.
+    return p_.messages.show(text, platform::MessageStyle::YesNoDefaultNo) == platform::MessageAnswer::Yes;
 }
 
 void ProgramSheetExchange::ShowPleaseWait(bool shown) {

@@ -40,10 +40,6 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the text tools and the data protection's windows beyond the master
-// password until those subsystems exist: the text tools that pastes need do their plain work, and
-// no log-on clip window opens.
-
 // What the program has of the graphics editor, the picture browsers and the year planner until
 // they exist: nothing of theirs is open, nothing is shown, and a picture conversion fails.
 
@@ -159,11 +155,9 @@ public:
 
 namespace ovanta::app {
 
-// The windows of the View, Font and Tools commands that are not built yet, and the Tools
-// caption's flashing, which the menu bar will do.
+// What the Tools menu asks of the year planner until it exists.
 class StandInMainMenuWindows {
 public:
-    void ShowScreenShotsForm() { StandIn("the capture: ScreenShotsForm"); }
     core::WindowState PlannerWindowState() {
         StandIn("the year planner: WindowState");
         return core::WindowState::Normal;

@@ -230,7 +230,8 @@ void MainMenuCommands::MenuToolsClearClipboardAuto(int minutes) {
 }
 
 void MainMenuCommands::clearRingSheet(const QString& question, int sheet) {
-    if (p_.messages.show(question, platform::MessageStyle::YesNo) != platform::MessageAnswer::Yes) return;
+    // A stray Enter must not empty a sheet.
+    if (p_.messages.show(question, platform::MessageStyle::YesNoDefaultNo) != platform::MessageAnswer::Yes) return;
     p_.state.DialogResult = kCleared;
     BusyPointer busy(p_.host);
     p_.host.ClearRingSheet(sheet);

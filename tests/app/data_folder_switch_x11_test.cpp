@@ -25,6 +25,7 @@
 #include "protection/backup_window.h"
 #include "support/in_process_program.h"
 #include "support/sheet_store.h"
+#include "support/x11_receiver_process.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ protected:
             busy = false;
         });
         driver.start();
-        ASSERT_TRUE(windows.activateWindow(platform::WindowId(window->winId())));
+        ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
         ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 5000));
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+b")}));
         // Runs inside the window's own loop until it closes.

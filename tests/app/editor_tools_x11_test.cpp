@@ -15,6 +15,7 @@
 #include "main_window/spell_form.h"
 #include "script/run_time_windows.h"
 #include "support/in_process_program.h"
+#include "support/x11_receiver_process.h"
 #include "text_editor/editor_tools.h"
 #include "text_editor/editor_windows.h"
 #include "text_editor/text_positions.h"
@@ -113,7 +114,7 @@ TEST_F(EditorToolsOnX11, EnterAfterAClickedSpellCheckBreaksTheLine) {
     editor->Text1->setPlainText(QStringLiteral("Hello world"));
     QLabel* spellCheck = editor->MainMenu[7];
     ASSERT_TRUE(waitUntil([&] { return spellCheck->isVisible(); }, 3000)) << "the text labels show";
-    ASSERT_TRUE(windows.activateWindow(platform::WindowId(editor->winId())));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(editor->winId())));
     ASSERT_TRUE(waitUntil([&] { return editor->isActiveWindow(); }, 3000));
 
     // The check ends with a message box (its end, or a dictionary it misses). The user closes

@@ -10,6 +10,7 @@
 #include "core/store/app_state.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_window_system.h"
+#include "capture_paste/auto_save_options.h"
 #include "protection/backup_window.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
@@ -90,6 +91,39 @@ TEST_F(MainMenuKeysOnX11, CtrlBOpensBackupWithTheWatcherStopped) {
     EXPECT_FALSE(watcherWhileOpen);
     EXPECT_TRUE(waitUntil([&] { return window->ClipboardTimer->isActive(); }, 2000))
         << "the watcher runs again after the window closed";
+}
+
+TEST_F(MainMenuKeysOnX11, SaveScreenShotsOfTheToolsMenuOpensAutoSaveAs) {
+    app::Application program;
+    main_window::EditWindow* window = startInFront(program);
+    ASSERT_NE(window, nullptr) << "the main window did not come to the front";
+
+    const auto shownForm = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<capture_paste::ScreenShotsForm*>(top); form && form->isVisible())
+                return form;
+        return static_cast<capture_paste::ScreenShotsForm*>(nullptr);
+    };
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        capture_paste::ScreenShotsForm* form = shownForm();
+        if (!form) return;
+        seen = true;
+        // "All graphic clips", then OK.
+        form->SSWhat[4]->click();
+        form->OKBtn->click();
+    });
+    watch.start();
+    // The fifth item of the Tools menu.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+t")}));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    EXPECT_TRUE(waitUntil([&] { return seen; }, 5000)) << "no \"Auto Save As..\" window opened";
+    watch.stop();
+    EXPECT_TRUE(waitUntil([&] { return program.settings().Record.AutoSavePictures == 4; }, 3000))
+        << "the choice is kept";
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(MainMenuCommandsTest, ClearingAsksItsQuestionAndSetsTheAnswerOnYes) {
         messages.scriptAnswers({MessageAnswer::No});
         c.run(commands);
         EXPECT_EQ(messages.shown().back().text, QString::fromLatin1(c.question));
-        EXPECT_EQ(messages.shown().back().style, platform::MessageStyle::YesNo);
+        EXPECT_EQ(messages.shown().back().style, platform::MessageStyle::YesNoDefaultNo) << "a stray Enter must not clear it";
         EXPECT_EQ(state.DialogResult, 0);
         EXPECT_TRUE(host.log.calls().empty());
 
