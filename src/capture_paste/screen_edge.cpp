@@ -1,7 +1,5 @@
 #include "capture_paste/screen_edge.h"
 
-#include <cmath>
-
 #include "core/formats/twips.h"
 #include "core/store/app_state.h"
 
@@ -129,9 +127,7 @@ std::optional<EdgeTab> EdgeWatcher::measure(bool picturesButton) {
 
     const double twipsX = monitors.TwipsPerPixelX();
     const double twipsY = monitors.TwipsPerPixelY();
-    const QSize tabTwips = edgeTab_.EdgeFormSize(picturesButton);
-    const QSize tabPixels(core::twipsToPixel(tabTwips.width(), twipsX),
-                          core::twipsToPixel(tabTwips.height(), twipsY));
+    const QSize tabPixels = core::twipsToPixels(edgeTab_.EdgeFormSize(picturesButton), twipsX, twipsY);
     std::vector<QRect> screens;
     for (const core::ScreenGeometry& screen : monitors.screens()) screens.push_back(screen.PixelRect);
 
@@ -152,10 +148,8 @@ void EdgeWatcher::checkEdges() {
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, true);
         return;
     }
-    const double twipsX = state_.Monitors.TwipsPerPixelX();
-    const double twipsY = state_.Monitors.TwipsPerPixelY();
-    const QPoint topLeft(int(std::lround(core::pixelToTwips(tab->topLeft.x(), twipsX))),
-                         int(std::lround(core::pixelToTwips(tab->topLeft.y(), twipsY))));
+    const core::TwipsPoint topLeft = core::pixelsToTwips(tab->topLeft, state_.Monitors.TwipsPerPixelX(),
+                                                         state_.Monitors.TwipsPerPixelY());
     const bool optionButtons = state_.Settings.Record.CurrentView < 8;
     edgeTab_.ShowEdgeForm(topLeft, tab->side, pictures, optionButtons);
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeTabLeave, true);
@@ -163,12 +157,11 @@ void EdgeWatcher::checkEdges() {
 }
 
 void EdgeWatcher::checkTabLeft() {
-    const QPoint pixels = windows_.cursorPosition();
-    const double x = core::pixelToTwips(pixels.x(), state_.Monitors.TwipsPerPixelX());
-    const double y = core::pixelToTwips(pixels.y(), state_.Monitors.TwipsPerPixelY());
-    const QRect tab = edgeTab_.EdgeFormRect();
-    const bool away = x < tab.left() - kLeaveTwips || x > tab.left() + tab.width() + kLeaveTwips ||
-                      y < tab.top() - kLeaveTwips || y > tab.top() + tab.height() + kLeaveTwips;
+    const core::TwipsPoint at = core::pixelsToTwips(windows_.cursorPosition(), state_.Monitors.TwipsPerPixelX(),
+                                                    state_.Monitors.TwipsPerPixelY());
+    const core::TwipsBox tab = edgeTab_.EdgeFormRect();
+    const bool away = at.X < tab.Left - kLeaveTwips || at.X > tab.right() + kLeaveTwips ||
+                      at.Y < tab.Top - kLeaveTwips || at.Y > tab.bottom() + kLeaveTwips;
     if (!away) return;
     edgeTab_.UnloadEdgeForm();
     EdgeFormUnloaded();

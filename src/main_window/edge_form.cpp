@@ -174,13 +174,13 @@ EdgeForm& EdgeTabWindow::load() {
     return *form_;
 }
 
-QSize EdgeTabWindow::EdgeFormSize(bool picturesButton) {
+core::TwipsSize EdgeTabWindow::EdgeFormSize(bool picturesButton) {
     EdgeForm& form = load();
     form.layOutFor(state_.Views.CurrentMonitor, picturesButton);
-    return {int(std::lround(form.width() * twipsX())), int(std::lround(form.height() * twipsY()))};
+    return core::pixelsToTwips(form.size(), twipsX(), twipsY());
 }
 
-void EdgeTabWindow::ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
+void EdgeTabWindow::ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side, bool picturesButton,
                                  bool optionButtons) {
     EdgeForm& form = load();
     form.layOutFor(state_.Views.CurrentMonitor, picturesButton);
@@ -189,17 +189,15 @@ void EdgeTabWindow::ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, boo
     form.Tag = side == core::EdgeSide::Left    ? QStringLiteral("L")
                : side == core::EdgeSide::Right ? QStringLiteral("R")
                                                : QString();
-    form.move(int(std::lround(topLeft.x() / twipsX())), int(std::lround(topLeft.y() / twipsY())));
+    form.move(core::twipsToPixels(topLeft, twipsX(), twipsY()));
     form.show();
     form.raise();
     pointerTimer_->start(kPointerDelayMs);
 }
 
-QRect EdgeTabWindow::EdgeFormRect() {
+core::TwipsBox EdgeTabWindow::EdgeFormRect() {
     if (!form_) return {};
-    const QRect pixels = form_->frameGeometry();
-    return {int(std::lround(pixels.x() * twipsX())), int(std::lround(pixels.y() * twipsY())),
-            int(std::lround(pixels.width() * twipsX())), int(std::lround(pixels.height() * twipsY()))};
+    return core::pixelsToTwips(form_->frameGeometry(), twipsX(), twipsY());
 }
 
 void EdgeTabWindow::UnloadEdgeForm() {

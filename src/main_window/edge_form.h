@@ -123,10 +123,10 @@ public:
                   platform::KeyInjector& keys, platform::WindowSystem& windows);
     ~EdgeTabWindow() override;
 
-    QSize EdgeFormSize(bool picturesButton) override;
-    void ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
+    core::TwipsSize EdgeFormSize(bool picturesButton) override;
+    void ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side, bool picturesButton,
                       bool optionButtons) override;
-    QRect EdgeFormRect() override;
+    core::TwipsBox EdgeFormRect() override;
     void UnloadEdgeForm() override;
 
     EdgeForm* form() const { return form_.data(); }

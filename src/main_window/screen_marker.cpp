@@ -118,9 +118,11 @@ void MarkerFollow::Tick(MarkerSurface& marker) {
     lastTopLeft_ = rect.topLeft();
 
     if (attached_ == 0) {
-        const int y = int(rect.top() / twipsY) + 1;
-        const int x1 = int(rect.left() / twipsX) - 1;
-        const int x2 = int((rect.left() + rect.width()) / twipsX) + 1;
+        // Rounded, not cut: the twips were rounded from whole pixels, and a cut loses one
+        // wherever the factor is not a whole number.
+        const int y = core::twipsToPixel(rect.top(), twipsY) + 1;
+        const int x1 = core::twipsToPixel(rect.left(), twipsX) - 1;
+        const int x2 = core::twipsToPixel(rect.left() + rect.width(), twipsX) + 1;
         const platform::WindowId under = windows_.topLevelWindowAt({x1, y});
         if (under != 0 && windows_.topLevelWindowAt({x2, y}) == under) {
             attached_ = under;
@@ -146,11 +148,10 @@ void MarkerFollow::Tick(MarkerSurface& marker) {
             }
             const QRect now = windows_.windowGeometry(attached_);
             if (!now.isEmpty()) {
-                QPoint moved = rect.topLeft();
-                if (now.top() != attachedRect_.top())
-                    moved.ry() += int(std::lround((now.top() - attachedRect_.top()) * twipsY));
-                if (now.left() != attachedRect_.left())
-                    moved.rx() += int(std::lround((now.left() - attachedRect_.left()) * twipsX));
+                // The surface holds whole twips.
+                const core::TwipsPoint shift =
+                    core::pixelsToTwips(now.topLeft() - attachedRect_.topLeft(), twipsX, twipsY);
+                const QPoint moved = rect.topLeft() + QPoint(int(std::lround(shift.X)), int(std::lround(shift.Y)));
                 if (moved != rect.topLeft()) {
                     marker.MoveTo(moved);
                     rect.moveTopLeft(moved);

@@ -98,7 +98,7 @@ protected:
         state.Monitors.RebuildMonitorTable(
             {{101, QRect(0, 0, 1920, 1080), true, 1.0}, {102, QRect(1920, 0, 1280, 1024), false, 1.0}});
         state.Settings.Record.EdgeTop = 1;
-        mainWindow.edgeFormSize = QSize(1200, 450);  // 80 x 30 pixels
+        mainWindow.edgeFormSize = {1200, 450};  // 80 x 30 pixels
     }
 
     core::AppState state;
@@ -117,7 +117,7 @@ TEST_F(EdgeWatcherFixture, ShowsTheTabAtTheEdgeAndHidesItWhenThePointerLeaves) {
     fake.windows.setCursorPosition({2560, 0});
     watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
-              call("ShowEdgeForm", QPoint(2520 * 15, 0), EdgeSide::Top, false, true));
+              call("ShowEdgeForm", core::TwipsPoint{2520 * 15, 0}, EdgeSide::Top, false, true));
     EXPECT_TRUE(watcher.EdgeShowPending());
     EXPECT_TRUE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeTabLeave));
     EXPECT_FALSE(mainWindow.enabledTimers.contains(MainWindowTimer::EdgeWatch));
@@ -152,7 +152,7 @@ TEST_F(EdgeWatcherFixture, MonitorChangeMakesTheTabAgainAndViewsPastTheEighthHav
     fake.windows.setCursorPosition({960, 0});
     watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
-              call("ShowEdgeForm", QPoint(920 * 15, 0), EdgeSide::Top, false, false));
+              call("ShowEdgeForm", core::TwipsPoint{920 * 15, 0}, EdgeSide::Top, false, false));
     watcher.EdgeFormUnloaded();
     const int unloads = mainWindow.log.count("UnloadEdgeForm");
     watcher.checkEdges();  // same monitor: kept
@@ -187,7 +187,7 @@ TEST_F(EdgeWatcherFixture, PicturesButtonWhileTheFolderBrowserIsOpen) {
     fake.windows.setCursorPosition({960, 0});
     watcher.checkEdges();
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
-              call("ShowEdgeForm", QPoint(920 * 15, 0), EdgeSide::Top, true, true));
+              call("ShowEdgeForm", core::TwipsPoint{920 * 15, 0}, EdgeSide::Top, true, true));
 }
 
 TEST_F(EdgeWatcherFixture, WithNoEdgeEnabledNothingRunsWhateverTheDisplayOffers) {
@@ -219,7 +219,7 @@ TEST_F(EdgeWatcherFixture, APointerEventAtTheEdgeDoesWhatThePollDid) {
     // At the edge: the tab shows, as at a poll's tick.
     movePointer({2560, 0});
     EXPECT_EQ(lastCall(mainWindow.log, "ShowEdgeForm"),
-              call("ShowEdgeForm", QPoint(2520 * 15, 0), EdgeSide::Top, false, true));
+              call("ShowEdgeForm", core::TwipsPoint{2520 * 15, 0}, EdgeSide::Top, false, true));
     EXPECT_TRUE(watcher.EdgeShowPending());
 
     watcher.setWatching(false);

@@ -262,18 +262,18 @@ void RecordingMainWindowPort::PlaceListMarker(int cell) {
 
 // The screen-edge tab and the screen marker.
 
-QSize RecordingMainWindowPort::EdgeFormSize(bool picturesButton) {
+core::TwipsSize RecordingMainWindowPort::EdgeFormSize(bool picturesButton) {
     log.add("EdgeFormSize", picturesButton);
     return edgeFormSize;
 }
 
-void RecordingMainWindowPort::ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
+void RecordingMainWindowPort::ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side, bool picturesButton,
                                            bool optionButtons) {
     log.add("ShowEdgeForm", topLeft, side, picturesButton, optionButtons);
-    edgeFormRect = QRect(topLeft, edgeFormSize);
+    edgeFormRect = {topLeft.X, topLeft.Y, edgeFormSize.Width, edgeFormSize.Height};
 }
 
-QRect RecordingMainWindowPort::EdgeFormRect() {
+core::TwipsBox RecordingMainWindowPort::EdgeFormRect() {
     return edgeFormRect;
 }
 

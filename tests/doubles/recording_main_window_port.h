@@ -70,8 +70,8 @@ public:
     bool floatingColumnOpen = false;
     QString floatingColumnFolder;  // the open column's, as OpenFloatingColumn was given it
     QSize thumbnailBoxSize{3000, 3000};
-    QSize edgeFormSize{1200, 400};
-    QRect edgeFormRect;
+    core::TwipsSize edgeFormSize{1200, 400};
+    core::TwipsBox edgeFormRect;
     std::function<QString(const QString&)> fitCellCaption = [](const QString& caption) { return caption; };
     Answers<bool> formQueryUnloadAnswers{true};
     Answers<bool> confDelFormAnswers{false};
@@ -144,10 +144,10 @@ public:
     void PlaceListMarker(int cell) override;
 
     // The screen-edge tab and the screen marker.
-    QSize EdgeFormSize(bool picturesButton) override;
-    void ShowEdgeForm(const QPoint& topLeft, core::EdgeSide side, bool picturesButton,
+    core::TwipsSize EdgeFormSize(bool picturesButton) override;
+    void ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side, bool picturesButton,
                       bool optionButtons) override;
-    QRect EdgeFormRect() override;
+    core::TwipsBox EdgeFormRect() override;
     void UnloadEdgeForm() override;
     void UnloadMarkerForm() override;
 

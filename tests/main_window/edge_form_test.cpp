@@ -68,15 +68,15 @@ struct EdgeFormFixture : ::testing::Test {
 
 TEST_F(EdgeFormFixture, TheTabIsOneRowHighUnlessTheFolderBrowserIsOpen) {
     // 1710 x 330 twips, and 660 with "Pictures" below the row.
-    EXPECT_EQ(tab.EdgeFormSize(false), QSize(1710, 330));
-    EXPECT_EQ(tab.EdgeFormSize(true), QSize(1710, 660));
+    EXPECT_EQ(tab.EdgeFormSize(false), (core::TwipsSize{1710, 330}));
+    EXPECT_EQ(tab.EdgeFormSize(true), (core::TwipsSize{1710, 660}));
 
     tab.ShowEdgeForm({1500, 0}, EdgeSide::Top, false, true);
     ASSERT_NE(tab.form(), nullptr);
     EXPECT_TRUE(tab.form()->isVisible());
     EXPECT_FALSE(tab.form()->button(EdgeButton::Pictures)->isVisibleTo(tab.form()));
     EXPECT_EQ(tab.form()->pos(), QPoint(100, 0));
-    EXPECT_EQ(tab.EdgeFormRect(), QRect(1500, 0, 1710, 330));
+    EXPECT_EQ(tab.EdgeFormRect(), (core::TwipsBox{1500, 0, 1710, 330}));
 
     tab.ShowEdgeForm({1500, 0}, EdgeSide::Top, true, true);
     EXPECT_TRUE(tab.form()->button(EdgeButton::Pictures)->isVisibleTo(tab.form()));

@@ -117,6 +117,25 @@ TEST_F(MarkerFollowFixture, BothEndsOnOneWindowAttachAndItsMovesAreFollowed) {
     EXPECT_EQ(follow.attached(), 0u);
 }
 
+// At 110 dots per inch a pixel is 13.09 twips: the marker's left end, 201 pixels in, was
+// stored as 2631 twips, which is 200.98 pixels and must come back as 201.
+TEST(MarkerFollow, AWindowJustUnderTheEndsAttachesWhereAPixelIsNotWholeTwips) {
+    ovanta::testing::FakeWindowSystem windows;
+    const core::MonitorTable monitors(1440.0 / 110, 15);
+    MarkerFollow follow{windows, monitors};
+    FakeMarker marker;
+    windows.addWindow(kEditor, Window{.title = "editor", .geometry = QRect(200, 100, 400, 300), .stack = 1});
+    marker.rect = QRect(2631, 200 * 15, 2618, 25 * 15);
+    follow.Reset(marker.rect.topLeft());
+    follow.Tick(marker);
+    EXPECT_EQ(follow.attached(), kEditor);
+
+    // Its moves are followed in the same factors, across and down.
+    windows.setGeometry(kEditor, QRect(211, 90, 400, 300));
+    follow.Tick(marker);
+    EXPECT_EQ(marker.rect.topLeft(), QPoint(2631 + 144, 190 * 15));
+}
+
 TEST_F(MarkerFollowFixture, EndsOverTwoWindowsStayUnattached) {
     windows.addWindow(kOther, Window{.title = "other", .geometry = QRect(300, 150, 400, 300), .stack = 2});
     follow.Tick(marker);

@@ -34,6 +34,10 @@ inline void PrintTo(const TwipsPoint& point, std::ostream* out) {
     *out << '(' << point.X << ", " << point.Y << ") twips";
 }
 
+inline void PrintTo(const TwipsSize& size, std::ostream* out) {
+    *out << size.Width << " x " << size.Height << " twips";
+}
+
 inline void PrintTo(const TwipsBox& box, std::ostream* out) {
     *out << '(' << box.Left << ", " << box.Top << ") " << box.Width << " x " << box.Height << " twips";
 }

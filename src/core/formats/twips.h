@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 
 #include "core/formats/display_scale.h"
 
@@ -38,6 +39,14 @@ struct TwipsBox {
     bool operator==(const TwipsBox&) const = default;
 };
 
+// A size in twips, as a window reports it before it is placed.
+struct TwipsSize {
+    double Width = 0;
+    double Height = 0;
+
+    bool operator==(const TwipsSize&) const = default;
+};
+
 // A whole number of pixels from twips, rounded to the nearest pixel.
 int twipsToPixel(double twips, double twipsPerPixel = kTwipsPerPixel);
 // Pixels may be fractional (text widths, pointer places); twips are exact either way.
@@ -52,5 +61,13 @@ QRect twipsToPixels(const TwipsBox& box, double twipsPerPixel = kTwipsPerPixel);
 TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixel = kTwipsPerPixel);
 // A pointer place that Qt gives in fractional pixels; nothing is rounded.
 TwipsPoint pixelsToTwips(const QPointF& point, double twipsPerPixel = kTwipsPerPixel);
+
+// A monitor may have other factors across than down: each axis converts with its own.
+QPoint twipsToPixels(const TwipsPoint& point, double twipsPerPixelX, double twipsPerPixelY);
+TwipsPoint pixelsToTwips(const QPoint& point, double twipsPerPixelX, double twipsPerPixelY);
+QRect twipsToPixels(const TwipsBox& box, double twipsPerPixelX, double twipsPerPixelY);
+TwipsBox pixelsToTwips(const QRect& rect, double twipsPerPixelX, double twipsPerPixelY);
+QSize twipsToPixels(const TwipsSize& size, double twipsPerPixelX, double twipsPerPixelY);
+TwipsSize pixelsToTwips(const QSize& size, double twipsPerPixelX, double twipsPerPixelY);
 
 }  // namespace ovanta::core

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "core/formats/twips.h"
 
 namespace ovanta::core {
 
@@ -10,17 +8,17 @@ namespace ovanta::core {
 enum class EdgeSide { Left, Top, Right, Bottom };
 
 // The small tab that the edge watcher shows where the pointer pushes against a screen edge,
-// with buttons that bring the program's windows forward. Places and sizes are in twips.
+// with buttons that bring the program's windows forward.
 class EdgeTabPort {
 public:
     virtual ~EdgeTabPort() = default;
 
     // Loads the tab on the current monitor and gives its size.
-    virtual QSize EdgeFormSize(bool picturesButton) = 0;
+    virtual TwipsSize EdgeFormSize(bool picturesButton) = 0;
     // Shows the tab without activating the program, topmost.
-    virtual void ShowEdgeForm(const QPoint& topLeft, EdgeSide side, bool picturesButton,
+    virtual void ShowEdgeForm(const TwipsPoint& topLeft, EdgeSide side, bool picturesButton,
                               bool optionButtons) = 0;
-    virtual QRect EdgeFormRect() = 0;
+    virtual TwipsBox EdgeFormRect() = 0;
     virtual void UnloadEdgeForm() = 0;
 };
 

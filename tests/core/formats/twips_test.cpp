@@ -66,6 +66,33 @@ TEST(Twips, FractionalPixelsCrossWithoutRounding) {
     EXPECT_DOUBLE_EQ(twipsToPixelF(22), 22 / 15.0);
 }
 
+// A monitor whose pixels are not square: X never takes the Y factor, nor Y the X factor.
+TEST(Twips, EachAxisCrossesWithItsOwnFactor) {
+    struct Case {
+        const char* what;
+        double twipsPerPixelX;
+        double twipsPerPixelY;
+        TwipsBox twips;
+        QRect pixels;
+        TwipsBox back;
+    };
+    const Case cases[] = {
+        {"square pixels", 15, 15, {1500, 3000, 9000, 6000}, {100, 200, 600, 400}, {1500, 3000, 9000, 6000}},
+        {"taller than wide", 15, 12, {1500, 1500, 1500, 1500}, {100, 125, 100, 125}, {1500, 1500, 1500, 1500}},
+        {"wider than tall", 12, 15, {1206, -1500, 22, 22}, {101, -100, 2, 1}, {1212, -1500, 24, 15}},
+    };
+    for (const Case& c : cases) {
+        const double x = c.twipsPerPixelX;
+        const double y = c.twipsPerPixelY;
+        EXPECT_EQ(twipsToPixels(c.twips, x, y), c.pixels) << c.what;
+        EXPECT_EQ(pixelsToTwips(c.pixels, x, y), c.back) << c.what;
+        EXPECT_EQ(twipsToPixels(c.twips.topLeft(), x, y), c.pixels.topLeft()) << c.what;
+        EXPECT_EQ(pixelsToTwips(c.pixels.topLeft(), x, y), c.back.topLeft()) << c.what;
+        EXPECT_EQ(twipsToPixels(TwipsSize{c.twips.Width, c.twips.Height}, x, y), c.pixels.size()) << c.what;
+        EXPECT_EQ(pixelsToTwips(c.pixels.size(), x, y), (TwipsSize{c.back.Width, c.back.Height})) << c.what;
+    }
+}
+
 TEST(Twips, ABoxKeepsItsSizeWhenMovedAndPointsAddUp) {
     const TwipsBox box{1500, 3000, 9000, 6000};
     EXPECT_EQ(box.right(), 10500);
