@@ -117,8 +117,11 @@ TEST_P(ChordsOnX11, AltKeysOpenTheirMenusInTheFirstStartsWindowAndInAWideOne) {
             SCOPED_TRACE(::testing::Message()
                          << "Alt+" << m.key << ", " << window->width() << " pixels wide");
             ASSERT_TRUE(chord("alt", m.key));
-            EXPECT_TRUE(waitUntil([&] { return ovanta::testing::shownMenu(m.menu) != nullptr; }, 3000))
+            menus_options::MenuWindow* menu = nullptr;
+            EXPECT_TRUE(waitUntil([&] { return (menu = ovanta::testing::shownMenu(m.menu)) != nullptr; }, 3000))
                 << "no menu opened";
+            // Esc goes to the menu once the window manager has handed it the focus.
+            if (menu) EXPECT_TRUE(waitUntil([&] { return menu->isActiveWindow(); }, 3000)) << "the menu has no focus";
             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             ASSERT_TRUE(waitUntil([] { return !ovanta::testing::anyMenuShown(); }, 2000));
         }
