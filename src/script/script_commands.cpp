@@ -483,6 +483,7 @@ void ScriptCommands::open(const QString& argument, bool waitForProgram) {
 
     if (parts_.mainWindow.IsVisible()) parts_.mainWindow.Activate();
     capture_paste::LinkLauncher links(services_.shell, app_.UserProfileFolder);
+    bool opened = true;
     switch (capture_paste::classifyLinkTarget(target)) {
         case capture_paste::LinkKind::PathOrCommand:
             links.OpenPathLink(target);
@@ -492,10 +493,10 @@ void ScriptCommands::open(const QString& argument, bool waitForProgram) {
             }
             break;
         case capture_paste::LinkKind::EmailAddress:
-            links.OpenMailTo(target);
+            opened = links.OpenMailTo(target);
             break;
         case capture_paste::LinkKind::WebAddress:
-            links.OpenWebAddress(target);
+            opened = links.OpenWebAddress(target);
             break;
         case capture_paste::LinkKind::None: {
             const std::optional<QString> digits = PhoneNumberDigits(target);
@@ -503,9 +504,14 @@ void ScriptCommands::open(const QString& argument, bool waitForProgram) {
                 abortWindow(QStringLiteral("Bad Open command !"));
                 return;
             }
-            links.OpenDocOrUrl(QStringLiteral("tel:") + *digits);
+            opened = links.OpenDocOrUrl(QStringLiteral("tel:") + *digits);
             break;
         }
+    }
+    // Nothing came up: said so, and no program's window is waited for.
+    if (!opened) {
+        abortWindow(capture_paste::openFailedMessage(target));
+        return;
     }
     waitForOpenedProgram();
 }

@@ -346,6 +346,19 @@ TEST_F(ScriptCommandsTest, BadOpenTargetsAreReported) {
     EXPECT_EQ(messages().value(1), QStringLiteral("AbortForm: Bad Open command!"));
 }
 
+TEST_F(ScriptCommandsTest, AnAddressThatNothingOpensIsReportedAndNotWaitedFor) {
+    fake.shell.setFailing(true);
+    for (const char* target : {"someone@example.com", "www.example.com", "555 123-4567"}) {
+        messages().clear();
+        const qint64 start = fake.clock.monotonicMs();
+        run(ScriptCommand::Open, QStringLiteral("Open") + QString::fromLatin1(target));
+        ASSERT_EQ(messages().size(), 1) << target;
+        EXPECT_TRUE(messages().front().startsWith(QStringLiteral("AbortForm: Nothing on this computer opens")))
+            << qPrintable(messages().front());
+        EXPECT_LT(fake.clock.monotonicMs() - start, 10000) << target;
+    }
+}
+
 TEST_F(ScriptCommandsTest, OpenWaitsTenSecondsForAProgramWindowAndThirtyBehindASplashScreen) {
     fake.windows.addWindow(kOther, {.title = QStringLiteral("Splash"), .allowsMinimize = false});
     struct Case {
