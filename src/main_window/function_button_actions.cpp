@@ -242,10 +242,14 @@ void FunctionButtonActions::Released(FunctionButton b, int button, int shift, bo
             host_.Links().RunCommandLine(pathButtonLine(clip_.ClipText));
             break;
         case FunctionButton::Eml:
-            host_.Links().OpenMailTo(clip_.FoundEmailAddress);
+            if (!host_.Links().OpenMailTo(clip_.FoundEmailAddress))
+                messages_.show(capture_paste::openFailedMessage(QStringLiteral("mailto:")),
+                               platform::MessageStyle::Ok);
             break;
         case FunctionButton::Net:
-            host_.Links().OpenWebAddress(clip_.WebButtonAddress.trimmed());
+            if (!host_.Links().OpenWebAddress(clip_.WebButtonAddress.trimmed()))
+                messages_.show(capture_paste::openFailedMessage(clip_.WebButtonAddress.trimmed()),
+                               platform::MessageStyle::Ok);
             break;
         case FunctionButton::Dial: {
             const QString number = dialDigits(clip_.FoundPhoneNumber);

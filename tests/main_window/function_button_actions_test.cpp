@@ -192,6 +192,17 @@ TEST_F(FunctionButtonActionsTest, RunOpenAndMailActOnTheClip) {
     EXPECT_EQ(host.shell.opened().front().toString(), QStringLiteral("mailto:al@example.org"));
 }
 
+TEST_F(FunctionButtonActionsTest, MailAndNetSayWhenNothingOpensTheAddress) {
+    actions.setClip({kCell, true, QStringLiteral("text"), {}, QStringLiteral("al@example.org"),
+                     QStringLiteral("example.org")});
+    host.shell.setFailing(true);
+    click(FunctionButton::Eml);
+    click(FunctionButton::Net);
+    EXPECT_EQ(messages.shownTexts(),
+              (QStringList{capture_paste::openFailedMessage(QStringLiteral("mailto:")),
+                           capture_paste::openFailedMessage(QStringLiteral("example.org"))}));
+}
+
 TEST_F(FunctionButtonActionsTest, TheTextButtonsPasteTheirVariant) {
     state.Settings.Record.SoundOnPaste = -1;
     click(FunctionButton::Uc);
