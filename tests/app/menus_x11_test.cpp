@@ -102,6 +102,8 @@ TEST_F(MenusOnX11, AltSAndAClickOnSheet3SwitchTheSheetAndAPressElsewhereClosesAM
         << "copy " << window->menuBar().copyOpen() << ", View menu " << (shownMenu("NewMenuView") != nullptr);
     ASSERT_TRUE(clickAt(rowCentre(menu, 2)));
     EXPECT_TRUE(waitUntil([&] { return program->state().Views.CurrentView.Sheet == 2; }, 3000));
+    // The chosen row closes the menu and the strip's copy; the next menu is opened once they are gone.
+    ASSERT_TRUE(waitUntil([&] { return !anyMenuShown() && !window->menuBar().copyOpen(); }, 3000));
 
     menu = openByClick(1, "NewMenuSheet");
     ASSERT_NE(menu, nullptr);
