@@ -274,11 +274,6 @@ bool MenuBar::captionFlashing(int label) const {
     return slot >= 0 && flashOn_[std::size_t(slot)];
 }
 
-bool MenuBar::captionFlashTimerRunning(int label) const {
-    const int slot = flashSlot(label);
-    return slot >= 0 && flashTimers_[std::size_t(slot)]->isActive();
-}
-
 void MenuBar::flashTick(int label) {
     const QString word = QString::fromLatin1(kStripCaptions[std::size_t(label)]);
     QLabel* main = labels_[std::size_t(label)];

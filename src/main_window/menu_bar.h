@@ -79,7 +79,6 @@ public:
     // window can be seen: hidden or minimised, the word stands still and nothing wakes.
     void setCaptionFlashing(int label, bool on);
     bool captionFlashing(int label) const;
-    bool captionFlashTimerRunning(int label) const;
     // The label's word shown, whether or not it flashes on.
     void showCaptionWord(int label);
     // TimerMainmenu's tick.

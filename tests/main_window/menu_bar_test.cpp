@@ -120,7 +120,7 @@ TEST_F(MenuBarTest, AFlashingCaptionWakesNothingWhileTheWindowIsHiddenOrMinimise
     EXPECT_EQ(clock.activeTimerCount(), 0) << "hidden: nobody sees it";
 
     window.show();
-    EXPECT_TRUE(bar->captionFlashTimerRunning(kViewLabel));
+    EXPECT_EQ(clock.activeTimerCount(), 1) << "shown: its timer runs";
     clock.advance(500);
     EXPECT_EQ(labels[0]->text(), "Vie?");
 
@@ -131,7 +131,7 @@ TEST_F(MenuBarTest, AFlashingCaptionWakesNothingWhileTheWindowIsHiddenOrMinimise
 
     window.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(bar->captionFlashTimerRunning(kViewLabel)) << "flashes again once seen";
+    EXPECT_EQ(clock.activeTimerCount(), 1) << "flashes again once seen";
     window.hide();
     EXPECT_EQ(clock.activeTimerCount(), 0);
     EXPECT_TRUE(bar->captionFlashing(kViewLabel)) << "still switched on";
