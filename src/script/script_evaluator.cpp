@@ -938,7 +938,10 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
         std::vector<QStringView> args;
         args.reserve(written.size());
         const QString error = errorValue();
-        QStringView lastValue = state_.ScriptValueText;
+        // A copy that shares the buffer: ScriptValueText is replaced below while the arguments
+        // may still view the value it held.
+        const QString valueBefore = state_.ScriptValueText;
+        QStringView lastValue = valueBefore;
         qsizetype lastRewritten = -1;  // which rewritten value lastValue lies in, if any
         bool lastChanged = false;
         for (size_t k = 0; k < written.size(); ++k) {

@@ -288,3 +288,20 @@ TEST_F(ScriptEvaluatorTest, AnEmptyVariableNameNeverMatches) {
 }
 
 }  // namespace
+
+TEST_F(ScriptEvaluatorTest, AFailedTextArgumentKeepsTheLastValueWhenTheCallReplacesIt) {
+    // The failed first argument stands for the value the earlier call left ("67" for Left$), and
+    // the later arguments replace that value before the function reads the first one.
+    const Case cases[] = {
+        {u"Chr$(65) + Encode$(Or, 1)", u"1"},
+        {u"Chr$(65) + Decode$(Or, 1)", u"1"},
+        {u"Chr$(66) + Encode$(Or, 2)", u"1"},
+        {u"Chr$(67) + Left$(Or, 1)", u"\"C\" 0 \"6\""},
+        {u"Chr$(68) + In$(Or, \"x\", 1)", u"\"D\" 0 0"},
+    };
+    for (const Case& c : cases) {
+        const QString expression = QString::fromUtf16(c.expression);
+        EXPECT_EQ(evaluator.EvaluateExpression(prepared(expression)), QString::fromUtf16(c.value))
+            << expression.toStdString();
+    }
+}
