@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/session_end.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/ports/view_saver_port.h"
 #include "core/store/app_state.h"
@@ -116,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::RecordingScriptClips clips;
     clips.texts = {{QStringLiteral("Z1"), QStringLiteral("one")}, {QStringLiteral("H2"), QStringLiteral("two")}};
     StubExpressions expressions(state, app);
-    script::ScriptRunner runner(state, app, {clock, windowSystem, messageBox, sound, files},
+    const platform::SignalEndRequests endRequests;
+    script::ScriptRunner runner(state, app, {clock, windowSystem, messageBox, sound, files, endRequests},
                                 {windows, commands, clips, expressions, mainWindow, viewSaver, hook, hookWaits});
 
     runner.RunScript(QStringLiteral("[[SCRIPT]]") + body);

@@ -374,6 +374,7 @@ struct Program::Graph {
     ovanta::script::ScriptClipPasting scriptClips{app,        dataFiles,      services.clock, services.sound,
                                                   protection, scriptPasteRoad};
     ovanta::script::ScriptState scriptState;
+    const platform::SignalEndRequests endRequests;
     ovanta::script::ScriptEvaluator evaluator{scriptState, app, scriptClips, scriptCounts};
     // The script commands on clips, windows, the mouse and keys.
     ProgramScriptCommandsHost scriptCommandsHost{
@@ -386,7 +387,7 @@ struct Program::Graph {
     ovanta::script::ScriptRunner scriptRunner{
         scriptState,
         app,
-        {services.clock, services.windows, services.messageBox, services.sound, dataFiles},
+        {services.clock, services.windows, services.messageBox, services.sound, dataFiles, endRequests},
         {scriptWindows, scriptCommands, scriptClips, evaluator, mainWindow, windowView, keyboardHook,
          keyboardHook.waits()}};
     ovanta::script::ScriptLanguage script{scriptRunner, app, scriptState, scriptWindows, scriptClips};
@@ -633,6 +634,8 @@ struct Program::Graph {
     // The end that nothing refuses: the road is taken, then every window that waits for the
     // user closes, so the road's timer runs within moments whatever was up.
     void endByTheRoad(core::CloseReason reason) {
+        // A running script waits in a nested loop: it is stopped so that the road's turn comes.
+        script.StopScript();
         road.RequestClose(reason);
         CloseModalWindows();
     }

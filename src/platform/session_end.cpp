@@ -12,8 +12,10 @@ namespace ovanta::platform {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t endSignalled = 0;
 
 void onSignal(int) {
+    endSignalled = 1;
     const char byte = 1;
     // Only async-signal-safe work here: wake the event loop.
     [[maybe_unused]] auto written = ::write(signalPipe[1], &byte, 1);
@@ -36,6 +38,10 @@ void catchSessionEndSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+bool SignalEndRequests::endRequested() const {
+    return endSignalled != 0;
 }
 
 SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {

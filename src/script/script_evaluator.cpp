@@ -785,6 +785,14 @@ ScriptEvaluator::NumericValue ScriptEvaluator::numericValue(QStringView text) {
     return {false, false, rewrite.text()};
 }
 
+bool ScriptEvaluator::tooLong(qsizetype chars) {
+    if (chars <= kMaxTextChars) return false;
+    app_.DialogResult = kEvaluationFailed;
+    app_.ResultText.clear();
+    state_.ScriptStop = true;
+    return true;
+}
+
 QString ScriptEvaluator::EvaluateText(const QString& expression) {
     state_.ScriptValueText.clear();
     QString text = expression.startsWith(u'=') ? expression.sliced(1) : expression;
@@ -872,6 +880,7 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
         qsizetype size = 0;
         for (const auto& [start, length] : kept) size += length;
         for (const Inserted& value : inserted) size += value.text.size() + (value.quote ? 2 : 0);
+        if (tooLong(size)) return errorValue();
         QString replaced;
         replaced.reserve(size);
         for (size_t k = 0; k < kept.size(); ++k) {
@@ -1097,6 +1106,7 @@ QString ScriptEvaluator::EvaluateText(const QString& expression) {
         if (info->function == Function::Chr || info->function == Function::Left ||
             info->function == Function::Right || info->function == Function::Mid)
             app_.ResultText.clear();
+        if (tooLong(text.size() - (callEnd - nameStart) + result.size())) return fail(QString(), errorValue());
         text.replace(nameStart, callEnd - nameStart, result);
     }
 }

@@ -39,6 +39,10 @@ public:
 // Every rewriting step makes progress or fails, so any text ends with a value or with 19.
 class ScriptEvaluator : public ScriptExpressions {
 public:
+    // 64 MiB of text: an expression that would make a longer one fails and ends the script,
+    // so a text doubled in a loop cannot take all the memory.
+    static constexpr qsizetype kMaxTextChars = qsizetype(32) * 1024 * 1024;
+
     ScriptEvaluator(ScriptState& state, core::AppState& app, ScriptClipPastePort& clips,
                     ScriptClipCounts& counts);
 
@@ -65,6 +69,8 @@ private:
     NumericValue numeric(QStringView text);
     // The same without touching ScriptValueText.
     NumericValue numericValue(QStringView text);
+    // A text of `chars` characters is past the bound: the script is stopped.
+    bool tooLong(qsizetype chars);
 
     ScriptState& state_;
     core::AppState& app_;

@@ -23,6 +23,7 @@
 #include "platform/window_system.h"
 #include "script/script_clip_paste_port.h"
 #include "script/script_commands_port.h"
+#include "platform/session_end.h"
 #include "script/script_preparation.h"
 #include "script/script_state.h"
 #include "script/script_windows_port.h"
@@ -118,6 +119,12 @@ bool ScriptRunner::IsScriptStopRequested() const {
     return state_.ScriptStop;
 }
 
+bool ScriptRunner::stopRequested() {
+    // A loop that never waits holds the event loop up, so a signal's end is asked here.
+    if (!state_.ScriptStop && services_.endRequests.endRequested()) state_.ScriptStop = true;
+    return state_.ScriptStop;
+}
+
 void ScriptRunner::StopScript() {
     if (state_.ScriptRunning) state_.ScriptStop = true;
 }
@@ -193,7 +200,7 @@ void ScriptRunner::RunScript(const QString& clipText) {
 
 void ScriptRunner::runLines() {
     bool endedMinimized = false;
-    for (qint32 i = 1; i <= state_.lineCount() && !state_.ScriptStop; ++i) {
+    for (qint32 i = 1; i <= state_.lineCount() && !stopRequested(); ++i) {
         const QString line = state_.line(i);
         if (IsLabelLine(line)) continue;
         if (IsAssignmentLine(line, state_.CounterNames, state_.TextNames)) {
@@ -810,7 +817,7 @@ void ScriptRunner::scriptWait(qint64 ms) {
     platform::Clock& clock = services_.clock;
     const qint64 end = clock.monotonicMs() + ms;
     constexpr qint64 kSlice = 50;
-    for (qint64 now = clock.monotonicMs(); now < end && state_.ScriptRunning && !state_.ScriptStop;
+    for (qint64 now = clock.monotonicMs(); now < end && state_.ScriptRunning && !stopRequested();
          now = clock.monotonicMs()) {
         clock.pauseMs(static_cast<int>(std::min(kSlice, end - now)));
     }

@@ -12,6 +12,7 @@ class ViewSaverPort;
 
 namespace ovanta::platform {
 class Clock;
+class EndRequests;
 class FileSystem;
 class MessageBox;
 class Sound;
@@ -49,6 +50,7 @@ struct ScriptRunnerServices {
     platform::MessageBox& messageBox;
     platform::Sound& sound;
     platform::FileSystem& files;  // the data files, for the settings saves
+    const platform::EndRequests& endRequests;  // a signal to end the program stops the run
 };
 
 // The parts of the program a run talks to.
@@ -87,6 +89,8 @@ public:
 
 private:
     void runLines();
+    // ScriptStop, set first when the program is asked to end.
+    bool stopRequested();
     void endRun(bool endedMinimized);
 
     // Rules of the line dispatch.

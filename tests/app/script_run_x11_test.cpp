@@ -69,7 +69,7 @@ protected:
         mainWindow = ovanta::testing::waitForVisibleWindow(program.processId(), "^Ovanta$", 10000);
         EXPECT_FALSE(mainWindow.isEmpty()) << "no main window";
         writeSheetClip();
-        copier = startXclipCopy(kScript);
+        copier = startXclipCopy(script);
         EXPECT_TRUE(waitUntil([&] { return QFile::exists(home.dataFolder() + "Clip_Data/Clips/Clip0.img"); },
                               kTwoTicksMs))
             << "the copy was not captured";
@@ -84,13 +84,14 @@ protected:
         if (box == 0) return {};
         EXPECT_TRUE(ovanta::testing::xdotool({"windowactivate", "--sync", QString::number(box)}));
         EXPECT_TRUE(ovanta::testing::xdotool(QStringList{"key", "--clearmodifiers"} + keys));
-        const QString text = editor.waitForText(expected, kTwoTicksMs);
+        const QString text = expected.isEmpty() ? QString() : editor.waitForText(expected, kTwoTicksMs);
         EXPECT_EQ(program.state(), QProcess::Running);
         return text;
     }
 
     std::unique_ptr<QProcess> copier;
     QString mainWindow;
+    QByteArray script = kScript;
 };
 
 // No has the focus; Shift+Tab reaches Yes.
@@ -102,6 +103,18 @@ TEST_F(OvantaScriptRun, YesRunsTheScript) {
 // Return answers No, the default: the script is pasted as text instead, and none of its lines runs.
 TEST_F(OvantaScriptRun, ReturnAnswersNoAndRunsNothing) {
     EXPECT_FALSE(runAndAnswer({"Return"}, kSheetText).contains(kSheetText));
+}
+
+// A loop of lines with no wait in it: SIGTERM still ends the script and
+// then the program, which gives its data folder back.
+TEST_F(OvantaScriptRun, SigtermEndsALoopingScriptAndTheProgram) {
+    script = "[[SCRIPT]]\ntop:\nCounter1=Counter1+1\nGoTo top\n";
+    runAndAnswer({"shift+Tab", "space"}, QString());
+    pause(1000);
+    ASSERT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000)) << "still running after SIGTERM";
+    EXPECT_FALSE(QFile::exists(home.dataFolder() + QStringLiteral("Instance.lock")));
 }
 
 }  // namespace

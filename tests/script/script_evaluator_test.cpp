@@ -305,3 +305,19 @@ TEST_F(ScriptEvaluatorTest, AFailedTextArgumentKeepsTheLastValueWhenTheCallRepla
             << expression.toStdString();
     }
 }
+
+TEST_F(ScriptEvaluatorTest, ATextPastTheBoundFailsAndStopsTheScript) {
+    // A variable doubled in a loop reaches the bound in a few rounds instead of taking all memory.
+    state.TextValues[1] = QLatin1Char('"') + QString(ScriptEvaluator::kMaxTextChars / 2, u'x') + QLatin1Char('"');
+    for (const char16_t* expression : {u"Text1 + Text1 + \"y\"", u"Text1 + UCase$(Text1) + \"y\""}) {
+        state.ScriptStop = false;
+        app.DialogResult = 0;
+        EXPECT_EQ(evaluator.EvaluateText(prepared(QString::fromUtf16(expression))), QStringLiteral("1"));
+        EXPECT_EQ(app.DialogResult, kEvaluationFailed);
+        EXPECT_EQ(app.ResultText, QString());
+        EXPECT_TRUE(state.ScriptStop);
+    }
+    state.ScriptStop = false;
+    EXPECT_NE(evaluator.EvaluateText(QStringLiteral("Text1 + \"y\"")), QStringLiteral("1"));
+    EXPECT_FALSE(state.ScriptStop);
+}

@@ -7,6 +7,7 @@
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "doubles/fake_clock.h"
+#include "doubles/fake_end_requests.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/fake_message_box.h"
 #include "doubles/fake_sound.h"
@@ -93,6 +94,7 @@ protected:
     testing::FakeFileSystem files;
     testing::RecordingMainWindowPort mainWindow;
     CountingViewSaver viewSaver;
+    testing::FakeEndRequests endRequests;
     testing::NoKeyboardHook hook;
     capture_paste::HookWaits hookWaits;
     testing::RecordingScriptWindows windows;
@@ -101,7 +103,7 @@ protected:
     TinyExpressions expressions{state, app};
     ScriptRunner runner{state,
                         app,
-                        {clock, windowSystem, messageBox, sound, files},
+                        {clock, windowSystem, messageBox, sound, files, endRequests},
                         {windows, commandsPort, clips, expressions, mainWindow, viewSaver, hook, hookWaits}};
 };
 
@@ -234,6 +236,20 @@ TEST_F(ScriptRunnerTest, AHundredThousandGoToRoundsThroughALoopLineLeaveOneLoopO
     EXPECT_EQ(rounds, 100000);
     EXPECT_EQ(deepest, 1u);
     EXPECT_EQ(app.DialogResult, 1);
+}
+
+TEST_F(ScriptRunnerTest, ALoopThatNeverWaitsEndsWhenTheProgramIsAskedToEnd) {
+    // Nothing in these loops returns to the event loop, where a signal's notice would wait.
+    for (const char* body : {"Loop 2000000000\r\nCounter1=Counter1+1\r\nEndLoop\r\nPaste \"after\"",
+                             "top:\r\nCounter1=Counter1+1\r\nGoTo top"}) {
+        endRequests.asked = 0;
+        endRequests.afterAsks = 5000;
+        run(body);
+        EXPECT_FALSE(runner.IsScriptRunning()) << body;
+        EXPECT_LT(endRequests.asked, 5010) << body;
+        EXPECT_EQ(app.DialogResult, 1) << body;
+        EXPECT_EQ(commands(), QStringList()) << body;
+    }
 }
 
 TEST_F(ScriptRunnerTest, GoToJumpsAfterItsLabelAndAnUnknownLabelDoesNothing) {
@@ -435,7 +451,7 @@ protected:
     ScriptEvaluator evaluator{state, app, clips, counts};
     ScriptRunner evaluating{state,
                             app,
-                            {clock, windowSystem, messageBox, sound, files},
+                            {clock, windowSystem, messageBox, sound, files, endRequests},
                             {windows, commandsPort, clips, evaluator, mainWindow, viewSaver, hook, hookWaits}};
 };
 

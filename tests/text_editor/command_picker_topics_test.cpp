@@ -18,6 +18,7 @@
 #include "core/ports/view_saver_port.h"
 #include "core/session/sounds.h"
 #include "core/store/app_state.h"
+#include "doubles/fake_end_requests.h"
 #include "doubles/fake_platform.h"
 #include "doubles/no_keyboard_hook.h"
 #include "doubles/recording_main_window_port.h"
@@ -263,6 +264,7 @@ struct ExampleDesk {
     core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
     core::OwnClipboardMarker marker{guard};
     ExampleHost host{app, fake.clipboard, keyClips};
+    testing::FakeEndRequests endRequests;
     script::ScriptCommands commands{
         state,
         app,
@@ -271,7 +273,7 @@ struct ExampleDesk {
     script::ScriptRunner runner{
         state,
         app,
-        {fake.clock, fake.windows, fake.messageBox, fake.sound, fake.files},
+        {fake.clock, fake.windows, fake.messageBox, fake.sound, fake.files, endRequests},
         {windows, commands, clips, evaluator, mainWindow, viewSaver, hook, hookWaits}};
     qint64 elapsedMs = 0;
     quint8 pictureOption = 0;  // as the run left it when its last window was up
