@@ -318,7 +318,7 @@ bool EditClip::Form_KeyUp(QKeyEvent* event) {
         // Indenting took the key whole; cycling the focus took it at key-press.
         taken = inText && settings_.TabWidth > 0;
     } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
-        if (startsAsScript(Text1->toPlainText().left(10))) services_.EdMenuScriptHelper();
+        if (startsAsScript(Text1->document()->firstBlock().text())) services_.EdMenuScriptHelper();
     } else if (key == Qt::Key_F3) {
         if (services_.FindNextAvailable()) services_.EdMenuFindNext();
     } else if (key == Qt::Key_F4) {

@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <cmath>
@@ -311,7 +313,8 @@ void EditClip::setMenuCaption(int entry, const QString& caption) {
 }
 
 void EditClip::applyScriptBar() {
-    bar_.setScriptBar(startsAsScript(Text1->toPlainText()));
+    // The first line only: the one-second tick comes here, whatever the document's size.
+    bar_.setScriptBar(startsAsScript(Text1->document()->firstBlock().text()));
     // SpaceMenu: the visible labels from the left, each its caption's width and 500 twips times
     // the scale, one pixel times the scale between them.
     const double scale = form().look().Scale > 0 ? form().look().Scale : 1.0;
