@@ -269,7 +269,7 @@ struct Program::Graph {
                                      floatingColumn,
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
-    StandInGraphicsEditorPort graphicsEditor{dataFiles};
+    StandInGraphicsEditorPort graphicsEditor{dataFiles, services.messageBox};
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
 

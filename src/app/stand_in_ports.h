@@ -10,6 +10,7 @@
 #include "core/ports/main_menu_commands_port.h"
 #include "core/ports/menu_commands_port.h"
 #include "core/store/picture_check.h"
+#include "core/store/picture_conversions.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/keyboard_method.h"
@@ -41,22 +42,19 @@ namespace ovanta::app {
 void StandIn(const char* what);
 
 // What the program has of the graphics editor, the picture browsers and the year planner until
-// they exist: nothing of theirs is open, nothing is shown, and a picture conversion fails.
+// they exist: nothing of theirs is open and nothing is shown. The picture conversions and the
+// picture test, which are built, answer for real.
 
 class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
 public:
-    static constexpr int kConversionFailed = -1;
+    StandInGraphicsEditorPort(platform::FileSystem& files, platform::MessageBox& messages)
+        : files_(files), conversions_(files, messages) {}
 
-    // files: where the picture test reads, which is already built.
-    explicit StandInGraphicsEditorPort(platform::FileSystem& files) : files_(files) {}
-
-    int SaveBmpAsJpeg(const QString&, const QString&, int, bool) override {
-        StandIn("the graphics editor: SaveBmpAsJpeg");
-        return kConversionFailed;
+    int SaveBmpAsJpeg(const QString& source, const QString& target, int quality, bool silent) override {
+        return conversions_.SaveBmpAsJpeg(source, target, quality, silent);
     }
-    int SaveBmpAsGif(const QString&, const QString&, bool) override {
-        StandIn("the graphics editor: SaveBmpAsGif");
-        return kConversionFailed;
+    int SaveBmpAsGif(const QString& source, const QString& target, bool transparent) override {
+        return conversions_.SaveBmpAsGif(source, target, transparent);
     }
     bool IsBadPictureFile(const QString& path, const QString& kind) override {
         return core::IsBadPictureFile(files_, path, kind);
@@ -79,6 +77,7 @@ public:
 
 private:
     platform::FileSystem& files_;
+    core::PictureConversions conversions_;
 };
 
 class StandInPictureBrowserPort : public core::PictureBrowserPort {

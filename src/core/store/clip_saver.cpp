@@ -160,7 +160,7 @@ ClipSaver::Rendered ClipSaver::render(const ClipContent& content, SaveFileType t
             rendered.bytes = encodeBmp(content.picture);
             break;
         case SaveFileType::Gif:
-            rendered.bytes = encodeGif(content.picture, false);
+            rendered.bytes = encodeGif(content.picture);
             break;
         default:
             rendered.bytes = encodeJpeg(content.picture, saveFileTypeInfo(type).jpegQuality);

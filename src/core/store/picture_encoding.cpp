@@ -78,10 +78,25 @@ QByteArray encodeJpeg(const QImage& picture, int quality) {
     return encodeWithQt(picture, "JPEG", std::clamp(quality, 0, 100));
 }
 
-QByteArray encodeGif(const QImage& picture, bool transparent) {
+QByteArray encodeGif(const QImage& picture, std::optional<QRgb> transparentColour) {
     if (picture.isNull() || picture.width() > kGifMaxSide || picture.height() > kGifMaxSide) return {};
-    IndexedPicture indexed = quantizeColours(picture, 256);
+    const bool transparent = transparentColour.has_value();
+    IndexedPicture indexed = quantizeColours(picture, transparent ? 255 : 256);
     if (indexed.isNull()) return {};
+    int transparentIndex = 0;
+    if (transparent) {
+        // Its own entry, so that no colour the reduction merged with it turns transparent too.
+        const QRgb colour = qRgb(qRed(*transparentColour), qGreen(*transparentColour), qBlue(*transparentColour));
+        transparentIndex = int(indexed.palette.size());
+        indexed.palette.append(colour);
+        const QImage straight = picture.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < indexed.height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+            char* out = indexed.pixels.data() + qsizetype(y) * indexed.width;
+            for (int x = 0; x < indexed.width; ++x)
+                if (row[x] == colour) out[x] = char(transparentIndex);
+        }
+    }
 
     int bits = 1;
     while ((1 << bits) < indexed.palette.size()) ++bits;
@@ -100,7 +115,7 @@ QByteArray encodeGif(const QImage& picture, bool transparent) {
     if (transparent) EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), indexed.width, indexed.height, 8, 0, map.get()) != GIF_OK) return {};
     if (transparent) {
-        const GifByteType control[4] = {0x01, 0, 0, GifByteType(indexed.pixels.at(0))};
+        const GifByteType control[4] = {0x01, 0, 0, GifByteType(transparentIndex)};
         if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, control) != GIF_OK) return {};
     }
     if (EGifPutImageDesc(gif.get(), 0, 0, indexed.width, indexed.height, false, nullptr) != GIF_OK) return {};

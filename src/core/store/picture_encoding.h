@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRgb>
+
+#include <optional>
 
 namespace ovanta::core {
 
@@ -15,9 +18,9 @@ QByteArray encodeBmp(const QImage& picture);
 // JPEG of quality 0..100 (100 the best); transparency is flattened onto white.
 QByteArray encodeJpeg(const QImage& picture, int quality);
 
-// 256-colour GIF (GIF89a when transparent, else GIF87a). Transparent: the colour of the
-// top-left pixel becomes transparent.
-QByteArray encodeGif(const QImage& picture, bool transparent = false);
+// 256-colour GIF (GIF89a when transparent, else GIF87a). With a transparent colour, exactly
+// the pixels of that colour become transparent: it keeps a palette entry of its own.
+QByteArray encodeGif(const QImage& picture, std::optional<QRgb> transparentColour = std::nullopt);
 
 // A clipboard bitmap (a device-independent bitmap: a BITMAPINFOHEADER or one of its later
 // versions, any colour table or masks, and the bits) as a picture; a null image when the

@@ -65,6 +65,31 @@ bool hasPictureSignature(QByteArrayView bytes) {
            bytes.startsWith("GIF89a") || bytes.startsWith(png);
 }
 
+QSize claimedPictureSize(const QByteArray& bytes) {
+    // BMP and GIF headers are read here: Qt's readers refuse to tell the size of a huge one.
+    const auto little = [&bytes](qsizetype at, int width) {
+        qint64 value = 0;
+        for (int i = width - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
+        return value;
+    };
+    if (bytes.startsWith("BM") && bytes.size() >= 26) {
+        const qint64 headerSize = little(14, 4);
+        if (headerSize == 12) return {int(little(18, 2)), int(little(20, 2))};
+        const qint32 height = qint32(quint32(little(22, 4)));
+        return {int(qint32(quint32(little(18, 4)))), height == std::numeric_limits<qint32>::min() ? -1 : std::abs(height)};
+    }
+    if ((bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) && bytes.size() >= 10)
+        return {int(little(6, 2)), int(little(8, 2))};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    return QImageReader(&buffer).size();
+}
+
+bool beyondDecodingLimit(QSize size) {
+    return size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kPictureAllocationLimitMb) * 1024 * 1024;
+}
+
 QImage readPicture(const QByteArray& bytes) {
     if (!hasPictureSignature(bytes)) return QImage();
     QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
@@ -74,11 +99,7 @@ QImage readPicture(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format != "bmp" && format != "jpeg" && format != "gif" && format != "png") return QImage();
-    const QSize size = reader.size();
-    if (size.isValid() &&
-        qint64(size.width()) * size.height() * 4 > qint64(kPictureAllocationLimitMb) * 1024 * 1024) {
-        return QImage();
-    }
+    if (beyondDecodingLimit(claimedPictureSize(bytes)) || beyondDecodingLimit(reader.size())) return QImage();
     QImage image;
     if (!reader.read(&image) || !isUsable(image)) return QImage();
     return image;

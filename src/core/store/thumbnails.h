@@ -28,6 +28,11 @@ inline constexpr QStringView kThumbnailOutOfMemory = u"Insuficient memory to cre
 // Whether the bytes begin as a BMP, JPEG, GIF or PNG file does.
 bool hasPictureSignature(QByteArrayView bytes);
 
+// The size the picture's header claims, read without decoding; invalid when it cannot be told.
+QSize claimedPictureSize(const QByteArray& bytes);
+// Whether a picture of that size needs more than the allocation limit to decode.
+bool beyondDecodingLimit(QSize size);
+
 // Decodes a BMP, JPEG, GIF or PNG picture within the allocation limit; a null image for
 // anything else, a damaged picture or one too large.
 QImage readPicture(const QByteArray& bytes);

@@ -84,15 +84,28 @@ TEST(PictureEncoding, GifOfManyColoursStaysClose) {
     EXPECT_LT(total / (256 * 256), 12);  // mean error of the worst channel, out of 255
 }
 
-TEST(PictureEncoding, TransparentGifUsesTheTopLeftColour) {
+TEST(PictureEncoding, TransparentGifUsesTheGivenColour) {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     picture.setPixel(3, 3, qRgb(255, 255, 0));
-    const QByteArray gif = encodeGif(picture, true);
+    const QByteArray gif = encodeGif(picture, qRgb(0, 0, 255));
     EXPECT_TRUE(gif.startsWith("GIF89a"));
     const QImage back = readBack(gif, "GIF");
     EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
     EXPECT_EQ(back.pixel(3, 3), qRgb(255, 255, 0));
+}
+
+TEST(PictureEncoding, OnlyTheTransparentColourItselfTurnsTransparent) {
+    // A photograph's many colours: the reduction merges neighbours, the transparent one stays apart.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+    const QRgb key = picture.pixel(20, 30);
+    const QImage back = readBack(encodeGif(picture, key), "GIF").convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(qAlpha(back.pixel(x, y)) == 0, picture.pixel(x, y) == key) << x << "," << y;
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
 }
 
 TEST(PictureEncoding, TransparencyIsFlattenedOntoWhite) {
