@@ -15,6 +15,13 @@ namespace ovanta::core {
 
 namespace {
 
+qint64 littleEndian(QByteArrayView bytes, qsizetype at, int width) {
+    qint64 value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+
 // Nearest whole number, halves to even.
 qint64 roundEven(double value) {
     return static_cast<qint64>(std::nearbyint(value));
@@ -67,11 +74,7 @@ bool hasPictureSignature(QByteArrayView bytes) {
 
 QSize claimedPictureSize(const QByteArray& bytes) {
     // BMP and GIF headers are read here: Qt's readers refuse to tell the size of a huge one.
-    const auto little = [&bytes](qsizetype at, int width) {
-        qint64 value = 0;
-        for (int i = width - 1; i >= 0; --i) value = (value << 8) | quint8(bytes[at + i]);
-        return value;
-    };
+    const auto little = [&bytes](qsizetype at, int width) { return littleEndian(bytes, at, width); };
     if (bytes.startsWith("BM") && bytes.size() >= 26) {
         const qint64 headerSize = little(14, 4);
         if (headerSize == 12) return {int(little(18, 2)), int(little(20, 2))};
@@ -90,16 +93,103 @@ bool beyondDecodingLimit(QSize size) {
     return size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kPictureAllocationLimitMb) * 1024 * 1024;
 }
 
-QImage readPicture(const QByteArray& bytes) {
-    if (!hasPictureSignature(bytes)) return QImage();
+namespace {
+
+// Whether the file holds all of the picture its header announces: the readers fill a cut
+// picture with grey or black and call it read.
+bool bmpWhole(QByteArrayView bytes) {
+    if (bytes.size() < 30) return false;
+    const qint64 headerSize = littleEndian(bytes, 14, 4);
+    if (headerSize == 12) return true;  // the old OS/2 header: the reader checks it
+    if (bytes.size() < 34) return false;
+    const qint64 width = std::abs(qint32(quint32(littleEndian(bytes, 18, 4))));
+    const qint64 height = std::abs(qint64(qint32(quint32(littleEndian(bytes, 22, 4)))));
+    const qint64 bits = littleEndian(bytes, 28, 2);
+    const qint64 compression = littleEndian(bytes, 30, 4);
+    if (compression != 0 && compression != 3 && compression != 6) return true;  // run-length coded
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return littleEndian(bytes, 10, 4) + rowBytes * height <= bytes.size();
+}
+
+bool jpegWhole(QByteArrayView bytes) {
+    const qsizetype scan = bytes.indexOf(QByteArrayView("\xFF\xDA", 2));
+    return scan > 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), scan) > scan;
+}
+
+// Walks the GIF's blocks to its trailer.
+bool gifWhole(QByteArrayView bytes) {
+    if (bytes.size() < 13) return false;
+    qsizetype at = 13;
+    const quint8 flags = quint8(bytes[10]);
+    if (flags & 0x80) at += 3 * (qsizetype(2) << (flags & 7));
+    const auto skipSubBlocks = [&] {
+        while (at < bytes.size()) {
+            const quint8 length = quint8(bytes[at++]);
+            if (length == 0) return true;
+            at += length;
+        }
+        return false;
+    };
+    while (at < bytes.size()) {
+        const char kind = bytes[at++];
+        if (kind == ';') return true;
+        if (kind == '!') {
+            ++at;  // the extension's label
+            if (!skipSubBlocks()) return false;
+        } else if (kind == ',') {
+            if (at + 9 > bytes.size()) return false;
+            const quint8 local = quint8(bytes[at + 8]);
+            at += 9;
+            if (local & 0x80) at += 3 * (qsizetype(2) << (local & 7));
+            ++at;  // the code size
+            if (!skipSubBlocks()) return false;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool hasIconSignature(QByteArrayView bytes) {
+    return bytes.size() >= 6 && bytes[0] == 0 && bytes[1] == 0 && (bytes[2] == 1 || bytes[2] == 2) && bytes[3] == 0;
+}
+
+// A reader over the bytes when they hold a picture of an allowed kind that fits the limit.
+bool openReader(QBuffer& buffer, QImageReader& reader, const QByteArray& bytes, PictureSource source) {
+    const bool icon = source == PictureSource::UserFile && hasIconSignature(bytes);
+    if (!icon && !hasPictureSignature(bytes)) return false;
     QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
-    QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
-    QImageReader reader(&buffer);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    reader.setDevice(&buffer);
     const QByteArray format = reader.format();
-    if (format != "bmp" && format != "jpeg" && format != "gif" && format != "png") return QImage();
-    if (beyondDecodingLimit(claimedPictureSize(bytes)) || beyondDecodingLimit(reader.size())) return QImage();
+    const bool allowed = icon ? (format == "ico" || format == "cur")
+                              : (format == "bmp" || format == "jpeg" || format == "gif" || format == "png");
+    if (!allowed) return false;
+    if ((format == "bmp" && !bmpWhole(bytes)) || (format == "jpeg" && !jpegWhole(bytes)) ||
+        (format == "gif" && !gifWhole(bytes)))
+        return false;
+    return !beyondDecodingLimit(claimedPictureSize(bytes)) && !beyondDecodingLimit(reader.size());
+}
+
+}  // namespace
+
+QImage readPicture(const QByteArray& bytes, PictureSource source) {
+    QBuffer buffer;
+    QImageReader reader;
+    if (!openReader(buffer, reader, bytes, source)) return QImage();
+    QImage image;
+    if (!reader.read(&image) || !isUsable(image)) return QImage();
+    return image;
+}
+
+QImage readPictureReduced(const QByteArray& bytes, QSize fit, PictureSource source) {
+    QBuffer buffer;
+    QImageReader reader;
+    if (!openReader(buffer, reader, bytes, source)) return QImage();
+    const QSize size = reader.size();
+    if (size.isValid() && fit.isValid() && (size.width() > fit.width() || size.height() > fit.height()))
+        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image;
     if (!reader.read(&image) || !isUsable(image)) return QImage();
     return image;

@@ -20,7 +20,8 @@ namespace ovanta::core {
 
 // Decoding refuses pictures that would need more than this, so a hostile file cannot
 // exhaust memory.
-inline constexpr int kPictureAllocationLimitMb = 256;
+// A 9000 x 9000 picture fits.
+inline constexpr int kPictureAllocationLimitMb = 512;
 inline constexpr int kThumbnailJpegQuality = 75;
 
 inline constexpr QStringView kThumbnailOutOfMemory = u"Insuficient memory to create this graphic clip";
@@ -33,9 +34,16 @@ QSize claimedPictureSize(const QByteArray& bytes);
 // Whether a picture of that size needs more than the allocation limit to decode.
 bool beyondDecodingLimit(QSize size);
 
-// Decodes a BMP, JPEG, GIF or PNG picture within the allocation limit; a null image for
-// anything else, a damaged picture or one too large.
-QImage readPicture(const QByteArray& bytes);
+// Where the bytes come from: the clip store's own files, or a picture file the user chose or
+// copied, which may also be an icon or a cursor.
+enum class PictureSource { ClipFile, UserFile };
+
+// Decodes a BMP, JPEG, GIF or PNG picture (and an ICO or CUR one from a user's file), the kind
+// told by the content, within the allocation limit; a null image for anything else, a damaged
+// picture or one too large, which is refused before it is decoded.
+QImage readPicture(const QByteArray& bytes, PictureSource source = PictureSource::ClipFile);
+// The same, reduced while it is decoded to fit `fit` (JPEG decodes at the smaller size).
+QImage readPictureReduced(const QByteArray& bytes, QSize fit, PictureSource source = PictureSource::UserFile);
 
 // The resampler: a reduction when the source is wider or higher than the target, else an
 // enlargement. Both give a 32-bit RGB image of exactly `target`; a null image when either

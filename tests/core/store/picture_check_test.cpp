@@ -46,4 +46,26 @@ TEST(PictureCheck, BadUnlessReadableAsTheKind) {
     EXPECT_TRUE(core::JpegReaderAvailable());
 }
 
+TEST(PictureCheck, IconsCursorsAndLongJpegNamesAreReadAndWindowsMetafilesAreAlwaysBad) {
+    ovanta::testing::FakeFileSystem files;
+    const QByteArray icon = encoded("ICO");
+    QByteArray cursor = icon;
+    cursor[2] = 2;  // the same directory as a cursor's
+    files.addFile(QStringLiteral("/d/a.ico"), icon);
+    files.addFile(QStringLiteral("/d/a.cur"), cursor);
+    files.addFile(QStringLiteral("/d/broken.ico"), icon.left(30));
+    files.addFile(QStringLiteral("/d/broken.cur"), cursor.left(30));
+    files.addFile(QStringLiteral("/d/photo.jpeg"), encoded("JPG"));
+    files.addFile(QStringLiteral("/d/broken.jpeg"), encoded("JPG").left(40));
+    files.addFile(QStringLiteral("/d/drawing.wmf"), QByteArray("\xD7\xCD\xC6\x9A") + QByteArray(100, 0));
+    const struct {
+        const char* path;
+        bool bad;
+    } cases[] = {{"/d/a.ico", false},      {"/d/a.cur", false},      {"/d/broken.ico", true},
+                 {"/d/broken.cur", true},  {"/d/photo.jpeg", false}, {"/d/broken.jpeg", true},
+                 {"/d/drawing.wmf", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::IsBadPictureFile(files, QString::fromLatin1(c.path), QString()), c.bad) << c.path;
+}
+
 }  // namespace
