@@ -35,6 +35,10 @@ void prepareQtEnvironment() {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Images go to the X server in the request, not through shared memory: a repaint over a
+    // place the server may still be reading from would otherwise wait on a round trip first,
+    // twice a second while a caption flashes.
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 namespace {

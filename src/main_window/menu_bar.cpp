@@ -89,10 +89,8 @@ MenuBar::MenuBar(QWidget& window, QWidget& strip, const std::array<QLabel*, kStr
       dropDowns_(dropDowns),
       stripWindow_(stripWindow) {
     timerMainmenu_ = clock_.makeTimer(platform::TimerMode::Repeating, [this] { TimerMainmenu_Timer(); });
-    for (std::size_t i = 0; i < kFlashLabels.size(); ++i) {
-        const int label = kFlashLabels[i];
-        flashTimers_[i] = clock_.makeTimer(platform::TimerMode::Repeating, [this, label] { flashTick(label); });
-    }
+    // The four flashing captions share one timer: however many flash, the program wakes once a flash.
+    flashTimer_ = clock_.makeTimer(platform::TimerMode::Repeating, [this] { flashTick(); });
     strip_.installEventFilter(this);
     window_.installEventFilter(this);
     for (QLabel* label : labels_) {
@@ -246,20 +244,22 @@ void MenuBar::setCaptionFlashing(int label, bool on) {
     const int slot = flashSlot(label);
     if (slot < 0) return;
     flashOn_[std::size_t(slot)] = on;
-    applyFlashTimers();
+    applyFlashTimer();
 }
 
-void MenuBar::applyFlashTimers() {
+void MenuBar::applyFlashTimer() {
     const bool seen = window_.isVisible() && !window_.isMinimized();
+    bool flashing = false;
     for (std::size_t slot = 0; slot < kFlashLabels.size(); ++slot) {
-        platform::Timer& timer = *flashTimers_[slot];
-        if (flashOn_[slot] && seen) {
-            if (!timer.isActive()) timer.start(kFlashMs);
-        } else if (timer.isActive() || !flashOn_[slot]) {
-            timer.stop();
+        if (flashOn_[slot] && seen)
+            flashing = true;
+        else
             showCaptionWord(kFlashLabels[slot]);
-        }
     }
+    if (!flashing)
+        flashTimer_->stop();
+    else if (!flashTimer_->isActive())
+        flashTimer_->start(kFlashMs);
 }
 
 void MenuBar::showCaptionWord(int label) {
@@ -274,13 +274,14 @@ bool MenuBar::captionFlashing(int label) const {
     return slot >= 0 && flashOn_[std::size_t(slot)];
 }
 
-void MenuBar::flashTick(int label) {
-    const QString word = QString::fromLatin1(kStripCaptions[std::size_t(label)]);
-    QLabel* main = labels_[std::size_t(label)];
-    main->setText(nextFlashCaption(word, main->text()));
-    if (copy_) {
-        QLabel* copy = copy_->labels[std::size_t(label)];
-        copy->setText(nextFlashCaption(word, copy->text()));
+void MenuBar::flashTick() {
+    for (std::size_t slot = 0; slot < kFlashLabels.size(); ++slot) {
+        if (!flashOn_[slot]) continue;
+        const std::size_t label = std::size_t(kFlashLabels[slot]);
+        const QString word = QString::fromLatin1(kStripCaptions[label]);
+        QLabel* main = labels_[label];
+        main->setText(nextFlashCaption(word, main->text()));
+        if (copy_) copy_->labels[label]->setText(nextFlashCaption(word, copy_->labels[label]->text()));
     }
 }
 
@@ -288,7 +289,7 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
             event->type() == QEvent::WindowStateChange)
-            applyFlashTimers();
+            applyFlashTimer();
         return false;
     }
     const auto* label = std::find(labels_.begin(), labels_.end(), watched);

@@ -90,10 +90,11 @@ public:
 
 private:
     void loadCopy();
-    void flashTick(int label);
+    void flashTick();
     int flashSlot(int label) const;
-    // Starts the timers of the captions that flash while the window is seen, stops the rest.
-    void applyFlashTimers();
+    // The flash timer runs while a caption flashes and the window is seen; every caption that
+    // does not flash then shows its word.
+    void applyFlashTimer();
 
     QWidget& window_;
     QWidget& strip_;
@@ -108,8 +109,8 @@ private:
     std::optional<int> highlighted_;
     std::optional<int> pendingRequest_;
     std::unique_ptr<platform::Timer> timerMainmenu_;
-    // TimerViewMenu, TimerPicturesMenu, TimerCopyMenu, TimerPasteMenu.
-    std::array<std::unique_ptr<platform::Timer>, 4> flashTimers_;
+    // TimerViewMenu, TimerPicturesMenu, TimerCopyMenu and TimerPasteMenu in one, in step.
+    std::unique_ptr<platform::Timer> flashTimer_;
     std::array<bool, 4> flashOn_{};
     QPoint dragLast_;
 };

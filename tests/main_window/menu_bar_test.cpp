@@ -137,5 +137,26 @@ TEST_F(MenuBarTest, AFlashingCaptionWakesNothingWhileTheWindowIsHiddenOrMinimise
     EXPECT_TRUE(bar->captionFlashing(kViewLabel)) << "still switched on";
 }
 
+TEST_F(MenuBarTest, CaptionsFlashingTogetherWakeTheProgramOnceAFlash) {
+    window.show();
+    bar->setCaptionFlashing(kViewLabel, true);
+    clock.advance(250);
+    bar->setCaptionFlashing(kCopyLabel, true);
+    bar->setCaptionFlashing(kPasteLabel, true);
+    EXPECT_EQ(clock.activeTimerCount(), 1) << "one timer for every flashing caption";
+    clock.advance(250);
+    EXPECT_EQ(labels[0]->text(), "Vie?");
+    EXPECT_EQ(labels[6]->text(), "Cop?") << "in step with the caption that flashed first";
+    EXPECT_EQ(labels[7]->text(), "Past?");
+
+    bar->setCaptionFlashing(kViewLabel, false);
+    bar->setCaptionFlashing(kCopyLabel, false);
+    EXPECT_EQ(clock.activeTimerCount(), 1) << "Paste still flashes";
+    EXPECT_EQ(labels[6]->text(), "Copy");
+    bar->setCaptionFlashing(kPasteLabel, false);
+    EXPECT_EQ(clock.activeTimerCount(), 0);
+    EXPECT_EQ(labels[7]->text(), "Paste");
+}
+
 }  // namespace
 }  // namespace ovanta::main_window

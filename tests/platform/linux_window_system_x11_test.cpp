@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QWidget>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -90,6 +91,26 @@ TEST_F(LinuxWindowSystemOnX11, KnowsItsOwnWindows) {
     EXPECT_TRUE(windows.isOwnWindow(id));
     EXPECT_EQ(windows.windowProcessId(id), qint64(getpid()));
     EXPECT_EQ(windows.windowTitle(id), QStringLiteral("Ovanta own window"));
+}
+
+TEST_F(LinuxWindowSystemOnX11, FollowsTheOwnerOfADialogWhenItChanges) {
+    QWidget first, second;
+    QWidget dialog(nullptr, Qt::Dialog);  // Qt names an owner for dialogs only
+    for (QWidget* window : {&first, &second, &dialog}) window->resize(200, 100);
+    first.show();
+    second.show();
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(first.windowHandle());
+    dialog.show();
+    ASSERT_TRUE(waitUntil([&] { return windows.parentWindow(dialog.winId()) == first.winId(); }));
+    EXPECT_EQ(windows.parentWindow(first.winId()), WindowId(0));
+    EXPECT_EQ(windows.parentWindow(dialog.winId()), first.winId()) << "asked again after another window";
+
+    // The owner is set again when the dialog is shown again.
+    dialog.hide();
+    dialog.windowHandle()->setTransientParent(second.windowHandle());
+    dialog.show();
+    EXPECT_TRUE(waitUntil([&] { return windows.parentWindow(dialog.winId()) == second.winId(); }));
 }
 
 TEST_F(LinuxWindowSystemOnX11, AnswersNothingForWindowsThatDoNotExist) {

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -119,6 +120,23 @@ struct LinuxWindowSystem::Connection {
     Atom clientListStacking = 0;
     // The active window as last read; the root's property changes tell when to read it again.
     std::optional<Window> knownActive;
+    // The window whose owner (WM_TRANSIENT_FOR) was last read, and that owner; the window's own
+    // property changes tell when to read it again.
+    std::optional<std::pair<Window, Window>> knownOwner;
+
+    // Takes the changes the server has told of, without a round trip.
+    void takeNotices() {
+        Display* d = display.get();
+        while (XPending(d) > 0) {
+            XEvent event;
+            XNextEvent(d, &event);
+            if (event.type != PropertyNotify) continue;
+            if (event.xproperty.window == root && event.xproperty.atom == activeWindow) knownActive.reset();
+            if (knownOwner && event.xproperty.window == knownOwner->first &&
+                event.xproperty.atom == XA_WM_TRANSIENT_FOR)
+                knownOwner.reset();
+        }
+    }
 
     Atom atom(const char* name) const { return XInternAtom(display.get(), name, False); }
 
@@ -205,12 +223,7 @@ WindowId LinuxWindowSystem::foregroundWindow() {
     if (!connection) return 0;
     Display* display = connection->display.get();
     // Without a round trip while nothing changed: a program at rest is not woken for it.
-    while (XPending(display) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == PropertyNotify && event.xproperty.atom == connection->activeWindow)
-            connection->knownActive.reset();
-    }
+    connection->takeNotices();
     if (connection->knownActive) return *connection->knownActive;
     if (const std::optional<Property> active =
             readProperty(display, connection->root, connection->activeWindow, XA_WINDOW)) {
@@ -255,9 +268,26 @@ QString LinuxWindowSystem::windowTitle(WindowId window) {
 WindowId LinuxWindowSystem::parentWindow(WindowId window) {
     Connection* connection = this->connection();
     if (!connection || window == 0) return 0;
+    Display* display = connection->display.get();
+    // The watcher asks every second while the window in front names no title: asked again for
+    // the same window, the answer comes without a round trip until the window's owner changes.
+    connection->takeNotices();
+    std::optional<std::pair<Window, Window>>& known = connection->knownOwner;
+    if (known && known->first == Window(window)) return WindowId(known->second);
+    const bool watched = Window(window) != connection->root;
+    if (watched) {
+        // The root's events stay as they are: they tell of the active window.
+        if (known && known->first != connection->root) XSelectInput(display, known->first, NoEventMask);
+        // Told of changes from before the read on, so that none is missed.
+        XSelectInput(display, Window(window), PropertyChangeMask);
+    }
     Window owner = 0;
-    if (!XGetTransientForHint(connection->display.get(), Window(window), &owner)) return 0;
-    return owner == Window(window) ? 0 : WindowId(owner);
+    if (!XGetTransientForHint(display, Window(window), &owner) || owner == Window(window)) owner = 0;
+    if (watched)
+        known = std::pair{Window(window), owner};
+    else
+        known.reset();
+    return WindowId(owner);
 }
 
 qint64 LinuxWindowSystem::windowProcessId(WindowId window) {
