@@ -99,6 +99,18 @@ bool isDateStampText(const QString& text) {
     return text.startsWith(QLatin1String(kDateStampPrefix.data(), kDateStampPrefix.size()));
 }
 
+QImage clipPicture(const QByteArray& dataFile) {
+    if (hasPictureSignature(dataFile)) return readPicture(dataFile);
+    const ClipDataFile data = parseClipDataFile(dataFile);
+    if (data.layout != ClipDataLayout::FormatList && data.layout != ClipDataLayout::OldFormatList) return QImage();
+    return formatListPicture(data);
+}
+
+QImage pictureOfClip(platform::FileSystem& files, const QString& dataFilePath) {
+    const platform::FileResult<QByteArray> data = files.readFile(dataFilePath);
+    return data.ok() ? clipPicture(data.value) : QImage();
+}
+
 ClipContent clipContent(const QByteArray& dataFile, bool unicodeDescription, int mixedClipPaste) {
     ClipContent content;
     if (hasPictureSignature(dataFile)) {

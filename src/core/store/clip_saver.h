@@ -63,6 +63,13 @@ struct ClipContent {
 // is 0 or 1.
 ClipContent clipContent(const QByteArray& dataFile, bool unicodeDescription, int mixedClipPaste);
 
+// The full-size picture of a clip's data file, as a paste of it would put it on the clipboard:
+// a bare BMP, JPEG or GIF, or the bitmap (else the PNG) of a format list. Null for a clip
+// without one, which is told without reading its text. Nothing runs and the clipboard is not
+// touched.
+QImage clipPicture(const QByteArray& dataFile);
+QImage pictureOfClip(platform::FileSystem& files, const QString& dataFilePath);
+
 // Whether the text layout's content begins with " $$Encrypted$$ " or "$$DateStampClip$$".
 bool isEncryptedText(const QString& text);
 bool isDateStampText(const QString& text);
