@@ -76,7 +76,9 @@ public:
         }
         return {{}, ClipboardError::FormatAbsent};
     }
-    ClipboardError setContents(const QList<ClipboardBlock>& blocks) override {
+    using platform::Clipboard::setContents;
+    quint32 changeTime() const override { return 0; }
+    ClipboardError setContents(const QList<ClipboardBlock>& blocks, quint32) override {
         contents_ = blocks;
         owns_ = true;
         ++sequence_;

@@ -38,6 +38,7 @@ enum class ClipboardError {
     None,
     Busy,          // another program holds the clipboard; try again after letting events through
     FormatAbsent,  // the contents have no such format
+    Refused,       // a copy newer than the change named holds the clipboard: it stays there
     Other,
 };
 
@@ -61,14 +62,19 @@ public:
 
     // Changes whenever the contents change, by this program or another.
     virtual quint32 sequenceNumber() const = 0;
+    // The desktop's time of the change that brought the present contents; 0 when not known.
+    virtual quint32 changeTime() const = 0;
 
     // Busy: the program that holds the contents did not answer in time (every wait on it
     // is bounded).
     virtual ClipboardResult<QList<quint32>> formats() = 0;
     virtual ClipboardResult<QByteArray> data(quint32 format) = 0;
     // Replaces the whole contents; an empty list empties the clipboard. The program then
-    // holds them and hands them out until another program copies.
-    virtual ClipboardError setContents(const QList<ClipboardBlock>& blocks) = 0;
+    // holds them and hands them out until another program copies. Given the time of a change
+    // (changeTime()), the clipboard is taken only when nothing was copied after that change;
+    // Refused otherwise. 0: taken now, over whatever holds it.
+    virtual ClipboardError setContents(const QList<ClipboardBlock>& blocks, quint32 changeTime) = 0;
+    ClipboardError setContents(const QList<ClipboardBlock>& blocks) { return setContents(blocks, 0); }
     // True while the contents are the ones this program set last.
     virtual bool ownsContents() const = 0;
     // `notice` runs each time another program takes the clipboard, as soon as the desktop

@@ -17,7 +17,9 @@ public:
     quint32 sequenceNumber() const override { return 0; }
     ClipboardResult<QList<quint32>> formats() override { return {}; }
     ClipboardResult<QByteArray> data(quint32) override { return {{}, ClipboardError::FormatAbsent}; }
-    ClipboardError setContents(const QList<ClipboardBlock>&) override { return ClipboardError::Other; }
+    using Clipboard::setContents;
+    ClipboardError setContents(const QList<ClipboardBlock>&, quint32) override { return ClipboardError::Other; }
+    quint32 changeTime() const override { return 0; }
     bool ownsContents() const override { return false; }
     // No clipboard, so no other program ever takes it.
     void setChangeNotice(std::function<void()>) override {}

@@ -562,3 +562,20 @@ TEST(WatcherBetweenTicks, ASecondInstanceCommandIsCarriedOutOnArrivalAndOnce) {
     EXPECT_EQ(rig.watcher->RunWaiting(), std::nullopt);
     EXPECT_EQ(pasted, QStringList({"A3", "B7"}));
 }
+
+// Another program copies while a capture runs: the capture does not take the clipboard from
+// it, and the newer copy is captured as soon as the capture has returned.
+TEST(WatcherBetweenTicks, ACopyMadeDuringACaptureStaysAndIsCapturedNext) {
+    NoticedRig rig;
+    rig.fake.clipboard.beforeNextSet([&rig] { rig.copyText("newer"); });
+    rig.copyText("older");
+    EXPECT_EQ(rig.ends, (std::vector<std::optional<TickEnd>>{std::nullopt, TickEnd::Captured}));
+    EXPECT_EQ(rig.fake.clipboard.calls().back().result, platform::ClipboardError::Refused);
+    EXPECT_FALSE(rig.fake.clipboard.ownsContents());
+
+    ASSERT_TRUE(rig.watcher->HasWaitingWork());
+    EXPECT_EQ(rig.watcher->RunWaiting(), TickEnd::Captured);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "newer");
+    EXPECT_EQ(rig.clipSlots.row().cells[1].caption, "older");
+    EXPECT_EQ(rig.tick(), TickEnd::Seen);
+}

@@ -8,6 +8,7 @@ void FakeClipboard::otherProgramSets(const QList<platform::ClipboardBlock>& bloc
     contents_ = blocks;
     owns_ = false;
     ++sequence_;
+    ++changeTime_;
     if (notice_) notice_();
 }
 
@@ -52,14 +53,20 @@ platform::ClipboardResult<QByteArray> FakeClipboard::data(quint32 format) {
     return {bytes, result};
 }
 
-ClipboardError FakeClipboard::setContents(const QList<platform::ClipboardBlock>& blocks) {
+ClipboardError FakeClipboard::setContents(const QList<platform::ClipboardBlock>& blocks, quint32 changeTime) {
     if (takeBusy()) {
         calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::Busy});
         return ClipboardError::Busy;
     }
+    if (beforeNextSet_) std::exchange(beforeNextSet_, {})();
+    if (changeTime != 0 && changeTime < changeTime_) {
+        calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::Refused});
+        return ClipboardError::Refused;
+    }
     contents_ = blocks;
     owns_ = true;
     ++sequence_;
+    ++changeTime_;
     calls_.append({CallKind::SetContents, 0, blocks, ClipboardError::None});
     return ClipboardError::None;
 }

@@ -22,6 +22,9 @@ public:
     // Another program copies: the contents change, the sequence number moves on and the change
     // notice runs.
     void otherProgramSets(const QList<platform::ClipboardBlock>& blocks);
+    // Runs once as the program next sets the contents, before they are set: another program
+    // that copies just before the program takes the clipboard.
+    void beforeNextSet(std::function<void()> action) { beforeNextSet_ = std::move(action); }
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
     // The program that holds the contents, as owner() tells it.
@@ -36,7 +39,11 @@ public:
     quint32 sequenceNumber() const override { return sequence_; }
     platform::ClipboardResult<QList<quint32>> formats() override;
     platform::ClipboardResult<QByteArray> data(quint32 format) override;
-    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks) override;
+    using platform::Clipboard::setContents;
+    // Refused when given the time of a change older than the present contents.
+    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks, quint32 changeTime) override;
+    // Each change is one unit of time later than the last.
+    quint32 changeTime() const override { return changeTime_; }
     bool ownsContents() const override { return owns_; }
     void setChangeNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
     bool hasChangeNotice() const { return bool(notice_); }
@@ -50,6 +57,8 @@ private:
 
     QList<platform::ClipboardBlock> contents_;
     quint32 sequence_ = 1;
+    quint32 changeTime_ = 1;
+    std::function<void()> beforeNextSet_;
     int busyCalls_ = 0;
     bool owns_ = false;
     platform::ClipboardOwner owner_;

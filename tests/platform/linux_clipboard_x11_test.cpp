@@ -1,9 +1,11 @@
 #include "platform/linux/linux_clipboard.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,74 @@ TEST_F(LinuxClipboardX11, AnOwnerThatDoesNotAnswerGivesBusyWithinTheTimeout) {
     EXPECT_LT(timer.elapsed(), 8000);
     EXPECT_NE(clipboard.owner().window, 0u);
     ::kill(pid_t(copier->processId()), SIGCONT);
+}
+
+// A reply larger than one request goes out in chunks (INCR) and arrives whole.
+TEST_F(LinuxClipboardX11, LargeOwnTextReachesAReaderWhole) {
+    QString text(3'000'003, QChar('a'));
+    for (qsizetype i = 0; i < text.size(); i += 991) text[i] = QChar(char16_t(u'0' + i % 10));
+    ASSERT_EQ(clipboard.setContents({{clipboard_format::UnicodeText, toUnicodeTextFormat(text)}}),
+              ClipboardError::None);
+    EXPECT_EQ(xclipPaste("UTF8_STRING"), text.toUtf8());
+}
+
+// The marker's take as of a captured change: refused once another program copied since, and
+// the newer copy stays on the clipboard.
+TEST_F(LinuxClipboardX11, ATakeAsOfAnOlderChangeLeavesTheNewerCopy) {
+    const quint32 marker = clipboard.registerFormat("TOLVANE_CLIPBOARD_HD");
+    otherProgramCopies("first", "UTF8_STRING");
+    const quint32 firstChange = clipboard.changeTime();
+    ASSERT_NE(firstChange, 0u);
+    otherProgramCopies("second", "UTF8_STRING");
+    const QList<ClipboardBlock> marked{{clipboard_format::UnicodeText, toUnicodeTextFormat("first")},
+                                       {marker, "ok"}};
+
+    EXPECT_EQ(clipboard.setContents(marked, firstChange), ClipboardError::Refused);
+    EXPECT_FALSE(clipboard.ownsContents());
+    EXPECT_EQ(xclipPaste(), QByteArray("second"));
+
+    EXPECT_EQ(clipboard.setContents(marked, clipboard.changeTime()), ClipboardError::None);
+    EXPECT_TRUE(clipboard.ownsContents());
+    EXPECT_EQ(xclipPaste(), QByteArray("first"));
+}
+
+// Another program copies ten texts 5 ms apart while each change is captured (read, stored
+// for a while, served again with the marker as of its change): no capture pushes a newer
+// copy off, and the clipboard ends on the last copy, captured last.
+TEST_F(LinuxClipboardX11, ABurstOfCopiesEndsOnTheLastCopy) {
+    const quint32 marker = clipboard.registerFormat("TOLVANE_CLIPBOARD_HD");
+    bool changed = false;
+    clipboard.setChangeNotice([&] { changed = true; });
+    QProcess burst;
+    burst.start(OVANTA_CLIPBOARD_BURST, {"10", "5", "20000"});
+    ASSERT_TRUE(burst.waitForStarted());
+
+    QStringList captured;
+    QElapsedTimer quiet;  // since the burst ended or the last change
+    while (!quiet.isValid() || !quiet.hasExpired(500)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!quiet.isValid() && burst.canReadLine()) quiet.start();
+        if (!changed) continue;
+        changed = false;
+        if (quiet.isValid()) quiet.restart();
+        const quint32 change = clipboard.changeTime();
+        const auto text = clipboard.data(clipboard_format::UnicodeText);
+        // A change read after a later one came is that one again: not captured twice.
+        if (!text.ok() || (!captured.isEmpty() && captured.last() == fromUnicodeTextFormat(text.value))) continue;
+        captured.append(fromUnicodeTextFormat(text.value));
+        QThread::msleep(20);  // the capture writes the clip's files
+        clipboard.setContents({{clipboard_format::UnicodeText, text.value}, {marker, "ok"}}, change);
+    }
+    clipboard.setChangeNotice({});
+
+    EXPECT_EQ(xclipPaste(), QByteArray("copy 10"));
+    ASSERT_FALSE(captured.isEmpty());
+    EXPECT_EQ(captured.last(), "copy 10");
+    for (qsizetype i = 1; i < captured.size(); ++i) {
+        EXPECT_LT(captured[i - 1].mid(5).toInt(), captured[i].mid(5).toInt()) << captured.join(", ").toStdString();
+    }
+    burst.kill();
+    burst.waitForFinished();
 }
 
 TEST_F(LinuxClipboardX11, OwnerIsToldByItsProgramsWindow) {

@@ -98,8 +98,8 @@ platform::ClipboardResult<QByteArray> ClipboardGuard::data(quint32 format) {
     return result;
 }
 
-ClipboardError ClipboardGuard::setContents(const QList<platform::ClipboardBlock>& blocks) {
-    return run([&] { return clipboard_.setContents(blocks); });
+ClipboardError ClipboardGuard::setContents(const QList<platform::ClipboardBlock>& blocks, quint32 changeTime) {
+    return run([&] { return clipboard_.setContents(blocks, changeTime); });
 }
 
 }  // namespace ovanta::core

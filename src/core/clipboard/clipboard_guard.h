@@ -67,7 +67,8 @@ public:
 
     platform::ClipboardResult<QList<quint32>> formats();
     platform::ClipboardResult<QByteArray> data(quint32 format);
-    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks);
+    // See platform::Clipboard::setContents; Refused is an answer, not tried again.
+    platform::ClipboardError setContents(const QList<platform::ClipboardBlock>& blocks, quint32 changeTime = 0);
 
     // True while the contents that the guard last gave up on are still on the clipboard.
     bool stillUnanswered() const;

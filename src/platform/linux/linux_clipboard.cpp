@@ -3,14 +3,12 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
 #include <QStringDecoder>
-#include <QThread>
 #include <QWindow>
 #include <QtEndian>
 
@@ -19,6 +17,7 @@
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clipboard_conversions.h"
+#include "platform/linux/x11_selection_owner.h"
 #include "platform/linux/x11_selection_reader.h"
 #include "platform/linux/xcb_atoms.h"
 
@@ -267,14 +266,6 @@ struct LinuxClipboard::X11 {
         return x11;
     }
 
-    // A property change on the window, so that the program owning it sees the server's
-    // present time in the notice.
-    void touch(xcb_window_t window) const {
-        const xcb_atom_t stamp = atom("_OVANTA_TIME_STAMP");
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, stamp, XCB_ATOM_STRING, 8, 0, nullptr);
-        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-
     xcb_window_t selectionOwner() const {
         xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
             connection, xcb_get_selection_owner(connection, clipboard), nullptr);
@@ -287,13 +278,39 @@ struct LinuxClipboard::X11 {
 
 LinuxClipboard::LinuxClipboard() {
     clipboard_ = QGuiApplication::clipboard();
-    if (clipboard_) {
+    owner_ = X11SelectionOwner::open();
+    if (owner_) {
+        owner_->setNotice([this](quint32 owner, quint32) { ownerChanged(owner); });
+    } else if (clipboard_) {
+        // No X server of our own to ask: the toolkit tells of the changes.
         connect(clipboard_, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
             if (mode != QClipboard::Clipboard) return;
             contentsChanged();
             if (notice_ && !clipboard_->ownsClipboard()) notice_();
         });
     }
+}
+
+void LinuxClipboard::ownerChanged(quint32 owner) {
+    contentsChanged();
+    served_.reset();
+    // A copy in one of the program's own widgets is its own contents: no notice.
+    if (owner != 0 && toolkitOwns()) return;
+    if (notice_) notice_();
+}
+
+bool LinuxClipboard::toolkitOwns() {
+    if (!owner_) return clipboard_ && clipboard_->ownsClipboard();
+    const quint32 holder = owner_->presentOwner();
+    if (holder == 0 || holder == owner_->window()) return false;
+    openConnections();
+    if (!referenceWindow_) return false;
+    const quint32 mask = owner_->clientMask();
+    return (holder & mask) == (quint32(referenceWindow_->winId()) & mask);
+}
+
+quint32 LinuxClipboard::changeTime() const {
+    return owner_ ? owner_->changeTime() : 0;
 }
 
 void LinuxClipboard::openConnections() {
@@ -329,6 +346,7 @@ void LinuxClipboard::contentsChanged() {
 }
 
 LinuxClipboard::ServedData* LinuxClipboard::served() const {
+    if (owner_) return owner_->owns() ? served_.get() : nullptr;
     if (!clipboard_ || !clipboard_->ownsClipboard()) return nullptr;
     return dynamic_cast<ServedData*>(const_cast<QMimeData*>(clipboard_->mimeData(QClipboard::Clipboard)));
 }
@@ -338,23 +356,16 @@ bool LinuxClipboard::ownsContents() const {
 }
 
 bool LinuxClipboard::ownerPresent() {
+    if (owner_) return owner_->presentOwner() != 0;
     X11* x = x11();
     return !x || x->selectionOwner() != 0;
-}
-
-bool LinuxClipboard::holdsSelection() {
-    X11* x = x11();
-    if (!x || !referenceWindow_) return true;
-    const quint32 ours = quint32(referenceWindow_->winId()) & ~x->resourceMask;
-    const xcb_window_t owner = x->selectionOwner();
-    return owner != 0 && (owner & ~x->resourceMask) == ours;
 }
 
 ClipboardError LinuxClipboard::readOffered() {
     if (offeredRead_) return ClipboardError::None;
     if (!clipboard_) return ClipboardError::Other;
-    // Contents of this program's own windows are read from the toolkit, which holds them.
-    if (!clipboard_->ownsClipboard() && reader()) {
+    // Contents of this program's own widgets are read from the toolkit, which holds them.
+    if (!toolkitOwns() && reader()) {
         QStringList names;
         const X11SelectionReader::Outcome outcome = reader_->targets(names, int(kNoAnswerMs));
         if (outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent()) return ClipboardError::Busy;
@@ -396,7 +407,7 @@ ClipboardResult<QList<quint32>> LinuxClipboard::formats() {
 ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
     if (const auto known = rawByTarget_.constFind(target); known != rawByTarget_.constEnd())
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
-    if (!clipboard_->ownsClipboard() && reader()) {
+    if (!toolkitOwns() && reader()) {
         const X11SelectionReader::Result read =
             reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
         if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
@@ -472,42 +483,78 @@ ClipboardResult<QByteArray> LinuxClipboard::data(quint32 format) {
     return {{}, ClipboardError::FormatAbsent};
 }
 
-ClipboardError LinuxClipboard::setContents(const QList<ClipboardBlock>& blocks) {
+ClipboardError LinuxClipboard::setThroughToolkit(const QList<ClipboardBlock>& blocks) {
     if (!clipboard_) return ClipboardError::Other;
     if (blocks.isEmpty()) {
         clipboard_->clear(QClipboard::Clipboard);
+    } else {
+        clipboard_->setMimeData(new ServedData(blocks, table_), QClipboard::Clipboard);
+    }
+    return ClipboardError::None;
+}
+
+ClipboardError LinuxClipboard::setContents(const QList<ClipboardBlock>& blocks, quint32 changeTime) {
+    if (!owner_) return setThroughToolkit(blocks);
+    if (blocks.isEmpty()) {
+        owner_->clear();
+        served_.reset();
+        contentsChanged();
         return ClipboardError::None;
     }
-    // The toolkit asks for the selection with the time of the last event it handled; when
-    // another program took the selection later than that, the server ignores the request.
-    // Then it is shown a fresh time and asked again.
-    constexpr int kAttempts = 5;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        clipboard_->setMimeData(new ServedData(blocks, table_), QClipboard::Clipboard);
-        if (holdsSelection()) return ClipboardError::None;
-        x11()->touch(xcb_window_t(referenceWindow_->winId()));
-        QDeadlineTimer deadline(40);
-        while (!deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(2);
-        }
+    auto data = std::make_unique<ServedData>(blocks, table_);
+    // The desktop's names of the text besides the types the data names itself.
+    QList<QByteArray> targets;
+    for (const QString& name : data->formats()) {
+        // The toolkit's own picture type means nothing to another program.
+        if (name == QLatin1String("application/x-qt-image")) continue;
+        targets.append(name.toUtf8());
+        if (name == QLatin1String("text/plain;charset=utf-8")) targets.append("UTF8_STRING");
+        if (name == QLatin1String("text/plain")) targets << "STRING" << "TEXT";
     }
-    clipboard_->clear(QClipboard::Clipboard);
-    return ClipboardError::Busy;
+    const auto serve = [this](const QByteArray& target) -> std::optional<QByteArray> {
+        if (!served_) return std::nullopt;
+        QByteArray bytes;
+        if (target == "UTF8_STRING" || target == "TEXT") {
+            bytes = served_->data(QStringLiteral("text/plain"));
+        } else if (target == "STRING") {
+            bytes = QString::fromUtf8(served_->data(QStringLiteral("text/plain"))).toLatin1();
+        } else {
+            bytes = served_->data(QString::fromUtf8(target));
+        }
+        if (bytes.isEmpty()) return std::nullopt;
+        return bytes;
+    };
+    // Held aside until the take is known: a refused take leaves what is served alone.
+    std::swap(served_, data);
+    switch (owner_->take(targets, serve, changeTime)) {
+        case X11SelectionOwner::Take::Taken:
+            contentsChanged();
+            return ClipboardError::None;
+        case X11SelectionOwner::Take::Refused:
+            std::swap(served_, data);
+            return ClipboardError::Refused;
+        case X11SelectionOwner::Take::Failed:
+            std::swap(served_, data);
+            return ClipboardError::Busy;
+    }
+    return ClipboardError::Other;
 }
 
 ClipboardOwner LinuxClipboard::owner() {
     ClipboardOwner result;
     X11* x = x11();
     if (!x) return result;
-    const xcb_window_t window = x->selectionOwner();
+    const xcb_window_t window = owner_ ? owner_->presentOwner() : x->selectionOwner();
     result.window = window;
     if (!window) return result;
-    result.processId = x->processId(window);
-    result.title = x->title(window);
+    // The program's own owner is a window of a connection of its own; its visible windows
+    // are the toolkit's.
+    const bool ours = owner_ && window == owner_->window() && referenceWindow_;
+    result.processId = ours ? qint64(getpid()) : x->processId(window);
+    result.title = ours ? QString() : x->title(window);
     // The selection is often held by a hidden window; the program's visible window, from the
     // same connection, tells more.
-    const quint32 client = window & ~x->resourceMask;
+    const quint32 client = (ours ? quint32(referenceWindow_->winId()) : window) & ~x->resourceMask;
     for (const xcb_window_t other : x->clientWindows()) {
         if ((other & ~x->resourceMask) != client) continue;
         if (result.processId == 0) result.processId = x->processId(other);

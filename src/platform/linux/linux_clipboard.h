@@ -14,16 +14,15 @@ class QWindow;
 
 namespace ovanta::platform {
 
+class X11SelectionOwner;
 class X11SelectionReader;
 
-// The desktop's CLIPBOARD selection through QClipboard, with the format numbers of clip
-// files (see clipboard_mime_map.h). Contents set here are served by this program until
-// another program copies, so they outlive the program they came from.
-//
-// The toolkit's X connection subscribes to the selection's owner changes with XFixes
-// (XFixesSelectSelectionInput) and forgets what it knew of the old owner's targets when one
-// comes; the change notice rides on that same event, so a read made for the notice never
-// meets the old owner's list.
+// The desktop's CLIPBOARD selection, with the format numbers of clip files (see
+// clipboard_mime_map.h). Contents set here are served by the program's own selection owner
+// (X11SelectionOwner) until another program copies, so they outlive the program they came
+// from. The owner's XFixes notices are the one source of change notices and tell who holds
+// the selection, so that nothing asks the server while the clipboard stays the same.
+// What the program's own widgets copy goes through QClipboard and is read back from it.
 //
 // Another program's targets are read over a connection of the program's own, each at most
 // once per contents and never beyond kMaxTargetBytes: a larger one is abandoned before its
@@ -42,7 +41,9 @@ public:
     quint32 sequenceNumber() const override { return sequence_; }
     ClipboardResult<QList<quint32>> formats() override;
     ClipboardResult<QByteArray> data(quint32 format) override;
-    ClipboardError setContents(const QList<ClipboardBlock>& blocks) override;
+    using Clipboard::setContents;
+    ClipboardError setContents(const QList<ClipboardBlock>& blocks, quint32 changeTime) override;
+    quint32 changeTime() const override;
     bool ownsContents() const override;
     void setChangeNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
     ClipboardOwner owner() override;
@@ -55,6 +56,10 @@ private:
     struct X11;
 
     void contentsChanged();
+    void ownerChanged(quint32 owner);
+    // True when the selection is held by the toolkit's connection (a widget's copy).
+    bool toolkitOwns();
+    ClipboardError setThroughToolkit(const QList<ClipboardBlock>& blocks);
     ServedData* served() const;
     // The other program's formats; Busy when it did not answer.
     ClipboardError readOffered();
@@ -66,8 +71,6 @@ private:
     X11* x11();
     X11SelectionReader* reader();
     bool ownerPresent();
-    // True when the selection is held by this program's connection.
-    bool holdsSelection();
 
     QClipboard* clipboard_ = nullptr;
     quint32 sequence_ = 0;
@@ -79,6 +82,8 @@ private:
     QHash<quint32, QByteArray> converted_;  // each format made once from its target
     QHash<QString, QString> atomOfTarget_;  // the owner's own name of each target
     bool connectionsOpened_ = false;
+    std::unique_ptr<X11SelectionOwner> owner_;
+    std::unique_ptr<ServedData> served_;  // what owner_ serves while it holds the selection
     std::unique_ptr<X11SelectionReader> reader_;
     std::unique_ptr<X11> x11_;
     // A window that is never shown: it names this program's connection to the X server.
