@@ -75,10 +75,7 @@ AutoSaveOutcome PictureAutoSaver::AutoSaveGraphic(const core::ClipToSave& clip, 
     if (!size.ok() || size.value > core::kMaxClipDataReadBytes) return {};
     const platform::FileResult<QByteArray> data = files_.readFile(clip.dataFile);
     if (!data.ok()) return {};
-    const bool unicode = core::ClipFiles(files_).IsUnicodeClipFile(clip.descriptionFile);
-    const core::ClipContent content =
-        core::clipContent(data.value, unicode, state_.Settings.Record.MixedClipPaste);
-    return savePicture(content.picture, clip.name, baseName);
+    return savePicture(core::clipPicture(data.value), clip.name, baseName);
 }
 
 AutoSaveOutcome PictureAutoSaver::savePicture(const QImage& picture, const QString& clipName,

@@ -1,0 +1,102 @@
+// The picture service on large pictures, each beside its floor in the same run: the guarded
+// decode of a 12-megapixel JPEG beside a plain QImageReader read of it (goal: within 1.1
+// times), the reduced decode for a thumbnail beside the full decode, and the GIF write of a
+// 1920 x 1080 picture beside a plain copy of its pixels.
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
+
+namespace {
+
+using namespace ovanta;
+
+QImage photo(int w, int h) {
+    QImage made(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
+        for (int x = 0; x < w; ++x) row[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x + y) / 5) & 255);
+    }
+    return made;
+}
+
+const QByteArray& jpeg12mp() {
+    static const QByteArray bytes = core::encodeJpeg(photo(4000, 3000), 90);
+    return bytes;
+}
+
+qint64 timed(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
+}
+
+void compare(benchmark::State& state, const std::function<void()>& own, const std::function<void()>& floor) {
+    qint64 ownNs = 0;
+    qint64 floorNs = 0;
+    for (auto _ : state) {
+        ownNs += timed(own);
+        floorNs += timed(floor);
+    }
+    state.counters["ratio_to_floor"] = double(ownNs) / double(floorNs);
+}
+
+void plainRead() {
+    QByteArray copy = jpeg12mp();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImage image = QImageReader(&buffer).read();
+    benchmark::DoNotOptimize(image.bits());
+}
+
+void BM_GuardedJpegDecode(benchmark::State& state) {
+    compare(
+        state,
+        [] {
+            QImage image = core::readPicture(jpeg12mp(), core::PictureSource::UserFile);
+            benchmark::DoNotOptimize(image.bits());
+        },
+        plainRead);
+}
+
+void BM_ReducedThumbnailDecode(benchmark::State& state) {
+    compare(
+        state,
+        [] {
+            QImage image = core::readPictureReduced(jpeg12mp(), QSize(200, 150));
+            benchmark::DoNotOptimize(image.bits());
+        },
+        [] {
+            QImage image = core::readPicture(jpeg12mp(), core::PictureSource::UserFile);
+            benchmark::DoNotOptimize(image.bits());
+        });
+}
+
+void BM_GifWrite1080p(benchmark::State& state) {
+    static const QImage picture = photo(1920, 1080);
+    compare(
+        state,
+        [] {
+            QByteArray gif = core::encodeGif(picture);
+            benchmark::DoNotOptimize(gif.data());
+        },
+        [] {
+            QImage copy = picture.copy();
+            benchmark::DoNotOptimize(copy.bits());
+        });
+}
+
+}  // namespace
+
+BENCHMARK(BM_GuardedJpegDecode)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReducedThumbnailDecode)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifWrite1080p)->Iterations(3)->Unit(benchmark::kMillisecond);
