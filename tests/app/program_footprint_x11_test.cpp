@@ -45,12 +45,12 @@ TEST_F(ProgramFootprint, AtRestOnlyThreadsWithWorkRemain) {
     EXPECT_TRUE(waitUntil(atRest, 8000)) << threadNames(program.processId()).join(", ").toStdString();
 }
 
-TEST_F(ProgramFootprint, SoundsAreNotLoadedAtStart) {
+TEST_F(ProgramFootprint, SoundsAndPrintingAreNotLoadedAtStart) {
     startProgram();
     pause(1000);
     const QString maps = mappedFiles(program.processId());
     ASSERT_FALSE(maps.isEmpty());
-    for (const char* library : {"libQt6Multimedia", "libpulse", "libcanberra"})
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libcanberra", "libQt6PrintSupport", "libcups", "libovanta_printing"})
         EXPECT_FALSE(maps.contains(QLatin1String(library))) << library;
 }
 
