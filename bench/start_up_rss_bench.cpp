@@ -72,7 +72,8 @@ QSet<QByteArray> mappedLibraries(qint64 pid) {
 }
 
 int threadCount(qint64 pid) {
-    return int(QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return int(
+        QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A window that went away between the listing and the question is no error here.
@@ -90,8 +91,8 @@ bool viewableWindowOf(Display* display, qint64 pid) {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         bool owned = false;
-        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
             data) {
             owned = format == 32 && count == 1 && qint64(*reinterpret_cast<unsigned long*>(data)) == pid;
             XFree(data);
@@ -172,14 +173,18 @@ void printStore(const char* store, const Runs& program, const Runs& bare) {
     const double ms = bench::median(program.ms), bareMs = bench::median(bare.ms);
     const double mb = bench::median(program.residentMb), bareMb = bench::median(bare.residentMb);
     std::printf("%s store, median of %d:\n", store, kRuns);
-    std::printf("  start-up settled  program %8.1f ms   bare Qt window %8.1f ms   ratio_to_floor %5.2f (target 1.5)\n",
-                ms, bareMs, ms / bareMs);
-    std::printf("  resident memory   program %8.1f MB   bare Qt window %8.1f MB   ratio_to_floor %5.2f (target 1.3)\n",
-                mb, bareMb, mb / bareMb);
-    std::printf("  libraries mapped  program %8.0f      bare Qt window %8.0f\n", bench::median(program.libraries),
-                bench::median(bare.libraries));
-    std::printf("  threads           program %8.0f      bare Qt window %8.0f\n", bench::median(program.threads),
-                bench::median(bare.threads));
+    std::printf(
+        "  start-up settled  program %8.1f ms   bare Qt window %8.1f ms   ratio_to_floor %5.2f (target "
+        "1.5)\n",
+        ms, bareMs, ms / bareMs);
+    std::printf(
+        "  resident memory   program %8.1f MB   bare Qt window %8.1f MB   ratio_to_floor %5.2f (target "
+        "1.3)\n",
+        mb, bareMb, mb / bareMb);
+    std::printf("  libraries mapped  program %8.0f      bare Qt window %8.0f\n",
+                bench::median(program.libraries), bench::median(bare.libraries));
+    std::printf("  threads           program %8.0f      bare Qt window %8.0f\n",
+                bench::median(program.threads), bench::median(bare.threads));
 }
 
 // Times the program and the bare window in turns in `home`, after a first, untimed run of
@@ -224,7 +229,8 @@ int main(int argc, char** argv) {
     {
         ProgramHome full;
         QString error;
-        if (!tools::writeClipStore(full.filePath(kDataFolder) + "Clip_Data", tools::StoreLayout{}, nullptr, &error)) {
+        if (!tools::writeClipStore(full.filePath(kDataFolder) + "Clip_Data", tools::StoreLayout{}, nullptr,
+                                   &error)) {
             std::fprintf(stderr, "full store: %s\n", qPrintable(error));
             return 1;
         }

@@ -40,7 +40,8 @@ TEST_F(ProgramFootprint, AtRestOnlyThreadsWithWorkRemain) {
     const QStringList withWork{"ovanta", "QXcbEventQueue", "QDBusConnection"};
     const auto atRest = [&] {
         const QStringList names = threadNames(program.processId());
-        return std::all_of(names.begin(), names.end(), [&](const QString& name) { return withWork.contains(name); });
+        return std::all_of(names.begin(), names.end(),
+                           [&](const QString& name) { return withWork.contains(name); });
     };
     EXPECT_TRUE(waitUntil(atRest, 8000)) << threadNames(program.processId()).join(", ").toStdString();
 }
@@ -50,7 +51,8 @@ TEST_F(ProgramFootprint, SoundsAndPrintingAreNotLoadedAtStart) {
     pause(1000);
     const QString maps = mappedFiles(program.processId());
     ASSERT_FALSE(maps.isEmpty());
-    for (const char* library : {"libQt6Multimedia", "libpulse", "libcanberra", "libQt6PrintSupport", "libcups", "libovanta_printing"})
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libcanberra", "libQt6PrintSupport",
+                                "libcups", "libovanta_printing"})
         EXPECT_FALSE(maps.contains(QLatin1String(library))) << library;
 }
 

@@ -53,7 +53,8 @@ std::unique_ptr<PrinterSetup> loadPrinter() {
         QLibrary module(file);
         if (const auto make = reinterpret_cast<Factory>(module.resolve(kModuleFactory)))
             return std::unique_ptr<PrinterSetup>(make());
-        qWarning("The printing module %s could not be loaded: %s", qPrintable(file), qPrintable(module.errorString()));
+        qWarning("The printing module %s could not be loaded: %s", qPrintable(file),
+                 qPrintable(module.errorString()));
     }
     return std::make_unique<PdfFileSetup>();
 }
