@@ -25,12 +25,12 @@
 
 #include "app/application.h"
 #include "bench_files.h"
-#include "core/formats/settings_record.h"
 #include "core/session/shutdown.h"
 #include "core/session/start_up.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
 #include "main_window/edit_window.h"
+#include "shown_at_start.h"
 #include "store_generator.h"
 
 namespace {
@@ -116,16 +116,7 @@ struct Home {
     int shownSheet = 0;  // the sheet the first run left loaded
 
     // After the first run, which saves "start minimised": later starts show the window.
-    bool startShown() {
-        QFile file(dataFolder() + "ClipNimbal.def");
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        core::SettingsRecord record = core::readSettingsRecord(file.readAll());
-        file.close();
-        shownSheet = record.LoadedSheet;
-        record.StartMinimized = 0;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        return file.write(core::writeSettingsRecord(record)) > 0;
-    }
+    bool startShown() { return bench::showAtStart(dataFolder(), &shownSheet); }
 };
 
 // Milliseconds from launch until the child says each of `marks`; empty on failure.

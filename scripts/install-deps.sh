@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config lld
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev libcanberra-dev
   libx11-dev libxtst-dev libxi-dev libxfixes-dev libxss-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xfixes0-dev
   libgif-dev libjpeg-dev libhunspell-dev hunspell-en-us libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

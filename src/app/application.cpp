@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextLayout>
+#include <QThreadPool>
 
 #include <array>
 #include <thread>
@@ -42,6 +43,8 @@ void prepareQtEnvironment() {
 }
 
 namespace {
+
+constexpr int kIdlePoolThreadMs = 1000;
 
 // The application-data folder of this account, from the environment alone.
 QString appDataFolder() {
@@ -109,6 +112,9 @@ Application::Application() : state_(std::make_unique<State>()) {}
 Application::~Application() = default;
 
 std::optional<int> Application::start(const QStringList& arguments) {
+    // Qt's painting spreads large fills over the global pool's threads, which by default wait
+    // half a minute for more: let them end soon after a burst of painting.
+    QThreadPool::globalInstance()->setExpiryTimeout(kIdlePoolThreadMs);
     // Once, before anything needs a key; without it every road to a key refuses with a message.
     if (!core::CryptoReady())
         qWarning("The cryptography library could not be started: encrypted clips cannot be opened.");

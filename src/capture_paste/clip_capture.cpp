@@ -147,7 +147,6 @@ std::optional<QString> trimLazyMouseText(const QString& source, int lead, int tr
 // One capture in progress.
 struct ClipCapture::Capture {
     int slot = -1;
-    quint32 changeTime = 0;  // the desktop's time of the change captured
     QList<quint32> formats;
     int captureMode = 1;
     bool hasText = false;
@@ -293,7 +292,7 @@ void ClipCapture::processBlocks(Capture& capture) {
                                    ? c_.platform.files.readFile(paths.front())
                                    : platform::FileResult<QByteArray>{{}, platform::FileError::Other};
             if (bytes.ok()) {
-                const QImage picture = core::readPicture(bytes.value, core::PictureSource::UserFile);
+                const QImage picture = core::readPicture(bytes.value);
                 if (!picture.isNull()) {
                     secondClipPicture_ = picture;
                     secondClipName_ = capture.fileList;
@@ -414,7 +413,6 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
                               const QList<ClipboardBlock>* memory) {
     Capture capture;
     capture.memory = memory;
-    capture.changeTime = c_.guard.clipboard().changeTime();
     if (memory) {
         for (const ClipboardBlock& block : *memory) capture.formats.append(block.format);
     } else {
@@ -540,10 +538,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     QList<ClipboardBlock> served = capture.memory ? firstClipServed_ : capture.served;
     if (!capture.memory) appendFileListText(capture, served);
     served.append(c_.marker.markerBlock());
-    // Taken only as of the captured change: a copy made since keeps the clipboard and is the
-    // next capture.
-    const ClipboardError taken = c_.guard.setContents(served, capture.changeTime);
-    if (taken != ClipboardError::None && taken != ClipboardError::Refused) c_.marker.PutOwnClipboardMarker();
+    if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
 
     bool linkedPicture = false;  // the clip is now the picture the word processor linked to
     if (!capture.keptHtml.isEmpty()) {

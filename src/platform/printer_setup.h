@@ -1,12 +1,17 @@
 #pragma once
 
-class QPrinter;
+#include <QPageLayout>
+
+class QPagedPaintDevice;
+class QString;
 class QWidget;
 
 namespace ovanta::platform {
 
-// The page set-up of the printer the program prints with (printer, paper, orientation,
+// The printer the program prints with and its page set-up (printer, paper, orientation,
 // margins). Without any printer the program prints to a PDF file, so there is always one.
+// Only painting types cross this face, so that the printing library stays out of the program
+// until something is printed.
 class PrinterSetup {
 public:
     virtual ~PrinterSetup() = default;
@@ -14,8 +19,14 @@ public:
     // Shows the set-up owned by `owner`. Confirmed choices are kept for every later print
     // of this run; the desktop's own printer defaults are not changed. False when cancelled.
     virtual bool SetPrinterOrientation(QWidget* owner) = 0;
-    // The printer with the choices made so far.
-    virtual QPrinter& printer() = 0;
+    // The orientation of the pages printed next.
+    virtual void setPageOrientation(QPageLayout::Orientation orientation) = 0;
+    // Whether the next print goes to a PDF file: chosen so, or there is no printer.
+    virtual bool printsToPdf() = 0;
+    // What is printed next goes to the PDF file at `path`.
+    virtual void printToPdf(const QString& path) = 0;
+    // The printer with the choices made so far, to paint the pages on.
+    virtual QPagedPaintDevice& device() = 0;
 };
 
 }  // namespace ovanta::platform

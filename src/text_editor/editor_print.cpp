@@ -1,8 +1,8 @@
 #include "text_editor/editor_print.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -115,11 +115,12 @@ QList<PrintedLine> layOutPrint(const QString& text, const PrintPage& page, const
     return placed;
 }
 
-QString PrintText(QPrinter& printer, const QString& text, const QFont& font) {
+QString PrintText(QPagedPaintDevice& printer, const QString& text, const QFont& font) {
     QPainter painter;
     if (!painter.begin(&printer)) return QStringLiteral("The printer could not be started.");
     painter.setFont(font);
-    const double dpi = printer.resolution();
+    // A printer's resolution is its logical one.
+    const double dpi = printer.logicalDpiY();
     const double toPixels = dpi / kTwipsPerInch;
     const QFontMetricsF metrics(font, &printer);
     const QRectF area = printer.pageLayout().paintRectPixels(int(dpi));

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace ovanta::text_editor {
 
@@ -38,8 +38,8 @@ QList<QString> printLines(const QString& text, double limit, const PrintWidth& w
 // The lines placed on pages: the first stands one line below the top margin.
 QList<PrintedLine> layOutPrint(const QString& text, const PrintPage& page, const PrintWidth& width);
 
-// PrintText on a printer made ready by the caller, in `font`. An empty reason when the whole
-// text was printed; otherwise why it was not.
-QString PrintText(QPrinter& printer, const QString& text, const QFont& font);
+// PrintText on a printer (or PDF file) made ready by the caller, in `font`. An empty reason
+// when the whole text was printed; otherwise why it was not.
+QString PrintText(QPagedPaintDevice& printer, const QString& text, const QFont& font);
 
 }  // namespace ovanta::text_editor

@@ -1,7 +1,5 @@
 #include "text_editor/editor_tools.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -151,12 +149,10 @@ void EditorTools::PrintSub(int orientation) {
     if (!window) return;
     const QString text = storedText(window->Text1->toPlainText());
     if (text.isEmpty()) return;
-    QPrinter& printer = c_.services.printerSetup().printer();
+    platform::PrinterSetup& printer = c_.services.printerSetup();
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Without a printer the text goes to a PDF file of the user's choosing.
-    const bool toPdf =
-        printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
-    if (toPdf) {
+    if (printer.printsToPdf()) {
         platform::SaveFileRequest request;
         request.owner = window;
         request.title = QStringLiteral("Print to PDF");
@@ -170,13 +166,12 @@ void EditorTools::PrintSub(int orientation) {
                 QStringLiteral("Nothing was printed: there is no printer and no PDF file was chosen."));
             return;
         }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*path);
+        printer.printToPdf(*path);
     }
     QFont font = window->Text1->font();
     if (c_.state.Settings.Record.EditorFontSize > 0)
         font.setPointSizeF(c_.state.Settings.Record.EditorFontSize);
-    const QString failure = PrintText(printer, text, font);
+    const QString failure = PrintText(printer.device(), text, font);
     if (!failure.isEmpty()) showMessage(QStringLiteral("The text was not printed completely. ") + failure);
 }
 

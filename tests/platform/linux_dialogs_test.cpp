@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -70,6 +73,26 @@ TEST(LinuxPrinterSetup, AnswersWhetherThePageSetupWasConfirmed) {
     EXPECT_FALSE(setup.SetPrinterOrientation(nullptr));
     whenShown<QDialog>([](QDialog* dialog) { dialog->accept(); });
     EXPECT_TRUE(setup.SetPrinterOrientation(nullptr));
+}
+
+TEST(LinuxPrinterSetup, PrintsThroughQtsPrinterToTheChosenPdfFile) {
+    LinuxPrinterSetup setup;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.pdf"));
+    setup.setPageOrientation(QPageLayout::Landscape);
+    setup.printToPdf(path);
+    EXPECT_TRUE(setup.printsToPdf());
+    QPagedPaintDevice& device = setup.device();
+    // The printing module's QPrinter, not the PDF-only stand-in of a program without the module.
+    EXPECT_NE(dynamic_cast<QPrinter*>(&device), nullptr);
+    EXPECT_EQ(device.pageLayout().orientation(), QPageLayout::Landscape);
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&device));
+    painter.drawText(QPointF(100, 100), QStringLiteral("Hello printer"));
+    ASSERT_TRUE(painter.end());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "doubles/fake_file_dialogs.h"
 #include "text_editor/editor_tools.h"
@@ -16,7 +17,17 @@ public:
         ++setUps;
         return true;
     }
-    QPrinter& printer() override { return printer_; }
+    void setPageOrientation(QPageLayout::Orientation orientation) override {
+        printer_.setPageOrientation(orientation);
+    }
+    bool printsToPdf() override {
+        return printer_.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
+    }
+    void printToPdf(const QString& path) override {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(path);
+    }
+    QPagedPaintDevice& device() override { return printer_; }
 };
 
 // The editor tools' desktop with scripted answers: the font chooser's font (none: cancelled),

@@ -1,18 +1,72 @@
 #include "platform/linux/linux_printer_setup.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPdfWriter>
+#include <QString>
 
 namespace ovanta::platform {
 
-// With no printer installed, QPrinter itself falls back to writing a PDF file.
-LinuxPrinterSetup::LinuxPrinterSetup() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+namespace {
 
+constexpr char kModuleFile[] = "libovanta_printing.so";
+constexpr char kModuleFactory[] = "ovanta_make_printer_setup";
+
+// PDF files through QtGui alone, for a program whose printing module is missing.
+class PdfFileSetup : public PrinterSetup {
+public:
+    bool SetPrinterOrientation(QWidget*) override { return false; }
+    void setPageOrientation(QPageLayout::Orientation orientation) override {
+        orientation_ = orientation;
+        if (writer_) writer_->setPageOrientation(orientation);
+    }
+    bool printsToPdf() override { return true; }
+    void printToPdf(const QString& path) override {
+        writer_ = std::make_unique<QPdfWriter>(path);
+        writer_->setPageOrientation(orientation_);
+    }
+    QPagedPaintDevice& device() override {
+        if (!writer_) printToPdf(QString());
+        return *writer_;
+    }
+
+private:
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    std::unique_ptr<QPdfWriter> writer_;
+};
+
+// The module lies beside the program; a test binary of the build finds it where it was built.
+QStringList moduleFiles() {
+    QStringList files{QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFile)};
+#ifdef OVANTA_PRINTING_MODULE
+    files.append(QStringLiteral(OVANTA_PRINTING_MODULE));
+#endif
+    return files;
+}
+
+std::unique_ptr<PrinterSetup> loadPrinter() {
+    using Factory = PrinterSetup* (*)();
+    for (const QString& file : moduleFiles()) {
+        if (!QFileInfo(file).isFile()) continue;
+        // Never unloaded: the printer it makes lives until the program ends.
+        QLibrary module(file);
+        if (const auto make = reinterpret_cast<Factory>(module.resolve(kModuleFactory)))
+            return std::unique_ptr<PrinterSetup>(make());
+        qWarning("The printing module %s could not be loaded: %s", qPrintable(file),
+                 qPrintable(module.errorString()));
+    }
+    return std::make_unique<PdfFileSetup>();
+}
+
+}  // namespace
+
+LinuxPrinterSetup::LinuxPrinterSetup() = default;
 LinuxPrinterSetup::~LinuxPrinterSetup() = default;
 
-bool LinuxPrinterSetup::SetPrinterOrientation(QWidget* owner) {
-    QPageSetupDialog dialog(printer_.get(), owner);
-    return dialog.exec() == QDialog::Accepted;
+PrinterSetup& LinuxPrinterSetup::printer() {
+    if (!printer_) printer_ = loadPrinter();
+    return *printer_;
 }
 
 }  // namespace ovanta::platform

@@ -4,22 +4,28 @@
 
 #include "platform/printer_setup.h"
 
-class QPrinter;
-
 namespace ovanta::platform {
 
-// Holds the one QPrinter that the editors and browsers print with.
+// The one printer that the editors and browsers print with. Qt's printing, with the print
+// system's libraries it brings, lives in a module of its own beside the program, loaded at the
+// first call; without the module the program prints to PDF files only.
 class LinuxPrinterSetup : public PrinterSetup {
 public:
     LinuxPrinterSetup();
     ~LinuxPrinterSetup() override;
 
-    bool SetPrinterOrientation(QWidget* owner) override;
-
-    QPrinter& printer() override { return *printer_; }
+    bool SetPrinterOrientation(QWidget* owner) override { return printer().SetPrinterOrientation(owner); }
+    void setPageOrientation(QPageLayout::Orientation orientation) override {
+        printer().setPageOrientation(orientation);
+    }
+    bool printsToPdf() override { return printer().printsToPdf(); }
+    void printToPdf(const QString& path) override { printer().printToPdf(path); }
+    QPagedPaintDevice& device() override { return printer().device(); }
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    PrinterSetup& printer();
+
+    std::unique_ptr<PrinterSetup> printer_;
 };
 
 }  // namespace ovanta::platform

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
 
 #include "platform/sound.h"
 
-class QSoundEffect;
-
 namespace ovanta::platform {
 
-// WAV files through QSoundEffect (loaded once per path); silent without an audio output.
+// WAV files through libcanberra, the desktop's event-sound library. The library, its context
+// and the sound server's connection are taken at the first play, not at start; without the
+// library, a sound server or a device every play stays silent.
 class LinuxSound : public Sound {
 public:
     LinuxSound();
@@ -21,7 +20,8 @@ public:
     void playExclamation() override;
 
 private:
-    QHash<QString, std::shared_ptr<QSoundEffect>> effects_;
+    struct Player;
+    std::unique_ptr<Player> player_;
 };
 
 }  // namespace ovanta::platform
