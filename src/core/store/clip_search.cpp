@@ -111,11 +111,11 @@ std::optional<SearchMatch> SearchClips::testCell(const FolderListing& listing, i
             QByteArrayView(description.value).first(std::min<qsizetype>(8, description.value.size())))) {
         return std::nullopt;
     }
-    const QString dataPath = joinPath(listing.folder(), data);
-    const FileResult<qint64> size = files_.fileSize(dataPath);
-    if (!size.ok() || size.value > kMaxClipDataReadBytes) return std::nullopt;
-    const FileResult<QByteArray> content = files_.readFile(dataPath);
-    if (!content.ok()) return std::nullopt;
+    // One open: the size comes with the read, and a file over the limit is read no further
+    // than one byte past it.
+    const FileResult<QByteArray> content =
+        files_.readAt(joinPath(listing.folder(), data), 0, kMaxClipDataReadBytes + 1);
+    if (!content.ok() || content.value.size() > kMaxClipDataReadBytes) return std::nullopt;
     const bool unicode = isUnicodeDescription(description.value, description.value.size());
     if (clipContainsText(parseClipDataFile(content.value), unicode, textLower) == ClipSearchResult::Match) {
         return SearchMatch::Text;
