@@ -25,9 +25,10 @@ awk -v store="$work/store/Clip_Data/" '
     line = $0
     sub(/^[0-9]+ +/, "", line)
     name = line; sub(/\(.*/, "", name)
-    at = index(line, store)
-    if (at == 0) next
-    path = substr(line, at)
+    # The last path named: an open relative to a folder names the file only in its result.
+    path = ""
+    for (rest = line; (at = index(rest, store)) > 0; rest = substr(rest, at + 1)) path = substr(rest, at)
+    if (path == "") next
     sub(/[>",].*/, "", path)
     if (path !~ /\/(Thumb|Group)\.[0-9]+$/) next
     kind = "other " name
