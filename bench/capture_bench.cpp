@@ -11,7 +11,9 @@
 // makes the JPEG thumbnail and (for the picture) re-encodes it as a JPEG file. Also times an
 // idle tick (nothing new on the clipboard).
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "bench_files.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "core/clipboard/clipboard_guard.h"
@@ -191,14 +194,19 @@ QList<ClipboardBlock> textBlocks() {
             {platform::clipboard_format::Text, core::ansiTextFormat(text)}};
 }
 
-// 2560 x 2048 at 32 bits a pixel (with transparency): 20 MB of DIB.
-QList<ClipboardBlock> pictureBlocks() {
+// 2560 x 2048 at 32 bits a pixel (with transparency).
+QImage pictureImage() {
     QImage picture(2560, 2048, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) line[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 200);
     }
-    return {{platform::clipboard_format::Dib, core::imageToDib(picture)}};
+    return picture;
+}
+
+// The picture as 20 MB of DIB.
+QList<ClipboardBlock> pictureBlocks() {
+    return {{platform::clipboard_format::Dib, core::imageToDib(pictureImage())}};
 }
 
 void captureThroughTheWatcher(benchmark::State& bench, const QList<ClipboardBlock>& blocks) {
@@ -369,6 +377,48 @@ void BM_EncodePicture20MB(benchmark::State& bench) {
     for (auto _ : bench) encodePicture(*rows);
 }
 
+// The capture of the picture beside its floor, timed in turn in each iteration: Qt's own JPEG
+// encoding of the same picture at the capture's quality, then the capture's final files written
+// durably. Goal: a ratio of at most 1.2.
+void BM_CapturePicture20MBBesideFloor(benchmark::State& bench) {
+    static const QList<ClipboardBlock> blocks = pictureBlocks();
+    const QImage picture = pictureImage();
+    QTemporaryDir dir;
+    const QList<std::pair<QString, QByteArray>> files = finalFilesOfACapture(blocks, dir);
+    if (files.isEmpty()) {
+        bench.SkipWithError("the capture's files are missing");
+        return;
+    }
+    Rig rig;
+    std::vector<double> ratios;
+    double captureMs = 0;
+    double floorMs = 0;
+    for (auto _ : bench) {
+        QElapsedTimer clock;
+        clock.start();
+        rig.clipboard.otherProgramSets(blocks);
+        if (rig.watcher->tick() != capture_paste::TickEnd::Captured) bench.SkipWithError("not captured");
+        const double capture = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        picture.save(&jpeg, "JPG", capture_paste::kLargePictureJpegQuality);
+        if (!writeDurably(files)) bench.SkipWithError("cannot write");
+        const double floor = clock.nsecsElapsed() / 1e6;
+        captureMs += capture;
+        floorMs += floor;
+        ratios.push_back(capture / floor);
+    }
+    const double runs = double(bench.iterations());
+    bench.counters["capture_ms"] = captureMs / runs;
+    bench.counters["floor_ms"] = floorMs / runs;
+    bench.counters["ratio_to_floor"] = ovanta::bench::median(ratios);
+    std::printf(
+        "20 MB picture: capture %.1f ms, Qt's JPEG encoding and the final files written durably "
+        "%.1f ms; ratio_to_floor %.2f (goal 1.2)\n",
+        captureMs / runs, floorMs / runs, ovanta::bench::median(ratios));
+}
+
 // Nothing new on the clipboard: the tick looks and leaves.
 void BM_IdleTick(benchmark::State& bench) {
     Rig rig;
@@ -386,6 +436,7 @@ BENCHMARK(BM_PlainWritePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_DurableFinalFilesPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_EncodePicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_BestOverlapPicture20MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_CapturePicture20MBBesideFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the mean time of each benchmark for the summary.

@@ -1,6 +1,6 @@
 // A search for a word that no clip holds, through a full store (20 sheets of 533 clips, the
 // 25 clipboard slots and a full history), beside `grep -r` over the same sheet folders, in
-// one run: both times and their ratio are printed.
+// one run: both times and their ratio (goal: at most 0.5) are printed.
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -103,13 +103,13 @@ void BM_SearchAbsentWordBesideGrep(benchmark::State& state) {
     const double runs = static_cast<double>(state.iterations());
     state.counters["search_ms"] = searchMs / runs;
     state.counters["grep_ms"] = grepMs / runs;
-    state.counters["ratio"] = searchMs / grepMs;
+    state.counters["ratio_to_floor"] = searchMs / grepMs;
     state.counters["cells"] = examined;
     std::printf("store: %d clips in %d files, %.1f MB\n", store.counts.clips, store.counts.files,
                 store.counts.bytes / 1e6);
     std::printf(
         "search for an absent word: %.1f ms over %d cells; grep -r over the same folders: %.1f ms; "
-        "ratio search/grep: %.2f\n",
+        "ratio_to_floor (search/grep): %.2f (goal 0.5)\n",
         searchMs / runs, examined, grepMs / runs, searchMs / grepMs);
 }
 BENCHMARK(BM_SearchAbsentWordBesideGrep)->Unit(benchmark::kMillisecond)->Iterations(5);

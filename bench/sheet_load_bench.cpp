@@ -1,7 +1,7 @@
 // Loading a full sheet (533 cells and 25 slots) from a store written by the store generator,
 // beside a plain read of the same description files in the same run, with a warm and a cold
-// page cache. Reports both times (means), their ratio (the median of each iteration's; goal: at
-// most 1.5) and how often each cell's
+// page cache. Reports both times (means), their ratio (the median of each iteration's, as
+// ratio_to_floor; goal with a warm cache, as a sheet switch reads: at most 1.1) and how often each cell's
 // description was opened (goal: exactly once; content files never).
 //
 // Two plain reads: "plain" opens, reads whole and closes each file with POSIX calls and
@@ -226,7 +226,7 @@ void BM_LoadSheet(benchmark::State& state) {
     state.counters["load_ms"] = loadSeconds / iterations * 1e3;
     state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
     state.counters["layer_ms"] = layerSeconds / iterations * 1e3;
-    state.counters["ratio"] = ovanta::bench::median(ratios);
+    state.counters["ratio_to_floor"] = ovanta::bench::median(ratios);
     state.counters["ratio_layer"] = ovanta::bench::median(layerRatios);
     state.counters["cells"] = loadedCells;
     state.counters["opens_per_cell"] = loadedCells > 0 ? double(descriptionOpens) / loadedCells : 0;

@@ -1,6 +1,7 @@
 #include "core/formats/clip_text.h"
 
 #include "core/formats/ansi_codec.h"
+#include "core/formats/lower_case_search.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/utf16_codec.h"
 
@@ -62,34 +63,38 @@ QString limitShownText(QString text) {
 
 ClipSearchResult clipContainsText(const ClipDataFile& data, bool unicodeDescription,
                                   QStringView searchLower) {
-    const auto holds = [&](const QString& text) {
-        return text.toLower().contains(searchLower) ? ClipSearchResult::Match : ClipSearchResult::NoMatch;
+    const LowerCaseSearch search(searchLower);
+    // Searched in its bytes; a text that the bytes cannot settle is decoded and lowered whole.
+    const auto holds = [&](QByteArrayView bytes, bool utf16, bool block) {
+        std::optional<bool> found = utf16 ? search.inUtf16Le(bytes, block) : search.inAnsi(bytes, block);
+        if (!found) {
+            const QString text = utf16 ? fromUtf16Le(bytes) : fromAnsi(bytes);
+            found = (block ? cutAtNul(text) : text).toLower().contains(searchLower);
+        }
+        return *found ? ClipSearchResult::Match : ClipSearchResult::NoMatch;
     };
     switch (data.layout) {
         case ClipDataLayout::Unreadable:
             return ClipSearchResult::CannotRead;
         case ClipDataLayout::Text: {
-            QString text;
-            if (isUnicodeTextContent(data.content, unicodeDescription)) {
-                QByteArrayView content = data.content;
-                if (content.startsWith(kDateStampPrefix)) content = content.sliced(kDateStampPrefix.size());
-                text = fromUtf16Le(content);
-            } else {
-                text = fromAnsi(data.content);
-            }
-            if (text == kClipCollectionText) {
+            const bool utf16 = isUnicodeTextContent(data.content, unicodeDescription);
+            QByteArrayView content = data.content;
+            if (utf16 && content.startsWith(kDateStampPrefix))
+                content = content.sliced(kDateStampPrefix.size());
+            if (content.size() == kClipCollectionText.size() * (utf16 ? 2 : 1) &&
+                (utf16 ? fromUtf16Le(content) : fromAnsi(content)) == kClipCollectionText) {
                 return QStringLiteral("floating column").contains(searchLower) ? ClipSearchResult::Match
                                                                                : ClipSearchResult::NoMatch;
             }
-            return holds(text);
+            return holds(content, utf16, false);
         }
         case ClipDataLayout::FormatList:
             if (const ClipFormatBlock* block = data.findBlock(kFormatUnicodeText))
-                return holds(unicodeBlockText(block->data));
+                return holds(block->data, true, true);
             [[fallthrough]];
         case ClipDataLayout::OldFormatList:
             if (const ClipFormatBlock* block = data.findBlock(kFormatText))
-                return holds(ansiBlockText(block->data));
+                return holds(block->data, false, true);
             return ClipSearchResult::NoMatch;
     }
     return ClipSearchResult::NoMatch;

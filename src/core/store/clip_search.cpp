@@ -24,6 +24,17 @@ QString cellName(QStringView stem, int cell) {
     return stem.toString() + QString::number(cell);
 }
 
+// A whole file of the folder, opened by its name in the open folder: one open, one fstat, one
+// read. A file over the limit is read no further than one byte past it, and not kept.
+FileResult<QByteArray> readListedFile(platform::FolderReader& folder, const QString& name) {
+    platform::FolderReader::Tail tail;
+    if (const FileError error = folder.readTail(name, kMaxClipDataReadBytes + 1, tail);
+        error != FileError::None)
+        return {QByteArray(), error};
+    if (tail.fileSize > kMaxClipDataReadBytes) return {QByteArray(), FileError::Other};
+    return {std::move(tail.bytes), FileError::None};
+}
+
 }  // namespace
 
 void startFind(FindState& state, int shownSheet, int vScrollPos, int hScrollPos) {
@@ -89,14 +100,19 @@ SearchEvent SearchClips::finish(SearchEventKind kind) {
     return event;
 }
 
-std::optional<SearchMatch> SearchClips::testCell(const FolderListing& listing, int cell,
-                                                 const QString& textLower) {
-    const QString thumb = listing.find(cellName(u"Thumb.", cell));
+void SearchClips::listFolder(const QString& folder) {
+    listing_ = FolderListing::read(files_, folder).value;
+    // The cells' files are read through the open folder, so the kernel looks up one name each.
+    reader_ = files_.openFolder(folder);
+}
+
+std::optional<SearchMatch> SearchClips::testCell(int cell, const QString& textLower) {
+    const QString thumb = listing_.find(cellName(u"Thumb.", cell));
     if (thumb.isEmpty()) return std::nullopt;
-    const FileResult<QByteArray> description = files_.readFile(joinPath(listing.folder(), thumb));
+    const FileResult<QByteArray> description = readListedFile(*reader_, thumb);
     if (!description.ok()) return std::nullopt;  // gone meanwhile
     const ClipTrailer trailer = readClipTrailer(description.value);
-    const QString data = listing.find(cellName(u"Group.", cell));
+    const QString data = listing_.find(cellName(u"Group.", cell));
 
     // The caption as the grid shows it.
     const QString caption =
@@ -111,10 +127,7 @@ std::optional<SearchMatch> SearchClips::testCell(const FolderListing& listing, i
             QByteArrayView(description.value).first(std::min<qsizetype>(8, description.value.size())))) {
         return std::nullopt;
     }
-    const QString dataPath = joinPath(listing.folder(), data);
-    const FileResult<qint64> size = files_.fileSize(dataPath);
-    if (!size.ok() || size.value > kMaxClipDataReadBytes) return std::nullopt;
-    const FileResult<QByteArray> content = files_.readFile(dataPath);
+    const FileResult<QByteArray> content = readListedFile(*reader_, data);
     if (!content.ok()) return std::nullopt;
     const bool unicode = isUnicodeDescription(description.value, description.value.size());
     if (clipContainsText(parseClipDataFile(content.value), unicode, textLower) == ClipSearchResult::Match) {
@@ -153,7 +166,7 @@ SearchEvent SearchClips::next() {
                     state.NextCell = 0;
                     continue;
                 }
-                listing_ = FolderListing::read(files_, folders_.clips.sheetFolder(sheet_)).value;
+                listFolder(folders_.clips.sheetFolder(sheet_));
                 cell_ = std::max(state.NextCell, 0);
                 examining_ = false;
                 phase_ = Phase::SheetCells;
@@ -171,7 +184,7 @@ SearchEvent SearchClips::next() {
                 if (examining_) {
                     examining_ = false;
                     if (!state.Active) return finish(SearchEventKind::Cancelled);
-                    if (const std::optional<SearchMatch> match = testCell(listing_, cell_, text_)) {
+                    if (const std::optional<SearchMatch> match = testCell(cell_, text_)) {
                         state.NextCell = cell_ + 1;  // past 532 the sheet's columns come next
                         state.Sheet = sheet_;
                         phase_ = Phase::Idle;
@@ -224,7 +237,7 @@ SearchEvent SearchClips::next() {
                 }
                 const QString name = columns_[index - 1];
                 const QString folder = joinPath(folders_.listsFolder, name);
-                listing_ = FolderListing::read(files_, folder).value;
+                listFolder(folder);
                 const int carrier = name.sliced(name.indexOf(u'L') + 1).toInt();
                 qint32 colour = 0;
                 SearchEvent event;
@@ -245,7 +258,7 @@ SearchEvent SearchClips::next() {
                 if (examining_) {
                     examining_ = false;
                     if (!state.Active) return finish(SearchEventKind::Cancelled);
-                    if (const std::optional<SearchMatch> match = testCell(listing_, cell_, text_)) {
+                    if (const std::optional<SearchMatch> match = testCell(cell_, text_)) {
                         SearchEvent event;
                         event.kind = SearchEventKind::Hit;
                         event.sheet = sheet_;

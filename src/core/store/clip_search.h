@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 #include "core/ports/port_types.h"
 #include "core/store/clip_transfer.h"
 #include "core/store/store_folders.h"
@@ -85,10 +87,12 @@ public:
     // and changes nothing.
     SearchEvent next();
 
-    // Tests one cell of a folder, as the search does; for tests and the benchmark.
-    std::optional<SearchMatch> testCell(const FolderListing& listing, int cell, const QString& textLower);
-
 private:
+    // Lists the folder whose cells are searched next, and opens it for reading them.
+    void listFolder(const QString& folder);
+    // Tests one cell of the listed folder.
+    std::optional<SearchMatch> testCell(int cell, const QString& textLower);
+
     enum class Phase { Idle, EnterSheet, SheetCells, ListColumns, OpenColumn, ColumnCells };
 
     SearchEvent finish(SearchEventKind kind);
@@ -107,6 +111,7 @@ private:
     bool examining_ = false;  // an Examine was given for cell_: test it on the next step
     int cell_ = 0;
     FolderListing listing_;
+    std::unique_ptr<platform::FolderReader> reader_;
     QList<QString> columns_;  // the sheet's floating columns' folder names
 };
 

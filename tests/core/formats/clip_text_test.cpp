@@ -142,6 +142,43 @@ TEST(ClipSearch, TextLayouts) {
               ClipSearchResult::CannotRead);
 }
 
+// Case is ignored as QString::toLower lowers the clip's text, whatever the encoding it is read in.
+TEST(ClipSearch, IgnoresCaseAsTheLoweredTextShowsIt) {
+    struct Case {
+        const char* what;
+        QString text;
+        QString search;  // in lower case, as the search hands it
+        bool found;
+    };
+    const Case cases[] = {
+        {"capitals", QStringLiteral("ISTANBUL"), QStringLiteral("istanbul"), true},
+        {"dotted capital I lowers to i and a dot", QStringLiteral("\u0130stanbul"),
+         QStringLiteral("i\u0307stanbul"), true},
+        {"the dot stands between", QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul"), false},
+        {"Kelvin sign", QStringLiteral("300 \u212A"), QStringLiteral("300 k"), true},
+        {"sharp s is not folded", QStringLiteral("STRASSE"), QStringLiteral("stra\u00dfe"), false},
+        {"capital sharp s", QStringLiteral("STRA\u1E9EE"), QStringLiteral("stra\u00dfe"), true},
+        {"no final sigma", QStringLiteral("\u039F\u0394\u039F\u03A3"),
+         QStringLiteral("\u03bf\u03b4\u03bf\u03c3"), true},
+        {"outside the first plane", QStringLiteral("x\U00010400y"), QStringLiteral("x\U00010428y"), true},
+        {"a match after a false start", QStringLiteral("AAAB"), QStringLiteral("aab"), true},
+        {"the last unit short", QStringLiteral("abcab"), QStringLiteral("abcabc"), false},
+    };
+    for (const Case& c : cases) {
+        const ClipSearchResult expected = c.found ? ClipSearchResult::Match : ClipSearchResult::NoMatch;
+        EXPECT_EQ(clipContainsText(textLayout(bytes().utf16(c.text)), true, c.search), expected) << c.what;
+        // A Unicode text block, read up to its NUL.
+        const ClipDataFile block = parseClipDataFile(
+            formatListClipData({{13, QString(), bytes().utf16(c.text).repeat('\0', 2).utf16(c.search)}}));
+        EXPECT_EQ(clipContainsText(block, true, c.search), expected) << c.what << " (block)";
+    }
+    // Windows-1252 bytes: A with diaeresis, S with caron.
+    EXPECT_EQ(clipContainsText(textLayout(QByteArray("\xC4PFEL")), false, u"\u00e4pfel"),
+              ClipSearchResult::Match);
+    EXPECT_EQ(clipContainsText(textLayout(QByteArray("\x8AKODA")), false, u"\u0161koda"),
+              ClipSearchResult::Match);
+}
+
 TEST(MakeClipDescription, TrimsCutsAndFitsTheName) {
     const TextWidthFunction eightPerChar = [](const QString& text) {
         return std::optional<int>(8 * text.size());
