@@ -120,7 +120,8 @@ platform::FileResult<QByteArray> readClipData(platform::FileSystem& files, const
 }
 
 QString existingPathIgnoringCase(platform::FileSystem& files, const QString& path) {
-    if (files.exists(path)) return path;
+    // A folder by a clip file's name is no file of the clip.
+    if (files.exists(path)) return files.isFolder(path) ? QString() : path;
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = slash > 0 ? path.left(slash) : QStringLiteral("/");
     const QString name = path.sliced(slash + 1);
