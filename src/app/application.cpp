@@ -70,7 +70,8 @@ std::optional<int> handOverToRunningInstance(const QStringList& arguments) {
     if (!QDir(dataFolder).exists()) return std::nullopt;
     core::LocalInstanceChannel instances(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     // The lock is given back at once: the start proper takes it again.
-    if (instances.TryBecomeOnlyInstance(dataFolder)) return std::nullopt;
+    // A lock that cannot be made is held by nobody: the start proper reports the data folder.
+    if (instances.TryBecomeOnlyInstance(dataFolder) || instances.LockRefused()) return std::nullopt;
     if (instances.HandOver(core::InstanceCommandText(arguments))) return 0;
     qWarning("Another instance of the program holds the data folder but does not answer.");
     return 1;

@@ -74,7 +74,12 @@ QString clipFileText(platform::FileSystem& files, const QString& clipFile, const
 
 bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile) {
     const platform::FileResult<QByteArray> file = core::readClipData(files, clipFile);
-    if (!file.ok() || core::hasPictureSignature(file.value)) return false;
+    // A file that is there but cannot be read (a FIFO, a device, a link loop, no permission,
+    // mostly holes, too large) is as damaged as one of a broken layout; a missing one is an
+    // empty place.
+    if (!file.ok())
+        return file.error != platform::FileError::NotFound && file.error != platform::FileError::Busy;
+    if (core::hasPictureSignature(file.value)) return false;
     return core::parseClipDataFile(file.value).layout == core::ClipDataLayout::Unreadable;
 }
 

@@ -44,8 +44,9 @@ ClipKind classifyClipText(const QString& text, bool scriptsAllowed = true);
 // a format clip's Unicode or plain text block; "" for a picture or a file that cannot be read.
 QString clipFileText(platform::FileSystem& files, const QString& clipFile, const QString& thumbFile);
 
-// A data file that is there but fits none of its layouts (a count out of range, a length that
-// runs past its end); a picture file is never counted as damaged here.
+// A data file that is there but cannot be read (a FIFO, a device, a socket, a link loop, one
+// without read permission or mostly holes) or fits none of its layouts (a count out of range,
+// a length that runs past its end); a picture file is never counted as damaged here.
 bool isDamagedClipData(platform::FileSystem& files, const QString& clipFile);
 
 // What a use of a clip came to.

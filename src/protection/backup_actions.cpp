@@ -137,14 +137,30 @@ QString stoppedMessage(BackupAction action, const core::BackupFault& fault) {
            reasonText(fault.error) + QStringLiteral(".\r\n\r\n") + safe;
 }
 
+namespace {
+
+// The first paths, one a line, and how many more there are.
+QString pathLines(const QStringList& paths) {
+    constexpr int kListed = 10;
+    QString text;
+    for (const QString& path : paths.mid(0, kListed)) text += QStringLiteral("\r\n") + path;
+    if (paths.size() > kListed) text += QStringLiteral("\r\n... and %1 more").arg(paths.size() - kListed);
+    return text;
+}
+
+}  // namespace
+
 QString endMessage(QStringView complete, const QStringList& left) {
     QString text = complete.toString();
     if (left.isEmpty()) return text;
-    constexpr int kListed = 10;
-    text += QStringLiteral("\r\n\r\nNot the program's own, so left where they were:");
-    for (const QString& path : left.mid(0, kListed)) text += QStringLiteral("\r\n") + path;
-    if (left.size() > kListed) text += QStringLiteral("\r\n... and %1 more").arg(left.size() - kListed);
-    return text;
+    return text + QStringLiteral("\r\n\r\nNot the program's own, so left where they were:") + pathLines(left);
+}
+
+QString skippedQuestion(const QStringList& skipped) {
+    return QStringLiteral("These entries of the backup folder are not plain files (links, pipes, devices or "
+                          "damaged files) and cannot be restored:") +
+           pathLines(skipped) +
+           QStringLiteral("\r\n\r\nThe data they would replace are kept as they are. Restore the rest?");
 }
 
 Backup::Backup(platform::FileSystem& files, platform::Clock& clock, core::AppState& state,
@@ -217,12 +233,18 @@ bool Backup::readTest(const QString& folder) {
         questions_.Tell(backup_text::kFolderEmpty);
         return false;
     }
-    // Reading is all a restore does in its folder, so a read-only backup can be restored.
-    if (!files_.readAt(folder + entries.value.first().name, 0, 1).ok()) {
+    // Reading is all a restore does in its folder, so a read-only backup can be restored. The
+    // first plain file is tried: links and special files are none of the data, and are named
+    // before anything is replaced.
+    for (const platform::FolderEntry& entry : entries.value) {
+        const auto read = files_.readAt(folder + entry.name, 0, 1);
+        if (read.error == FileError::SpecialFile) continue;
+        if (read.ok()) return true;
         questions_.Tell(backup_text::kNoReadAccess);
         return false;
     }
-    return true;
+    questions_.Tell(backup_text::kFolderEmpty);
+    return false;
 }
 
 bool Backup::nestedRefused(const SetPlace& source, const SetPlace& target) {
@@ -255,6 +277,14 @@ bool Backup::enoughSpace(BackupAction action, core::ReplaceRequest& request, boo
     }
     asked = true;
     return questions_.AskYesNo(backup_text::kSpaceUnknown);
+}
+
+bool Backup::skippedAgreed(const core::ReplaceRequest& request, bool& asked) {
+    if (!request.sourceSet || request.sourceSet->skipped.isEmpty()) return true;
+    asked = true;
+    if (questions_.AskYesNo(skippedQuestion(request.sourceSet->skipped))) return true;
+    state_.DialogResult = 0;
+    return false;
 }
 
 bool Backup::overwriteAgreed(BackupAction action, const QString& target, bool& asked) {
@@ -332,6 +362,7 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
     core::ReplaceRequest request{source, target, BackupKind, state_.Views.CurrentView.Sheet, allData, {}};
     bool asked = false;
     if (!enoughSpace(BackupAction::Restore, request, asked)) return BackupOutcome::Refused;
+    if (!skippedAgreed(request, asked)) return BackupOutcome::Refused;
     if (!overwriteAgreed(BackupAction::Restore, state_.ClipDataFolder, asked)) return BackupOutcome::Refused;
     forgetListingIfAsked(request, asked);
 

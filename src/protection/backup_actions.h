@@ -52,6 +52,9 @@ QString stoppedMessage(BackupAction action, const core::BackupFault& fault);
 // The end message, with what was found in the data folders that is not the program's and was
 // left where it was.
 QString endMessage(QStringView complete, const QStringList& left);
+// Whether a restore goes on without the backup's entries that are no plain files (named), whose
+// counterparts in the data in use are kept.
+QString skippedQuestion(const QStringList& skipped);
 
 // The four folder actions of the backup window: move the clip data to another folder, use
 // another folder for data, back the data up to a folder, restore them from one. Every copy
@@ -80,6 +83,8 @@ private:
     // Lists the request's sets once, for the measure here and for the copy; `asked`: the
     // user was asked, so the copy lists them again.
     bool enoughSpace(BackupAction action, core::ReplaceRequest& request, bool& asked);
+    // The user agrees to go on without the source's skipped entries (asked only when there are).
+    bool skippedAgreed(const core::ReplaceRequest& request, bool& asked);
     bool overwriteAgreed(BackupAction action, const QString& target, bool& asked);
     core::ReplaceReport replace(const core::ReplaceRequest& request);
     BackupOutcome stop(BackupAction action, const core::BackupFault& fault);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QtEndian>
@@ -113,6 +114,32 @@ TEST_F(OvantaCapture, CopiedTextBecomesAClipAndOutlivesItsProgram) {
     copier = startXclipCopy("hello from xclip");
     waitUntil([] { return false; }, kTwoTicksMs);
     EXPECT_EQ(clipCount(), 1);
+}
+
+// A folder by the name of slot 0's description is not the store's: every copy is still captured
+// (without that one description), nothing is said, and the folder stays.
+TEST_F(OvantaCapture, AFolderWhereASlotsDescriptionBelongsStopsNoCapture) {
+    start();
+    ASSERT_TRUE(QDir().mkpath(slotsFolder + "/Clip0.tmb"));
+    const qint64 pid = program.processId();
+    const auto windows = [pid] { return ovanta::testing::visibleWindowsOf(pid, QStringLiteral("^Ovanta$")).size(); };
+    const qsizetype before = windows();
+    for (const QString text : {QStringLiteral("first copy"), QStringLiteral("second copy")}) {
+        copier = startXclipCopy(text.toUtf8());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const core::ClipDataFile clip = core::parseClipDataFile(slotFile("Clip0.img"));
+                return clip.findBlock(13) && platform::fromUnicodeTextFormat(clip.findBlock(13)->data) == text;
+            },
+            kTwoTicksMs))
+            << qPrintable(text) << " was not captured";
+    }
+    waitUntil([] { return false; }, kTwoTicksMs);
+    EXPECT_EQ(windows(), before) << "a message was shown";
+    EXPECT_TRUE(QFileInfo(slotsFolder + "/Clip0.tmb").isDir());
+    const core::ClipDataFile moved = core::parseClipDataFile(slotFile("Clip1.img"));
+    ASSERT_NE(moved.findBlock(13), nullptr);
+    EXPECT_EQ(platform::fromUnicodeTextFormat(moved.findBlock(13)->data), "first copy");
 }
 
 TEST_F(OvantaCapture, APictureGetsAJpegThumbnail) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
 #include "support/program_fixture.h"
@@ -70,6 +73,28 @@ TEST_F(OvantaPaste, ACapturedClipIsPastedByItsIdentifierPlainUpperCaseAndFollowe
     EXPECT_EQ(editor.waitForText(expected), expected);
 
     EXPECT_EQ(terminal.text(), QString()) << "nothing went to the window the command came from";
+}
+
+// A slot whose data file is a FIFO cannot be read: the user is told so, and the clipboard keeps
+// what the user copied last.
+TEST_F(OvantaPaste, AFifoWhereASlotsDataBelongsSaysItCannotBeReadAndKeepsTheClipboard) {
+    start();
+    copier = startXclipCopy("first copy");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip0.img"); }, kTwoTicksMs));
+    const QByteArray last = "the last copy";
+    copier = startXclipCopy(last);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder + "/Clip1.img"); }, kTwoTicksMs));
+    pause(kTwoTicksMs);
+    const QByteArray fifo = QFile::encodeName(slotsFolder + "/Clip1.img");
+    ASSERT_EQ(::unlink(fifo.constData()), 0);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const qint64 pid = program.processId();
+    const auto windows = [pid] { return ovanta::testing::visibleWindowsOf(pid, QStringLiteral("^Ovanta$")).size(); };
+    const qsizetype before = windows();
+
+    runSecondInstance({"Z2"});
+    EXPECT_TRUE(waitUntil([&] { return windows() > before; }, kTwoTicksMs)) << "nothing was said";
+    EXPECT_EQ(ovanta::testing::xclipPaste(), last);
 }
 
 TEST_F(OvantaPaste, AProperCasePasteGivesNamesTheirCapitals) {

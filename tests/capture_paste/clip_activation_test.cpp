@@ -6,6 +6,17 @@
 #include "capture_paste/paste_fixture.h"
 #include "core/formats/clip_cipher.h"
 #include "core/formats/utf16_codec.h"
+#include "platform/linux/linux_file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -145,6 +156,69 @@ TEST_F(Activation, ADamagedClipSaysItCannotBeReadAndPastesNothing) {
     fake.files.removeFile(cell(4).data);
     EXPECT_EQ(use(cell(4), QString()), ClipUse::Nothing);
     EXPECT_TRUE(fake.messageBox.shown().isEmpty());
+}
+
+TEST_F(Activation, ADataFileThatIsNoPlainReadableFileSaysItCannotBeReadAndKeepsTheClipboard) {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ovsp-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    platform::LinuxFileSystem real;
+    const core::ClipFolders here = core::ClipFolders::under(dir.path() + u'/', dir.path() + QStringLiteral("/Clip_Data/"));
+    ASSERT_TRUE(QDir().mkpath(here.clipsFolder));
+    capture_paste::PasteEngine realEngine{state,
+                                          capture_paste::PasteServices{real, guard, marker, fake.windows, fake.clock,
+                                                                       fake.sound, sender, keyClips, protection,
+                                                                       fake.messageBox},
+                                          here};
+    ClipActivation realActivation(state, real, fake.messageBox, fake.sound, script, protection, keyClips, links,
+                                  realEngine, here, ownSlotClips, column);
+    const auto sparse = [](qint64 size) {
+        return [size](const QByteArray& path) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
+            const bool made = fd >= 0 && ::ftruncate(fd, off_t(size)) == 0;
+            if (fd >= 0) ::close(fd);
+            return made;
+        };
+    };
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        std::function<bool(const QByteArray&)> make;
+    } cases[] = {
+        {"a FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [](const QByteArray& path) { return ::symlink("/dev/zero", path.constData()) == 0; }},
+        {"a socket", [](const QByteArray& path) { return ::mknod(path.constData(), S_IFSOCK | 0600, 0) == 0; }},
+        {"a link to itself", [](const QByteArray& path) { return ::symlink(path.constData(), path.constData()) == 0; }},
+        {"a folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
+        {"100 MB of holes", sparse(qint64(100) << 20)},
+        {"3 GB of holes", sparse(qint64(3) << 30)},
+        {"no read permission",
+         [root](const QByteArray& path) {
+             // The owner's permission does not bind root: the case cannot arise there.
+             if (root) return false;
+             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0000);
+             const bool written = fd >= 0 && ::write(fd, "\xff\xff\xff\xff", 4) == 4;
+             if (fd >= 0) ::close(fd);
+             return written;
+         }},
+    };
+    const QList<platform::ClipboardBlock> users = {
+        {platform::clipboard_format::UnicodeText, platform::toUnicodeTextFormat(QStringLiteral("the user's"))}};
+    fake.clipboard.otherProgramSets(users);
+    int slot = 0;
+    for (const auto& c : cases) {
+        const core::ClipFileSet clip = core::slotFiles(here.clipsFolder, slot++);
+        if (!c.make(QFile::encodeName(clip.data))) {
+            ASSERT_TRUE(root) << c.what;
+            continue;
+        }
+        fake.messageBox = {};
+        fake.clipboard.clearCalls();
+        state.ClipText.clear();
+        state.RequestCode = core::request_code::kLoadClipText;
+        EXPECT_EQ(realActivation.UseClip(clip.data, clip.description), ClipUse::Nothing) << c.what;
+        EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{QStringLiteral("Cannot Read This File")}) << c.what;
+        EXPECT_EQ(fake.clipboard.contents(), users) << c.what;
+    }
 }
 
 TEST_F(Activation, ATextClipWhoseDescriptionLostItsTrailerPastesWhole) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_process.h"
 #include "support/qt_printers.h"
 
 #include <fcntl.h>
@@ -29,25 +30,8 @@ using ovanta::platform::IfTargetExists;
 using ovanta::platform::LinuxFileSystem;
 using ovanta::platform::ListFilter;
 
-constexpr int kCannotDropPrivileges = 77;
-
-// Runs body in a child process and returns its exit code. As root, the child first
-// becomes the unprivileged user "nobody", because root passes every permission check.
-int runInChild(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-                                 ::setresuid(65534, 65534, 65534) != 0))
-            ::_exit(kCannotDropPrivileges);
-        const int code = body();
-        std::fflush(nullptr);
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using ovanta::testing::kCannotDropPrivileges;
+using ovanta::testing::runInChild;
 
 // Runs body in a child process whose files cannot grow past 16 bytes: a longer write
 // fails as on a full disk.
@@ -518,6 +502,34 @@ namespace {
 
 using ovanta::platform::EntryType;
 using ovanta::platform::FolderItem;
+
+// A file that is almost all holes is no data the program wrote: its readers and copiers refuse
+// it at once instead of taking in its size of zeros; a file as large that holds its bytes is read.
+TEST_F(LinuxFileSystemTest, AFileOfHolesIsRefusedAsAreSpecialFiles) {
+    const QString holes = path(QStringLiteral("Clip0.img"));
+    for (const qint64 size : {qint64(2) << 20, qint64(3) << 30}) {
+        SCOPED_TRACE(size);
+        {
+            QFile file(holes);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(file.resize(size));
+        }
+        EXPECT_EQ(fs.readFile(holes).error, FileError::SpecialFile);
+        EXPECT_EQ(fs.readAt(holes, 0, 4).error, FileError::SpecialFile);
+        FolderReader::Tail tail;
+        EXPECT_EQ(fs.openFolder(dir.path())->readTail(QStringLiteral("Clip0.img"), 50, tail), FileError::SpecialFile);
+        EXPECT_EQ(fs.copyFile(holes, path("copy")), FileError::SpecialFile);
+        EXPECT_EQ(fs.copyFileUnsynced(holes, path("copy")).error, FileError::SpecialFile);
+        EXPECT_FALSE(QFile::exists(path("copy")));
+        const auto items = fs.listItems(dir.path());
+        ASSERT_EQ(items.error, FileError::None);
+        EXPECT_EQ(items.value, (QList<FolderItem>{{"Clip0.img", EntryType::Special, 0}}));
+    }
+    const QByteArray full(2 << 20, 'x');
+    ASSERT_EQ(fs.writeFileAtomic(holes, full), FileError::None) << "a writer replaces it";
+    EXPECT_EQ(fs.readFile(holes).value, full);
+    EXPECT_EQ(fs.listItems(dir.path()).value, (QList<FolderItem>{{"Clip0.img", EntryType::File, full.size()}}));
+}
 
 TEST_F(LinuxFileSystemTest, ItemsAreListedAsTheyAreWithoutFollowingLinks) {
     ASSERT_EQ(fs.makeFolderPath(path("set/inner"), FolderAccess::Default), FileError::None);

@@ -181,6 +181,39 @@ TEST_F(BackupActionsTest, ARestoreOfAllDataMarksTheBackupAndTheClipDataAndReload
     EXPECT_EQ(state.PlannerState, 2);
 }
 
+TEST_F(BackupActionsTest, ARestoreNamesTheBackupsLinksAndSpecialFilesFirstAndKeepsWhatTheyWouldReplace) {
+    addStore(fake.files, kBackup + QStringLiteral("/"), "saved");
+    const QString backup = kBackup + QStringLiteral("/");
+    for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10/Group.2"})
+        fake.files.removeFile(backup + QLatin1String(name));
+    fake.files.removeFolder(backup + QStringLiteral("Group10"));
+    fake.files.addLink(backup + QStringLiteral("Group1/Group.5"));
+    fake.files.addSpecialFile(backup + QStringLiteral("Clips/Clip.1"));
+    fake.files.addLink(backup + QStringLiteral("Group10"));
+    const QStringList skipped{backup + QStringLiteral("Group1/Group.5"), backup + QStringLiteral("Group10"),
+                              backup + QStringLiteral("Clips/Clip.1")};
+    const auto live = filesUnder(fake.files, kClips);
+
+    // No: nothing is replaced.
+    questions.yes = false;
+    ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Refused);
+    ASSERT_EQ(questions.asked.size(), 1) << qPrintable(questions.asked.join(u'\n'));
+    EXPECT_TRUE(questions.asked[0].startsWith(QStringLiteral("yesno: "))) << qPrintable(questions.asked[0]);
+    for (const QString& path : skipped) EXPECT_TRUE(questions.asked[0].contains(path)) << qPrintable(path);
+    EXPECT_FALSE(questions.started);
+    EXPECT_EQ(filesUnder(fake.files, kClips), live);
+
+    // Yes: the rest is restored, and the live clips of those names stay.
+    questions = {};
+    ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
+    EXPECT_EQ(questions.asked.size(), 2) << "the entries, then the overwrite";
+    auto expected = filesUnder(fake.files, kBackup);
+    for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10"}) expected.remove(QLatin1String(name));
+    for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10/Group.2"})
+        expected.insert(QLatin1String(name), live.value(QLatin1String(name)));
+    EXPECT_EQ(filesUnder(fake.files, kClips), expected);
+}
+
 TEST_F(BackupActionsTest, YearPlannerOnlyBacksUpTheRootFilesTooAndRestoresOnlyTheYearPlanner) {
     backUpAll();
     fake.files.addFile(kClips + QStringLiteral("Keys.dat"), "new keys");

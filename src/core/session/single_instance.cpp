@@ -42,7 +42,12 @@ bool LocalInstanceChannel::TryBecomeOnlyInstance(const QString& dataFolder) {
     lock_ = std::make_unique<QLockFile>(dataFolder + kLockFileName);
     // Age never makes the lock stale; a holder that died does.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) return true;
+    if (lock_->tryLock(0)) {
+        lockRefused_ = false;
+        return true;
+    }
+    // Held by another instance, or not made at all (a data folder that cannot be written).
+    lockRefused_ = lock_->error() != QLockFile::LockFailedError;
     lock_.reset();
     return false;
 }

@@ -43,6 +43,9 @@ public:
     ~LocalInstanceChannel() override;
 
     bool TryBecomeOnlyInstance(const QString& dataFolder) override;
+    // After TryBecomeOnlyInstance failed: no instance holds the lock, it could not be made
+    // (the data folder cannot be written), so there is nobody to hand over to.
+    bool LockRefused() const { return lockRefused_; }
     bool HandOver(const QByteArray& command) override;
     bool ServeCommands(CommandInbox& inbox) override;
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
     int handOverTimeoutMs_ = kHandOverTimeoutMs;
+    bool lockRefused_ = false;
     CommandInbox* inbox_ = nullptr;
 };
 

@@ -64,7 +64,7 @@ struct Candidate {
 // The folders of the set in copying order, as the place's layout has them (before looking
 // whether they exist). Floating columns are found by listing the lists folder.
 FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const SetPlace& place, BackupKind kind,
-                                          int sheet, QStringList& skipped,
+                                          int sheet, DataSet& set,
                                           QMap<QString, QList<FolderItem>>& listings) {
     QList<Candidate> result;
     const auto sheetFolder = [&](int n) {
@@ -83,7 +83,7 @@ FileResult<QList<Candidate>> candidatesOf(platform::FileSystem& files, const Set
             if (kind == BackupKind::ThisSheet && !isColumnOfSheet(item.name, sheet)) continue;
             const QString path = join(place.listsFolder, item.name);
             if (item.type != EntryType::Folder) {
-                if (item.type != EntryType::File) skipped.append(path);
+                if (item.type != EntryType::File) set.skip(path, QStringLiteral("Lists/") + item.name);
                 continue;
             }
             result.append({QStringLiteral("Lists/") + item.name, path, false});
@@ -196,6 +196,19 @@ int BackupProgress::BarWidth(int boxWidth, qint64 total, qint64 count) {
     return int(std::min<double>(width, boxWidth));
 }
 
+void DataSet::skip(const QString& path, const QString& name) {
+    skipped.append(path);
+    skippedNames.append(name);
+}
+
+bool DataSet::keepsForSkipped(const QString& name) const {
+    return std::any_of(skippedNames.cbegin(), skippedNames.cend(), [&](const QString& skippedName) {
+        return name.compare(skippedName, Qt::CaseInsensitive) == 0 ||
+               (name.size() > skippedName.size() && name.at(skippedName.size()) == u'/' &&
+                name.startsWith(skippedName, Qt::CaseInsensitive));
+    });
+}
+
 BackupSets::BackupSets(platform::FileSystem& files) : files_(files) {}
 
 FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFiles) const {
@@ -208,7 +221,7 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
         if (listed.ok()) parents.insert(folder, listed.value);
         return listed;
     };
-    const auto candidates = candidatesOf(files_, place, kind, sheet, set.skipped, parents);
+    const auto candidates = candidatesOf(files_, place, kind, sheet, set, parents);
     if (!candidates.ok()) return {{}, candidates.error};
     for (const Candidate& candidate : candidates.value) {
         const QString parent = parentOf(candidate.path);
@@ -216,7 +229,7 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
         if (!listed.ok()) return {{}, listed.error};
         const std::optional<FolderItem> item = findItem(listed.value, nameOf(candidate.path));
         if (!item || item->type != EntryType::Folder) {
-            if (item && item->type != EntryType::File) set.skipped.append(join(parent, item->name));
+            if (item && item->type != EntryType::File) set.skip(join(parent, item->name), candidate.name);
             if (candidate.fixed) ++set.missingFixedFolders;
             continue;
         }
@@ -228,7 +241,7 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
             if (file.type == EntryType::File)
                 set.files.append({candidate.name + u'/' + file.name, join(path, file.name), file.size});
             else if (file.type != EntryType::Folder)
-                set.skipped.append(join(path, file.name));
+                set.skip(join(path, file.name), candidate.name + u'/' + file.name);
         }
     }
     if (withRootFiles) {
@@ -240,7 +253,7 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
             if (item->type == EntryType::File)
                 set.files.append({name, join(place.folder, item->name), item->size});
             else if (item->type != EntryType::Folder)
-                set.skipped.append(join(place.folder, item->name));
+                set.skip(join(place.folder, item->name), name);
         }
     }
     return {set, FileError::None};

@@ -67,8 +67,16 @@ struct DataSet {
     // Links, FIFOs, devices and sockets where the set's files lie, and links where its
     // folders would be: never followed, copied or removed.
     QStringList skipped;
+    // The same entries by their names in a folder that holds the whole set ("Group2",
+    // "Group2/Group.5", "Keys.dat", "Lists/1L7"): what a replacement keeps of its target.
+    QStringList skippedNames;
     // The fixed folders of the set that are missing (counted as one cluster each for all data).
     int missingFixedFolders = 0;
+
+    void skip(const QString& path, const QString& name);
+    // Whether `name` (as skippedNames has them) is a skipped entry or lies in a skipped folder:
+    // what it replaces in another place is kept there, never erased for nothing.
+    bool keepsForSkipped(const QString& name) const;
 };
 
 // Every name the store keeps directly in the clip data folder: the old layout's folders and

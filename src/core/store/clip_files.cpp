@@ -112,15 +112,16 @@ platform::FileResult<QByteArray> readClipData(platform::FileSystem& files, const
     const platform::FileResult<qint64> size = files.fileSize(path);
     if (!size.ok()) return {QByteArray(), size.error};
     if (size.value > limit) return {QByteArray(), FileError::Other};
-    // A device shows a size of 0 and never ends: an empty data file holds nothing to read.
-    if (size.value == 0) return {QByteArray(), FileError::None};
+    // Read even at size 0: a FIFO or a device shows that size, and only the open tells it from
+    // an empty file (it refuses them as special files).
     platform::FileResult<QByteArray> bytes = files.readFile(path);
     if (bytes.value.size() > size.value) bytes.value.truncate(qsizetype(size.value));
     return bytes;
 }
 
 QString existingPathIgnoringCase(platform::FileSystem& files, const QString& path) {
-    if (files.exists(path)) return path;
+    // A folder by a clip file's name is no file of the clip.
+    if (files.exists(path)) return files.isFolder(path) ? QString() : path;
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = slash > 0 ? path.left(slash) : QStringLiteral("/");
     const QString name = path.sliced(slash + 1);

@@ -76,8 +76,8 @@ private:
 };
 
 // A clip's data file through the file layer, refused when larger than `limit`. It is held no
-// longer than the size the file system gave for it, and a file of size 0 (a device has that
-// size and no end) is not read at all.
+// longer than the size the file system gave for it; a FIFO, device or socket is refused by the
+// open, never read.
 platform::FileResult<QByteArray> readClipData(platform::FileSystem& files, const QString& path,
                                               qint64 limit = kMaxClipDataReadBytes);
 

@@ -91,7 +91,8 @@ QString FolderListing::find(const QString& name) const {
 }
 
 QString presentPath(platform::FileSystem& files, const FolderListing& listing, const QString& path) {
-    if (files.exists(path)) return path;
+    // A folder by a clip file's name is no file of the clip.
+    if (files.exists(path)) return files.isFolder(path) ? QString() : path;
     const QString listed = listing.find(path.sliced(path.lastIndexOf(u'/') + 1));
     if (listed.isEmpty()) return QString();
     const QString other = joinPath(listing.folder(), listed);

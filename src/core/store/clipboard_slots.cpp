@@ -313,11 +313,25 @@ int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
         return error;
     };
 
+    // An entry that is no file (a folder by a slot file's name) is not the store's to move or
+    // replace: the clip that would take that name goes on without its description or layer.
+    const auto blocked = [&](int target, ClipPart part) {
+        return part != ClipPart::Data && !names.find(target, part) &&
+               files_.exists(names.path(slotFileName(target, part)));
+    };
+    const auto moveInto = [&](const QString& name, int target, ClipPart part) {
+        if (!blocked(target, part)) return rename(name, slotFileName(target, part));
+        const QString park = name + QLatin1String(kParkedSuffix);
+        const FileError error = rename(name, park);
+        if (error == FileError::None) parked.append(park);
+        return error;
+    };
+
     for (const auto& [from, to] : steps) {
         for (const ClipPart part : kParts) {
             const std::optional<QString> source = names.find(from, part);
             FileError error = clear(to, part);
-            if (error == FileError::None && source) error = rename(*source, slotFileName(to, part));
+            if (error == FileError::None && source) error = moveInto(*source, to, part);
             if (error != FileError::None) {
                 undo();
                 return fail(error, names.path(source.value_or(slotFileName(to, part))));
@@ -328,7 +342,7 @@ int ClipboardSlots::placeNewClip(bool latestFirst, SlotResult* out) {
     for (const ClipPart part : kParts) {
         FileError error = clear(slot, part);
         if (error == FileError::None && files_.exists(staged.path(part)))
-            error = rename(stagedName(part), slotFileName(slot, part));
+            error = moveInto(stagedName(part), slot, part);
         if (error != FileError::None) {
             undo();
             return fail(error, staged.path(part));

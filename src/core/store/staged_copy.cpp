@@ -495,7 +495,8 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         journal.entries.append({placed.target, staged, join(join(placed.staging, QStringLiteral("old")), placed.relative)});
     }
     for (const SetFile& file : target.value.files) {
-        if (byTarget.contains(file.path)) continue;
+        // What a skipped entry of the source would have replaced stays as it is.
+        if (byTarget.contains(file.path) || source.value.keepsForSkipped(file.relative)) continue;
         const Placed placed = place(file);
         byTarget.insert(file.path, journal.entries.size());
         journal.entries.append({file.path, QString(), join(join(placed.staging, QStringLiteral("old")), placed.relative)});
@@ -503,7 +504,7 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     QSet<QString> kept;
     for (const SetFolder& folder : source.value.folders) kept.insert(folder.name.toLower());
     for (const SetFolder& folder : target.value.folders) {
-        if (kept.contains(folder.name.toLower())) continue;
+        if (kept.contains(folder.name.toLower()) || source.value.keepsForSkipped(folder.name)) continue;
         const bool column = folder.name.startsWith(u"Lists/");
         if (column || request.kind == BackupKind::AllData || request.kind == BackupKind::HotKeyAndMacroClips)
             journal.remove.append(folder.path);

@@ -39,7 +39,9 @@ struct ReplaceRequest {
 
 struct ReplaceReport {
     BackupFault fault;    // where it stopped; the target then holds its old set
-    QStringList skipped;  // links and special files of the source, not copied
+    // Links, special files and files of holes of the source, not copied; the target keeps
+    // what each of them would have replaced.
+    QStringList skipped;
     QStringList left;     // the target's files and folders that are not the store's: kept
     qint64 filesCopied = 0;
     // The source's set as it was copied, the extra root files included: what a move erases

@@ -118,6 +118,23 @@ FileError kindOf(const struct stat& info) {
     return S_ISREG(info.st_mode) ? FileError::None : FileError::SpecialFile;
 }
 
+// A plain file whose blocks on disk hold almost nothing of its size: only a seek past the end
+// makes one, never the program's writes, and no compression packs data a thousandfold. Read,
+// it would bring in its whole size of zeros; it is refused as a damaged file.
+bool mostlyHoles(const struct stat& info) {
+    constexpr qint64 kSmallestChecked = qint64(1) << 20;
+    constexpr qint64 kMostPerAllocatedByte = 1024;
+    const qint64 allocated = qint64(info.st_blocks) * 512;  // st_blocks counts 512-byte units
+    return S_ISREG(info.st_mode) && qint64(info.st_size) >= kSmallestChecked &&
+           allocated < qint64(info.st_size) / kMostPerAllocatedByte;
+}
+
+// The kind of a file about to be read: what kindOf says, and a file of holes is no data.
+FileError readableKindOf(const struct stat& info) {
+    const FileError kind = kindOf(info);
+    return kind == FileError::None && mostlyHoles(info) ? FileError::SpecialFile : kind;
+}
+
 FileError openError() {
     // A socket, or a FIFO without a reader opened for writing.
     return errno == ENXIO ? FileError::SpecialFile : fileErrorFromErrno(errno);
@@ -129,8 +146,10 @@ FileError openError() {
 FileError openDataFile(const QByteArray& path, int flags, int& fd, struct stat& info, mode_t mode = 0) {
     fd = openRetrying(path, flags | O_NONBLOCK, mode);
     if (fd < 0) return openError();
-    FileError error = ::fstat(fd, &info) == 0 ? kindOf(info) : fileErrorFromErrno(errno);
-    if (error == FileError::None && (flags & O_ACCMODE) != O_RDONLY)
+    const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+    FileError error =
+        ::fstat(fd, &info) == 0 ? (reading ? readableKindOf(info) : kindOf(info)) : fileErrorFromErrno(errno);
+    if (error == FileError::None && !reading)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (error != FileError::None) {
         ::close(fd);
@@ -455,7 +474,7 @@ private:
         } while (opened < 0 && errno == EINTR);
         if (opened < 0) return {-1, openError()};
         struct stat info {};
-        const FileError kind = ::fstat(opened, &info) == 0 ? kindOf(info) : lastError();
+        const FileError kind = ::fstat(opened, &info) == 0 ? readableKindOf(info) : lastError();
         if (kind != FileError::None) {
             ::close(opened);
             return {-1, kind};
@@ -656,7 +675,7 @@ FileResult<qint64> LinuxFileSystem::copyFileUnsynced(const QString& from, const 
     if (!source.valid()) return {0, openError()};
     struct stat info {};
     if (::fstat(source.get(), &info) != 0) return {0, lastError()};
-    if (const FileError kind = kindOf(info); kind != FileError::None) return {0, kind};
+    if (const FileError kind = readableKindOf(info); kind != FileError::None) return {0, kind};
     // O_EXCL refuses anything already there, a FIFO or a link included.
     Fd target(openRetrying(native(to), O_WRONLY | O_CREAT | O_EXCL, info.st_mode & 07777));
     if (!target.valid()) return {0, openError()};
@@ -849,7 +868,7 @@ FileResult<QList<FolderItem>> LinuxFileSystem::listItems(const QString& folder) 
             return;
         }
         FolderItem item{QFile::decodeName(nativeName), EntryType::Special, 0};
-        if (S_ISREG(info.st_mode)) {
+        if (S_ISREG(info.st_mode) && !mostlyHoles(info)) {
             item.type = EntryType::File;
             item.size = qint64(info.st_size);
         } else if (S_ISDIR(info.st_mode)) {

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "core/formats/instance_command.h"
+#include "support/child_process.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -51,6 +54,7 @@ TEST_F(SingleInstanceTest, OneHoldsTheDataFolderAndTheNextHandsItsCommandToIt) {
 
     LocalInstanceChannel second(runtime);
     EXPECT_FALSE(second.TryBecomeOnlyInstance(dataFolder));
+    EXPECT_FALSE(second.LockRefused()) << "held by the first";
     EXPECT_TRUE(second.HandOver("A12"));
     EXPECT_EQ(waitForCommand(inbox), QStringLiteral("A12"));
     EXPECT_TRUE(second.HandOver("show"));
@@ -104,6 +108,19 @@ TEST_F(SingleInstanceTest, AHandOverWithNobodyServingGivesUp) {
     second.TryBecomeOnlyInstance(dataFolder);
     second.setHandOverTimeoutMs(200);
     EXPECT_FALSE(second.HandOver("show"));
+}
+
+// A data folder that cannot be written is held by nobody: nothing to hand over to, and no wait.
+TEST_F(SingleInstanceTest, ALockThatCannotBeMadeIsNobodysToHandOverTo) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folders.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dataFolder).constData(), 0555), 0);
+    const int code = ovanta::testing::runInChild([&] {
+        LocalInstanceChannel channel(runtime);
+        return !channel.TryBecomeOnlyInstance(dataFolder) && channel.LockRefused() ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(dataFolder).constData(), 0755);
+    if (code == ovanta::testing::kCannotDropPrivileges) GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(SingleInstanceTest, EachDataFolderHasItsOwnChannel) {

@@ -195,6 +195,17 @@ TEST_F(ClipRingsTest, AStaleLayerFileDoesNotStayWithANewHistoryClip) {
     EXPECT_FALSE(history(0, ClipPart::Layer));
 }
 
+TEST_F(ClipRingsTest, AFolderByADescriptionsNameIsLeftOutOfTheHistoryClip) {
+    const ClipFileSet slot = slotFiles(folders.clipsFolder, 0);
+    fs.addFile(slot.data, "data:new");
+    fs.addFolder(slot.description);
+    fs.addFile(cellFiles(folders.historyFolder, 0).description, "stale");
+    ASSERT_TRUE(rings.AddToHistory(0).ok());
+    EXPECT_EQ(history(0), QByteArray("data:new"));
+    EXPECT_FALSE(history(0, ClipPart::Description)) << "nothing stale stays with the new clip";
+    EXPECT_TRUE(fs.hasFolder(slot.description));
+}
+
 TEST_F(ClipRingsTest, RecyclingAFolderCopiesClipsAndMovesLayers) {
     const QString column = QStringLiteral("/data/Clip_Data/Lists/0L9");
     for (const int k : {12, 3, 0}) {

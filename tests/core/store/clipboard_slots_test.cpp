@@ -259,6 +259,50 @@ TEST_F(ClipboardSlotsTest, PlacingANewClipIsWholeOrNothing) {
     }
 }
 
+// A folder where a slot's description belongs is not the store's: the clip that would take that
+// name goes in without its description, the rest moves as ever, and the folder stays.
+TEST_F(ClipboardSlotsTest, AFolderWhereADescriptionBelongsIsPassedByAndKept) {
+    const struct {
+        bool latestFirst;
+        int used;
+        int folderSlot;
+        int slot;  // where the new clip goes
+    } cases[] = {
+        {true, 3, 0, 0},    // the new clip's own description
+        {true, 3, 1, 0},    // slot 0's clip moving into slot 1
+        {false, 25, 24, 24},
+        {false, 25, 5, 24},  // slot 6's clip moving into slot 5
+    };
+    const ClipFileSet staged = ClipboardSlots(fs, kClips).stagedFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "latest first " << c.latestFirst << ", folder in slot " << c.folderSlot);
+        FakeFileSystem files;
+        ClipboardSlots placer(files, kClips);
+        for (int i = 0; i < c.used; ++i) {
+            files.addFile(path(i, ".img"), "img:" + label(i).toLatin1());
+            if (i != c.folderSlot) files.addFile(path(i, ".tmb"), description(label(i), 0));
+        }
+        files.addFolder(path(c.folderSlot, ".tmb"));
+        placer.row().lastSlotIndex = c.used - 1;
+        files.addFile(staged.data, "img:new");
+        files.addFile(staged.description, description("new", 0));
+
+        SlotResult result;
+        ASSERT_EQ(placer.placeNewClip(c.latestFirst, &result), c.slot);
+        EXPECT_TRUE(result.ok()) << result.error;
+        EXPECT_TRUE(files.hasFolder(path(c.folderSlot, ".tmb")));
+        EXPECT_EQ(files.contents(path(c.slot, ".img")), QByteArray("img:new"));
+        // Every description that is there belongs to the clip beside it.
+        for (int i = 0; i < kSlotCount; ++i) {
+            const auto data = files.contents(path(i, ".img"));
+            const auto text = files.contents(path(i, ".tmb"));
+            if (!data || !text) continue;
+            EXPECT_EQ(*text, description(QString::fromLatin1(data->sliced(4)), 0)) << i;
+        }
+        for (const QString& p : files.paths()) EXPECT_FALSE(p.endsWith(".old") || p.endsWith(".new")) << p.toStdString();
+    }
+}
+
 TEST_F(ClipboardSlotsTest, LayerFilesMoveWithTheirClipWhateverTheirCase) {
     fill(25);
     fs.addFile(kClips + QStringLiteral("/Clip3.Mix"), "layers of clip3");

@@ -279,6 +279,43 @@ TEST_F(StagedReplacementTest, ALinkWhereASetFolderGoesIsNeverFollowed) {
     EXPECT_FALSE(fs.contents(kJournal));
 }
 
+TEST_F(StagedReplacementTest, WhatALinkOrSpecialFileOfTheBackupWouldReplaceIsKept) {
+    // Each entry of the backup is no plain file or folder; the live entry of its name stays.
+    const struct {
+        const char* backupEntry;
+        bool link;
+        QStringList kept;  // of the live store
+    } cases[] = {
+        {"Group10", true, {"Group10/Group.3"}},
+        {"Lists/1L7", true, {"Lists/1L7/Group.1"}},
+        {"Clips/Clip1.img", false, {"Clips/Clip1.img"}},
+        {"Group1/Group.1", true, {"Group1/Group.1"}},
+        {"keys.DAT", false, {"Keys.dat"}},
+    };
+    FakeFileSystem fs;
+    addTree(fs, kStore, kLive);
+    Tree backup = kOld;
+    backup.remove(QStringLiteral("Group1/Group.1"));
+    backup.remove(QStringLiteral("Keys.dat"));
+    addTree(fs, kBackup, backup);
+    QStringList skipped;
+    Tree expected = expectedAfter(kLive, backup, BackupKind::AllData, 0, true);
+    for (const auto& c : cases) {
+        const QString path = kBackup + u'/' + QString::fromLatin1(c.backupEntry);
+        c.link ? fs.addLink(path) : fs.addSpecialFile(path);
+        skipped << path;
+        for (const QString& live : c.kept) expected.insert(live, kLive.value(live));
+    }
+    const ReplaceReport report = replace(fs, requestFor({"restore", BackupKind::AllData, 0, true}));
+    ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
+    EXPECT_EQ(treeUnder(fs, kStore), expected);
+    skipped.sort();
+    QStringList reported = report.skipped;
+    reported.sort();
+    EXPECT_EQ(reported, skipped);
+    EXPECT_FALSE(fs.contents(kJournal));
+}
+
 TEST_F(StagedReplacementTest, NestedFoldersAreRefusedBeforeAnythingIsWritten) {
     FakeFileSystem fs;
     makeFolders(fs);
