@@ -1,7 +1,8 @@
-// Any names as a synced folder or a folder offered for import lists them: each name is read as
-// a clip file of every kind of cloud folder, as a conflict copy and as an export folder, and the
-// list as the files an import offers. A name read as a clip's part is the store's own, and every
-// offered file is one of the names, each store name once.
+// Any names as a synced folder, a folder offered for import or the hot-key sheet's folder lists
+// them: each name is read as a clip file of every kind of cloud folder, as a conflict copy and as
+// an export folder, the list as the files an import offers and as the hot-key table. A name read
+// as a clip's part is the store's own, every offered file is one of the names, each store name
+// once, and every hot key stands for a key of a cell of the sheet.
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "capture_paste/hot_key_tables.h"
 #include "core/store/cloud_refresh.h"
 #include "core/store/sheet_exchange.h"
 
@@ -43,5 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!storeNames.contains(file.storeName));
         storeNames.insert(file.storeName);
     }
+
+    QList<ovanta::platform::FolderEntry> entries;
+    for (const QString& name : names) entries.append({name, false});
+    for (const ovanta::capture_paste::HotKeyClip& clip : ovanta::capture_paste::hotKeyTableFromNames(entries))
+        require(clip.Cell >= 0 && clip.Cell < kSheetCellCount && clip.Key != 0);
     return 0;
 }
