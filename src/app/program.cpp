@@ -135,6 +135,7 @@
 #include "platform/session_end.h"
 #include "platform/virtual_keys.h"
 #include "protection/backup_actions.h"
+#include "protection/backup_folder_choice.h"
 #include "protection/data_folder_windows.h"
 #include "protection/logon_clip.h"
 #include "protection/mail_encryption_windows.h"
@@ -1424,7 +1425,9 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
         core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize}, &yearPlanner);
     core::StartUpServices& steps = startUp->services();
     core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
-    core::AddMovingSteps(steps, app, dataFiles);
+    core::AddMovingSteps(steps, app, dataFiles, [this](const QString& dataFolder) {
+        return protection::recentBackupFolders(dataFiles, dataFolder);
+    });
     steps.RecoverClipStore = [this] {
         const core::StoreRoots roots = core::storeRootsFor(app);
         core::ListedAheadFiles files{dataFiles, listingAhead};

@@ -8,6 +8,7 @@
 #include "core/store/store_folders.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "protection/backup_folder_choice.h"
 #include "protection/backup_markers.h"
 
 namespace ovanta::protection {
@@ -300,7 +301,10 @@ bool Backup::overwriteAgreed(BackupAction action, const QString& target, bool& a
 
 core::ReplaceReport Backup::replace(const core::ReplaceRequest& request) {
     // The replacement sets the total from the sets it collects.
-    core::StagedReplacement staged(files_, withoutFinalSlash(state_.DataFolder), progress_);
+    // An earlier replacement may have worked in the store or in a recent backup folder.
+    const QStringList places = core::storePlacesOf(files_, state_.DataFolder) + QStringList{state_.ClipDataFolder} +
+                               recentBackupFolders(files_, state_.DataFolder);
+    core::StagedReplacement staged(files_, withoutFinalSlash(state_.DataFolder), places, progress_);
     core::ReplaceReport report = staged.Replace(request);
     progress_.Flush();
     // A lists folder that holds the new set's floating columns is in use, not left over.

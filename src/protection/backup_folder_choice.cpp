@@ -126,6 +126,18 @@ RecentFile readBackupFdr(const QByteArray& bytes) {
     return file;
 }
 
+QStringList recentBackupFolders(platform::FileSystem& files, const QString& dataFolder) {
+    // Read no further than the file's one form with five entries.
+    const auto bytes = files.readAt(normalFolder(dataFolder) + QLatin1String(kBackupFdrName), 0,
+                                    qint64(kRecentCount) * kFdrEntryBytes + 1);
+    QStringList folders;
+    if (!bytes.ok()) return folders;
+    for (const QString& entry : readBackupFdr(bytes.value).entries) {
+        if (!entry.isEmpty()) folders.append(entry);
+    }
+    return folders;
+}
+
 QByteArray writeBackupFdr(const RecentFolders& entries) {
     QByteArray bytes;
     bytes.reserve(kRecentCount * kFdrEntryBytes);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -58,6 +59,9 @@ struct RecentFile {
 // A 1280-byte file gives its five entries, one of 1..255 bytes (the older form) entry 1, any
 // other length nothing. An entry is read as UTF-8 when it is valid, else as Windows-1252.
 RecentFile readBackupFdr(const QByteArray& bytes);
+// The folders "Backup.fdr" of the root data folder lists, the empty entries left out: where a
+// stopped backup or restore may have worked.
+QStringList recentBackupFolders(platform::FileSystem& files, const QString& dataFolder);
 // The five entries as UTF-8, blank-padded; an entry longer than 256 bytes is left blank.
 QByteArray writeBackupFdr(const RecentFolders& entries);
 // SaveBackupFolder: the shown folder becomes entry 1 unless it is listed already (then it keeps

@@ -556,7 +556,9 @@ protected:
             FileLayer layer(fake.platform(), next);
             layer.hooks().emergencyExit = [] {};
             DataFolders folders(fake.platform(), layer, next);
-            const auto recovery = ovanta::core::FinishInterruptedReplacement(fake.files, kRoot);
+            // The folder of the action is a recent backup folder by then.
+            const auto recovery = ovanta::core::FinishInterruptedReplacement(
+                fake.files, kRoot, ovanta::core::storePlacesOf(fake.files, kRoot) + QStringList{folder});
             EXPECT_NE(recovery, ovanta::core::ReplacementRecovery::Failed) << where;
             EXPECT_NE(recovery, ovanta::core::ReplacementRecovery::Damaged) << where;
             ASSERT_TRUE(folders.FinishDataFolderMove() && folders.ResolveClipDataFolder()) << where;

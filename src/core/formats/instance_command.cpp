@@ -13,6 +13,22 @@ QByteArray InstanceCommandText(const QStringList& arguments) {
     return toAnsi(text);
 }
 
+bool CommandFrame::Append(QByteArrayView chunk) {
+    if (dropped_) return false;
+    if (chunk.size() > kMaxBytes - bytes_.size()) {
+        dropped_ = true;
+        bytes_.clear();
+        return false;
+    }
+    bytes_.append(chunk);
+    return true;
+}
+
+std::optional<QString> CommandFrame::Finish() const {
+    if (dropped_ || bytes_.isEmpty()) return std::nullopt;
+    return fromAnsi(bytes_);
+}
+
 void CommandInbox::Post(const QString& command) {
     if (static_cast<int>(pending_.size()) >= kMaxPending) pending_.pop_front();
     pending_.push_back(command);

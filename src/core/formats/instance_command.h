@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,24 @@ namespace ovanta::core {
 // The command a second instance hands to the running one: its arguments with every blank
 // removed, as ANSI bytes, or "show" when nothing is left.
 QByteArray InstanceCommandText(const QStringList& arguments);
+
+// What one later instance sends over its connection, gathered as it arrives: a command of at
+// most kMaxBytes ANSI bytes; one that grows beyond, or whose sender stalls, is dropped whole.
+class CommandFrame {
+public:
+    static constexpr qsizetype kMaxBytes = 1024;
+
+    // False once the command is dropped: the sender is then cut off.
+    bool Append(QByteArrayView chunk);
+    void Drop() { dropped_ = true; }
+    bool dropped() const { return dropped_; }
+    // The command once the sender is done: none for a dropped or empty one.
+    std::optional<QString> Finish() const;
+
+private:
+    QByteArray bytes_;
+    bool dropped_ = false;
+};
 
 // Commands handed over by later instances, kept until the clipboard tick takes them.
 class CommandInbox {

@@ -8,7 +8,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include "core/formats/ansi_codec.h"
 #include "core/formats/instance_command.h"
 
 namespace ovanta::core {
@@ -86,24 +85,18 @@ bool LocalInstanceChannel::ServeCommands(CommandInbox& inbox) {
 
 void LocalInstanceChannel::acceptConnections() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        auto dropped = std::make_shared<bool>(false);
-        auto collect = [socket, buffer, dropped] {
-            if (*dropped) return;
-            buffer->append(socket->readAll());
-            if (buffer->size() > kMaxCommandBytes) {
-                *dropped = true;
-                socket->abort();
-            }
+        auto frame = std::make_shared<CommandFrame>();
+        auto collect = [socket, frame] {
+            if (!frame->dropped() && !frame->Append(socket->readAll())) socket->abort();
         };
         connect(socket, &QLocalSocket::readyRead, socket, collect);
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, dropped, collect] {
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, frame, collect] {
             collect();
-            if (!*dropped && !buffer->isEmpty() && inbox_) inbox_->Post(fromAnsi(*buffer));
+            if (const std::optional<QString> command = frame->Finish(); command && inbox_) inbox_->Post(*command);
             socket->deleteLater();
         });
-        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket, dropped] {
-            *dropped = true;
+        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket, frame] {
+            frame->Drop();
             socket->abort();
         });
         collect();

@@ -9,9 +9,9 @@
 class QLocalServer;
 class QLockFile;
 
-namespace ovanta::core {
+#include "core/formats/instance_command.h"
 
-class CommandInbox;
+namespace ovanta::core {
 
 // How one instance of the program knows it is the only one for its data folder, and how a
 // later one hands its command line over to it.
@@ -33,7 +33,7 @@ public:
 class LocalInstanceChannel : public QObject, public InstanceChannel {
     Q_OBJECT
 public:
-    static constexpr int kMaxCommandBytes = 1024;
+    static constexpr int kMaxCommandBytes = int(CommandFrame::kMaxBytes);
     // How long a hand-over waits for the running instance to serve.
     static constexpr int kHandOverTimeoutMs = 5000;
     static const QString kLockFileName;

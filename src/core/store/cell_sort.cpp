@@ -8,6 +8,7 @@
 
 #include "core/formats/record_reader.h"
 #include "core/formats/record_writer.h"
+#include "core/store/journal_places.h"
 #include "core/ports/floating_column_port.h"
 
 namespace ovanta::core {
@@ -263,7 +264,8 @@ SortRecoveryResult CellSort::FinishInterruptedSort() {
         return result;
     }
     const std::optional<SortJournal> journal = parseSortJournal(bytes.value);
-    if (!journal || !isStoreFolder(journal->folder)) {
+    if (!journal || !isStoreFolder(journal->folder) ||
+        !JournalPlaces(files_, {folders_.clips.clipDataFolder, folders_.clips.dataFolder}).contains(journal->folder)) {
         result.outcome = SortRecovery::Damaged;
         result.fault = {FileError::Other, journalFile};
         return result;

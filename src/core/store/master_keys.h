@@ -191,8 +191,15 @@ private:
     KeysFileLimits limits_;
 };
 
+enum class ReencryptionRecovery {
+    Done,      // finished, rolled back, or nothing to do
+    Failed,    // something could not be set right: the journal stays for the next start
+    SetAside,  // the journal names a file outside the store: nothing was touched and it is kept
+               // beside, under its name + kSetAsideEnding
+};
+
 // Finishes or rolls back a re-encryption that a stop interrupted; run at start before the store
-// is loaded. False when something could not be set right (the journal then stays for the next start).
-bool FinishInterruptedReencryption(platform::FileSystem& files, const StoreRoots& roots);
+// is loaded.
+ReencryptionRecovery FinishInterruptedReencryption(platform::FileSystem& files, const StoreRoots& roots);
 
 }  // namespace ovanta::core

@@ -7,6 +7,7 @@
 #include "core/formats/clip_description.h"
 #include "core/formats/utf16_codec.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/journal_places.h"
 #include "core/store/store_folders.h"
 
 namespace ovanta::core {
@@ -417,32 +418,40 @@ ReencryptionReport Reencryption::Run(const EncryptedFiles& found, const Reencryp
     return report;
 }
 
-bool FinishInterruptedReencryption(platform::FileSystem& files, const StoreRoots& roots) {
+ReencryptionRecovery FinishInterruptedReencryption(platform::FileSystem& files, const StoreRoots& roots) {
     const Reencryption engine(files, roots);
     const QString journalFile = engine.journalPath();
-    if (!files.exists(journalFile)) return clearStaging(files, roots, engine.newKeysFilePath());
+    const auto done = [](bool ok) { return ok ? ReencryptionRecovery::Done : ReencryptionRecovery::Failed; };
+    if (!files.exists(journalFile)) return done(clearStaging(files, roots, engine.newKeysFilePath()));
 
     const auto bytes = files.readFile(journalFile);
-    if (!bytes.ok()) return false;
+    if (!bytes.ok()) return ReencryptionRecovery::Failed;
     const std::optional<Journal> journal = parseJournal(bytes.value);
     const auto keys = files.readFile(keysFileIn(files, roots.ClipDataFolder));
     const bool committed = journal && keys.ok() && keysFileForm(keys.value) == KeysFileForm::Current &&
                            keysFileKeyId(keys.value) == journal->id;
-    bool ok = true;
     if (committed) {
+        // A journal naming anything but a staged file of this store is not ours: none of it is done.
+        JournalPlaces inside(files, {roots.ClipDataFolder, roots.DataFolder});
         for (const auto& [staged, target] : journal->entries) {
-            // A journal naming anything but a staged file of this store is not ours.
-            const bool ours = (isUnder(staged, engine.stagingFolderFor(target))) &&
-                              (isUnder(target, roots.ClipDataFolder) || isUnder(target, roots.DataFolder));
-            if (!ours || !files.exists(staged)) continue;
+            if (!isUnder(staged, engine.stagingFolderFor(target)) || !inside.contains(staged) ||
+                !inside.contains(target)) {
+                return !inside.unsure() && SetJournalAside(files, journalFile) == FileError::None
+                           ? ReencryptionRecovery::SetAside
+                           : ReencryptionRecovery::Failed;
+            }
+        }
+        bool ok = true;
+        for (const auto& [staged, target] : journal->entries) {
+            if (!files.exists(staged)) continue;
             ok = files.moveFile(staged, target, platform::IfTargetExists::Replace) == FileError::None && ok;
         }
-        if (!ok) return false;
+        if (!ok) return ReencryptionRecovery::Failed;
     }
     // Rolled back, or finished: the journal goes first, so that a stop from here on leaves only
     // leftovers that the next start clears.
-    if (files.removeFile(journalFile) != FileError::None) return false;
-    return clearStaging(files, roots, engine.newKeysFilePath());
+    if (files.removeFile(journalFile) != FileError::None) return ReencryptionRecovery::Failed;
+    return done(clearStaging(files, roots, engine.newKeysFilePath()));
 }
 
 }  // namespace ovanta::core

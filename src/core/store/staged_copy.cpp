@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/store/data_folders.h"
+#include "core/store/journal_places.h"
+
 namespace ovanta::core {
 
 using platform::EntryType;
@@ -147,6 +150,20 @@ std::optional<Journal> parseJournal(const QByteArray& bytes) {
             return std::nullopt;
     }
     return journal;
+}
+
+// Whether every path the journal names lies inside the places.
+bool namesOnly(JournalPlaces& inside, const Journal& journal) {
+    if (!inside.containAll(journal.staging) || !inside.containAll(journal.make) || !inside.containAll(journal.remove))
+        return false;
+    for (const WholeFolder& folder : journal.folders) {
+        if (!inside.contains(folder.target) || !inside.contains(folder.staged)) return false;
+    }
+    for (const Entry& entry : journal.entries) {
+        if (!inside.contains(entry.target) || !inside.contains(entry.parked)) return false;
+        if (!entry.staged.isEmpty() && !inside.contains(entry.staged)) return false;
+    }
+    return true;
 }
 
 // Deletes a staging folder and everything in it; links inside are removed, never followed.
@@ -377,8 +394,9 @@ bool placesNested(const SetPlace& a, const SetPlace& b) {
     return false;
 }
 
-StagedReplacement::StagedReplacement(platform::FileSystem& files, QString dataFolder, BackupProgress& progress)
-    : files_(files), dataFolder_(normalFolderPath(dataFolder)), progress_(progress) {}
+StagedReplacement::StagedReplacement(platform::FileSystem& files, QString dataFolder, QStringList places,
+                                     BackupProgress& progress)
+    : files_(files), dataFolder_(normalFolderPath(dataFolder)), places_(std::move(places)), progress_(progress) {}
 
 QString StagedReplacement::journalPath() const {
     return journalPathIn(dataFolder_);
@@ -396,7 +414,10 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     // Finishing it may change either set, so sets listed before are listed again.
     const bool recovered = files_.exists(journalPath());
     if (recovered) {
-        const ReplacementRecovery earlier = FinishInterruptedReplacement(files_, dataFolder_);
+        QStringList places = places_;
+        for (const SetPlace* set : {&request.source, &request.target})
+            places << set->folder << set->listsFolder << set->clipsFolder << set->deletedFolder << set->historyFolder;
+        const ReplacementRecovery earlier = FinishInterruptedReplacement(files_, dataFolder_, places);
         if (earlier == ReplacementRecovery::Damaged || earlier == ReplacementRecovery::Failed)
             return fail(FileError::Other, journalPath());
     }
@@ -595,13 +616,29 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
     return report;
 }
 
-ReplacementRecovery FinishInterruptedReplacement(platform::FileSystem& files, const QString& dataFolder) {
+QStringList storePlacesOf(platform::FileSystem& files, const QString& dataFolder) {
+    // The default clip data folder may itself be a link the user made to another disk.
+    QStringList places{join(normalFolderPath(dataFolder), DataFolders::kDefaultClipFolder)};
+    for (const QString& marker : {DataFolders::kDataDirFile, DataFolders::kMovingMarker}) {
+        const auto bytes = files.readAt(join(normalFolderPath(dataFolder), marker), 0, DataFolders::kMaxMarkerBytes);
+        if (!bytes.ok()) continue;
+        if (const QString folder = decodeFolderMarker(bytes.value); !folder.isEmpty()) places.append(folder);
+    }
+    return places;
+}
+
+ReplacementRecovery FinishInterruptedReplacement(platform::FileSystem& files, const QString& dataFolder,
+                                                 const QStringList& places) {
     const QString journalFile = journalPathIn(normalFolderPath(dataFolder));
     if (!files.exists(journalFile)) return ReplacementRecovery::NoJournal;
     const auto bytes = files.readFile(journalFile);
     if (!bytes.ok()) return ReplacementRecovery::Failed;
     const std::optional<Journal> journal = parseJournal(bytes.value);
     if (!journal) return ReplacementRecovery::Damaged;
+    if (JournalPlaces inside(files, QStringList(places) << dataFolder); !namesOnly(inside, *journal)) {
+        if (inside.unsure() || SetJournalAside(files, journalFile) != FileError::None) return ReplacementRecovery::Failed;
+        return ReplacementRecovery::SetAside;
+    }
     if (journal->phase == Phase::Copy) {
         if (!dropStaging(files, *journal).ok()) return ReplacementRecovery::Failed;
         if (files.removeFile(journalFile) != FileError::None) return ReplacementRecovery::Failed;

@@ -61,7 +61,10 @@ struct ReplaceReport {
 // copied, renamed or deleted stops the replacement with its name.
 class StagedReplacement {
 public:
-    StagedReplacement(platform::FileSystem& files, QString dataFolder, BackupProgress& progress);
+    // `places`: the folders besides the two sets where an earlier replacement may have worked
+    // (the store's and the recent backup folders); its journal may name nothing else.
+    StagedReplacement(platform::FileSystem& files, QString dataFolder, QStringList places,
+                      BackupProgress& progress);
 
     // One progress step per file copied and per old file deleted.
     ReplaceReport Replace(const ReplaceRequest& request);
@@ -71,6 +74,7 @@ public:
 private:
     platform::FileSystem& files_;
     QString dataFolder_;
+    QStringList places_;
     BackupProgress& progress_;
 };
 
@@ -80,11 +84,18 @@ enum class ReplacementRecovery {
     Finished,   // stopped while renaming: the new set is in place
     Damaged,    // the journal cannot be read: nothing was touched and it is kept
     Failed,     // a rename could not be done: the journal is kept for a later start
+    SetAside,   // the journal names a place outside `places`: nothing was touched and it is
+                // kept beside, under its name + kSetAsideEnding
 };
 
 // At start, before the clip data folder is resolved: sets right a replacement that a stop cut
-// short.
-ReplacementRecovery FinishInterruptedReplacement(platform::FileSystem& files, const QString& dataFolder);
+// short. Every path its journal names must lie inside the root data folder or one of `places`
+// (see JournalPlaces).
+ReplacementRecovery FinishInterruptedReplacement(platform::FileSystem& files, const QString& dataFolder,
+                                                 const QStringList& places);
+// The folders of the store a replacement journal may name besides the root data folder: the
+// default clip data folder and those "Data.dir" and "Recovery/Moving.dat" name.
+QStringList storePlacesOf(platform::FileSystem& files, const QString& dataFolder);
 
 // The staging folder's name in each root, and the journal's name in "Recovery".
 inline constexpr QStringView kReplaceStagingName = u".Ovanta-staging";

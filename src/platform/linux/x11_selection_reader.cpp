@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSet>
 
 #include <poll.h>
 
@@ -15,6 +14,7 @@
 // X11 last: its macros must not reach our own headers.
 #include <xcb/xcb.h>
 
+#include "platform/linux/selection_transfer.h"
 #include "platform/linux/xcb_atoms.h"
 
 namespace ovanta::platform {
@@ -179,19 +179,8 @@ X11SelectionReader::Outcome X11SelectionReader::targets(QStringList& names, int 
     names.clear();
     const Result list = read(QStringLiteral("TARGETS"), kMaxTargetsBytes, timeoutMs);
     if (list.outcome != Outcome::Read) return list.outcome;
-    std::vector<xcb_atom_t> atoms;
-    for (qsizetype at = 0; at + 4 <= list.bytes.size(); at += 4) {
-        xcb_atom_t atom = 0;
-        memcpy(&atom, list.bytes.constData() + at, 4);
-        atoms.push_back(atom);
-    }
-    QSet<QString> seen;
-    for (const QString& name : x_->nameAll(atoms)) {
-        if (!name.isEmpty() && !seen.contains(name)) {
-            seen.insert(name);
-            names.append(name);
-        }
-    }
+    const std::vector<quint32> listed = targetAtoms(list.bytes);
+    names = targetNames(x_->nameAll(std::vector<xcb_atom_t>(listed.cbegin(), listed.cend())));
     return Outcome::Read;
 }
 
@@ -223,7 +212,7 @@ X11SelectionReader::Result X11SelectionReader::read(const QString& target, qint6
     if (!first) return result;
     if (first->type != x_->incr) {
         QByteArray bytes = Connection::valueOf(first.value);
-        if (bytes.size() + qint64(first->bytes_after) > maxBytes) {
+        if (!plainTransferFits(bytes.size(), qint64(first->bytes_after), maxBytes)) {
             xcb_delete_property(x_->c, id, property);
             result.outcome = Outcome::TooLarge;
             return result;
@@ -240,18 +229,13 @@ X11SelectionReader::Result X11SelectionReader::read(const QString& target, qint6
 
     // Incremental: the property holds a lower bound of the size, and reading it whole deleted
     // it, which asks for the first chunk; an empty chunk ends the transfer.
-    const QByteArray hint = Connection::valueOf(first.value);
+    IncrementalTransfer transfer(maxBytes);
     if (first->bytes_after > 0) xcb_delete_property(x_->c, id, property);
-    if (hint.size() >= 4) {
-        quint32 lowerBound = 0;
-        memcpy(&lowerBound, hint.constData(), 4);
-        if (qint64(lowerBound) > maxBytes) {
-            result.outcome = Outcome::TooLarge;
-            return result;
-        }
+    if (!transfer.Announce(Connection::valueOf(first.value))) {
+        result.outcome = Outcome::TooLarge;
+        return result;
     }
     xcb_flush(x_->c);
-    QByteArray bytes;
     while (true) {
         Owned<xcb_generic_event_t> chunk(x_->waitFor(
             [id, property](const xcb_generic_event_t* event) {
@@ -267,16 +251,15 @@ X11SelectionReader::Result X11SelectionReader::read(const QString& target, qint6
         }
         const qint64 chunkSize = x_->measure(id, property).first;
         if (chunkSize < 0) return result;
-        if (bytes.size() + chunkSize > maxBytes) {
+        if (!transfer.Admits(chunkSize)) {
             result.outcome = Outcome::TooLarge;
             return result;
         }
         const QByteArray part = x_->take(id, property, chunkSize);
         xcb_flush(x_->c);
-        if (part.isEmpty()) break;
-        bytes.append(part);
+        if (transfer.Add(part)) break;
     }
-    result.bytes = std::move(bytes);
+    result.bytes = transfer.take();
     result.outcome = Outcome::Read;
     return result;
 }

@@ -23,7 +23,7 @@ TEST(MovingSteps, StartUpFinishesAStoppedSortInTheDataFolders) {
     state.DataFolder = QStringLiteral("/data/");
     state.ClipDataFolder = QStringLiteral("/data/Clip_Data/");
     StartUpServices services;
-    AddMovingSteps(services, state, fs);
+    AddMovingSteps(services, state, fs, [](const QString&) { return QStringList(); });
 
     services.FinishInterruptedSort();
 
@@ -40,7 +40,7 @@ TEST(MovingSteps, StartUpDropsTheStagingOfAReplacementStoppedWhileCopying) {
     AppState state;
     state.DataFolder = QStringLiteral("/data/");
     StartUpServices services;
-    AddMovingSteps(services, state, fs);
+    AddMovingSteps(services, state, fs, [](const QString&) { return QStringList(); });
 
     services.FinishInterruptedReplacement();
 

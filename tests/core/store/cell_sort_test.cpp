@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "core/store/clip_files.h"
 #include "core/store/store_folders.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/recording_main_window_port.h"
+#include "platform/linux/linux_file_system.h"
 #include "failing_file_system.h"
 #include "store_fixture.h"
 #include "support/byte_fixture.h"
@@ -227,6 +230,30 @@ TEST_F(CellSortTest, AJournalNamingAFolderOutsideTheStoreIsDamaged) {
     EXPECT_EQ(sort.FinishInterruptedSort().outcome, SortRecovery::Damaged);
     EXPECT_TRUE(fs.exists(QStringLiteral("/home/user/Group.600")));
     EXPECT_FALSE(fs.exists(QStringLiteral("/home/user/Group.1")));
+}
+
+// A sheet folder that is a link out of the store is not the store's: nothing in it moves.
+TEST(CellSortOnDisk, AJournalNamingASheetFolderThatLinksOutIsDamaged) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    ovanta::platform::LinuxFileSystem fs;
+    const QString data = temporary.path() + QStringLiteral("/data/");
+    const StoreRoots roots{data, data + QStringLiteral("Clip_Data/"), false};
+    const StoreFolders folders = StoreFolders::from(roots, sheetFoldersFor(roots, 0));
+    const QString outside = temporary.path() + QStringLiteral("/outside");
+    ASSERT_EQ(fs.makeFolderPath(roots.ClipDataFolder, ovanta::platform::FolderAccess::Default), FileError::None);
+    ASSERT_EQ(fs.makeFolderPath(outside, ovanta::platform::FolderAccess::Default), FileError::None);
+    ASSERT_TRUE(QFile::link(outside, folders.clips.sheetFolder(3)));
+    const QString parked = cellFiles(outside, 600).data;
+    ASSERT_EQ(fs.writeFileAtomic(parked, "the user's"), FileError::None);
+    CellSort sort(fs, folders);
+    ASSERT_EQ(fs.writeFileAtomic(sort.journalPath(),
+                                 sortJournalHeader(folders.clips.sheetFolder(3)) + QByteArray(bytes().long32(7))),
+              FileError::None);
+
+    EXPECT_EQ(sort.FinishInterruptedSort().outcome, SortRecovery::Damaged);
+    EXPECT_EQ(fs.readFile(parked).value, "the user's");
+    EXPECT_FALSE(fs.exists(cellFiles(outside, 7).data));
 }
 
 TEST_F(CellSortTest, RecoveryNeverReplacesAClipInItsTarget) {

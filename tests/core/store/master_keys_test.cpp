@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clip_seal.h"
 #include "core/store/app_state.h"
+#include "core/store/journal_places.h"
 #include "core/store/reencryption.h"
 #include "core/store/store_folders.h"
 #include "doubles/fake_file_system.h"
@@ -611,7 +613,7 @@ TEST(MasterKeys, AConversionStoppedAfterAnyFileOperationIsSetRightAtTheNextStart
         fs.allowed = -1;
         // The next start.
         store.state.Keys.forget();
-        EXPECT_TRUE(FinishInterruptedReencryption(fs, storeRootsFor(store.state)));
+        EXPECT_EQ(FinishInterruptedReencryption(fs, storeRootsFor(store.state)), ReencryptionRecovery::Done);
         store.expectEverythingOpens();
         EXPECT_FALSE(fs.exists(QStringLiteral("/data/Recovery/Reencrypt.jnl")));
         EXPECT_FALSE(fs.hasFolder(QStringLiteral("/data/Clip_Data/Reencrypting")));
@@ -640,11 +642,58 @@ TEST(Reencryption, AJournalOfAnotherKeyIsRolledBack) {
                "Ovanta "
                "re-encryption\n0102030405060708\n/data/Clip_Data/Reencrypting/0.new\t/data/Clip_Data/Group0/"
                "Group.0\n");
-    EXPECT_TRUE(FinishInterruptedReencryption(fs, roots));
+    EXPECT_EQ(FinishInterruptedReencryption(fs, roots), ReencryptionRecovery::Done);
     EXPECT_EQ(fs.contents(QStringLiteral("/data/Clip_Data/Group0/Group.0")), "old");
     EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Reencrypting/0.new")));
     EXPECT_FALSE(fs.exists(QStringLiteral("/data/Clip_Data/Keys.new")));
     EXPECT_FALSE(fs.exists(QStringLiteral("/data/Recovery/Reencrypt.jnl")));
+}
+
+// A committed journal whose target lies outside the store, here through a link in it, is set
+// aside and none of its files moves; the same journal inside the store is finished.
+TEST(Reencryption, AJournalNamingAFileOutsideTheStoreIsSetAside) {
+    for (const bool throughLink : {false, true}) {
+        QTemporaryDir temporary;
+        ASSERT_TRUE(temporary.isValid());
+        ovanta::platform::LinuxFileSystem fs;
+        const QString data = temporary.path() + QStringLiteral("/data/");
+        const StoreRoots roots{data, data + QStringLiteral("Clip_Data/"), false};
+        const QString outside = temporary.path() + QStringLiteral("/outside");
+        ASSERT_EQ(fs.makeFolderPath(data + QStringLiteral("Clip_Data/Reencrypting"), ovanta::platform::FolderAccess::Default),
+                  FileError::None);
+        ASSERT_EQ(fs.makeFolderPath(data + QStringLiteral("Recovery"), ovanta::platform::FolderAccess::Default),
+                  FileError::None);
+        ASSERT_EQ(fs.makeFolderPath(outside, ovanta::platform::FolderAccess::Default), FileError::None);
+        ASSERT_EQ(fs.makeFolderPath(data + QStringLiteral("Clip_Data/Group0"), ovanta::platform::FolderAccess::Default),
+                  FileError::None);
+        ASSERT_TRUE(QFile::link(outside, data + QStringLiteral("Clip_Data/Group1")));
+        const QByteArray keys = MakeKeysFile(kPassword, MakeRandomSealKey(), kTestLimits);
+        ASSERT_EQ(fs.writeFileAtomic(data + QStringLiteral("Clip_Data/Keys.dat"), keys), FileError::None);
+        ASSERT_EQ(fs.writeFileAtomic(outside + QStringLiteral("/Group.0"), "the user's"), FileError::None);
+        ASSERT_EQ(fs.writeFileAtomic(data + QStringLiteral("Clip_Data/Group0/Group.0"), "old"), FileError::None);
+        const QString staged = data + QStringLiteral("Clip_Data/Reencrypting/0.new");
+        ASSERT_EQ(fs.writeFileAtomic(staged, "new"), FileError::None);
+        const ClipKeyId id = keysFileKeyId(keys);
+        const QString target = data + (throughLink ? QStringLiteral("Clip_Data/Group1/Group.0")
+                                                   : QStringLiteral("Clip_Data/Group0/Group.0"));
+        const QString journal = data + QStringLiteral("Recovery/") + kReencryptionJournalName.toString();
+        const QByteArray bytes = "Ovanta re-encryption\n" +
+                                 QByteArray(reinterpret_cast<const char*>(id.data()), kClipKeyIdLength).toHex() +
+                                 '\n' + staged.toUtf8() + '\t' + target.toUtf8() + '\n';
+        ASSERT_EQ(fs.writeFileAtomic(journal, bytes), FileError::None);
+
+        const ReencryptionRecovery outcome = FinishInterruptedReencryption(fs, roots);
+        EXPECT_EQ(fs.readFile(outside + QStringLiteral("/Group.0")).value, "the user's");
+        EXPECT_FALSE(fs.exists(journal));
+        if (throughLink) {
+            EXPECT_EQ(outcome, ReencryptionRecovery::SetAside);
+            EXPECT_EQ(fs.readFile(journal + kSetAsideEnding.toString()).value, bytes);
+            EXPECT_EQ(fs.readFile(staged).value, "new");
+        } else {
+            EXPECT_EQ(outcome, ReencryptionRecovery::Done);
+            EXPECT_EQ(fs.readFile(target).value, "new");
+        }
+    }
 }
 
 }  // namespace

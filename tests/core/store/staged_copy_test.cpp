@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/store/failing_file_system.h"
+#include "core/store/journal_places.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
 #include "platform/linux/linux_file_system.h"
@@ -144,7 +145,7 @@ protected:
 
     ReplaceReport replace(ovanta::platform::FileSystem& files, const ReplaceRequest& request) {
         BackupProgress progress(clock, {});
-        return StagedReplacement(files, kData, progress).Replace(request);
+        return StagedReplacement(files, kData, {}, progress).Replace(request);
     }
 
     // The target holds one complete set, the old one or the new one; nothing else changed.
@@ -259,7 +260,7 @@ TEST_F(StagedReplacementTest, AJournalOfTheFirstFormIsFinished) {
                              field(kStore + QStringLiteral("/Keys.dat")) + '\t' +
                              field(staging + QStringLiteral("/new/Keys.dat")) + '\t' +
                              field(staging + QStringLiteral("/old/Keys.dat")) + "\nend\n");
-    EXPECT_EQ(FinishInterruptedReplacement(fs, kData), ReplacementRecovery::Finished);
+    EXPECT_EQ(FinishInterruptedReplacement(fs, kData, {kBackup}), ReplacementRecovery::Finished);
     Tree expected = kLive;
     expected[QStringLiteral("Keys.dat")] = "restored keys";
     EXPECT_EQ(treeUnder(fs, kStore), expected);
@@ -367,7 +368,7 @@ TEST_F(StagedReplacementTest, OnTemporaryFoldersTheSetIsReplacedAndLinksAreNotFo
     ReplaceRequest request;
     request.source = SetPlace::plain(store, data);
     request.target = SetPlace::plain(backup, data);
-    const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+    const ReplaceReport report = StagedReplacement(fs, data, {}, progress).Replace(request);
     ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
 
     Tree expected = expectedAfter(kOld, kLive, BackupKind::AllData, 0, true);
@@ -419,7 +420,7 @@ TEST_F(StagedReplacementTest, ManyFilesCopiedAtOnceArriveWholeOrNotAtAll) {
     {
         OneCopyFails fs(QStringLiteral("/Group2/Group.150"));
         BackupProgress progress(clock, {});
-        const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+        const ReplaceReport report = StagedReplacement(fs, data, {}, progress).Replace(request);
         EXPECT_EQ(report.fault.error, FileError::DiskFull);
         // A full disk is the target's: the file is named where it was going.
         EXPECT_EQ(report.fault.path, backup + QStringLiteral("/Group2/Group.150"));
@@ -429,7 +430,7 @@ TEST_F(StagedReplacementTest, ManyFilesCopiedAtOnceArriveWholeOrNotAtAll) {
     }
     // Every file arrives, and the bar counts each one.
     BackupProgress progress(clock, {});
-    const ReplaceReport report = StagedReplacement(plain, data, progress).Replace(request);
+    const ReplaceReport report = StagedReplacement(plain, data, {}, progress).Replace(request);
     ASSERT_TRUE(report.ok()) << qPrintable(report.fault.path);
     EXPECT_EQ(report.filesCopied, qint64(live.size()));
     EXPECT_EQ(progress.ProgressCount, progress.ProgressTotal);
@@ -467,7 +468,7 @@ TEST_F(StagedReplacementTest, OnDiskAFileCutShortSinceTheListingStopsTheCopyWith
     request.target = SetPlace::plain(backup, data);
     OneFileShrinks fs(QStringLiteral("/Group2/Group.100"));
     BackupProgress progress(clock, {});
-    const ReplaceReport report = StagedReplacement(fs, data, progress).Replace(request);
+    const ReplaceReport report = StagedReplacement(fs, data, {}, progress).Replace(request);
     EXPECT_EQ(report.fault.error, FileError::Changed);
     EXPECT_EQ(report.fault.path, store + QStringLiteral("/Group2/Group.100"));
     EXPECT_EQ(treeOnDisk(backup), Tree{});
@@ -554,7 +555,7 @@ TEST_F(StagedReplacementTest, AStopAnywhereLeavesOneCompleteSetAfterTheNextStart
             replace(failing, requestFor(s));
             ASSERT_TRUE(failing.failed());
             fs.clearFailures();
-            const ReplacementRecovery outcome = FinishInterruptedReplacement(fs, kData);
+            const ReplacementRecovery outcome = FinishInterruptedReplacement(fs, kData, {kBackup});
             EXPECT_NE(outcome, ReplacementRecovery::Failed);
             EXPECT_NE(outcome, ReplacementRecovery::Damaged);
             outcomes.insert(outcome);
@@ -579,10 +580,10 @@ TEST_F(StagedReplacementTest, AStartStoppedInTurnIsFinishedByTheNextOne) {
             replace(failing, requestFor(s));
             fs.clearFailures();
             FailingAt failingStart(fs, recoveryStop, FailingAt::After::StopAll);
-            FinishInterruptedReplacement(failingStart, kData);
+            FinishInterruptedReplacement(failingStart, kData, {kBackup});
             const bool stopped = failingStart.failed();
             fs.clearFailures();
-            FinishInterruptedReplacement(fs, kData);
+            FinishInterruptedReplacement(fs, kData, {kBackup});
             expectOneCompleteSet(fs, s, QStringLiteral("stop at %1, then at %2").arg(stop).arg(recoveryStop));
             if (!stopped) break;
         }
@@ -603,9 +604,68 @@ TEST_F(StagedReplacementTest, ADamagedJournalTouchesNothing) {
                      "folder\t/home/u/x\t/home/u/.Ovanta-staging/new/x\nend\n"),
           QByteArray("Ovanta replacement 1\nphase\tswap\nfile\t/a\t")}) {
         fs.addFile(journal, bytes);
-        EXPECT_EQ(FinishInterruptedReplacement(fs, kData), ReplacementRecovery::Damaged);
+        EXPECT_EQ(FinishInterruptedReplacement(fs, kData, {kBackup}), ReplacementRecovery::Damaged);
         EXPECT_EQ(treeUnder(fs, kStore), kLive);
         EXPECT_EQ(fs.contents(journal), bytes);
+    }
+}
+
+// A journal that names a file or folder outside the data folders (after links) is set aside and
+// never acted on; one that stays inside is finished.
+TEST_F(StagedReplacementTest, AJournalNamingAPlaceOutsideTheStoreIsSetAside) {
+    struct Case {
+        const char* what;
+        const char* staging;  // below the temporary folder
+        const char* target;   // below the temporary folder
+        bool keepsNothing;    // the target only goes: no new content is staged for it
+    };
+    const Case cases[] = {
+        {"the good case", "data/Clip_Data/.Ovanta-staging", "data/Clip_Data/Keys.dat", false},
+        {"a file outside", "data/Clip_Data/.Ovanta-staging", "outside/precious.txt", true},
+        {"a way out through \"..\"", "data/Clip_Data/.Ovanta-staging", "data/Clip_Data/../../outside/precious.txt",
+         false},
+        {"a folder beside that begins alike", "data/Clip_Data/.Ovanta-staging", "data2/precious.txt", false},
+        {"a link in the store that points out", "data/Clip_Data/.Ovanta-staging", "data/Clip_Data/Linked/precious.txt",
+         false},
+        {"staging outside", "outside/.Ovanta-staging", "outside/precious.txt", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir temporary;
+        ASSERT_TRUE(temporary.isValid());
+        const QString root = temporary.path() + u'/';
+        const QString data = root + QStringLiteral("data");
+        const QString journal = data + QStringLiteral("/Recovery/") + kReplacementJournalName.toString();
+        const QString staging = root + QString::fromUtf8(c.staging);
+        const QString target = root + QString::fromUtf8(c.target);
+        ovanta::platform::LinuxFileSystem fs;
+        for (const QString& folder : {data + QStringLiteral("/Clip_Data"), data + QStringLiteral("/Recovery"),
+                                      root + QStringLiteral("outside"), root + QStringLiteral("data2"),
+                                      staging + QStringLiteral("/new")})
+            ASSERT_EQ(fs.makeFolderPath(folder, FolderAccess::Default), FileError::None);
+        ASSERT_TRUE(QFile::link(root + QStringLiteral("outside"), data + QStringLiteral("/Clip_Data/Linked")));
+        for (const QString& file : {root + QStringLiteral("outside/precious.txt"), root + QStringLiteral("data2/precious.txt"),
+                                    data + QStringLiteral("/Clip_Data/Keys.dat")})
+            ASSERT_EQ(fs.writeFileAtomic(file, "the user's"), FileError::None);
+        const QString staged = staging + QStringLiteral("/new/Keys.dat");
+        ASSERT_EQ(fs.writeFileAtomic(staged, "restored"), FileError::None);
+        const auto field = [](const QString& path) { return path.toUtf8().toPercentEncoding("/"); };
+        const QByteArray bytes = "Ovanta replacement 2\nphase\tswap\nstaging\t" + field(staging) + "\nfile\t" +
+                                 field(target) + '\t' + (c.keepsNothing ? QByteArray() : field(staged)) + '\t' +
+                                 field(staging + QStringLiteral("/old/Keys.dat")) + "\nend\n";
+        ASSERT_EQ(fs.writeFileAtomic(journal, bytes), FileError::None);
+
+        const ReplacementRecovery outcome = FinishInterruptedReplacement(fs, data, {});
+        if (&c == &cases[0]) {
+            EXPECT_EQ(outcome, ReplacementRecovery::Finished);
+            EXPECT_EQ(fs.readFile(target).value, "restored");
+        } else {
+            EXPECT_EQ(outcome, ReplacementRecovery::SetAside) << c.what;
+            EXPECT_EQ(fs.readFile(journal + kSetAsideEnding.toString()).value, bytes) << c.what;
+            EXPECT_EQ(fs.readFile(staged).value, "restored") << c.what;
+        }
+        EXPECT_FALSE(fs.exists(journal)) << c.what;
+        for (const char* file : {"outside/precious.txt", "data2/precious.txt"})
+            EXPECT_EQ(fs.readFile(root + QString::fromUtf8(file)).value, "the user's") << c.what << ": " << file;
     }
 }
 
