@@ -147,6 +147,7 @@ std::optional<QString> trimLazyMouseText(const QString& source, int lead, int tr
 // One capture in progress.
 struct ClipCapture::Capture {
     int slot = -1;
+    quint32 changeTime = 0;  // the desktop's time of the change captured
     QList<quint32> formats;
     int captureMode = 1;
     bool hasText = false;
@@ -413,6 +414,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
                               const QList<ClipboardBlock>* memory) {
     Capture capture;
     capture.memory = memory;
+    capture.changeTime = c_.guard.clipboard().changeTime();
     if (memory) {
         for (const ClipboardBlock& block : *memory) capture.formats.append(block.format);
     } else {
@@ -538,7 +540,10 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     QList<ClipboardBlock> served = capture.memory ? firstClipServed_ : capture.served;
     if (!capture.memory) appendFileListText(capture, served);
     served.append(c_.marker.markerBlock());
-    if (c_.guard.setContents(served) != ClipboardError::None) c_.marker.PutOwnClipboardMarker();
+    // Taken only as of the captured change: a copy made since keeps the clipboard and is the
+    // next capture.
+    const ClipboardError taken = c_.guard.setContents(served, capture.changeTime);
+    if (taken != ClipboardError::None && taken != ClipboardError::Refused) c_.marker.PutOwnClipboardMarker();
 
     bool linkedPicture = false;  // the clip is now the picture the word processor linked to
     if (!capture.keptHtml.isEmpty()) {
