@@ -38,6 +38,7 @@ enum class ClipboardError {
     None,
     Busy,          // another program holds the clipboard; try again after letting events through
     FormatAbsent,  // the contents have no such format
+    TooLarge,      // the format is larger than the program takes; it was not read whole
     Other,
 };
 

@@ -22,6 +22,9 @@ public:
     // Another program copies: the contents change, the sequence number moves on and the change
     // notice runs.
     void otherProgramSets(const QList<platform::ClipboardBlock>& blocks);
+    // The present contents offer `format` but hand it out only as TooLarge, as the desktop's
+    // read cap does with a copy larger than it; until the contents change.
+    void offerAsTooLarge(quint32 format) { tooLarge_.append(format); }
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
     // The program that holds the contents, as owner() tells it.
@@ -49,6 +52,7 @@ private:
     bool takeBusy();
 
     QList<platform::ClipboardBlock> contents_;
+    QList<quint32> tooLarge_;
     quint32 sequence_ = 1;
     int busyCalls_ = 0;
     bool owns_ = false;
