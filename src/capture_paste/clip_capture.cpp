@@ -382,8 +382,7 @@ bool ClipCapture::writeFiles(Capture& capture) {
     // The new files are written whole before any slot moves, and no clip leaves the row
     // unless they were: a full disk or a withdrawn right keeps every stored clip.
     const core::ClipFileSet staged = c_.clipSlots.stagedFiles();
-    platform::FileError error =
-        c_.files.CheckRoomFor(c_.clipSlots.folder(), dataSize + description.size());
+    platform::FileError error = c_.files.CheckRoomFor(c_.clipSlots.folder(), dataSize + description.size());
     if (error == platform::FileError::None)
         c_.files.WriteDataFiles({{staged.data, {}, parts}, {staged.description, description}}, &error);
     capture.filesWritten = error == platform::FileError::None;

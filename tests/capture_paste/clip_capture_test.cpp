@@ -224,7 +224,9 @@ TEST(Capture, ACopyAboveTheCapIsRefusedWhole) {
              rig.copyText("small", {{big, QByteArray(501, 'b')}});
          }},
         {"its picture above the cap",
-         [](CaptureRig& rig) { rig.copyText("small", {{clipboard_format::Dib, QByteArray(501, 'p')}}); }},
+         [](CaptureRig& rig) {
+             rig.copyText("small", {{clipboard_format::Dib, QByteArray(501, 'p')}});
+         }},
         {"a format the desktop would not hand over whole",
          [](CaptureRig& rig) {
              rig.copyText("small");
@@ -247,7 +249,8 @@ TEST(Capture, ACopyAboveTheCapIsRefusedWhole) {
         EXPECT_FALSE(rig.fake.clipboard.ownsContents());
         EXPECT_TRUE(rig.state.LastCapturedText.isEmpty());
         ASSERT_EQ(rig.fake.messageBox.shownTexts().size(), 1);
-        EXPECT_TRUE(rig.fake.messageBox.shownTexts()[0].contains("too large")) << rig.fake.messageBox.shownTexts()[0].toStdString();
+        EXPECT_TRUE(rig.fake.messageBox.shownTexts()[0].contains("too large"))
+            << rig.fake.messageBox.shownTexts()[0].toStdString();
         EXPECT_EQ(rig.tick(), TickEnd::Seen);
     }
 }

@@ -58,12 +58,14 @@ QByteArray ansiTextFormatFromUnicode(QByteArrayView unicodeFormat) {
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         // Read in place: a large text is never held a second time as a string.
         if (quintptr(unicodeFormat.data()) % alignof(char16_t) == 0)
-            return ansiTextFormat(QStringView(reinterpret_cast<const char16_t*>(unicodeFormat.data()), units));
+            return ansiTextFormat(
+                QStringView(reinterpret_cast<const char16_t*>(unicodeFormat.data()), units));
     }
     return ansiTextFormat(fromUtf16Le(unicodeFormat.first(units * 2)));
 }
 
-std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset, qint64 maxBytes) {
+std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset,
+                                                    qint64 maxBytes) {
     const bool utf8 = charset.isEmpty() || charset.compare(u"utf-8", Qt::CaseInsensitive) == 0;
     QStringDecoder decoder = utf8 ? QStringDecoder() : QStringDecoder(charset.toLatin1().constData());
     if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -108,7 +110,8 @@ std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QString
     }
     start[total - 1] = QChar(u'\0');
     block.truncate(total * 2);
-    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) qToLittleEndian<quint16>(block.data(), total, block.data());
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        qToLittleEndian<quint16>(block.data(), total, block.data());
     return block;
 }
 

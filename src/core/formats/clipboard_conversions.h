@@ -27,7 +27,8 @@ QByteArray ansiTextFormatFromUnicode(QByteArrayView unicodeFormat);
 // `charset` (UTF-8 when empty or unknown), decoded straight into the block: a large text is held
 // there alone, never again as a string. Nothing when the block would be larger than `maxBytes`;
 // a UTF-8 text plainly too large is refused before anything is decoded.
-std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset, qint64 maxBytes);
+std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset,
+                                                    qint64 maxBytes);
 
 // "HTML Format": a header of "Name:value" lines whose offsets count bytes from the start of
 // the block, then the HTML as UTF-8 with the fragment between "<!--StartFragment-->" and
