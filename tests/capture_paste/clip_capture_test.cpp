@@ -248,9 +248,9 @@ TEST(Capture, ACopyAboveTheCapIsRefusedWhole) {
         EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "kept");
         EXPECT_FALSE(rig.fake.clipboard.ownsContents());
         EXPECT_TRUE(rig.state.LastCapturedText.isEmpty());
-        ASSERT_EQ(rig.fake.messageBox.shownTexts().size(), 1);
-        EXPECT_TRUE(rig.fake.messageBox.shownTexts()[0].contains("too large"))
-            << rig.fake.messageBox.shownTexts()[0].toStdString();
+        const QStringList messages = rig.fake.messageBox.shownTexts();
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.value(0).contains("too large")) << messages.value(0).toStdString();
         EXPECT_EQ(rig.tick(), TickEnd::Seen);
     }
 }
