@@ -83,6 +83,13 @@ int largePictureThumbnailThreads() {
     return int(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 2u));
 }
 
+QString tooLargeCopyMessage(qsizetype maxBlockBytes) {
+    return QStringLiteral(
+               "This copy is too large to be stored as a clip: one of its formats holds more than %1 MB.   "
+               "\r\n\r\nNothing of it was stored; the clipboard still holds it for pasting.    ")
+        .arg(maxBlockBytes / (1024 * 1024));
+}
+
 QString captureSourceLine(const QString& sourceTitle, const QString& programTitle, const QString& timeText) {
     QString title = sourceTitle;
     if (title.isEmpty()) title = programTitle;
@@ -167,6 +174,7 @@ struct ClipCapture::Capture {
     std::optional<core::ClipFormatBlock> heldHtml;
     QByteArray keptHtml;  // the HTML's text, when it was stored
     QList<ClipboardBlock> served;
+    bool tooLarge = false;  // a kept format was above the cap
     bool fileListSeen = false;
     QString fileList;
     bool filesWritten = false;
@@ -257,12 +265,21 @@ bool ClipCapture::readFormats(Capture& capture) {
         } else {
             const auto read = readData(capture, format);
             if (read.error == ClipboardError::Busy) return false;
+            if (read.error == ClipboardError::TooLarge && !skipped) {
+                capture.tooLarge = true;
+                return false;
+            }
             data = read.value;
         }
         if (data.isEmpty()) continue;
+        if (!skipped && data.size() > c_.maxBlockBytes) {
+            // Never a part of the copy alone, such as its ANSI text without the Unicode text.
+            capture.tooLarge = true;
+            return false;
+        }
         // What the clipboard keeps after the capture: everything it gave.
         capture.served.append({format, data});
-        if (skipped || data.size() > c_.maxBlockBytes) continue;
+        if (skipped) continue;
         const core::ClipFormatBlock block{qint32(format), name, data};
 
         if (format == capture.textFormat && capture.hasText)
@@ -325,18 +342,22 @@ void ClipCapture::processBlocks(Capture& capture) {
 }
 
 bool ClipCapture::writeFiles(Capture& capture) {
-    QByteArray data;
+    QByteArray jpeg;
     // A very large picture is kept as a JPEG file: written in that form at once, and its block
     // list never built. Held HTML is fixed on the block list first, so such a clip is
     // converted after it.
     if (capture.hasPicture && !capture.hasText && capture.hasPixels() && capture.keptHtml.isEmpty() &&
         c_.settings.Record.LargeGraphicFormat == 0 &&
         core::formatListClipDataSize(capture.blocks) > kLargePictureBytes) {
-        data = capture.largePictureJpeg();
-        capture.storedAsJpeg = !data.isEmpty();
+        jpeg = capture.largePictureJpeg();
+        capture.storedAsJpeg = !jpeg.isEmpty();
     }
     capture.takeThumbnail();
-    if (!capture.storedAsJpeg) data = core::formatListClipData(capture.blocks);
+    // The blocks are written as they are held, never joined into one more copy of the clip.
+    const QList<QByteArray> parts =
+        capture.storedAsJpeg ? QList<QByteArray>{jpeg} : core::formatListClipParts(capture.blocks);
+    qint64 dataSize = 0;
+    for (const QByteArray& part : parts) dataSize += part.size();
 
     if (!capture.hasText) {
         if (capture.hasPicture) {
@@ -362,10 +383,9 @@ bool ClipCapture::writeFiles(Capture& capture) {
     // The new files are written whole before any slot moves, and no clip leaves the row
     // unless they were: a full disk or a withdrawn right keeps every stored clip.
     const core::ClipFileSet staged = c_.clipSlots.stagedFiles();
-    platform::FileError error =
-        c_.files.CheckRoomFor(c_.clipSlots.folder(), qint64(data.size()) + description.size());
+    platform::FileError error = c_.files.CheckRoomFor(c_.clipSlots.folder(), dataSize + description.size());
     if (error == platform::FileError::None)
-        c_.files.WriteDataFiles({{staged.data, data}, {staged.description, description}}, &error);
+        c_.files.WriteDataFiles({{staged.data, {}, parts}, {staged.description, description}}, &error);
     capture.filesWritten = error == platform::FileError::None;
     if (capture.filesWritten) {
         core::SlotResult placed;
@@ -452,7 +472,9 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         capture.hasPicture = true;
         const auto dib = readData(capture, clipboard_format::Dib);
         if (dib.error == ClipboardError::Busy) return CaptureEnd::ClipboardFailed;
-        if (dib.value.size() <= c_.maxBlockBytes) capture.pictureDib = dib.value;
+        if (dib.error == ClipboardError::TooLarge || dib.value.size() > c_.maxBlockBytes)
+            return refuseTooLarge();
+        capture.pictureDib = dib.value;
         capture.pictureRows = core::dibRows(capture.pictureDib);
         if (capture.pictureRows) {
             // Made while the formats are read and the large picture is encoded.
@@ -478,6 +500,11 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     c_.mainWindow.SetEnabled(false);
     c_.mainWindow.SetBusyPointer(true);
     bool ok = readFormats(capture);
+    if (capture.tooLarge) {
+        c_.mainWindow.SetBusyPointer(false);
+        c_.mainWindow.SetEnabled(true);
+        return refuseTooLarge();
+    }
     if (ok) processBlocks(capture);
     const bool nothingKept = !ok || (capture.blocks.isEmpty() && !capture.heldHtml);
     const bool written = !nothingKept && writeFiles(capture);
@@ -489,6 +516,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         return ok ? CaptureEnd::NothingKept : CaptureEnd::ClipboardFailed;
     }
     if (!written) return capture.filesWritten ? CaptureEnd::SlotsFailed : CaptureEnd::FilesFailed;
+    tooLargeReported_ = false;
     if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
         c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
         c_.platform.sound.playExclamation();
@@ -508,6 +536,16 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     }
     finish(capture, text);
     return CaptureEnd::Stored;
+}
+
+CaptureEnd ClipCapture::refuseTooLarge() {
+    // The same contents are not looked at again; the owner keeps them on the clipboard.
+    if (!editedSource_) c_.marker.PutOwnClipboardMarker();
+    if (!tooLargeReported_) {
+        tooLargeReported_ = true;
+        c_.platform.messageBox.show(tooLargeCopyMessage(c_.maxBlockBytes), platform::MessageStyle::Ok);
+    }
+    return CaptureEnd::TooLarge;
 }
 
 CaptureEnd ClipCapture::StoreEditedText(const QString& text, const QString& source) {

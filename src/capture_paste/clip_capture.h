@@ -36,8 +36,9 @@ class YearPlannerPort;
 
 namespace ovanta::capture_paste {
 
-// A clipboard format larger than this is not stored (the rest of the clip is); it keeps the
-// clip files and the history ring to a size the disk and the memory can take.
+// A copy with a format larger than this is not stored at all: a clip is kept whole or not at
+// all. The cap keeps the clip files and the history ring to a size the disk and the memory
+// can take.
 inline constexpr qsizetype kMaxFormatBlockBytes = qsizetype(256) * 1024 * 1024;
 // A picture clip whose data file would be larger is stored as a JPEG file (unless the
 // settings ask for bitmaps).
@@ -120,7 +121,11 @@ enum class CaptureEnd {
     NothingKept,      // no format could be kept; nothing was stored
     SlotsFailed,      // the slots could not make room; nothing was stored
     FilesFailed,      // the clip files could not be written
+    TooLarge,         // a format was above the cap: nothing of the copy was stored
 };
+
+// What the user is told when a copy is too large to be stored.
+QString tooLargeCopyMessage(qsizetype maxBlockBytes);
 
 // The source line of a description: the window title (the program title when there is none),
 // CR LF and the time, fitted to 200 characters.
@@ -162,6 +167,8 @@ private:
     platform::ClipboardResult<QByteArray> readData(const Capture& capture, quint32 format);
     void appendFileListText(const Capture& capture, QList<platform::ClipboardBlock>& served) const;
     bool readFormats(Capture& capture);
+    // Nothing of the copy is stored; the user is told once until a clip is stored again.
+    CaptureEnd refuseTooLarge();
     void processBlocks(Capture& capture);
     void processTextBlock(Capture& capture, const QByteArray& data, bool unicode);
     bool writeFiles(Capture& capture);
@@ -177,6 +184,7 @@ private:
     QString secondClipName_;
     QList<platform::ClipboardBlock> firstClipServed_;
     std::optional<QString> editedSource_;  // while StoreEditedText stores
+    bool tooLargeReported_ = false;
 };
 
 }  // namespace ovanta::capture_paste

@@ -370,8 +370,10 @@ TickEnd ClipboardWatcher::lookAtClipboard() {
         }
     }
     const CaptureEnd end = capture_.StoreNewClip(text, sourceTitle_);
-    // A copy that could not be stored is tried again at the next tick, not taken for a repeat.
-    if (end == CaptureEnd::FilesFailed || end == CaptureEnd::SlotsFailed) state.LastCapturedText.clear();
+    // A copy that could not be stored is tried again at the next tick, not taken for a repeat;
+    // a refused one is not held on to.
+    if (end == CaptureEnd::FilesFailed || end == CaptureEnd::SlotsFailed || end == CaptureEnd::TooLarge)
+        state.LastCapturedText.clear();
     return TickEnd::Captured;
 }
 

@@ -28,21 +28,19 @@ std::optional<quint32> ClipboardFormatTable::find(const QString& name) const {
 }
 
 QByteArray toUnicodeTextFormat(const QString& text) {
-    QByteArray bytes(qsizetype(text.size() + 1) * 2, '\0');
-    for (qsizetype i = 0; i < text.size(); ++i)
-        qToLittleEndian<quint16>(text[i].unicode(), bytes.data() + 2 * i);
+    QByteArray bytes(qsizetype(text.size() + 1) * 2, Qt::Uninitialized);
+    qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
+    qToLittleEndian<quint16>(0, bytes.data() + 2 * text.size());
     return bytes;
 }
 
 QString fromUnicodeTextFormat(const QByteArray& data) {
-    QString text;
+    const char* const bytes = data.constData();
     const qsizetype units = data.size() / 2;
-    text.reserve(units);
-    for (qsizetype i = 0; i < units; ++i) {
-        const quint16 unit = qFromLittleEndian<quint16>(data.constData() + 2 * i);
-        if (unit == 0) break;
-        text.append(QChar(unit));
-    }
+    qsizetype length = 0;
+    while (length < units && (bytes[2 * length] != 0 || bytes[2 * length + 1] != 0)) ++length;
+    QString text(length, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(bytes, length, text.data());
     return text;
 }
 

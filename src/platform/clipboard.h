@@ -39,6 +39,7 @@ enum class ClipboardError {
     Busy,          // another program holds the clipboard; try again after letting events through
     FormatAbsent,  // the contents have no such format
     Refused,       // a copy newer than the change named holds the clipboard: it stays there
+    TooLarge,      // the format is larger than the program takes; it was not read whole
     Other,
 };
 

@@ -39,9 +39,16 @@ std::ostream& operator<<(std::ostream& out, FileError error) {
     return out << fileErrorName(error);
 }
 
+QByteArray FileWrite::joined() const {
+    if (parts.isEmpty()) return data;
+    QByteArray whole = data;
+    for (const QByteArray& part : parts) whole.append(part);
+    return whole;
+}
+
 FileError FileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
     for (const FileWrite& file : files) {
-        if (FileError e = writeFileAtomic(file.path, file.data); e != FileError::None) return e;
+        if (FileError e = writeFileAtomic(file.path, file.joined()); e != FileError::None) return e;
     }
     return FileError::None;
 }

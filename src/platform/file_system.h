@@ -69,6 +69,11 @@ struct SpaceInfo {
 struct FileWrite {
     QString path;
     QByteArray data;
+    // Written after `data`, in order: a large file made of parts is never joined in memory.
+    QList<QByteArray> parts = {};
+
+    // `data` and the parts as one.
+    QByteArray joined() const;
 };
 enum class IfTargetExists { Replace, Fail };
 // OwnerOnly: mode 0700, for the data folder, its backups and the temp folder.

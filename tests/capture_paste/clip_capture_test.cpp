@@ -207,17 +207,72 @@ TEST(Capture, TheProfileFolderInHtmlIsStoredAsTheToken) {
     EXPECT_TRUE(rig.fake.clipboard.contents().value(0).data.contains("file:///home/u/pic.png"));
 }
 
-TEST(Capture, AFormatAboveTheCapIsSkippedAndTheRestKept) {
+// A copy is kept whole or not at all: with any kept format above the cap nothing of it is
+// stored (never its ANSI text alone with "?" for the rest), the other program keeps the
+// clipboard, the user is told, and the same contents are not looked at again.
+TEST(Capture, ACopyAboveTheCapIsRefusedWhole) {
+    const QString wide(300, QChar(u'Я'));  // 602 bytes of Unicode text, 301 of ANSI text
+    struct Case {
+        const char* what;
+        std::function<void(CaptureRig&)> copy;
+    };
+    const Case cases[] = {
+        {"its Unicode text above the cap, its ANSI text below", [&](CaptureRig& rig) { rig.copyText(wide); }},
+        {"another format above the cap",
+         [](CaptureRig& rig) {
+             const quint32 big = rig.fake.clipboard.registerFormat("application/x-big");
+             rig.copyText("small", {{big, QByteArray(501, 'b')}});
+         }},
+        {"its picture above the cap",
+         [](CaptureRig& rig) {
+             rig.copyText("small", {{clipboard_format::Dib, QByteArray(501, 'p')}});
+         }},
+        {"a format the desktop would not hand over whole",
+         [](CaptureRig& rig) {
+             rig.copyText("small");
+             rig.fake.clipboard.offerAsTooLarge(clipboard_format::UnicodeText);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptureRig rig;
+        rig.maxBlockBytes = 500;
+        rig.build();
+        rig.copyText("kept");
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        const QByteArray keptData = rig.data(0);
+        c.copy(rig);
+        EXPECT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.data(0), keptData);
+        EXPECT_FALSE(rig.hasSlot(1));
+        EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "kept");
+        EXPECT_FALSE(rig.fake.clipboard.ownsContents());
+        EXPECT_TRUE(rig.state.LastCapturedText.isEmpty());
+        const QStringList messages = rig.fake.messageBox.shownTexts();
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.value(0).contains("too large")) << messages.value(0).toStdString();
+        EXPECT_EQ(rig.tick(), TickEnd::Seen);
+    }
+}
+
+// Refused copies one after another are told once; a stored clip makes the next refusal told again.
+TEST(Capture, ARefusalIsToldOnceUntilAClipIsStored) {
     CaptureRig rig;
-    rig.maxBlockBytes = 1000;
+    rig.maxBlockBytes = 500;
     rig.build();
-    const quint32 big = rig.fake.clipboard.registerFormat("application/x-big");
-    rig.copyText("small", {{big, QByteArray(1001, 'b')}});
+    const auto refusedCopy = [&rig](int n) {
+        rig.copyText(QString(400, QChar(u'Я')) + QString::number(n));
+        return rig.tick();
+    };
+    const auto messages = [&rig] { return rig.fake.messageBox.shownTexts().size(); };
+    refusedCopy(1);
+    refusedCopy(2);
+    EXPECT_EQ(messages(), 1);
+    rig.copyText("stored");
     ASSERT_EQ(rig.tick(), TickEnd::Captured);
-    const core::ClipDataFile clip = core::parseClipDataFile(rig.data(0));
-    ASSERT_EQ(clip.blocks.size(), 2);
-    EXPECT_EQ(clip.blocks[0].format, 13);
-    EXPECT_EQ(clip.blocks[1].format, 1);
+    EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "stored");
+    refusedCopy(3);
+    EXPECT_EQ(messages(), 2);
 }
 
 TEST(Capture, SkippedFormatsFollowTheTable) {

@@ -6,6 +6,7 @@ using platform::ClipboardError;
 
 void FakeClipboard::otherProgramSets(const QList<platform::ClipboardBlock>& blocks) {
     contents_ = blocks;
+    tooLarge_.clear();
     owns_ = false;
     ++sequence_;
     ++changeTime_;
@@ -40,6 +41,8 @@ platform::ClipboardResult<QByteArray> FakeClipboard::data(quint32 format) {
     QByteArray bytes;
     if (takeBusy()) {
         result = ClipboardError::Busy;
+    } else if (tooLarge_.contains(format)) {
+        result = ClipboardError::TooLarge;
     } else {
         for (const platform::ClipboardBlock& block : contents_) {
             if (block.format == format) {
@@ -64,6 +67,7 @@ ClipboardError FakeClipboard::setContents(const QList<platform::ClipboardBlock>&
         return ClipboardError::Refused;
     }
     contents_ = blocks;
+    tooLarge_.clear();
     owns_ = true;
     ++sequence_;
     ++changeTime_;

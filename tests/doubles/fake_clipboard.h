@@ -25,6 +25,9 @@ public:
     // Runs once as the program next sets the contents, before they are set: another program
     // that copies just before the program takes the clipboard.
     void beforeNextSet(std::function<void()> action) { beforeNextSet_ = std::move(action); }
+    // The present contents offer `format` but hand it out only as TooLarge, as the desktop's
+    // read cap does with a copy larger than it; until the contents change.
+    void offerAsTooLarge(quint32 format) { tooLarge_.append(format); }
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
     // The program that holds the contents, as owner() tells it.
@@ -56,6 +59,7 @@ private:
     bool takeBusy();
 
     QList<platform::ClipboardBlock> contents_;
+    QList<quint32> tooLarge_;
     quint32 sequence_ = 1;
     quint32 changeTime_ = 1;
     std::function<void()> beforeNextSet_;

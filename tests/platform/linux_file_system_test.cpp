@@ -134,6 +134,16 @@ TEST_F(LinuxFileSystemTest, FilesWrittenTogetherAreReplacedOnlyWhenAllAreWritten
     EXPECT_EQ(names(), (QStringList{"Clip.img.new", "Clip.tmb.new"}));
 }
 
+// A file given in parts (a large clip's blocks, never joined in memory) is their bytes in order.
+TEST_F(LinuxFileSystemTest, AFileGivenInPartsIsWrittenWhole) {
+    const QString clip = path("Clip0.img");
+    ASSERT_EQ(
+        fs.writeFilesAtomic({{clip, "head", {"", QByteArray(70000, 'u'), "ansi"}}, {path("Clip0.tmb"), "t"}}),
+        FileError::None);
+    EXPECT_EQ(fs.readFile(clip).value, "head" + QByteArray(70000, 'u') + "ansi");
+    EXPECT_EQ(fs.readFile(path("Clip0.tmb")).value, "t");
+}
+
 TEST_F(LinuxFileSystemTest, ReadOnlyFolderDeniesAccess) {
     const QString locked = path("locked");
     ASSERT_EQ(fs.makeFolder(locked, FolderAccess::Default), FileError::None);

@@ -19,6 +19,8 @@ constexpr char kReplacement = '?';
 
 std::optional<char> ansiByte(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
+    // The table's other characters all lie between these: most text never reaches the search.
+    if ((unit >= 0x100 && unit < 0x152) || unit > 0x2122) return std::nullopt;
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == unit) return static_cast<char>(0x80 + i);
     }
@@ -27,18 +29,24 @@ std::optional<char> ansiByte(char16_t unit) {
 
 }  // namespace
 
-QByteArray toAnsi(QStringView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.append(kReplacement);
-            ++i;
+char* toAnsi(QStringView text, char* out) {
+    const QChar* unit = text.data();
+    const QChar* const end = unit + text.size();
+    while (unit != end) {
+        if (unit->isHighSurrogate() && unit + 1 != end && unit[1].isLowSurrogate()) {
+            *out++ = kReplacement;
+            unit += 2;
             continue;
         }
-        out.append(ansiByte(unit.unicode()).value_or(kReplacement));
+        *out++ = ansiByte(unit->unicode()).value_or(kReplacement);
+        ++unit;
     }
+    return out;
+}
+
+QByteArray toAnsi(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(toAnsi(text, out.data()) - out.constData());
     return out;
 }
 

@@ -15,6 +15,8 @@ namespace ovanta::core {
 // One byte per character; a code point outside Windows-1252 (a surrogate pair counts as one)
 // becomes "?".
 QByteArray toAnsi(QStringView text);
+// The same written at `out`, which has room for text.size() bytes; returns the end.
+char* toAnsi(QStringView text, char* out);
 
 // One character per byte; never fails.
 QString fromAnsi(QByteArrayView bytes);

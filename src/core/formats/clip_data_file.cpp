@@ -84,7 +84,8 @@ ClipDataFile parseClipDataFile(const QByteArray& file) {
     return result;
 }
 
-QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks) {
+QList<QByteArray> formatListClipParts(const QList<ClipFormatBlock>& blocks) {
+    QList<QByteArray> parts;
     RecordWriter writer;
     writer.writeLong(kTag);
     writer.writeLong(static_cast<qint32>(blocks.size()));
@@ -94,9 +95,19 @@ QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks) {
         writer.writeLong(static_cast<qint32>(name.size()));
         writer.writeBytes(name);
         writer.writeLong(static_cast<qint32>(block.data.size()));
-        writer.writeBytes(block.data);
+        parts.append(writer.data());
+        parts.append(block.data);
+        writer = RecordWriter();
     }
-    return writer.data();
+    if (!writer.data().isEmpty()) parts.append(writer.data());
+    return parts;
+}
+
+QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks) {
+    QByteArray data;
+    data.reserve(formatListClipDataSize(blocks));
+    for (const QByteArray& part : formatListClipParts(blocks)) data.append(part);
+    return data;
 }
 
 qint64 formatListClipDataSize(const QList<ClipFormatBlock>& blocks) {

@@ -62,6 +62,8 @@ ClipDataFile parseClipDataFile(const QByteArray& file);
 
 // The format-list layout as capture writes it. Names are stored as ANSI.
 QByteArray formatListClipData(const QList<ClipFormatBlock>& blocks);
+// The same as parts to be written one after another, each block's data shared, not copied.
+QList<QByteArray> formatListClipParts(const QList<ClipFormatBlock>& blocks);
 // The size in bytes of formatListClipData(blocks), without building it.
 qint64 formatListClipDataSize(const QList<ClipFormatBlock>& blocks);
 

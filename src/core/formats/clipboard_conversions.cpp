@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QtEndian>
 
@@ -44,9 +45,74 @@ QByteArrayView withoutTrailingNuls(QByteArrayView data) {
 }  // namespace
 
 QByteArray ansiTextFormat(QStringView text) {
-    QByteArray bytes = toAnsi(text);
-    bytes.append('\0');
+    QByteArray bytes(text.size() + 1, Qt::Uninitialized);
+    char* end = toAnsi(text, bytes.data());
+    *end++ = '\0';
+    bytes.truncate(end - bytes.constData());
     return bytes;
+}
+
+QByteArray ansiTextFormatFromUnicode(QByteArrayView unicodeFormat) {
+    qsizetype units = unicodeFormat.size() / 2;
+    if (units > 0 && u16At(unicodeFormat, 2 * (units - 1)) == 0) --units;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        // Read in place: a large text is never held a second time as a string.
+        if (quintptr(unicodeFormat.data()) % alignof(char16_t) == 0)
+            return ansiTextFormat(
+                QStringView(reinterpret_cast<const char16_t*>(unicodeFormat.data()), units));
+    }
+    return ansiTextFormat(fromUtf16Le(unicodeFormat.first(units * 2)));
+}
+
+std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset,
+                                                    qint64 maxBytes) {
+    const bool utf8 = charset.isEmpty() || charset.compare(u"utf-8", Qt::CaseInsensitive) == 0;
+    QStringDecoder decoder = utf8 ? QStringDecoder() : QStringDecoder(charset.toLatin1().constData());
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+
+    qsizetype lineFeedBytes = 0;
+    qint64 fewestUnits = 1;  // the terminating NUL
+    const char* const bytes = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\n') {
+            ++lineFeedBytes;
+            if (i == 0 || bytes[i - 1] != '\r') ++fewestUnits;  // its CR
+        }
+        // Every UTF-8 byte but a continuation byte begins at least one unit, valid or not.
+        if ((byte & 0xC0) != 0x80) ++fewestUnits;
+    }
+    if (utf8 && fewestUnits * 2 > maxBytes) return std::nullopt;
+
+    // Decoded straight into the block; room for every line feed to get its CR, so the CRs go in
+    // where the text lies.
+    const qsizetype room = decoder.requiredSpace(text.size()) + lineFeedBytes + 1;
+    QByteArray block(room * 2, Qt::Uninitialized);
+    QChar* start = reinterpret_cast<QChar*>(block.data());
+    const qsizetype units = decoder.appendToBuffer(start, text) - start;
+    qsizetype bareLineFeeds = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        if (start[i] == u'\n' && (i == 0 || start[i - 1] != u'\r')) ++bareLineFeeds;
+    }
+    const qint64 total = qint64(units) + bareLineFeeds + 1;
+    if (total * 2 > maxBytes) return std::nullopt;
+    if (total > room) {  // a charset whose line feed is not the byte 10
+        block.resize(total * 2);
+        start = reinterpret_cast<QChar*>(block.data());
+    }
+    // From the end: each unit moves up by the bare line feeds before it.
+    qsizetype from = units;
+    qsizetype to = units + bareLineFeeds;
+    while (to != from) {
+        const QChar unit = start[--from];
+        start[--to] = unit;
+        if (unit == u'\n' && (from == 0 || start[from - 1] != u'\r')) start[--to] = u'\r';
+    }
+    start[total - 1] = QChar(u'\0');
+    block.truncate(total * 2);
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        qToLittleEndian<quint16>(block.data(), total, block.data());
+    return block;
 }
 
 QString fromAnsiTextFormat(QByteArrayView data) {

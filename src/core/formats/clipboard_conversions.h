@@ -21,6 +21,14 @@ namespace ovanta::core {
 QByteArray ansiTextFormat(QStringView text);
 // Format 1's bytes up to the first NUL.
 QString fromAnsiTextFormat(QByteArrayView data);
+// Format 1 made from format 13's bytes: all its text, in one pass over the block.
+QByteArray ansiTextFormatFromUnicode(QByteArrayView unicodeFormat);
+// Format 13 (UTF-16LE, CR LF line ends, a terminating NUL) made from another program's text in
+// `charset` (UTF-8 when empty or unknown), decoded straight into the block: a large text is held
+// there alone, never again as a string. Nothing when the block would be larger than `maxBytes`;
+// a UTF-8 text plainly too large is refused before anything is decoded.
+std::optional<QByteArray> unicodeTextFormatFromText(QByteArrayView text, QStringView charset,
+                                                    qint64 maxBytes);
 
 // "HTML Format": a header of "Name:value" lines whose offsets count bytes from the start of
 // the block, then the HTML as UTF-8 with the fragment between "<!--StartFragment-->" and

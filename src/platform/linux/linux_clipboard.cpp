@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QWindow>
-#include <QtEndian>
 
 #include <unistd.h>
 #include <csignal>
@@ -28,40 +27,6 @@ namespace ovanta::platform {
 
 namespace {
 
-// Windows keeps CR LF inside texts; X programs use LF. Stored text keeps CR LF.
-QString withCrLf(const QString& text) {
-    QString result;
-    result.reserve(text.size() + text.size() / 32);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) result.append('\r');
-        result.append(c);
-    }
-    return result;
-}
-
-// Format 13's bytes (UTF-16LE with CR LF line ends and a terminating NUL) made straight from
-// the decoded text, so a large text is held once more, not three times.
-QByteArray unicodeTextWithCrLf(const QString& text) {
-    qsizetype bareLineFeeds = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bareLineFeeds;
-    }
-    QByteArray bytes((text.size() + bareLineFeeds + 1) * 2, Qt::Uninitialized);
-    char* out = bytes.data();
-    const auto put = [&out](char16_t unit) {
-        qToLittleEndian<quint16>(unit, out);
-        out += 2;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) put(u'\r');
-        put(c.unicode());
-    }
-    put(0);
-    return bytes;
-}
-
 // The owner's target names as the formats map knows them: the X names of text become the
 // text type they stand for; the legacy text and pixmap forms are left out.
 QString mimeNameOf(const QString& atomName) {
@@ -77,16 +42,10 @@ QString withLf(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString decodeText(const QString& target, const QByteArray& raw) {
+// The charset a text target names; "" for UTF-8, the desktop's own.
+QString charsetOf(const QString& target) {
     const qsizetype charsetAt = target.indexOf("charset=", 0, Qt::CaseInsensitive);
-    if (charsetAt >= 0) {
-        const QString charset = target.mid(charsetAt + 8).trimmed();
-        if (charset.compare("utf-8", Qt::CaseInsensitive) != 0) {
-            QStringDecoder decoder(charset.toLatin1().constData());
-            if (decoder.isValid()) return decoder.decode(raw);
-        }
-    }
-    return QString::fromUtf8(raw);
+    return charsetAt < 0 ? QString() : target.mid(charsetAt + 8).trimmed();
 }
 
 QImage decodePicture(const QByteArray& bytes) {
@@ -342,6 +301,7 @@ void LinuxClipboard::contentsChanged() {
     offered_.clear();
     rawByTarget_.clear();
     converted_.clear();
+    tooLargeTargets_.clear();
     atomOfTarget_.clear();
 }
 
@@ -405,6 +365,7 @@ ClipboardResult<QList<quint32>> LinuxClipboard::formats() {
 }
 
 ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
+    if (tooLargeTargets_.contains(target)) return {{}, ClipboardError::TooLarge};
     if (const auto known = rawByTarget_.constFind(target); known != rawByTarget_.constEnd())
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     if (!toolkitOwns() && reader()) {
@@ -412,6 +373,10 @@ ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
             reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
         if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
             return {{}, ClipboardError::Busy};
+        if (read.outcome == X11SelectionReader::Outcome::TooLarge) {
+            tooLargeTargets_.insert(target);
+            return {{}, ClipboardError::TooLarge};
+        }
         rawByTarget_.insert(target, read.bytes);
         return {read.bytes, read.bytes.isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     }
@@ -425,13 +390,11 @@ ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
     return {raw, raw.isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
 }
 
-QByteArray LinuxClipboard::convert(const OfferedFormat& offered, const QByteArray& raw) {
+std::optional<QByteArray> LinuxClipboard::convert(const OfferedFormat& offered, const QByteArray& raw) {
     switch (offered.kind) {
-        case OfferedKind::Text: {
-            const QString text = decodeText(offered.target, raw);
-            return offered.format == clipboard_format::UnicodeText ? unicodeTextWithCrLf(text)
-                                                                   : core::ansiTextFormat(withCrLf(text));
-        }
+        case OfferedKind::Text:
+            // Windows keeps CR LF inside texts; X programs use LF. Stored text keeps CR LF.
+            return core::unicodeTextFormatFromText(raw, charsetOf(offered.target), kMaxTargetBytes);
         case OfferedKind::Picture: {
             if (QByteArray dib = core::dibFromBmpFile(raw); !dib.isEmpty()) return dib;
             return core::imageToDib(decodePicture(raw));
@@ -469,14 +432,29 @@ ClipboardResult<QByteArray> LinuxClipboard::data(quint32 format) {
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     for (const OfferedFormat& offered : offered_) {
         if (offered.format != format) continue;
-        const ClipboardResult<QByteArray> raw = readTarget(offered.target);
-        if (raw.error == ClipboardError::Busy) return {{}, raw.error};
-        QByteArray converted = raw.ok() ? convert(offered, raw.value) : QByteArray();
-        converted_.insert(format, converted);
-        // Both text formats come from one target: once both are made, its bytes can go.
-        if (offered.kind == OfferedKind::Text && converted_.contains(clipboard_format::UnicodeText) &&
-            converted_.contains(clipboard_format::Text))
+        if (tooLargeTargets_.contains(offered.target)) return {{}, ClipboardError::TooLarge};
+        QByteArray converted;
+        if (offered.kind == OfferedKind::Text && format == clipboard_format::Text) {
+            // Both text formats come from one target: the ANSI text is made from the Unicode
+            // text, so the target's bytes can go as soon as that is made.
+            const ClipboardResult<QByteArray> unicode = data(clipboard_format::UnicodeText);
+            if (unicode.error == ClipboardError::Busy || unicode.error == ClipboardError::TooLarge)
+                return {{}, unicode.error};
+            if (unicode.ok()) converted = core::ansiTextFormatFromUnicode(unicode.value);
+        } else {
+            const ClipboardResult<QByteArray> raw = readTarget(offered.target);
+            if (raw.error == ClipboardError::Busy || raw.error == ClipboardError::TooLarge)
+                return {{}, raw.error};
+            std::optional<QByteArray> made = raw.ok() ? convert(offered, raw.value) : QByteArray();
+            // Each format is kept once, in its converted form alone.
             rawByTarget_.remove(offered.target);
+            if (!made) {
+                tooLargeTargets_.insert(offered.target);
+                return {{}, ClipboardError::TooLarge};
+            }
+            converted = std::move(*made);
+        }
+        converted_.insert(format, converted);
         if (converted.isEmpty()) return {{}, ClipboardError::FormatAbsent};
         return {converted, ClipboardError::None};
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 #include "platform/clipboard.h"
 #include "platform/clipboard_mime_map.h"
@@ -26,8 +28,9 @@ class X11SelectionReader;
 //
 // Another program's targets are read over a connection of the program's own, each at most
 // once per contents and never beyond kMaxTargetBytes: a larger one is abandoned before its
-// bytes are held, and counts as absent. An owner that does not answer within kNoAnswerMs
-// gives Busy.
+// bytes are held, and gives TooLarge, as does a format whose converted form would be larger.
+// Each format is held once, converted; the target's bytes go once it is made. An owner that
+// does not answer within kNoAnswerMs gives Busy.
 class LinuxClipboard : public QObject, public Clipboard {
     Q_OBJECT
 public:
@@ -64,7 +67,8 @@ private:
     // The other program's formats; Busy when it did not answer.
     ClipboardError readOffered();
     ClipboardResult<QByteArray> readTarget(const QString& target);
-    QByteArray convert(const OfferedFormat& offered, const QByteArray& raw);
+    // Nothing when the converted form would be larger than kMaxTargetBytes.
+    std::optional<QByteArray> convert(const OfferedFormat& offered, const QByteArray& raw);
     // The program's own X connections, made at their first use so that a start does not wait
     // for them; null where there is no X server.
     void openConnections();
@@ -80,6 +84,7 @@ private:
     QList<OfferedFormat> offered_;
     QHash<QString, QByteArray> rawByTarget_;
     QHash<quint32, QByteArray> converted_;  // each format made once from its target
+    QSet<QString> tooLargeTargets_;         // read or converted, larger than kMaxTargetBytes
     QHash<QString, QString> atomOfTarget_;  // the owner's own name of each target
     bool connectionsOpened_ = false;
     std::unique_ptr<X11SelectionOwner> owner_;

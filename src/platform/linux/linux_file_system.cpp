@@ -531,6 +531,8 @@ FileError LinuxFileSystem::writeFilesAtomic(const QList<FileWrite>& files) {
         AtomicFile& file = staged[std::size_t(i)];
         FileError e = file.open(write.path, permissionsOf(native(write.path)));
         if (e == FileError::None) e = file.write(write.data.constData(), write.data.size());
+        for (qsizetype part = 0; part < write.parts.size() && e == FileError::None; ++part)
+            e = file.write(write.parts[part].constData(), write.parts[part].size());
         if (e != FileError::None) return e;
     }
     for (AtomicFile& file : staged) file.startWriteBack();

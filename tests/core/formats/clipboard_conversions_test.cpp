@@ -19,6 +19,79 @@ TEST(AnsiTextFormat, IsWindows1252WithItsNulAndReadsUpToTheFirstNul) {
     EXPECT_EQ(fromAnsiTextFormat(QByteArray("\x80", 1)), "€");
 }
 
+QByteArray utf16WithNul(QStringView text) {
+    QByteArray bytes(text.size() * 2 + 2, '\0');
+    qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
+    return bytes;
+}
+
+// Another program's text becomes format 13 with CR LF line ends, decoded as the desktop does.
+TEST(UnicodeTextFromOtherPrograms, LineFeedsGetTheirCrAndTheCharsetIsHonoured) {
+    const struct {
+        const char* what;
+        QByteArray text;
+        QString charset;
+        QString stored;
+    } cases[] = {
+        {"bare line feeds", "a\nb\n", "", u"a\r\nb\r\n"_qs},
+        {"a first line feed", "\nx", "", u"\r\nx"_qs},
+        {"CR LF kept, lone CR kept", "a\r\nb\r\r\n\n", "", u"a\r\nb\r\r\n\r\n"_qs},
+        {"non-Latin text and a pair", "\xD0\xAF\xE2\x82\xAC\xF0\x9F\x98\x80\n", "utf-8",
+         u"Я€\U0001F600\r\n"_qs},
+        {"the byte-order mark goes", "\xEF\xBB\xBFok", "", u"ok"_qs},
+        {"a broken sequence is replaced", "a\xC3\nb\xE2\x82", "", u"a\uFFFD\r\nb\uFFFD\uFFFD"_qs},
+        {"Latin-1", "caf\xE9\n", "ISO-8859-1", u"caf\u00E9\r\n"_qs},
+        {"an unknown charset reads as UTF-8", "\xD0\xAF", "x-none", u"Я"_qs},
+        {"NUL bytes stay in the block", QByteArray("a\0b", 3), "", QString(u"a\0b"_qs)},
+    };
+    for (const auto& c : cases) {
+        const auto block = unicodeTextFormatFromText(c.text, c.charset, 1 << 20);
+        ASSERT_TRUE(block) << c.what;
+        EXPECT_EQ(*block, utf16WithNul(c.stored)) << c.what;
+    }
+}
+
+// A few megabytes of mixed lines: the CRs land where the line feeds are, across the whole block.
+TEST(UnicodeTextFromOtherPrograms, ALargeMixedTextIsConvertedWhole) {
+    const QString lines[] = {u"Привет, мир"_qs, u"plain ASCII line"_qs, u"日本語のテキスト"_qs,
+                             u"\U0001F600 and €"_qs, QString()};
+    QByteArray copied;
+    QString stored;
+    for (int i = 0; copied.size() < 3 * 1024 * 1024; ++i) {
+        const QString& line = lines[i % 5];
+        const bool crlf = i % 3 == 0;
+        copied += line.toUtf8() + (crlf ? "\r\n" : "\n");
+        stored += line + u"\r\n"_qs;
+    }
+    const auto block = unicodeTextFormatFromText(copied, u"", qint64(64) << 20);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(*block == utf16WithNul(stored));
+}
+
+// Refused by the size of the block it would make, CRs and the NUL counted.
+TEST(UnicodeTextFromOtherPrograms, ABlockAboveTheCapIsNotMade) {
+    // "ab\n" gives a, b, CR, LF and the NUL: 10 bytes.
+    for (const QString& charset : {u""_qs, u"ISO-8859-1"_qs}) {
+        EXPECT_TRUE(unicodeTextFormatFromText("ab\n", charset, 10)) << charset.toStdString();
+        EXPECT_FALSE(unicodeTextFormatFromText("ab\n", charset, 9)) << charset.toStdString();
+    }
+    // Two bytes of UTF-8 per character: the block is as large as the text plus its NUL.
+    const QByteArray cyrillic = QString(1000, u'Я').toUtf8();
+    EXPECT_TRUE(unicodeTextFormatFromText(cyrillic, u"", 2002));
+    EXPECT_FALSE(unicodeTextFormatFromText(cyrillic, u"", 2001));
+}
+
+// Format 1 made from format 13: every character of its text, the pair as one "?".
+TEST(AnsiTextFormat, IsMadeFromTheUnicodeBlockWhole) {
+    const QByteArray unicode = utf16WithNul(u"a\r\n€\u0081Я\U0001F600\0z"_qs);
+    const QByteArray ansi("a\r\n\x80\x81??\0z\0", 10);
+    EXPECT_EQ(ansiTextFormatFromUnicode(unicode), ansi);
+    // Bytes that do not start on an even address are read as well.
+    const QByteArray shifted = "x" + unicode;
+    EXPECT_EQ(ansiTextFormatFromUnicode(QByteArrayView(shifted).sliced(1)), ansi);
+    EXPECT_EQ(ansiTextFormatFromUnicode(QByteArray()), QByteArray("\0", 1));
+}
+
 // The header's offsets count bytes of the block, so a non-ASCII fragment still points at it.
 TEST(HtmlFormat, HeaderOffsetsPointAtTheFragmentInBytes) {
     const QByteArray block = buildHtmlFormat("<b>café</b>");
@@ -164,7 +237,8 @@ TEST(Dib, RowsOfUncompressedBitmapsAreReadInPlace) {
     QByteArray topDown = imageToDib(transparent);
     qToLittleEndian<qint32>(-3, topDown.data() + 8);
     const QByteArray bottomUp = imageToDib(transparent);
-    for (int row = 0; row < 3; ++row) topDown.replace(40 + row * 20, 20, bottomUp.mid(40 + (2 - row) * 20, 20));
+    for (int row = 0; row < 3; ++row)
+        topDown.replace(40 + row * 20, 20, bottomUp.mid(40 + (2 - row) * 20, 20));
     const struct {
         const char* what;
         QImage picture;
