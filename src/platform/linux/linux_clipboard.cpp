@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 
 #include "core/formats/ansi_codec.h"
@@ -350,13 +351,17 @@ bool LinuxClipboard::holdsSelection() {
     return owner != 0 && (owner & ~x->resourceMask) == ours;
 }
 
+int LinuxClipboard::noAnswerMs() const {
+    return int(answerWaitMs_ > 0 ? std::min(answerWaitMs_, kNoAnswerMs) : kNoAnswerMs);
+}
+
 ClipboardError LinuxClipboard::readOffered() {
     if (offeredRead_) return ClipboardError::None;
     if (!clipboard_) return ClipboardError::Other;
     // Contents of this program's own windows are read from the toolkit, which holds them.
     if (!clipboard_->ownsClipboard() && reader()) {
         QStringList names;
-        const X11SelectionReader::Outcome outcome = reader_->targets(names, int(kNoAnswerMs));
+        const X11SelectionReader::Outcome outcome = reader_->targets(names, noAnswerMs());
         if (outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent()) return ClipboardError::Busy;
         QStringList targets;
         for (const QString& name : names) {
@@ -398,7 +403,7 @@ ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     if (!clipboard_->ownsClipboard() && reader()) {
         const X11SelectionReader::Result read =
-            reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
+            reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, noAnswerMs());
         if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
             return {{}, ClipboardError::Busy};
         rawByTarget_.insert(target, read.bytes);
