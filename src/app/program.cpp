@@ -1424,7 +1424,7 @@ std::optional<int> Program::Graph::start(const core::StartUpEnvironment& environ
         services, app, files, *instances, inbox,
         core::StartUpWindows{mainWindow, mainWindow, preview, keyboardMethod, buttonSize}, &yearPlanner);
     core::StartUpServices& steps = startUp->services();
-    core::AddRecordSteps(steps, app, files, dataFiles, services.screens);
+    core::AddRecordSteps(steps, app, files, dataFiles, services.screens, services.messageBox);
     core::AddMovingSteps(steps, app, dataFiles, [this](const QString& dataFolder) {
         return protection::recentBackupFolders(dataFiles, dataFolder);
     });

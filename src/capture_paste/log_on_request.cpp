@@ -18,13 +18,12 @@ bool EnsureClipKey(core::AppState& state, platform::FileSystem& files, platform:
     const platform::FileResult<qint64> length = files.fileSize(keysFile);
     const bool hasPassword = length.ok() && length.value > 0;
     if (road == LogOnRoad::Paste) sound.playExclamation();
-    if (length.ok() && length.value == 0) {
-        if (core::IsCloudDataFolder(state.ClipDataFolder)) {
-            protection.SayPasswordFileNotArrived();
-            state.DialogResult = core::dialog_result::kCancelled;
-            return false;
-        }
-        files.removeFile(keysFile);
+    // An empty file is no password. It is left where it is: a new password replaces it whole,
+    // and a user who says no finds it as it was (a FIFO or device there is not ours to remove).
+    if (length.ok() && length.value == 0 && core::IsCloudDataFolder(state.ClipDataFolder)) {
+        protection.SayPasswordFileNotArrived();
+        state.DialogResult = core::dialog_result::kCancelled;
+        return false;
     }
     if (hasPassword) {
         if (road == LogOnRoad::EncryptEmail) state.DialogResult = core::dialog_result::kLogOnBesideEditor;

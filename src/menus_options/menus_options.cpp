@@ -20,7 +20,7 @@ bool MenusOptions::WidenViewsFile(const QString& path, qint64 oldLength, qint64 
     // Only ten records of a size an older version wrote are widened, and only to today's size;
     // the file is replaced whole, so a stop half-way leaves the old one.
     if (newLength != core::kViewsFileSize) return false;
-    const platform::FileResult<QByteArray> read = core::readDataFile(files_, path);
+    const platform::FileResult<QByteArray> read = core::readDataFileStart(files_, path, oldLength + 1);
     if (!read.ok() || read.value.size() != oldLength) return false;
     const std::optional<QByteArray> widened = core::widenViewsFile(read.value);
     if (!widened) return false;

@@ -153,7 +153,8 @@ QString ViewSettings::caption() const {
 
 void ViewSettings::LoadTempVu() {
     const platform::FileResult<QByteArray> read =
-        core::readDataFile(files_, dataPath(state_.DataFolder, core::kViewsFileName));
+        core::readDataFileStart(files_, dataPath(state_.DataFolder, core::kViewsFileName),
+                                core::kViewsFileSize + 1);
     working_ = core::readViewRecord(read.ok() ? read.value : QByteArray(), qsizetype(view_) * ViewRecord::kSize);
 }
 
@@ -162,13 +163,13 @@ void ViewSettings::SaveOneView(const QString& keyName) {
     if (!key || state_.EmergencyExit) return;
     const qint16 value = storedViewValue(*key, working_, state_.Views.ShowSlotNumbers);
     const QString viewsPath = dataPath(state_.DataFolder, core::kViewsFileName);
-    const platform::FileResult<QByteArray> views = core::readDataFile(files_, viewsPath);
+    const platform::FileResult<QByteArray> views = core::readDataFileStart(files_, viewsPath, core::kViewsFileSize + 1);
     if (!views.ok()) return warnUnsaved(core::kViewsFileName, views.error);
     warnUnsaved(core::kViewsFileName,
                 files_.writeFileAtomic(viewsPath, setViewsField(views.value, *key, view_, value)));
     if (!key->toggle) return;
     const QString views3Path = dataPath(state_.DataFolder, core::kViews3FileName);
-    const platform::FileResult<QByteArray> views3 = core::readDataFile(files_, views3Path);
+    const platform::FileResult<QByteArray> views3 = core::readDataFileStart(files_, views3Path, core::kViews3FileSize + 1);
     if (!views3.ok()) return warnUnsaved(core::kViews3FileName, views3.error);
     warnUnsaved(core::kViews3FileName,
                 files_.writeFileAtomic(views3Path, setViews3Field(views3.value, *key, view_, value)));
@@ -186,14 +187,14 @@ void ViewSettings::SaveAllViews(const QString& keyName) {
         if (key->toggle) state_.Views.CurrentViewToggles.*key->toggle = value;
     }
     const QString viewsPath = dataPath(state_.DataFolder, core::kViewsFileName);
-    const platform::FileResult<QByteArray> views = core::readDataFile(files_, viewsPath);
+    const platform::FileResult<QByteArray> views = core::readDataFileStart(files_, viewsPath, core::kViewsFileSize + 1);
     if (!views.ok()) return warnUnsaved(core::kViewsFileName, views.error);
     QByteArray bytes = views.value;
     for (int v = 0; v < key->viewsReached; ++v) bytes = setViewsField(std::move(bytes), *key, v, stored);
     warnUnsaved(core::kViewsFileName, files_.writeFileAtomic(viewsPath, bytes));
     if (!key->toggle) return;
     const QString views3Path = dataPath(state_.DataFolder, core::kViews3FileName);
-    const platform::FileResult<QByteArray> views3 = core::readDataFile(files_, views3Path);
+    const platform::FileResult<QByteArray> views3 = core::readDataFileStart(files_, views3Path, core::kViews3FileSize + 1);
     if (!views3.ok()) return warnUnsaved(core::kViews3FileName, views3.error);
     bytes = views3.value;
     for (int v = 0; v < key->viewsReached; ++v) bytes = setViews3Field(std::move(bytes), *key, v, stored);

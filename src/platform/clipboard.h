@@ -88,6 +88,10 @@ public:
     // Ends the program that holds the contents; false when it could not be ended.
     virtual bool endOwnerProgram(const ClipboardOwner& owner) = 0;
 
+    // Bounds how long the following reads wait for a holder that does not answer, in ms, so
+    // that a caller with a deadline of its own keeps it; 0 restores the usual bound.
+    virtual void setAnswerWaitMs(qint64 ms) = 0;
+
     // The number of a named format, numbered from 0xC000 in the order first met; the same
     // name (ignoring case) gives the same number. 0 for an empty name.
     virtual quint32 registerFormat(const QString& name) = 0;

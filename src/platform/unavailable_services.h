@@ -25,6 +25,7 @@ public:
     void setChangeNotice(std::function<void()>) override {}
     ClipboardOwner owner() override { return {}; }
     bool endOwnerProgram(const ClipboardOwner&) override { return false; }
+    void setAnswerWaitMs(qint64) override {}
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 

@@ -52,26 +52,35 @@ TEST_F(LogOnRequest, OnlyThePasteRoadSoundsAndTheEmailRoadCentresOverTheEditor) 
     EXPECT_EQ(state.DialogResult, 9);
 }
 
+// Whatever lies where the password file belongs stays there until the user has answered: the
+// new password replaces it whole, and a "No" leaves it as it was.
 TEST_F(LogOnRequest, WithoutAPasswordFileTheUserConfirmsBeforeMakingOne) {
+    enum class Keys { Missing, Empty, Fifo };
     struct Case {
         const char* what;
-        bool emptyFile;
+        Keys keys;
         bool confirmed;
         Calls calls;
     };
-    for (const Case& c :
-         {Case{"missing, confirmed", false, true, {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
-          Case{"empty, confirmed", true, true, {"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}},
-          Case{"missing, declined", false, false, {"ConfirmNewMasterPassword()"}}}) {
+    const Calls confirmedCalls{"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"};
+    for (const Case& c : {Case{"missing, confirmed", Keys::Missing, true, confirmedCalls},
+                          Case{"empty, confirmed", Keys::Empty, true, confirmedCalls},
+                          Case{"empty, declined", Keys::Empty, false, {"ConfirmNewMasterPassword()"}},
+                          Case{"a FIFO, declined", Keys::Fifo, false, {"ConfirmNewMasterPassword()"}},
+                          Case{"missing, declined", Keys::Missing, false, {"ConfirmNewMasterPassword()"}}}) {
         SCOPED_TRACE(c.what);
         const QString keys = state.ClipDataFolder + QStringLiteral("Keys.dat");
-        if (c.emptyFile) fake.files.addFile(keys, "");
+        fake.files.removeFile(keys);
+        if (c.keys == Keys::Empty) fake.files.addFile(keys, "");
+        if (c.keys == Keys::Fifo) fake.files.addSpecialFile(keys);
+        fake.files.clearCalls();
         protection.log.clear();
         protection.confirmNewPasswordAnswers.push(c.confirmed);
         state.DialogResult = 0;
         EXPECT_FALSE(request());
         EXPECT_EQ(protection.log.calls(), c.calls);
-        EXPECT_FALSE(fake.files.exists(keys)) << "an empty Keys.dat outside a cloud folder goes";
+        EXPECT_EQ(fake.files.exists(keys), c.keys != Keys::Missing) << "nothing is removed before the answer";
+        EXPECT_EQ(fake.files.callCount(ovanta::testing::FileOp::Remove, keys), 0);
         EXPECT_EQ(state.DialogResult, c.confirmed ? 0 : 1);
     }
 }

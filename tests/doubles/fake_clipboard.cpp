@@ -1,5 +1,9 @@
 #include "doubles/fake_clipboard.h"
 
+#include <algorithm>
+
+#include "doubles/fake_clock.h"
+
 namespace ovanta::testing {
 
 using platform::ClipboardError;
@@ -22,6 +26,7 @@ bool FakeClipboard::endOwnerProgram(const platform::ClipboardOwner& owner) {
 bool FakeClipboard::takeBusy() {
     if (busyCalls_ <= 0) return false;
     --busyCalls_;
+    if (busyClock_) busyClock_->advance(answerWaitMs_ > 0 ? std::min(busyWaitMs_, answerWaitMs_) : busyWaitMs_);
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 namespace ovanta::testing {
 
+class FakeClock;
+
 // The clipboard in memory. The test plays the other programs (otherProgramSets) and can
 // make the clipboard busy; every call of the program is recorded.
 class FakeClipboard : public platform::Clipboard {
@@ -30,6 +32,13 @@ public:
     void offerAsTooLarge(quint32 format) { tooLarge_.append(format); }
     // The next `calls` reads or writes fail with Busy, as while another program holds it.
     void setBusyFor(int calls) { busyCalls_ = calls; }
+    // Each Busy answer first takes this long on `clock`, as a read waits for a holder that does
+    // not answer: `ms`, or less when the program bounded the wait (setAnswerWaitMs).
+    void setBusyWaits(FakeClock& clock, qint64 ms) {
+        busyClock_ = &clock;
+        busyWaitMs_ = ms;
+    }
+    qint64 answerWaitMs() const { return answerWaitMs_; }
     // The program that holds the contents, as owner() tells it.
     void setOwner(const platform::ClipboardOwner& owner) { owner_ = owner; }
     // Owners the program asked to end; ending one ends the busy spell.
@@ -52,6 +61,7 @@ public:
     bool hasChangeNotice() const { return bool(notice_); }
     platform::ClipboardOwner owner() override { return owner_; }
     bool endOwnerProgram(const platform::ClipboardOwner& owner) override;
+    void setAnswerWaitMs(qint64 ms) override { answerWaitMs_ = ms; }
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 
@@ -64,6 +74,9 @@ private:
     quint32 changeTime_ = 1;
     std::function<void()> beforeNextSet_;
     int busyCalls_ = 0;
+    FakeClock* busyClock_ = nullptr;
+    qint64 busyWaitMs_ = 0;
+    qint64 answerWaitMs_ = 0;
     bool owns_ = false;
     platform::ClipboardOwner owner_;
     QList<platform::ClipboardOwner> endedOwners_;

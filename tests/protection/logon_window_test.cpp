@@ -110,8 +110,7 @@ protected:
     }
 
     core::SettingsRecord savedRecord() const {
-        return core::loadSettingsBytes(files.contents(QStringLiteral("/data/ClipNimbal.def")).value_or(""))
-            .state.Record;
+        return core::readSettingsRecord(files.contents(QStringLiteral("/data/ClipNimbal.def")).value_or(""));
     }
 
     static constexpr platform::WindowId kTarget = 7;

@@ -1,5 +1,7 @@
 #include "core/clipboard/clipboard_guard.h"
 
+#include <algorithm>
+
 #include "core/formats/text_helpers.h"
 #include "platform/clock.h"
 
@@ -36,12 +38,16 @@ ClipboardError ClipboardGuard::run(const std::function<ClipboardError()>& attemp
     int reports = 0;
     qint64 reportAt = clock_.monotonicMs() + kReportAfterMs;
     const auto ended = [&](ClipboardError error) {
+        clipboard_.setAnswerWaitMs(0);
         if (reports > 0 || error == ClipboardError::Busy) {
             if (longWaitEnded) longWaitEnded();
         }
         return error;
     };
     while (true) {
+        // A read waits for a holder that does not answer; no longer than is left before the
+        // report, so that the report comes 5 seconds into the stall, not a whole wait later.
+        clipboard_.setAnswerWaitMs(std::max<qint64>(kRetryPauseMs, reportAt - clock_.monotonicMs()));
         const ClipboardError error = attempt();
         if (error != ClipboardError::Busy) {
             gaveUpAt_.reset();

@@ -1,5 +1,7 @@
 #include "core/formats/settings_record.h"
 
+#include <QList>
+
 #include <cmath>
 
 #include "core/formats/ansi_codec.h"
@@ -441,6 +443,43 @@ void repairSettingsRecord(SettingsRecord& r) {
         r.LazyMouseLead = 0;
     }
     outside(r.LazyMouseTrail, 0, 3, 0);
+}
+
+int outOfRangeFieldCount(const SettingsRecord& record) {
+    SettingsRecord repaired = record;
+    repairSettingsRecord(repaired);
+    SettingsRecord held = record;
+    held.EditorWindowState = repaired.EditorWindowState;
+    held.Spare940 = repaired.Spare940;
+    held.OneDriveRefreshMode = repaired.OneDriveRefreshMode;
+    // Text fields never set are NULs in records of older versions: repaired, but no sign of damage.
+    const auto unset = [](const auto& field) {
+        return std::all_of(field.begin(), field.end(), [](char c) { return c == '\0'; });
+    };
+    if (unset(held.AutoSaveFolder)) held.AutoSaveFolder = repaired.AutoSaveFolder;
+    if (unset(held.FFFollowUpClip)) held.FFFollowUpClip = repaired.FFFollowUpClip;
+    // Each field on its own, as written, on both sides.
+    const auto fieldBytes = [](const SettingsRecord& r) {
+        QList<QByteArray> fields;
+        visitSettingsFields(r, [&fields](const auto& field) {
+            RecordWriter out;
+            FieldWriter{out}(field);
+            fields.append(out.data());
+        });
+        return fields;
+    };
+    const QList<QByteArray> before = fieldBytes(held);
+    const QList<QByteArray> after = fieldBytes(repaired);
+    int count = 0;
+    for (qsizetype i = 0; i < before.size(); ++i) count += before[i] != after[i] ? 1 : 0;
+    return count;
+}
+
+bool isDamagedSettingsRecord(QByteArrayView file) {
+    if (file.isEmpty()) return false;
+    if (file.size() != SettingsRecord::kSize) return true;
+    if (std::all_of(file.begin(), file.end(), [first = file.front()](char c) { return c == first; })) return true;
+    return outOfRangeFieldCount(readSettingsRecord(file.toByteArray())) >= kDamagedRecordFieldCount;
 }
 
 QString decodeFontName(QByteArrayView field) {

@@ -185,6 +185,18 @@ QByteArray writeSettingsRecord(const SettingsRecord& record);
 // not touched (the loader sets it from the file's length).
 void repairSettingsRecord(SettingsRecord& record);
 
+// The number of fields that repairSettingsRecord would replace, leaving out the three it resets
+// whatever they hold (EditorWindowState, Spare940, OneDriveRefreshMode) and the text fields an
+// older version left as NULs.
+int outOfRangeFieldCount(const SettingsRecord& record);
+
+// A record that is plainly not one the program wrote: a file of another length (cut short or
+// grown), every byte alike (all zeros, all 0xFF), or several fields out of their ranges. A
+// record the program wrote has none out of range; one or two are a hand edit or a stray bit,
+// which the field repairs mend. An empty file is a first run, not a damaged record.
+inline constexpr int kDamagedRecordFieldCount = 3;
+bool isDamagedSettingsRecord(QByteArrayView file);
+
 // Longest font name the Unicode form of a 125-byte font field holds.
 inline constexpr qsizetype kMaxFontNameLength = 57;
 

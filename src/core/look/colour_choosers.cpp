@@ -124,7 +124,8 @@ platform::FileError ColorChoosers::write(const char* name, const QByteArray& byt
 }
 
 platform::FileError ColorChoosers::LoadCustomColors() {
-    const auto read = files_.readFile(pathOf(kCustomColorsFileName));
+    // A Long per colour; a longer file is read no further than that.
+    const auto read = files_.readAt(pathOf(kCustomColorsFileName), 0, qint64(std::tuple_size_v<CustomColorSet>) * 4);
     if (read.ok() && !read.value.isEmpty()) {
         customColors_ = customColorsFromBytes(read.value);
         return platform::FileError::None;
@@ -146,7 +147,7 @@ bool ColorChoosers::PickAColor(ColorRef initial, QWidget* owner) {
 }
 
 ChoiceColorSet ColorChoosers::LoadChoiceColors(const ChoiceColorSet& current) {
-    const auto read = files_.readFile(pathOf(kChoiceColorsFileName));
+    const auto read = files_.readAt(pathOf(kChoiceColorsFileName), 0, qint64(std::tuple_size_v<ChoiceColorSet>) * 4);
     if (read.ok() && !read.value.isEmpty()) return choiceColorsFromBytes(read.value);
     if (!read.ok() && read.error != platform::FileError::NotFound) return current;
     write(kChoiceColorsFileName, choiceColorsBytes(current));

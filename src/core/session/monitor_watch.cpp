@@ -23,7 +23,9 @@ void RebuildFromScreens(MonitorTable& table, platform::Screens& screens) {
 
 FileError LoadMonitorScales(MonitorTable& table, platform::FileSystem& fs, const QString& dataFolder) {
     const QString path = dataFilePath(dataFolder, QString::fromLatin1(kMonitorsFileName));
-    const platform::FileResult<QByteArray> read = readDataFile(fs, path);
+    // One record per monitor-table entry: nothing beyond the table's records is ever used.
+    const platform::FileResult<QByteArray> read =
+        readDataFileStart(fs, path, qint64(MonitorTable::kCapacity) * MonitorScaleRecord::kSize);
     // An unreadable file leaves every monitor automatic.
     const std::optional<QByteArray> toWrite = table.LoadMonitorScales(read.ok() ? read.value : QByteArray());
     if (!read.ok()) return read.error;

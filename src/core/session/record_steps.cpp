@@ -6,6 +6,7 @@
 #include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
 #include "core/store/view_store.h"
+#include "platform/message_box.h"
 
 namespace ovanta::core {
 
@@ -20,7 +21,8 @@ bool readable(FileLayer& layer, platform::FileSystem& dataFiles, const QString& 
               std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const QString path = dataFilePath(folder, QString::fromLatin1(name));
-        const platform::FileResult<QByteArray> read = readDataFile(dataFiles, path);
+        // One byte tells whether it reads; the loaders read no further than their records.
+        const platform::FileResult<QByteArray> read = readDataFileStart(dataFiles, path, 1);
         if (read.ok()) continue;
         layer.RefuseDamaged(path, read.error);
         return false;
@@ -31,14 +33,20 @@ bool readable(FileLayer& layer, platform::FileSystem& dataFiles, const QString& 
 }  // namespace
 
 void AddRecordSteps(StartUpServices& services, AppState& state, FileLayer& layer,
-                    platform::FileSystem& dataFiles, platform::Screens& screens) {
+                    platform::FileSystem& dataFiles, platform::Screens& screens,
+                    platform::MessageBox& messages) {
     services.BuildMonitorTable = [&state, &screens] { RebuildFromScreens(state.Monitors, screens); };
     services.LoadMonitorScales = [&state, &dataFiles] {
         LoadMonitorScales(state.Monitors, dataFiles, state.DataFolder);
     };
-    services.LoadSettings = [&state, &layer, &dataFiles] {
+    services.LoadSettings = [&state, &layer, &dataFiles, &messages] {
         if (!readable(layer, dataFiles, state.DataFolder, {kSettingsFileName})) return;
-        LoadSettings(dataFiles, state.DataFolder, state.Settings);
+        bool damaged = false;
+        LoadSettings(dataFiles, state.DataFolder, state.Settings, &damaged);
+        if (damaged && !state.EmergencyExit) {
+            const QString path = dataFilePath(state.DataFolder, QString::fromLatin1(kSettingsFileName));
+            messages.show(damagedSettingsMessage(path, state.ProgramTitle), platform::MessageStyle::Ok);
+        }
     };
     services.LoadPictureCounter = [&state, &layer, &dataFiles] {
         if (!readable(layer, dataFiles, state.ClipDataFolder, {kPictureCounterFileName})) return;

@@ -98,10 +98,10 @@ QString StartUp::ComposeFirstCaption() {
     if (sheet == kHistorySheet) {
         sheetName = QStringLiteral("Windows Clipboard History");
     } else {
-        DataFile groups =
-            fileLayer_.OpenDataFile(state_.ClipDataFolder + QStringLiteral("Groups.dat"), OpenMode::Read);
-        sheetName = SheetNameFromGroups(groups.bytes(), sheet);
-        fileLayer_.CloseDataFile(groups);
+        // Read as far as tells an 800-byte file from any other length, never further.
+        const platform::FileResult<QByteArray> groups = fileLayer_.ReadDataFileAt(
+            state_.ClipDataFolder + kGroupsFileName.toString(), 0, kGroupsFileSize + 1);
+        sheetName = SheetNameFromGroups(groups.value, sheet);
     }
     const QString view = services_.CurrentViewName ? services_.CurrentViewName() : QString();
     const QString time = services_.TimeDateText ? services_.TimeDateText() : QString();

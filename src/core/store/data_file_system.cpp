@@ -32,7 +32,7 @@ FileResult<QByteArray> DataFileSystem::readFile(const QString& path) {
 }
 
 FileResult<QByteArray> DataFileSystem::readAt(const QString& path, qint64 offset, qint64 maxBytes) {
-    return files_.readAt(path, offset, maxBytes);
+    return layer_.ReadDataFileAt(path, offset, maxBytes);
 }
 
 FileError DataFileSystem::writeFileAtomic(const QString& path, const QByteArray& data) {

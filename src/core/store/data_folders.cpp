@@ -85,13 +85,11 @@ bool DataFolders::refuse(RefusalKind kind) {
 }
 
 QString DataFolders::readMarker(const QString& path) {
-    DataFile file = fileLayer_.OpenDataFile(path, OpenMode::Read);
-    if (!file.isOpen()) return {};
-    const QByteArray bytes = file.bytes();
-    fileLayer_.CloseDataFile(file);
-    // More than a path can be is a damaged file.
-    if (bytes.size() > kMaxMarkerBytes) return QStringLiteral("?");
-    return decodeFolderMarker(bytes);
+    // More than a path can be is a damaged file; nothing beyond that is read.
+    const platform::FileResult<QByteArray> read = fileLayer_.ReadDataFileAt(path, 0, kMaxMarkerBytes + 1);
+    if (!read.ok()) return {};
+    if (read.value.size() > kMaxMarkerBytes) return QStringLiteral("?");
+    return decodeFolderMarker(read.value);
 }
 
 bool DataFolders::isUsableFolder(const QString& folder) {

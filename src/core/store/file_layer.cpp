@@ -178,6 +178,22 @@ DataFile FileLayer::OpenDataFile(const QString& path, OpenMode mode) {
     }
 }
 
+platform::FileResult<QByteArray> FileLayer::ReadDataFileAt(const QString& path, qint64 offset, qint64 maxBytes) {
+    for (int retries = 0;; ++retries) {
+        platform::FileResult<QByteArray> read = files_.readAt(path, offset, maxBytes);
+        if (read.error != FileError::Busy) {
+            if (!read.ok() && read.error != FileError::NotFound && clipDataFolderGone()) TakeEmergencyExit();
+            return read;
+        }
+        if (retries < kRetries) {
+            if (!retryPause()) return read;
+            continue;
+        }
+        giveUp(kOpenFailedMessage);
+        return read;
+    }
+}
+
 FileError FileLayer::CloseDataFile(DataFile& file) {
     if (!file.isOpen()) return FileError::None;
     const bool write = file.mode_ != OpenMode::Read && file.changed_;

@@ -119,6 +119,10 @@ public:
     // retries shows the error message (or the permissions window during the start-up folder
     // phase) and takes the emergency exit. Writers clear the file's read-only attribute.
     DataFile OpenDataFile(const QString& path, OpenMode mode);
+    // Up to maxBytes of a data file from offset, read with OpenDataFile's retries, so that a
+    // record file is read no further than its record whatever its length. A missing file is
+    // NotFound.
+    platform::FileResult<QByteArray> ReadDataFileAt(const QString& path, qint64 offset, qint64 maxBytes);
     // Writes a writer's changes atomically and closes the handle; the old file stays whole
     // on any failure. Closing a reader or an unchanged writer writes nothing.
     platform::FileError CloseDataFile(DataFile& file);

@@ -27,7 +27,8 @@ QString autoSaveFolderText(const SettingsRecord& record) {
 SettingsLoad loadSettingsBytes(const QByteArray& file) {
     SettingsLoad load;
     SettingsState& state = load.state;
-    if (file.isEmpty()) {
+    load.damaged = isDamagedSettingsRecord(file);
+    if (file.isEmpty() || load.damaged) {
         state.Record = defaultSettingsRecord();
         load.defaultsToWrite = writeSettingsRecord(state.Record);
     } else {
@@ -115,14 +116,30 @@ platform::FileResult<QByteArray> readDataFile(platform::FileSystem& fs, const QS
     return result;
 }
 
-FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, SettingsState& state) {
+QString damagedSettingsMessage(const QString& path, const QString& programTitle) {
+    return QStringLiteral("The settings file \"") + path + QStringLiteral("\" is damaged !\r\n\r\n") +
+           QStringLiteral("It holds values that ") + programTitle +
+           QStringLiteral(" never writes: it has been cut short or overwritten.\r\n\r\n") + programTitle +
+           QStringLiteral(" will now start, using the default settings.");
+}
+
+platform::FileResult<QByteArray> readDataFileStart(platform::FileSystem& fs, const QString& path,
+                                                   qint64 maxBytes) {
+    platform::FileResult<QByteArray> result = fs.readAt(path, 0, maxBytes);
+    if (result.error == FileError::NotFound) return {};
+    return result;
+}
+
+FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, SettingsState& state,
+                       bool* damaged) {
     const QString path = dataFilePath(dataFolder, QString::fromLatin1(kSettingsFileName));
-    const platform::FileResult<QByteArray> file = readDataFile(fs, path);
+    const platform::FileResult<QByteArray> file = readDataFileStart(fs, path, SettingsRecord::kSize + 1);
     if (!file.ok()) return file.error;
     const qint16 counter = state.PictureCounter;
     SettingsLoad load = loadSettingsBytes(file.value);
     state = std::move(load.state);
     state.PictureCounter = counter;
+    if (damaged) *damaged = load.damaged;
     if (load.defaultsToWrite) return fs.writeFileAtomic(path, *load.defaultsToWrite);
     return FileError::None;
 }
@@ -130,7 +147,7 @@ FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, Sett
 FileError LoadPictureCounter(platform::FileSystem& fs, const QString& dataFolder,
                              const QString& clipDataFolder, SettingsState& state) {
     const QString path = dataFilePath(clipDataFolder, QString::fromLatin1(kPictureCounterFileName));
-    const platform::FileResult<QByteArray> file = readDataFile(fs, path);
+    const platform::FileResult<QByteArray> file = readDataFileStart(fs, path, 2);
     if (!file.ok()) return file.error;
     if (file.value.isEmpty()) {
         state.PictureCounter = 0;

@@ -39,10 +39,13 @@ struct SettingsState {
 
 // The record read from "ClipNimbal.def"'s bytes: defaults when the file is empty, every field
 // checked and repaired, SettingsExisted set (0 empty, -1 held data), and the values taken.
-// `defaultsToWrite` holds the default record when the file was empty (first run).
+// `defaultsToWrite` holds the default record when the file was empty (first run) or damaged.
+// A damaged record (isDamagedSettingsRecord) gives nothing of its own, least of all a switch
+// that deletes or clears: the program goes on with the defaults, and it is no first run.
 struct SettingsLoad {
     SettingsState state;
     std::optional<QByteArray> defaultsToWrite;
+    bool damaged = false;
 };
 SettingsLoad loadSettingsBytes(const QByteArray& file);
 
@@ -63,8 +66,13 @@ QString setAutoSaveFolder(SettingsState& state, const QString& folder);
 // write replaces the file atomically. A missing file reads as empty.
 
 // A first run writes the default record. The caller reads state.Record.SettingsExisted == 0 as
-// the first run (start-with-login entry, welcome window).
-platform::FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, SettingsState& state);
+// the first run (start-with-login entry, welcome window). A damaged record is replaced by the
+// defaults on disk too, and `damaged`, when given, says so, for the caller to tell the user.
+platform::FileError LoadSettings(platform::FileSystem& fs, const QString& dataFolder, SettingsState& state,
+                                 bool* damaged = nullptr);
+
+// What the user is told when the settings file held a damaged record.
+QString damagedSettingsMessage(const QString& path, const QString& programTitle);
 
 // Reads "Common.def" (creating it with 0), moves a counter still held in the settings record
 // out of it once (and saves), keeps the counter within 0..100.
@@ -80,5 +88,9 @@ QString dataFilePath(const QString& folder, const QString& name);
 
 // The whole file; a missing file is empty.
 platform::FileResult<QByteArray> readDataFile(platform::FileSystem& fs, const QString& path);
+// At most the first maxBytes; a missing file is empty. A file of fixed size is read as its record
+// and one byte more: enough to tell a longer file, never the whole of a huge one.
+platform::FileResult<QByteArray> readDataFileStart(platform::FileSystem& fs, const QString& path,
+                                                   qint64 maxBytes);
 
 }  // namespace ovanta::core

@@ -50,7 +50,8 @@ QByteArray sheetNamesFile(const QStringList& names) {
 GroupsFile LoadGroupsFile(platform::FileSystem& files, const QString& clipDataFolder) {
     const QString path = joinPath(clipDataFolder, kGroupsFileName.toString());
     GroupsFile result;
-    platform::FileResult<QByteArray> read = files.readFile(path);
+    // The names lie in the first 800 bytes; a longer file is read no further.
+    platform::FileResult<QByteArray> read = files.readAt(path, 0, kGroupsFileSize + 1);
     if (!read.ok() && read.error != platform::FileError::NotFound) {
         result.error = read.error;
         result.names = readSheetNames({});

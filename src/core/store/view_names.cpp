@@ -10,6 +10,9 @@ namespace ovanta::core {
 
 namespace {
 
+// Eight records of 30 bytes; a longer file is read no further.
+constexpr qint64 kViewNamesFileSize = qint64(kStoredViewNames) * kViewNameRecordSize;
+
 QString viewNamesPath(const QString& dataFolder) {
     return dataFolder + QLatin1String(kViewNamesFileName);
 }
@@ -49,7 +52,7 @@ QStringList viewNamesFromFile(const QByteArray& file) {
 QStringList LoadViewNames(platform::FileSystem& files, const QString& dataFolder,
                           platform::FileError* error) {
     const QString path = viewNamesPath(dataFolder);
-    platform::FileResult<QByteArray> read = files.readFile(path);
+    platform::FileResult<QByteArray> read = files.readAt(path, 0, kViewNamesFileSize);
     platform::FileError result = read.error;
     if (read.error == platform::FileError::NotFound) read = {{}, platform::FileError::None};
     if (read.ok() && read.value.isEmpty()) {
@@ -64,7 +67,7 @@ platform::FileError WriteViewName(platform::FileSystem& files, const QString& da
                                   const QString& label) {
     if (index < 0 || index >= kStoredViewNames) return platform::FileError::Other;
     const QString path = viewNamesPath(dataFolder);
-    platform::FileResult<QByteArray> read = files.readFile(path);
+    platform::FileResult<QByteArray> read = files.readAt(path, 0, kViewNamesFileSize);
     if (!read.ok() && read.error != platform::FileError::NotFound) return read.error;
     RecordWriter writer(completedRecords(read.value));
     writer.seek(qsizetype(index) * kViewNameRecordSize);

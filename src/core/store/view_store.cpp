@@ -1,6 +1,7 @@
 #include "core/store/view_store.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/store/settings_store.h"
 
@@ -389,10 +390,10 @@ QString pathOf(const QString& folder, const char* name) {
 FileError LoadViews(platform::FileSystem& fs, const QString& dataFolder, ViewState& state,
                     const MonitorTable& monitors, const ViewLoadContext& context) {
     ViewFiles files;
-    for (auto [name, bytes] :
-         {std::pair{kViewsFileName, &files.Views}, std::pair{kViews2FileName, &files.Views2},
-          std::pair{kViews3FileName, &files.Views3}}) {
-        platform::FileResult<QByteArray> read = readDataFile(fs, pathOf(dataFolder, name));
+    for (auto [name, bytes, size] : {std::tuple{kViewsFileName, &files.Views, kViewsFileSize},
+                                     std::tuple{kViews2FileName, &files.Views2, kViews2FileSize},
+                                     std::tuple{kViews3FileName, &files.Views3, kViews3FileSize}}) {
+        platform::FileResult<QByteArray> read = readDataFileStart(fs, pathOf(dataFolder, name), size + 1);
         if (!read.ok()) return read.error;
         *bytes = std::move(read.value);
     }
@@ -412,14 +413,14 @@ FileError LoadViews(platform::FileSystem& fs, const QString& dataFolder, ViewSta
 FileError SaveView(platform::FileSystem& fs, const QString& dataFolder, ViewState& state,
                    const MainWindowPlacement& window, int view) {
     const QString path = pathOf(dataFolder, kViewsFileName);
-    const platform::FileResult<QByteArray> read = readDataFile(fs, path);
+    const platform::FileResult<QByteArray> read = readDataFileStart(fs, path, kViewsFileSize + 1);
     if (!read.ok()) return read.error;
     return fs.writeFileAtomic(path, applySaveView(read.value, state, window, view));
 }
 
 FileError SaveView3(platform::FileSystem& fs, const QString& dataFolder, ViewState& state, int view) {
     const QString path = pathOf(dataFolder, kViews3FileName);
-    const platform::FileResult<QByteArray> read = readDataFile(fs, path);
+    const platform::FileResult<QByteArray> read = readDataFileStart(fs, path, kViews3FileSize + 1);
     if (!read.ok()) return read.error;
     return fs.writeFileAtomic(path, applySaveView3(read.value, state, view));
 }
@@ -428,7 +429,7 @@ platform::FileResult<WindowGeometry> ResetWindowPlacement(platform::FileSystem& 
                                                           ViewState& state, const MonitorTable& monitors,
                                                           int view, int mode) {
     const QString path = pathOf(dataFolder, kViewsFileName);
-    platform::FileResult<QByteArray> read = readDataFile(fs, path);
+    platform::FileResult<QByteArray> read = readDataFileStart(fs, path, kViewsFileSize + 1);
     if (!read.ok()) return {{}, read.error};
     platform::FileResult<WindowGeometry> result;
     result.value = applyResetWindowPlacement(read.value, state, monitors, view, mode);
@@ -438,7 +439,7 @@ platform::FileResult<WindowGeometry> ResetWindowPlacement(platform::FileSystem& 
 
 FileError LoadAutoCleanOptions(platform::FileSystem& fs, const QString& dataFolder, ViewState& state) {
     const QString path = pathOf(dataFolder, kAutoCleanFileName);
-    const platform::FileResult<QByteArray> read = readDataFile(fs, path);
+    const platform::FileResult<QByteArray> read = readDataFileStart(fs, path, TextCleanOptions::kSize + 1);
     if (!read.ok()) return read.error;
     if (const std::optional<QByteArray> toWrite = loadAutoCleanBytes(read.value, state)) {
         return fs.writeFileAtomic(path, *toWrite);

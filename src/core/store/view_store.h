@@ -17,6 +17,8 @@ inline constexpr char kViews3FileName[] = "Views3.dat";
 inline constexpr char kAutoCleanFileName[] = "AutoClean.dat";
 
 inline constexpr qsizetype kViewsFileSize = kViewCount * ViewRecord::kSize;  // 740
+inline constexpr qsizetype kViews2FileSize = kViewCount * TextCleanOptions::kSize;  // 310
+inline constexpr qsizetype kViews3FileSize = kViewCount * ViewToggleMemory::kSize;  // 510
 
 // Record sizes of "Views.dat" written by older versions; a file of ten such records is
 // widened, a file of any other wrong length is rebuilt from the defaults.

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 
 #include "core/formats/ansi_codec.h"
@@ -321,13 +322,17 @@ bool LinuxClipboard::ownerPresent() {
     return !x || x->selectionOwner() != 0;
 }
 
+int LinuxClipboard::noAnswerMs() const {
+    return int(answerWaitMs_ > 0 ? std::min(answerWaitMs_, kNoAnswerMs) : kNoAnswerMs);
+}
+
 ClipboardError LinuxClipboard::readOffered() {
     if (offeredRead_) return ClipboardError::None;
     if (!clipboard_) return ClipboardError::Other;
     // Contents of this program's own widgets are read from the toolkit, which holds them.
     if (!toolkitOwns() && reader()) {
         QStringList names;
-        const X11SelectionReader::Outcome outcome = reader_->targets(names, int(kNoAnswerMs));
+        const X11SelectionReader::Outcome outcome = reader_->targets(names, noAnswerMs());
         if (outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent()) return ClipboardError::Busy;
         QStringList targets;
         for (const QString& name : names) {
@@ -370,7 +375,7 @@ ClipboardResult<QByteArray> LinuxClipboard::readTarget(const QString& target) {
         return {*known, known->isEmpty() ? ClipboardError::FormatAbsent : ClipboardError::None};
     if (!toolkitOwns() && reader()) {
         const X11SelectionReader::Result read =
-            reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, int(kNoAnswerMs));
+            reader_->read(atomOfTarget_.value(target, target), kMaxTargetBytes, noAnswerMs());
         if (read.outcome == X11SelectionReader::Outcome::NoAnswer && ownerPresent())
             return {{}, ClipboardError::Busy};
         if (read.outcome == X11SelectionReader::Outcome::TooLarge) {

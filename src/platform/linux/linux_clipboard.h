@@ -51,6 +51,7 @@ public:
     void setChangeNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
     ClipboardOwner owner() override;
     bool endOwnerProgram(const ClipboardOwner& owner) override;
+    void setAnswerWaitMs(qint64 ms) override { answerWaitMs_ = ms; }
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 
@@ -75,9 +76,12 @@ private:
     X11* x11();
     X11SelectionReader* reader();
     bool ownerPresent();
+    // How long a read waits for the holder now: kNoAnswerMs, or less when a caller bounded it.
+    int noAnswerMs() const;
 
     QClipboard* clipboard_ = nullptr;
     quint32 sequence_ = 0;
+    qint64 answerWaitMs_ = 0;
     ClipboardFormatTable table_;
     // What has been read of the present contents; forgotten when they change.
     bool offeredRead_ = false;

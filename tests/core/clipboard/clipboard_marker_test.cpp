@@ -75,6 +75,28 @@ TEST(ClipboardGuard, ABusyClipboardIsTriedAgainWithoutAReportForLessThanFiveSeco
     EXPECT_EQ(reports, 0);
 }
 
+// Each read waits up to 4 seconds for a holder that does not answer. The report still comes 5
+// seconds into the stall, however the waits fall, and again 5 seconds after "more time".
+TEST(ClipboardGuard, TheReportComesFiveSecondsIntoTheStallWhateverTheReadsWait) {
+    for (const qint64 readWaitMs : {qint64(0), qint64(1500), qint64(4000), qint64(7000)}) {
+        SCOPED_TRACE(readWaitMs);
+        Rig rig;
+        rig.fake.clock.advance(12345);
+        const qint64 start = rig.fake.clock.monotonicMs();
+        QList<qint64> shownAt;
+        rig.guard.showReport = [&](const LockedReportContent&, const std::function<bool()>&) {
+            shownAt.append(rig.fake.clock.monotonicMs() - start);
+            return shownAt.size() < 2 ? LockedChoice::AllowMoreTime : LockedChoice::EndThisProgram;
+        };
+        rig.guard.endThisProgram = [] {};
+        rig.fake.clipboard.setBusyWaits(rig.fake.clock, readWaitMs);
+        rig.fake.clipboard.setBusyFor(1000000);
+        EXPECT_EQ(rig.guard.formats().error, ClipboardError::Busy);
+        EXPECT_EQ(shownAt, (QList<qint64>{5000, 10000}));
+        EXPECT_EQ(rig.fake.clipboard.answerWaitMs(), 0) << "later reads wait as long as they like";
+    }
+}
+
 TEST(ClipboardGuard, TheReportsChoicesEndTheHolderOrThisProgram) {
     {
         Rig rig;

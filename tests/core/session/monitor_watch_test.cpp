@@ -65,7 +65,7 @@ TEST_F(MonitorWatchTest, AChangedScreenRebuildsAndKeepsTheUsersChoice) {
 
 TEST_F(MonitorWatchTest, UnreadableScalesLeaveEveryMonitorAutomatic) {
     fs.addFile(kMonitorsPath, QByteArray(10, '\0'));
-    fs.failNext(FileOp::ReadFile, kMonitorsPath, FileError::AccessDenied);
+    fs.failNext(FileOp::ReadAt, kMonitorsPath, FileError::AccessDenied);
     RebuildFromScreens(table, screens);
     EXPECT_EQ(LoadMonitorScales(table, fs, kData), FileError::AccessDenied);
     EXPECT_EQ(table.at(0).ScaleIsAuto, 1);

@@ -1,6 +1,13 @@
 #include "core/session/record_steps.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <optional>
@@ -11,6 +18,9 @@
 #include "core/store/data_file_system.h"
 #include "core/store/file_layer.h"
 #include "core/store/settings_store.h"
+#include "core/store/sheet_names.h"
+#include "platform/forwarding_file_system.h"
+#include "platform/linux/linux_file_system.h"
 #include "doubles/fake_instance_channel.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
@@ -27,33 +37,37 @@ using platform::FileError;
 const QString kRoot = QStringLiteral("/home/ann/.local/share/Nimbal Software/Tolvane_Data/");
 
 // The real start-up with the record steps wired as the program wires them, on fakes.
+// `files`, when given, stands in for the fake's files.
 struct Program {
-    explicit Program(fakes::FakePlatform& fake) : fake(fake) {
+    explicit Program(fakes::FakePlatform& fake, platform::FileSystem* files = nullptr)
+        : fake(fake), services(fake.platformWith({.files = files})) {
         layer.hooks().emergencyExit = [this] { ++exits; };
         layer.hooks().showRefusal = [this](core::RefusalKind kind) { refusals.append(kind); };
-        core::AddRecordSteps(startUp.services(), state, layer, dataFiles, fake.screens);
+        core::AddRecordSteps(startUp.services(), state, layer, dataFiles, fake.screens, fake.messageBox);
     }
 
-    core::StartResult start() {
+    core::StartResult start(const QString& home = QStringLiteral("/home/ann"),
+                            const QString& runtime = QStringLiteral("/run/user/1000")) {
         core::StartUpEnvironment environment;
         environment.ProgramFolder = QStringLiteral("/opt/ovanta/bin");
-        environment.HomeFolder = QStringLiteral("/home/ann");
-        environment.AppDataFolder = QStringLiteral("/home/ann/.local/share");
-        environment.RuntimeFolder = QStringLiteral("/run/user/1000");
+        environment.HomeFolder = home;
+        environment.AppDataFolder = home + QStringLiteral("/.local/share");
+        environment.RuntimeFolder = runtime;
         return startUp.Main(environment);
     }
 
     fakes::FakePlatform& fake;
+    platform::Platform services;
     core::AppState state;
-    core::FileLayer layer{fake.platform(), state};
-    core::DataFileSystem dataFiles{layer, fake.files, state};
+    core::FileLayer layer{services, state};
+    core::DataFileSystem dataFiles{layer, services.files, state};
     fakes::FakeInstanceChannel instances;
     core::CommandInbox inbox;
     fakes::RecordingMainWindowPort mainWindow;
     core::StartUp startUp{
-        fake.platform(), state,
-        layer,           instances,
-        inbox,           core::StartUpWindows{mainWindow, mainWindow, mainWindow, mainWindow, mainWindow},
+        services, state,
+        layer,    instances,
+        inbox,    core::StartUpWindows{mainWindow, mainWindow, mainWindow, mainWindow, mainWindow},
         nullptr};
     int exits = 0;
     QList<core::RefusalKind> refusals;
@@ -97,7 +111,7 @@ TEST_F(RecordStepsTest, ASettingsFileBusyForAWhileIsReadOnceItIsFree) {
         Program first(fake);
         first.start();
     }
-    fake.files.failNext(FileOp::ReadFile, kRoot + QStringLiteral("ClipNimbal.def"), FileError::Busy, 4);
+    fake.files.failNext(FileOp::ReadAt, kRoot + QStringLiteral("ClipNimbal.def"), FileError::Busy, 4);
     Program second(fake);
     ASSERT_EQ(second.start().outcome, core::StartOutcome::Running);
     EXPECT_EQ(second.state.Settings.Record.StartMinimized, 1);
@@ -121,6 +135,84 @@ TEST_F(RecordStepsTest, AStoreWritesNothingAfterTheEmergencyExit) {
     }
 }
 
+TEST_F(RecordStepsTest, ADamagedSettingsFileIsSaidOnceAndTheStartGoesOnWithTheDefaults) {
+    const QString settings = kRoot + QStringLiteral("ClipNimbal.def");
+    fake.files.addFolder(kRoot);
+    fake.files.addFile(settings, QByteArray(1004, '\xFF'));
+    {
+        Program program(fake);
+        ASSERT_EQ(program.start().outcome, core::StartOutcome::Running);
+        EXPECT_EQ(fake.messageBox.shownTexts(),
+                  QStringList{core::damagedSettingsMessage(settings, QStringLiteral("Ovanta"))});
+        EXPECT_EQ(program.state.Settings.Record.ClearClipsOnShutdown, 0);
+        EXPECT_EQ(program.state.Settings.Record.CaptureMode, 1);
+        EXPECT_EQ(program.exits, 0);
+    }
+    EXPECT_EQ(sizeOf("ClipNimbal.def"), 1004);
+    Program again(fake);
+    ASSERT_EQ(again.start().outcome, core::StartOutcome::Running);
+    EXPECT_EQ(fake.messageBox.shownTexts().size(), 1) << "the defaults took its place";
+}
+
+// The disk's files, each read noted by its largest answer; a whole read of a file over a
+// mebibyte is refused unread, so the old whole reads fail here without costing the memory.
+class ReadNotingFiles final : public platform::ForwardingFileSystem {
+public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+    platform::FileResult<QByteArray> readFile(const QString& path) override {
+        const auto size = inner_.fileSize(path);
+        if (size.ok() && size.value > kLarge) {
+            wholeReads.append(QFileInfo(path).fileName());
+            return {{}, FileError::Other};
+        }
+        return note(path, inner_.readFile(path));
+    }
+    platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
+        return note(path, inner_.readAt(path, offset, maxBytes));
+    }
+    static constexpr qint64 kLarge = 1 << 20;
+    QStringList wholeReads;
+    qsizetype largestRead = 0;
+
+private:
+    platform::FileResult<QByteArray> note(const QString&, platform::FileResult<QByteArray> read) {
+        largestRead = std::max(largestRead, read.value.size());
+        return read;
+    }
+};
+
+// A record file of a gigabyte (sparse, so it costs no disk) is read no further than its record
+// at every start: the size of a file never costs time or memory. "Views.dat" longer than its
+// ten records gets the default views, as a longer file always did.
+TEST_F(RecordStepsTest, HugeRecordFilesAreReadNoFurtherThanTheirRecords) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString data = home.path() + QStringLiteral("/.local/share/Nimbal Software/Tolvane_Data/");
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("Clip_Data")));
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/run")));
+    const QStringList huge = {QStringLiteral("ClipNimbal.def"), QStringLiteral("Views.dat"), QStringLiteral("Views2.dat"), QStringLiteral("Views3.dat"),
+                              QStringLiteral("Monitors.dat"), QStringLiteral("AutoClean.dat"),
+                              QStringLiteral("Clip_Data/Groups.dat"), QStringLiteral("Clip_Data/Common.def")};
+    for (const QString& name : huge) {
+        QFile file(data + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30)) << qPrintable(name);
+    }
+    platform::LinuxFileSystem disk;
+    ReadNotingFiles files(disk);
+    Program program(fake, &files);
+    ASSERT_EQ(program.start(home.path(), home.path() + QStringLiteral("/run")).outcome,
+              core::StartOutcome::Running);
+    EXPECT_EQ(files.wholeReads, QStringList());
+    EXPECT_LE(files.largestRead, 1005) << "the settings record and a byte";
+    EXPECT_EQ(QFileInfo(data + QStringLiteral("Views.dat")).size(), 740);
+    EXPECT_EQ(program.exits, 0);
+
+    files.largestRead = 0;
+    core::LoadGroupsFile(files, data + QStringLiteral("Clip_Data"));
+    EXPECT_EQ(files.wholeReads, QStringList());
+    EXPECT_LE(files.largestRead, core::kGroupsFileSize + 1);
+}
+
 // What start-up expects, found of the wrong kind or without rights: the start ends with the
 // permissions window or the file layer's message, and the damaged entry is neither read as
 // empty nor replaced by defaults.
@@ -139,7 +231,7 @@ TEST_F(RecordStepsTest, DamagedStructureEndsTheStartWithAWindowAndReplacesNothin
          settings,
          [&](fakes::FakeFileSystem& files) {
              files.addFile(settings, record);
-             files.failAlways(FileOp::ReadFile, settings, FileError::AccessDenied);
+             files.failAlways(FileOp::ReadAt, settings, FileError::AccessDenied);
          },
          {core::RefusalKind::BadPerms},
          QString()},

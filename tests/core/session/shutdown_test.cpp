@@ -293,6 +293,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"EmergencyExit", CloseReason::Emergency, true, {"Dummy", "Edit.Hide"}, 1}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
+// A settings file of 1,004 bytes of 0xFF reads, field by field, "Clear Clips on Shutdown" on.
+// Loaded as the start loads it, it gives the defaults, and the shutdown keeps the slots.
+TEST_F(ShutdownTest, AProgramStartedOnAnAllFFSettingsFileKeepsTheSlotsAtShutdown) {
+    ASSERT_EQ(core::readSettingsRecord(QByteArray(1004, '\xFF')).ClearClipsOnShutdown, -1);
+    FakeFileSystem disk;
+    disk.addFolder(kData);
+    disk.addFile(kData + QLatin1String(core::kSettingsFileName), QByteArray(1004, '\xFF'));
+    bool damaged = false;
+    ASSERT_EQ(core::LoadSettings(disk, kData, settings, &damaged), platform::FileError::None);
+    EXPECT_TRUE(damaged);
+
+    EXPECT_EQ(road.RequestClose(CloseReason::Terminated), CloseOutcome::Closing);
+    fake.clock.advance(100);
+    EXPECT_TRUE(road.finished());
+    EXPECT_EQ(std::count(t.begin(), t.end(), "ClearClipboardSlots"), 0);
+}
+
 TEST_F(ShutdownTest, TheExitsAUserAsksForAreRefusedWhileSomethingIsOpen) {
     script.scriptRunning = true;
     EXPECT_EQ(road.RequestClose(CloseReason::Confirmed), CloseOutcome::Refused);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/formats/byte_fixture.h"
 #include "core/formats/settings_fixture.h"
 #include "doubles/fake_file_system.h"
@@ -139,10 +141,67 @@ TEST_F(SettingsStore, FailedSaveReportsAndKeepsTheOldFile) {
 
 TEST_F(SettingsStore, UnreadableFileIsReportedNotTakenForAFirstRun) {
     fs.addFile(kSettingsPath, defaultSettingsFixture());
-    fs.failNext(FileOp::ReadFile, kSettingsPath, FileError::AccessDenied);
+    fs.failNext(FileOp::ReadAt, kSettingsPath, FileError::AccessDenied);
     SettingsState state;
     EXPECT_EQ(LoadSettings(fs, kData, state), FileError::AccessDenied);
     EXPECT_EQ(fs.callCount(FileOp::WriteAtomic), 0);
+}
+
+// A record the program never wrote gives none of its values: above all no switch that deletes
+// or clears (the slots at shutdown, the clipboard when idle, deletes past the recycle folder or
+// without a question), nor capture off or the slots reversed. It is replaced by the defaults,
+// said once, and the start is no first run. Records the program wrote keep every value.
+TEST_F(SettingsStore, ADamagedRecordGivesTheDefaultsAndNoneOfItsSwitches) {
+    SettingsRecord risky = readSettingsRecord(defaultSettingsFixture());
+    risky.ClearClipsOnShutdown = -1;
+    risky.ClipboardClearMinutes = 3;
+    risky.NoRecycle = -1;
+    risky.SkipDeleteConfirm = -1;
+    risky.CaptureMode = 0;
+    risky.StoredLatestFirst = 0;
+    const QByteArray good = writeSettingsRecord(risky);
+    SettingsRecord oneBad = risky;
+    oneBad.PasteDelayMs = 150;  // a hand edit: mended on its own
+    SettingsRecord threeBad = risky;
+    threeBad.PasteDelayMs = 150;
+    threeBad.TabWidth = 40;
+    threeBad.MarkerColor = 9;
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool damaged;
+    } cases[] = {
+        {"every byte 0xFF", QByteArray(1004, '\xFF'), true},
+        {"every byte zero", QByteArray(1004, '\0'), true},
+        {"cut short at 100 bytes", good.left(100), true},
+        {"grown by a byte", good + 'x', true},
+        {"three fields out of range", writeSettingsRecord(threeBad), true},
+        {"one field out of range", writeSettingsRecord(oneBad), false},
+        {"as the program wrote it", good, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFileSystem files;
+        files.addFolder(kData);
+        files.addFile(kSettingsPath, c.file);
+        SettingsState state;
+        bool damaged = !c.damaged;
+        ASSERT_EQ(LoadSettings(files, kData, state, &damaged), FileError::None);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(state.Record.SettingsExisted, -1) << "no first run";
+        const SettingsRecord& r = state.Record;
+        const auto switches = [](const SettingsRecord& x) {
+            return std::make_tuple(x.ClearClipsOnShutdown, x.ClipboardClearMinutes, x.NoRecycle,
+                                   x.SkipDeleteConfirm, x.CaptureMode, x.StoredLatestFirst);
+        };
+        if (c.damaged) {
+            EXPECT_EQ(switches(r), std::make_tuple(0, 0, 0, 0, 1, -1));
+            EXPECT_EQ(files.contents(kSettingsPath), defaultSettingsFixture()) << "replaced by the defaults";
+        } else {
+            EXPECT_EQ(switches(r), switches(risky));
+            EXPECT_EQ(files.contents(kSettingsPath), c.file) << "nothing written at a load";
+        }
+    }
 }
 
 }  // namespace

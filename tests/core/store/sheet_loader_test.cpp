@@ -402,7 +402,7 @@ TEST_F(SheetLoaderTest, UnknownSheetNumberLoadsSheetZero) {
 TEST_F(SheetLoaderTest, FailuresAreReportedAndLoadingGoesOn) {
     addClip(kClipData + "/Group0", 0, "Still shown", kWhite);
     files.failAlways(FileOp::MakeFolderPath, kData + "/CopySheet", FileError::AccessDenied);
-    files.failAlways(FileOp::ReadFile, kClipData + "/Groups.dat", FileError::AccessDenied);
+    files.failAlways(FileOp::ReadAt, kClipData + "/Groups.dat", FileError::AccessDenied);
     const SheetModel model = LoadSheet(files, request(0));
     EXPECT_EQ(model.error, FileError::AccessDenied);
     EXPECT_EQ(model.errorPath, kData + "/CopySheet");

@@ -126,7 +126,7 @@ TEST(SheetReadAhead, ASheetReadForAnotherLoadOrChangedSinceIsDropped) {
          {}},
         {"sheet names that cannot be read",
          [](Store& t) {
-             t.files.failAlways(FileOp::ReadFile, kClipData + "/Groups.dat", FileError::AccessDenied);
+             t.files.failAlways(FileOp::ReadAt, kClipData + "/Groups.dat", FileError::AccessDenied);
          },
          {},
          {}},

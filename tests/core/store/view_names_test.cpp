@@ -60,7 +60,7 @@ TEST(ViewNames, ShortFileKeepsWholeRecordsAndDefaultsTheRest) {
 TEST(ViewNames, UnreadableFileGivesDefaultsAndTheError) {
     FakeFileSystem files;
     files.addFile(kPath, defaultViewNamesFile());
-    files.failAlways(FileOp::ReadFile, kPath, FileError::AccessDenied);
+    files.failAlways(FileOp::ReadAt, kPath, FileError::AccessDenied);
     FileError error = FileError::None;
     EXPECT_EQ(LoadViewNames(files, kFolder, &error), defaultNames());
     EXPECT_EQ(error, FileError::AccessDenied);
