@@ -91,6 +91,7 @@ public:
     void setChangeNotice(std::function<void()>) override {}
     platform::ClipboardOwner owner() override { return {}; }
     bool endOwnerProgram(const platform::ClipboardOwner&) override { return false; }
+    void setAnswerWaitMs(qint64) override {}
     quint32 registerFormat(const QString& name) override { return table_.registerFormat(name); }
     QString formatName(quint32 format) const override { return table_.formatName(format); }
 
