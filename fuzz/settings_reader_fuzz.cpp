@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The same bytes as a folder name offered for the auto-save folder.
     const QString folder = QString::fromUtf8(bytes.left(300));
-    SettingsState state;
+    // A record of the program's own (a zeroed one reads as damaged and gives the defaults).
+    SettingsState state = loadSettingsBytes({}).state;
     if (setAutoSaveFolder(state, folder).isEmpty()) {
         require(loadSettingsBytes(settingsBytesForSave(state)).state.AutoSaveFolder == folder);
     }

@@ -310,7 +310,7 @@ void ClipCapture::processBlocks(Capture& capture) {
                                    ? c_.platform.files.readFile(paths.front())
                                    : platform::FileResult<QByteArray>{{}, platform::FileError::Other};
             if (bytes.ok()) {
-                const QImage picture = core::readPicture(bytes.value);
+                const QImage picture = core::readPicture(bytes.value, core::PictureSource::UserFile);
                 if (!picture.isNull()) {
                     secondClipPicture_ = picture;
                     secondClipName_ = capture.fileList;

@@ -111,6 +111,7 @@ TEST_F(OvantaClipboardBounds, AHugeCopyIsGivenUpWithinBoundedMemory) {
     huge.close();
 
     startProgram();
+    const QString mainWindow = ovanta::testing::waitForVisibleWindow(program.processId(), "^Ovanta$", 10000);
     pause(300);
     copier = startXclipCopy("small one");
     ASSERT_TRUE(waitForSlotText(0, "small one"));
@@ -128,6 +129,19 @@ TEST_F(OvantaClipboardBounds, AHugeCopyIsGivenUpWithinBoundedMemory) {
     EXPECT_LT(peak, 1024 * 1024) << "peak resident memory in KiB";
     EXPECT_EQ(clipCount(), 1) << "no clip for a copy above the cap";
     EXPECT_EQ(slotText(0), "small one");
+
+    // The refusal is said once, in the program's message box; the user answers it.
+    QStringList boxes;
+    waitUntil(
+        [&] {
+            boxes = ovanta::testing::visibleWindowsOf(program.processId(), "^Ovanta$");
+            boxes.removeAll(mainWindow);
+            return !boxes.isEmpty();
+        },
+        10000);
+    ASSERT_EQ(boxes.size(), 1) << "the refused copy is said in one box";
+    EXPECT_TRUE(ovanta::testing::xdotool({"windowactivate", "--sync", boxes.front()}));
+    EXPECT_TRUE(ovanta::testing::xdotool({"key", "--clearmodifiers", "Return"}));
 
     // On a loaded machine the huge transfer may still run: the next copy comes after it.
     copier = startXclipCopy("after the huge one");

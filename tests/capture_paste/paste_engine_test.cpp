@@ -362,7 +362,7 @@ TEST_F(EncryptedClips, WithoutAMasterPasswordTheUserMakesOne) {
     paste(addEncrypted(cell(0), QStringLiteral("first secret")));
     EXPECT_EQ(protection.log.calls(),
               (std::vector<std::string>{"ConfirmNewMasterPassword()", "ShowMainPasswordForm()"}));
-    EXPECT_FALSE(fake.files.exists(keys)) << "an empty keys.dat is removed";
+    EXPECT_TRUE(fake.files.exists(keys)) << "the new password's keys replace it whole; the paste removes nothing";
     EXPECT_EQ(clipboardText(), QStringLiteral("first secret"));
 }
 

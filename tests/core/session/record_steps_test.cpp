@@ -181,7 +181,7 @@ private:
     }
 };
 
-// A record file of a gigabyte (sparse, so it costs no disk) is read no further than its record
+// A record file of a gigabyte (mostly a hole, so it costs little disk) is read no further than its record
 // at every start: the size of a file never costs time or memory. "Views.dat" longer than its
 // ten records gets the default views, as a longer file always did.
 TEST_F(RecordStepsTest, HugeRecordFilesAreReadNoFurtherThanTheirRecords) {
@@ -195,7 +195,10 @@ TEST_F(RecordStepsTest, HugeRecordFilesAreReadNoFurtherThanTheirRecords) {
                               QStringLiteral("Clip_Data/Groups.dat"), QStringLiteral("Clip_Data/Common.def")};
     for (const QString& name : huge) {
         QFile file(data + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30)) << qPrintable(name);
+        // Two mebibytes written and the rest a hole: big, and not the file of holes that reads refuse.
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2 << 20, '\0')) == (2 << 20) &&
+                    file.resize(qint64(1) << 30))
+            << qPrintable(name);
     }
     platform::LinuxFileSystem disk;
     ReadNotingFiles files(disk);
