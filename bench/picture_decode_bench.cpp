@@ -41,6 +41,10 @@ qint64 timed(const std::function<void()>& work) {
 }
 
 void compare(benchmark::State& state, const std::function<void()>& own, const std::function<void()>& floor) {
+    // Made before the clock starts: the fixture's encoding is neither side's cost.
+    jpeg12mp();
+    own();
+    floor();
     qint64 ownNs = 0;
     qint64 floorNs = 0;
     for (auto _ : state) {

@@ -9,7 +9,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clip_store_paths.h"
-#include "core/store/picture_encoding.h"
+#include "core/store/picture_conversions.h"
 #include "core/store/settings_store.h"
 #include "platform/clock.h"
 #include "platform/file_dialogs.h"
@@ -129,10 +129,9 @@ AutoSaveOutcome PictureAutoSaver::savePicture(const QImage& picture, const QStri
         }
     }
 
-    const QByteArray bytes =
-        bitmap ? core::encodeBmp(picture) : core::encodeJpeg(picture, kAutoSaveJpegQuality);
-    const platform::FileError error =
-        bytes.isEmpty() ? platform::FileError::Other : files_.writeFileAtomic(path, bytes);
+    core::PictureConversions conversions(files_, messages_);
+    const platform::FileError error = bitmap ? conversions.SaveAsBitmap(picture, path).error
+                                             : conversions.SaveBmpAsJpeg(picture, path, kAutoSaveJpegQuality).error;
     if (error != platform::FileError::None) {
         const char* message = error == platform::FileError::DiskFull       ? core::kDiskFullMessage
                               : error == platform::FileError::AccessDenied ? core::kReadOnlyMessage

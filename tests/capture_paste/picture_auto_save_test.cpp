@@ -132,13 +132,26 @@ TEST_F(AutoSave, WriteFailuresAreReported) {
                           {FileError::AccessDenied, core::kReadOnlyMessage},
                           {FileError::Other, core::kDiskErrorMessage}};
     for (const Case& c : cases) {
-        fake.files.failNext(FileOp::WriteAtomic, {}, c.error);
+        // A failed write is tried once more before it is reported.
+        fake.files.failNext(FileOp::WriteAtomic, {}, c.error, 2);
         const int shownBefore = fake.messageBox.shown().size();
         EXPECT_EQ(save().status, AutoSaveStatus::WriteFailed);
         ASSERT_EQ(fake.messageBox.shown().size(), shownBefore + 1);
         EXPECT_EQ(fake.messageBox.shown().back().text, c.message);
         EXPECT_EQ(names.NumberedFileName(), "Untitled.jpg");
     }
+}
+
+TEST_F(AutoSave, WritesTheEncodersBytesAndSurvivesOneFailedWrite) {
+    for (const int format : {0, 1}) {
+        state.Settings.Record.AutoSaveFormat = format;
+        fake.files.failNext(FileOp::WriteAtomic, {}, FileError::Other);
+        const AutoSaveOutcome outcome = save(QStringLiteral("Graphic Clip"));
+        ASSERT_EQ(outcome.status, AutoSaveStatus::Saved);
+        EXPECT_EQ(fake.files.contents(outcome.path),
+                  format == 1 ? core::encodeBmp(picture) : core::encodeJpeg(picture, kAutoSaveJpegQuality));
+    }
+    EXPECT_TRUE(fake.messageBox.shown().isEmpty());
 }
 
 TEST_F(AutoSave, ClipWithoutAPictureSavesNothing) {

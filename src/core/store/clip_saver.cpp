@@ -7,7 +7,6 @@
 #include "core/ports/menus_options_port.h"
 #include "core/store/clip_files.h"
 #include "core/store/numbered_names.h"
-#include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
@@ -140,7 +139,7 @@ ClipContent clipContent(const QByteArray& dataFile, bool unicodeDescription, int
 
 ClipSaver::ClipSaver(platform::FileSystem& files, platform::FileDialogs& dialogs,
                      platform::MessageBox& messages, MenusOptionsPort& menus)
-    : files_(files), dialogs_(dialogs), messages_(messages), menus_(menus) {}
+    : files_(files), dialogs_(dialogs), messages_(messages), menus_(menus), conversions_(files, messages) {}
 
 std::optional<ClipContent> ClipSaver::readClip(const ClipToSave& clip) {
     const platform::FileResult<qint64> size = files_.fileSize(clip.dataFile);
@@ -153,32 +152,22 @@ std::optional<ClipContent> ClipSaver::readClip(const ClipToSave& clip) {
 
 ClipSaver::Rendered ClipSaver::render(const ClipContent& content, SaveFileType type, bool keepEncrypted) {
     Rendered rendered;
+    rendered.type = type;
     if (type == SaveFileType::Text) {
-        if (!content.text) return {SaveStatus::NothingToSave, {}};
+        if (!content.text) return {SaveStatus::NothingToSave};
         QString text = *content.text;
         const bool special = isDateStampText(text) || (isEncryptedText(text) && !keepEncrypted);
         if (special && specialText_) {
             const std::optional<QString> shown = specialText_(text);
-            if (!shown) return {SaveStatus::Cancelled, {}};
+            if (!shown) return {SaveStatus::Cancelled};
             text = *shown;
         }
         if (cleanUp_) text = cleanUp_(text);
-        rendered.bytes = text.toUtf8();
+        rendered.text = text.toUtf8();
         return rendered;
     }
-    if (content.picture.isNull()) return {SaveStatus::NothingToSave, {}};
-    switch (type) {
-        case SaveFileType::Bitmap:
-            rendered.bytes = encodeBmp(content.picture);
-            break;
-        case SaveFileType::Gif:
-            rendered.bytes = encodeGif(content.picture);
-            break;
-        default:
-            rendered.bytes = encodeJpeg(content.picture, saveFileTypeInfo(type).jpegQuality);
-            break;
-    }
-    if (rendered.bytes.isEmpty()) rendered.status = SaveStatus::WriteFailed;
+    if (content.picture.isNull()) return {SaveStatus::NothingToSave};
+    rendered.picture = content.picture;
     return rendered;
 }
 
@@ -212,20 +201,32 @@ QString ClipSaver::uniqueBulkPath(const QString& proposal, const QString& extens
     return path;
 }
 
-SaveOutcome ClipSaver::write(const QString& path, const QByteArray& bytes) {
-    // No path: the picture could not be encoded. A read-only file is the user's to keep.
+SaveOutcome ClipSaver::write(const QString& path, const Rendered& rendered) {
+    // No path: no free name was left. A read-only file is the user's to keep.
     platform::FileError error = platform::FileError::Other;
-    if (!path.isEmpty()) {
-        const platform::FileResult<bool> readOnly = files_.isReadOnly(path);
-        error = readOnly.ok() && readOnly.value ? platform::FileError::AccessDenied
-                                                : files_.writeFileAtomic(path, bytes);
-    }
+    if (!path.isEmpty()) error = writeFile(path, rendered);
     if (error == platform::FileError::None) return {SaveStatus::Saved, path};
     const char* message = error == platform::FileError::DiskFull       ? kDiskFullMessage
                           : error == platform::FileError::AccessDenied ? kReadOnlyMessage
                                                                        : kDiskErrorMessage;
     messages_.show(QString::fromLatin1(message), platform::MessageStyle::Ok);
     return {SaveStatus::WriteFailed, {}};
+}
+
+platform::FileError ClipSaver::writeFile(const QString& path, const Rendered& rendered) {
+    const platform::FileResult<bool> readOnly = files_.isReadOnly(path);
+    if (readOnly.ok() && readOnly.value) return platform::FileError::AccessDenied;
+    switch (rendered.type) {
+        case SaveFileType::Text:
+            return files_.writeFileAtomic(path, rendered.text);
+        case SaveFileType::Bitmap:
+            return conversions_.SaveAsBitmap(rendered.picture, path).error;
+        case SaveFileType::Gif:
+            return conversions_.SaveBmpAsGif(rendered.picture, path, std::nullopt).error;
+        default:
+            return conversions_.SaveBmpAsJpeg(rendered.picture, path, saveFileTypeInfo(rendered.type).jpegQuality)
+                .error;
+    }
 }
 
 SaveOutcome ClipSaver::SaveClipAsFile(const ClipToSave& clip, bool askType,
@@ -239,12 +240,11 @@ SaveOutcome ClipSaver::SaveClipAsFile(const ClipToSave& clip, bool askType,
         type = *chosen == PictureFileType::TransparentGif ? SaveFileType::Gif : SaveFileType(int(*chosen));
     }
     const Rendered rendered = render(*content, type, false);
-    if (rendered.status == SaveStatus::WriteFailed) return write({}, {});
     if (rendered.status != SaveStatus::Saved) return {rendered.status, {}};
     const QString proposal = proposeName ? proposeName(saveFileTypeInfo(type).extension) : QString();
     const std::optional<QString> path = choosePath(type, proposal, owner);
     if (!path) return {SaveStatus::Cancelled, {}};
-    return write(*path, rendered.bytes);
+    return write(*path, rendered);
 }
 
 SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstFile,
@@ -254,7 +254,6 @@ SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstF
     const SaveFileType type =
         content->pictureFirst ? bulkSaveFileType(settings_.bulkSaveFormat) : SaveFileType::Text;
     const Rendered rendered = render(*content, type, true);
-    if (rendered.status == SaveStatus::WriteFailed) return write({}, {});
     if (rendered.status != SaveStatus::Saved) return {rendered.status, {}};
     const QString extension = saveFileTypeInfo(type).extension;
     const QString proposal = proposeName ? proposeName(extension) : QString();
@@ -266,7 +265,7 @@ SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstF
     } else {
         path = uniqueBulkPath(proposal, extension);
     }
-    const SaveOutcome outcome = write(path, rendered.bytes);
+    const SaveOutcome outcome = write(path, rendered);
     if (outcome.status == SaveStatus::Saved) bulkFolder_ = folderOf(path);
     return outcome;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/store/numbered_names.h"
+#include "core/store/picture_conversions.h"
 
 class QWidget;
 
@@ -148,21 +149,26 @@ public:
     const QString& bulkFolder() const { return bulkFolder_; }
 
 private:
+    // What a save writes: the text's bytes, or the picture in its file type.
     struct Rendered {
-        SaveStatus status = SaveStatus::Saved;  // Saved: bytes hold the file
-        QByteArray bytes;
+        SaveStatus status = SaveStatus::Saved;
+        QByteArray text;
+        QImage picture;
+        SaveFileType type = SaveFileType::Text;
     };
 
     std::optional<ClipContent> readClip(const ClipToSave& clip);
     Rendered render(const ClipContent& content, SaveFileType type, bool keepEncrypted);
     std::optional<QString> choosePath(SaveFileType type, const QString& proposal, QWidget* owner);
     QString uniqueBulkPath(const QString& proposal, const QString& extension);
-    SaveOutcome write(const QString& path, const QByteArray& bytes);
+    SaveOutcome write(const QString& path, const Rendered& rendered);
+    platform::FileError writeFile(const QString& path, const Rendered& rendered);
 
     platform::FileSystem& files_;
     platform::FileDialogs& dialogs_;
     platform::MessageBox& messages_;
     MenusOptionsPort& menus_;
+    PictureConversions conversions_;
     ClipSaveSettings settings_;
     TextCleanUp cleanUp_;
     SpecialTextRenderer specialText_;

@@ -27,6 +27,10 @@ ConversionOutcome PictureConversions::SaveBmpAsGif(const QImage& picture, const 
     return write(target, encodeGif(picture, transparentColour));
 }
 
+ConversionOutcome PictureConversions::SaveAsBitmap(const QImage& picture, const QString& target) {
+    return write(target, encodeBmp(picture));
+}
+
 std::optional<QImage> PictureConversions::readSource(const QString& source, bool silent) {
     const platform::FileResult<QByteArray> bytes = files_.readFile(source);
     if (!bytes.ok() || bytes.value.isEmpty()) {

@@ -37,6 +37,8 @@ public:
     // 256 colours; with a transparent colour, exactly its pixels are transparent.
     ConversionOutcome SaveBmpAsGif(const QImage& picture, const QString& target,
                                    std::optional<QRgb> transparentColour);
+    // The picture as a bitmap file, written the same way.
+    ConversionOutcome SaveAsBitmap(const QImage& picture, const QString& target);
 
     // From a picture file. A missing source says "Cannot find file" (nothing when silent), a
     // picture beyond the decoding limit "Not enough memory", an unreadable one "Cannot load file".

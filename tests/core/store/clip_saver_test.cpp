@@ -136,6 +136,16 @@ TEST_F(ClipSaverOnDisk, PictureClipInEveryPictureType) {
         EXPECT_EQ(saved.size(), QSize(97, 61));
     }
     EXPECT_EQ(QImage(savePath("a.bmp")).convertToFormat(QImage::Format_RGB32), picture);
+    // The files hold exactly the encoders' bytes for the clip's picture.
+    const QImage stored = clipPicture(pictureData(picture));
+    const auto bytesOf = [&](const char* name) {
+        QFile file(savePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytesOf("a.bmp"), encodeBmp(stored));
+    EXPECT_EQ(bytesOf("a.gif"), encodeGif(stored));
+    EXPECT_EQ(bytesOf("a100.jpg"), encodeJpeg(stored, 100));
+    EXPECT_EQ(bytesOf("a40.jpg"), encodeJpeg(stored, 40));
     EXPECT_EQ(menus.log.calls(), std::vector<std::string>(5, "ShowFileTypeForm(false)"));
     EXPECT_LT(QFile(savePath("a40.jpg")).size(), QFile(savePath("a70.jpg")).size());
     EXPECT_LT(QFile(savePath("a70.jpg")).size(), QFile(savePath("a100.jpg")).size());
