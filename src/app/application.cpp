@@ -177,6 +177,10 @@ text_editor::EditorWindows& Application::editorWindows() {
     return state_->program.editorWindows();
 }
 
+graphics_editor::GraphicsEditor& Application::graphicsEditor() {
+    return state_->program.graphicsEditor();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }

@@ -42,6 +42,10 @@ namespace ovanta::text_editor {
 class EditorWindows;
 }
 
+namespace ovanta::graphics_editor {
+class GraphicsEditor;
+}
+
 namespace ovanta::app {
 
 // Sets the process environment that must be in place before the QApplication is
@@ -97,6 +101,7 @@ public:
     script::ScriptWindowsPort& scriptWindows();
     // The text clip editor: its document, its window and its menus' commands.
     text_editor::EditorWindows& editorWindows();
+    graphics_editor::GraphicsEditor& graphicsEditor();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

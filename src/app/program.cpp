@@ -30,6 +30,7 @@
 #include "app/program_copy_menus.h"
 #include "app/program_edit_menu.h"
 #include "app/program_editor.h"
+#include "app/program_graphics_editor.h"
 #include "app/program_editor_tools.h"
 #include "app/program_floating_column.h"
 #include "app/program_function_buttons.h"
@@ -270,7 +271,12 @@ struct Program::Graph {
                                      floatingColumn,
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
-    StandInGraphicsEditorPort graphicsEditor{dataFiles, services.messageBox};
+    ProgramGraphicsEditorHost graphicsEditorHost{
+        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray}};
+    StandInGraphicsEditorTools graphicsEditorStandIn;
+    graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
+                                                    keyboardMethod, floatingColumn, marker, graphicsEditorHost,
+                                                    graphicsEditorStandIn}};
     StandInPictureBrowserPort pictureBrowser;
     StandInYearPlannerPort yearPlanner;
 
@@ -1298,6 +1304,8 @@ void Program::Graph::connectParts() {
     // The watcher carries the commands out as they come, or its tick does.
     inbox.onPosted = [this](const QString& command) {
         qInfo().noquote() << "Command received:" << command;
+        // The command waits until the graphics editor is left; the editor comes to the front.
+        if (app.PictureEditorOpen) graphicsEditor.activate();
         if (prompter) prompter->CommandArrived();
     };
     collaborators.add(QStringLiteral("CommandInbox"), inbox);
@@ -1560,6 +1568,10 @@ script::ScriptWindowsPort& Program::scriptWindows() {
 
 text_editor::EditorWindows& Program::editorWindows() {
     return graph_->editorWindows;
+}
+
+graphics_editor::GraphicsEditor& Program::graphicsEditor() {
+    return graph_->graphicsEditor;
 }
 
 capture_paste::PasteRoad* Program::paste() {

@@ -49,6 +49,10 @@ namespace ovanta::text_editor {
 class EditorWindows;
 }
 
+namespace ovanta::graphics_editor {
+class GraphicsEditor;
+}
+
 namespace ovanta::app {
 
 // The program's object graph: every subsystem made and connected over the platform services
@@ -108,6 +112,7 @@ public:
     script::ScriptWindowsPort& scriptWindows();
     // The text clip editor: its document, its window and its menus' commands.
     text_editor::EditorWindows& editorWindows();
+    graphics_editor::GraphicsEditor& graphicsEditor();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -9,15 +9,12 @@
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/main_menu_commands_port.h"
 #include "core/ports/menu_commands_port.h"
-#include "core/store/picture_check.h"
-#include "core/store/picture_conversions.h"
 #include "main_window/edit_commands.h"
 #include "main_window/edit_preview_host.h"
 #include "main_window/keyboard_method.h"
 #include "menus_options/menu_windows.h"
 #include "menus_options/menus_options.h"
 
-#include "core/ports/graphics_editor_port.h"
 #include "core/ports/menus_options_port.h"
 #include "core/ports/options_copy_commands_port.h"
 #include "core/ports/picture_browser_port.h"
@@ -41,44 +38,8 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the graphics editor, the picture browsers and the year planner until
-// they exist: nothing of theirs is open and nothing is shown. The picture conversions and the
-// picture test, which are built, answer for real.
-
-class StandInGraphicsEditorPort : public core::GraphicsEditorPort {
-public:
-    StandInGraphicsEditorPort(platform::FileSystem& files, platform::MessageBox& messages)
-        : files_(files), conversions_(files, messages) {}
-
-    int SaveBmpAsJpeg(const QString& source, const QString& target, int quality, bool silent) override {
-        return conversions_.SaveBmpAsJpeg(source, target, quality, silent);
-    }
-    int SaveBmpAsGif(const QString& source, const QString& target, bool transparent) override {
-        return conversions_.SaveBmpAsGif(source, target, transparent);
-    }
-    bool IsBadPictureFile(const QString& path, const QString& kind) override {
-        return core::IsBadPictureFile(files_, path, kind);
-    }
-    QRect EditorGeometry() override {
-        StandIn("the graphics editor: EditorGeometry");
-        return {};
-    }
-    QRect SavePanelGeometry() override {
-        StandIn("the graphics editor: SavePanelGeometry");
-        return {};
-    }
-    QSize LayoutFitSize() override {
-        StandIn("the graphics editor: LayoutFitSize");
-        return {};
-    }
-    void ShowResizingForm() override { StandIn("the graphics editor: ShowResizingForm"); }
-    void UnloadResizingForm() override { StandIn("the graphics editor: UnloadResizingForm"); }
-    void ShowEditPic(core::CellRef) override { StandIn("the graphics editor: ShowEditPic"); }
-
-private:
-    platform::FileSystem& files_;
-    core::PictureConversions conversions_;
-};
+// What the program has of the picture browsers and the year planner until they exist: nothing of
+// theirs is open and nothing is shown.
 
 class StandInPictureBrowserPort : public core::PictureBrowserPort {
 public:

@@ -133,6 +133,7 @@ public:
     // The floating column.
     bool IsFloatingColumnOpen() override;
     QString FloatingColumnFolder() override { return floatingColumnOpen ? floatingColumnFolder : QString(); }
+    void ReloadList() override { log.add("ReloadList"); }
     void OpenFloatingColumn(const QString& folder, const QString& iniName, const QString& title) override;
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 21> kTable{{
+const std::array<DialogChrome, 22> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -56,6 +56,8 @@ const std::array<DialogChrome, 21> kTable{{
     // On top only when the view keeps its windows on top.
     {ReplaceForm, "ReplaceForm", "Replace", parts(true, true, true, false), Control, EscKey::OnRelease},
     {SpellForm, "SpellForm", "Spelling", parts(true, true, true, false), Control, EscKey::OnPress},
+    // The graphics editor's "Save ?": over the editor, which covers its monitor.
+    {ExitForm, "ExitForm", "Save ?", parts(false, false, true), Control, EscKey::None},
 }};
 
 bool isEnter(int key) {

@@ -36,6 +36,7 @@ enum class DialogForm {
     FinderForm,
     ReplaceForm,
     SpellForm,
+    ExitForm,
 };
 
 // What Enter does in a dialog.

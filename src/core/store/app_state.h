@@ -41,6 +41,9 @@ struct AppState {
     qint32 PasswordFromList = 0;
     // 1 while the year planner is open, 2 when it is to be made again over changed data.
     int PlannerState = 0;
+    // The graphics editor is open: the main window may not close, and a second instance's
+    // command waits until the editor is left.
+    bool PictureEditorOpen = false;
 
     // The clipboard watcher and the capture.
     quint64 TargetWindow = 0;          // the last foreground window not of this program: pastes go there

@@ -1,0 +1,57 @@
+#include "app/program_graphics_editor.h"
+
+#include "app/program_editor.h"
+#include "app/stand_in_ports.h"
+#include "core/formats/twips.h"
+#include "core/look/dialog_steps.h"
+#include "core/look/look_environment.h"
+#include "core/session/tray_icon.h"
+#include "core/store/app_state.h"
+#include "main_window/edit_window.h"
+#include "main_window/edit_window_port.h"
+#include "main_window/floating_column.h"
+
+namespace ovanta::app {
+
+core::ClipFileSet ProgramGraphicsEditorHost::clipFiles(core::CellRef cell) {
+    return p_.editor.clipFiles(cell);
+}
+
+core::MonitorInfo ProgramGraphicsEditorHost::editorMonitor(core::CellGrid grid) {
+    if (grid == core::CellGrid::FloatingColumn) {
+        if (const QWidget* column = p_.column.window())
+            return core::dialogOpenerMonitor(p_.look, column->frameGeometry());
+    }
+    return core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry());
+}
+
+void ProgramGraphicsEditorHost::LoadSheet() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
+}
+
+void ProgramGraphicsEditorHost::selectCell(core::CellRef cell) {
+    if (cell.grid == core::CellGrid::FloatingColumn) return;
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->selectCell(cell);
+}
+
+void ProgramGraphicsEditorHost::resizingNoticeClosed() {
+    p_.tray.Add();
+}
+
+void StandInGraphicsEditorTools::Save() {
+    StandIn("the graphics editor: Save");
+}
+
+void StandInGraphicsEditorTools::SaveAsNewClip() {
+    StandIn("the graphics editor: Save as New Clip");
+}
+
+void StandInGraphicsEditorTools::SaveAsFile() {
+    StandIn("the graphics editor: Save as File");
+}
+
+void StandInGraphicsEditorTools::Print() {
+    StandIn("the graphics editor: Print");
+}
+
+}  // namespace ovanta::app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "graphics_editor/graphics_editor.h"
+
+namespace ovanta::core {
+class AppState;
+class ColorChoosers;
+class LookEnvironment;
+class TrayIcon;
+}  // namespace ovanta::core
+
+namespace ovanta::main_window {
+class EditWindowPort;
+class FloatingColumn;
+}  // namespace ovanta::main_window
+
+namespace ovanta::app {
+
+class ProgramEditor;
+
+// What the graphics editor asks of the program: the clip's files, the monitor it covers, the
+// sheet read again and the cell selected after it closes, the colour buttons, and the tray icon
+// back after the rebuild's notice.
+class ProgramGraphicsEditorHost : public graphics_editor::GraphicsEditorHost {
+public:
+    struct Parts {
+        core::AppState& app;
+        core::LookEnvironment& look;
+        // The files of a cell, as the text editor finds them.
+        ProgramEditor& editor;
+        main_window::EditWindowPort& mainWindow;
+        main_window::FloatingColumn& column;
+        // Made once the store is: read at each use.
+        const std::unique_ptr<core::ColorChoosers>& colours;
+        core::TrayIcon& tray;
+    };
+    explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
+
+    core::ClipFileSet clipFiles(core::CellRef cell) override;
+    core::MonitorInfo editorMonitor(core::CellGrid grid) override;
+    void LoadSheet() override;
+    void selectCell(core::CellRef cell) override;
+    core::ColorChoosers& colourChoosers() override { return *p_.colours; }
+    void resizingNoticeClosed() override;
+
+private:
+    Parts p_;
+};
+
+// The editor's operations still to come: each is logged once as not built yet.
+class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
+public:
+    void Save() override;
+    void SaveAsNewClip() override;
+    void SaveAsFile() override;
+    void Print() override;
+};
+
+}  // namespace ovanta::app

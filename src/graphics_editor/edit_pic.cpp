@@ -1,0 +1,378 @@
+#include "graphics_editor/edit_pic.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "core/formats/colours.h"
+#include "core/formats/twips.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
+#include "core/look/look_environment.h"
+
+namespace ovanta::graphics_editor {
+
+namespace {
+
+QColor colourOf(core::ColorRef colour) {
+    return QColor(core::Red(colour), core::Green(colour), core::Blue(colour));
+}
+
+// The picture with its transparent colour left out.
+QImage withTransparency(const QImage& picture, QRgb colour) {
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour & 0xFFFFFF;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == key) row[x] = 0;
+    }
+    return masked;
+}
+
+constexpr double kPanelWidth = 3000;
+constexpr double kSavePanelWidth = 3300;
+constexpr double kTitleHeight = 255;
+constexpr double kButtonHeight = 375;
+
+}  // namespace
+
+CanvasView::CanvasView(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRectF CanvasView::pixelRect(const PicItem& item) const {
+    const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
+    return {item.Left / x, item.Top / y, item.Width / x, item.Height / y};
+}
+
+void CanvasView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const CanvasItems& items = model_.Items;
+    painter.fillRect(rect(), colourOf(items.CanvasColour));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const int index : items.ZOrderList) {
+        if (index < 0 || index >= items.count()) continue;
+        const PicItem& item = items.PicItems[std::size_t(index)];
+        if (!item.live()) continue;
+        const QRectF place = pixelRect(item);
+        if (item.isText()) {
+            QFont font(item.FontName.isEmpty() ? QStringLiteral("Sans Serif") : item.FontName);
+            font.setPointSizeF(item.FontSize > 0 ? item.FontSize : 8);
+            font.setBold(item.Bold != 0);
+            font.setItalic(item.Italic != 0);
+            font.setUnderline(item.Underline != 0);
+            font.setStrikeOut(item.Strikethru != 0);
+            if (item.Transparent != 1) painter.fillRect(place, colourOf(item.BackColor));
+            if (item.Border == 1) {
+                painter.setPen(Qt::black);
+                painter.drawRect(place.adjusted(0, 0, -1, -1));
+            }
+            painter.setFont(font);
+            painter.setPen(colourOf(item.ForeColor));
+            painter.drawText(place, Qt::TextWordWrap, items.ItemTexts.value(index));
+            continue;
+        }
+        const QImage& picture = items.Pictures[std::size_t(index)];
+        if (picture.isNull()) continue;
+        const std::optional<QRgb> transparent = items.TransparentColours[std::size_t(index)];
+        if (item.Transparent == 1 && transparent)
+            painter.drawImage(place, withTransparency(picture, *transparent));
+        else
+            painter.drawImage(place, picture);
+    }
+}
+
+std::optional<int> CanvasView::itemAt(QPoint point) const {
+    const CanvasItems& items = model_.Items;
+    for (auto at = items.ZOrderList.rbegin(); at != items.ZOrderList.rend(); ++at) {
+        if (*at < 0 || *at >= items.count()) continue;
+        const PicItem& item = items.PicItems[std::size_t(*at)];
+        if (item.live() && pixelRect(item).contains(point)) return *at;
+    }
+    return std::nullopt;
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    if (const std::optional<int> item = itemAt(event->position().toPoint())) emit itemPressed(*item);
+}
+
+EditorPanel::EditorPanel(const QString& title, QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    title_ = new QLabel(title, this);
+    title_->setAutoFillBackground(true);
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    title_->setPalette(palette);
+    title_->setCursor(Qt::SizeAllCursor);
+    title_->installEventFilter(this);
+}
+
+bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != title_) return QFrame::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            pressOffset_ = mouse->globalPosition().toPoint() - pos();
+            dragging_ = true;
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (dragging_) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                move(mouse->globalPosition().toPoint() - pressOffset_);
+                emit dragged(pos());
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            dragging_ = false;
+            return true;
+        default:
+            break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model, PanelLayout& layout,
+                 const core::MonitorInfo& monitor, EditPicRoads& roads)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      env_(env),
+      model_(model),
+      layout_(layout),
+      monitor_(monitor),
+      roads_(roads),
+      form_(QStringLiteral("EditPic"), monitor.Width, monitor.Height) {
+    setObjectName(QStringLiteral("EditPic"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(env.ProgramTitle + QStringLiteral(" Graphics Editor"));
+    canvas_ = new CanvasView(model_, this);
+    connect(canvas_, &CanvasView::itemPressed, this, [this](int item) {
+        model_.CurrentItem = item;
+        model_.TagList = {item};
+        Showit();
+    });
+
+    // " Graphic"
+    EditorPanel* graphic = makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"),
+                                     kPanelWidth, 3900);
+    const auto button = [&](QWidget* parent, const QString& name, const QString& caption, core::TwipsBox place) {
+        auto* made = new QPushButton(caption, parent);
+        made->setFocusPolicy(Qt::TabFocus);
+        form_.add(made, name, place, 8.25);
+        return made;
+    };
+    BringToFront = button(graphic, QStringLiteral("ZBtn(0)"), QStringLiteral("Bring to Front"), {120, 360, 1320, kButtonHeight});
+    SendToBack = button(graphic, QStringLiteral("ZBtn(1)"), QStringLiteral("Send to Back"), {1560, 360, 1320, kButtonHeight});
+    EraseBtn = button(graphic, QStringLiteral("EraseBtn(0)"), QStringLiteral("Erase"), {120, 810, 1320, kButtonHeight});
+    FitBtn = button(graphic, QStringLiteral("FitBtn"), QStringLiteral("Fit Screen"), {1560, 810, 1320, kButtonHeight});
+    TrueSizeBtn = button(graphic, QStringLiteral("TrueSizeBtn"), QStringLiteral("True Size"), {120, 1260, 1320, kButtonHeight});
+    TransparentCheck = new QCheckBox(QStringLiteral("Transparent"), graphic);
+    TransparentCheck->setEnabled(false);
+    form_.add(TransparentCheck, QStringLiteral("TransparentCheck"), {1560, 1260, 1320, kButtonHeight}, 8.25,
+              core::ControlKind::CheckOrOption);
+    ShoImg = new QLabel(graphic);
+    ShoImg->setObjectName(QStringLiteral("ShoImg"));
+    ShoImg->setAlignment(Qt::AlignCenter);
+    ShoImg->setFrameShape(QFrame::Box);
+    form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255}, 8.25,
+                             Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"), {120, 3480, 1320, 285});
+    AngleIn = new QLineEdit(graphic);
+    form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
+    AngleIn->installEventFilter(this);
+    connect(BringToFront, &QPushButton::clicked, this, [this] {
+        model_.BringToFront();
+        Showit();
+    });
+    connect(SendToBack, &QPushButton::clicked, this, [this] {
+        model_.SendToBack();
+        Showit();
+    });
+    connect(EraseBtn, &QPushButton::clicked, this, [this] {
+        model_.Erase();
+        Showit();
+    });
+    connect(FitBtn, &QPushButton::clicked, this, [this] {
+        model_.FitScreen();
+        Showit();
+    });
+    connect(TrueSizeBtn, &QPushButton::clicked, this, [this] {
+        model_.TrueSize();
+        Showit();
+    });
+
+    // " Save"
+    EditorPanel* saver = makePanel(Panel::Save, QStringLiteral("SaverFrame"), QStringLiteral(" Save"), kSavePanelWidth,
+                                   4500);
+    SaveBtn = button(saver, QStringLiteral("SaveBtn(0)"), QStringLiteral("Save"), {120, 360, 1470, kButtonHeight});
+    SaveNewBtn = button(saver, QStringLiteral("SaveBtn(1)"), QStringLiteral("Save as New Clip"), {1710, 360, 1470, kButtonHeight});
+    SaveAsFileBtn = button(saver, QStringLiteral("SaveAsFileBtn"), QStringLiteral("Save as File"), {120, 810, 1470, kButtonHeight});
+    PrintBtn = button(saver, QStringLiteral("PrintBtn"), QStringLiteral("Print"), {1710, 810, 1470, kButtonHeight});
+    core::addLabel(form_, saver, QStringLiteral("NameLabel"), QStringLiteral("Clip Name"), {120, 1290, 3060, 225});
+    ClipName = new QLineEdit(saver);
+    ClipName->setMaxLength(48);
+    form_.add(ClipName, QStringLiteral("ClipName"), {120, 1530, 3060, 315}, 8.25, core::ControlKind::UnicodeText);
+    core::addLabel(form_, saver, QStringLiteral("ColorLabel"), QStringLiteral("Clip Highlight Color"), {120, 1950, 3060, 225});
+    ColorOptions = new core::ColorOptionButtons(saver, form_, env, colours, {120, 2220}, 5, 480, 60);
+    CancelBtn = button(saver, QStringLiteral("CancelBtn"), QStringLiteral("Exit"), {120, 3960, 3060, kButtonHeight});
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { roads_.saveClip(); });
+    connect(SaveNewBtn, &QPushButton::clicked, this, [this] { roads_.saveAsNewClip(); });
+    connect(SaveAsFileBtn, &QPushButton::clicked, this, [this] { roads_.saveAsFile(); });
+    connect(PrintBtn, &QPushButton::clicked, this, [this] { roads_.printCanvas(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { roads_.exitEditor(); });
+
+    // " Help -"
+    EditorPanel* help = makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 900);
+    core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"), {120, 390, 900, 285});
+    ClipSource = new QLineEdit(help);
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25, core::ControlKind::UnicodeText);
+
+    core::ApplyFormLook(*this, form_, env_, monitor_);
+    setGeometry(core::twipsToPixels(monitor_.box()));
+    canvas_->setGeometry(rect());
+    canvas_->lower();
+    placePanels();
+}
+
+EditorPanel* EditPic::makePanel(Panel which, const QString& name, const QString& title, double width, double height) {
+    auto* made = new EditorPanel(title, this);
+    made->setObjectName(name);
+    form_.add(made, name, {0, 0, width, height});
+    form_.add(made->title(), name + QStringLiteral("Title"), {0, 0, width, kTitleHeight}, 8.25).Bold = true;
+    panels_[std::size_t(which)] = made;
+    connect(made, &EditorPanel::dragged, this, [this, which](QPoint topLeft) {
+        layout_.moved(which, QPointF(topLeft.x() * model_.twipsPerPixelX(), topLeft.y() * model_.twipsPerPixelY()));
+    });
+    return made;
+}
+
+void EditPic::placePanels() {
+    std::array<QSizeF, kPanelCount> sizes{};
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (const EditorPanel* made = panels_[std::size_t(i)])
+            sizes[std::size_t(i)] = QSizeF(made->width() * model_.twipsPerPixelX(), made->height() * model_.twipsPerPixelY());
+    }
+    bool ok = false;
+    const double scale = property("Tag").toString().toDouble(&ok);
+    layout_.settle(ok ? scale : 1.0, QSizeF(monitor_.Width, monitor_.Height), sizes);
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (EditorPanel* made = panels_[std::size_t(i)]) {
+            const QPointF place = layout_.place(Panel(i));
+            made->move(int(std::lround(place.x() / model_.twipsPerPixelX())),
+                       int(std::lround(place.y() / model_.twipsPerPixelY())));
+            made->raise();
+        }
+    }
+}
+
+void EditPic::Showit() {
+    const PanelState state = model_.Showit();
+    panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
+    FitBtn->setEnabled(state.fitButton);
+    TrueSizeBtn->setEnabled(state.trueSizeButton);
+    TransparentCheck->setChecked(state.transparentChecked);
+    ShoSize->setText(state.sizeCaption);
+    SaveBtn->setEnabled(state.saveButtons);
+    SaveNewBtn->setEnabled(state.saveButtons);
+    SaveAsFileBtn->setEnabled(state.saveButtons);
+    if (state.graphicPanel) showPreview();
+    canvas_->update();
+}
+
+void EditPic::showPreview() {
+    const QImage& picture = model_.Items.Pictures[std::size_t(model_.CurrentItem)];
+    if (picture.isNull()) {
+        ShoImg->clear();
+        return;
+    }
+    const QSize box = ShoImg->contentsRect().size();
+    const QSizeF fitted = shrunkToFit(QSizeF(picture.size()), QSizeF(box));
+    ShoImg->setPixmap(QPixmap::fromImage(
+        picture.scaled(fitted.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void EditPic::setClipLabels(const QString& name, const QString& source, std::optional<int> colourButton) {
+    ClipName->setText(name);
+    ClipSource->setText(source);
+    // Right-to-left texts read from the right.
+    for (QLineEdit* box : {ClipName, ClipSource}) {
+        const bool rightToLeft = box->text().isRightToLeft();
+        box->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        box->setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    ColorOptions->select(colourButton ? *colourButton : -1);
+}
+
+std::optional<core::ColorRef> EditPic::selectedColour() const {
+    const int selected = ColorOptions->selected();
+    if (selected < 0 || selected >= int(ColorOptions->colors().size())) return std::nullopt;
+    return ColorOptions->colors()[std::size_t(selected)];
+}
+
+void EditPic::setCanvasColour(core::ColorRef colour) {
+    model_.Items.CanvasColour = colour;
+    canvas_->update();
+}
+
+QRect EditPic::savePanelGeometry() const {
+    const EditorPanel* saver = panels_[std::size_t(Panel::Save)];
+    return QRect(mapToGlobal(saver->pos()), saver->size());
+}
+
+void EditPic::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    // The clip is read once the window is up, so the user sees the editor at once.
+    QMetaObject::invokeMethod(this, [this] { roads_.openClip(); }, Qt::QueuedConnection);
+}
+
+void EditPic::closeEvent(QCloseEvent* event) {
+    if (closingByExit_) {
+        event->accept();
+        return;
+    }
+    // A close from the window manager goes down the Exit road, which may keep the editor open.
+    event->ignore();
+    QMetaObject::invokeMethod(this, [this] { roads_.exitEditor(); }, Qt::QueuedConnection);
+}
+
+void EditPic::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        roads_.exitEditor();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool EditPic::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == AngleIn) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool editingKey = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+                                    key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
+                                    key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                                    key->key() == Qt::Key_Delete || text.isEmpty();
+            if (!editingKey && !(text.size() == 1 && angleInAccepts(text.front()))) {
+                env_.sound().playExclamation();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(AngleIn, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ovanta::graphics_editor

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+#include "core/formats/monitors.h"
+#include "core/look/form_look_widgets.h"
+#include "graphics_editor/editor_model.h"
+#include "graphics_editor/panel_layout.h"
+
+namespace ovanta::core {
+class ColorChoosers;
+class ColorOptionButtons;
+class LookEnvironment;
+}  // namespace ovanta::core
+
+namespace ovanta::graphics_editor {
+
+// What the window's buttons and keys ask of the editor around it.
+class EditPicRoads {
+public:
+    virtual ~EditPicRoads() = default;
+    // Once, after the window is shown: the clip's canvas.
+    virtual void openClip() = 0;
+    // Exit, Esc and a close by the window manager.
+    virtual void exitEditor() = 0;
+    // "Save", "Save as New Clip", "Save as File" and "Print".
+    virtual void saveClip() = 0;
+    virtual void saveAsNewClip() = 0;
+    virtual void saveAsFile() = 0;
+    virtual void printCanvas() = 0;
+};
+
+// The canvas: every item drawn from the model, from the back of the stacking order to the front.
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    CanvasView(EditorModel& model, QWidget* parent);
+
+    // The item under a point of the canvas (pixels), front first.
+    std::optional<int> itemAt(QPoint point) const;
+
+signals:
+    void itemPressed(int item);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRectF pixelRect(const PicItem& item) const;
+    EditorModel& model_;
+};
+
+// A panel over the canvas, dragged by its title label.
+class EditorPanel : public QFrame {
+    Q_OBJECT
+public:
+    EditorPanel(const QString& title, QWidget* parent);
+    QLabel* title() const { return title_; }
+
+signals:
+    // The panel's new top-left corner (pixels, in the window) after a drag.
+    void dragged(QPoint topLeft);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* title_;
+    QPoint pressOffset_;
+    bool dragging_ = false;
+};
+
+// EditPic: frameless, covering its monitor, titled ProgramTitle + " Graphics Editor".
+class EditPic : public QWidget {
+    Q_OBJECT
+public:
+    EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model, PanelLayout& layout,
+            const core::MonitorInfo& monitor, EditPicRoads& roads);
+
+    EditorModel& model() { return model_; }
+    CanvasView* canvasView() const { return canvas_; }
+    EditorPanel* panel(Panel which) const { return panels_[std::size_t(which)]; }
+
+    // Shows the panels for the current item (the model's Showit) and repaints the canvas.
+    void Showit();
+    // The clip's name, source and colour button.
+    void setClipLabels(const QString& name, const QString& source, std::optional<int> colourButton);
+    QString clipName() const { return ClipName->text(); }
+    QString clipSource() const { return ClipSource->text(); }
+    // The colour of the selected button, none when no button is selected.
+    std::optional<core::ColorRef> selectedColour() const;
+    // The canvas colour.
+    void setCanvasColour(core::ColorRef colour);
+
+    // The save panel's place on the screen (pixels); the save question is laid over it.
+    QRect savePanelGeometry() const;
+
+    // "Graphic" panel.
+    QPushButton* BringToFront = nullptr;  // ZBtn(0)
+    QPushButton* SendToBack = nullptr;    // ZBtn(1)
+    QPushButton* EraseBtn = nullptr;
+    QPushButton* FitBtn = nullptr;
+    QPushButton* TrueSizeBtn = nullptr;
+    QLabel* ShoImg = nullptr;
+    QLabel* ShoSize = nullptr;
+    QCheckBox* TransparentCheck = nullptr;
+    QLineEdit* AngleIn = nullptr;
+    // "Save" panel.
+    QPushButton* SaveBtn = nullptr;
+    QPushButton* SaveNewBtn = nullptr;
+    QPushButton* SaveAsFileBtn = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;  // "Exit"
+    QLineEdit* ClipName = nullptr;
+    core::ColorOptionButtons* ColorOptions = nullptr;
+    // "Help -" panel.
+    QLineEdit* ClipSource = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EditorPanel* makePanel(Panel which, const QString& name, const QString& title, double width, double height);
+    void placePanels();
+    void showPreview();
+
+    core::LookEnvironment& env_;
+    EditorModel& model_;
+    PanelLayout& layout_;
+    core::MonitorInfo monitor_;
+    EditPicRoads& roads_;
+    core::FormLayout form_;
+    CanvasView* canvas_ = nullptr;
+    std::array<EditorPanel*, kPanelCount> panels_{};
+    bool opened_ = false;
+    bool closingByExit_ = false;
+
+    friend class GraphicsEditor;
+};
+
+}  // namespace ovanta::graphics_editor

@@ -1,0 +1,249 @@
+#include "graphics_editor/graphics_editor.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "core/formats/twips.h"
+#include "core/look/dialog_steps.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/form_look_widgets.h"
+#include "core/look/look_environment.h"
+#include "core/ports/floating_column_port.h"
+#include "core/ports/keyboard_pasting_port.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/store/app_state.h"
+#include "core/store/picture_check.h"
+#include "graphics_editor/main_window_hold.h"
+#include "main_window/confirmation_dialogs.h"
+#include "platform/message_box.h"
+
+namespace ovanta::graphics_editor {
+
+namespace {
+
+constexpr auto kLayersUnreadable = "The layers of this picture clip cannot be read. Edit its flat picture instead?";
+constexpr auto kNotEnoughMemory = "Not enough memory";
+
+// "Save ?": the question of Exit while the canvas has changes, laid over the save panel.
+class ExitForm : public main_window::QuestionDialog {
+public:
+    ExitForm(core::LookEnvironment& env, const core::MonitorInfo& monitor, QWidget* parent = nullptr)
+        : QuestionDialog(env, core::DialogForm::ExitForm, 4200, 1500,
+                         {QStringLiteral("Exit Without Save"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
+                         {1, 0, 2}, parent) {
+        chrome().setTitle(QStringLiteral("Save ?"));
+        chrome().load(monitor);
+        env.sound().playExclamation();
+        focusFirst();
+    }
+};
+
+// Where "Save ?" stands (twips): over the save panel, or at the editor's right edge when the panel
+// is narrower than it.
+core::TwipsPoint exitFormPlace(const core::TwipsBox& editor, const core::TwipsBox& panel, const core::TwipsBox& own) {
+    const double left = panel.Width >= own.Width ? panel.Left : editor.Left + editor.Width - own.Width - 60;
+    return {left, panel.Top - own.Height - 180};
+}
+
+// The rebuild's notice: "Please Wait", the program is re-sizing; it closes itself after a second.
+class ResizingForm : public core::FramedDialog {
+public:
+    ResizingForm(core::LookEnvironment& env, const core::MonitorInfo& monitor)
+        : FramedDialog(env, QStringLiteral("ResizingForm"), 3600, 1500, core::ChromeParts::titleStripOnly(false, false)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setModal(false);
+        chrome().setTitle(QStringLiteral("Font or Scale Change"));
+        setWindowTitle(QStringLiteral("Font or Scale Change"));
+        core::addLabel(form(), this, QStringLiteral("Label1"), QStringLiteral("Please Wait"), {0, 540, 3600, 285}, 9.75,
+                       Qt::AlignCenter);
+        core::addLabel(form(), this, QStringLiteral("Label2"), env.ProgramTitle + QStringLiteral(" is re-sizing"),
+                       {0, 900, 3600, 285}, 8.25, Qt::AlignCenter);
+        chrome().load(monitor);
+        const core::TwipsBox self = chrome().windowTwips();
+        move(core::twipsToPixels(core::centredOnMonitor(self.Width, self.Height, monitor).topLeft()));
+        QTimer::singleShot(1000, this, &QWidget::close);
+    }
+};
+
+}  // namespace
+
+GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts) : p_(parts), conversions_(p_.dataFiles, p_.messages) {}
+
+GraphicsEditor::~GraphicsEditor() {
+    if (resizingForm_) delete resizingForm_.data();
+    window_.reset();
+    hold_.reset();
+}
+
+int GraphicsEditor::SaveBmpAsJpeg(const QString& source, const QString& target, int quality, bool silent) {
+    return conversions_.SaveBmpAsJpeg(source, target, quality, silent);
+}
+
+int GraphicsEditor::SaveBmpAsGif(const QString& source, const QString& target, bool transparent) {
+    return conversions_.SaveBmpAsGif(source, target, transparent);
+}
+
+bool GraphicsEditor::IsBadPictureFile(const QString& path, const QString& kind) {
+    return core::IsBadPictureFile(p_.dataFiles, path, kind);
+}
+
+QRect GraphicsEditor::EditorGeometry() {
+    return window_ ? window_->geometry() : QRect();
+}
+
+QRect GraphicsEditor::SavePanelGeometry() {
+    return window_ ? window_->savePanelGeometry() : QRect();
+}
+
+QSize GraphicsEditor::LayoutFitSize() {
+    // Side by side along the bottom: the add, help and save panels; stacked on the right: the
+    // "Graphic" and save panels, with the gaps of their places.
+    return {3000 + 4800 + 3300 + 4 * 60, 3900 + 4500 + 60 + 480 + 60};
+}
+
+void GraphicsEditor::ShowResizingForm() {
+    if (resizingForm_) return;
+    const core::MonitorInfo monitor = core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry());
+    auto* form = new ResizingForm(p_.look, monitor);
+    resizingForm_ = form;
+    QObject::connect(form, &QObject::destroyed, form, [this] { p_.host.resizingNoticeClosed(); });
+    form->show();
+    form->raise();
+}
+
+void GraphicsEditor::UnloadResizingForm() {
+    if (resizingForm_) resizingForm_->close();
+}
+
+CanvasGeometry GraphicsEditor::geometry() const {
+    CanvasGeometry g;
+    g.window = model_->canvas();
+    g.twipsPerPixelX = model_->twipsPerPixelX();
+    g.twipsPerPixelY = model_->twipsPerPixelY();
+    g.screenScale = p_.app.Monitors.ScreenScale();
+    return g;
+}
+
+void GraphicsEditor::activate() {
+    if (!window_) return;
+    if (window_->isMinimized()) window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
+    if (window_) {
+        activate();
+        return;
+    }
+    clip_ = EditedClip{SelectedClip, p_.host.clipFiles(SelectedClip)};
+    clipColour_.reset();
+    const core::MonitorInfo monitor = p_.host.editorMonitor(SelectedClip.grid);
+    model_ = std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
+                                           p_.app.Monitors.TwipsPerPixelY());
+    model_->Scale = monitor.DpiScale;
+    hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
+    window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this);
+    window_->AngleIn->setText(QString::number(p_.app.Settings.Record.RotateAngle));
+    window_->Showit();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void GraphicsEditor::openClip() {
+    if (!window_) return;
+    OpenedCanvas opened = openCanvas(p_.dataFiles, clip_, geometry());
+    if (opened.status == OpenStatus::LayersUnreadable) {
+        const platform::MessageAnswer answer = p_.messages.show(QString::fromLatin1(kLayersUnreadable), platform::MessageStyle::YesNo);
+        if (answer != platform::MessageAnswer::Yes) {
+            unload();
+            return;
+        }
+        opened = openFlatPicture(p_.dataFiles, clip_, geometry());
+    }
+    if (opened.status == OpenStatus::NotEnoughMemory) {
+        p_.messages.show(QString::fromLatin1(kNotEnoughMemory), platform::MessageStyle::Ok);
+        unload();
+        return;
+    }
+    if (opened.status == OpenStatus::ClipUnreadable || opened.status == OpenStatus::LayersUnreadable) {
+        unload();
+        return;
+    }
+    model_->load(std::move(opened.items));
+    const ClipLabels labels = readClipLabels(p_.dataFiles, clip_.files.description);
+    clipColour_ = labels.colour;
+    window_->setClipLabels(labels.name, labels.source, colourButtonFor(labels.colour, window_->ColorOptions->colors()));
+    window_->Showit();
+    window_->ClipName->setFocus();
+}
+
+int GraphicsEditor::askSave() {
+    const core::MonitorInfo monitor = p_.look.monitor(p_.look.MonitorIndexOfForm(core::pixelsToTwips(window_->geometry())));
+    const core::TwipsBox editor = core::pixelsToTwips(window_->geometry());
+    const core::TwipsBox panel = core::pixelsToTwips(window_->savePanelGeometry());
+    return core::ShowDialog<ExitForm>(
+        p_.look, monitor, [&](const core::MonitorInfo& on) { return std::make_unique<ExitForm>(p_.look, on, window_.get()); },
+        [](ExitForm& form) { return form.answer() < 0 ? 2 : form.answer(); },
+        [&](const core::TwipsBox& own) { return exitFormPlace(editor, panel, own); });
+}
+
+void GraphicsEditor::exitEditor() {
+    if (!window_) return;
+    if (model_->CanvasChanged) {
+        switch (askSave()) {
+            case 1:
+                saveClip();
+                return;
+            case 2:
+                return;
+            default:
+                break;
+        }
+    }
+    const core::ColorRef colour = exitColour(window_->selectedColour(), clipColour_, clip_.TopRowClip());
+    writeExitDescription(p_.dataFiles, clip_.files.description, window_->clipSource(), exitName(window_->clipName()),
+                         colour);
+    p_.mainWindow.SetTopMost(false);
+    unload();
+}
+
+void GraphicsEditor::unload() {
+    if (!window_) return;
+    if (p_.app.EmergencyExit) return;
+    // The window may be the one whose button brought us here: it goes once its event is done.
+    EditPic* window = window_.release();
+    window->closingByExit_ = true;
+    window->hide();
+    window->deleteLater();
+    hold_.reset();
+    if (clip_.cell.grid == core::CellGrid::FloatingColumn) {
+        p_.column.ReloadList();
+    } else {
+        p_.host.LoadSheet();
+        const int keyboard = p_.app.Views.CurrentView.Keyboard;
+        if (keyboard == 2) p_.pasteLetters.RedrawPasteLettersVertically();
+        if (keyboard == 3) p_.pasteLetters.RedrawPasteLettersHorizontally();
+    }
+    if (p_.app.Views.CurrentView.OnTop != 0) p_.mainWindow.SetTopMost(true);
+    p_.host.selectCell(clip_.cell);
+}
+
+void GraphicsEditor::saveClip() {
+    p_.stillToBuild.Save();
+}
+
+void GraphicsEditor::saveAsNewClip() {
+    p_.stillToBuild.SaveAsNewClip();
+}
+
+void GraphicsEditor::saveAsFile() {
+    p_.stillToBuild.SaveAsFile();
+}
+
+void GraphicsEditor::printCanvas() {
+    p_.stillToBuild.Print();
+}
+
+}  // namespace ovanta::graphics_editor

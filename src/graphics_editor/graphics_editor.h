@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "core/formats/monitors.h"
+#include "core/ports/graphics_editor_port.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/picture_conversions.h"
+#include "graphics_editor/canvas_opening.h"
+#include "graphics_editor/edit_pic.h"
+#include "graphics_editor/panel_layout.h"
+
+namespace ovanta::core {
+class AppState;
+class ColorChoosers;
+class FloatingColumnPort;
+class KeyboardPastingPort;
+class LookEnvironment;
+class MainWindowFramePort;
+class OwnClipboardMarker;
+class PreviewPort;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class FileSystem;
+class MessageBox;
+}  // namespace ovanta::platform
+
+namespace ovanta::graphics_editor {
+
+class MainWindowHold;
+
+// What the editor asks of the program around it.
+class GraphicsEditorHost {
+public:
+    virtual ~GraphicsEditorHost() = default;
+    // The files of a slot, a cell of the shown sheet or of the open floating column.
+    virtual core::ClipFileSet clipFiles(core::CellRef cell) = 0;
+    // The monitor the editor covers: the floating column's for its clips, else the main window's.
+    virtual core::MonitorInfo editorMonitor(core::CellGrid grid) = 0;
+    // The sheet read again into the main window, its redraw held meanwhile.
+    virtual void LoadSheet() = 0;
+    // The edited cell becomes the current cell.
+    virtual void selectCell(core::CellRef cell) = 0;
+    // The clip colours' buttons; made once the store is.
+    virtual core::ColorChoosers& colourChoosers() = 0;
+    // The window rebuild's notice has closed: the tray icon again.
+    virtual void resizingNoticeClosed() = 0;
+};
+
+// The editor's operations whose issue has not landed yet; the program answers them with its
+// stand-in.
+class GraphicsEditorStillToBuild {
+public:
+    virtual ~GraphicsEditorStillToBuild() = default;
+    virtual void Save() = 0;
+    virtual void SaveAsNewClip() = 0;
+    virtual void SaveAsFile() = 0;
+    virtual void Print() = 0;
+};
+
+struct GraphicsEditorParts {
+    core::LookEnvironment& look;
+    core::AppState& app;
+    platform::FileSystem& dataFiles;
+    platform::MessageBox& messages;
+    core::MainWindowFramePort& mainWindow;
+    core::PreviewPort& preview;
+    core::KeyboardPastingPort& pasteLetters;
+    core::FloatingColumnPort& column;
+    core::OwnClipboardMarker& marker;
+    GraphicsEditorHost& host;
+    GraphicsEditorStillToBuild& stillToBuild;
+};
+
+// The graphics editor as the program sees it: the picture conversions, the editor window opened
+// on a clip and left by its Exit road, and the rebuild's notice.
+class GraphicsEditor : public core::GraphicsEditorPort, public EditPicRoads {
+public:
+    explicit GraphicsEditor(GraphicsEditorParts parts);
+    ~GraphicsEditor() override;
+
+    int SaveBmpAsJpeg(const QString& source, const QString& target, int quality, bool silent) override;
+    int SaveBmpAsGif(const QString& source, const QString& target, bool transparent) override;
+    bool IsBadPictureFile(const QString& path, const QString& kind) override;
+    QRect EditorGeometry() override;
+    QRect SavePanelGeometry() override;
+    QSize LayoutFitSize() override;
+    void ShowResizingForm() override;
+    void UnloadResizingForm() override;
+    void ShowEditPic(core::CellRef SelectedClip) override;
+
+    bool isOpen() const { return window_ != nullptr; }
+    EditPic* window() const { return window_.get(); }
+    QWidget* resizingForm() const { return resizingForm_; }
+    // Brings an open editor to the front (a second instance's command while it is open).
+    void activate();
+
+private:
+    void openClip() override;
+    void exitEditor() override;
+    void saveClip() override;
+    void saveAsNewClip() override;
+    void saveAsFile() override;
+    void printCanvas() override;
+
+    // 0 exit without saving, 1 save changes, 2 stay.
+    int askSave();
+    // Leaves the editor: the hold given back, the window gone, the sheet or column read again.
+    void unload();
+    CanvasGeometry geometry() const;
+
+    GraphicsEditorParts p_;
+    core::PictureConversions conversions_;
+    PanelLayout layout_;
+    EditedClip clip_;
+    std::optional<core::ColorRef> clipColour_;
+    std::unique_ptr<EditorModel> model_;
+    std::unique_ptr<MainWindowHold> hold_;
+    std::unique_ptr<EditPic> window_;
+    QPointer<QWidget> resizingForm_;
+};
+
+}  // namespace ovanta::graphics_editor

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace ovanta::core {
+class AppState;
+class FloatingColumnPort;
+class MainWindowFramePort;
+class OwnClipboardMarker;
+class PreviewPort;
+}  // namespace ovanta::core
+
+namespace ovanta::graphics_editor {
+
+// The editor's hold on the main window: while it lives the main window is hidden, its clipboard
+// watch, screen-edge watch and hover preview are off, and the editor counts as open. Every way
+// out gives them back the same way: the clipboard marked as the program's own (so nothing copied
+// meanwhile becomes a clip, and nothing the user copied is lost), the watches on, the main
+// window shown and not kept on top.
+class MainWindowHold {
+public:
+    MainWindowHold(core::AppState& state, core::MainWindowFramePort& mainWindow, core::PreviewPort& preview,
+                   core::FloatingColumnPort& column, core::OwnClipboardMarker& marker);
+    ~MainWindowHold();
+    MainWindowHold(const MainWindowHold&) = delete;
+    MainWindowHold& operator=(const MainWindowHold&) = delete;
+
+private:
+    core::AppState& state_;
+    core::MainWindowFramePort& mainWindow_;
+    core::PreviewPort& preview_;
+    core::FloatingColumnPort& column_;
+    core::OwnClipboardMarker& marker_;
+};
+
+}  // namespace ovanta::graphics_editor

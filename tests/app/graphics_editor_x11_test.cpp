@@ -1,0 +1,145 @@
+// The program under X with a window manager: a picture copied by another program is captured into
+// the first slot; the clip menu's edit item opens the graphics editor over the monitor, with the
+// main window and the capture held; a colour button and Exit write the slot's colour, and the
+// main window, the capture and what the user copied meanwhile come back untouched.
+#include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "core/formats/clip_description.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/first_run_windows.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
+#include "graphics_editor/edit_pic.h"
+#include "menus_options/menuclips.h"
+#include "platform/linux/linux_file_system.h"
+#include "support/desktop_programs.h"
+#include "support/in_process_program.h"
+
+namespace {
+
+using namespace ovanta;
+using core::CellGrid;
+using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
+using ovanta::testing::shownWindow;
+using ovanta::testing::startXclipCopy;
+using ovanta::testing::waitUntil;
+using ovanta::testing::xclipPaste;
+using ovanta::testing::xdotool;
+namespace item = main_window::clip_menu;
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Every file of a folder with a digest of its bytes.
+std::map<QString, QByteArray> digests(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + "/" + name);
+        if (file.open(QIODevice::ReadOnly))
+            files[name] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    }
+    return files;
+}
+
+class GraphicsEditorOnX11 : public ovanta::testing::InProcessProgramTest {
+protected:
+    GraphicsEditorOnX11() : InProcessProgramTest(4) {}
+    QString slotsFolder() const { return clipData() + QStringLiteral("/Clips"); }
+};
+
+TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 140, 220));
+    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.tmb") && QFile::exists(slotsFolder() + "/Clip0.img"); },
+                          8000))
+        << "the copied picture was not captured";
+    waitUntil([] { return false; }, 500);
+    const std::map<QString, QByteArray> before = digests(slotsFolder());
+
+    // The menu is modal: its edit item is clicked from a timer inside its wait.
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
+        if (!menu || opened) return;
+        opened = true;
+        QLabel* edit = menu->menu[item::Edit];
+        movePointerTo(edit->mapToGlobal(edit->rect().center()));
+        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+    });
+    watch.start();
+    const QPoint slot = window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}));
+    ASSERT_TRUE(movePointerTo(slot));
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    graphics_editor::EditPic* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000))
+        << "the editor did not open; the menu " << (opened ? "opened" : "did not open");
+    watch.stop();
+    ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].size() == QSize(120, 80); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000)) << "the main window stays up";
+    EXPECT_TRUE(program->state().PictureEditorOpen);
+
+    // What the X server says of the editor: mapped, on the first monitor, titled.
+    const QStringList titled =
+        ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(), QStringLiteral("Graphics Editor"));
+    ASSERT_FALSE(titled.isEmpty());
+    const QRect onScreen = ovanta::testing::windowGeometry(titled.front());
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(monitor.contains(onScreen.center())) << onScreen.x() << "," << onScreen.y();
+    EXPECT_GE(onScreen.width(), monitor.width() - 2);
+
+    // Copied meanwhile: not captured.
+    copier = startXclipCopy("copied while editing");
+    waitUntil([] { return false; }, 2500);
+    EXPECT_EQ(digests(slotsFolder()), before) << "a copy was captured while the editor was open";
+
+    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
+        editor->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/graphics-editor.png");
+
+    QPushButton* third = editor->ColorOptions->ColorOption(3);
+    const core::ColorRef chosen = editor->ColorOptions->colors()[3];
+    ASSERT_TRUE(clickOn(third));
+    ASSERT_TRUE(waitUntil([&] { return editor->ColorOptions->selected() == 3; }, 2000));
+    ASSERT_TRUE(clickOn(editor->CancelBtn));
+    ASSERT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000)) << "the main window did not come back";
+    EXPECT_FALSE(program->state().PictureEditorOpen);
+
+    platform::LinuxFileSystem files;
+    qint32 colour = 0;
+    core::ClipFiles(files).ReadClipDescription(slotsFolder() + "/Clip0.tmb", colour);
+    EXPECT_EQ(colour, chosen);
+    std::map<QString, QByteArray> after = digests(slotsFolder());
+    after.erase("Clip0.tmb");
+    std::map<QString, QByteArray> expected = before;
+    expected.erase("Clip0.tmb");
+    EXPECT_EQ(after, expected) << "another slot file changed";
+    EXPECT_EQ(xclipPaste(), QByteArray("copied while editing"));
+    // The capture is back: the next copy becomes a clip.
+    copier = startXclipCopy("copied after editing");
+    EXPECT_TRUE(waitUntil([&] { return digests(slotsFolder()).size() > before.size(); }, 8000))
+        << "the capture did not come back";
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// The graphics editor offscreen: opening a slot's, a sheet cell's and a floating column's clip,
+// a new clip, the Exit road with its description write, and the main window given back on every
+// way out.
+#include "graphics_editor/graphics_editor.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "core/clipboard/clipboard_guard.h"
+#include "core/clipboard/own_clipboard_marker.h"
+#include "core/formats/clip_description.h"
+#include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
+#include "core/look/look_fixture.h"
+#include "core/store/app_state.h"
+#include "core/store/clip_files.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/picture_encoding.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_main_window_port.h"
+#include "platform/message_box.h"
+#include "support/qt_printers.h"
+
+namespace ovanta::graphics_editor {
+namespace {
+
+const QString kClips = QStringLiteral("/data/Clips/");
+const QString kSheet = QStringLiteral("/data/Clip_Data/Group1/");
+const QString kColumn = QStringLiteral("/data/Column/");
+
+class NoColourDialog : public core::ColorDialogRunner {
+public:
+    bool run(core::ColorRef, core::CustomColorSet&, core::ColorRef&, QWidget*) override { return false; }
+};
+
+class TestHost : public GraphicsEditorHost {
+public:
+    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
+    core::ClipFileSet clipFiles(core::CellRef cell) override {
+        const QString n = QString::number(cell.index);
+        switch (cell.grid) {
+            case core::CellGrid::ClipboardSlots:
+                return {kClips + "Clip" + n + ".img", kClips + "Clip" + n + ".tmb", kClips + "Clip" + n + ".mix"};
+            case core::CellGrid::FloatingColumn:
+                return {kColumn + "Group." + n, kColumn + "Thumb." + n, kColumn + "Mixer." + n};
+            case core::CellGrid::Sheet:
+                break;
+        }
+        return {kSheet + "Group." + n, kSheet + "Thumb." + n, kSheet + "Mixer." + n};
+    }
+    core::MonitorInfo editorMonitor(core::CellGrid) override { return monitor_; }
+    void LoadSheet() override { ++sheetLoads; }
+    void selectCell(core::CellRef cell) override { selected = cell; }
+    core::ColorChoosers& colourChoosers() override { return colours_; }
+    void resizingNoticeClosed() override { ++noticesClosed; }
+
+    int sheetLoads = 0;
+    int noticesClosed = 0;
+    std::optional<core::CellRef> selected;
+
+private:
+    core::ColorChoosers& colours_;
+    core::MonitorInfo monitor_;
+};
+
+class NothingYet : public GraphicsEditorStillToBuild {
+public:
+    void Save() override { ++saves; }
+    void SaveAsNewClip() override {}
+    void SaveAsFile() override {}
+    void Print() override {}
+    int saves = 0;
+};
+
+QImage photo(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 60));
+    return image;
+}
+
+class GraphicsEditorWindow : public ::testing::Test, protected testing::LookFixture {
+protected:
+    GraphicsEditorWindow() {
+        for (const QString& folder : {kClips, kSheet, kColumn}) fake.files.addFolder(folder.chopped(1));
+        state.Monitors = table;
+        ports.enabledTimers = {core::MainWindowTimer::ClipboardWatch, core::MainWindowTimer::EdgeWatch};
+        // The colour buttons' pressed picture is missing here; its notice comes once, now.
+        env.pressedPicture();
+        noticesBefore = messages.shown().size();
+    }
+    ~GraphicsEditorWindow() override {
+        if (editor.window()) {
+            editor.window()->model().CanvasChanged = false;
+            static_cast<EditPicRoads&>(editor).exitEditor();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A clip whose data file is a bare BMP and whose description has a long trailer.
+    void addPictureClip(const QString& data, const QString& description, const QImage& picture,
+                        const QString& name, core::ColorRef colour) {
+        fake.files.addFile(data, core::encodeBmp(picture));
+        fake.files.addFile(description, QByteArray(600, 'x'));
+        core::ClipFiles(fake.files).WriteClipNote(description, QStringLiteral("a source"), name, colour,
+                                                  core::TrailerWrite::Append);
+    }
+
+    EditPic& open(core::CellRef cell) {
+        editor.ShowEditPic(cell);
+        EditPic* window = editor.window();
+        EXPECT_NE(window, nullptr);
+        QCoreApplication::processEvents();  // the clip is read once the window is up
+        return *window;
+    }
+
+    void exitWithoutQuestion() {
+        ASSERT_NE(editor.window(), nullptr);
+        editor.window()->CancelBtn->click();
+        EXPECT_EQ(editor.window(), nullptr);
+    }
+
+    void expectMainWindowBack() {
+        EXPECT_TRUE(ports.mainWindow.visible);
+        EXPECT_TRUE(ports.TimerEnabled(core::MainWindowTimer::ClipboardWatch));
+        EXPECT_TRUE(ports.TimerEnabled(core::MainWindowTimer::EdgeWatch));
+        EXPECT_FALSE(state.PictureEditorOpen);
+    }
+
+    qsizetype noticesBefore = 0;
+    testing::FakePlatform fake;
+    core::AppState state;
+    NoColourDialog colourDialog;
+    core::ColorChoosers colours{fake.files, QStringLiteral("/data/Clip_Data"), colourDialog};
+    testing::RecordingMainWindowPort ports;
+    core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
+    core::OwnClipboardMarker marker{guard};
+    TestHost host{colours, table.primary()};
+    NothingYet stillToBuild;
+    GraphicsEditor editor{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+};
+
+TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EXPECT_FALSE(ports.mainWindow.visible);
+    EXPECT_FALSE(ports.TimerEnabled(core::MainWindowTimer::ClipboardWatch));
+    EXPECT_FALSE(ports.TimerEnabled(core::MainWindowTimer::EdgeWatch));
+    EXPECT_TRUE(state.PictureEditorOpen);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ovanta Graphics Editor"));
+    EXPECT_EQ(window.geometry(), QRect(0, 0, 1920, 1080));
+
+    const EditorModel& model = window.model();
+    ASSERT_EQ(model.Items.count(), 1);
+    const PicItem& item = model.Items.PicItems[0];
+    EXPECT_EQ(item.Kind, qint16(ItemKind::Picture));
+    EXPECT_EQ(item.Angle, kNeverRotated);
+    EXPECT_EQ(QSizeF(item.Width, item.Height), QSizeF(320 * 15, 200 * 15));
+    EXPECT_EQ(QPointF(item.Left, item.Top), QPointF((28800 - 4800) / 2, (16200 - 3000) / 2));
+    EXPECT_EQ(model.Items.Pictures[0].pixel(10, 10), photo(320, 200).pixel(10, 10));
+    EXPECT_EQ(window.clipName(), QStringLiteral("Sunset"));
+    EXPECT_EQ(window.clipSource(), QStringLiteral("a source"));
+    EXPECT_TRUE(window.SaveBtn->isEnabled());
+    EXPECT_EQ(window.ShoSize->text(), QStringLiteral(" 320 by 200 pixels"));
+
+    exitWithoutQuestion();
+    expectMainWindowBack();
+    EXPECT_EQ(host.sheetLoads, 1);
+    EXPECT_EQ(host.selected, (core::CellRef{core::CellGrid::ClipboardSlots, 0}));
+    // Nothing was written to the clipboard: the user's copy stays.
+    for (const auto& call : fake.clipboard.calls()) EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+}
+
+TEST_F(GraphicsEditorWindow, ExitWritesTheNameAndColourAsTheRulesSay) {
+    struct Case {
+        const char* name;
+        core::CellRef cell;
+        QString typedName;
+        int button;  // -1: none selected
+        core::ColorRef clipColour;
+        QString writtenName;
+        core::ColorRef writtenColour;
+    };
+    const core::ColorRef firstButton = core::kDefaultChoiceColors[0];
+    const Case cases[] = {
+        {"white on a slot is the slot yellow", {core::CellGrid::ClipboardSlots, 0}, "Cat", 0, 0xC0FFFF, "Cat", 0xC0FFFF},
+        {"a blank name", {core::CellGrid::Sheet, 4}, "   ", 0, 0xFFFFFF, "Untitled Clip", firstButton},
+        {"a colour matching no button is kept", {core::CellGrid::Sheet, 5}, "Dog", -1, 0xABCDEF, "Dog", 0xABCDEF},
+    };
+    ASSERT_EQ(firstButton, core::kWhite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::ClipFileSet files = host.clipFiles(c.cell);
+        addPictureClip(files.data, files.description, photo(40, 30), "Old", c.clipColour);
+        EditPic& window = open(c.cell);
+        if (c.button < 0) {
+            EXPECT_EQ(window.ColorOptions->selected(), -1);
+        }
+        window.ColorOptions->select(c.button);
+        window.ClipName->setText(c.typedName);
+        exitWithoutQuestion();
+        qint32 colour = 0;
+        EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(files.description, colour), c.writtenName);
+        EXPECT_EQ(colour, c.writtenColour);
+        EXPECT_EQ(core::ClipFiles(fake.files).ReadClipNote(files.description), QStringLiteral("a source"));
+    }
+}
+
+TEST_F(GraphicsEditorWindow, ANewClipOpensEmptyAndItsExitAsksNothingAndLeavesNoDescription) {
+    fake.files.addFile(kSheet + "Thumb.9", QByteArray(20, 'x'));  // made by the menu before the editor
+    EditPic& window = open({core::CellGrid::Sheet, 9});
+    const EditorModel& model = window.model();
+    ASSERT_EQ(model.Items.count(), 1);
+    EXPECT_FALSE(model.Items.PicItems[0].live());
+    EXPECT_FALSE(window.SaveBtn->isEnabled());
+    EXPECT_FALSE(window.SaveNewBtn->isEnabled());
+    EXPECT_FALSE(window.SaveAsFileBtn->isEnabled());
+    exitWithoutQuestion();
+    EXPECT_EQ(messages.shown().size(), noticesBefore) << messages.shownTexts().join("|").toStdString();
+    EXPECT_FALSE(fake.files.exists(kSheet + "Thumb.9"));
+    expectMainWindowBack();
+}
+
+TEST_F(GraphicsEditorWindow, AFloatingColumnsClipReloadsTheColumnAtExit) {
+    addPictureClip(kColumn + "Group.2", kColumn + "Thumb.2", photo(50, 50), "Col", 0xFFFFFF);
+    open({core::CellGrid::FloatingColumn, 2});
+    exitWithoutQuestion();
+    EXPECT_EQ(ports.log.count("ReloadList"), 1);
+    EXPECT_EQ(host.sheetLoads, 0);
+    expectMainWindowBack();
+}
+
+TEST_F(GraphicsEditorWindow, AnUnreadableClipClosesTheEditorAndGivesTheMainWindowBack) {
+    fake.files.addFile(kSheet + "Group.3", QByteArray("not a picture at all"));
+    editor.ShowEditPic({core::CellGrid::Sheet, 3});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.window(), nullptr);
+    expectMainWindowBack();
+}
+
+TEST_F(GraphicsEditorWindow, RefusedLayersAskAndOpenTheFlatPictureOrClose) {
+    for (const platform::MessageAnswer answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No}) {
+        addPictureClip(kSheet + "Group.6", kSheet + "Thumb.6", photo(60, 40), "Layered", 0xFFFFFF);
+        fake.files.addFile(kSheet + "MIXER.6", QByteArray("$$V12$$ damaged"));  // found whatever its case
+        messages.scriptAnswers({answer});
+        editor.ShowEditPic({core::CellGrid::Sheet, 6});
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(messages.shown().isEmpty()) << messages.shownTexts().join("|").toStdString();
+        EXPECT_EQ(messages.shown().last().text,
+                  QStringLiteral("The layers of this picture clip cannot be read. Edit its flat picture instead?"));
+        if (answer == platform::MessageAnswer::Yes) {
+            ASSERT_NE(editor.window(), nullptr) << messages.shownTexts().join("|").toStdString();
+            EXPECT_EQ(editor.window()->model().Items.Pictures[0].size(), QSize(60, 40));
+            exitWithoutQuestion();
+        } else {
+            EXPECT_EQ(editor.window(), nullptr);
+        }
+        expectMainWindowBack();
+        // The reader never deletes the layer file.
+        EXPECT_TRUE(fake.files.exists(kSheet + "MIXER.6"));
+    }
+}
+
+TEST_F(GraphicsEditorWindow, AChangedCanvasAsksSaveAndCancelKeepsTheEditorOpen) {
+    addPictureClip(kClips + "Clip1.img", kClips + "Clip1.tmb", photo(30, 30), "Edited", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 1});
+    window.EraseBtn->click();
+    ASSERT_FALSE(window.model().CanvasChanged);  // nothing live is left: nothing to save
+    window.model().CanvasChanged = true;
+    // "Cancel" of "Save ?" keeps the editor; "Exit Without Save" leaves it.
+    for (const int press : {2, 0}) {
+        QTimer::singleShot(0, [press] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
+                const auto buttons = top->findChildren<QPushButton*>();
+                for (QPushButton* button : buttons)
+                    if (button->text() == (press == 2 ? QLatin1String("Cancel") : QLatin1String("Exit Without Save")))
+                        button->click();
+            }
+        });
+        window.CancelBtn->click();
+        if (press == 2) {
+            ASSERT_NE(editor.window(), nullptr);
+            EXPECT_TRUE(state.PictureEditorOpen);
+        }
+    }
+    EXPECT_EQ(editor.window(), nullptr);
+    expectMainWindowBack();
+}
+
+TEST_F(GraphicsEditorWindow, PanelsKeepTheirDraggedPlaceForTheNextOpening) {
+    addPictureClip(kSheet + "Group.1", kSheet + "Thumb.1", photo(30, 30), "One", 0xFFFFFF);
+    EditPic& first = open({core::CellGrid::Sheet, 1});
+    EditorPanel* saver = first.panel(Panel::Save);
+    QLabel* title = saver->title();
+    const QPoint start = title->rect().center();
+    const QPoint end = start + QPoint(-300, -200);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(title->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(title, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(saver->pos(), QPoint());
+    const QPoint dragged = saver->pos();
+    exitWithoutQuestion();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EditPic& second = open({core::CellGrid::Sheet, 1});
+    EXPECT_EQ(second.panel(Panel::Save)->pos(), dragged);
+}
+
+TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack) {
+    editor.ShowResizingForm();
+    ASSERT_NE(editor.resizingForm(), nullptr);
+    EXPECT_TRUE(editor.resizingForm()->isVisible());
+    QElapsedTimer waited;
+    waited.start();
+    while (host.noticesClosed == 0 && waited.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(host.noticesClosed, 1);
+    EXPECT_EQ(editor.resizingForm(), nullptr);
+}
+
+}  // namespace
+}  // namespace ovanta::graphics_editor
