@@ -7,6 +7,7 @@
 #include "core/ports/menus_options_port.h"
 #include "core/store/clip_files.h"
 #include "core/store/numbered_names.h"
+#include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
