@@ -140,8 +140,11 @@ public:
         const QSize claimed = core::claimedPictureSize(bytes);
         qint64 charged = 0;
         if (claimed.isValid() && claimed.width() > 0 && claimed.height() > 0) {
-            charged = qint64(claimed.width()) * claimed.height() * kBytesPerDecodedPixel;
-            if (core::beyondDecodingLimit(claimed) || charged > left_) return MixLoadStatus::NotEnoughMemory;
+            // Tested in pixels first: the bytes of a claim of 2^31 x 2^31 would not fit in 64 bits.
+            const qint64 pixels = qint64(claimed.width()) * claimed.height();
+            if (core::beyondDecodingLimit(claimed) || pixels > left_ / kBytesPerDecodedPixel)
+                return MixLoadStatus::NotEnoughMemory;
+            charged = pixels * kBytesPerDecodedPixel;
         }
         out = core::readPicture(bytes);
         if (out.isNull()) return MixLoadStatus::Damaged;

@@ -413,12 +413,13 @@ TEST(MixFile, AJpegIsEncodedAgainOnceItsPictureChanged) {
 }
 
 TEST(MixFile, HostileFilesAreRefusedWithoutACanvas) {
-    const auto bigBmp = [] {
+    const auto claiming = [](qint32 side) {
         QByteArray bmp = ovanta::core::encodeBmp(gradient(4, 4));
-        qToLittleEndian<qint32>(60000, bmp.data() + 18);
-        qToLittleEndian<qint32>(60000, bmp.data() + 22);
+        qToLittleEndian<qint32>(side, bmp.data() + 18);
+        qToLittleEndian<qint32>(side, bmp.data() + 22);
         return bmp;
     };
+    const auto bigBmp = [claiming] { return claiming(60000); };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* name;
@@ -470,6 +471,9 @@ TEST(MixFile, HostileFilesAreRefusedWithoutACanvas) {
          },
          MixLoadStatus::Damaged},
         {"a BMP claiming 60000 x 60000", [bigBmp](FileSpec& s) { s.items[0].picture = bigBmp(); },
+         MixLoadStatus::NotEnoughMemory},
+        {"a BMP claiming 2^31 - 1 squared",
+         [claiming](FileSpec& s) { s.items[0].picture = claiming(0x7FFFFFFF); },
          MixLoadStatus::NotEnoughMemory},
         {"an unrotated source claiming 60000 x 60000",
          [bigBmp](FileSpec& s) {
