@@ -34,7 +34,7 @@ QImage photo(int w, int h) {
 
 struct Home {
     QTemporaryDir home;
-    QString slots;
+    QString slotFolder;
     bool ok = false;
 
     Home() {
@@ -50,17 +50,17 @@ struct Home {
         layout.sheets = 1;
         layout.historyInserts = 0;
         if (!tools::writeClipStore(store, layout)) return;
-        slots = store + QStringLiteral("/Clips");
-        QDir().mkpath(slots);
-        QFile data(slots + QStringLiteral("/Clip0.img"));
+        slotFolder = store + QStringLiteral("/Clips");
+        QDir().mkpath(slotFolder);
+        QFile data(slotFolder + QStringLiteral("/Clip0.img"));
         if (!data.open(QIODevice::WriteOnly) || data.write(core::encodeBmp(photo(1920, 1080))) < 0) return;
         data.close();
-        QFile description(slots + QStringLiteral("/Clip0.tmb"));
+        QFile description(slotFolder + QStringLiteral("/Clip0.tmb"));
         if (!description.open(QIODevice::WriteOnly)) return;
         description.write(QByteArray(600, ' '));
         description.close();
         platform::LinuxFileSystem files;
-        ok = core::ClipFiles(files).WriteClipNote(slots + QStringLiteral("/Clip0.tmb"), QStringLiteral("bench"),
+        ok = core::ClipFiles(files).WriteClipNote(slotFolder + QStringLiteral("/Clip0.tmb"), QStringLiteral("bench"),
                                                   QStringLiteral("Photo"), 0xC0FFFF, core::TrailerWrite::InPlace) ==
              platform::FileError::None;
     }
@@ -78,7 +78,7 @@ void BM_OpenPictureClip(benchmark::State& state) {
         return;
     }
     graphics_editor::GraphicsEditor& editor = program.graphicsEditor();
-    QFile file(home.slots + QStringLiteral("/Clip0.img"));
+    QFile file(home.slotFolder + QStringLiteral("/Clip0.img"));
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     qint64 openNs = 0;

@@ -12,6 +12,7 @@ int CanvasItems::append() {
     Pictures.emplace_back();
     TransparentColours.emplace_back();
     UnrotatedSources.emplace_back();
+    KeptJpegs.emplace_back();
     ZOrderList.push_back(index);
     return index;
 }
@@ -23,6 +24,7 @@ void CanvasItems::reset() {
     Pictures.clear();
     TransparentColours.clear();
     UnrotatedSources.clear();
+    KeptJpegs.clear();
     ZOrderList.clear();
     append();
 }

@@ -65,6 +65,13 @@ struct CanvasItems {
     std::vector<std::optional<QRgb>> TransparentColours;
     // The picture kept for free rotation, for an item whose Angle is not kNeverRotated.
     std::vector<QImage> UnrotatedSources;
+    // The JPEG file an item's picture was read from, with the picture's cacheKey() then: written
+    // again as it is while the picture is unchanged, so that a save does not re-encode it.
+    struct KeptJpeg {
+        QByteArray bytes;
+        qint64 pictureKey = 0;
+    };
+    std::vector<KeptJpeg> KeptJpegs;
     // Item indexes from the back (position 0) to the front; erased items stay listed.
     std::vector<int> ZOrderList;
     qint32 CanvasColour = 0xFFFFFF;

@@ -57,21 +57,21 @@ OpenedCanvas openCanvas(platform::FileSystem& files, const EditedClip& clip, con
         opened.status = OpenStatus::LayersUnreadable;
         return opened;
     }
-    MixPresent present;
-    present.windowWidth = geometry.window.width();
-    present.windowHeight = geometry.window.height();
-    present.twipsPerPixelX = geometry.twipsPerPixelX;
-    present.twipsPerPixelY = geometry.twipsPerPixelY;
-    MixLoad loaded = LoadFromMix(bytes.value, present);
+    MixPresentWindow present;
+    present.Width = geometry.window.width();
+    present.Height = geometry.window.height();
+    present.TwipsPerPixelX = geometry.twipsPerPixelX;
+    present.TwipsPerPixelY = geometry.twipsPerPixelY;
+    MixLoadResult loaded = LoadFromMix(bytes.value, present);
     switch (loaded.status) {
-        case MixStatus::Loaded:
+        case MixLoadStatus::Loaded:
             opened.status = OpenStatus::Layers;
-            opened.items = std::move(loaded.items);
+            opened.items = std::move(*loaded.canvas);
             return opened;
-        case MixStatus::NotEnoughMemory:
+        case MixLoadStatus::NotEnoughMemory:
             opened.status = OpenStatus::NotEnoughMemory;
             return opened;
-        case MixStatus::Damaged:
+        case MixLoadStatus::Damaged:
             break;
     }
     opened.status = OpenStatus::LayersUnreadable;

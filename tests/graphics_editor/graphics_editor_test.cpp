@@ -22,6 +22,7 @@
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_platform.h"
+#include "graphics_editor/mix_file.h"
 #include "doubles/recording_main_window_port.h"
 #include "platform/message_box.h"
 #include "support/qt_printers.h"
@@ -174,6 +175,41 @@ TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld
     EXPECT_EQ(host.selected, (core::CellRef{core::CellGrid::ClipboardSlots, 0}));
     // Nothing was written to the clipboard: the user's copy stays.
     for (const auto& call : fake.clipboard.calls()) EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+}
+
+TEST_F(GraphicsEditorWindow, ACellWithLayersOpensWithEveryItemTheFrontOneCurrent) {
+    addPictureClip(kSheet + "Group.8", kSheet + "Thumb.8", photo(200, 100), "Layers", 0xFFFFFF);
+    CanvasItems saved;
+    saved.reset();
+    for (int n = 0; n < 3; ++n) {
+        if (n > 0) saved.append();
+        PicItem& item = saved.PicItems[std::size_t(n)];
+        item.Kind = qint16(ItemKind::Picture);
+        item.Angle = kNeverRotated;
+        item.Width = item.TrueWidth = float(40 * 15);
+        item.Height = item.TrueHeight = float(30 * 15);
+        item.Left = float(1000 * (n + 1));
+        item.Top = 2000;
+        saved.Pictures[std::size_t(n)] = photo(40, 30);
+    }
+    saved.ZOrderList = {2, 0, 1};  // item 1 in front
+    saved.CanvasColour = 0x00FF00;
+    MixSaving saving;
+    saving.Width = 28800;
+    saving.Height = 16200;
+    fake.files.addFile(kSheet + "Mixer.8", SaveMix(saved, saving));
+
+    EditPic& window = open({core::CellGrid::Sheet, 8});
+    const EditorModel& model = window.model();
+    ASSERT_EQ(model.Items.count(), 3);
+    EXPECT_EQ(model.Items.ZOrderList, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(model.Items.CanvasColour, 0x00FF00);
+    EXPECT_EQ(model.Items.PicItems[2].Left, 3000);
+    EXPECT_FALSE(model.CanvasChanged);
+    EXPECT_EQ(window.canvasView()->itemAt(QPoint(2000 / 15 + 5, 2000 / 15 + 5)), std::optional<int>(1));
+    exitWithoutQuestion();
+    expectMainWindowBack();
 }
 
 TEST_F(GraphicsEditorWindow, ExitWritesTheNameAndColourAsTheRulesSay) {

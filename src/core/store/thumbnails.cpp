@@ -90,7 +90,8 @@ QSize claimedPictureSize(const QByteArray& bytes) {
 }
 
 bool beyondDecodingLimit(QSize size) {
-    return size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kPictureAllocationLimitMb) * 1024 * 1024;
+    // Counted in pixels: four bytes each of the largest claim would not fit in 64 bits.
+    return size.isValid() && qint64(size.width()) * size.height() > qint64(kPictureAllocationLimitMb) * 1024 * 1024 / 4;
 }
 
 namespace {
@@ -102,13 +103,15 @@ bool bmpWhole(QByteArrayView bytes) {
     const qint64 headerSize = littleEndian(bytes, 14, 4);
     if (headerSize == 12) return true;  // the old OS/2 header: the reader checks it
     if (bytes.size() < 34) return false;
-    const qint64 width = std::abs(qint32(quint32(littleEndian(bytes, 18, 4))));
+    const qint64 width = std::abs(qint64(qint32(quint32(littleEndian(bytes, 18, 4)))));
     const qint64 height = std::abs(qint64(qint32(quint32(littleEndian(bytes, 22, 4)))));
     const qint64 bits = littleEndian(bytes, 28, 2);
     const qint64 compression = littleEndian(bytes, 30, 4);
     if (compression != 0 && compression != 3 && compression != 6) return true;  // run-length coded
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return littleEndian(bytes, 10, 4) + rowBytes * height <= bytes.size();
+    const qint64 room = qint64(bytes.size()) - littleEndian(bytes, 10, 4);
+    // Divided, not multiplied: the rows of a huge claim would overflow.
+    return room >= 0 && (height == 0 || rowBytes <= room / height);
 }
 
 bool jpegWhole(QByteArrayView bytes) {
