@@ -60,6 +60,36 @@ class GraphicsEditorOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
     GraphicsEditorOnX11() : InProcessProgramTest(4) {}
     QString slotsFolder() const { return clipData() + QStringLiteral("/Clips"); }
+
+    // The first slot's clip opened from the clip menu's edit item, as a user does it.
+    graphics_editor::EditPic* openFromClipMenu() {
+        bool opened = false;
+        QTimer watch;
+        watch.setInterval(100);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
+            if (!menu || opened) return;
+            opened = true;
+            QLabel* edit = menu->menu[main_window::clip_menu::Edit];
+            movePointerTo(edit->mapToGlobal(edit->rect().center()));
+            QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+        });
+        watch.start();
+        const QPoint slot = window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}));
+        movePointerTo(slot);
+        waitUntil([] { return false; }, 300);
+        xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        graphics_editor::EditPic* editor = nullptr;
+        waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000);
+        return editor;
+    }
+
+    // The window the X server has focused, as xdotool names it.
+    static QString focusedWindowName() {
+        return QString::fromUtf8(ovanta::testing::xdotoolOutput({QStringLiteral("getwindowfocus"),
+                                                                 QStringLiteral("getwindowname")}))
+            .trimmed();
+    }
 };
 
 TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack) {
@@ -140,6 +170,56 @@ TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack)
     copier = startXclipCopy("copied after editing");
     EXPECT_TRUE(waitUntil([&] { return digests(slotsFolder()).size() > before.size(); }, 8000))
         << "the capture did not come back";
+}
+
+TEST_F(GraphicsEditorOnX11, EscTheWindowManagersCloseAndADraggedPanelAsAUserMeetsThem) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.img"); }, 8000));
+    waitUntil([] { return false; }, 500);
+
+    // Esc with the editor focused leaves it; nothing changed, so nothing is asked.
+    graphics_editor::EditPic* editor = openFromClipMenu();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return focusedWindowName().contains(QStringLiteral("Graphics Editor")); }, 3000))
+        << "focused: " << focusedWindowName().toStdString();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000)) << "Esc";
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+
+    // The save panel dragged by its title with the pointer, then the editor closed by the window
+    // manager: the panel is where it was left at the next opening.
+    editor = openFromClipMenu();
+    ASSERT_NE(editor, nullptr);
+    waitUntil([] { return false; }, 300);
+    QWidget* title = editor->panel(graphics_editor::Panel::Save)->title();
+    const QPoint before = editor->panel(graphics_editor::Panel::Save)->pos();
+    const QPoint grip = title->mapToGlobal(title->rect().center());
+    ASSERT_TRUE(movePointerTo(grip));
+    ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (int step = 1; step <= 5; ++step) movePointerTo(grip - QPoint(40 * step, 30 * step));
+    ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return editor->panel(graphics_editor::Panel::Save)->pos() == before - QPoint(200, 150); },
+                          2000))
+        << "the panel is at " << editor->panel(graphics_editor::Panel::Save)->pos().x() << ","
+        << editor->panel(graphics_editor::Panel::Save)->pos().y();
+    // The window manager is asked to close it, as its close button or Alt+F4 does.
+    const ovanta::testing::ProgramRun closing = ovanta::testing::runWhileServing(
+        QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Graphics Editor")}, {}, 5000);
+    ASSERT_TRUE(closing.finished && closing.exitCode == 0);
+    ASSERT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000))
+        << "the window manager's close";
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+    EXPECT_FALSE(program->state().PictureEditorOpen);
+
+    editor = openFromClipMenu();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->panel(graphics_editor::Panel::Save)->pos(), before - QPoint(200, 150));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ public:
 
 class TestHost : public GraphicsEditorHost {
 public:
-    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo monitor) : colours_(colours), monitor_(monitor) {}
+    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown) : monitor(shown), colours_(colours) {}
     core::ClipFileSet clipFiles(core::CellRef cell) override {
         const QString n = QString::number(cell.index);
         switch (cell.grid) {
@@ -54,19 +54,19 @@ public:
         }
         return {kSheet + "Group." + n, kSheet + "Thumb." + n, kSheet + "Mixer." + n};
     }
-    core::MonitorInfo editorMonitor(core::CellGrid) override { return monitor_; }
+    core::MonitorInfo editorMonitor(core::CellGrid) override { return monitor; }
     void LoadSheet() override { ++sheetLoads; }
     void selectCell(core::CellRef cell) override { selected = cell; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void resizingNoticeClosed() override { ++noticesClosed; }
 
+    core::MonitorInfo monitor;
     int sheetLoads = 0;
     int noticesClosed = 0;
     std::optional<core::CellRef> selected;
 
 private:
     core::ColorChoosers& colours_;
-    core::MonitorInfo monitor_;
 };
 
 class NothingYet : public GraphicsEditorStillToBuild {
@@ -349,6 +349,18 @@ TEST_F(GraphicsEditorWindow, PanelsKeepTheirDraggedPlaceForTheNextOpening) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EditPic& second = open({core::CellGrid::Sheet, 1});
     EXPECT_EQ(second.panel(Panel::Save)->pos(), dragged);
+}
+
+TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
+    addPictureClip(kColumn + "Group.0", kColumn + "Thumb.0", photo(50, 50), "Right", 0xFFFFFF);
+    host.monitor = table.at(1);  // the floating column lies on the right monitor
+    EditPic& window = open({core::CellGrid::FloatingColumn, 0});
+    EXPECT_EQ(window.geometry(), QRect(1920, 0, 1920, 1080));
+    const PicItem& item = window.model().Items.PicItems[0];
+    EXPECT_EQ(QPointF(item.Left, item.Top), QPointF((28800 - 750) / 2, (16200 - 750) / 2));
+    // The panels stand inside it.
+    EXPECT_TRUE(window.rect().contains(QRect(window.panel(Panel::Save)->pos(), window.panel(Panel::Save)->size())));
+    exitWithoutQuestion();
 }
 
 TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack) {
