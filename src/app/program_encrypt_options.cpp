@@ -42,9 +42,8 @@ bool ProgramEncryptOptions::loggedOn() {
 bool ProgramEncryptOptions::keysFileExists() {
     const QString keysFile = core::keysFileIn(p_.files, p_.state.ClipDataFolder);
     const platform::FileResult<qint64> length = p_.files.fileSize(keysFile);
-    // An empty file is no password; in a cloud folder it may still be on its way, so it stays.
-    if (length.ok() && length.value == 0 && !core::IsCloudDataFolder(p_.state.ClipDataFolder))
-        p_.files.removeFile(keysFile);
+    // An empty file is no password. It is left as it is: a new password replaces it, and in a
+    // cloud folder it may still be on its way.
     return length.ok() && length.value > 0;
 }
 

@@ -147,7 +147,8 @@ TEST_F(ProgramEncryptOptionsTest, WithoutAPasswordTheChangeFrameIsDisabled) {
     files.writeFileAtomic(state.ClipDataFolder + QStringLiteral("Keys.dat"), {});
     auto dialog = open();
     EXPECT_FALSE(dialog->PassFrame->isEnabled());
-    EXPECT_FALSE(files.exists(state.ClipDataFolder + QStringLiteral("Keys.dat"))) << "an empty one goes";
+    // Opening the options removes nothing before the user has answered anything.
+    EXPECT_TRUE(files.exists(state.ClipDataFolder + QStringLiteral("Keys.dat")));
 }
 
 TEST_F(ProgramEncryptOptionsTest, EveryPasswordBoxShowsQuestionMarks) {

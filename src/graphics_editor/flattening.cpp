@@ -1,0 +1,170 @@
+#include "graphics_editor/flattening.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+
+#include "core/formats/colours.h"
+#include "graphics_editor/image_operations.h"
+
+namespace ovanta::graphics_editor {
+
+namespace {
+
+QColor colourOf(core::ColorRef colour) {
+    return QColor(core::Red(colour), core::Green(colour), core::Blue(colour));
+}
+
+// The width of a text as it would be drawn: its widest line, carriage returns and line feeds
+// not drawn.
+int drawnWidth(QStringView text, const TextWidth& width) {
+    int widest = 0;
+    for (QStringView line : text.split(u'\r')) {
+        if (line.startsWith(u'\n')) line = line.mid(1);
+        widest = std::max(widest, width(line));
+    }
+    return widest;
+}
+
+bool drawable(const PicItem& item, int index, const FlattenRequest& request) {
+    if (!item.live()) return false;
+    if (!request.tagged) return true;
+    return std::find(request.tagged->begin(), request.tagged->end(), index) != request.tagged->end();
+}
+
+}  // namespace
+
+WrappedText wrapText(const QString& text, int boxWidth, const TextWidth& width) {
+    WrappedText wrapped;
+    const auto fits = [&](QStringView part) { return drawnWidth(part, width) < boxWidth; };
+    qsizetype pos = 0;
+    // Draws `part` (which starts at pos) up to its first carriage return; answers where the rest
+    // starts: after the carriage return and its line feed, else at `after`.
+    const auto draw = [&](QStringView part, qsizetype after) {
+        const qsizetype cr = part.indexOf(u'\r');
+        wrapped.lines.append((cr < 0 ? part : part.left(cr)).toString());
+        if (cr < 0) return after;
+        qsizetype next = pos + cr + 1;
+        if (next < text.size() && text.at(next) == u'\n') ++next;
+        return next;
+    };
+    while (pos < text.size()) {
+        const QStringView rest = QStringView(text).mid(pos);
+        if (fits(rest)) {
+            pos = draw(rest, text.size());
+            continue;
+        }
+        bool found = false;
+        for (qsizetype at = rest.lastIndexOf(u' '); at >= 0; at = at == 0 ? -1 : rest.lastIndexOf(u' ', at - 1)) {
+            if (fits(rest.left(at))) {
+                pos = draw(rest.left(at), pos + at + 1);
+                found = true;
+                break;
+            }
+        }
+        if (found) continue;
+        const qsizetype space = rest.indexOf(u' ');
+        QStringView word = space < 0 ? rest : rest.left(space);
+        while (!word.isEmpty() && !fits(word)) word.chop(1);
+        if (word.isEmpty()) {
+            wrapped.complete = false;
+            return wrapped;
+        }
+        pos = draw(word, pos + word.size());
+    }
+    return wrapped;
+}
+
+QFont itemFont(const PicItem& item, double fontScale) {
+    QFont font(item.FontName.isEmpty() ? QStringLiteral("Sans Serif") : item.FontName);
+    font.setPointSizeF(std::max(1.0, (item.FontSize > 0 ? item.FontSize : 8) * fontScale));
+    font.setBold(item.Bold != 0);
+    font.setItalic(item.Italic != 0);
+    font.setUnderline(item.Underline != 0);
+    font.setStrikeOut(item.Strikethru != 0);
+    return font;
+}
+
+FlattenedCanvas SetSnap(CanvasItems& items, const FlattenRequest& request) {
+    const double tx = request.twipsPerPixelX, ty = request.twipsPerPixelY;
+    std::vector<QRect> places(std::size_t(items.count()));
+    int top = 1000000, left = 1000000, bottom = 0, right = 0;
+    for (int n = 0; n < items.count(); ++n) {
+        PicItem& item = items.PicItems[std::size_t(n)];
+        const QRect place(RoundHalfUp(item.Left / tx), RoundHalfUp(item.Top / ty), RoundHalfUp(item.Width / tx),
+                          RoundHalfUp(item.Height / ty));
+        places[std::size_t(n)] = place;
+        item.Left = float(place.x() * tx);
+        item.Top = float(place.y() * ty);
+        item.Width = float(place.width() * tx);
+        item.Height = float(place.height() * ty);
+        if (!drawable(item, n, request)) continue;
+        top = std::min(top, place.y());
+        left = std::min(left, place.x());
+        bottom = std::max(bottom, place.y() + place.height());
+        right = std::max(right, place.x() + place.width());
+    }
+    FlattenedCanvas flat;
+    if (right <= left || bottom <= top) return flat;
+    flat.bounds = QRect(left, top, right - left, bottom - top);
+    flat.picture = QImage(flat.bounds.size(), QImage::Format_RGB32);
+    if (flat.picture.isNull()) return {};
+    flat.picture.fill(colourOf(items.CanvasColour));
+    QPainter painter(&flat.picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const int n : items.ZOrderList) {
+        if (n < 0 || n >= items.count()) continue;
+        const PicItem& item = items.PicItems[std::size_t(n)];
+        if (!drawable(item, n, request)) continue;
+        const QRect box = places[std::size_t(n)].translated(-flat.bounds.topLeft());
+        if (item.isText()) {
+            if (item.Transparent == 0) painter.fillRect(box, colourOf(item.BackColor));
+            const QFont font = itemFont(item, request.fontScale);
+            const QFontMetrics metrics(font);
+            const WrappedText wrapped = wrapText(items.ItemTexts.value(n), box.width(), [&](QStringView line) {
+                return metrics.horizontalAdvance(line.toString());
+            });
+            if (wrapped.complete) {
+                painter.save();
+                painter.setClipRect(box);
+                painter.setFont(font);
+                painter.setPen(colourOf(item.ForeColor));
+                int y = box.y();
+                for (const QString& line : wrapped.lines) {
+                    painter.drawText(QPoint(box.x(), y + metrics.ascent()), line);
+                    y += metrics.height();
+                }
+                painter.restore();
+            }
+            if (item.Border == 1) {
+                painter.setPen(Qt::black);
+                painter.drawRect(box.adjusted(0, 0, -1, -1));
+            }
+            continue;
+        }
+        const QImage& picture = items.Pictures[std::size_t(n)];
+        if (picture.isNull()) continue;
+        const std::optional<QRgb> key = items.TransparentColours[std::size_t(n)];
+        if (item.Transparent != 0 && key) {
+            // Only the pixels that are not the transparent colour reach the picture.
+            const QImage scaled = picture.size() == box.size()
+                                      ? picture.convertToFormat(QImage::Format_RGB32)
+                                      : picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                            .convertToFormat(QImage::Format_RGB32);
+            QImage masked = scaled.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < masked.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+                for (int x = 0; x < masked.width(); ++x)
+                    if ((row[x] & 0xFFFFFF) == (*key & 0xFFFFFF)) row[x] = 0;
+            }
+            painter.drawImage(box.topLeft(), masked);
+        } else {
+            painter.drawImage(box, picture);
+        }
+    }
+    return flat;
+}
+
+}  // namespace ovanta::graphics_editor
