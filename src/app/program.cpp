@@ -272,7 +272,7 @@ struct Program::Graph {
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     ProgramGraphicsEditorHost graphicsEditorHost{
-        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray}};
+        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver}};
     StandInGraphicsEditorTools graphicsEditorStandIn;
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,

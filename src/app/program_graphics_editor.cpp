@@ -2,6 +2,7 @@
 
 #include "app/program_editor.h"
 #include "app/stand_in_ports.h"
+#include "capture_paste/picture_auto_save.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
@@ -38,8 +39,10 @@ void ProgramGraphicsEditorHost::resizingNoticeClosed() {
     p_.tray.Add();
 }
 
-void StandInGraphicsEditorTools::Save() {
-    StandIn("the graphics editor: Save");
+void ProgramGraphicsEditorHost::autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) {
+    if (!p_.autoSaver || !capture_paste::savesGraphicEdits(p_.app.Settings.Record.AutoSavePictures)) return;
+    QString baseName = QStringLiteral("Graphic Edit");
+    p_.autoSaver->AutoSaveGraphic({files.data, files.description, name}, baseName);
 }
 
 void StandInGraphicsEditorTools::SaveAsNewClip() {

@@ -11,6 +11,10 @@ class LookEnvironment;
 class TrayIcon;
 }  // namespace ovanta::core
 
+namespace ovanta::capture_paste {
+class PictureAutoSaver;
+}
+
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
@@ -35,6 +39,8 @@ public:
         // Made once the store is: read at each use.
         const std::unique_ptr<core::ColorChoosers>& colours;
         core::TrayIcon& tray;
+        // Made once the store is.
+        const std::unique_ptr<capture_paste::PictureAutoSaver>& autoSaver;
     };
     explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
@@ -44,6 +50,7 @@ public:
     void selectCell(core::CellRef cell) override;
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
     void resizingNoticeClosed() override;
+    void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) override;
 
 private:
     Parts p_;
@@ -52,7 +59,6 @@ private:
 // The editor's operations still to come: each is logged once as not built yet.
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
-    void Save() override;
     void SaveAsNewClip() override;
     void SaveAsFile() override;
     void Print() override;

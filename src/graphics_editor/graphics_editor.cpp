@@ -13,6 +13,10 @@
 #include "core/ports/main_window_frame_port.h"
 #include "core/store/app_state.h"
 #include "core/store/picture_check.h"
+#include "core/look/notice_windows.h"
+#include "core/ports/preview_port.h"
+#include "core/store/clip_files.h"
+#include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/main_window_hold.h"
 #include "main_window/confirmation_dialogs.h"
 #include "platform/message_box.h"
@@ -139,10 +143,12 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
     clip_ = EditedClip{SelectedClip, p_.host.clipFiles(SelectedClip)};
     clipColour_.reset();
     const core::MonitorInfo monitor = p_.host.editorMonitor(SelectedClip.grid);
+    monitor_ = monitor;
     model_ = std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
                                            p_.app.Monitors.TwipsPerPixelY());
     model_->Scale = monitor.DpiScale;
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
+    LastSaveButton = 0;
     window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this);
     window_->AngleIn->setText(QString::number(p_.app.Settings.Record.RotateAngle));
     window_->Showit();
@@ -194,7 +200,7 @@ void GraphicsEditor::exitEditor() {
     if (model_->CanvasChanged) {
         switch (askSave()) {
             case 1:
-                saveClip();
+                saveCanvas(true);
                 return;
             case 2:
                 return;
@@ -231,7 +237,63 @@ void GraphicsEditor::unload() {
 }
 
 void GraphicsEditor::saveClip() {
-    p_.stillToBuild.Save();
+    saveCanvas(false);
+}
+
+void GraphicsEditor::saveCanvas(bool closing) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    if (!model.CanvasChanged && LastSaveButton == 0 && !closing) return;
+    LastSaveButton = 0;
+    model.TagList = {0};
+    model.TaggingOn = false;
+    model.CanvasChanged = false;
+    window_->CancelBtn->setEnabled(false);
+    core::PleaseWaitWindow saving(p_.look, core::PleaseWaitWindow::Kind::Saving, monitor_);
+    saving.showNow();
+
+    SaveRequest request;
+    request.source = window_->clipSource();
+    request.name = exitName(window_->clipName());
+    request.colour = exitColour(window_->selectedColour(), clipColour_, clip_.TopRowClip());
+    request.previewBox = p_.preview.ThumbnailBoxSize();
+    request.programTitle = p_.look.ProgramTitle;
+    request.window.Width = model.canvas().width();
+    request.window.Height = model.canvas().height();
+    request.window.TwipsPerPixelX = model.twipsPerPixelX();
+    request.window.TwipsPerPixelY = model.twipsPerPixelY();
+    bool scaleOk = false;
+    const double scale = window_->property("Tag").toString().toDouble(&scaleOk);
+    request.window.WindowScale = scaleOk ? scale : 1.0;
+    request.window.LargeGraphicFormat = qint16(p_.app.Settings.Record.LargeGraphicFormat);
+    const SavedClip saved = makeSavedClip(model.Items, request);
+
+    // A layer file whose name another system spelt differently is replaced under that name.
+    core::ClipFileSet target = clip_.files;
+    const QString existingLayers = core::existingPathIgnoringCase(p_.dataFiles, target.layer);
+    if (!existingLayers.isEmpty()) target.layer = existingLayers;
+    const platform::FileError error =
+        saved.ok ? writeSavedClip(p_.dataFiles, target, saved) : platform::FileError::Other;
+    saving.close();
+    window_->CancelBtn->setEnabled(true);
+    if (error != platform::FileError::None) {
+        // The old files stay whole and the canvas stays open with its changes.
+        model.CanvasChanged = true;
+        p_.messages.show(QString::fromLatin1(error == platform::FileError::DiskFull ? " Disk is full ! "
+                                                                                  : " Disk error saving file ! "),
+                         platform::MessageStyle::Ok);
+        return;
+    }
+    clipColour_ = request.colour;
+    if (clip_.cell.grid == core::CellGrid::FloatingColumn)
+        p_.column.ReloadList();
+    else
+        p_.host.LoadSheet();
+    p_.host.autoSaveGraphicEdit(clip_.files, request.name);
+    if (closing) {
+        p_.mainWindow.SetTopMost(false);
+        unload();
+    }
 }
 
 void GraphicsEditor::saveAsNewClip() {

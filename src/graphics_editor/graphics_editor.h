@@ -53,6 +53,8 @@ public:
     virtual core::ColorChoosers& colourChoosers() = 0;
     // The window rebuild's notice has closed: the tray icon again.
     virtual void resizingNoticeClosed() = 0;
+    // A saved edit copied into the picture folder, when the settings ask for saved edits.
+    virtual void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -60,7 +62,6 @@ public:
 class GraphicsEditorStillToBuild {
 public:
     virtual ~GraphicsEditorStillToBuild() = default;
-    virtual void Save() = 0;
     virtual void SaveAsNewClip() = 0;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
@@ -113,6 +114,8 @@ private:
 
     // 0 exit without saving, 1 save changes, 2 stay.
     int askSave();
+    // "Save" into the edited clip; `closing`: asked by Exit's question, the editor closes after it.
+    void saveCanvas(bool closing);
     // Leaves the editor: the hold given back, the window gone, the sheet or column read again.
     void unload();
     CanvasGeometry geometry() const;
@@ -122,6 +125,8 @@ private:
     PanelLayout layout_;
     EditedClip clip_;
     std::optional<core::ColorRef> clipColour_;
+    int LastSaveButton = 0;  // the save button used last in this editing
+    core::MonitorInfo monitor_;
     std::unique_ptr<EditorModel> model_;
     std::unique_ptr<MainWindowHold> hold_;
     std::unique_ptr<EditPic> window_;

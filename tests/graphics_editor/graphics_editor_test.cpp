@@ -59,6 +59,10 @@ public:
     void selectCell(core::CellRef cell) override { selected = cell; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void resizingNoticeClosed() override { ++noticesClosed; }
+    void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) override {
+        autoSaved.append(files.data + "|" + name);
+    }
+    QStringList autoSaved;
 
     core::MonitorInfo monitor;
     int sheetLoads = 0;
@@ -71,11 +75,9 @@ private:
 
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
-    void Save() override { ++saves; }
     void SaveAsNewClip() override {}
     void SaveAsFile() override {}
     void Print() override {}
-    int saves = 0;
 };
 
 QImage photo(int w, int h) {
@@ -349,6 +351,65 @@ TEST_F(GraphicsEditorWindow, PanelsKeepTheirDraggedPlaceForTheNextOpening) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EditPic& second = open({core::CellGrid::Sheet, 1});
     EXPECT_EQ(second.panel(Panel::Save)->pos(), dragged);
+}
+
+TEST_F(GraphicsEditorWindow, SaveWritesTheFlattenedPictureItsThumbnailTrailerAndLayers) {
+    addPictureClip(kSheet + "Group.5", kSheet + "Thumb.5", photo(80, 60), "Before", 0xFFFFFF);
+    EditPic& window = open({core::CellGrid::Sheet, 5});
+    window.SaveBtn->click();
+    EXPECT_TRUE(host.autoSaved.isEmpty()) << "saving an unchanged clip at once does nothing";
+    window.ClipName->setText(QStringLiteral("After"));
+    window.ColorOptions->select(2);
+    window.model().CanvasChanged = true;
+    window.SaveBtn->click();
+    ASSERT_NE(editor.window(), nullptr) << "the editor stays open";
+    EXPECT_FALSE(window.model().CanvasChanged);
+    EXPECT_EQ(QImage::fromData(*fake.files.contents(kSheet + "Group.5")).convertToFormat(QImage::Format_RGB32),
+              photo(80, 60));
+    qint32 colour = 0;
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.5", colour), QStringLiteral("After"));
+    EXPECT_EQ(colour, window.ColorOptions->colors()[2]);
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipNote(kSheet + "Thumb.5"), QStringLiteral("a source"));
+    EXPECT_FALSE(QImage::fromData(*fake.files.contents(kSheet + "Thumb.5"), "JPEG").isNull()) << "a JPEG head";
+    MixPresentWindow present;
+    present.Width = 28800;
+    present.Height = 16200;
+    const MixLoadResult layers = LoadFromMix(*fake.files.contents(kSheet + "Mixer.5"), present);
+    ASSERT_EQ(layers.status, MixLoadStatus::Loaded);
+    EXPECT_EQ(layers.canvas->PicItems[0].Width, 80 * 15);
+    EXPECT_EQ(host.autoSaved, QStringList{kSheet + "Group.5|After"});
+    EXPECT_EQ(host.sheetLoads, 1);
+}
+
+TEST_F(GraphicsEditorWindow, AFailedSaveKeepsTheOldFilesAndTheEditorWithItsChanges) {
+    addPictureClip(kSheet + "Group.4", kSheet + "Thumb.4", photo(30, 20), "Kept", 0xFFFFFF);
+    const QByteArray before = *fake.files.contents(kSheet + "Group.4");
+    EditPic& window = open({core::CellGrid::Sheet, 4});
+    window.model().CanvasChanged = true;
+    fake.files.failNext(testing::FileOp::WriteAtomic, kSheet + "Group.4", platform::FileError::DiskFull);
+    window.SaveBtn->click();
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral(" Disk is full ! "));
+    EXPECT_EQ(*fake.files.contents(kSheet + "Group.4"), before);
+    EXPECT_FALSE(fake.files.exists(kSheet + "Mixer.4"));
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_TRUE(window.model().CanvasChanged);
+}
+
+TEST_F(GraphicsEditorWindow, SaveChangesFromTheExitQuestionSavesAndCloses) {
+    addPictureClip(kClips + "Clip2.img", kClips + "Clip2.tmb", photo(30, 30), "Asked", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 2});
+    window.model().CanvasChanged = true;
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
+            for (QPushButton* button : top->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Save Changes")) button->click();
+        }
+    });
+    window.CancelBtn->click();
+    EXPECT_EQ(editor.window(), nullptr);
+    EXPECT_TRUE(fake.files.exists(kClips + "Clip2.mix"));
+    expectMainWindowBack();
 }
 
 TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {

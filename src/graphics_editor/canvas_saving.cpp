@@ -1,0 +1,44 @@
+#include "graphics_editor/canvas_saving.h"
+
+#include "core/formats/clip_description.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
+#include "graphics_editor/flattening.h"
+#include "platform/file_system.h"
+
+namespace ovanta::graphics_editor {
+
+SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
+    SavedClip saved;
+    FlattenRequest flatten;
+    flatten.twipsPerPixelX = request.window.TwipsPerPixelX;
+    flatten.twipsPerPixelY = request.window.TwipsPerPixelY;
+    const FlattenedCanvas flat = SetSnap(items, flatten);
+    if (flat.picture.isNull()) return saved;
+    saved.picture = flat.picture;
+    saved.layers = SaveMix(items, request.window);
+    saved.data = core::encodeBmp(flat.picture);
+    if (saved.data.size() > kLargePictureBytes && request.window.LargeGraphicFormat == 0)
+        saved.data = core::encodeJpeg(flat.picture, kLargePictureJpegQuality);
+    const core::Thumbnail thumbnail = core::makeThumbnail(flat.picture, request.previewBox);
+    if (saved.data.isEmpty() || thumbnail.jpeg.isEmpty()) return saved;
+    const QString source =
+        request.source.trimmed().isEmpty() ? request.programTitle + QStringLiteral(" Graphic Editor") : request.source;
+    saved.description = thumbnail.jpeg + core::longTrailer(source, request.name, request.colour);
+    saved.ok = true;
+    return saved;
+}
+
+platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
+                                   const SavedClip& saved) {
+    for (const auto& [path, bytes] : {std::pair{&target.data, &saved.data},
+                                      std::pair{&target.description, &saved.description},
+                                      std::pair{&target.layer, &saved.layers}}) {
+        const platform::FileError error = files.writeFileAtomic(*path, *bytes);
+        if (error != platform::FileError::None) return error;
+    }
+    return platform::FileError::None;
+}
+
+}  // namespace ovanta::graphics_editor

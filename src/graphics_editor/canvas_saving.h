@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "core/formats/colours.h"
+#include "graphics_editor/canvas_items.h"
+#include "graphics_editor/mix_file.h"
+
+namespace ovanta::platform {
+class FileSystem;
+enum class FileError;
+}  // namespace ovanta::platform
+
+namespace ovanta::core {
+struct ClipFileSet;
+}
+
+namespace ovanta::graphics_editor {
+
+// What a save writes of a picture clip.
+struct SaveRequest {
+    QString source;  // the clip's source; a blank one is the program's " Graphic Editor"
+    QString name;    // as written by Exit: "Untitled Clip" for a blank one
+    core::ColorRef colour = 0;
+    QSize previewBox;  // the preview's box, the thumbnail's bound (pixels)
+    MixSaving window;  // the editor window and the large-picture setting
+    QString programTitle;
+};
+
+struct SavedClip {
+    QByteArray data;         // the flattened picture: a bitmap, or a JPEG of quality 100 when large
+    QByteArray description;  // its JPEG thumbnail and the long trailer
+    QByteArray layers;       // the layer file
+    QImage picture;          // the flattened picture, for the auto-save
+    bool ok = false;         // false: nothing could be drawn or no thumbnail could be made
+};
+
+// Flattens the canvas (the records take what was drawn) and makes the clip's three files.
+SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request);
+
+// Writes them into the clip's files in the order data, description, layers, each beside its
+// target and renamed over it: a failed write leaves that file and the ones after it as they were.
+platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
+                                   const SavedClip& saved);
+
+}  // namespace ovanta::graphics_editor
