@@ -14,6 +14,8 @@
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
+#include "graphics_editor/flattening.h"
+#include "graphics_editor/item_arranging.h"
 
 namespace ovanta::graphics_editor {
 
@@ -86,6 +88,16 @@ void CanvasView::paintEvent(QPaintEvent*) {
         else
             painter.drawImage(place, picture);
     }
+    // The tagged items' frames and the band being drawn.
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    if (model_.TaggingOn) {
+        for (const int n : model_.TagList) {
+            if (n < 0 || n >= items.count() || !items.PicItems[std::size_t(n)].live()) continue;
+            painter.drawRect(pixelRect(items.PicItems[std::size_t(n)]).adjusted(0, 0, -1, -1));
+        }
+    }
+    if (band_) painter.drawRect(*band_);
 }
 
 std::optional<int> CanvasView::itemAt(QPoint point) const {
@@ -98,8 +110,55 @@ std::optional<int> CanvasView::itemAt(QPoint point) const {
     return std::nullopt;
 }
 
+QPointF CanvasView::twipsAt(QPointF pixels) const {
+    return {pixels.x() * model_.twipsPerPixelX(), pixels.y() * model_.twipsPerPixelY()};
+}
+
 void CanvasView::mousePressEvent(QMouseEvent* event) {
-    if (const std::optional<int> item = itemAt(event->position().toPoint())) emit itemPressed(*item);
+    if (model_.Mode != EditorMode::Editing) return;
+    setFocus(Qt::MouseFocusReason);
+    const QPointF at = event->position();
+    lastTwips_ = twipsAt(at);
+    pressed_ = itemAt(at.toPoint());
+    const bool modifier = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (pressed_) {
+        pressItem(model_, *pressed_, modifier);
+    } else {
+        bandStart_ = at;
+        if (!modifier) Untag(model_);
+    }
+    emit selectionChanged();
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    if (model_.Mode != EditorMode::Editing || event->buttons() == Qt::NoButton) return;
+    const QPointF at = event->position();
+    if (pressed_) {
+        if (event->modifiers() == Qt::ControlModifier) return;  // Ctrl alone tags, it never drags
+        const QPointF now = twipsAt(at);
+        const QPointF moved(std::round(now.x() - lastTwips_.x()), std::round(now.y() - lastTwips_.y()));
+        moveItems(model_, moved.x(), moved.y(), true);
+        lastTwips_ += moved;
+        update();
+    } else if ((event->buttons() & Qt::LeftButton) && !model_.TaggingOn) {
+        band_ = QRectF(bandStart_, at).normalized();
+        update();
+    }
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (model_.Mode != EditorMode::Editing) return;
+    if (pressed_) {
+        if (event->modifiers() == Qt::ControlModifier) toggleTag(model_, *pressed_);
+        pressed_.reset();
+        emit selectionChanged();
+    } else if (band_) {
+        const QRectF band = *band_;
+        band_.reset();
+        tagBand(model_, QRectF(twipsAt(band.topLeft()), twipsAt(band.bottomRight())));
+        emit selectionChanged();
+    }
+    update();
 }
 
 EditorPanel::EditorPanel(const QString& title, QWidget* parent) : QFrame(parent) {
@@ -155,15 +214,12 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(env.ProgramTitle + QStringLiteral(" Graphics Editor"));
     canvas_ = new CanvasView(model_, this);
-    connect(canvas_, &CanvasView::itemPressed, this, [this](int item) {
-        model_.CurrentItem = item;
-        model_.TagList = {item};
-        Showit();
-    });
+    canvas_->setFocusPolicy(Qt::ClickFocus);
+    connect(canvas_, &CanvasView::selectionChanged, this, &EditPic::Showit);
 
     // " Graphic"
     EditorPanel* graphic = makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"),
-                                     kPanelWidth, 3900);
+                                     kPanelWidth, 4800);
     const auto button = [&](QWidget* parent, const QString& name, const QString& caption, core::TwipsBox place) {
         auto* made = new QPushButton(caption, parent);
         made->setFocusPolicy(Qt::TabFocus);
@@ -186,6 +242,42 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
     ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255}, 8.25,
                              Qt::AlignCenter);
+    // The sizing buttons repeat every 100 ms while held on them; the item is brought back into
+    // the window when they are let go.
+    const struct {
+        ZoomButton which;
+        const char* name;
+        const char* caption;
+        double left;
+        double top;
+    } zooms[] = {
+        {ZoomButton::SizeUp, "Zoom(0)", "+", 120, 3840},     {ZoomButton::SizeDown, "Zoom(1)", "-", 540, 3840},
+        {ZoomButton::WidthUp, "Zoom(4)", "+", 1080, 3840},   {ZoomButton::WidthDown, "Zoom(5)", "-", 1500, 3840},
+        {ZoomButton::HeightUp, "Zoom(8)", "+", 2040, 3840},  {ZoomButton::HeightDown, "Zoom(9)", "-", 2460, 3840},
+    };
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(0)"), QStringLiteral("Size"), {120, 4290, 840, 225},
+                   8.25, Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(1)"), QStringLiteral("Width"), {1080, 4290, 840, 225},
+                   8.25, Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(2)"), QStringLiteral("Height"), {2040, 4290, 840, 225},
+                   8.25, Qt::AlignCenter);
+    for (const auto& zoom : zooms) {
+        QPushButton* made = button(graphic, QString::fromLatin1(zoom.name), QString::fromLatin1(zoom.caption),
+                                   {zoom.left, zoom.top, 420, kButtonHeight});
+        made->setAutoRepeat(true);
+        made->setAutoRepeatDelay(100);
+        made->setAutoRepeatInterval(100);
+        const ZoomButton which = zoom.which;
+        connect(made, &QPushButton::clicked, this, [this, which] {
+            zoomStep(model_, which);
+            Showit();
+        });
+        connect(made, &QPushButton::released, this, [this] {
+            FixOffScreen(model_);
+            Showit();
+        });
+        Zoom.push_back(made);
+    }
     core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"), {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
@@ -237,6 +329,38 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ClipSource = new QLineEdit(help);
     form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25, core::ControlKind::UnicodeText);
 
+    // " Selected Items"
+    EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"), QStringLiteral(" Selected Items"),
+                                    kPanelWidth, 2520);
+    AlignTopsBtn = button(format, QStringLiteral("FormatBtn(0)"), QStringLiteral("Align Tops"), {120, 360, 1320, kButtonHeight});
+    AlignLeftsBtn = button(format, QStringLiteral("FormatBtn(1)"), QStringLiteral("Align Lefts"), {1560, 360, 1320, kButtonHeight});
+    SameHeightBtn = button(format, QStringLiteral("FormatBtn(2)"), QStringLiteral("Make Same Height"), {120, 810, 1320, kButtonHeight});
+    SameWidthBtn = button(format, QStringLiteral("FormatBtn(3)"), QStringLiteral("Make Same Width"), {1560, 810, 1320, kButtonHeight});
+    SpaceAcrossBtn = button(format, QStringLiteral("SpacingBtn(0)"), QStringLiteral("Make Horizontal Spacing Equal"),
+                            {120, 1260, 2760, kButtonHeight});
+    SpaceDownBtn = button(format, QStringLiteral("SpacingBtn(1)"), QStringLiteral("Make Vertical Spacing Equal"),
+                          {120, 1680, 2760, kButtonHeight});
+    MergeBtn = button(format, QStringLiteral("MergeBtn"), QStringLiteral("Merge"), {120, 2070, 1320, kButtonHeight});
+    UnlockBtn = button(format, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"), {1560, 2070, 1320, kButtonHeight});
+    const auto arrange = [this](QPushButton* pressed, std::function<void()> act) {
+        connect(pressed, &QPushButton::clicked, this, [this, act] {
+            act();
+            Showit();
+        });
+    };
+    arrange(AlignTopsBtn, [this] { alignTagged(model_, Alignment::Tops); });
+    arrange(AlignLeftsBtn, [this] { alignTagged(model_, Alignment::Lefts); });
+    arrange(SameHeightBtn, [this] { alignTagged(model_, Alignment::SameHeight); });
+    arrange(SameWidthBtn, [this] { alignTagged(model_, Alignment::SameWidth); });
+    arrange(SpaceAcrossBtn, [this] { spaceTagged(model_, true); });
+    arrange(SpaceDownBtn, [this] { spaceTagged(model_, false); });
+    arrange(UnlockBtn, [this] { Untag(model_); });
+    arrange(MergeBtn, [this] { Merge(); });
+    // Typing a new name is a change; Enter in it saves.
+    connect(ClipName, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
+    connect(ClipSource, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
+    connect(ClipName, &QLineEdit::returnPressed, this, [this] { roads_.saveClip(); });
+
     core::ApplyFormLook(*this, form_, env_, monitor_);
     setGeometry(core::twipsToPixels(monitor_.box()));
     canvas_->setGeometry(rect());
@@ -278,6 +402,9 @@ void EditPic::placePanels() {
 void EditPic::Showit() {
     const PanelState state = model_.Showit();
     panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
+    panels_[std::size_t(Panel::Format)]->setVisible(state.formatPanel);
+    SpaceAcrossBtn->setEnabled(state.spacingButtons);
+    SpaceDownBtn->setEnabled(state.spacingButtons);
     FitBtn->setEnabled(state.fitButton);
     TrueSizeBtn->setEnabled(state.trueSizeButton);
     TransparentCheck->setChecked(state.transparentChecked);
@@ -352,7 +479,56 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
         roads_.exitEditor();
         return;
     }
+    // The arrows reach here only when no text box took them: they move, or with Shift size.
+    const std::optional<Arrow> arrow = event->key() == Qt::Key_Left    ? std::optional(Arrow::Left)
+                                       : event->key() == Qt::Key_Right ? std::optional(Arrow::Right)
+                                       : event->key() == Qt::Key_Up    ? std::optional(Arrow::Up)
+                                       : event->key() == Qt::Key_Down  ? std::optional(Arrow::Down)
+                                                                       : std::nullopt;
+    if (arrow && model_.Mode == EditorMode::Editing) {
+        if (event->modifiers() == Qt::ShiftModifier) {
+            shiftResize(model_, *arrow);
+        } else {
+            const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
+            moveItems(model_, *arrow == Arrow::Left ? -x : *arrow == Arrow::Right ? x : 0,
+                      *arrow == Arrow::Up ? -y : *arrow == Arrow::Down ? y : 0, false);
+        }
+        Showit();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void EditPic::Merge() {
+    const std::vector<int> tagged = model_.TagList;
+    if (tagged.size() < 2) return;
+    model_.CanvasChanged = true;
+    FlattenRequest request;
+    request.tagged = &tagged;
+    request.twipsPerPixelX = model_.twipsPerPixelX();
+    request.twipsPerPixelY = model_.twipsPerPixelY();
+    const FlattenedCanvas flat = SetSnap(model_.Items, request);
+    if (flat.picture.isNull()) return;
+    bool allBlocks = true;
+    for (const int n : tagged) allBlocks = allBlocks && model_.Items.PicItems[std::size_t(n)].Kind == qint16(ItemKind::ColourBlock);
+    const int receiver = tagged.back();
+    for (const int n : tagged)
+        if (n != receiver) model_.Items.PicItems[std::size_t(n)].Deleted = 1;
+    PicItem& item = model_.Items.PicItems[std::size_t(receiver)];
+    const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
+    item.Left = float(flat.bounds.x() * x);
+    item.Top = float(flat.bounds.y() * y);
+    item.Width = item.TrueWidth = float(flat.bounds.width() * x);
+    item.Height = item.TrueHeight = float(flat.bounds.height() * y);
+    item.Angle = kNeverRotated;
+    item.Transparent = 0;
+    item.Kind = qint16(allBlocks ? ItemKind::ColourBlock : ItemKind::Picture);
+    model_.Items.Pictures[std::size_t(receiver)] = flat.picture;
+    model_.Items.TransparentColours[std::size_t(receiver)].reset();
+    model_.Items.ItemTexts[receiver].clear();
+    model_.Items.DrawingData[std::size_t(receiver)].clear();
+    Untag(model_);
+    model_.CurrentItem = receiver;
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/formats/monitors.h"
 #include "core/look/form_look_widgets.h"
@@ -49,15 +50,23 @@ public:
     std::optional<int> itemAt(QPoint point) const;
 
 signals:
-    void itemPressed(int item);
+    // The current item or the tags changed: the panels follow.
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRectF pixelRect(const PicItem& item) const;
+    QPointF twipsAt(QPointF pixels) const;
     EditorModel& model_;
+    std::optional<int> pressed_;   // the item the last press was on
+    QPointF lastTwips_;            // where the pointer was at the last press or move
+    QPointF bandStart_;            // the band's first corner (pixels)
+    std::optional<QRectF> band_;   // the selection band while it is drawn (pixels)
 };
 
 // A panel over the canvas, dragged by its title label.
@@ -115,6 +124,7 @@ public:
     QLabel* ShoSize = nullptr;
     QCheckBox* TransparentCheck = nullptr;
     QLineEdit* AngleIn = nullptr;
+    std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -
     // "Save" panel.
     QPushButton* SaveBtn = nullptr;
     QPushButton* SaveNewBtn = nullptr;
@@ -125,6 +135,15 @@ public:
     core::ColorOptionButtons* ColorOptions = nullptr;
     // "Help -" panel.
     QLineEdit* ClipSource = nullptr;
+    // " Selected Items" panel.
+    QPushButton* AlignTopsBtn = nullptr;
+    QPushButton* AlignLeftsBtn = nullptr;
+    QPushButton* SameHeightBtn = nullptr;
+    QPushButton* SameWidthBtn = nullptr;
+    QPushButton* SpaceAcrossBtn = nullptr;  // "Make Horizontal Spacing Equal"
+    QPushButton* SpaceDownBtn = nullptr;    // "Make Vertical Spacing Equal"
+    QPushButton* MergeBtn = nullptr;
+    QPushButton* UnlockBtn = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +155,7 @@ private:
     EditorPanel* makePanel(Panel which, const QString& name, const QString& title, double width, double height);
     void placePanels();
     void showPreview();
+    void Merge();
 
     core::LookEnvironment& env_;
     EditorModel& model_;

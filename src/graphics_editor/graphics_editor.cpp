@@ -102,7 +102,7 @@ QRect GraphicsEditor::SavePanelGeometry() {
 QSize GraphicsEditor::LayoutFitSize() {
     // Side by side along the bottom: the add, help and save panels; stacked on the right: the
     // "Graphic" and save panels, with the gaps of their places.
-    return {3000 + 4800 + 3300 + 4 * 60, 3900 + 4500 + 60 + 480 + 60};
+    return {3000 + 4800 + 3300 + 4 * 60, 4800 + 4500 + 60 + 480 + 60};
 }
 
 void GraphicsEditor::ShowResizingForm() {

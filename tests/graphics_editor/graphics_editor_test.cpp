@@ -412,6 +412,99 @@ TEST_F(GraphicsEditorWindow, SaveChangesFromTheExitQuestionSavesAndCloses) {
     expectMainWindowBack();
 }
 
+// Mouse events on the canvas, in its pixels.
+void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+void key(QWidget* target, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST_F(GraphicsEditorWindow, TheMouseAndArrowsSelectMoveAndSizeAndTheSelectedItemsPanelArranges) {
+    addPictureClip(kSheet + "Group.3", kSheet + "Thumb.3", photo(40, 40), "Many", 0xFFFFFF);
+    EditPic& window = open({core::CellGrid::Sheet, 3});
+    EditorModel& model = window.model();
+    // Two colour blocks beside the picture, which lies in the middle of the canvas.
+    for (const QRect& block : {QRect(100, 100, 20, 20), QRect(200, 100, 30, 10)}) {
+        const int n = model.LoadOne();
+        PicItem& item = model.current();
+        item.Kind = qint16(ItemKind::ColourBlock);
+        item.Left = float(block.x() * 15);
+        item.Top = float(block.y() * 15);
+        item.Width = item.TrueWidth = float(block.width() * 15);
+        item.Height = item.TrueHeight = float(block.height() * 15);
+        QImage picture(block.size(), QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        model.Items.Pictures[std::size_t(n)] = picture;
+    }
+    QWidget* canvas = window.canvasView();
+    // A press on the first block and a drag of 10 by 5 pixels.
+    mouse(canvas, QEvent::MouseButtonPress, {105, 105}, Qt::LeftButton);
+    EXPECT_EQ(model.CurrentItem, 1);
+    mouse(canvas, QEvent::MouseMove, {115, 110}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {115, 110}, Qt::NoButton);
+    EXPECT_EQ(QPointF(model.Items.PicItems[1].Left, model.Items.PicItems[1].Top), QPointF(110 * 15, 105 * 15));
+    EXPECT_TRUE(model.CanvasChanged);
+    // The arrows move it a pixel, Shift+arrows size it.
+    key(&window, Qt::Key_Left);
+    key(&window, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(model.Items.PicItems[1].Left, 109 * 15);
+    EXPECT_EQ(model.Items.PicItems[1].Width, 21 * 15);
+    // "+" under "Height": 2 % of 20 pixels is less than one, so a pixel.
+    window.Zoom[4]->click();
+    EXPECT_EQ(model.Items.PicItems[1].Height, 21 * 15);
+    // Ctrl+click adds the second block: the selected items' panel takes the graphic panel's place.
+    mouse(canvas, QEvent::MouseButtonPress, {205, 103}, Qt::LeftButton, Qt::ControlModifier);
+    mouse(canvas, QEvent::MouseButtonRelease, {205, 103}, Qt::NoButton, Qt::ControlModifier);
+    EXPECT_EQ(model.TagList, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(window.panel(Panel::Format)->isVisibleTo(&window));
+    EXPECT_FALSE(window.panel(Panel::Graphic)->isVisibleTo(&window));
+    EXPECT_FALSE(window.SpaceAcrossBtn->isEnabled()) << "spacing needs three";
+    window.AlignTopsBtn->click();
+    EXPECT_EQ(model.Items.PicItems[1].Top, 100 * 15);
+    // Merging two colour blocks gives one colour block where they were.
+    window.MergeBtn->click();
+    EXPECT_FALSE(model.Items.PicItems[1].live());
+    EXPECT_EQ(model.CurrentItem, 2);
+    const PicItem& merged = model.Items.PicItems[2];
+    EXPECT_EQ(merged.Kind, qint16(ItemKind::ColourBlock));
+    EXPECT_EQ(QRectF(merged.Left / 15, merged.Top / 15, merged.Width / 15, merged.Height / 15),
+              QRectF(109, 100, 121, 21));
+    EXPECT_FALSE(window.panel(Panel::Format)->isVisibleTo(&window));
+    // A band drawn on the empty canvas around the merged block and the picture tags both.
+    mouse(canvas, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    EXPECT_FALSE(model.TaggingOn) << "a press on the empty canvas untags";
+    mouse(canvas, QEvent::MouseMove, {1900, 1000}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {1900, 1000}, Qt::NoButton);
+    EXPECT_EQ(model.TagList, (std::vector<int>{0, 2}));
+    window.UnlockBtn->click();
+    EXPECT_FALSE(model.TaggingOn);
+}
+
+TEST_F(GraphicsEditorWindow, TypingANameMarksAChangeAndEnterSavesIt) {
+    addPictureClip(kSheet + "Group.2", kSheet + "Thumb.2", photo(20, 20), "Old name", 0xFFFFFF);
+    EditPic& window = open({core::CellGrid::Sheet, 2});
+    window.ClipName->setFocus();
+    window.ClipName->selectAll();
+    for (const QChar c : QStringLiteral("New")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(window.ClipName, &press);
+    }
+    EXPECT_TRUE(window.model().CanvasChanged);
+    key(window.ClipName, Qt::Key_Left);
+    EXPECT_EQ(window.model().Items.PicItems[0].Left, (28800 - 300) / 2) << "the arrows stay in the name box";
+    key(window.ClipName, Qt::Key_Return);
+    qint32 colour = 0;
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.2", colour), QStringLiteral("New"));
+    EXPECT_FALSE(window.model().CanvasChanged);
+    ASSERT_NE(editor.window(), nullptr);
+}
+
 TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
     addPictureClip(kColumn + "Group.0", kColumn + "Thumb.0", photo(50, 50), "Right", 0xFFFFFF);
     host.monitor = table.at(1);  // the floating column lies on the right monitor
