@@ -36,6 +36,7 @@ using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
 using ovanta::testing::xdotool;
 namespace item = main_window::clip_menu;
+using graphics_editor::PicItem;
 
 QByteArray png(const QImage& image) {
     QByteArray bytes;
@@ -220,6 +221,56 @@ TEST_F(GraphicsEditorOnX11, EscTheWindowManagersCloseAndADraggedPanelAsAUserMeet
     EXPECT_EQ(editor->panel(graphics_editor::Panel::Save)->pos(), before - QPoint(200, 150));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
+}
+
+TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    QImage picture(90, 60, QImage::Format_RGB32);
+    picture.fill(qRgb(20, 160, 60));
+    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.img"); }, 8000));
+    waitUntil([] { return false; }, 500);
+
+    graphics_editor::EditPic* editor = openFromClipMenu();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
+    const float left = editor->model().Items.PicItems[0].Left;
+    // The user clicks the picture on the canvas and nudges it right with the arrow key.
+    graphics_editor::CanvasView* canvas = editor->canvasView();
+    const PicItem& item = editor->model().Items.PicItems[0];
+    const QPoint centre(int((item.Left + item.Width / 2) / 15), int((item.Top + item.Height / 2) / 15));
+    ASSERT_TRUE(movePointerTo(canvas->mapToGlobal(centre)));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return canvas->hasFocus(); }, 2000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right")}));
+    ASSERT_TRUE(waitUntil([&] { return editor->model().Items.PicItems[0].Left == left + 30; }, 2000))
+        << "left " << editor->model().Items.PicItems[0].Left << " from " << left;
+    // Then types a new name and presses Enter.
+    ASSERT_TRUE(clickOn(editor->ClipName));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("Green field")}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ClipName->text() == QStringLiteral("Green field"); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+
+    platform::LinuxFileSystem files;
+    qint32 colour = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return core::ClipFiles(files).ReadClipDescription(slotsFolder() + "/Clip0.tmb", colour) ==
+                   QStringLiteral("Green field");
+        },
+        3000));
+    EXPECT_TRUE(QFile::exists(slotsFolder() + "/Clip0.mix"));
+    QFile data(slotsFolder() + "/Clip0.img");
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture)
+        << "the flattened canvas is the picture, wherever it was moved";
+    // Saved: Exit asks nothing.
+    ASSERT_TRUE(clickOn(editor->CancelBtn));
+    EXPECT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
 }
 
 }  // namespace
