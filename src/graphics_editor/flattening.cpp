@@ -50,29 +50,56 @@ WrappedText wrapText(const QString& text, int boxWidth, const TextWidth& width) 
         if (next < text.size() && text.at(next) == u'\n') ++next;
         return next;
     };
+    // The last of `ends` (rising cut lengths) whose cut fits, or -1. A longer cut is never
+    // narrower, so the search gallops forward from the start and then halves; it measures about
+    // as much text as the line it finds, not the whole rest at every space.
+    const auto lastFitting = [&](QStringView rest, const std::vector<qsizetype>& ends) -> qsizetype {
+        qsizetype good = -1;
+        qsizetype step = 1;
+        qsizetype probe = 0;
+        while (probe < qsizetype(ends.size()) && fits(rest.left(ends[std::size_t(probe)]))) {
+            good = probe;
+            probe += step;
+            step *= 2;
+        }
+        qsizetype bad = std::min(probe, qsizetype(ends.size()));
+        while (bad - good > 1) {
+            const qsizetype middle = good + (bad - good) / 2;
+            if (fits(rest.left(ends[std::size_t(middle)])))
+                good = middle;
+            else
+                bad = middle;
+        }
+        return good;
+    };
     while (pos < text.size()) {
         const QStringView rest = QStringView(text).mid(pos);
-        if (fits(rest)) {
+        // The candidates: a cut before each space, and the whole rest.
+        std::vector<qsizetype> ends;
+        for (qsizetype at = rest.indexOf(u' '); at >= 0; at = rest.indexOf(u' ', at + 1)) ends.push_back(at);
+        ends.push_back(rest.size());
+        const qsizetype found = lastFitting(rest, ends);
+        if (found == qsizetype(ends.size()) - 1) {
             pos = draw(rest, text.size());
             continue;
         }
-        bool found = false;
-        for (qsizetype at = rest.lastIndexOf(u' '); at >= 0; at = at == 0 ? -1 : rest.lastIndexOf(u' ', at - 1)) {
-            if (fits(rest.left(at))) {
-                pos = draw(rest.left(at), pos + at + 1);
-                found = true;
-                break;
-            }
+        if (found >= 0) {
+            const qsizetype at = ends[std::size_t(found)];
+            pos = draw(rest.left(at), pos + at + 1);
+            continue;
         }
-        if (found) continue;
+        // No cut at a space fits: the first word, as many of its characters as fit.
         const qsizetype space = rest.indexOf(u' ');
-        QStringView word = space < 0 ? rest : rest.left(space);
-        while (!word.isEmpty() && !fits(word)) word.chop(1);
-        if (word.isEmpty()) {
+        const qsizetype wordLength = space < 0 ? rest.size() : space;
+        std::vector<qsizetype> lengths(static_cast<std::size_t>(wordLength));
+        for (qsizetype i = 0; i < wordLength; ++i) lengths[std::size_t(i)] = i + 1;
+        const qsizetype fitting = lastFitting(rest, lengths);
+        if (fitting < 0) {
             wrapped.complete = false;
             return wrapped;
         }
-        pos = draw(word, pos + word.size());
+        const qsizetype drawn = lengths[std::size_t(fitting)];
+        pos = draw(rest.left(drawn), pos + drawn);
     }
     return wrapped;
 }

@@ -14,6 +14,81 @@ int tenPerCharacter(QStringView text) {
     return int(text.size()) * 10;
 }
 
+// The rule as the editor states it, measuring at every space from the end: the fast wrap must
+// break every text the same way.
+WrappedText wrapByTheStatedRule(const QString& text, int box, const TextWidth& width) {
+    const auto widest = [&](QStringView part) {
+        int most = 0;
+        for (QStringView line : part.split(u'\r')) most = std::max(most, width(line.startsWith(u'\n') ? line.mid(1) : line));
+        return most;
+    };
+    const auto fits = [&](QStringView part) { return widest(part) < box; };
+    WrappedText wrapped;
+    qsizetype pos = 0;
+    const auto draw = [&](QStringView part, qsizetype after) {
+        const qsizetype cr = part.indexOf(u'\r');
+        wrapped.lines.append((cr < 0 ? part : part.left(cr)).toString());
+        if (cr < 0) return after;
+        qsizetype next = pos + cr + 1;
+        if (next < text.size() && text.at(next) == u'\n') ++next;
+        return next;
+    };
+    while (pos < text.size()) {
+        const QStringView rest = QStringView(text).mid(pos);
+        if (fits(rest)) {
+            pos = draw(rest, text.size());
+            continue;
+        }
+        bool found = false;
+        for (qsizetype at = rest.lastIndexOf(u' '); at >= 0; at = at == 0 ? -1 : rest.lastIndexOf(u' ', at - 1)) {
+            if (fits(rest.left(at))) {
+                pos = draw(rest.left(at), pos + at + 1);
+                found = true;
+                break;
+            }
+        }
+        if (found) continue;
+        const qsizetype space = rest.indexOf(u' ');
+        QStringView word = space < 0 ? rest : rest.left(space);
+        while (!word.isEmpty() && !fits(word)) word.chop(1);
+        if (word.isEmpty()) {
+            wrapped.complete = false;
+            return wrapped;
+        }
+        pos = draw(word, pos + word.size());
+    }
+    return wrapped;
+}
+
+TEST(WordWrap, TheFastWrapBreaksGeneratedTextsAsTheStatedRuleDoes) {
+    // Characters of different widths, words of any length, spaces and line breaks.
+    const auto width = [](QStringView text) {
+        int sum = 0;
+        for (const QChar c : text) sum += c == u'i' ? 3 : c == u'm' ? 12 : c == u' ' ? 4 : 7;
+        return sum;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    const QString alphabet = QStringLiteral("aimz  \r\n");
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int length = int(next() % 120);
+        for (int i = 0; i < length; ++i) {
+            const QChar c = alphabet.at(int(next() % alphabet.size()));
+            if (c == u'\n') {
+                text += QStringLiteral("\r\n");
+            } else if (c != u'\r') {
+                text += c;
+            }
+        }
+        const int box = 5 + int(next() % 150);
+        const WrappedText fast = wrapText(text, box, width);
+        const WrappedText stated = wrapByTheStatedRule(text, box, width);
+        ASSERT_EQ(fast.lines, stated.lines) << "text \"" << text.toStdString() << "\" box " << box;
+        ASSERT_EQ(fast.complete, stated.complete);
+    }
+}
+
 TEST(WordWrap, BreaksAsTheEditorDraws) {
     struct Case {
         const char* name;
