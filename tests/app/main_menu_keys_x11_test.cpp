@@ -116,8 +116,18 @@ TEST_F(MainMenuKeysOnX11, SaveScreenShotsOfTheToolsMenuOpensAutoSaveAs) {
         form->OKBtn->click();
     });
     watch.start();
-    // The fifth item of the Tools menu.
+    // The fifth item of the Tools menu, once the menu is there to take the keys, as a user waits
+    // for it on a busy machine.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+t")}));
+    ASSERT_TRUE(waitUntil(
+        [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->objectName() == QLatin1String("NewMenuTools")) return true;
+            return false;
+        },
+        5000))
+        << "the Tools menu did not open";
+    waitUntil([] { return false; }, 200);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     EXPECT_TRUE(waitUntil([&] { return seen; }, 5000)) << "no \"Auto Save As..\" window opened";
