@@ -74,6 +74,8 @@ public:
 GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts) : p_(parts), conversions_(p_.dataFiles, p_.messages) {}
 
 GraphicsEditor::~GraphicsEditor() {
+    // Made before the main window and the clipboard marker, the editor outlives them at the end.
+    if (hold_) hold_->release();
     if (resizingForm_) delete resizingForm_.data();
     window_.reset();
     hold_.reset();

@@ -19,7 +19,7 @@ MainWindowHold::MainWindowHold(core::AppState& state, core::MainWindowFramePort&
 }
 
 MainWindowHold::~MainWindowHold() {
-    if (!state_.EmergencyExit) {
+    if (!state_.EmergencyExit && !released_) {
         marker_.PutOwnClipboardMarker();
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, true);
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, true);

@@ -23,7 +23,12 @@ public:
     MainWindowHold(const MainWindowHold&) = delete;
     MainWindowHold& operator=(const MainWindowHold&) = delete;
 
+    // The program is ending with the editor open: the main window and the watch it would give
+    // back are going too, so nothing is given back.
+    void release() { released_ = true; }
+
 private:
+    bool released_ = false;
     core::AppState& state_;
     core::MainWindowFramePort& mainWindow_;
     core::PreviewPort& preview_;

@@ -517,6 +517,20 @@ TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
     exitWithoutQuestion();
 }
 
+TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBeforeIt) {
+    addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
+    {
+        GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+        ending.ShowEditPic({core::CellGrid::Sheet, 7});
+        QCoreApplication::processEvents();
+        ASSERT_NE(ending.window(), nullptr);
+        ports.log.clear();
+    }
+    EXPECT_EQ(ports.log.count("SetVisible"), 0);
+    EXPECT_FALSE(state.PictureEditorOpen);
+    for (const auto& call : fake.clipboard.calls()) EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+}
+
 TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack) {
     editor.ShowResizingForm();
     ASSERT_NE(editor.resizingForm(), nullptr);

@@ -62,6 +62,11 @@ bool ShutdownRoad::refused(CloseReason reason) {
             return true;
         }
     }
+    // The graphics editor holds the main window hidden until it is left.
+    if (state_.PictureEditorOpen) {
+        platform_.sound.playExclamation();
+        return true;
+    }
     if (services_.PickedClipFile && *services_.PickedClipFile == QLatin1String("1")) {
         services_.PickedClipFile->clear();
         return true;

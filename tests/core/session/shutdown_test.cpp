@@ -326,10 +326,16 @@ TEST_F(ShutdownTest, TheExitsAUserAsksForAreRefusedWhileSomethingIsOpen) {
     EXPECT_EQ(t, (Timeline{"EditClip.Activate"}));
     editor.editorOpen = false;
 
+    // The graphics editor refuses both with the exclamation sound.
+    state.PictureEditorOpen = true;
+    EXPECT_EQ(road.RequestClose(CloseReason::Confirmed), CloseOutcome::Refused);
+    EXPECT_EQ(road.RequestClose(CloseReason::CloseBox), CloseOutcome::Refused);
+    state.PictureEditorOpen = false;
+
     fake.clock.advance(1000);
     EXPECT_FALSE(road.closing());
     EXPECT_TRUE(trayDouble.visible());
-    EXPECT_EQ(fake.sound.played(), (QStringList{"exclamation", "exclamation"}));
+    EXPECT_EQ(fake.sound.played(), (QStringList{"exclamation", "exclamation", "exclamation", "exclamation"}));
 }
 
 TEST_F(ShutdownTest, TheCloseBoxOnlyMinimisesWhenTheOptionSaysSoAndCancelKeepsTheProgram) {
