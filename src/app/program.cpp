@@ -272,7 +272,7 @@ struct Program::Graph {
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     ProgramGraphicsEditorHost graphicsEditorHost{
-        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver}};
+        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture}};
     StandInGraphicsEditorTools graphicsEditorStandIn;
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,

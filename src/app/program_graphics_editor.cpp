@@ -2,7 +2,9 @@
 
 #include "app/program_editor.h"
 #include "app/stand_in_ports.h"
+#include "capture_paste/clip_capture.h"
 #include "capture_paste/picture_auto_save.h"
+#include "core/store/clipboard_slots.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/look_environment.h"
@@ -45,8 +47,22 @@ void ProgramGraphicsEditorHost::autoSaveGraphicEdit(const core::ClipFileSet& fil
     p_.autoSaver->AutoSaveGraphic({files.data, files.description, name}, baseName);
 }
 
-void StandInGraphicsEditorTools::SaveAsNewClip() {
-    StandIn("the graphics editor: Save as New Clip");
+core::ClipboardSlots* ProgramGraphicsEditorHost::clipSlots() {
+    return p_.editor.clipSlots();
+}
+
+void ProgramGraphicsEditorHost::newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) {
+    core::ClipboardSlots* slotRow = clipSlots();
+    if (!slotRow) return;
+    core::SlotCell& placed = slotRow->row().cells[std::size_t(slot)];
+    placed.caption = name;
+    placed.backColor = colour;
+    for (int n = 0; n < core::kSlotCount; ++n) {
+        const core::SlotCell& cell = slotRow->row().cells[std::size_t(n)];
+        p_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, n}, cell.caption);
+        p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, n}, cell.backColor);
+    }
+    if (p_.capture) p_.capture->RemindWhenSlotsFull();
 }
 
 void StandInGraphicsEditorTools::SaveAsFile() {

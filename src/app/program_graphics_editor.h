@@ -12,6 +12,7 @@ class TrayIcon;
 }  // namespace ovanta::core
 
 namespace ovanta::capture_paste {
+class ClipCapture;
 class PictureAutoSaver;
 }
 
@@ -41,6 +42,7 @@ public:
         core::TrayIcon& tray;
         // Made once the store is.
         const std::unique_ptr<capture_paste::PictureAutoSaver>& autoSaver;
+        const std::unique_ptr<capture_paste::ClipCapture>& capture;
     };
     explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
@@ -51,6 +53,8 @@ public:
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
     void resizingNoticeClosed() override;
     void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) override;
+    core::ClipboardSlots* clipSlots() override;
+    void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override;
 
 private:
     Parts p_;
@@ -59,7 +63,6 @@ private:
 // The editor's operations still to come: each is logged once as not built yet.
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
-    void SaveAsNewClip() override;
     void SaveAsFile() override;
     void Print() override;
 };

@@ -517,12 +517,7 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     }
     if (!written) return capture.filesWritten ? CaptureEnd::SlotsFailed : CaptureEnd::FilesFailed;
     tooLargeReported_ = false;
-    if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
-        c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
-        c_.platform.sound.playExclamation();
-        if (c_.yearPlanner) c_.yearPlanner->ShowRemindForm();
-        c_.state.FullReminderShown = true;
-    }
+    RemindWhenSlotsFull();
 
     if (picturePhase_ == 1) {
         // The file-list clip ends here; the picture's clip finishes for both.
@@ -536,6 +531,15 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     }
     finish(capture, text);
     return CaptureEnd::Stored;
+}
+
+void ClipCapture::RemindWhenSlotsFull() {
+    if (c_.clipSlots.row().lastSlotIndex == core::kSlotCount - 1 &&
+        c_.settings.Record.FullAreaReminderOff == 0 && !c_.state.FullReminderShown) {
+        c_.platform.sound.playExclamation();
+        if (c_.yearPlanner) c_.yearPlanner->ShowRemindForm();
+        c_.state.FullReminderShown = true;
+    }
 }
 
 CaptureEnd ClipCapture::refuseTooLarge() {

@@ -156,6 +156,10 @@ public:
     // clip saved by the editor. The clipboard is not touched. A failure has been reported.
     CaptureEnd StoreEditedText(const QString& text, const QString& source);
 
+    // Once per filling of the slots, unless switched off: the exclamation sound and the
+    // reminder that the slots are now full. For every new slot clip, captured or made.
+    void RemindWhenSlotsFull();
+
     // Rewrites the slot's clip as the trimmed text.
     void TrimLazyMouseClip(const QString& text, int slot, const QString& sourceLine);
 

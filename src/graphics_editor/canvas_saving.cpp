@@ -1,6 +1,7 @@
 #include "graphics_editor/canvas_saving.h"
 
 #include "core/formats/clip_description.h"
+#include "core/store/clipboard_slots.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
@@ -39,6 +40,34 @@ platform::FileError writeSavedClip(platform::FileSystem& files, const core::Clip
         if (error != platform::FileError::None) return error;
     }
     return platform::FileError::None;
+}
+
+NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow, bool latestFirst,
+                                  const SavedClip& saved) {
+    NewSlotClip placed;
+    const core::ClipFileSet staged = slotRow.stagedFiles();
+    placed.error = writeSavedClip(files, staged, saved);
+    if (placed.error == platform::FileError::None) {
+        core::SlotResult result;
+        placed.slot = slotRow.placeNewClip(latestFirst, &result);
+        placed.error = result.error;
+        if (placed.slot < 0 && placed.error == platform::FileError::None) placed.error = platform::FileError::Other;
+    }
+    if (placed.slot < 0) {
+        for (const QString* path : {&staged.data, &staged.description, &staged.layer})
+            if (files.exists(*path)) files.removeFile(*path);
+    }
+    return placed;
+}
+
+std::optional<int> slotAfterNewClip(int edited, bool latestFirst, bool rowWasFull) {
+    if (latestFirst) {
+        if (edited + 1 >= core::kSlotCount) return std::nullopt;
+        return edited + 1;
+    }
+    if (!rowWasFull) return edited;
+    if (edited == 0) return std::nullopt;
+    return edited - 1;
 }
 
 }  // namespace ovanta::graphics_editor

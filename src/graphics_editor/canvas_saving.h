@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 #include "core/formats/colours.h"
 #include "graphics_editor/canvas_items.h"
 #include "graphics_editor/mix_file.h"
@@ -15,6 +17,7 @@ enum class FileError;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
+class ClipboardSlots;
 struct ClipFileSet;
 }
 
@@ -45,5 +48,20 @@ SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request);
 // target and renamed over it: a failed write leaves that file and the ones after it as they were.
 platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
                                    const SavedClip& saved);
+
+// A saved clip as a new top-row clip: written under the slots' staged names, then put in the row
+// by renames alone, in the order a capture uses. A failure removes the staged files and leaves
+// the row as it was.
+struct NewSlotClip {
+    int slot = -1;
+    platform::FileError error{};
+};
+NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow, bool latestFirst,
+                                  const SavedClip& saved);
+
+// Where the slot an editor opened lies after a new clip took a slot: one further from slot 0
+// when the new one went first, one nearer when a full row moved towards slot 0; none when it
+// fell off the row.
+std::optional<int> slotAfterNewClip(int edited, bool latestFirst, bool rowWasFull);
 
 }  // namespace ovanta::graphics_editor

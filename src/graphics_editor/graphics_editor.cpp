@@ -16,6 +16,7 @@
 #include "core/look/notice_windows.h"
 #include "core/ports/preview_port.h"
 #include "core/store/clip_files.h"
+#include "core/store/clipboard_slots.h"
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/main_window_hold.h"
 #include "main_window/confirmation_dialogs.h"
@@ -151,6 +152,7 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
     model_->Scale = monitor.DpiScale;
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
+    editedClipGone_ = false;
     window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this);
     window_->AngleIn->setText(QString::number(p_.app.Settings.Record.RotateAngle));
     window_->Showit();
@@ -202,7 +204,7 @@ void GraphicsEditor::exitEditor() {
     if (model_->CanvasChanged) {
         switch (askSave()) {
             case 1:
-                saveCanvas(true);
+                saveCanvas(0, true);
                 return;
             case 2:
                 return;
@@ -239,17 +241,21 @@ void GraphicsEditor::unload() {
 }
 
 void GraphicsEditor::saveClip() {
-    saveCanvas(false);
+    saveCanvas(0, false);
 }
 
-void GraphicsEditor::saveCanvas(bool closing) {
+void GraphicsEditor::saveCanvas(int button, bool closing) {
     if (!window_) return;
     EditorModel& model = *model_;
-    if (!model.CanvasChanged && LastSaveButton == 0 && !closing) return;
-    LastSaveButton = 0;
+    if (!model.CanvasChanged && LastSaveButton == button && !closing) return;
+    // Once the edited slot's clip has left the row, "Save" makes a new clip: no save ever writes
+    // over another clip.
+    const bool newClip = button == 1 || editedClipGone_;
+    LastSaveButton = button;
     model.TagList = {0};
     model.TaggingOn = false;
-    model.CanvasChanged = false;
+    const bool changedBefore = model.CanvasChanged;
+    if (button == 0) model.CanvasChanged = false;
     window_->CancelBtn->setEnabled(false);
     core::PleaseWaitWindow saving(p_.look, core::PleaseWaitWindow::Kind::Saving, monitor_);
     saving.showNow();
@@ -257,7 +263,7 @@ void GraphicsEditor::saveCanvas(bool closing) {
     SaveRequest request;
     request.source = window_->clipSource();
     request.name = exitName(window_->clipName());
-    request.colour = exitColour(window_->selectedColour(), clipColour_, clip_.TopRowClip());
+    request.colour = exitColour(window_->selectedColour(), clipColour_, newClip || clip_.TopRowClip());
     request.previewBox = p_.preview.ThumbnailBoxSize();
     request.programTitle = p_.look.ProgramTitle;
     request.window.Width = model.canvas().width();
@@ -270,28 +276,51 @@ void GraphicsEditor::saveCanvas(bool closing) {
     request.window.LargeGraphicFormat = qint16(p_.app.Settings.Record.LargeGraphicFormat);
     const SavedClip saved = makeSavedClip(model.Items, request);
 
-    // A layer file whose name another system spelt differently is replaced under that name.
-    core::ClipFileSet target = clip_.files;
-    const QString existingLayers = core::existingPathIgnoringCase(p_.dataFiles, target.layer);
-    if (!existingLayers.isEmpty()) target.layer = existingLayers;
-    const platform::FileError error =
-        saved.ok ? writeSavedClip(p_.dataFiles, target, saved) : platform::FileError::Other;
+    platform::FileError error = saved.ok ? platform::FileError::None : platform::FileError::Other;
+    core::ClipFileSet written = clip_.files;
+    if (error == platform::FileError::None && newClip) {
+        core::ClipboardSlots* slotRow = p_.host.clipSlots();
+        const bool latestFirst = p_.app.Views.CurrentView.LatestFirst != 0;
+        const bool rowWasFull = slotRow && slotRow->row().lastSlotIndex == core::kSlotCount - 1;
+        const NewSlotClip placed = slotRow ? placeSavedClipInSlots(p_.dataFiles, *slotRow, latestFirst, saved)
+                                         : NewSlotClip{-1, platform::FileError::Other};
+        error = placed.error;
+        if (placed.slot >= 0) {
+            written = slotRow->files(placed.slot);
+            p_.host.newSlotClipPlaced(placed.slot, request.name, request.colour);
+            // The edited slot's clip moved with the row; the editor follows it.
+            if (clip_.TopRowClip() && !editedClipGone_) {
+                const std::optional<int> moved = slotAfterNewClip(clip_.cell.index, latestFirst, rowWasFull);
+                if (moved) {
+                    clip_.cell.index = *moved;
+                    clip_.files = p_.host.clipFiles(clip_.cell);
+                } else {
+                    editedClipGone_ = true;
+                }
+            }
+        }
+    } else if (error == platform::FileError::None) {
+        // A layer file whose name another system spelt differently is replaced under that name.
+        const QString existingLayers = core::existingPathIgnoringCase(p_.dataFiles, written.layer);
+        if (!existingLayers.isEmpty()) written.layer = existingLayers;
+        error = writeSavedClip(p_.dataFiles, written, saved);
+    }
     saving.close();
     window_->CancelBtn->setEnabled(true);
     if (error != platform::FileError::None) {
         // The old files stay whole and the canvas stays open with its changes.
-        model.CanvasChanged = true;
+        model.CanvasChanged = changedBefore || button == 0;
         p_.messages.show(QString::fromLatin1(error == platform::FileError::DiskFull ? " Disk is full ! "
                                                                                   : " Disk error saving file ! "),
                          platform::MessageStyle::Ok);
         return;
     }
-    clipColour_ = request.colour;
-    if (clip_.cell.grid == core::CellGrid::FloatingColumn)
+    if (!newClip) clipColour_ = request.colour;
+    if (clip_.cell.grid == core::CellGrid::FloatingColumn && !newClip)
         p_.column.ReloadList();
     else
         p_.host.LoadSheet();
-    p_.host.autoSaveGraphicEdit(clip_.files, request.name);
+    p_.host.autoSaveGraphicEdit(written, request.name);
     if (closing) {
         p_.mainWindow.SetTopMost(false);
         unload();
@@ -299,7 +328,7 @@ void GraphicsEditor::saveCanvas(bool closing) {
 }
 
 void GraphicsEditor::saveAsNewClip() {
-    p_.stillToBuild.SaveAsNewClip();
+    saveCanvas(1, false);
 }
 
 void GraphicsEditor::saveAsFile() {

@@ -19,6 +19,7 @@
 
 namespace ovanta::core {
 class AppState;
+class ClipboardSlots;
 class ColorChoosers;
 class FloatingColumnPort;
 class KeyboardPastingPort;
@@ -53,6 +54,11 @@ public:
     virtual core::ColorChoosers& colourChoosers() = 0;
     // The window rebuild's notice has closed: the tray icon again.
     virtual void resizingNoticeClosed() = 0;
+    // The top-row slots, none before the store is made.
+    virtual core::ClipboardSlots* clipSlots() = 0;
+    // A new clip has taken `slot`: the row's captions and the new clip's colour shown, and the
+    // reminder of full slots as a capture gives it.
+    virtual void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) = 0;
     // A saved edit copied into the picture folder, when the settings ask for saved edits.
     virtual void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) = 0;
 };
@@ -62,7 +68,6 @@ public:
 class GraphicsEditorStillToBuild {
 public:
     virtual ~GraphicsEditorStillToBuild() = default;
-    virtual void SaveAsNewClip() = 0;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
 };
@@ -114,8 +119,9 @@ private:
 
     // 0 exit without saving, 1 save changes, 2 stay.
     int askSave();
-    // "Save" into the edited clip; `closing`: asked by Exit's question, the editor closes after it.
-    void saveCanvas(bool closing);
+    // "Save" (0) into the edited clip, "Save as New Clip" (1) into a new top-row clip;
+    // `closing`: asked by Exit's question, the editor closes after it.
+    void saveCanvas(int button, bool closing);
     // Leaves the editor: the hold given back, the window gone, the sheet or column read again.
     void unload();
     CanvasGeometry geometry() const;
@@ -126,6 +132,7 @@ private:
     EditedClip clip_;
     std::optional<core::ColorRef> clipColour_;
     int LastSaveButton = 0;  // the save button used last in this editing
+    bool editedClipGone_ = false;  // the edited slot's clip fell off the row after a new clip
     core::MonitorInfo monitor_;
     std::unique_ptr<EditorModel> model_;
     std::unique_ptr<MainWindowHold> hold_;

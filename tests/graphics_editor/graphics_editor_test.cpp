@@ -19,6 +19,7 @@
 #include "core/look/look_fixture.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/store/clipboard_slots.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_platform.h"
@@ -62,6 +63,12 @@ public:
     void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) override {
         autoSaved.append(files.data + "|" + name);
     }
+    core::ClipboardSlots* clipSlots() override { return slotRow; }
+    void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override {
+        placed.append(QStringLiteral("%1 %2 %3").arg(slot).arg(name).arg(colour, 0, 16));
+    }
+    core::ClipboardSlots* slotRow = nullptr;
+    QStringList placed;
     QStringList autoSaved;
 
     core::MonitorInfo monitor;
@@ -75,7 +82,6 @@ private:
 
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
-    void SaveAsNewClip() override {}
     void SaveAsFile() override {}
     void Print() override {}
 };
@@ -503,6 +509,43 @@ TEST_F(GraphicsEditorWindow, TypingANameMarksAChangeAndEnterSavesIt) {
     EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.2", colour), QStringLiteral("New"));
     EXPECT_FALSE(window.model().CanvasChanged);
     ASSERT_NE(editor.window(), nullptr);
+}
+
+TEST_F(GraphicsEditorWindow, SaveAsNewClipTakesATopRowSlotAndTheEditorFollowsItsClip) {
+    // Three slot clips, latest first; the editor opens the middle one.
+    for (int slot = 0; slot < 3; ++slot)
+        addPictureClip(kClips + QStringLiteral("Clip%1.img").arg(slot), kClips + QStringLiteral("Clip%1.tmb").arg(slot),
+                       photo(20 + slot, 20), QStringLiteral("Slot %1").arg(slot), 0xC0FFFF);
+    core::ClipboardSlots slotRow(fake.files, kClips.chopped(1));
+    slotRow.ReloadClipboardSlots();
+    ASSERT_EQ(slotRow.row().lastSlotIndex, 2);
+    host.slotRow = &slotRow;
+    state.Views.CurrentView.LatestFirst = 1;
+    const QByteArray oldest = *fake.files.contents(kClips + "Clip2.img");
+
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 1});
+    window.ClipName->setText(QStringLiteral("Copy"));
+    window.SaveNewBtn->click();
+    ASSERT_EQ(host.placed, QStringList{QStringLiteral("0 Copy c0ffff")});
+    EXPECT_EQ(slotRow.row().lastSlotIndex, 3);
+    EXPECT_EQ(QImage::fromData(*fake.files.contents(kClips + "Clip0.img")).size(), QSize(21, 20));
+    EXPECT_TRUE(fake.files.exists(kClips + "Clip0.mix"));
+    EXPECT_EQ(*fake.files.contents(kClips + "Clip3.img"), oldest) << "the row moved away from slot 0";
+    EXPECT_FALSE(fake.files.exists(kClips + "Clip.img.new"));
+    window.SaveNewBtn->click();
+    EXPECT_EQ(host.placed.size(), 1) << "again without a change does nothing";
+
+    // "Save" now writes the edited clip where it went: slot 2.
+    const QByteArray newClip = *fake.files.contents(kClips + "Clip0.img");
+    window.model().CanvasChanged = true;
+    window.ClipName->setText(QStringLiteral("Edited"));
+    window.SaveBtn->click();
+    qint32 colour = 0;
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kClips + "Clip2.tmb", colour), QStringLiteral("Edited"));
+    EXPECT_EQ(*fake.files.contents(kClips + "Clip0.img"), newClip) << "no other clip is written";
+    EXPECT_EQ(*fake.files.contents(kClips + "Clip3.img"), oldest);
+    exitWithoutQuestion();
+    EXPECT_EQ(host.selected, (core::CellRef{core::CellGrid::ClipboardSlots, 2}));
 }
 
 TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
