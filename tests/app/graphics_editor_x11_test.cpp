@@ -267,6 +267,20 @@ TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture)
         << "the flattened canvas is the picture, wherever it was moved";
+    // "Save as New Clip" puts a copy in the first slot, with its layer file; the edited clip
+    // moves one slot on with the row.
+    ASSERT_TRUE(clickOn(editor->SaveNewBtn));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return core::ClipFiles(files).ReadClipDescription(slotsFolder() + "/Clip1.tmb", colour) ==
+                   QStringLiteral("Green field");
+        },
+        3000))
+        << "the edited clip is in slot 1";
+    EXPECT_EQ(core::ClipFiles(files).ReadClipDescription(slotsFolder() + "/Clip0.tmb", colour),
+              QStringLiteral("Green field"));
+    EXPECT_TRUE(QFile::exists(slotsFolder() + "/Clip0.mix"));
+    EXPECT_TRUE(QFile::exists(slotsFolder() + "/Clip1.mix"));
     // Saved: Exit asks nothing.
     ASSERT_TRUE(clickOn(editor->CancelBtn));
     EXPECT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
