@@ -18,6 +18,8 @@
 #include "core/look/first_run_windows.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
 #include "graphics_editor/edit_pic.h"
 #include "menus_options/menuclips.h"
 #include "platform/linux/linux_file_system.h"
@@ -62,8 +64,8 @@ protected:
     GraphicsEditorOnX11() : InProcessProgramTest(4) {}
     QString slotsFolder() const { return clipData() + QStringLiteral("/Clips"); }
 
-    // The first slot's clip opened from the clip menu's edit item, as a user does it.
-    graphics_editor::EditPic* openFromClipMenu() {
+    // A cell's clip opened from the clip menu's edit item, as a user does it.
+    graphics_editor::EditPic* openFromClipMenu(core::CellRef cell = {CellGrid::ClipboardSlots, 0}) {
         bool opened = false;
         QTimer watch;
         watch.setInterval(100);
@@ -76,7 +78,7 @@ protected:
             QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
         });
         watch.start();
-        const QPoint slot = window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}));
+        const QPoint slot = window->mapToGlobal(window->cellCentre(cell));
         movePointerTo(slot);
         waitUntil([] { return false; }, 300);
         xdotool({QStringLiteral("click"), QStringLiteral("3")});
@@ -285,6 +287,46 @@ TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter
     ASSERT_TRUE(clickOn(editor->CancelBtn));
     EXPECT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
     EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+}
+
+TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsNewName) {
+    // Cell 2 of the sheet holds a picture clip as the editor writes one.
+    QImage picture(70, 50, QImage::Format_RGB32);
+    picture.fill(qRgb(240, 200, 0));
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    {
+        QFile data(sheet + "Group.2");
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(core::encodeBmp(picture));
+        QFile description(sheet + "Thumb.2");
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
+                          core::longTrailer(u"a test", u"Yellow", 0xFFFFFF));
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    window->resize(window->width(), window->height() + 300);
+    waitUntil([] { return false; }, 500);
+
+    graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::Sheet, 2});
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].size() == QSize(70, 50); }, 3000));
+    EXPECT_EQ(editor->clipName(), QStringLiteral("Yellow"));
+    ASSERT_TRUE(clickOn(editor->ClipName));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("Sunflower")}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ClipName->text() == QStringLiteral("Sunflower"); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(sheet + "Mixer.2"); }, 3000)) << "no layer file";
+    ASSERT_TRUE(clickOn(editor->CancelBtn));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return window->CellCaption({CellGrid::Sheet, 2}) == QStringLiteral("Sunflower"); },
+                          3000))
+        << "the cell shows " << window->CellCaption({CellGrid::Sheet, 2}).toStdString();
+    QFile data(sheet + "Group.2");
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture);
 }
 
 }  // namespace
