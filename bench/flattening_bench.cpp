@@ -19,20 +19,12 @@
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/flattening.h"
 #include "platform/linux/linux_file_system.h"
+#include "side_by_side.h"
 
 namespace {
 
 using namespace ovanta;
 using namespace ovanta::graphics_editor;
-
-QImage photo(int w, int h, int seed) {
-    QImage made(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < w; ++x) row[x] = qRgb((x * 7 + seed) & 255, (y * 3) & 255, ((x + y + seed) / 5) & 255);
-    }
-    return made;
-}
 
 // 20 pictures of 1000 x 750 spread over 4000 x 3000, three of them transparent.
 CanvasItems twentyItems() {
@@ -46,7 +38,7 @@ CanvasItems twentyItems() {
         item.Top = float((n / 4) * 562 * 15);
         item.Width = 1000 * 15;
         item.Height = 750 * 15;
-        items.Pictures[std::size_t(n)] = photo(1000, 750, n);
+        items.Pictures[std::size_t(n)] = benchPhoto(1000, 750, n);
         if (n % 7 == 0) {
             item.Transparent = 1;
             items.TransparentColours[std::size_t(n)] = items.Pictures[std::size_t(n)].pixel(0, 0);
@@ -55,22 +47,15 @@ CanvasItems twentyItems() {
     return items;
 }
 
-qint64 timed(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
-}
-
 void BM_Flatten20Items(benchmark::State& state) {
     CanvasItems items = twentyItems();
-    qint64 own = 0, floor = 0;
-    for (auto _ : state) {
-        own += timed([&] {
+    timeBesideFloor(
+        state,
+        [&] {
             FlattenedCanvas flat = SetSnap(items, {});
             benchmark::DoNotOptimize(flat.picture.bits());
-        });
-        floor += timed([&] {
+        },
+        [&] {
             QImage canvas(4000, 3000, QImage::Format_RGB32);
             canvas.fill(Qt::white);
             QPainter painter(&canvas);
@@ -81,8 +66,6 @@ void BM_Flatten20Items(benchmark::State& state) {
             painter.end();
             benchmark::DoNotOptimize(canvas.bits());
         });
-    }
-    state.counters["ratio_to_floor"] = double(own) / double(floor);
 }
 
 void BM_Wrap20000Characters(benchmark::State& state) {
@@ -91,15 +74,13 @@ void BM_Wrap20000Characters(benchmark::State& state) {
     text.truncate(20000);
     const QFontMetrics metrics(QFont(QStringLiteral("Sans Serif"), 10));
     const TextWidth width = [&](QStringView line) { return metrics.horizontalAdvance(line.toString()); };
-    qint64 own = 0, floor = 0;
-    for (auto _ : state) {
-        own += timed([&] {
+    timeBesideFloor(
+        state,
+        [&] {
             WrappedText wrapped = wrapText(text, 400, width);
             benchmark::DoNotOptimize(wrapped.lines.size());
-        });
-        floor += timed([&] { benchmark::DoNotOptimize(metrics.horizontalAdvance(text)); });
-    }
-    state.counters["ratio_to_floor"] = double(own) / double(floor);
+        },
+        [&] { benchmark::DoNotOptimize(metrics.horizontalAdvance(text)); });
 }
 
 void BM_Save1080pCanvas(benchmark::State& state) {
@@ -112,31 +93,29 @@ void BM_Save1080pCanvas(benchmark::State& state) {
     items.PicItems[0].Angle = kNeverRotated;
     items.PicItems[0].Width = items.PicItems[0].TrueWidth = 1920 * 15;
     items.PicItems[0].Height = items.PicItems[0].TrueHeight = 1080 * 15;
-    items.Pictures[0] = photo(1920, 1080, 1);
+    items.Pictures[0] = benchPhoto(1920, 1080, 1);
     SaveRequest request;
     request.name = QStringLiteral("Bench");
     request.previewBox = QSize(200, 150);
     request.window.Width = 28800;
     request.window.Height = 16200;
     request.window.LargeGraphicFormat = 1;  // a bitmap, as large as it comes
-    qint64 own = 0, floor = 0;
-    for (auto _ : state) {
-        SavedClip saved;
-        own += timed([&] {
+    SavedClip saved;
+    timeBesideFloor(
+        state,
+        [&] {
             saved = makeSavedClip(items, request);
             writeSavedClip(files, target, saved);
-        });
-        floor += timed([&] {
-            for (const auto& [path, bytes] : {std::pair{target.data, saved.data},
-                                              std::pair{target.description, saved.description},
-                                              std::pair{target.layer, saved.layers}}) {
+        },
+        [&] {
+            for (const auto& [path, bytes] :
+                 {std::pair{target.data, saved.data}, std::pair{target.description, saved.description},
+                  std::pair{target.layer, saved.layers}}) {
                 QFile file(path + ".plain");
                 file.open(QIODevice::WriteOnly);
                 file.write(bytes);
             }
         });
-    }
-    state.counters["ratio_to_floor"] = double(own) / double(floor);
 }
 
 }  // namespace

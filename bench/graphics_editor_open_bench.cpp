@@ -16,53 +16,34 @@
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "graphics_editor/graphics_editor.h"
+#include "in_process_home.h"
 #include "platform/linux/linux_file_system.h"
-#include "store_generator.h"
+#include "side_by_side.h"
 
 namespace {
 
 using namespace ovanta;
 
-QImage photo(int w, int h) {
-    QImage made(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < w; ++x) row[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x + y) / 5) & 255);
-    }
-    return made;
-}
-
-struct Home {
-    QTemporaryDir home;
-    QString slotFolder;
-    bool ok = false;
+// The program's home with a 1920 x 1080 picture clip in its first slot.
+struct Home : InProcessHome {
+    QString slotFolder = clipData() + QStringLiteral("/Clips");
 
     Home() {
-        const QString root = home.path();
-        QDir(root).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
-        const QString store = root + QStringLiteral("/data/Nimbal Software/Tolvane_Data/Clip_Data");
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.historyInserts = 0;
-        if (!tools::writeClipStore(store, layout)) return;
-        slotFolder = store + QStringLiteral("/Clips");
+        if (!ok) return;
+        ok = false;
         QDir().mkpath(slotFolder);
         QFile data(slotFolder + QStringLiteral("/Clip0.img"));
-        if (!data.open(QIODevice::WriteOnly) || data.write(core::encodeBmp(photo(1920, 1080))) < 0) return;
+        if (!data.open(QIODevice::WriteOnly) || data.write(core::encodeBmp(benchPhoto(1920, 1080))) < 0)
+            return;
         data.close();
         QFile description(slotFolder + QStringLiteral("/Clip0.tmb"));
         if (!description.open(QIODevice::WriteOnly)) return;
         description.write(QByteArray(600, ' '));
         description.close();
         platform::LinuxFileSystem files;
-        ok = core::ClipFiles(files).WriteClipNote(slotFolder + QStringLiteral("/Clip0.tmb"), QStringLiteral("bench"),
-                                                  QStringLiteral("Photo"), 0xC0FFFF, core::TrailerWrite::InPlace) ==
-             platform::FileError::None;
+        ok = core::ClipFiles(files).WriteClipNote(slotFolder + QStringLiteral("/Clip0.tmb"),
+                                                  QStringLiteral("bench"), QStringLiteral("Photo"), 0xC0FFFF,
+                                                  core::TrailerWrite::InPlace) == platform::FileError::None;
     }
 };
 

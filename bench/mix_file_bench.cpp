@@ -16,6 +16,7 @@
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "graphics_editor/mix_file.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ using namespace ovanta::graphics_editor;
 constexpr int kItems = 20;
 constexpr int kPhotos = 4;
 const MixPresentWindow kPresent{28800, 16200, 15, 15};
-
-QImage photo(int w, int h, int seed) {
-    QImage made(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb((x * 7 + seed) & 255, (y * 3) & 255, ((x + y) / 5 + seed) & 255);
-    }
-    return made;
-}
 
 struct Fixture {
     QTemporaryDir folder;
@@ -54,7 +45,7 @@ struct Fixture {
                 item.Kind = qint16(ItemKind::Picture);
                 item.Width = item.TrueWidth = 2000 * 15;
                 item.Height = item.TrueHeight = 1500 * 15;
-                canvas.Pictures[std::size_t(index)] = photo(2000, 1500, index);
+                canvas.Pictures[std::size_t(index)] = benchPhoto(2000, 1500, index);
             } else if (index % 2 == 0) {
                 item.Kind = qint16(ItemKind::Text);
                 item.Width = item.TrueWidth = 3000;
@@ -66,7 +57,7 @@ struct Fixture {
                 item.Kind = qint16(ItemKind::Shape);
                 item.Width = item.TrueWidth = 1800;
                 item.Height = item.TrueHeight = 1800;
-                canvas.Pictures[std::size_t(index)] = photo(120, 120, index);
+                canvas.Pictures[std::size_t(index)] = benchPhoto(120, 120, index);
             }
         }
         const QByteArray bytes = SaveMix(canvas, MixSaving{28800, 16200, 1, 15, 15, 0});
@@ -95,13 +86,6 @@ QByteArray readFile() {
     return file.readAll();
 }
 
-qint64 timed(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
-}
-
 void BM_OpenLayerFile(benchmark::State& state) {
     fixture();  // made before the clock starts
     const auto own = [] {
@@ -117,15 +101,7 @@ void BM_OpenLayerFile(benchmark::State& state) {
             benchmark::DoNotOptimize(image.bits());
         }
     };
-    own();
-    floor();
-    qint64 ownNs = 0;
-    qint64 floorNs = 0;
-    for (auto _ : state) {
-        ownNs += timed(own);
-        floorNs += timed(floor);
-    }
-    state.counters["ratio_to_floor"] = double(ownNs) / double(floorNs);
+    const qint64 ownNs = timeBesideFloor(state, own, floor);
     state.counters["open_ms"] = double(ownNs) / 1e6 / double(state.iterations());
     state.counters["goal_ms"] = 600;
 }

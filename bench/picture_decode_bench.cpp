@@ -14,44 +14,20 @@
 
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
+#include "side_by_side.h"
 
 namespace {
 
 using namespace ovanta;
 
-QImage photo(int w, int h) {
-    QImage made(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < w; ++x) row[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x + y) / 5) & 255);
-    }
-    return made;
-}
-
 const QByteArray& jpeg12mp() {
-    static const QByteArray bytes = core::encodeJpeg(photo(4000, 3000), 90);
+    static const QByteArray bytes = core::encodeJpeg(benchPhoto(4000, 3000), 90);
     return bytes;
 }
 
-qint64 timed(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
-}
-
 void compare(benchmark::State& state, const std::function<void()>& own, const std::function<void()>& floor) {
-    // Made before the clock starts: the fixture's encoding is neither side's cost.
-    jpeg12mp();
-    own();
-    floor();
-    qint64 ownNs = 0;
-    qint64 floorNs = 0;
-    for (auto _ : state) {
-        ownNs += timed(own);
-        floorNs += timed(floor);
-    }
-    state.counters["ratio_to_floor"] = double(ownNs) / double(floorNs);
+    jpeg12mp();  // made before the clock starts: the fixture's encoding is neither side's cost
+    timeBesideFloor(state, own, floor);
 }
 
 void plainRead() {
@@ -86,7 +62,7 @@ void BM_ReducedThumbnailDecode(benchmark::State& state) {
 }
 
 void BM_GifWrite1080p(benchmark::State& state) {
-    static const QImage picture = photo(1920, 1080);
+    static const QImage picture = benchPhoto(1920, 1080);
     compare(
         state,
         [] {

@@ -18,37 +18,18 @@
 #include "core/session/icons.h"
 #include "core/store/app_state.h"
 #include "main_window/edit_window.h"
-#include "store_generator.h"
+#include "in_process_home.h"
 
 namespace {
 
 using namespace ovanta;
-
-struct Home {
-    QTemporaryDir home;
-    bool ok = false;
-
-    Home() {
-        const QString root = home.path();
-        QDir(root).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
-        tools::StoreLayout layout;
-        layout.sheets = 1;
-        layout.historyInserts = 0;
-        ok = tools::writeClipStore(root + QStringLiteral("/data/Nimbal Software/Tolvane_Data/Clip_Data"), layout);
-    }
-};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_RebuildAfterApply(benchmark::State& state) {
-    static Home home;
+    static InProcessHome home;
     if (!home.ok) {
         state.SkipWithError("no store");
         return;

@@ -14,7 +14,7 @@ class TrayIcon;
 namespace ovanta::capture_paste {
 class ClipCapture;
 class PictureAutoSaver;
-}
+}  // namespace ovanta::capture_paste
 
 namespace ovanta::main_window {
 class EditWindowPort;

@@ -30,7 +30,8 @@ void CanvasItems::reset() {
 }
 
 int CanvasItems::liveCount() const {
-    return int(std::count_if(PicItems.begin(), PicItems.end(), [](const PicItem& item) { return item.live(); }));
+    return int(
+        std::count_if(PicItems.begin(), PicItems.end(), [](const PicItem& item) { return item.live(); }));
 }
 
 }  // namespace ovanta::graphics_editor

@@ -10,7 +10,8 @@
 
 namespace ovanta::graphics_editor {
 
-OpenedCanvas openFlatPicture(platform::FileSystem& files, const EditedClip& clip, const CanvasGeometry& geometry) {
+OpenedCanvas openFlatPicture(platform::FileSystem& files, const EditedClip& clip,
+                             const CanvasGeometry& geometry) {
     OpenedCanvas opened;
     opened.items.reset();
     if (!files.exists(clip.files.data)) {
@@ -31,7 +32,8 @@ OpenedCanvas openFlatPicture(platform::FileSystem& files, const EditedClip& clip
         opened.status = OpenStatus::ClipUnreadable;
         return opened;
     }
-    const QSize natural(int(picture.width() * geometry.twipsPerPixelX), int(picture.height() * geometry.twipsPerPixelY));
+    const QSize natural(int(picture.width() * geometry.twipsPerPixelX),
+                        int(picture.height() * geometry.twipsPerPixelY));
     const QSize shown = core::ScaleImageToScreen(natural, geometry.screenScale, int(geometry.twipsPerPixelX),
                                                  int(geometry.twipsPerPixelY));
     PicItem& item = opened.items.PicItems[0];
@@ -88,15 +90,16 @@ ClipLabels readClipLabels(platform::FileSystem& files, const QString& descriptio
     return labels;
 }
 
-std::optional<int> colourButtonFor(std::optional<core::ColorRef> clipColour, const core::ChoiceColorSet& buttons) {
+std::optional<int> colourButtonFor(std::optional<core::ColorRef> clipColour,
+                                   const core::ChoiceColorSet& buttons) {
     if (!clipColour || !core::IsLightColor(*clipColour)) return 0;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i] == *clipColour) return int(i);
     return std::nullopt;
 }
 
-core::ColorRef exitColour(std::optional<core::ColorRef> selectedButton, std::optional<core::ColorRef> clipColour,
-                          bool topRowClip) {
+core::ColorRef exitColour(std::optional<core::ColorRef> selectedButton,
+                          std::optional<core::ColorRef> clipColour, bool topRowClip) {
     core::ColorRef colour = selectedButton ? *selectedButton : clipColour.value_or(core::kWhite);
     if (topRowClip && colour == core::kWhite) colour = core::kSlotColor;
     return colour;
@@ -114,7 +117,8 @@ platform::FileError writeExitDescription(platform::FileSystem& files, const QStr
         if (!files.exists(descriptionPath)) return platform::FileError::None;
         return files.removeFile(descriptionPath);
     }
-    return core::ClipFiles(files).WriteClipNote(descriptionPath, source, name, colour, core::TrailerWrite::InPlace);
+    return core::ClipFiles(files).WriteClipNote(descriptionPath, source, name, colour,
+                                                core::TrailerWrite::InPlace);
 }
 
 }  // namespace ovanta::graphics_editor

@@ -19,7 +19,7 @@ namespace ovanta::graphics_editor {
 
 // The clip being edited: where it lives and its three files.
 struct EditedClip {
-    core::CellRef cell;     // EditedClipKind and EditedClipNumber
+    core::CellRef cell;       // EditedClipKind and EditedClipNumber
     core::ClipFileSet files;  // ClipDataPath, ClipDescriptionPath, MixPath
 
     // A top-row slot's clip.
@@ -52,7 +52,8 @@ struct OpenedCanvas {
 // else its picture centred at its natural size times the screen scale, else an empty canvas.
 OpenedCanvas openCanvas(platform::FileSystem& files, const EditedClip& clip, const CanvasGeometry& geometry);
 // Only the clip's picture, when its layers cannot be read.
-OpenedCanvas openFlatPicture(platform::FileSystem& files, const EditedClip& clip, const CanvasGeometry& geometry);
+OpenedCanvas openFlatPicture(platform::FileSystem& files, const EditedClip& clip,
+                             const CanvasGeometry& geometry);
 
 // The name, source and colour that the description's trailer holds.
 struct ClipLabels {
@@ -64,12 +65,13 @@ ClipLabels readClipLabels(platform::FileSystem& files, const QString& descriptio
 
 // The colour button shown selected for a clip's colour: the first of the same colour when it is
 // light (none when no button has it), else the first.
-std::optional<int> colourButtonFor(std::optional<core::ColorRef> clipColour, const core::ChoiceColorSet& buttons);
+std::optional<int> colourButtonFor(std::optional<core::ColorRef> clipColour,
+                                   const core::ChoiceColorSet& buttons);
 
 // What Exit writes: the selected button's colour (the clip's own with none selected; a slot's
 // white is the slot yellow) and the name ("Untitled Clip" for a blank one).
-core::ColorRef exitColour(std::optional<core::ColorRef> selectedButton, std::optional<core::ColorRef> clipColour,
-                          bool topRowClip);
+core::ColorRef exitColour(std::optional<core::ColorRef> selectedButton,
+                          std::optional<core::ColorRef> clipColour, bool topRowClip);
 QString exitName(const QString& typed);
 
 // Exit's write of the description: its trailer replaced by the source, name and colour; a

@@ -1,8 +1,8 @@
 #include "graphics_editor/canvas_saving.h"
 
 #include "core/formats/clip_description.h"
-#include "core/store/clipboard_slots.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/clipboard_slots.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "graphics_editor/flattening.h"
@@ -24,8 +24,9 @@ SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
         saved.data = core::encodeJpeg(flat.picture, kLargePictureJpegQuality);
     const core::Thumbnail thumbnail = core::makeThumbnail(flat.picture, request.previewBox);
     if (saved.data.isEmpty() || thumbnail.jpeg.isEmpty()) return saved;
-    const QString source =
-        request.source.trimmed().isEmpty() ? request.programTitle + QStringLiteral(" Graphic Editor") : request.source;
+    const QString source = request.source.trimmed().isEmpty()
+                               ? request.programTitle + QStringLiteral(" Graphic Editor")
+                               : request.source;
     saved.description = thumbnail.jpeg + core::longTrailer(source, request.name, request.colour);
     saved.ok = true;
     return saved;
@@ -33,17 +34,17 @@ SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
 
 platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
                                    const SavedClip& saved) {
-    for (const auto& [path, bytes] : {std::pair{&target.data, &saved.data},
-                                      std::pair{&target.description, &saved.description},
-                                      std::pair{&target.layer, &saved.layers}}) {
+    for (const auto& [path, bytes] :
+         {std::pair{&target.data, &saved.data}, std::pair{&target.description, &saved.description},
+          std::pair{&target.layer, &saved.layers}}) {
         const platform::FileError error = files.writeFileAtomic(*path, *bytes);
         if (error != platform::FileError::None) return error;
     }
     return platform::FileError::None;
 }
 
-NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow, bool latestFirst,
-                                  const SavedClip& saved) {
+NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow,
+                                  bool latestFirst, const SavedClip& saved) {
     NewSlotClip placed;
     const core::ClipFileSet staged = slotRow.stagedFiles();
     placed.error = writeSavedClip(files, staged, saved);
@@ -51,7 +52,8 @@ NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSl
         core::SlotResult result;
         placed.slot = slotRow.placeNewClip(latestFirst, &result);
         placed.error = result.error;
-        if (placed.slot < 0 && placed.error == platform::FileError::None) placed.error = platform::FileError::Other;
+        if (placed.slot < 0 && placed.error == platform::FileError::None)
+            placed.error = platform::FileError::Other;
     }
     if (placed.slot < 0) {
         for (const QString* path : {&staged.data, &staged.description, &staged.layer})

@@ -19,7 +19,7 @@ enum class FileError;
 namespace ovanta::core {
 class ClipboardSlots;
 struct ClipFileSet;
-}
+}  // namespace ovanta::core
 
 namespace ovanta::graphics_editor {
 
@@ -56,8 +56,8 @@ struct NewSlotClip {
     int slot = -1;
     platform::FileError error{};
 };
-NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow, bool latestFirst,
-                                  const SavedClip& saved);
+NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow,
+                                  bool latestFirst, const SavedClip& saved);
 
 // Where the slot an editor opened lies after a new clip took a slot: one further from slot 0
 // when the new one went first, one nearer when a full row moved towards slot 0; none when it

@@ -9,33 +9,17 @@
 
 #include <cmath>
 
-#include "core/formats/colours.h"
 #include "core/formats/twips.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_environment.h"
+#include "core/look/look_types.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/item_arranging.h"
 
 namespace ovanta::graphics_editor {
 
 namespace {
-
-QColor colourOf(core::ColorRef colour) {
-    return QColor(core::Red(colour), core::Green(colour), core::Blue(colour));
-}
-
-// The picture with its transparent colour left out.
-QImage withTransparency(const QImage& picture, QRgb colour) {
-    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = colour & 0xFFFFFF;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == key) row[x] = 0;
-    }
-    return masked;
-}
 
 constexpr double kPanelWidth = 3000;
 constexpr double kSavePanelWidth = 3300;
@@ -56,37 +40,11 @@ QRectF CanvasView::pixelRect(const PicItem& item) const {
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const CanvasItems& items = model_.Items;
-    painter.fillRect(rect(), colourOf(items.CanvasColour));
+    painter.fillRect(rect(), core::colorFromRef(items.CanvasColour));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const int index : items.ZOrderList) {
-        if (index < 0 || index >= items.count()) continue;
-        const PicItem& item = items.PicItems[std::size_t(index)];
-        if (!item.live()) continue;
-        const QRectF place = pixelRect(item);
-        if (item.isText()) {
-            QFont font(item.FontName.isEmpty() ? QStringLiteral("Sans Serif") : item.FontName);
-            font.setPointSizeF(item.FontSize > 0 ? item.FontSize : 8);
-            font.setBold(item.Bold != 0);
-            font.setItalic(item.Italic != 0);
-            font.setUnderline(item.Underline != 0);
-            font.setStrikeOut(item.Strikethru != 0);
-            if (item.Transparent != 1) painter.fillRect(place, colourOf(item.BackColor));
-            if (item.Border == 1) {
-                painter.setPen(Qt::black);
-                painter.drawRect(place.adjusted(0, 0, -1, -1));
-            }
-            painter.setFont(font);
-            painter.setPen(colourOf(item.ForeColor));
-            painter.drawText(place, Qt::TextWordWrap, items.ItemTexts.value(index));
-            continue;
-        }
-        const QImage& picture = items.Pictures[std::size_t(index)];
-        if (picture.isNull()) continue;
-        const std::optional<QRgb> transparent = items.TransparentColours[std::size_t(index)];
-        if (item.Transparent == 1 && transparent)
-            painter.drawImage(place, withTransparency(picture, *transparent));
-        else
-            painter.drawImage(place, picture);
+        if (index < 0 || index >= items.count() || !items.PicItems[std::size_t(index)].live()) continue;
+        drawItem(painter, items, index, pixelRect(items.PicItems[std::size_t(index)]).toRect(), 1.0);
     }
     // The tagged items' frames and the band being drawn.
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -201,8 +159,8 @@ bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model, PanelLayout& layout,
-                 const core::MonitorInfo& monitor, EditPicRoads& roads)
+EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model,
+                 PanelLayout& layout, const core::MonitorInfo& monitor, EditPicRoads& roads)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       env_(env),
       model_(model),
@@ -218,19 +176,25 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(canvas_, &CanvasView::selectionChanged, this, &EditPic::Showit);
 
     // " Graphic"
-    EditorPanel* graphic = makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"),
-                                     kPanelWidth, 4800);
-    const auto button = [&](QWidget* parent, const QString& name, const QString& caption, core::TwipsBox place) {
+    EditorPanel* graphic =
+        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 4800);
+    const auto button = [&](QWidget* parent, const QString& name, const QString& caption,
+                            core::TwipsBox place) {
         auto* made = new QPushButton(caption, parent);
         made->setFocusPolicy(Qt::TabFocus);
         form_.add(made, name, place, 8.25);
         return made;
     };
-    BringToFront = button(graphic, QStringLiteral("ZBtn(0)"), QStringLiteral("Bring to Front"), {120, 360, 1320, kButtonHeight});
-    SendToBack = button(graphic, QStringLiteral("ZBtn(1)"), QStringLiteral("Send to Back"), {1560, 360, 1320, kButtonHeight});
-    EraseBtn = button(graphic, QStringLiteral("EraseBtn(0)"), QStringLiteral("Erase"), {120, 810, 1320, kButtonHeight});
-    FitBtn = button(graphic, QStringLiteral("FitBtn"), QStringLiteral("Fit Screen"), {1560, 810, 1320, kButtonHeight});
-    TrueSizeBtn = button(graphic, QStringLiteral("TrueSizeBtn"), QStringLiteral("True Size"), {120, 1260, 1320, kButtonHeight});
+    BringToFront = button(graphic, QStringLiteral("ZBtn(0)"), QStringLiteral("Bring to Front"),
+                          {120, 360, 1320, kButtonHeight});
+    SendToBack = button(graphic, QStringLiteral("ZBtn(1)"), QStringLiteral("Send to Back"),
+                        {1560, 360, 1320, kButtonHeight});
+    EraseBtn = button(graphic, QStringLiteral("EraseBtn(0)"), QStringLiteral("Erase"),
+                      {120, 810, 1320, kButtonHeight});
+    FitBtn = button(graphic, QStringLiteral("FitBtn"), QStringLiteral("Fit Screen"),
+                    {1560, 810, 1320, kButtonHeight});
+    TrueSizeBtn = button(graphic, QStringLiteral("TrueSizeBtn"), QStringLiteral("True Size"),
+                         {120, 1260, 1320, kButtonHeight});
     TransparentCheck = new QCheckBox(QStringLiteral("Transparent"), graphic);
     TransparentCheck->setEnabled(false);
     form_.add(TransparentCheck, QStringLiteral("TransparentCheck"), {1560, 1260, 1320, kButtonHeight}, 8.25,
@@ -240,8 +204,8 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ShoImg->setAlignment(Qt::AlignCenter);
     ShoImg->setFrameShape(QFrame::Box);
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
-    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255}, 8.25,
-                             Qt::AlignCenter);
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255},
+                             8.25, Qt::AlignCenter);
     // The sizing buttons repeat every 100 ms while held on them; the item is brought back into
     // the window when they are let go.
     const struct {
@@ -251,16 +215,19 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         double left;
         double top;
     } zooms[] = {
-        {ZoomButton::SizeUp, "Zoom(0)", "+", 120, 3840},     {ZoomButton::SizeDown, "Zoom(1)", "-", 540, 3840},
-        {ZoomButton::WidthUp, "Zoom(4)", "+", 1080, 3840},   {ZoomButton::WidthDown, "Zoom(5)", "-", 1500, 3840},
-        {ZoomButton::HeightUp, "Zoom(8)", "+", 2040, 3840},  {ZoomButton::HeightDown, "Zoom(9)", "-", 2460, 3840},
+        {ZoomButton::SizeUp, "Zoom(0)", "+", 120, 3840},
+        {ZoomButton::SizeDown, "Zoom(1)", "-", 540, 3840},
+        {ZoomButton::WidthUp, "Zoom(4)", "+", 1080, 3840},
+        {ZoomButton::WidthDown, "Zoom(5)", "-", 1500, 3840},
+        {ZoomButton::HeightUp, "Zoom(8)", "+", 2040, 3840},
+        {ZoomButton::HeightDown, "Zoom(9)", "-", 2460, 3840},
     };
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(0)"), QStringLiteral("Size"), {120, 4290, 840, 225},
-                   8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(1)"), QStringLiteral("Width"), {1080, 4290, 840, 225},
-                   8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(2)"), QStringLiteral("Height"), {2040, 4290, 840, 225},
-                   8.25, Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(0)"), QStringLiteral("Size"),
+                   {120, 4290, 840, 225}, 8.25, Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(1)"), QStringLiteral("Width"),
+                   {1080, 4290, 840, 225}, 8.25, Qt::AlignCenter);
+    core::addLabel(form_, graphic, QStringLiteral("sizelabel(2)"), QStringLiteral("Height"),
+                   {2040, 4290, 840, 225}, 8.25, Qt::AlignCenter);
     for (const auto& zoom : zooms) {
         QPushButton* made = button(graphic, QString::fromLatin1(zoom.name), QString::fromLatin1(zoom.caption),
                                    {zoom.left, zoom.top, 420, kButtonHeight});
@@ -278,7 +245,8 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         });
         Zoom.push_back(made);
     }
-    core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"), {120, 3480, 1320, 285});
+    core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"),
+                   {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
@@ -304,19 +272,27 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     });
 
     // " Save"
-    EditorPanel* saver = makePanel(Panel::Save, QStringLiteral("SaverFrame"), QStringLiteral(" Save"), kSavePanelWidth,
-                                   4500);
-    SaveBtn = button(saver, QStringLiteral("SaveBtn(0)"), QStringLiteral("Save"), {120, 360, 1470, kButtonHeight});
-    SaveNewBtn = button(saver, QStringLiteral("SaveBtn(1)"), QStringLiteral("Save as New Clip"), {1710, 360, 1470, kButtonHeight});
-    SaveAsFileBtn = button(saver, QStringLiteral("SaveAsFileBtn"), QStringLiteral("Save as File"), {120, 810, 1470, kButtonHeight});
-    PrintBtn = button(saver, QStringLiteral("PrintBtn"), QStringLiteral("Print"), {1710, 810, 1470, kButtonHeight});
-    core::addLabel(form_, saver, QStringLiteral("NameLabel"), QStringLiteral("Clip Name"), {120, 1290, 3060, 225});
+    EditorPanel* saver =
+        makePanel(Panel::Save, QStringLiteral("SaverFrame"), QStringLiteral(" Save"), kSavePanelWidth, 4500);
+    SaveBtn =
+        button(saver, QStringLiteral("SaveBtn(0)"), QStringLiteral("Save"), {120, 360, 1470, kButtonHeight});
+    SaveNewBtn = button(saver, QStringLiteral("SaveBtn(1)"), QStringLiteral("Save as New Clip"),
+                        {1710, 360, 1470, kButtonHeight});
+    SaveAsFileBtn = button(saver, QStringLiteral("SaveAsFileBtn"), QStringLiteral("Save as File"),
+                           {120, 810, 1470, kButtonHeight});
+    PrintBtn =
+        button(saver, QStringLiteral("PrintBtn"), QStringLiteral("Print"), {1710, 810, 1470, kButtonHeight});
+    core::addLabel(form_, saver, QStringLiteral("NameLabel"), QStringLiteral("Clip Name"),
+                   {120, 1290, 3060, 225});
     ClipName = new QLineEdit(saver);
     ClipName->setMaxLength(48);
-    form_.add(ClipName, QStringLiteral("ClipName"), {120, 1530, 3060, 315}, 8.25, core::ControlKind::UnicodeText);
-    core::addLabel(form_, saver, QStringLiteral("ColorLabel"), QStringLiteral("Clip Highlight Color"), {120, 1950, 3060, 225});
+    form_.add(ClipName, QStringLiteral("ClipName"), {120, 1530, 3060, 315}, 8.25,
+              core::ControlKind::UnicodeText);
+    core::addLabel(form_, saver, QStringLiteral("ColorLabel"), QStringLiteral("Clip Highlight Color"),
+                   {120, 1950, 3060, 225});
     ColorOptions = new core::ColorOptionButtons(saver, form_, env, colours, {120, 2220}, 5, 480, 60);
-    CancelBtn = button(saver, QStringLiteral("CancelBtn"), QStringLiteral("Exit"), {120, 3960, 3060, kButtonHeight});
+    CancelBtn =
+        button(saver, QStringLiteral("CancelBtn"), QStringLiteral("Exit"), {120, 3960, 3060, kButtonHeight});
     connect(SaveBtn, &QPushButton::clicked, this, [this] { roads_.saveClip(); });
     connect(SaveNewBtn, &QPushButton::clicked, this, [this] { roads_.saveAsNewClip(); });
     connect(SaveAsFileBtn, &QPushButton::clicked, this, [this] { roads_.saveAsFile(); });
@@ -324,24 +300,34 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(CancelBtn, &QPushButton::clicked, this, [this] { roads_.exitEditor(); });
 
     // " Help -"
-    EditorPanel* help = makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 900);
-    core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"), {120, 390, 900, 285});
+    EditorPanel* help =
+        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 900);
+    core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
+                   {120, 390, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25, core::ControlKind::UnicodeText);
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25,
+              core::ControlKind::UnicodeText);
 
     // " Selected Items"
-    EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"), QStringLiteral(" Selected Items"),
-                                    kPanelWidth, 2520);
-    AlignTopsBtn = button(format, QStringLiteral("FormatBtn(0)"), QStringLiteral("Align Tops"), {120, 360, 1320, kButtonHeight});
-    AlignLeftsBtn = button(format, QStringLiteral("FormatBtn(1)"), QStringLiteral("Align Lefts"), {1560, 360, 1320, kButtonHeight});
-    SameHeightBtn = button(format, QStringLiteral("FormatBtn(2)"), QStringLiteral("Make Same Height"), {120, 810, 1320, kButtonHeight});
-    SameWidthBtn = button(format, QStringLiteral("FormatBtn(3)"), QStringLiteral("Make Same Width"), {1560, 810, 1320, kButtonHeight});
-    SpaceAcrossBtn = button(format, QStringLiteral("SpacingBtn(0)"), QStringLiteral("Make Horizontal Spacing Equal"),
-                            {120, 1260, 2760, kButtonHeight});
-    SpaceDownBtn = button(format, QStringLiteral("SpacingBtn(1)"), QStringLiteral("Make Vertical Spacing Equal"),
-                          {120, 1680, 2760, kButtonHeight});
-    MergeBtn = button(format, QStringLiteral("MergeBtn"), QStringLiteral("Merge"), {120, 2070, 1320, kButtonHeight});
-    UnlockBtn = button(format, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"), {1560, 2070, 1320, kButtonHeight});
+    EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
+                                    QStringLiteral(" Selected Items"), kPanelWidth, 2520);
+    AlignTopsBtn = button(format, QStringLiteral("FormatBtn(0)"), QStringLiteral("Align Tops"),
+                          {120, 360, 1320, kButtonHeight});
+    AlignLeftsBtn = button(format, QStringLiteral("FormatBtn(1)"), QStringLiteral("Align Lefts"),
+                           {1560, 360, 1320, kButtonHeight});
+    SameHeightBtn = button(format, QStringLiteral("FormatBtn(2)"), QStringLiteral("Make Same Height"),
+                           {120, 810, 1320, kButtonHeight});
+    SameWidthBtn = button(format, QStringLiteral("FormatBtn(3)"), QStringLiteral("Make Same Width"),
+                          {1560, 810, 1320, kButtonHeight});
+    SpaceAcrossBtn =
+        button(format, QStringLiteral("SpacingBtn(0)"), QStringLiteral("Make Horizontal Spacing Equal"),
+               {120, 1260, 2760, kButtonHeight});
+    SpaceDownBtn = button(format, QStringLiteral("SpacingBtn(1)"),
+                          QStringLiteral("Make Vertical Spacing Equal"), {120, 1680, 2760, kButtonHeight});
+    MergeBtn =
+        button(format, QStringLiteral("MergeBtn"), QStringLiteral("Merge"), {120, 2070, 1320, kButtonHeight});
+    UnlockBtn = button(format, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"),
+                       {1560, 2070, 1320, kButtonHeight});
     const auto arrange = [this](QPushButton* pressed, std::function<void()> act) {
         connect(pressed, &QPushButton::clicked, this, [this, act] {
             act();
@@ -355,7 +341,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     arrange(SpaceAcrossBtn, [this] { spaceTagged(model_, true); });
     arrange(SpaceDownBtn, [this] { spaceTagged(model_, false); });
     arrange(UnlockBtn, [this] { Untag(model_); });
-    arrange(MergeBtn, [this] { Merge(); });
+    arrange(MergeBtn, [this] { mergeTagged(model_); });
     // Typing a new name is a change; Enter in it saves.
     connect(ClipName, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
     connect(ClipSource, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
@@ -368,14 +354,16 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     placePanels();
 }
 
-EditorPanel* EditPic::makePanel(Panel which, const QString& name, const QString& title, double width, double height) {
+EditorPanel* EditPic::makePanel(Panel which, const QString& name, const QString& title, double width,
+                                double height) {
     auto* made = new EditorPanel(title, this);
     made->setObjectName(name);
     form_.add(made, name, {0, 0, width, height});
     form_.add(made->title(), name + QStringLiteral("Title"), {0, 0, width, kTitleHeight}, 8.25).Bold = true;
     panels_[std::size_t(which)] = made;
     connect(made, &EditorPanel::dragged, this, [this, which](QPoint topLeft) {
-        layout_.moved(which, QPointF(topLeft.x() * model_.twipsPerPixelX(), topLeft.y() * model_.twipsPerPixelY()));
+        layout_.moved(which,
+                      QPointF(topLeft.x() * model_.twipsPerPixelX(), topLeft.y() * model_.twipsPerPixelY()));
     });
     return made;
 }
@@ -384,7 +372,8 @@ void EditPic::placePanels() {
     std::array<QSizeF, kPanelCount> sizes{};
     for (int i = 0; i < kPanelCount; ++i) {
         if (const EditorPanel* made = panels_[std::size_t(i)])
-            sizes[std::size_t(i)] = QSizeF(made->width() * model_.twipsPerPixelX(), made->height() * model_.twipsPerPixelY());
+            sizes[std::size_t(i)] =
+                QSizeF(made->width() * model_.twipsPerPixelX(), made->height() * model_.twipsPerPixelY());
     }
     bool ok = false;
     const double scale = property("Tag").toString().toDouble(&ok);
@@ -424,8 +413,8 @@ void EditPic::showPreview() {
     }
     const QSize box = ShoImg->contentsRect().size();
     const QSizeF fitted = shrunkToFit(QSizeF(picture.size()), QSizeF(box));
-    ShoImg->setPixmap(QPixmap::fromImage(
-        picture.scaled(fitted.toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    ShoImg->setPixmap(QPixmap::fromImage(picture.scaled(fitted.toSize().expandedTo(QSize(1, 1)),
+                                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void EditPic::setClipLabels(const QString& name, const QString& source, std::optional<int> colourButton) {
@@ -446,11 +435,6 @@ std::optional<core::ColorRef> EditPic::selectedColour() const {
     return ColorOptions->colors()[std::size_t(selected)];
 }
 
-void EditPic::setCanvasColour(core::ColorRef colour) {
-    model_.Items.CanvasColour = colour;
-    canvas_->update();
-}
-
 QRect EditPic::savePanelGeometry() const {
     const EditorPanel* saver = panels_[std::size_t(Panel::Save)];
     return QRect(mapToGlobal(saver->pos()), saver->size());
@@ -461,7 +445,8 @@ void EditPic::showEvent(QShowEvent* event) {
     if (opened_) return;
     opened_ = true;
     // The clip is read once the window is up, so the user sees the editor at once.
-    QMetaObject::invokeMethod(this, [this] { roads_.openClip(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { roads_.openClip(); }, Qt::QueuedConnection);
 }
 
 void EditPic::closeEvent(QCloseEvent* event) {
@@ -471,7 +456,8 @@ void EditPic::closeEvent(QCloseEvent* event) {
     }
     // A close from the window manager goes down the Exit road, which may keep the editor open.
     event->ignore();
-    QMetaObject::invokeMethod(this, [this] { roads_.exitEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { roads_.exitEditor(); }, Qt::QueuedConnection);
 }
 
 void EditPic::keyPressEvent(QKeyEvent* event) {
@@ -490,45 +476,19 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
             shiftResize(model_, *arrow);
         } else {
             const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
-            moveItems(model_, *arrow == Arrow::Left ? -x : *arrow == Arrow::Right ? x : 0,
-                      *arrow == Arrow::Up ? -y : *arrow == Arrow::Down ? y : 0, false);
+            moveItems(model_,
+                      *arrow == Arrow::Left    ? -x
+                      : *arrow == Arrow::Right ? x
+                                               : 0,
+                      *arrow == Arrow::Up     ? -y
+                      : *arrow == Arrow::Down ? y
+                                              : 0,
+                      false);
         }
         Showit();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void EditPic::Merge() {
-    const std::vector<int> tagged = model_.TagList;
-    if (tagged.size() < 2) return;
-    model_.CanvasChanged = true;
-    FlattenRequest request;
-    request.tagged = &tagged;
-    request.twipsPerPixelX = model_.twipsPerPixelX();
-    request.twipsPerPixelY = model_.twipsPerPixelY();
-    const FlattenedCanvas flat = SetSnap(model_.Items, request);
-    if (flat.picture.isNull()) return;
-    bool allBlocks = true;
-    for (const int n : tagged) allBlocks = allBlocks && model_.Items.PicItems[std::size_t(n)].Kind == qint16(ItemKind::ColourBlock);
-    const int receiver = tagged.back();
-    for (const int n : tagged)
-        if (n != receiver) model_.Items.PicItems[std::size_t(n)].Deleted = 1;
-    PicItem& item = model_.Items.PicItems[std::size_t(receiver)];
-    const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
-    item.Left = float(flat.bounds.x() * x);
-    item.Top = float(flat.bounds.y() * y);
-    item.Width = item.TrueWidth = float(flat.bounds.width() * x);
-    item.Height = item.TrueHeight = float(flat.bounds.height() * y);
-    item.Angle = kNeverRotated;
-    item.Transparent = 0;
-    item.Kind = qint16(allBlocks ? ItemKind::ColourBlock : ItemKind::Picture);
-    model_.Items.Pictures[std::size_t(receiver)] = flat.picture;
-    model_.Items.TransparentColours[std::size_t(receiver)].reset();
-    model_.Items.ItemTexts[receiver].clear();
-    model_.Items.DrawingData[std::size_t(receiver)].clear();
-    Untag(model_);
-    model_.CurrentItem = receiver;
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {

@@ -63,10 +63,10 @@ private:
     QRectF pixelRect(const PicItem& item) const;
     QPointF twipsAt(QPointF pixels) const;
     EditorModel& model_;
-    std::optional<int> pressed_;   // the item the last press was on
-    QPointF lastTwips_;            // where the pointer was at the last press or move
-    QPointF bandStart_;            // the band's first corner (pixels)
-    std::optional<QRectF> band_;   // the selection band while it is drawn (pixels)
+    std::optional<int> pressed_;  // the item the last press was on
+    QPointF lastTwips_;           // where the pointer was at the last press or move
+    QPointF bandStart_;           // the band's first corner (pixels)
+    std::optional<QRectF> band_;  // the selection band while it is drawn (pixels)
 };
 
 // A panel over the canvas, dragged by its title label.
@@ -108,8 +108,6 @@ public:
     QString clipSource() const { return ClipSource->text(); }
     // The colour of the selected button, none when no button is selected.
     std::optional<core::ColorRef> selectedColour() const;
-    // The canvas colour.
-    void setCanvasColour(core::ColorRef colour);
 
     // The save panel's place on the screen (pixels); the save question is laid over it.
     QRect savePanelGeometry() const;
@@ -152,10 +150,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    EditorPanel* makePanel(Panel which, const QString& name, const QString& title, double width, double height);
+    EditorPanel* makePanel(Panel which, const QString& name, const QString& title, double width,
+                           double height);
     void placePanels();
     void showPreview();
-    void Merge();
 
     core::LookEnvironment& env_;
     EditorModel& model_;

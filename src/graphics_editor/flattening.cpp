@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/formats/colours.h"
+#include "core/look/look_types.h"
 #include "graphics_editor/image_operations.h"
 
 namespace ovanta::graphics_editor {
 
 namespace {
-
-QColor colourOf(core::ColorRef colour) {
-    return QColor(core::Red(colour), core::Green(colour), core::Blue(colour));
-}
 
 // The width of a text as it would be drawn: its widest line, carriage returns and line feeds
 // not drawn.
@@ -114,14 +110,62 @@ QFont itemFont(const PicItem& item, double fontScale) {
     return font;
 }
 
+void drawItem(QPainter& painter, const CanvasItems& items, int index, const QRect& box, double fontScale) {
+    const PicItem& item = items.PicItems[std::size_t(index)];
+    if (item.isText()) {
+        if (item.Transparent == 0) painter.fillRect(box, core::colorFromRef(item.BackColor));
+        const QFont font = itemFont(item, fontScale);
+        const QFontMetrics metrics(font);
+        const WrappedText wrapped =
+            wrapText(items.ItemTexts.value(index), box.width(),
+                     [&](QStringView line) { return metrics.horizontalAdvance(line.toString()); });
+        if (wrapped.complete) {
+            painter.save();
+            painter.setClipRect(box);
+            painter.setFont(font);
+            painter.setPen(core::colorFromRef(item.ForeColor));
+            int y = box.y();
+            for (const QString& line : wrapped.lines) {
+                painter.drawText(QPoint(box.x(), y + metrics.ascent()), line);
+                y += metrics.height();
+            }
+            painter.restore();
+        }
+        if (item.Border == 1) {
+            painter.setPen(Qt::black);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        return;
+    }
+    const QImage& picture = items.Pictures[std::size_t(index)];
+    if (picture.isNull()) return;
+    const std::optional<QRgb> key = items.TransparentColours[std::size_t(index)];
+    if (item.Transparent == 0 || !key) {
+        painter.drawImage(box, picture);
+        return;
+    }
+    // Only the pixels that are not the transparent colour are drawn; the picture is sized first,
+    // so that no pixel is a blend of the colour and another.
+    const QImage sized = picture.size() == box.size()
+                             ? picture
+                             : picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage masked = sized.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == (*key & 0xFFFFFF)) row[x] = 0;
+    }
+    painter.drawImage(box.topLeft(), masked);
+}
+
 FlattenedCanvas SetSnap(CanvasItems& items, const FlattenRequest& request) {
     const double tx = request.twipsPerPixelX, ty = request.twipsPerPixelY;
     std::vector<QRect> places(std::size_t(items.count()));
     int top = 1000000, left = 1000000, bottom = 0, right = 0;
     for (int n = 0; n < items.count(); ++n) {
         PicItem& item = items.PicItems[std::size_t(n)];
-        const QRect place(RoundHalfUp(item.Left / tx), RoundHalfUp(item.Top / ty), RoundHalfUp(item.Width / tx),
-                          RoundHalfUp(item.Height / ty));
+        const QRect place(RoundHalfUp(item.Left / tx), RoundHalfUp(item.Top / ty),
+                          RoundHalfUp(item.Width / tx), RoundHalfUp(item.Height / ty));
         places[std::size_t(n)] = place;
         item.Left = float(place.x() * tx);
         item.Top = float(place.y() * ty);
@@ -138,58 +182,13 @@ FlattenedCanvas SetSnap(CanvasItems& items, const FlattenRequest& request) {
     flat.bounds = QRect(left, top, right - left, bottom - top);
     flat.picture = QImage(flat.bounds.size(), QImage::Format_RGB32);
     if (flat.picture.isNull()) return {};
-    flat.picture.fill(colourOf(items.CanvasColour));
+    flat.picture.fill(core::colorFromRef(items.CanvasColour));
     QPainter painter(&flat.picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const int n : items.ZOrderList) {
-        if (n < 0 || n >= items.count()) continue;
-        const PicItem& item = items.PicItems[std::size_t(n)];
-        if (!drawable(item, n, request)) continue;
-        const QRect box = places[std::size_t(n)].translated(-flat.bounds.topLeft());
-        if (item.isText()) {
-            if (item.Transparent == 0) painter.fillRect(box, colourOf(item.BackColor));
-            const QFont font = itemFont(item, request.fontScale);
-            const QFontMetrics metrics(font);
-            const WrappedText wrapped = wrapText(items.ItemTexts.value(n), box.width(), [&](QStringView line) {
-                return metrics.horizontalAdvance(line.toString());
-            });
-            if (wrapped.complete) {
-                painter.save();
-                painter.setClipRect(box);
-                painter.setFont(font);
-                painter.setPen(colourOf(item.ForeColor));
-                int y = box.y();
-                for (const QString& line : wrapped.lines) {
-                    painter.drawText(QPoint(box.x(), y + metrics.ascent()), line);
-                    y += metrics.height();
-                }
-                painter.restore();
-            }
-            if (item.Border == 1) {
-                painter.setPen(Qt::black);
-                painter.drawRect(box.adjusted(0, 0, -1, -1));
-            }
-            continue;
-        }
-        const QImage& picture = items.Pictures[std::size_t(n)];
-        if (picture.isNull()) continue;
-        const std::optional<QRgb> key = items.TransparentColours[std::size_t(n)];
-        if (item.Transparent != 0 && key) {
-            // Only the pixels that are not the transparent colour reach the picture.
-            const QImage scaled = picture.size() == box.size()
-                                      ? picture.convertToFormat(QImage::Format_RGB32)
-                                      : picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                            .convertToFormat(QImage::Format_RGB32);
-            QImage masked = scaled.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < masked.height(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
-                for (int x = 0; x < masked.width(); ++x)
-                    if ((row[x] & 0xFFFFFF) == (*key & 0xFFFFFF)) row[x] = 0;
-            }
-            painter.drawImage(box.topLeft(), masked);
-        } else {
-            painter.drawImage(box, picture);
-        }
+        if (n < 0 || n >= items.count() || !drawable(items.PicItems[std::size_t(n)], n, request)) continue;
+        drawItem(painter, items, n, places[std::size_t(n)].translated(-flat.bounds.topLeft()),
+                 request.fontScale);
     }
     return flat;
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ struct FlattenedCanvas {
 // and size are first snapped to whole pixels (halves upward) and written back in twips, so the
 // records hold what was drawn.
 FlattenedCanvas SetSnap(CanvasItems& items, const FlattenRequest& request);
+
+// Draws one item into `box` (pixels) as the saved picture shows it: a text item with its
+// background, wrapped lines and border; a picture stretched, its transparent colour left out.
+void drawItem(QPainter& painter, const CanvasItems& items, int index, const QRect& box, double fontScale);
 
 // The font a text item draws with.
 QFont itemFont(const PicItem& item, double fontScale);

@@ -4,19 +4,19 @@
 #include <QTimer>
 
 #include "core/formats/twips.h"
-#include "core/look/dialog_steps.h"
 #include "core/look/colour_chooser_widgets.h"
+#include "core/look/dialog_steps.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
+#include "core/look/notice_windows.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/keyboard_pasting_port.h"
 #include "core/ports/main_window_frame_port.h"
-#include "core/store/app_state.h"
-#include "core/store/picture_check.h"
-#include "core/look/notice_windows.h"
 #include "core/ports/preview_port.h"
+#include "core/store/app_state.h"
 #include "core/store/clip_files.h"
 #include "core/store/clipboard_slots.h"
+#include "core/store/picture_check.h"
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/main_window_hold.h"
 #include "main_window/confirmation_dialogs.h"
@@ -26,16 +26,18 @@ namespace ovanta::graphics_editor {
 
 namespace {
 
-constexpr auto kLayersUnreadable = "The layers of this picture clip cannot be read. Edit its flat picture instead?";
+constexpr auto kLayersUnreadable =
+    "The layers of this picture clip cannot be read. Edit its flat picture instead?";
 constexpr auto kNotEnoughMemory = "Not enough memory";
 
 // "Save ?": the question of Exit while the canvas has changes, laid over the save panel.
 class ExitForm : public main_window::QuestionDialog {
 public:
     ExitForm(core::LookEnvironment& env, const core::MonitorInfo& monitor, QWidget* parent = nullptr)
-        : QuestionDialog(env, core::DialogForm::ExitForm, 4200, 1500,
-                         {QStringLiteral("Exit Without Save"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
-                         {1, 0, 2}, parent) {
+        : QuestionDialog(
+              env, core::DialogForm::ExitForm, 4200, 1500,
+              {QStringLiteral("Exit Without Save"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
+              {1, 0, 2}, parent) {
         chrome().setTitle(QStringLiteral("Save ?"));
         chrome().load(monitor);
         env.sound().playExclamation();
@@ -45,7 +47,8 @@ public:
 
 // Where "Save ?" stands (twips): over the save panel, or at the editor's right edge when the panel
 // is narrower than it.
-core::TwipsPoint exitFormPlace(const core::TwipsBox& editor, const core::TwipsBox& panel, const core::TwipsBox& own) {
+core::TwipsPoint exitFormPlace(const core::TwipsBox& editor, const core::TwipsBox& panel,
+                               const core::TwipsBox& own) {
     const double left = panel.Width >= own.Width ? panel.Left : editor.Left + editor.Width - own.Width - 60;
     return {left, panel.Top - own.Height - 180};
 }
@@ -54,15 +57,17 @@ core::TwipsPoint exitFormPlace(const core::TwipsBox& editor, const core::TwipsBo
 class ResizingForm : public core::FramedDialog {
 public:
     ResizingForm(core::LookEnvironment& env, const core::MonitorInfo& monitor)
-        : FramedDialog(env, QStringLiteral("ResizingForm"), 3600, 1500, core::ChromeParts::titleStripOnly(false, false)) {
+        : FramedDialog(env, QStringLiteral("ResizingForm"), 3600, 1500,
+                       core::ChromeParts::titleStripOnly(false, false)) {
         setAttribute(Qt::WA_DeleteOnClose);
         setModal(false);
         chrome().setTitle(QStringLiteral("Font or Scale Change"));
         setWindowTitle(QStringLiteral("Font or Scale Change"));
-        core::addLabel(form(), this, QStringLiteral("Label1"), QStringLiteral("Please Wait"), {0, 540, 3600, 285}, 9.75,
+        core::addLabel(form(), this, QStringLiteral("Label1"), QStringLiteral("Please Wait"),
+                       {0, 540, 3600, 285}, 9.75, Qt::AlignCenter);
+        core::addLabel(form(), this, QStringLiteral("Label2"),
+                       env.ProgramTitle + QStringLiteral(" is re-sizing"), {0, 900, 3600, 285}, 8.25,
                        Qt::AlignCenter);
-        core::addLabel(form(), this, QStringLiteral("Label2"), env.ProgramTitle + QStringLiteral(" is re-sizing"),
-                       {0, 900, 3600, 285}, 8.25, Qt::AlignCenter);
         chrome().load(monitor);
         const core::TwipsBox self = chrome().windowTwips();
         move(core::twipsToPixels(core::centredOnMonitor(self.Width, self.Height, monitor).topLeft()));
@@ -72,7 +77,8 @@ public:
 
 }  // namespace
 
-GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts) : p_(parts), conversions_(p_.dataFiles, p_.messages) {}
+GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts)
+    : p_(parts), conversions_(p_.dataFiles, p_.messages) {}
 
 GraphicsEditor::~GraphicsEditor() {
     // Made before the main window and the clipboard marker, the editor outlives them at the end.
@@ -147,8 +153,9 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
     clipColour_.reset();
     const core::MonitorInfo monitor = p_.host.editorMonitor(SelectedClip.grid);
     monitor_ = monitor;
-    model_ = std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
-                                           p_.app.Monitors.TwipsPerPixelY());
+    model_ =
+        std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
+                                      p_.app.Monitors.TwipsPerPixelY());
     model_->Scale = monitor.DpiScale;
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
@@ -165,7 +172,8 @@ void GraphicsEditor::openClip() {
     if (!window_) return;
     OpenedCanvas opened = openCanvas(p_.dataFiles, clip_, geometry());
     if (opened.status == OpenStatus::LayersUnreadable) {
-        const platform::MessageAnswer answer = p_.messages.show(QString::fromLatin1(kLayersUnreadable), platform::MessageStyle::YesNo);
+        const platform::MessageAnswer answer =
+            p_.messages.show(QString::fromLatin1(kLayersUnreadable), platform::MessageStyle::YesNo);
         if (answer != platform::MessageAnswer::Yes) {
             unload();
             return;
@@ -184,17 +192,20 @@ void GraphicsEditor::openClip() {
     model_->load(std::move(opened.items));
     const ClipLabels labels = readClipLabels(p_.dataFiles, clip_.files.description);
     clipColour_ = labels.colour;
-    window_->setClipLabels(labels.name, labels.source, colourButtonFor(labels.colour, window_->ColorOptions->colors()));
+    window_->setClipLabels(labels.name, labels.source,
+                           colourButtonFor(labels.colour, window_->ColorOptions->colors()));
     window_->Showit();
     window_->ClipName->setFocus();
 }
 
 int GraphicsEditor::askSave() {
-    const core::MonitorInfo monitor = p_.look.monitor(p_.look.MonitorIndexOfForm(core::pixelsToTwips(window_->geometry())));
+    const core::MonitorInfo monitor =
+        p_.look.monitor(p_.look.MonitorIndexOfForm(core::pixelsToTwips(window_->geometry())));
     const core::TwipsBox editor = core::pixelsToTwips(window_->geometry());
     const core::TwipsBox panel = core::pixelsToTwips(window_->savePanelGeometry());
     return core::ShowDialog<ExitForm>(
-        p_.look, monitor, [&](const core::MonitorInfo& on) { return std::make_unique<ExitForm>(p_.look, on, window_.get()); },
+        p_.look, monitor,
+        [&](const core::MonitorInfo& on) { return std::make_unique<ExitForm>(p_.look, on, window_.get()); },
         [](ExitForm& form) { return form.answer() < 0 ? 2 : form.answer(); },
         [&](const core::TwipsBox& own) { return exitFormPlace(editor, panel, own); });
 }
@@ -213,8 +224,8 @@ void GraphicsEditor::exitEditor() {
         }
     }
     const core::ColorRef colour = exitColour(window_->selectedColour(), clipColour_, clip_.TopRowClip());
-    writeExitDescription(p_.dataFiles, clip_.files.description, window_->clipSource(), exitName(window_->clipName()),
-                         colour);
+    writeExitDescription(p_.dataFiles, clip_.files.description, window_->clipSource(),
+                         exitName(window_->clipName()), colour);
     p_.mainWindow.SetTopMost(false);
     unload();
 }
@@ -283,7 +294,7 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
         const bool latestFirst = p_.app.Views.CurrentView.LatestFirst != 0;
         const bool rowWasFull = slotRow && slotRow->row().lastSlotIndex == core::kSlotCount - 1;
         const NewSlotClip placed = slotRow ? placeSavedClipInSlots(p_.dataFiles, *slotRow, latestFirst, saved)
-                                         : NewSlotClip{-1, platform::FileError::Other};
+                                           : NewSlotClip{-1, platform::FileError::Other};
         error = placed.error;
         if (placed.slot >= 0) {
             written = slotRow->files(placed.slot);
@@ -310,9 +321,10 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
     if (error != platform::FileError::None) {
         // The old files stay whole and the canvas stays open with its changes.
         model.CanvasChanged = changedBefore || button == 0;
-        p_.messages.show(QString::fromLatin1(error == platform::FileError::DiskFull ? " Disk is full ! "
-                                                                                  : " Disk error saving file ! "),
-                         platform::MessageStyle::Ok);
+        p_.messages.show(
+            QString::fromLatin1(error == platform::FileError::DiskFull ? " Disk is full ! "
+                                                                       : " Disk error saving file ! "),
+            platform::MessageStyle::Ok);
         return;
     }
     if (!newClip) clipColour_ = request.colour;

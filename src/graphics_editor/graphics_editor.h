@@ -131,7 +131,7 @@ private:
     PanelLayout layout_;
     EditedClip clip_;
     std::optional<core::ColorRef> clipColour_;
-    int LastSaveButton = 0;  // the save button used last in this editing
+    int LastSaveButton = 0;        // the save button used last in this editing
     bool editedClipGone_ = false;  // the edited slot's clip fell off the row after a new clip
     core::MonitorInfo monitor_;
     std::unique_ptr<EditorModel> model_;

@@ -64,7 +64,8 @@ QImage neighbourhood(const QImage& source, Pick pick) {
             const QRgb p = rows[1][x];
             const int v[3] = {qRed(p), qGreen(p), qBlue(p)};
             int made[3];
-            for (int k = 0; k < 3; ++k) made[k] = std::clamp(pick(v[k], smallest[k], largest[k], sum[k]), 0, 255);
+            for (int k = 0; k < 3; ++k)
+                made[k] = std::clamp(pick(v[k], smallest[k], largest[k], sum[k]), 0, 255);
             target[x] = qRgba(made[0], made[1], made[2], qAlpha(p));
         }
     }
@@ -126,7 +127,8 @@ QImage convertrgbtopal(const QImage& source, int colours) {
     QImage result(indexed.width, indexed.height, QImage::Format_Indexed8);
     result.setColorTable(indexed.palette);
     for (int y = 0; y < indexed.height; ++y)
-        std::copy_n(indexed.pixels.constData() + qsizetype(y) * indexed.width, indexed.width, result.scanLine(y));
+        std::copy_n(indexed.pixels.constData() + qsizetype(y) * indexed.width, indexed.width,
+                    result.scanLine(y));
     return result;
 }
 
@@ -157,11 +159,13 @@ QImage expandcontrast(const QImage& source, int low) {
 }
 
 QImage erode(const QImage& source, int amount) {
-    return neighbourhood(source, [amount](int v, int, int largest, int) { return towards(v, largest, amount); });
+    return neighbourhood(source,
+                         [amount](int v, int, int largest, int) { return towards(v, largest, amount); });
 }
 
 QImage dilate(const QImage& source, int amount) {
-    return neighbourhood(source, [amount](int v, int smallest, int, int) { return towards(v, smallest, amount); });
+    return neighbourhood(source,
+                         [amount](int v, int smallest, int, int) { return towards(v, smallest, amount); });
 }
 
 QImage blurthresh(const QImage& source, int threshold) {

@@ -1,5 +1,7 @@
 #include "graphics_editor/item_arranging.h"
 
+#include "graphics_editor/flattening.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,10 +39,14 @@ std::vector<int> bandTags(const QRectF& band, const CanvasItems& items) {
         const double b = t + even(item.Height), r = l + even(item.Width);
         const bool across = r > L && l < R;
         const bool along = t < B && b > T;
-        if (((T < t && t < B) || (T < b && b < B)) && across) caught.push_back(n);
-        else if (((L < l && l < R) || (L < r && r < R)) && along) caught.push_back(n);
-        else if (((t < T && T < b) || (t < B && B < b)) && across) caught.push_back(n);
-        else if (((l < L && L < r) || (l < R && R < r)) && along) caught.push_back(n);
+        if (((T < t && t < B) || (T < b && b < B)) && across)
+            caught.push_back(n);
+        else if (((L < l && l < R) || (L < r && r < R)) && along)
+            caught.push_back(n);
+        else if (((t < T && T < b) || (t < B && B < b)) && across)
+            caught.push_back(n);
+        else if (((l < L && L < r) || (l < R && R < r)) && along)
+            caught.push_back(n);
     }
     return caught;
 }
@@ -84,7 +90,8 @@ void Untag(EditorModel& model) {
 }
 
 void RemoveTag(EditorModel& model, std::size_t position) {
-    if (position < model.TagList.size()) model.TagList.erase(model.TagList.begin() + std::ptrdiff_t(position));
+    if (position < model.TagList.size())
+        model.TagList.erase(model.TagList.begin() + std::ptrdiff_t(position));
     if (model.TagList.empty()) model.TagList = {0};
 }
 
@@ -227,7 +234,9 @@ void spaceTagged(EditorModel& model, bool horizontal) {
         PicItem& item = itemAt(model, n);
         return horizontal ? item.Left : item.Top;
     };
-    const auto size = [&](int n) { return double(horizontal ? itemAt(model, n).Width : itemAt(model, n).Height); };
+    const auto size = [&](int n) {
+        return double(horizontal ? itemAt(model, n).Width : itemAt(model, n).Height);
+    };
     // By edge, smallest first; of equal edges the one tagged earlier.
     std::vector<int> order = model.TagList;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return even(edge(a)) < even(edge(b)); });
@@ -239,6 +248,40 @@ void spaceTagged(EditorModel& model, bool horizontal) {
         c += step;
         edge(order[i]) = float(c - size(order[i]) / 2);
     }
+}
+
+bool mergeTagged(EditorModel& model) {
+    const std::vector<int> tagged = model.TagList;
+    if (tagged.size() < 2) return false;
+    model.CanvasChanged = true;
+    FlattenRequest request;
+    request.tagged = &tagged;
+    request.twipsPerPixelX = model.twipsPerPixelX();
+    request.twipsPerPixelY = model.twipsPerPixelY();
+    const FlattenedCanvas flat = SetSnap(model.Items, request);
+    if (flat.picture.isNull()) return false;
+    bool allBlocks = true;
+    for (const int n : tagged)
+        allBlocks = allBlocks && model.Items.PicItems[std::size_t(n)].Kind == qint16(ItemKind::ColourBlock);
+    const int receiver = tagged.back();
+    for (const int n : tagged)
+        if (n != receiver) model.Items.PicItems[std::size_t(n)].Deleted = 1;
+    PicItem& item = model.Items.PicItems[std::size_t(receiver)];
+    const double x = model.twipsPerPixelX(), y = model.twipsPerPixelY();
+    item.Left = float(flat.bounds.x() * x);
+    item.Top = float(flat.bounds.y() * y);
+    item.Width = item.TrueWidth = float(flat.bounds.width() * x);
+    item.Height = item.TrueHeight = float(flat.bounds.height() * y);
+    item.Angle = kNeverRotated;
+    item.Transparent = 0;
+    item.Kind = qint16(allBlocks ? ItemKind::ColourBlock : ItemKind::Picture);
+    model.Items.Pictures[std::size_t(receiver)] = flat.picture;
+    model.Items.TransparentColours[std::size_t(receiver)].reset();
+    model.Items.ItemTexts[receiver].clear();
+    model.Items.DrawingData[std::size_t(receiver)].clear();
+    Untag(model);
+    model.CurrentItem = receiver;
+    return true;
 }
 
 }  // namespace ovanta::graphics_editor

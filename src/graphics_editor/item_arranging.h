@@ -49,4 +49,9 @@ void alignTagged(EditorModel& model, Alignment alignment);
 // Equal spacing of the tagged items' centres, horizontally or vertically.
 void spaceTagged(EditorModel& model, bool horizontal);
 
+// Merge: the tagged items flattened into the item tagged last, which takes their place as one
+// picture (a colour block when every one was a block); the others are erased. False with fewer
+// than two tagged.
+bool mergeTagged(EditorModel& model);
+
 }  // namespace ovanta::graphics_editor

@@ -29,7 +29,8 @@ void PanelLayout::settle(double windowScale, QSizeF window, const std::array<QSi
     if (scale_ && *scale_ == windowScale && width_ == window.width()) return;
     scale_ = windowScale;
     width_ = window.width();
-    for (int i = 0; i < kPanelCount; ++i) places_[std::size_t(i)] = defaultPlace(Panel(i), window, sizes[std::size_t(i)]);
+    for (int i = 0; i < kPanelCount; ++i)
+        places_[std::size_t(i)] = defaultPlace(Panel(i), window, sizes[std::size_t(i)]);
 }
 
 void PanelLayout::moved(Panel panel, QPointF topLeft) {

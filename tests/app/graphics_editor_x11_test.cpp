@@ -30,6 +30,7 @@ namespace {
 
 using namespace ovanta;
 using core::CellGrid;
+using graphics_editor::PicItem;
 using ovanta::testing::clickOn;
 using ovanta::testing::movePointerTo;
 using ovanta::testing::shownWindow;
@@ -37,8 +38,6 @@ using ovanta::testing::startXclipCopy;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xclipPaste;
 using ovanta::testing::xdotool;
-namespace item = main_window::clip_menu;
-using graphics_editor::PicItem;
 
 QByteArray png(const QImage& image) {
     QByteArray bytes;
@@ -63,6 +62,34 @@ class GraphicsEditorOnX11 : public ovanta::testing::InProcessProgramTest {
 protected:
     GraphicsEditorOnX11() : InProcessProgramTest(4) {}
     QString slotsFolder() const { return clipData() + QStringLiteral("/Clips"); }
+
+    // The program started, its greeting of a new user closed.
+    void startAndGreet() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
+            shownWindow<core::NewUser>()->close();
+    }
+
+    // A picture of one colour copied by another program and captured into the first slot.
+    void copyIntoFirstSlot(const QImage& picture) {
+        copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return QFile::exists(slotsFolder() + "/Clip0.tmb") &&
+                       QFile::exists(slotsFolder() + "/Clip0.img");
+            },
+            8000))
+            << "the copied picture was not captured";
+        waitUntil([] { return false; }, 500);
+    }
+
+    static QImage filled(int w, int h, QRgb colour) {
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    }
+
+    std::unique_ptr<QProcess> copier;
 
     // A cell's clip opened from the clip menu's edit item, as a user does it.
     graphics_editor::EditPic* openFromClipMenu(core::CellRef cell = {CellGrid::ClipboardSlots, 0}) {
@@ -89,53 +116,26 @@ protected:
 
     // The window the X server has focused, as xdotool names it.
     static QString focusedWindowName() {
-        return QString::fromUtf8(ovanta::testing::xdotoolOutput({QStringLiteral("getwindowfocus"),
-                                                                 QStringLiteral("getwindowname")}))
+        return QString::fromUtf8(ovanta::testing::xdotoolOutput(
+                                     {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")}))
             .trimmed();
     }
 };
 
 TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
-
-    QImage picture(120, 80, QImage::Format_RGB32);
-    picture.fill(qRgb(30, 140, 220));
-    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.tmb") && QFile::exists(slotsFolder() + "/Clip0.img"); },
-                          8000))
-        << "the copied picture was not captured";
-    waitUntil([] { return false; }, 500);
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_NO_FATAL_FAILURE(copyIntoFirstSlot(filled(120, 80, qRgb(30, 140, 220))));
     const std::map<QString, QByteArray> before = digests(slotsFolder());
 
-    // The menu is modal: its edit item is clicked from a timer inside its wait.
-    bool opened = false;
-    QTimer watch;
-    watch.setInterval(100);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
-        if (!menu || opened) return;
-        opened = true;
-        QLabel* edit = menu->menu[item::Edit];
-        movePointerTo(edit->mapToGlobal(edit->rect().center()));
-        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
-    });
-    watch.start();
-    const QPoint slot = window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0}));
-    ASSERT_TRUE(movePointerTo(slot));
-    waitUntil([] { return false; }, 300);
-    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    graphics_editor::EditPic* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000))
-        << "the editor did not open; the menu " << (opened ? "opened" : "did not open");
-    watch.stop();
+    graphics_editor::EditPic* editor = openFromClipMenu();
+    ASSERT_NE(editor, nullptr) << "the editor did not open";
     ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].size() == QSize(120, 80); }, 3000));
     EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000)) << "the main window stays up";
     EXPECT_TRUE(program->state().PictureEditorOpen);
 
     // What the X server says of the editor: mapped, on the first monitor, titled.
-    const QStringList titled =
-        ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(), QStringLiteral("Graphics Editor"));
+    const QStringList titled = ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(),
+                                                                 QStringLiteral("Graphics Editor"));
     ASSERT_FALSE(titled.isEmpty());
     const QRect onScreen = ovanta::testing::windowGeometry(titled.front());
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
@@ -176,18 +176,15 @@ TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack)
 }
 
 TEST_F(GraphicsEditorOnX11, EscTheWindowManagersCloseAndADraggedPanelAsAUserMeetsThem) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(qRgb(200, 40, 40));
-    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.img"); }, 8000));
-    waitUntil([] { return false; }, 500);
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    const QImage picture = filled(64, 48, qRgb(200, 40, 40));
+    ASSERT_NO_FATAL_FAILURE(copyIntoFirstSlot(picture));
 
     // Esc with the editor focused leaves it; nothing changed, so nothing is asked.
     graphics_editor::EditPic* editor = openFromClipMenu();
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return focusedWindowName().contains(QStringLiteral("Graphics Editor")); }, 3000))
+    ASSERT_TRUE(
+        waitUntil([&] { return focusedWindowName().contains(QStringLiteral("Graphics Editor")); }, 3000))
         << "focused: " << focusedWindowName().toStdString();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     ASSERT_TRUE(waitUntil([&] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000)) << "Esc";
@@ -205,8 +202,9 @@ TEST_F(GraphicsEditorOnX11, EscTheWindowManagersCloseAndADraggedPanelAsAUserMeet
     ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     for (int step = 1; step <= 5; ++step) movePointerTo(grip - QPoint(40 * step, 30 * step));
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    ASSERT_TRUE(waitUntil([&] { return editor->panel(graphics_editor::Panel::Save)->pos() == before - QPoint(200, 150); },
-                          2000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return editor->panel(graphics_editor::Panel::Save)->pos() == before - QPoint(200, 150); },
+        2000))
         << "the panel is at " << editor->panel(graphics_editor::Panel::Save)->pos().x() << ","
         << editor->panel(graphics_editor::Panel::Save)->pos().y();
     // The window manager is asked to close it, as its close button or Alt+F4 does.
@@ -226,13 +224,9 @@ TEST_F(GraphicsEditorOnX11, EscTheWindowManagersCloseAndADraggedPanelAsAUserMeet
 }
 
 TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
-    QImage picture(90, 60, QImage::Format_RGB32);
-    picture.fill(qRgb(20, 160, 60));
-    std::unique_ptr<QProcess> copier = startXclipCopy(png(picture), QStringLiteral("image/png"));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotsFolder() + "/Clip0.img"); }, 8000));
-    waitUntil([] { return false; }, 500);
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    const QImage picture = filled(90, 60, qRgb(20, 160, 60));
+    ASSERT_NO_FATAL_FAILURE(copyIntoFirstSlot(picture));
 
     graphics_editor::EditPic* editor = openFromClipMenu();
     ASSERT_NE(editor, nullptr);
@@ -291,8 +285,7 @@ TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter
 
 TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsNewName) {
     // Cell 2 of the sheet holds a picture clip as the editor writes one.
-    QImage picture(70, 50, QImage::Format_RGB32);
-    picture.fill(qRgb(240, 200, 0));
+    const QImage picture = filled(70, 50, qRgb(240, 200, 0));
     const QString sheet = clipData() + QStringLiteral("/Group0/");
     {
         QFile data(sheet + "Group.2");
@@ -303,8 +296,7 @@ TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsN
         description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
                           core::longTrailer(u"a test", u"Yellow", 0xFFFFFF));
     }
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
 
@@ -321,8 +313,11 @@ TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsN
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(sheet + "Mixer.2"); }, 3000)) << "no layer file";
     ASSERT_TRUE(clickOn(editor->CancelBtn));
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
-    EXPECT_TRUE(waitUntil([&] { return window->CellCaption({CellGrid::Sheet, 2}) == QStringLiteral("Sunflower"); },
-                          3000))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return window->CellCaption({CellGrid::Sheet, 2}) == QStringLiteral("Sunflower");
+        },
+        3000))
         << "the cell shows " << window->CellCaption({CellGrid::Sheet, 2}).toStdString();
     QFile data(sheet + "Group.2");
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));

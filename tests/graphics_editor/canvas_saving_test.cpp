@@ -92,7 +92,8 @@ TEST_P(StoppedSave, ANewSlotClipStoppedAnywhereLeavesEveryClipWhole) {
     StoppingFileSystem counting(clean, -1, StoppingFileSystem::Stop::Throw);
     core::ClipboardSlots countingRow(counting, folder);
     countingRow.ReloadClipboardSlots();
-    ASSERT_EQ(placeSavedClipInSlots(counting, countingRow, latestFirst, savedClip()).slot, latestFirst ? 0 : 3);
+    ASSERT_EQ(placeSavedClipInSlots(counting, countingRow, latestFirst, savedClip()).slot,
+              latestFirst ? 0 : 3);
     ASSERT_GT(counting.changes(), 3);
 
     for (int stop = 0; stop < counting.changes(); ++stop) {
@@ -102,7 +103,8 @@ TEST_P(StoppedSave, ANewSlotClipStoppedAnywhereLeavesEveryClipWhole) {
             StoppingFileSystem stopping(fs, stop, StoppingFileSystem::Stop::Throw);
             core::ClipboardSlots row(stopping, folder);
             row.ReloadClipboardSlots();
-            EXPECT_THROW(placeSavedClipInSlots(stopping, row, latestFirst, savedClip()), StoppingFileSystem::Stopped);
+            EXPECT_THROW(placeSavedClipInSlots(stopping, row, latestFirst, savedClip()),
+                         StoppingFileSystem::Stopped);
         }
         recover(fs, latestFirst);
         EXPECT_TRUE(leftovers(fs).isEmpty()) << leftovers(fs).join(u' ').toStdString();
@@ -122,7 +124,8 @@ TEST_P(StoppedSave, ANewSlotClipStoppedAnywhereLeavesEveryClipWhole) {
             }
         }
         EXPECT_LE(news, 1);
-        EXPECT_EQ(olds, (QList<Clip>{oldClip(0), oldClip(1), oldClip(2)})) << "every old clip whole, in order";
+        EXPECT_EQ(olds, (QList<Clip>{oldClip(0), oldClip(1), oldClip(2)}))
+            << "every old clip whole, in order";
     }
 }
 

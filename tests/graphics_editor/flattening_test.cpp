@@ -19,7 +19,8 @@ int tenPerCharacter(QStringView text) {
 WrappedText wrapByTheStatedRule(const QString& text, int box, const TextWidth& width) {
     const auto widest = [&](QStringView part) {
         int most = 0;
-        for (QStringView line : part.split(u'\r')) most = std::max(most, width(line.startsWith(u'\n') ? line.mid(1) : line));
+        for (QStringView line : part.split(u'\r'))
+            most = std::max(most, width(line.startsWith(u'\n') ? line.mid(1) : line));
         return most;
     };
     const auto fits = [&](QStringView part) { return widest(part) < box; };
@@ -40,7 +41,8 @@ WrappedText wrapByTheStatedRule(const QString& text, int box, const TextWidth& w
             continue;
         }
         bool found = false;
-        for (qsizetype at = rest.lastIndexOf(u' '); at >= 0; at = at == 0 ? -1 : rest.lastIndexOf(u' ', at - 1)) {
+        for (qsizetype at = rest.lastIndexOf(u' '); at >= 0;
+             at = at == 0 ? -1 : rest.lastIndexOf(u' ', at - 1)) {
             if (fits(rest.left(at))) {
                 pos = draw(rest.left(at), pos + at + 1);
                 found = true;
@@ -102,7 +104,11 @@ TEST(WordWrap, BreaksAsTheEditorDraws) {
         {"a line must be narrower than the box", "ab cd", 50, {"ab", "cd"}, true},
         {"two words over two lines", "hello world", 70, {"hello", "world"}, true},
         {"the longest cut that fits", "a b c d e", 60, {"a b c", "d e"}, true},
-        {"a first word wider than its box is broken inside it", "abcdefgh ij", 40, {"abc", "def", "gh", "ij"}, true},
+        {"a first word wider than its box is broken inside it",
+         "abcdefgh ij",
+         40,
+         {"abc", "def", "gh", "ij"},
+         true},
         {"a box narrower than one character draws nothing", "abc", 10, {}, false},
         {"CR LF gives no empty line", "one\r\ntwo", 100, {"one", "two"}, true},
         {"two breaks give one empty line", "one\r\n\r\ntwo", 100, {"one", "", "two"}, true},

@@ -4,9 +4,9 @@
 #include "graphics_editor/graphics_editor.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include "core/look/look_fixture.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
-#include "core/store/clipboard_slots.h"
 #include "core/store/clip_store_paths.h"
+#include "core/store/clipboard_slots.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_platform.h"
-#include "graphics_editor/mix_file.h"
 #include "doubles/recording_main_window_port.h"
+#include "graphics_editor/mix_file.h"
 #include "platform/message_box.h"
 #include "support/qt_printers.h"
 
@@ -42,12 +42,14 @@ public:
 
 class TestHost : public GraphicsEditorHost {
 public:
-    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown) : monitor(shown), colours_(colours) {}
+    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown)
+        : monitor(shown), colours_(colours) {}
     core::ClipFileSet clipFiles(core::CellRef cell) override {
         const QString n = QString::number(cell.index);
         switch (cell.grid) {
             case core::CellGrid::ClipboardSlots:
-                return {kClips + "Clip" + n + ".img", kClips + "Clip" + n + ".tmb", kClips + "Clip" + n + ".mix"};
+                return {kClips + "Clip" + n + ".img", kClips + "Clip" + n + ".tmb",
+                        kClips + "Clip" + n + ".mix"};
             case core::CellGrid::FloatingColumn:
                 return {kColumn + "Group." + n, kColumn + "Thumb." + n, kColumn + "Mixer." + n};
             case core::CellGrid::Sheet:
@@ -116,8 +118,8 @@ protected:
                         const QString& name, core::ColorRef colour) {
         fake.files.addFile(data, core::encodeBmp(picture));
         fake.files.addFile(description, QByteArray(600, 'x'));
-        core::ClipFiles(fake.files).WriteClipNote(description, QStringLiteral("a source"), name, colour,
-                                                  core::TrailerWrite::Append);
+        core::ClipFiles(fake.files)
+            .WriteClipNote(description, QStringLiteral("a source"), name, colour, core::TrailerWrite::Append);
     }
 
     EditPic& open(core::CellRef cell) {
@@ -151,7 +153,8 @@ protected:
     core::OwnClipboardMarker marker{guard};
     TestHost host{colours, table.primary()};
     NothingYet stillToBuild;
-    GraphicsEditor editor{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+    GraphicsEditor editor{
+        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
 };
 
 TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld) {
@@ -182,7 +185,8 @@ TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld
     EXPECT_EQ(host.sheetLoads, 1);
     EXPECT_EQ(host.selected, (core::CellRef{core::CellGrid::ClipboardSlots, 0}));
     // Nothing was written to the clipboard: the user's copy stays.
-    for (const auto& call : fake.clipboard.calls()) EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+    for (const auto& call : fake.clipboard.calls())
+        EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
 }
 
 TEST_F(GraphicsEditorWindow, ACellWithLayersOpensWithEveryItemTheFrontOneCurrent) {
@@ -232,9 +236,21 @@ TEST_F(GraphicsEditorWindow, ExitWritesTheNameAndColourAsTheRulesSay) {
     };
     const core::ColorRef firstButton = core::kDefaultChoiceColors[0];
     const Case cases[] = {
-        {"white on a slot is the slot yellow", {core::CellGrid::ClipboardSlots, 0}, "Cat", 0, 0xC0FFFF, "Cat", 0xC0FFFF},
+        {"white on a slot is the slot yellow",
+         {core::CellGrid::ClipboardSlots, 0},
+         "Cat",
+         0,
+         0xC0FFFF,
+         "Cat",
+         0xC0FFFF},
         {"a blank name", {core::CellGrid::Sheet, 4}, "   ", 0, 0xFFFFFF, "Untitled Clip", firstButton},
-        {"a colour matching no button is kept", {core::CellGrid::Sheet, 5}, "Dog", -1, 0xABCDEF, "Dog", 0xABCDEF},
+        {"a colour matching no button is kept",
+         {core::CellGrid::Sheet, 5},
+         "Dog",
+         -1,
+         0xABCDEF,
+         "Dog",
+         0xABCDEF},
     };
     ASSERT_EQ(firstButton, core::kWhite);
     for (const Case& c : cases) {
@@ -295,8 +311,9 @@ TEST_F(GraphicsEditorWindow, RefusedLayersAskAndOpenTheFlatPictureOrClose) {
         editor.ShowEditPic({core::CellGrid::Sheet, 6});
         QCoreApplication::processEvents();
         ASSERT_FALSE(messages.shown().isEmpty()) << messages.shownTexts().join("|").toStdString();
-        EXPECT_EQ(messages.shown().last().text,
-                  QStringLiteral("The layers of this picture clip cannot be read. Edit its flat picture instead?"));
+        EXPECT_EQ(
+            messages.shown().last().text,
+            QStringLiteral("The layers of this picture clip cannot be read. Edit its flat picture instead?"));
         if (answer == platform::MessageAnswer::Yes) {
             ASSERT_NE(editor.window(), nullptr) << messages.shownTexts().join("|").toStdString();
             EXPECT_EQ(editor.window()->model().Items.Pictures[0].size(), QSize(60, 40));
@@ -323,7 +340,8 @@ TEST_F(GraphicsEditorWindow, AChangedCanvasAsksSaveAndCancelKeepsTheEditorOpen) 
                 if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
                 const auto buttons = top->findChildren<QPushButton*>();
                 for (QPushButton* button : buttons)
-                    if (button->text() == (press == 2 ? QLatin1String("Cancel") : QLatin1String("Exit Without Save")))
+                    if (button->text() ==
+                        (press == 2 ? QLatin1String("Cancel") : QLatin1String("Exit Without Save")))
                         button->click();
             }
         });
@@ -370,13 +388,16 @@ TEST_F(GraphicsEditorWindow, SaveWritesTheFlattenedPictureItsThumbnailTrailerAnd
     window.SaveBtn->click();
     ASSERT_NE(editor.window(), nullptr) << "the editor stays open";
     EXPECT_FALSE(window.model().CanvasChanged);
-    EXPECT_EQ(QImage::fromData(*fake.files.contents(kSheet + "Group.5")).convertToFormat(QImage::Format_RGB32),
-              photo(80, 60));
+    EXPECT_EQ(
+        QImage::fromData(*fake.files.contents(kSheet + "Group.5")).convertToFormat(QImage::Format_RGB32),
+        photo(80, 60));
     qint32 colour = 0;
-    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.5", colour), QStringLiteral("After"));
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.5", colour),
+              QStringLiteral("After"));
     EXPECT_EQ(colour, window.ColorOptions->colors()[2]);
     EXPECT_EQ(core::ClipFiles(fake.files).ReadClipNote(kSheet + "Thumb.5"), QStringLiteral("a source"));
-    EXPECT_FALSE(QImage::fromData(*fake.files.contents(kSheet + "Thumb.5"), "JPEG").isNull()) << "a JPEG head";
+    EXPECT_FALSE(QImage::fromData(*fake.files.contents(kSheet + "Thumb.5"), "JPEG").isNull())
+        << "a JPEG head";
     MixPresentWindow present;
     present.Width = 28800;
     present.Height = 16200;
@@ -454,7 +475,8 @@ TEST_F(GraphicsEditorWindow, TheMouseAndArrowsSelectMoveAndSizeAndTheSelectedIte
     EXPECT_EQ(model.CurrentItem, 1);
     mouse(canvas, QEvent::MouseMove, {115, 110}, Qt::LeftButton);
     mouse(canvas, QEvent::MouseButtonRelease, {115, 110}, Qt::NoButton);
-    EXPECT_EQ(QPointF(model.Items.PicItems[1].Left, model.Items.PicItems[1].Top), QPointF(110 * 15, 105 * 15));
+    EXPECT_EQ(QPointF(model.Items.PicItems[1].Left, model.Items.PicItems[1].Top),
+              QPointF(110 * 15, 105 * 15));
     EXPECT_TRUE(model.CanvasChanged);
     // The arrows move it a pixel, Shift+arrows size it.
     key(&window, Qt::Key_Left);
@@ -506,7 +528,8 @@ TEST_F(GraphicsEditorWindow, TypingANameMarksAChangeAndEnterSavesIt) {
     EXPECT_EQ(window.model().Items.PicItems[0].Left, (28800 - 300) / 2) << "the arrows stay in the name box";
     key(window.ClipName, Qt::Key_Return);
     qint32 colour = 0;
-    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.2", colour), QStringLiteral("New"));
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kSheet + "Thumb.2", colour),
+              QStringLiteral("New"));
     EXPECT_FALSE(window.model().CanvasChanged);
     ASSERT_NE(editor.window(), nullptr);
 }
@@ -514,8 +537,9 @@ TEST_F(GraphicsEditorWindow, TypingANameMarksAChangeAndEnterSavesIt) {
 TEST_F(GraphicsEditorWindow, SaveAsNewClipTakesATopRowSlotAndTheEditorFollowsItsClip) {
     // Three slot clips, latest first; the editor opens the middle one.
     for (int slot = 0; slot < 3; ++slot)
-        addPictureClip(kClips + QStringLiteral("Clip%1.img").arg(slot), kClips + QStringLiteral("Clip%1.tmb").arg(slot),
-                       photo(20 + slot, 20), QStringLiteral("Slot %1").arg(slot), 0xC0FFFF);
+        addPictureClip(kClips + QStringLiteral("Clip%1.img").arg(slot),
+                       kClips + QStringLiteral("Clip%1.tmb").arg(slot), photo(20 + slot, 20),
+                       QStringLiteral("Slot %1").arg(slot), 0xC0FFFF);
     core::ClipboardSlots slotRow(fake.files, kClips.chopped(1));
     slotRow.ReloadClipboardSlots();
     ASSERT_EQ(slotRow.row().lastSlotIndex, 2);
@@ -541,7 +565,8 @@ TEST_F(GraphicsEditorWindow, SaveAsNewClipTakesATopRowSlotAndTheEditorFollowsIts
     window.ClipName->setText(QStringLiteral("Edited"));
     window.SaveBtn->click();
     qint32 colour = 0;
-    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kClips + "Clip2.tmb", colour), QStringLiteral("Edited"));
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipDescription(kClips + "Clip2.tmb", colour),
+              QStringLiteral("Edited"));
     EXPECT_EQ(*fake.files.contents(kClips + "Clip0.img"), newClip) << "no other clip is written";
     EXPECT_EQ(*fake.files.contents(kClips + "Clip3.img"), oldest);
     exitWithoutQuestion();
@@ -556,14 +581,16 @@ TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
     const PicItem& item = window.model().Items.PicItems[0];
     EXPECT_EQ(QPointF(item.Left, item.Top), QPointF((28800 - 750) / 2, (16200 - 750) / 2));
     // The panels stand inside it.
-    EXPECT_TRUE(window.rect().contains(QRect(window.panel(Panel::Save)->pos(), window.panel(Panel::Save)->size())));
+    EXPECT_TRUE(
+        window.rect().contains(QRect(window.panel(Panel::Save)->pos(), window.panel(Panel::Save)->size())));
     exitWithoutQuestion();
 }
 
 TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBeforeIt) {
     addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
     {
-        GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+        GraphicsEditor ending{
+            {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
         ending.ShowEditPic({core::CellGrid::Sheet, 7});
         QCoreApplication::processEvents();
         ASSERT_NE(ending.window(), nullptr);
@@ -571,7 +598,8 @@ TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBe
     }
     EXPECT_EQ(ports.log.count("SetVisible"), 0);
     EXPECT_FALSE(state.PictureEditorOpen);
-    for (const auto& call : fake.clipboard.calls()) EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+    for (const auto& call : fake.clipboard.calls())
+        EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
 }
 
 TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack) {
@@ -580,7 +608,8 @@ TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack
     EXPECT_TRUE(editor.resizingForm()->isVisible());
     QElapsedTimer waited;
     waited.start();
-    while (host.noticesClosed == 0 && waited.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (host.noticesClosed == 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(host.noticesClosed, 1);
     EXPECT_EQ(editor.resizingForm(), nullptr);
 }

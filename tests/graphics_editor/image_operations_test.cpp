@@ -16,7 +16,8 @@ QImage fixture(int w = 40, int h = 30) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int checker = ((x / 4 + y / 4) % 2) ? 60 : 0;
-            image.setPixel(x, y, qRgb((x * 255 / w + checker) % 256, (y * 255 / h) % 256, (128 + checker) % 256));
+            image.setPixel(x, y,
+                           qRgb((x * 255 / w + checker) % 256, (y * 255 / h) % 256, (128 + checker) % 256));
         }
     return image;
 }
@@ -29,7 +30,8 @@ qint64 difference(const QImage& a, const QImage& b) {
         for (int i = 0; i < x.width(); ++i) {
             const QRgb p = x.pixel(i, j);
             const QRgb q = y.pixel(i, j);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            total +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return total;
 }

@@ -49,7 +49,7 @@ QByteArray drawing(qint32 figures, std::vector<qint32> sizes, int points) {
 
 // A layer file written field by field from the layout tables, so that the reader is checked
 // against the layout and not against the writer.
-struct ItemSpec {
+struct ItemFields {
     PicItem item;
     QByteArray fontField;  // the 125-byte field when set, else the name blank-padded
     QByteArray picture;
@@ -59,7 +59,7 @@ struct ItemSpec {
     QByteArray drawing;
 };
 
-struct FileSpec {
+struct LayerFields {
     bool magic = true;
     qint32 width = 28800;
     qint32 height = 16200;
@@ -69,7 +69,7 @@ struct FileSpec {
     std::optional<qint32> lastIndex;
     qint32 colour = 0x00FF00;
     std::vector<qint32> order;
-    std::vector<ItemSpec> items;
+    std::vector<ItemFields> items;
 
     QByteArray bytes() const {
         RecordWriter writer;
@@ -84,8 +84,8 @@ struct FileSpec {
         writer.writeLong(lastIndex.value_or(qint32(items.size()) - 1));
         writer.writeLong(colour);
         for (const qint32 entry : order) writer.writeLong(entry);
-        for (const ItemSpec& spec : items) {
-            const PicItem& item = spec.item;
+        for (const ItemFields& fields : items) {
+            const PicItem& item = fields.item;
             const qsizetype start = writer.pos();
             writer.writeSingle(item.Top);
             writer.writeSingle(item.Left);
@@ -104,44 +104,44 @@ struct FileSpec {
             writer.writeInteger(item.Underline);
             writer.writeInteger(item.FontSize);
             EXPECT_EQ(writer.pos() - start, 46);
-            if (spec.fontField.isEmpty())
+            if (fields.fontField.isEmpty())
                 writer.writeAnsi(item.FontName, 125);
             else
-                writer.writeBytes(spec.fontField);
+                writer.writeBytes(fields.fontField);
             writer.writeLong(item.ForeColor);
             writer.writeLong(item.BackColor);
             writer.writeInteger(qint16{0});
             writer.writeBytes(QByteArray(8, '\0'));
             EXPECT_EQ(writer.pos() - start, 189);
         }
-        for (const ItemSpec& spec : items) {
-            if (spec.item.Kind == 2) continue;
-            writer.writeLong(spec.pictureLength.value_or(qint32(spec.picture.size())));
-            writer.writeBytes(spec.picture);
+        for (const ItemFields& fields : items) {
+            if (fields.item.Kind == 2) continue;
+            writer.writeLong(fields.pictureLength.value_or(qint32(fields.picture.size())));
+            writer.writeBytes(fields.picture);
         }
-        for (const ItemSpec& spec : items) {
-            writer.writeLong(qint32(spec.text.size()));
-            writer.writeBytes(spec.text);
+        for (const ItemFields& fields : items) {
+            writer.writeLong(qint32(fields.text.size()));
+            writer.writeBytes(fields.text);
         }
-        for (const ItemSpec& spec : items) {
-            if (spec.item.Angle == kNeverRotated) continue;
-            writer.writeLong(qint32(spec.unrotated.size()));
-            writer.writeBytes(spec.unrotated);
+        for (const ItemFields& fields : items) {
+            if (fields.item.Angle == kNeverRotated) continue;
+            writer.writeLong(qint32(fields.unrotated.size()));
+            writer.writeBytes(fields.unrotated);
         }
-        for (const ItemSpec& spec : items) {
-            if (spec.item.Kind != 5 && spec.item.Kind != 6) continue;
-            writer.writeLong(qint32(spec.drawing.size()));
-            writer.writeBytes(spec.drawing);
+        for (const ItemFields& fields : items) {
+            if (fields.item.Kind != 5 && fields.item.Kind != 6) continue;
+            writer.writeLong(qint32(fields.drawing.size()));
+            writer.writeBytes(fields.drawing);
         }
         return writer.data();
     }
 };
 
-ItemSpec itemSpec(const PicItem& item, QByteArray picture = {}) {
-    ItemSpec spec;
-    spec.item = item;
-    spec.picture = std::move(picture);
-    return spec;
+ItemFields itemFields(const PicItem& item, QByteArray picture = {}) {
+    ItemFields fields;
+    fields.item = item;
+    fields.picture = std::move(picture);
+    return fields;
 }
 
 PicItem place(qint16 kind, float top, float left, float height, float width) {
@@ -158,11 +158,12 @@ PicItem place(qint16 kind, float top, float left, float height, float width) {
 }
 
 // One picture item of 8 x 6 pixels, saved and read in a window of 28800 x 16200 at 15.
-FileSpec onePicture() {
-    FileSpec spec;
-    spec.order = {0};
-    spec.items.push_back(itemSpec(place(1, 1500, 3000, 90, 120), ovanta::core::encodeBmp(gradient(8, 6))));
-    return spec;
+LayerFields onePicture() {
+    LayerFields fields;
+    fields.order = {0};
+    fields.items.push_back(
+        itemFields(place(1, 1500, 3000, 90, 120), ovanta::core::encodeBmp(gradient(8, 6))));
+    return fields;
 }
 
 const MixPresentWindow kSameWindow{28800, 16200, 15, 15};
@@ -195,8 +196,8 @@ TEST(MixFile, AFileFromTheLayoutReadsToItsCanvasAndWritesBackTheSameBytes) {
     const QImage source = gradient(5, 4);
     const QByteArray lines = drawing(2, {3, 0}, 5);  // a line drawing keeps its last size at 0
 
-    FileSpec spec;
-    spec.order = {2, 0, 1};
+    LayerFields fields;
+    fields.order = {2, 0, 1};
     PicItem text = place(2, 300, 600, 400, 2000);
     text.Border = 1;
     text.Transparent = 1;
@@ -207,17 +208,17 @@ TEST(MixFile, AFileFromTheLayoutReadsToItsCanvasAndWritesBackTheSameBytes) {
     text.BackColor = 0xFFFFFF;
     RecordWriter font;
     font.writeMarkedUnicode(fontName, 57);
-    spec.items.push_back(itemSpec(text));
-    spec.items.back().fontField = font.data();
-    spec.items.back().text = ovanta::core::toMarkedUnicode(unicodeText);
+    fields.items.push_back(itemFields(text));
+    fields.items.back().fontField = font.data();
+    fields.items.back().text = ovanta::core::toMarkedUnicode(unicodeText);
     PicItem rotated = place(1, 1500, 3000, 90, 120);
     rotated.Angle = 30;
-    spec.items.push_back(itemSpec(rotated, ovanta::core::encodeBmp(picture)));
-    spec.items.back().text = "Caf\xE9";  // "Café" in Windows-1252
-    spec.items.back().unrotated = ovanta::core::encodeBmp(source);
-    spec.items.push_back(itemSpec(place(5, -450, 15000, 600, 800), ovanta::core::encodeBmp(picture)));
-    spec.items.back().drawing = lines;
-    const QByteArray file = spec.bytes();
+    fields.items.push_back(itemFields(rotated, ovanta::core::encodeBmp(picture)));
+    fields.items.back().text = "Caf\xE9";  // "Café" in Windows-1252
+    fields.items.back().unrotated = ovanta::core::encodeBmp(source);
+    fields.items.push_back(itemFields(place(5, -450, 15000, 600, 800), ovanta::core::encodeBmp(picture)));
+    fields.items.back().drawing = lines;
+    const QByteArray file = fields.bytes();
 
     const MixLoadResult read = LoadFromMix(file, kSameWindow);
     ASSERT_EQ(read.status, MixLoadStatus::Loaded);
@@ -257,10 +258,10 @@ TEST(MixFile, AFileFromTheLayoutReadsToItsCanvasAndWritesBackTheSameBytes) {
 }
 
 TEST(MixFile, TheOlderLayoutTakesThePresentWindowAndScaleOne) {
-    FileSpec spec = onePicture();
-    spec.magic = false;
-    spec.items[0].item.Left = 5000;
-    const MixLoadResult read = LoadFromMix(spec.bytes(), MixPresentWindow{16000, 12000, 15, 15});
+    LayerFields fields = onePicture();
+    fields.magic = false;
+    fields.items[0].item.Left = 5000;
+    const MixLoadResult read = LoadFromMix(fields.bytes(), MixPresentWindow{16000, 12000, 15, 15});
     ASSERT_EQ(read.status, MixLoadStatus::Loaded);
     EXPECT_FALSE(read.saved.HasMagic);
     EXPECT_EQ(read.saved.Width, 16000);
@@ -310,14 +311,14 @@ TEST(MixFile, GeometryIsConvertedToThePresentScreenAroundTheWindowsCentre) {
         {"halves of the left go to the even twip", 15, 15, 20001, 20000, 1500, 10001, 1500, 10000},
     };
     for (const auto& c : cases) {
-        FileSpec spec = onePicture();
-        spec.width = c.savedWidth;
-        spec.tppX = c.savedTpp;
-        spec.items[0].item.Width = c.width;
-        spec.items[0].item.TrueWidth = c.width;
-        spec.items[0].item.Left = c.left;
+        LayerFields fields = onePicture();
+        fields.width = c.savedWidth;
+        fields.tppX = c.savedTpp;
+        fields.items[0].item.Width = c.width;
+        fields.items[0].item.TrueWidth = c.width;
+        fields.items[0].item.Left = c.left;
         const MixLoadResult read =
-            LoadFromMix(spec.bytes(), MixPresentWindow{c.presentWidth, 16200, c.presentTpp, 15});
+            LoadFromMix(fields.bytes(), MixPresentWindow{c.presentWidth, 16200, c.presentTpp, 15});
         ASSERT_EQ(read.status, MixLoadStatus::Loaded) << c.name;
         const PicItem& item = read.canvas->PicItems[0];
         EXPECT_FLOAT_EQ(item.Width, c.expectedWidth) << c.name;
@@ -327,11 +328,11 @@ TEST(MixFile, GeometryIsConvertedToThePresentScreenAroundTheWindowsCentre) {
     }
 
     // Heights and tops take the Y values.
-    FileSpec spec = onePicture();
-    spec.tppY = 15;
-    spec.items[0].item.Height = 1500;
-    spec.items[0].item.Top = 8100;  // the centre of 16200
-    const MixLoadResult read = LoadFromMix(spec.bytes(), MixPresentWindow{28800, 12000, 15, 12});
+    LayerFields fields = onePicture();
+    fields.tppY = 15;
+    fields.items[0].item.Height = 1500;
+    fields.items[0].item.Top = 8100;  // the centre of 16200
+    const MixLoadResult read = LoadFromMix(fields.bytes(), MixPresentWindow{28800, 12000, 15, 12});
     ASSERT_EQ(read.status, MixLoadStatus::Loaded);
     EXPECT_FLOAT_EQ(read.canvas->PicItems[0].Height, 1200);
     EXPECT_FLOAT_EQ(read.canvas->PicItems[0].Top, std::nearbyint(8100 * 12 / 15.0 - 8100) + 6000);
@@ -423,60 +424,61 @@ TEST(MixFile, HostileFilesAreRefusedWithoutACanvas) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* name;
-        std::function<void(FileSpec&)> change;
+        std::function<void(LayerFields&)> change;
         MixLoadStatus expected;
     } cases[] = {
-        {"huge item count", [](FileSpec& s) { s.lastIndex = 1000000; }, MixLoadStatus::Damaged},
-        {"more items than bytes", [](FileSpec& s) { s.lastIndex = 3; }, MixLoadStatus::Damaged},
-        {"no items", [](FileSpec& s) { s.lastIndex = -1; }, MixLoadStatus::Damaged},
-        {"a length past the end", [](FileSpec& s) { s.items[0].pictureLength = 1000000; },
+        {"huge item count", [](LayerFields& s) { s.lastIndex = 1000000; }, MixLoadStatus::Damaged},
+        {"more items than bytes", [](LayerFields& s) { s.lastIndex = 3; }, MixLoadStatus::Damaged},
+        {"no items", [](LayerFields& s) { s.lastIndex = -1; }, MixLoadStatus::Damaged},
+        {"a length past the end", [](LayerFields& s) { s.items[0].pictureLength = 1000000; },
          MixLoadStatus::Damaged},
-        {"a negative length", [](FileSpec& s) { s.items[0].pictureLength = -4; }, MixLoadStatus::Damaged},
-        {"twips per pixel 0", [](FileSpec& s) { s.tppX = 0; }, MixLoadStatus::Damaged},
-        {"twips per pixel NaN", [nan](FileSpec& s) { s.tppY = nan; }, MixLoadStatus::Damaged},
-        {"twips per pixel 101", [](FileSpec& s) { s.tppX = 101; }, MixLoadStatus::Damaged},
-        {"a negative window width", [](FileSpec& s) { s.width = -1; }, MixLoadStatus::Damaged},
+        {"a negative length", [](LayerFields& s) { s.items[0].pictureLength = -4; }, MixLoadStatus::Damaged},
+        {"twips per pixel 0", [](LayerFields& s) { s.tppX = 0; }, MixLoadStatus::Damaged},
+        {"twips per pixel NaN", [nan](LayerFields& s) { s.tppY = nan; }, MixLoadStatus::Damaged},
+        {"twips per pixel 101", [](LayerFields& s) { s.tppX = 101; }, MixLoadStatus::Damaged},
+        {"a negative window width", [](LayerFields& s) { s.width = -1; }, MixLoadStatus::Damaged},
         {"a repeated stacking entry",
-         [](FileSpec& s) {
+         [](LayerFields& s) {
              s.items.push_back(s.items[0]);
              s.order = {0, 0};
          },
          MixLoadStatus::Damaged},
-        {"a stacking entry past the items", [](FileSpec& s) { s.order = {1}; }, MixLoadStatus::Damaged},
-        {"kind 7", [](FileSpec& s) { s.items[0].item.Kind = 7; }, MixLoadStatus::Damaged},
-        {"kind 0", [](FileSpec& s) { s.items[0].item.Kind = 0; }, MixLoadStatus::Damaged},
-        {"a NaN left", [nan](FileSpec& s) { s.items[0].item.Left = nan; }, MixLoadStatus::Damaged},
-        {"an infinite top", [](FileSpec& s) { s.items[0].item.Top = INFINITY; }, MixLoadStatus::Damaged},
-        {"a top beyond 10^8", [](FileSpec& s) { s.items[0].item.Top = 2e8f; }, MixLoadStatus::Damaged},
-        {"a width beyond 9000 pixels", [](FileSpec& s) { s.items[0].item.Width = 9001 * 15; },
+        {"a stacking entry past the items", [](LayerFields& s) { s.order = {1}; }, MixLoadStatus::Damaged},
+        {"kind 7", [](LayerFields& s) { s.items[0].item.Kind = 7; }, MixLoadStatus::Damaged},
+        {"kind 0", [](LayerFields& s) { s.items[0].item.Kind = 0; }, MixLoadStatus::Damaged},
+        {"a NaN left", [nan](LayerFields& s) { s.items[0].item.Left = nan; }, MixLoadStatus::Damaged},
+        {"an infinite top", [](LayerFields& s) { s.items[0].item.Top = INFINITY; }, MixLoadStatus::Damaged},
+        {"a top beyond 10^8", [](LayerFields& s) { s.items[0].item.Top = 2e8f; }, MixLoadStatus::Damaged},
+        {"a width beyond 9000 pixels", [](LayerFields& s) { s.items[0].item.Width = 9001 * 15; },
          MixLoadStatus::Damaged},
-        {"a negative true height", [](FileSpec& s) { s.items[0].item.TrueHeight = -15; },
+        {"a negative true height", [](LayerFields& s) { s.items[0].item.TrueHeight = -15; },
          MixLoadStatus::Damaged},
-        {"a picture that is no picture", [](FileSpec& s) { s.items[0].picture = "hello"; },
+        {"a picture that is no picture", [](LayerFields& s) { s.items[0].picture = "hello"; },
          MixLoadStatus::Damaged},
-        {"a picture cut short", [](FileSpec& s) { s.items[0].picture.chop(20); }, MixLoadStatus::Damaged},
-        {"an item without its picture", [](FileSpec& s) { s.items[0].picture.clear(); },
+        {"a picture cut short", [](LayerFields& s) { s.items[0].picture.chop(20); }, MixLoadStatus::Damaged},
+        {"an item without its picture", [](LayerFields& s) { s.items[0].picture.clear(); },
          MixLoadStatus::Damaged},
         {"inconsistent drawing data",
-         [](FileSpec& s) {
+         [](LayerFields& s) {
              s.items[0].item.Kind = 6;
              s.items[0].drawing = drawing(1, {5}, 5);
          },
          MixLoadStatus::Damaged},
-        {"a drawing without its data", [](FileSpec& s) { s.items[0].item.Kind = 5; }, MixLoadStatus::Damaged},
+        {"a drawing without its data", [](LayerFields& s) { s.items[0].item.Kind = 5; },
+         MixLoadStatus::Damaged},
         {"an unrotated source that is no picture",
-         [](FileSpec& s) {
+         [](LayerFields& s) {
              s.items[0].item.Angle = 45;
              s.items[0].unrotated = "BMnot really";
          },
          MixLoadStatus::Damaged},
-        {"a BMP claiming 60000 x 60000", [bigBmp](FileSpec& s) { s.items[0].picture = bigBmp(); },
+        {"a BMP claiming 60000 x 60000", [bigBmp](LayerFields& s) { s.items[0].picture = bigBmp(); },
          MixLoadStatus::NotEnoughMemory},
         {"a BMP claiming 2^31 - 1 squared",
-         [claiming](FileSpec& s) { s.items[0].picture = claiming(0x7FFFFFFF); },
+         [claiming](LayerFields& s) { s.items[0].picture = claiming(0x7FFFFFFF); },
          MixLoadStatus::NotEnoughMemory},
         {"an unrotated source claiming 60000 x 60000",
-         [bigBmp](FileSpec& s) {
+         [bigBmp](LayerFields& s) {
              s.items[0].item.Angle = 45;
              s.items[0].unrotated = bigBmp();
          },
@@ -484,9 +486,9 @@ TEST(MixFile, HostileFilesAreRefusedWithoutACanvas) {
     };
     ASSERT_EQ(LoadFromMix(onePicture().bytes(), kSameWindow).status, MixLoadStatus::Loaded);
     for (const auto& c : cases) {
-        FileSpec spec = onePicture();
-        c.change(spec);
-        const MixLoadResult read = LoadFromMix(spec.bytes(), kSameWindow);
+        LayerFields fields = onePicture();
+        c.change(fields);
+        const MixLoadResult read = LoadFromMix(fields.bytes(), kSameWindow);
         EXPECT_EQ(read.status, c.expected) << c.name;
         EXPECT_FALSE(read.canvas) << c.name;
     }
@@ -497,12 +499,12 @@ TEST(MixFile, HostileFilesAreRefusedWithoutACanvas) {
 }
 
 TEST(MixFile, ThePicturesOfAFileShareOneBudget) {
-    FileSpec spec = onePicture();
-    spec.items[0].picture = ovanta::core::encodeBmp(gradient(100, 100));  // 40,000 bytes decoded
-    spec.items.push_back(spec.items[0]);
-    spec.items.push_back(spec.items[0]);
-    spec.order = {0, 1, 2};
-    const QByteArray file = spec.bytes();
+    LayerFields fields = onePicture();
+    fields.items[0].picture = ovanta::core::encodeBmp(gradient(100, 100));  // 40,000 bytes decoded
+    fields.items.push_back(fields.items[0]);
+    fields.items.push_back(fields.items[0]);
+    fields.order = {0, 1, 2};
+    const QByteArray file = fields.bytes();
     EXPECT_EQ(LoadFromMix(file, kSameWindow, 120000).status, MixLoadStatus::Loaded);
     const MixLoadResult over = LoadFromMix(file, kSameWindow, 119999);
     EXPECT_EQ(over.status, MixLoadStatus::NotEnoughMemory);

@@ -125,10 +125,6 @@ std::unique_ptr<X11SelectionOwner> X11SelectionOwner::open() {
     return owner;
 }
 
-int X11SelectionOwner::transfersUnderWay() const {
-    return int(transfers_.size());
-}
-
 quint32 X11SelectionOwner::clientMask() const {
     return ~x_->resourceMask;
 }

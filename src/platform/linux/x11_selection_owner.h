@@ -64,8 +64,6 @@ public:
     quint32 clientMask() const;
     // The server's present time: a property change on the owner's window is stamped with it.
     quint32 freshTime();
-    // Transfers under way (for tests).
-    int transfersUnderWay() const;
 
 private:
     struct Connection;
