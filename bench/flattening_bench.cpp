@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "core/store/clip_store_layout.h"
 #include "core/store/clip_store_paths.h"
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/flattening.h"
@@ -87,6 +88,7 @@ void BM_Save1080pCanvas(benchmark::State& state) {
     QTemporaryDir dir;
     platform::LinuxFileSystem files;
     const core::ClipFileSet target{dir.filePath("Group.1"), dir.filePath("Thumb.1"), dir.filePath("Mixer.1")};
+    const core::StoreRoots roots{dir.path(), dir.path(), false};
     CanvasItems items;
     items.reset();
     items.PicItems[0].Kind = qint16(ItemKind::Picture);
@@ -105,7 +107,7 @@ void BM_Save1080pCanvas(benchmark::State& state) {
         state,
         [&] {
             saved = makeSavedClip(items, request);
-            writeSavedClip(files, target, saved);
+            replaceSavedClip(files, roots, target, saved);
         },
         [&] {
             for (const auto& [path, bytes] :

@@ -1,6 +1,7 @@
 #include "graphics_editor/canvas_saving.h"
 
 #include "core/formats/clip_description.h"
+#include "core/store/clip_replacement.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_encoding.h"
@@ -32,8 +33,10 @@ SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
     return saved;
 }
 
-platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
-                                   const SavedClip& saved) {
+namespace {
+
+platform::FileError writeStaged(platform::FileSystem& files, const core::ClipFileSet& target,
+                                const SavedClip& saved) {
     for (const auto& [path, bytes] :
          {std::pair{&target.data, &saved.data}, std::pair{&target.description, &saved.description},
           std::pair{&target.layer, &saved.layers}}) {
@@ -43,11 +46,21 @@ platform::FileError writeSavedClip(platform::FileSystem& files, const core::Clip
     return platform::FileError::None;
 }
 
+}  // namespace
+
+platform::FileError replaceSavedClip(platform::FileSystem& files, const core::StoreRoots& roots,
+                                     const core::ClipFileSet& target, const SavedClip& saved) {
+    return core::ReplaceClipFiles(files, roots,
+                                  {{target.data, saved.data},
+                                   {target.description, saved.description},
+                                   {target.layer, saved.layers}});
+}
+
 NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow,
                                   bool latestFirst, const SavedClip& saved) {
     NewSlotClip placed;
     const core::ClipFileSet staged = slotRow.stagedFiles();
-    placed.error = writeSavedClip(files, staged, saved);
+    placed.error = writeStaged(files, staged, saved);
     if (placed.error == platform::FileError::None) {
         core::SlotResult result;
         placed.slot = slotRow.placeNewClip(latestFirst, &result);

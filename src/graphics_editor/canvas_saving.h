@@ -19,6 +19,7 @@ enum class FileError;
 namespace ovanta::core {
 class ClipboardSlots;
 struct ClipFileSet;
+struct StoreRoots;
 }  // namespace ovanta::core
 
 namespace ovanta::graphics_editor {
@@ -44,10 +45,10 @@ struct SavedClip {
 // Flattens the canvas (the records take what was drawn) and makes the clip's three files.
 SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request);
 
-// Writes them into the clip's files in the order data, description, layers, each beside its
-// target and renamed over it: a failed write leaves that file and the ones after it as they were.
-platform::FileError writeSavedClip(platform::FileSystem& files, const core::ClipFileSet& target,
-                                   const SavedClip& saved);
+// Replaces the clip's three files as one (`core::ReplaceClipFiles`): after a failure or a stop
+// the clip is wholly the old one or wholly the saved one.
+platform::FileError replaceSavedClip(platform::FileSystem& files, const core::StoreRoots& roots,
+                                     const core::ClipFileSet& target, const SavedClip& saved);
 
 // A saved clip as a new top-row clip: written under the slots' staged names, then put in the row
 // by renames alone, in the order a capture uses. A failure removes the staged files and leaves

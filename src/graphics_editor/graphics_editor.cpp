@@ -15,6 +15,7 @@
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/store/clip_store_layout.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_check.h"
 #include "graphics_editor/canvas_saving.h"
@@ -314,7 +315,7 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
         // A layer file whose name another system spelt differently is replaced under that name.
         const QString existingLayers = core::existingPathIgnoringCase(p_.dataFiles, written.layer);
         if (!existingLayers.isEmpty()) written.layer = existingLayers;
-        error = writeSavedClip(p_.dataFiles, written, saved);
+        error = replaceSavedClip(p_.dataFiles, core::storeRootsFor(p_.app), written, saved);
     }
     saving.close();
     window_->CancelBtn->setEnabled(true);

@@ -129,29 +129,44 @@ TEST_P(StoppedSave, ANewSlotClipStoppedAnywhereLeavesEveryClipWhole) {
     }
 }
 
-TEST_P(StoppedSave, AFailingSaveIntoACellKeepsEachFileWholeAndReportsTheFailure) {
+// A save into a cell stopped (the program killed) or failing (every file operation from there on)
+// at each of its file events: after the next start the clip is wholly old or wholly new.
+TEST_P(StoppedSave, ASaveIntoACellStoppedOrFailingAnywhereLeavesTheClipWhollyOldOrNew) {
     const core::ClipFileSet target = core::slotFiles(folder, 1);
+    const Clip saved{"new data", QByteArray(600, 'N'), "new layers"};
     FakeFileSystem clean = pristine;
-    StoppingFileSystem counting(clean, -1, StoppingFileSystem::Stop::FailFromThere);
-    ASSERT_EQ(writeSavedClip(counting, target, savedClip()), platform::FileError::None);
-    for (int stop = 0; stop < counting.changes(); ++stop) {
-        SCOPED_TRACE(stop);
-        FakeFileSystem fs = pristine;
-        StoppingFileSystem stopping(fs, stop, StoppingFileSystem::Stop::FailFromThere);
-        EXPECT_NE(writeSavedClip(stopping, target, savedClip()), platform::FileError::None);
-        recover(fs, GetParam());
-        EXPECT_TRUE(leftovers(fs).isEmpty());
-        const Clip clip = clipAt(fs, target);
-        // Each file is the old one or the new one, never a part of either; those after the failed
-        // one are the old ones.
-        EXPECT_TRUE(clip.data == "old data 1" || clip.data == "new data");
-        EXPECT_TRUE(clip.description == oldClip(1).description || clip.description == QByteArray(600, 'N'));
-        EXPECT_TRUE(clip.layers == "old layers 1" || clip.layers == "new layers");
-        if (clip.data == "old data 1") {
-            EXPECT_EQ(clip, oldClip(1));
+    StoppingFileSystem counting(clean, -1, StoppingFileSystem::Stop::Throw);
+    ASSERT_EQ(replaceSavedClip(counting, kRoots, target, savedClip()), platform::FileError::None);
+    ASSERT_EQ(clipAt(clean, target), saved);
+    for (const auto how : {StoppingFileSystem::Stop::Throw, StoppingFileSystem::Stop::FailFromThere}) {
+        int old = 0, renewed = 0;
+        for (int stop = 0; stop < counting.changes(); ++stop) {
+            SCOPED_TRACE(::testing::Message() << "stop " << stop << (how == StoppingFileSystem::Stop::Throw ? " thrown" : " failing"));
+            FakeFileSystem fs = pristine;
+            {
+                StoppingFileSystem stopping(fs, stop, how);
+                if (how == StoppingFileSystem::Stop::Throw) {
+                    EXPECT_THROW(replaceSavedClip(stopping, kRoots, target, savedClip()), StoppingFileSystem::Stopped);
+                } else if (replaceSavedClip(stopping, kRoots, target, savedClip()) == platform::FileError::None) {
+                    // Only the journal's removal failed: a success is never reported for less.
+                    EXPECT_EQ(stop, counting.changes() - 1);
+                    EXPECT_EQ(clipAt(fs, target), saved);
+                }
+            }
+            fs.clearFailures();  // the next start
+            recover(fs, GetParam());
+            const Clip clip = clipAt(fs, target);
+            EXPECT_TRUE(clip == oldClip(1) || clip == saved) << ::testing::PrintToString(clip);
+            (clip == saved ? renewed : old) += 1;
+            for (const QString& path : fs.paths()) {
+                EXPECT_FALSE(path.endsWith(u".saving") || path.endsWith(u".jnl") || path.endsWith(u".tmp"))
+                    << path.toStdString();
+            }
+            EXPECT_EQ(clipAt(fs, core::slotFiles(folder, 0)), oldClip(0));
+            EXPECT_EQ(clipAt(fs, core::slotFiles(folder, 2)), oldClip(2));
         }
-        EXPECT_EQ(clipAt(fs, core::slotFiles(folder, 0)), oldClip(0));
-        EXPECT_EQ(clipAt(fs, core::slotFiles(folder, 2)), oldClip(2));
+        EXPECT_GT(old, 0);
+        EXPECT_GT(renewed, 0);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "core/look/look_fixture.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/store/clip_replacement.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_encoding.h"
@@ -413,7 +414,8 @@ TEST_F(GraphicsEditorWindow, AFailedSaveKeepsTheOldFilesAndTheEditorWithItsChang
     const QByteArray before = *fake.files.contents(kSheet + "Group.4");
     EditPic& window = open({core::CellGrid::Sheet, 4});
     window.model().CanvasChanged = true;
-    fake.files.failNext(testing::FileOp::WriteAtomic, kSheet + "Group.4", platform::FileError::DiskFull);
+    fake.files.failNext(testing::FileOp::WriteAtomic, core::stagedClipFilePath(kSheet + "Group.4"),
+                        platform::FileError::DiskFull);
     window.SaveBtn->click();
     EXPECT_EQ(messages.shown().last().text, QStringLiteral(" Disk is full ! "));
     EXPECT_EQ(*fake.files.contents(kSheet + "Group.4"), before);

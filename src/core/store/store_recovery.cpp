@@ -179,6 +179,7 @@ void StoreRecovery::note(FileError error, const QString& path) {
 
 RecoveryReport StoreRecovery::Recover() {
     report_ = {};
+    report_.clipSave = FinishInterruptedClipSave(files_, roots_);
     // The rings first: a clip of the slots or sheets that cannot be made whole goes there.
     // Each repair changes only its own folder and the deleted clips' ring, which is repaired
     // first: every folder can be listed at once.
@@ -494,6 +495,24 @@ RecoveryReport RecoverClipStoreIn(platform::FileSystem& files, const StoreRoots&
                                  .arg(report.descriptionsMade)
                                  .arg(report.clipsRecycled)
                                  .arg(report.holesClosed);
+    }
+    switch (report.clipSave) {
+    case ClipSaveRecovery::Dropped:
+        qInfo().noquote() << "A clip save stopped before it was complete: the clip keeps its old files.";
+        break;
+    case ClipSaveRecovery::Finished:
+        qInfo().noquote() << "A clip save stopped after it was complete: its new files were put in place.";
+        break;
+    case ClipSaveRecovery::Damaged:
+    case ClipSaveRecovery::Failed:
+        qWarning().noquote() << "A stopped clip save could not be set right; its journal is kept:"
+                             << kClipSaveJournalName;
+        break;
+    case ClipSaveRecovery::SetAside:
+        qWarning().noquote() << "A clip save journal named files outside the data folders; it was set aside.";
+        break;
+    case ClipSaveRecovery::NoJournal:
+        break;
     }
     if (!report.fault.ok()) {
         qWarning().noquote() << "The clip store could not be set right after a stop:"

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "core/store/clip_replacement.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/clip_transfer.h"
 #include "platform/file_system.h"
@@ -47,13 +48,15 @@ struct RecoveryReport {
     int clipsRecycled = 0;     // clips without data, completed and moved to the deleted clips
     int gapLeftoversRemoved = 0;
     int holesClosed = 0;  // slots that moved up to close the row
+    ClipSaveRecovery clipSave = ClipSaveRecovery::NoJournal;  // a clip's files replaced as one
     FileFault fault;      // the first operation that failed; the rest went on
 
     bool changedAnything() const;
 };
 
 // What a program stopped in the middle of a write leaves in the clip store, set right at
-// the next start before anything reads the store: clips that have a data file without its
+// the next start before anything reads the store: a clip whose files were being replaced as one,
+// clips that have a data file without its
 // description or the reverse, the staged and parked files of a placement, and holes in the
 // slot row. The temp files of atomic writes are left to `WriteLeftoverSweep`.
 // A part that cannot be joined to a whole clip is completed, never removed; only what a
