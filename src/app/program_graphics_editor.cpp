@@ -55,7 +55,7 @@ void ProgramGraphicsEditorHost::newSlotClipPlaced(int slot, const QString& name,
     core::ClipboardSlots* slotRow = clipSlots();
     if (!slotRow) return;
     core::SlotCell& placed = slotRow->row().cells[std::size_t(slot)];
-    placed.caption = name;
+    placed.caption = p_.mainWindow.FitCellCaption(name);
     placed.backColor = colour;
     for (int n = 0; n < core::kSlotCount; ++n) {
         const core::SlotCell& cell = slotRow->row().cells[std::size_t(n)];
@@ -63,6 +63,16 @@ void ProgramGraphicsEditorHost::newSlotClipPlaced(int slot, const QString& name,
         p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, n}, cell.backColor);
     }
     if (p_.capture) p_.capture->RemindWhenSlotsFull();
+}
+
+void ProgramGraphicsEditorHost::slotClipSaved(int slot, const QString& name, core::ColorRef colour) {
+    core::ClipboardSlots* slotRow = clipSlots();
+    if (!slotRow) return;
+    core::SlotCell& saved = slotRow->row().cells[std::size_t(slot)];
+    saved.caption = p_.mainWindow.FitCellCaption(name);
+    saved.backColor = colour;
+    p_.mainWindow.SetCellCaption({core::CellGrid::ClipboardSlots, slot}, saved.caption);
+    p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, slot}, saved.backColor);
 }
 
 void StandInGraphicsEditorTools::SaveAsFile() {

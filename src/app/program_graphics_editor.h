@@ -55,6 +55,7 @@ public:
     void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) override;
     core::ClipboardSlots* clipSlots() override;
     void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override;
+    void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override;
 
 private:
     Parts p_;

@@ -328,7 +328,10 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
             platform::MessageStyle::Ok);
         return;
     }
-    if (!newClip) clipColour_ = request.colour;
+    if (!newClip) {
+        clipColour_ = request.colour;
+        if (clip_.TopRowClip()) p_.host.slotClipSaved(clip_.cell.index, request.name, request.colour);
+    }
     if (clip_.cell.grid == core::CellGrid::FloatingColumn && !newClip)
         p_.column.ReloadList();
     else

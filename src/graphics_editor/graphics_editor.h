@@ -59,6 +59,9 @@ public:
     // A new clip has taken `slot`: the row's captions and the new clip's colour shown, and the
     // reminder of full slots as a capture gives it.
     virtual void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) = 0;
+    // A slot's clip was saved in place: its cell shows the name and colour, even while the main
+    // window is hidden behind the editor.
+    virtual void slotClipSaved(int slot, const QString& name, core::ColorRef colour) = 0;
     // A saved edit copied into the picture folder, when the settings ask for saved edits.
     virtual void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) = 0;
 };

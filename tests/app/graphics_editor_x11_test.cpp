@@ -1,7 +1,8 @@
 // The program under X with a window manager: a picture copied by another program is captured into
 // the first slot; the clip menu's edit item opens the graphics editor over the monitor, with the
 // main window and the capture held; a colour button and Exit write the slot's colour, and the
-// main window, the capture and what the user copied meanwhile come back untouched.
+// main window, the capture and what the user copied meanwhile come back untouched. A sheet
+// cell's and a floating column's picture clip saved under a new name show it in their cells.
 #include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -20,11 +21,15 @@
 #include "core/store/clip_files.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
+#include "core/formats/clip_data_file.h"
 #include "graphics_editor/edit_pic.h"
+#include "main_window/clip_menu_items.h"
+#include "main_window/floating_column_window.h"
 #include "menus_options/menuclips.h"
 #include "platform/linux/linux_file_system.h"
 #include "support/desktop_programs.h"
 #include "support/in_process_program.h"
+#include "support/sheet_store.h"
 
 namespace {
 
@@ -263,6 +268,9 @@ TEST_F(GraphicsEditorOnX11, AnItemMovedWithTheArrowsAndANameTypedAreSavedByEnter
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture)
         << "the flattened canvas is the picture, wherever it was moved";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->CellCaption({CellGrid::ClipboardSlots, 0}), QStringLiteral("Green field"))
+        << "the slot's cell shows the name while the main window waits behind the editor";
     // "Save as New Clip" puts a copy in the first slot, with its layer file; the edited clip
     // moves one slot on with the row.
     ASSERT_TRUE(clickOn(editor->SaveNewBtn));
@@ -322,6 +330,71 @@ TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsN
     QFile data(sheet + "Group.2");
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture);
+}
+
+TEST_F(GraphicsEditorOnX11, AFloatingColumnsPictureClipIsEditedSavedAndShownInTheColumn) {
+    // Sheet cell 0 holds a floating column whose first clip is a picture.
+    const QImage picture = filled(60, 40, qRgb(30, 90, 220));
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    const QString column = clipData() + QStringLiteral("/Lists/0L0/");
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(
+        sheet + "Group.0", core::textClipData(core::unicodeTextContent(core::kClipCollectionText))));
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(
+        sheet + "Thumb.0", core::textClipDescription(u"Floating Column", {}, u"Pictures", 0xFFFFFF)));
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(column + "Group.0", core::encodeBmp(picture)));
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(
+        column + "Thumb.0", core::makeThumbnail(picture, QSize(200, 150)).jpeg +
+                                core::longTrailer(u"a test", u"Blue", 0xFFFFFF)));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    movePointerTo(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0})));
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    main_window::FloatingColumnWindow* list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = shownWindow<main_window::FloatingColumnWindow>()) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return list->LibFrame[0]->text() == QStringLiteral("Blue"); }, 3000));
+
+    // The clip menu of the column's cell, its edit item.
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
+        if (!menu || opened) return;
+        opened = true;
+        QLabel* edit = menu->menu[main_window::clip_menu::Edit];
+        movePointerTo(edit->mapToGlobal(edit->rect().center()));
+        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+    });
+    watch.start();
+    movePointerTo(list->LibFrame[0]->mapToGlobal(list->LibFrame[0]->rect().center()));
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    graphics_editor::EditPic* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000));
+    watch.stop();
+    ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].size() == QSize(60, 40); }, 3000));
+    EXPECT_EQ(editor->clipName(), QStringLiteral("Blue"));
+    ASSERT_TRUE(clickOn(editor->ClipName));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("Cornflower")}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ClipName->text() == QStringLiteral("Cornflower"); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(column + "Mixer.0"); }, 3000)) << "no layer file";
+    ASSERT_TRUE(clickOn(editor->CancelBtn));
+    ASSERT_TRUE(waitUntil([] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 3000));
+
+    list = shownWindow<main_window::FloatingColumnWindow>();
+    ASSERT_NE(list, nullptr) << "the column is still open";
+    EXPECT_TRUE(waitUntil([&] { return list->LibFrame[0]->text() == QStringLiteral("Cornflower"); }, 3000))
+        << "the column's cell shows " << list->LibFrame[0]->text().toStdString();
+    platform::LinuxFileSystem files;
+    qint32 colour = 0;
+    EXPECT_EQ(core::ClipFiles(files).ReadClipDescription(column + "Thumb.0", colour), QStringLiteral("Cornflower"));
+    QFile data(column + "Group.0");
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(data.readAll()).convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_TRUE(QDir(column).entryList({QStringLiteral(".*.saving")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

@@ -67,6 +67,41 @@ void recover(FakeFileSystem& fs, bool latestFirst) {
     }
 }
 
+// The flattened picture stays a bitmap up to 1,000,000 bytes; past that it becomes a JPEG of
+// quality 100 (unless the settings ask for bitmaps).
+TEST(SavedClipFiles, ABitmapPastAMillionBytesBecomesAJpeg) {
+    const auto saveOf = [](int w, int h, qint16 largeFormat) {
+        CanvasItems items;
+        items.reset();
+        PicItem& item = items.PicItems[0];
+        item.Kind = qint16(ItemKind::Picture);
+        item.Width = float(w * 15);
+        item.Height = float(h * 15);
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 120, 200));
+        items.Pictures[0] = picture;
+        SaveRequest request;
+        request.name = QStringLiteral("Wide");
+        request.previewBox = QSize(200, 150);
+        request.window.Width = 28800;
+        request.window.Height = 16200;
+        request.window.LargeGraphicFormat = largeFormat;
+        return makeSavedClip(items, request);
+    };
+    // 1377 pixels take rows of 4132 bytes: 242 rows and the header make 999,998 bytes.
+    const SavedClip largest = saveOf(1377, 242, 0);
+    ASSERT_TRUE(largest.ok);
+    EXPECT_EQ(largest.data.size(), 999'998);
+    EXPECT_TRUE(largest.data.startsWith("BM"));
+    const SavedClip over = saveOf(1377, 243, 0);
+    ASSERT_TRUE(over.ok);
+    EXPECT_TRUE(over.data.startsWith("\xFF\xD8")) << "a JPEG";
+    EXPECT_EQ(QImage::fromData(over.data).size(), QSize(1377, 243));
+    EXPECT_TRUE(saveOf(1377, 243, 1).data.startsWith("BM")) << "bitmaps asked for";
+    // The description: the thumbnail's JPEG and the long trailer.
+    EXPECT_TRUE(over.description.startsWith("\xFF\xD8"));
+}
+
 class StoppedSave : public ::testing::TestWithParam<bool> {
 protected:
     StoppedSave() {
@@ -168,6 +203,31 @@ TEST_P(StoppedSave, ASaveIntoACellStoppedOrFailingAnywhereLeavesTheClipWhollyOld
         EXPECT_GT(old, 0);
         EXPECT_GT(renewed, 0);
     }
+}
+
+TEST_P(StoppedSave, AFullRowTakesTheNewClipAtItsEndAndDropsTheOldest) {
+    const bool latestFirst = GetParam();
+    FakeFileSystem fs = pristine;
+    for (int n = 3; n < core::kSlotCount; ++n) {
+        const core::ClipFileSet files = core::slotFiles(folder, n);
+        const Clip clip = oldClip(n);
+        fs.addFile(files.data, clip.data);
+        fs.addFile(files.description, clip.description);
+        fs.addFile(files.layer, clip.layers);
+    }
+    core::ClipboardSlots row(fs, folder);
+    row.ReloadClipboardSlots();
+    ASSERT_EQ(row.row().lastSlotIndex, 24);
+    const int slot = placeSavedClipInSlots(fs, row, latestFirst, savedClip()).slot;
+    EXPECT_EQ(row.row().lastSlotIndex, 24);
+    // Latest first the oldest is slot 24 and the row moves away from slot 0; latest last the
+    // oldest is slot 0 and the row moves towards it.
+    EXPECT_EQ(slot, latestFirst ? 0 : 24);
+    EXPECT_EQ(clipAt(fs, core::slotFiles(folder, slot)), (Clip{"new data", QByteArray(600, 'N'), "new layers"}));
+    EXPECT_TRUE(fs.exists(core::slotFiles(folder, slot).layer));
+    EXPECT_EQ(clipAt(fs, core::slotFiles(folder, latestFirst ? 1 : 0)), oldClip(latestFirst ? 0 : 1));
+    EXPECT_EQ(clipAt(fs, core::slotFiles(folder, latestFirst ? 24 : 23)), oldClip(latestFirst ? 23 : 24));
+    EXPECT_TRUE(leftovers(fs).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, StoppedSave, ::testing::Bool(),

@@ -70,8 +70,12 @@ public:
     void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override {
         placed.append(QStringLiteral("%1 %2 %3").arg(slot).arg(name).arg(colour, 0, 16));
     }
+    void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override {
+        savedInPlace.append(QStringLiteral("%1 %2 %3").arg(slot).arg(name).arg(colour, 0, 16));
+    }
     core::ClipboardSlots* slotRow = nullptr;
     QStringList placed;
+    QStringList savedInPlace;
     QStringList autoSaved;
 
     core::MonitorInfo monitor;
@@ -287,11 +291,14 @@ TEST_F(GraphicsEditorWindow, ANewClipOpensEmptyAndItsExitAsksNothingAndLeavesNoD
     expectMainWindowBack();
 }
 
-TEST_F(GraphicsEditorWindow, AFloatingColumnsClipReloadsTheColumnAtExit) {
+TEST_F(GraphicsEditorWindow, AFloatingColumnsClipReloadsTheColumnAtSaveAndAtExit) {
     addPictureClip(kColumn + "Group.2", kColumn + "Thumb.2", photo(50, 50), "Col", 0xFFFFFF);
-    open({core::CellGrid::FloatingColumn, 2});
-    exitWithoutQuestion();
+    EditPic& window = open({core::CellGrid::FloatingColumn, 2});
+    window.model().CanvasChanged = true;
+    window.SaveBtn->click();
     EXPECT_EQ(ports.log.count("ReloadList"), 1);
+    exitWithoutQuestion();
+    EXPECT_EQ(ports.log.count("ReloadList"), 2);
     EXPECT_EQ(host.sheetLoads, 0);
     expectMainWindowBack();
 }
@@ -571,6 +578,7 @@ TEST_F(GraphicsEditorWindow, SaveAsNewClipTakesATopRowSlotAndTheEditorFollowsIts
               QStringLiteral("Edited"));
     EXPECT_EQ(*fake.files.contents(kClips + "Clip0.img"), newClip) << "no other clip is written";
     EXPECT_EQ(*fake.files.contents(kClips + "Clip3.img"), oldest);
+    EXPECT_EQ(host.savedInPlace, QStringList{QStringLiteral("2 Edited c0ffff")}) << "its cell shows the name";
     exitWithoutQuestion();
     EXPECT_EQ(host.selected, (core::CellRef{core::CellGrid::ClipboardSlots, 2}));
 }
