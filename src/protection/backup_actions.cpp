@@ -61,7 +61,8 @@ QStringList foreignEntries(platform::FileSystem& files, const QString& folder, c
     const auto items = files.listItems(withoutFinalSlash(folder));
     if (!items.ok()) return {};
     QStringList known = core::knownStoreNames();
-    known << QStringLiteral("CopySheet") << QStringLiteral("CopyColumn") << backup_text::kFullDone;
+    known << QStringLiteral("CopySheet") << QStringLiteral("CopyColumn") << backup_text::kFullDone
+          << core::DataFolders::kChosenFolderMarker;
     QStringList foreign;
     for (const platform::FolderItem& item : items.value) {
         if (item.name.startsWith(core::kReplaceStagingName) || known.contains(item.name, Qt::CaseInsensitive))

@@ -21,12 +21,26 @@ bool isDefaultClipFolder(const QString& dataFolder, const QString& folder) {
     return chosen.mid(root.size()).compare(core::DataFolders::kDefaultClipFolder, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// The folder is one the user chose here: a start uses it only with the marker.
+FileError markChosen(platform::FileSystem& files, const QString& dataFolder, const QString& folder) {
+    if (isDefaultClipFolder(dataFolder, folder) || normalFolder(folder) == normalFolder(dataFolder))
+        return FileError::None;
+    const QString marker = normalFolder(folder) + core::DataFolders::kChosenFolderMarker;
+    if (files.exists(marker)) return FileError::None;
+    return files.writeFileAtomic(marker, {});
+}
+
+}  // namespace
+
 FileError WriteDataDir(platform::FileSystem& files, const QString& dataFolder, const QString& folder) {
     const QString path = normalFolder(dataFolder) + core::DataFolders::kDataDirFile;
     if (isDefaultClipFolder(dataFolder, folder)) {
         const FileError error = files.removeFile(path);
         return error == FileError::NotFound ? FileError::None : error;
     }
+    if (const FileError error = markChosen(files, dataFolder, folder); error != FileError::None) return error;
     return files.writeFileAtomic(path, core::toUtf16Le(normalFolder(folder)));
 }
 
@@ -36,6 +50,7 @@ FileError WriteMovingMarker(platform::FileSystem& files, const QString& dataFold
                                                      platform::FolderAccess::Default);
         error != FileError::None)
         return error;
+    if (const FileError error = markChosen(files, dataFolder, folder); error != FileError::None) return error;
     return files.writeFileAtomic(marker, core::toUtf16Le(normalFolder(folder)));
 }
 

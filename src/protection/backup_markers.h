@@ -14,13 +14,14 @@ QString normalFolder(const QString& path);
 // `folder` is the default clip data folder: "Clip_Data" (in any case) directly in `dataFolder`.
 bool isDefaultClipFolder(const QString& dataFolder, const QString& folder);
 
-// Points "Data.dir" of the root data folder at `folder` (UTF-16LE, ending in "/"); for the
-// default clip data folder the file goes instead, which means the same.
+// Points "Data.dir" of the root data folder at `folder` (UTF-16LE, ending in "/"), the folder
+// marked as chosen first; for the default clip data folder the file goes instead, which means
+// the same.
 platform::FileError WriteDataDir(platform::FileSystem& files, const QString& dataFolder,
                                  const QString& folder);
 
 // "Recovery/Moving.dat" of the root data folder naming `folder`, the folder a start after a stop
-// must use; "Recovery" is made when missing.
+// must use, marked as chosen; "Recovery" is made when missing.
 platform::FileError WriteMovingMarker(platform::FileSystem& files, const QString& dataFolder,
                                       const QString& folder);
 

@@ -20,6 +20,7 @@ public:
     void scriptAnswers(const QList<platform::MessageAnswer>& answers) { answers_.append(answers); }
     void setDefaultQuestionAnswer(platform::MessageAnswer answer) { defaultQuestionAnswer_ = answer; }
     const QList<Shown>& shown() const { return shown_; }
+    void clearShown() { shown_.clear(); }
     QStringList shownTexts() const;
 
     platform::MessageAnswer show(const QString& text, platform::MessageStyle style) override;

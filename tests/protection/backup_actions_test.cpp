@@ -105,6 +105,8 @@ QMap<QString, QByteArray> filesUnder(const FakeFileSystem& fs, QString folder) {
         if (!path.startsWith(folder) || fs.hasFolder(path)) continue;
         const QString relative = path.mid(folder.size());
         if (relative.contains(ovanta::core::kReplaceStagingName)) continue;
+        // The mark of a folder chosen as the data folder, checked where it is written.
+        if (relative == ovanta::core::DataFolders::kChosenFolderMarker) continue;
         files.insert(relative, *fs.contents(path));
     }
     return files;
@@ -258,6 +260,7 @@ TEST_F(BackupActionsTest, UseThisFolderCopiesAndErasesNothingAndPointsDataDirAtI
     state.PlannerState = 1;
     ASSERT_EQ(run(BackupAction::Use, other), BackupOutcome::Closed);
     EXPECT_EQ(fake.files.contents(kRoot + QStringLiteral("Data.dir")), toUtf16Le(u"/srv/other/"));
+    EXPECT_TRUE(fake.files.exists(other + QStringLiteral("/ClipData.chk"))) << "marked as chosen";
     EXPECT_TRUE(filesUnder(fake.files, other).isEmpty());
     for (const QString& path : paths) EXPECT_TRUE(fake.files.exists(path)) << path.toStdString();
     EXPECT_EQ(reloads.calls, (QStringList{"ForgetClipKeys", "ResolveClipDataFolder", "MakeSheetFolders",
@@ -410,6 +413,7 @@ TEST_F(BackupActionsTest, AMoveCarriesTheDataAndEndsOnTheNewFolder) {
     EXPECT_EQ(filesUnder(fake.files, target), live);
     EXPECT_TRUE(filesUnder(fake.files, kClips).isEmpty());
     EXPECT_EQ(fake.files.contents(kRoot + QStringLiteral("Data.dir")), toUtf16Le(u"/srv/new clips/"));
+    EXPECT_TRUE(fake.files.exists(target + QStringLiteral("/ClipData.chk"))) << "marked as chosen";
     EXPECT_FALSE(fake.files.exists(kRoot + QStringLiteral("Recovery/Moving.dat")));
     EXPECT_EQ(reloads.calls, (QStringList{"ResolveClipDataFolder", "LoadSheet"}));
 

@@ -47,17 +47,23 @@ TEST(BackupMarkersTest, DataDirNamesTheFolderInUtf16AndGoesOnlyForTheDefaultFold
     };
     for (const Case& c : cases) {
         FakeFileSystem fs;
+        fs.addFolder(c.folder);
         fs.addFile(kRoot + QStringLiteral("Data.dir"), toUtf16Le(u"/old/"));
         EXPECT_EQ(WriteDataDir(fs, kRoot, c.folder), FileError::None);
         EXPECT_EQ(fs.contents(kRoot + QStringLiteral("Data.dir")), c.dataDir) << c.folder.toStdString();
+        // Only a folder of the user's own is marked as chosen; the program's own need no mark.
+        const bool own = c.folder.startsWith(kRoot);
+        EXPECT_EQ(fs.exists(normalFolder(c.folder) + QStringLiteral("ClipData.chk")), !own) << c.folder.toStdString();
     }
 }
 
 TEST(BackupMarkersTest, TheMovingMarkerIsWrittenIntoANewRecoveryFolder) {
     FakeFileSystem fs;
     fs.addFolder(kRoot);
+    fs.addFolder(QStringLiteral("/srv/new"));
     ASSERT_EQ(WriteMovingMarker(fs, kRoot, QStringLiteral("/srv/new")), FileError::None);
     EXPECT_EQ(fs.contents(kRoot + QStringLiteral("Recovery/Moving.dat")), toUtf16Le(u"/srv/new/"));
+    EXPECT_TRUE(fs.exists(QStringLiteral("/srv/new/ClipData.chk")));
 }
 
 TEST(BackupMarkersTest, TheOldLayoutCleanUpRenamesPlannerEntriesWithoutOverwritingAndDropsOldFiles) {

@@ -314,6 +314,8 @@ EraseReport BackupSets::EraseData(const SetPlace& place, const DataSet& set, Bac
         if (files_.isFolder(place.listsFolder)) (void)files_.removeFolder(place.listsFolder);
     }
     if (kind == BackupKind::AllData && place.folder != place.dataFolder && files_.isFolder(place.folder)) {
+        // Its data gone, the folder is no longer one the program may use.
+        (void)files_.removeFile(join(place.folder, DataFolders::kChosenFolderMarker));
         if (files_.removeFolder(place.folder) != FileError::None) {
             const auto root = itemsOf(files_, place.folder);
             for (const FolderItem& item : root.value) {

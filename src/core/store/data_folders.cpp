@@ -21,6 +21,7 @@ const QString DataFolders::kDefaultClipFolder = QStringLiteral("Clip_Data/");
 const QString DataFolders::kDataDirFile = QStringLiteral("Data.dir");
 const QString DataFolders::kMovingMarker = QStringLiteral("Recovery/Moving.dat");
 const QString DataFolders::kLayoutMigratedMarker = QStringLiteral("LayoutMigrated.chk");
+const QString DataFolders::kChosenFolderMarker = QStringLiteral("ClipData.chk");
 
 namespace {
 
@@ -45,6 +46,12 @@ QString decodeFolderMarker(QByteArrayView bytes) {
     return cutAtNul(bytes.contains('\0') ? fromUtf16Le(bytes) : fromAnsi(bytes));
 }
 
+bool isChosenClipFolder(platform::FileSystem& files, const QString& folder) {
+    const QString at = withFinalSlash(folder);
+    return files.exists(at + DataFolders::kChosenFolderMarker) || files.isFolder(at + QStringLiteral("Clips")) ||
+           files.isFolder(at + QStringLiteral("Group0"));
+}
+
 DataFolders::DataFolders(platform::Platform& platform, FileLayer& fileLayer, AppState& state)
     : files_(platform.files), messageBox_(platform.messageBox), fileLayer_(fileLayer), state_(state) {}
 
@@ -54,6 +61,12 @@ QString DataFolders::notAccessibleMessage(const QString& folder) {
                "Either it has been erased, your user permission has been rescinded or the file it was "
                "recorded in "
                "is corrupt.\r\n\r\n") +
+           QStringLiteral("Tolvane will now start, using the default data folder.");
+}
+
+QString DataFolders::notChosenMessage(const QString& folder) {
+    return QStringLiteral("The data folder \"") + folder +
+           QStringLiteral("\" was not chosen as a data folder in Tolvane and is not used.\r\n\r\n") +
            QStringLiteral("Tolvane will now start, using the default data folder.");
 }
 
@@ -96,6 +109,16 @@ bool DataFolders::isUsableFolder(const QString& folder) {
     return folder.startsWith(QLatin1Char('/')) && files_.isFolder(withoutFinalSlash(folder));
 }
 
+bool DataFolders::wasChosen(const QString& folder) {
+    const QString at = withFinalSlash(folder);
+    if (at == state_.DataFolder || at.compare(state_.DataFolder + kDefaultClipFolder, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!isChosenClipFolder(files_, at)) return false;
+    // A store from before the marker gets it.
+    if (!files_.exists(at + kChosenFolderMarker)) files_.writeFileAtomic(at + kChosenFolderMarker, {});
+    return true;
+}
+
 bool DataFolders::ResolveDataFolder(const QString& appData) {
     const QString base = withoutFinalSlash(appData);
     // The application-data folder itself may be missing on a new account; make every level of
@@ -135,6 +158,10 @@ bool DataFolders::FinishDataFolderMove() {
         messageBox_.show(moveNotFinishedMessage(target), platform::MessageStyle::Ok);
         return !state_.EmergencyExit;
     }
+    if (!wasChosen(target)) {
+        messageBox_.show(notChosenMessage(target), platform::MessageStyle::Ok);
+        return !state_.EmergencyExit;
+    }
     // "Data.dir" first: should the program stop between the two, the next start does it again.
     if (!fileLayer_.WriteDataFile(state_.DataFolder + kDataDirFile, toUtf16Le(target)))
         return !state_.EmergencyExit;
@@ -155,6 +182,11 @@ bool DataFolders::ResolveClipDataFolder() {
     if (!isUsableFolder(chosen)) {
         // A late network or removable drive: "Data.dir" stays for the next start.
         messageBox_.show(notAccessibleMessage(chosen), platform::MessageStyle::Ok);
+        return !state_.EmergencyExit;
+    }
+    if (!wasChosen(chosen)) {
+        // Not a folder the user chose here (a system folder, say): the store is not put there.
+        messageBox_.show(notChosenMessage(chosen), platform::MessageStyle::Ok);
         return !state_.EmergencyExit;
     }
     state_.ClipDataFolder = withFinalSlash(chosen);

@@ -32,6 +32,10 @@ QString appDataFolder(const QString& xdgDataHome, const QString& home);
 // a path always has. Cut at a NUL character; empty when the bytes are no path at all.
 QString decodeFolderMarker(QByteArrayView bytes);
 
+// A folder a clip data folder may be: it holds the marker of a folder chosen through the program,
+// or a clip store made before folders were marked (its slots or first sheet).
+bool isChosenClipFolder(platform::FileSystem& files, const QString& folder);
+
 // The data folders of the program: the root data folder, the clip data folder (the default one
 // or the one "Data.dir" names), the private temp folder, an interrupted move of the clip data,
 // the one-time move of an old flat layout, and writable data files.
@@ -42,6 +46,10 @@ public:
     static const QString kDataDirFile;        // "Data.dir"
     static const QString kMovingMarker;       // "Recovery/Moving.dat"
     static const QString kLayoutMigratedMarker;
+    // Put in a clip data folder the user chose through the program; "Data.dir" naming a folder
+    // without it (and without a clip store in it) is not used.
+    static const QString kChosenFolderMarker;  // "ClipData.chk"
+
     // The longest "Data.dir" or "Moving.dat" that can hold a path.
     static constexpr qint64 kMaxMarkerBytes = 16 * 1024;
 
@@ -76,6 +84,7 @@ public:
     std::unique_ptr<DataFileAttributeSweep> BeginAttributeSweep();
 
     static QString notAccessibleMessage(const QString& folder);
+    static QString notChosenMessage(const QString& folder);
     static QString moveNotFinishedMessage(const QString& folder);
     // The old layout's names that move, folders first, in their order.
     static QStringList oldLayoutNames();
@@ -84,6 +93,9 @@ private:
     bool refuse(RefusalKind kind);
     QString readMarker(const QString& path);
     bool isUsableFolder(const QString& folder);
+    // The folder was chosen through the program: the root or default folder, one that holds the
+    // marker, or one that holds a clip store from before the marker (which then gets it).
+    bool wasChosen(const QString& folder);
 
     platform::FileSystem& files_;
     platform::MessageBox& messageBox_;

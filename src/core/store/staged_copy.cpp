@@ -622,7 +622,10 @@ QStringList storePlacesOf(platform::FileSystem& files, const QString& dataFolder
     for (const QString& marker : {DataFolders::kDataDirFile, DataFolders::kMovingMarker}) {
         const auto bytes = files.readAt(join(normalFolderPath(dataFolder), marker), 0, DataFolders::kMaxMarkerBytes);
         if (!bytes.ok()) continue;
-        if (const QString folder = decodeFolderMarker(bytes.value); !folder.isEmpty()) places.append(folder);
+        // Only a folder chosen through the program: a journal may act nowhere else.
+        if (const QString folder = decodeFolderMarker(bytes.value);
+            !folder.isEmpty() && isChosenClipFolder(files, folder))
+            places.append(folder);
     }
     return places;
 }

@@ -97,14 +97,14 @@ TEST_F(DataFoldersTest, ADataDirNamingAMissingFolderIsReportedKeptAndTheDefaultU
         QStringLiteral("The data folder \"/media/usb/Clips/\" is not accessible !\r\n\r\n")));
 
     // The drive is back at the next start.
-    fake.files.addFolder(QStringLiteral("/media/usb/Clips"));
+    fake.files.addFile(QStringLiteral("/media/usb/Clips/ClipData.chk"));
     ASSERT_TRUE(folders.ResolveClipDataFolder());
     EXPECT_EQ(state.ClipDataFolder, QStringLiteral("/media/usb/Clips/"));
     EXPECT_EQ(fake.messageBox.shown().size(), 1);
 }
 
 TEST_F(DataFoldersTest, DataDirContentsThatAreNoUsableFolder) {
-    fake.files.addFolder(QStringLiteral("/srv/clips"));
+    fake.files.addFile(QStringLiteral("/srv/clips/ClipData.chk"));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -127,6 +127,46 @@ TEST_F(DataFoldersTest, DataDirContentsThatAreNoUsableFolder) {
     EXPECT_EQ(exits, 0);
 }
 
+// "Data.dir" and "Moving.dat" are used only for a folder chosen through the program (it holds the
+// marker) or one that already holds a clip store; anything else is reported and the default used.
+TEST_F(DataFoldersTest, OnlyAFolderChosenThroughTheProgramHoldsTheStore) {
+    fake.files.addFolder(QStringLiteral("/etc"));
+    fake.files.addFile(QStringLiteral("/etc/passwd"), "root:x:0:0");
+    fake.files.addFolder(QStringLiteral("/srv/older/Group0"));
+    struct Case {
+        const char* name;
+        QString named;
+        QString expected;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a system folder", QStringLiteral("/etc/"), kDefaultClips, true},
+        {"a store from before the marker", QStringLiteral("/srv/older/"), QStringLiteral("/srv/older/"), false},
+        {"the default folder", kDefaultClips, kDefaultClips, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messageBox.clearShown();
+        fake.files.addFile(kRoot + QStringLiteral("Data.dir"), toUtf16Le(c.named));
+        ASSERT_TRUE(resolveAll());
+        EXPECT_EQ(state.ClipDataFolder, c.expected);
+        EXPECT_EQ(fake.messageBox.shownTexts(),
+                  c.reported ? QStringList{DataFolders::notChosenMessage(c.named)} : QStringList{});
+        EXPECT_EQ(fake.files.contents(kRoot + QStringLiteral("Data.dir")), toUtf16Le(c.named)) << "kept";
+    }
+    EXPECT_FALSE(fake.files.exists(QStringLiteral("/etc/ClipData.chk"))) << "nothing written there";
+    EXPECT_TRUE(fake.files.exists(QStringLiteral("/srv/older/ClipData.chk"))) << "the older store is marked";
+
+    // An unfinished move towards a folder nobody chose is not finished.
+    fake.messageBox.clearShown();
+    fake.files.addFile(kRoot + QStringLiteral("Recovery/Moving.dat"), toUtf16Le(u"/etc/"));
+    fake.files.addFile(kRoot + QStringLiteral("Data.dir"), toUtf16Le(u"/srv/older/"));
+    ASSERT_TRUE(resolveAll());
+    EXPECT_EQ(state.ClipDataFolder, QStringLiteral("/srv/older/"));
+    EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{DataFolders::notChosenMessage("/etc/")});
+    EXPECT_EQ(exits, 0);
+}
+
 TEST(DecodeFolderMarker, ReadsTheUtf16AndTheOldAnsiForm) {
     struct Case {
         const char* name;
@@ -143,7 +183,7 @@ TEST(DecodeFolderMarker, ReadsTheUtf16AndTheOldAnsiForm) {
 }
 
 TEST_F(DataFoldersTest, AnInterruptedMoveIsFinishedWhenItsFolderIsThere) {
-    fake.files.addFolder(QStringLiteral("/srv/new clips"));
+    fake.files.addFile(QStringLiteral("/srv/new clips/ClipData.chk"));
     for (const QByteArray& marker : {toUtf16Le(u"/srv/new clips/"), QByteArray("/srv/new clips/")}) {
         fake.files.addFile(kRoot + QStringLiteral("Recovery/Moving.dat"), marker);
         fake.files.addFile(kRoot + QStringLiteral("Data.dir"), toUtf16Le(u"/srv/old/"));
@@ -156,7 +196,7 @@ TEST_F(DataFoldersTest, AnInterruptedMoveIsFinishedWhenItsFolderIsThere) {
 }
 
 TEST_F(DataFoldersTest, AMoveWhoseFolderIsNotThereKeepsTheOldFolderAndTellsTheUser) {
-    fake.files.addFolder(QStringLiteral("/srv/old"));
+    fake.files.addFile(QStringLiteral("/srv/old/ClipData.chk"));
     fake.files.addFile(kRoot + QStringLiteral("Recovery/Moving.dat"), toUtf16Le(u"/srv/half/"));
     fake.files.addFile(kRoot + QStringLiteral("Data.dir"), toUtf16Le(u"/srv/old/"));
     ASSERT_TRUE(resolveAll());
