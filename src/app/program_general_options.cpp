@@ -37,8 +37,9 @@ void paintStrip(QWidget* widget, core::ColorRef back, core::ColorRef text) {
 }  // namespace
 
 void ProgramGeneralOptions::ShowSettingsForm() {
-    menus_options::ShortcutStartupEntry startup(p_.shortcuts, QCoreApplication::applicationFilePath(),
-                                                p_.app.ProgramTitle);
+    // The autostart entry runs the command `ovanta`, the program's front door beside it.
+    menus_options::ShortcutStartupEntry startup(
+        p_.shortcuts, QCoreApplication::applicationDirPath() + QStringLiteral("/ovanta"), p_.app.ProgramTitle);
     menus_options::ShowSettingsForm({p_.look, p_.app, p_.files}, *this, startup);
 }
 

@@ -41,6 +41,16 @@ for _ in $(seq 1 50); do
 done
 grep -q "Command received: A12" "$home/first.log" || fail "the first instance did not receive A12"
 
+# A command that is not plain ASCII is handed over by the program itself, not its front door.
+timeout 20 "$binary" "Ré" > "$home/third.log" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || fail "the third instance exited with $rc"
+for _ in $(seq 1 50); do
+  grep -q "Command received: Ré" "$home/first.log" && break
+  sleep 0.1
+done
+grep -q "Command received: Ré" "$home/first.log" || fail "the first instance did not receive Ré"
+
 kill -TERM "$first"
 wait "$first"; rc=$?
 [ "$rc" -eq 0 ] || fail "the first instance exited with $rc"

@@ -1,6 +1,5 @@
 #include "core/session/single_instance.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -9,6 +8,7 @@
 #include <QTimer>
 
 #include "core/formats/instance_command.h"
+#include "core/session/instance_address.h"
 
 namespace ovanta::core {
 
@@ -31,9 +31,7 @@ LocalInstanceChannel::~LocalInstanceChannel() {
 }
 
 QString LocalInstanceChannel::serverName() const {
-    const QByteArray hash = QCryptographicHash::hash(dataFolder_.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return runtimeFolder_ + QStringLiteral("/Ovanta-") + QString::fromLatin1(hash.left(16)) +
-           QStringLiteral(".socket");
+    return QString::fromStdString(instanceSocketPath(runtimeFolder_.toStdString(), dataFolder_.toStdString()));
 }
 
 bool LocalInstanceChannel::TryBecomeOnlyInstance(const QString& dataFolder) {
