@@ -280,6 +280,14 @@ bool WindowChrome::startResize(int border, TwipsPoint pointer) {
 bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         if (event->type() == QEvent::Resize) placeStripParts();
+        // A hidden window follows no monitor and keeps no place: its watch rests meanwhile.
+        if (event->type() == QEvent::Hide && TimerMonitor->isActive()) {
+            TimerMonitor->stop();
+            watchResting_ = true;
+        } else if (event->type() == QEvent::Show && watchResting_) {
+            TimerMonitor->start();
+            watchResting_ = false;
+        }
         return false;
     }
     const auto type = event->type();

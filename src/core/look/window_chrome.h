@@ -133,6 +133,7 @@ private:
     ChromeParts parts_;
     std::vector<Box> boxes_;
     TitleDrag drag_;
+    bool watchResting_ = false;  // TimerMonitor stopped while the window is hidden
     bool manualMove_ = false;
     int resizingBorder_ = -1;
     int resizeZone_ = 2;

@@ -216,10 +216,8 @@ void Icons::endTemporaryPreview() {
 void Icons::refreshCloudFolder() {
     Slot& s = slot(IconsTimer::TimerOneDrive);
     if (!cloudRefresh_ || state_.EmergencyExit) return;
-    if (!IsCloudDataFolder(state_.ClipDataFolder)) {
-        if (!ending_) s.timer->start(s.interval);  // left running: the folder may become a cloud folder
-        return;
-    }
+    // No cloud folder, no work: the watcher's tick starts it again should the folder become one.
+    if (!IsCloudDataFolder(state_.ClipDataFolder)) return;
     s.interval = kCloudRefreshIntervalMs;
     cloudRefresh_->Run();
     if (!state_.EmergencyExit && !ending_) s.timer->start(s.interval);

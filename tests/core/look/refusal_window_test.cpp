@@ -57,6 +57,10 @@ TEST_P(EachRefusalWindow, HasTheChromeAndStandsCentredOnTheFirstMonitor) {
     EXPECT_TRUE(window.isVisible());
     sendKey(window, QEvent::KeyRelease, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+    // Hidden, the window follows no monitor: its watch rests until it shows again.
+    EXPECT_FALSE(window.chrome().TimerMonitor->isActive());
+    window.show();
+    EXPECT_EQ(window.chrome().TimerMonitor->isActive(), GetParam().watchesMonitor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EachRefusalWindow,

@@ -387,7 +387,7 @@ TEST_F(IconsTest, TheCloudRefreshRunsASecondAfterItIsSwitchedOnThenEveryFiveSeco
     icons.StartCloudRefreshTimer();
     fake.clock.advance(5000);
     EXPECT_EQ(reloads, 0) << "no cloud folder: nothing is done";
-    EXPECT_TRUE(icons.IsEnabled(IconsTimer::TimerOneDrive));
+    EXPECT_FALSE(icons.IsEnabled(IconsTimer::TimerOneDrive)) << "nor ticks for nothing: the tick starts it again";
 
     state.ClipDataFolder = QStringLiteral("/home/u/OneDrive/Clips/");
     icons.StartCloudRefreshTimer();
