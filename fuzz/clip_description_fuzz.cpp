@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/formats/clip_description.h"
@@ -17,8 +18,10 @@ using namespace ovanta::core;
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
+void require(bool condition, int line = __builtin_LINE()) {
+    if (condition) return;
+    std::fprintf(stderr, "clip_description_fuzz: the check on line %d failed\n", line);
+    std::abort();
 }
 
 QByteArray bytesFrom(FuzzedDataProvider& in, std::size_t most) {
@@ -58,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TrailerWrite write = append ? TrailerWrite::Append : TrailerWrite::InPlace;
     const QString fittedName = trimTrailingBlanks(fitText(name, kNameChars));
-    const QString fittedSource = trimTrailingBlanks(fitText(source, kSourceChars));
+    // A made clip's source never ends in the clipboard's mark: a mark in its last place is a blank.
+    QString fullSource = fitText(source, kSourceChars);
+    if (fullSource.size() == kSourceChars && fullSource.back() == kClipboardMark) fullSource.back() = u' ';
+    const QString fittedSource = trimTrailingBlanks(fullSource);
 
     const ClipTrailer noted = readClipTrailer(withClipNote(file, source, name, colour, write));
     require(noted.form == ClipTrailerForm::Unicode);
