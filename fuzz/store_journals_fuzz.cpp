@@ -1,6 +1,7 @@
 // Any bytes as one of the journals a stopped operation leaves for the next start; the first byte
 // picks which: 0 the replacement's "Recovery/Replace.jnl", 1 the entries of a committed
-// re-encryption journal, 2 the sort's "Sort.dat", 3 the gap closing's "Gaps.dat". Finishing it
+// re-encryption journal, 2 the sort's "Sort.dat", 3 the gap closing's "Gaps.dat", 4 a clip save's
+// "Recovery/Save.jnl". Finishing it
 // never crashes and never changes anything outside the data folders and the one recent backup
 // folder, whatever the journal names: other folders, "..", or a link in the store.
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/formats/clip_seal.h"
+#include "core/store/clip_replacement.h"
 #include "core/store/cell_sort.h"
 #include "core/store/clip_store_layout.h"
 #include "core/store/master_keys.h"
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeFileSystem fs;
     addStore(fs);
     const StoreRoots roots{kData, kClips, false};
-    const int mode = data[0] % 4;
+    const int mode = data[0] % 5;
     const auto before = outside(fs, mode == 0);
     switch (mode) {
         case 0:
@@ -101,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             parseGapJournal(rest);
             fs.addFile(kClips + QStringLiteral("Gaps.dat"), rest);
             FinishInterruptedGapClosingIn(fs, roots);
+            break;
+        case 4:
+            fs.addFile(kData + QStringLiteral("Recovery/") + kClipSaveJournalName.toString(), rest);
+            FinishInterruptedClipSave(fs, roots);
             break;
     }
     require(outside(fs, mode == 0) == before);
