@@ -1,0 +1,330 @@
+#include "year_planner/yp_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/formats/twips.h"
+
+namespace ovanta::year_planner {
+
+namespace {
+
+using namespace design;
+
+constexpr double kDesignWidth = 11760;
+constexpr double kDesignHeight = 8805;
+const QColor kHeaderBack(0xDD, 0xEC, 0xFE);  // &HFEECDD
+const QColor kGridLine(0x80, 0x80, 0x80);
+
+core::ChromeParts plannerParts() {
+    core::ChromeParts parts;
+    parts.DragBorders = true;
+    parts.MinimiseBox = true;
+    parts.LargeWindow = true;
+    parts.StayOnTop = false;
+    // Timer1 watches the monitor.
+    parts.Watcher = false;
+    parts.MoverHeight = kMover;
+    return parts;
+}
+
+int px(double twips) {
+    return int(std::floor(twips / kTwipsPerPixel + 0.5));
+}
+
+// The small picture of the today pointer: a red disc with a white rim.
+QPixmap pointerPicture(int size) {
+    QPixmap picture(std::max(size, 4), std::max(size, 4));
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(0xE0, 0x20, 0x20));
+    p.drawEllipse(picture.rect().adjusted(2, 2, -2, -2));
+    return picture;
+}
+
+}  // namespace
+
+void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (!picture.days) return;
+    const GridPitch& pitch = picture.pitch;
+    const double s = pitch.Scale;
+    const YearGrid& grid = picture.days->grid();
+    const int rowHeight = px(kRowHeight * s);
+    const int headerHeight = px(kHeader * s);
+    const QColor weekendBack = QApplication::palette().color(QPalette::Button);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, int(rowHeight * 0.6)));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+
+    for (int cell = 0; cell < grid.cellCount(); ++cell) {
+        const DayCell& day = grid.cell(cell);
+        const int column = day.MonthIndex - picture.firstMonth;
+        const int row = day.Row - picture.firstRow;
+        if (column < 0 || row < 1) continue;
+        const int x = px(column * pitch.MonthWidth);
+        const int y = px(row * pitch.RowPitch);
+        if (x >= size.width() || y >= size.height()) continue;
+        const QColor side = day.weekend() ? weekendBack : QColor(Qt::white);
+        const QRect weekday(x + px(kWeekdayLeft * s), y, px(kWeekdayWidth * s), rowHeight);
+        const QRect number(x + px(kDayNumberLeft * s), y, px(kDayNumberWidth * s), rowHeight);
+        const QRect box(x + px(kCellLeft * s), y, px(kCellWidth * s), rowHeight);
+        painter.setPen(kGridLine);
+        painter.fillRect(weekday, side);
+        painter.fillRect(number, side);
+        painter.drawRect(weekday.adjusted(0, 0, -1, -1));
+        painter.drawRect(number.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(weekday, Qt::AlignCenter, weekdayLetter(day.Weekday));
+        painter.drawText(number, Qt::AlignCenter, QString::number(day.DayIndex + 1));
+        const DayShown& shown = picture.days->shown(cell);
+        painter.fillRect(box, core::colorFromRef(shown.BackColor));
+        painter.setPen(kGridLine);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        if (!shown.Caption.isEmpty()) {
+            painter.setPen(Qt::black);
+            const QRect text = box.adjusted(3, 0, -2, 0);
+            painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                             metrics.elidedText(shown.Caption, Qt::ElideNone, text.width()));
+        }
+        if (cell == picture.markedCell) {
+            painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+            painter.drawRect(box.adjusted(1, 1, -2, -2));
+        }
+    }
+    // The month header strip lies over row 0 and the rows scrolled above it.
+    painter.fillRect(QRect(0, 0, size.width(), headerHeight), kHeaderBack);
+    painter.setPen(Qt::black);
+    for (int month = picture.firstMonth; month < kMonths; ++month) {
+        const int x = px((month - picture.firstMonth) * pitch.MonthWidth);
+        if (x >= size.width()) break;
+        painter.drawText(QRect(x, 0, px(pitch.MonthWidth), headerHeight), Qt::AlignCenter,
+                         monthNames().at(month));
+    }
+}
+
+DayGridView::DayGridView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Background"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void DayGridView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintDayGrid(painter, picture, size());
+}
+
+QRect DayGridView::cellRect(int cell) const {
+    if (!picture.days || cell < 0 || cell >= picture.days->grid().cellCount()) return {};
+    const DayCell& day = picture.days->grid().cell(cell);
+    const double s = picture.pitch.Scale;
+    const int x = px((day.MonthIndex - picture.firstMonth) * picture.pitch.MonthWidth);
+    const int y = px((day.Row - picture.firstRow) * picture.pitch.RowPitch);
+    return {x + px(kCellLeft * s), y, px(kCellWidth * s), px(kRowHeight * s)};
+}
+
+int DayGridView::cellAt(QPoint point) const {
+    if (!picture.days || point.y() < px(kHeader * picture.pitch.Scale)) return -1;
+    const int monthPx = std::max(1, px(picture.pitch.MonthWidth));
+    const int rowPx = std::max(1, px(picture.pitch.RowPitch));
+    const int month = picture.firstMonth + point.x() / monthPx;
+    const int row = picture.firstRow + point.y() / rowPx;
+    const int cell = picture.days->grid().cellAt(month, row);
+    return cellRect(cell).contains(point) ? cell : -1;
+}
+
+YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDays& days)
+    : core::FramedWindow(env, QStringLiteral("YP"), kDesignWidth, kDesignHeight, plannerParts()),
+      events_(events) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    NewMenu = new QWidget(this);
+    NewMenu->setObjectName(QStringLiteral("NewMenu"));
+    NewMenu->setAutoFillBackground(true);
+    const char* const captions[] = {"Year", "Edit", "Options"};
+    for (std::size_t i = 0; i < MenuLabels.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), NewMenu);
+        label->setObjectName(QStringLiteral("MenuLabel(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        MenuLabels[i] = label;
+    }
+    Background = new DayGridView(this);
+    Background->picture.days = &days;
+    Pointer = new QLabel(Background);
+    Pointer->setObjectName(QStringLiteral("Pointer"));
+    Pointer->setToolTip(QStringLiteral(" Today "));
+    Pointer->hide();
+    HScrollFrame = new QWidget(this);
+    HScrollFrame->setObjectName(QStringLiteral("HScrollFrame"));
+    HScroll = new QScrollBar(Qt::Horizontal, HScrollFrame);
+    HScroll->setObjectName(QStringLiteral("HScroll"));
+    Sizer = new QWidget(HScrollFrame);
+    Sizer->setObjectName(QStringLiteral("Sizer"));
+    Sizer->setAutoFillBackground(true);
+    Sizer->setCursor(Qt::SizeFDiagCursor);
+    Sizer->installEventFilter(this);
+    VScrollFrame = new QWidget(this);
+    VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
+    VScroll = new QScrollBar(Qt::Vertical, VScrollFrame);
+    VScroll->setObjectName(QStringLiteral("VScroll"));
+    // Holdfocus: the scroll bars never keep the focus.
+    HScroll->setFocusPolicy(Qt::NoFocus);
+    VScroll->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(HScroll, &QScrollBar::valueChanged, this, [this] {
+        Background->picture.firstMonth = HScroll->value();
+        placePointer(pointerCell_);
+        Background->update();
+        events_.scrolled();
+    });
+    connect(VScroll, &QScrollBar::valueChanged, this, [this] {
+        Background->picture.firstRow = VScroll->value();
+        placePointer(pointerCell_);
+        Background->update();
+        events_.scrolled();
+    });
+    disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
+    disconnect(&chrome(), &core::WindowChrome::minimiseClicked, this, nullptr);
+    connect(&chrome(), &core::WindowChrome::closeClicked, this, [this] { events_.closeRequested(); });
+    connect(&chrome(), &core::WindowChrome::minimiseClicked, this, [this] { events_.minimiseRequested(); });
+    connect(&chrome(), &core::WindowChrome::laidOut, this, [this] {
+        Background->picture.pitch = pitch();
+        paintCaptionColors();
+        placeControls();
+    });
+}
+
+double YP::scale() const {
+    bool ok = false;
+    const double s = property("Tag").toString().toDouble(&ok);
+    return ok && s > 0 ? s : 1.0;
+}
+
+void YP::setYearCaption(int year) {
+    chrome().setTitle(QStringLiteral(" Year Planner %1").arg(year));
+}
+
+void YP::setCaptionBold(bool bold) {
+    QFont font = chrome().MoverLabel->font();
+    if (font.bold() == bold) return;
+    font.setBold(bold);
+    chrome().MoverLabel->setFont(font);
+}
+
+bool YP::captionBold() const {
+    return const_cast<YP*>(this)->chrome().MoverLabel->font().bold();
+}
+
+void YP::paintCaptionColors() {
+    chrome().applyColors();
+    const core::LookSettings look = env().settings();
+    const QString sheet = QStringLiteral("background: %1; color: %2;")
+                              .arg(core::colorFromRef(look.CaptionBackColor).name(),
+                                   core::colorFromRef(look.CaptionTextColor).name());
+    NewMenu->setStyleSheet(QStringLiteral("QWidget#NewMenu, QLabel { %1 }").arg(sheet));
+    Sizer->setStyleSheet(QStringLiteral("QWidget#Sizer { %1 }").arg(sheet));
+}
+
+void YP::placeControls() {
+    const double s = scale();
+    const int w = width();
+    const int h = height();
+    const int border = px(kBorder * s);
+    const int menuTop = px((kBorderTop + kMover) * s);
+    NewMenu->setGeometry(border, menuTop, std::max(0, w - 2 * border), px(kMenu * s));
+    int x = 0;
+    for (QLabel* label : MenuLabels) {
+        const int labelWidth = label->fontMetrics().horizontalAdvance(label->text()) + px(250 * s);
+        label->setGeometry(x, 0, labelWidth, NewMenu->height());
+        x += labelWidth + 1;
+    }
+    const int gridTop = px(kGridTop * s);
+    const int scrollStrip = px(kHScrollFrame * s);
+    const int bottom = h - border - scrollStrip;
+    const int vFrame = px(kVScrollFrame * s);
+    VScrollFrame->setGeometry(w - border - vFrame, gridTop + px(kHeader * s), vFrame,
+                              std::max(0, bottom - gridTop - px(kHeader * s)));
+    VScroll->setGeometry(0, 0, px(kVScroll * s), VScrollFrame->height());
+    Background->setGeometry(border, gridTop, std::max(0, w - 2 * border - vFrame),
+                            std::max(0, bottom - gridTop));
+    HScrollFrame->setGeometry(border, bottom, std::max(0, w - 2 * border), scrollStrip);
+    const int sizer = px(kSizer * s);
+    Sizer->setGeometry(HScrollFrame->width() - sizer, 0, sizer, scrollStrip);
+    HScroll->setGeometry(0, 0, std::max(0, HScrollFrame->width() - sizer), scrollStrip);
+    chrome().placeStripParts();
+    placePointer(pointerCell_);
+}
+
+void YP::setScrollRanges(const ResizeLayout& layout) {
+    HScroll->setRange(0, layout.HScrollMax);
+    HScroll->setPageStep(layout.HLargeChange);
+    VScroll->setRange(0, layout.VScrollMax);
+    VScroll->setPageStep(layout.VLargeChange);
+}
+
+bool YP::setScrollValues(int hScroll, int vScroll) {
+    const bool accepted = hScroll >= HScroll->minimum() && hScroll <= HScroll->maximum() &&
+                          vScroll >= VScroll->minimum() && vScroll <= VScroll->maximum();
+    HScroll->setValue(accepted ? hScroll : 0);
+    VScroll->setValue(accepted ? vScroll : 0);
+    return accepted;
+}
+
+void YP::placePointer(int cell) {
+    pointerCell_ = cell;
+    const QRect box = Background->cellRect(cell);
+    if (box.isNull()) {
+        Pointer->hide();
+        return;
+    }
+    const int size = px(kPointerSize * scale());
+    if (Pointer->width() != size) {
+        Pointer->setPixmap(pointerPicture(size));
+        Pointer->resize(size, size);
+    }
+    Pointer->move(box.right() + 1 - size, box.center().y() - size / 2);
+    Pointer->setVisible(box.top() >= px(kHeader * scale()));
+    Pointer->raise();
+}
+
+core::TwipsBox YP::placeTwips() const {
+    return core::pixelsToTwips(geometry());
+}
+
+void YP::resizeEvent(QResizeEvent* event) {
+    core::FramedWindow::resizeEvent(event);
+    events_.resized();
+}
+
+void YP::closeByOwner() {
+    closingByOwner_ = true;
+    close();
+}
+
+void YP::closeEvent(QCloseEvent* event) {
+    if (closingByOwner_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    events_.closeRequested();
+}
+
+bool YP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Sizer && event->type() == QEvent::MouseButtonPress && windowHandle()) {
+        windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        return true;
+    }
+    return core::FramedWindow::eventFilter(watched, event);
+}
+
+}  // namespace ovanta::year_planner
