@@ -34,6 +34,7 @@ YearPlanner::~YearPlanner() {
     timer1_.reset();
     timerResize_.reset();
     window_.reset();
+    unloaded_.reset();
 }
 
 QString YearPlanner::PlannerFolder() const {
@@ -126,7 +127,7 @@ void YearPlanner::Unload() {
     timer1_.reset();
     timerResize_.reset();
     window_->closeByOwner();
-    window_.reset();
+    unloaded_ = std::move(window_);
     c_.state.PlannerState = kPlannerClosed;
 }
 

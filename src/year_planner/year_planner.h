@@ -121,6 +121,9 @@ private:
     YearPlannerContext c_;
     PlannerDays days_;
     std::unique_ptr<YP> window_;
+    // The window last unloaded, kept until the next unload: its own close box may be what
+    // unloads it, with the click's handling still on the stack.
+    std::unique_ptr<YP> unloaded_;
     std::unique_ptr<platform::Timer> timer1_;
     std::unique_ptr<platform::Timer> timerResize_;
     YearPlannerWindow record_;
