@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/formats/twips.h"
 
@@ -53,6 +56,40 @@ QPixmap pointerPicture(int size) {
 
 }  // namespace
 
+namespace {
+
+// The short texts every repaint draws hundreds of times, laid out once per font size: the day
+// numbers 1..31 and the weekday letters.
+struct GridTexts {
+    QFont font;
+    bool prepared = false;
+    std::array<QStaticText, 31> numbers;
+    std::array<QStaticText, 7> letters;
+
+    void prepare(const QFont& font) {
+        if (prepared && font == this->font) return;
+        prepared = true;
+        this->font = font;
+        for (int i = 0; i < 31; ++i) {
+            numbers[std::size_t(i)] = QStaticText(QString::number(i + 1));
+            numbers[std::size_t(i)].prepare(QTransform(), font);
+        }
+        for (int i = 0; i < 7; ++i) {
+            letters[std::size_t(i)] = QStaticText(weekdayLetter(i));
+            letters[std::size_t(i)].prepare(QTransform(), font);
+        }
+    }
+};
+
+void drawCentred(QPainter& painter, const QRect& box, const QStaticText& text) {
+    const QSizeF size = text.size();
+    painter.drawStaticText(
+        QPointF(box.x() + (box.width() - size.width()) / 2.0, box.y() + (box.height() - size.height()) / 2.0),
+        text);
+}
+
+}  // namespace
+
 void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     if (!picture.days) return;
@@ -65,8 +102,20 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
     QFont font = painter.font();
     font.setPixelSize(std::max(6, int(rowHeight * 0.6)));
     painter.setFont(font);
-    const QFontMetrics metrics(font);
+    static GridTexts texts;
+    texts.prepare(font);
 
+    // Backs first, then every border in one call, then the texts.
+    struct Visible {
+        int cell;
+        QRect weekday;
+        QRect number;
+        QRect box;
+    };
+    std::vector<Visible> visible;
+    visible.reserve(std::size_t(grid.cellCount()));
+    QVector<QRect> borders;
+    borders.reserve(3 * grid.cellCount());
     for (int cell = 0; cell < grid.cellCount(); ++cell) {
         const DayCell& day = grid.cell(cell);
         const int column = day.MonthIndex - picture.firstMonth;
@@ -75,36 +124,39 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
         const int x = px(column * pitch.MonthWidth);
         const int y = px(row * pitch.RowPitch);
         if (x >= size.width() || y >= size.height()) continue;
-        const QColor side = day.weekend() ? weekendBack : QColor(Qt::white);
-        const QRect weekday(x + px(kWeekdayLeft * s), y, px(kWeekdayWidth * s), rowHeight);
-        const QRect number(x + px(kDayNumberLeft * s), y, px(kDayNumberWidth * s), rowHeight);
-        const QRect box(x + px(kCellLeft * s), y, px(kCellWidth * s), rowHeight);
-        painter.setPen(kGridLine);
-        painter.fillRect(weekday, side);
-        painter.fillRect(number, side);
-        painter.drawRect(weekday.adjusted(0, 0, -1, -1));
-        painter.drawRect(number.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
-        painter.drawText(weekday, Qt::AlignCenter, weekdayLetter(day.Weekday));
-        painter.drawText(number, Qt::AlignCenter, QString::number(day.DayIndex + 1));
-        const DayShown& shown = picture.days->shown(cell);
-        painter.fillRect(box, core::colorFromRef(shown.BackColor));
-        painter.setPen(kGridLine);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        if (!shown.Caption.isEmpty()) {
-            painter.setPen(Qt::black);
-            const QRect text = box.adjusted(3, 0, -2, 0);
-            painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                             metrics.elidedText(shown.Caption, Qt::ElideNone, text.width()));
+        const Visible v{cell, QRect(x + px(kWeekdayLeft * s), y, px(kWeekdayWidth * s), rowHeight),
+                        QRect(x + px(kDayNumberLeft * s), y, px(kDayNumberWidth * s), rowHeight),
+                        QRect(x + px(kCellLeft * s), y, px(kCellWidth * s), rowHeight)};
+        if (day.weekend()) {
+            painter.fillRect(v.weekday, weekendBack);
+            painter.fillRect(v.number, weekendBack);
         }
-        if (cell == picture.markedCell) {
+        const core::ColorRef back = picture.days->shown(cell).BackColor;
+        if (back != core::kWhite) painter.fillRect(v.box, core::colorFromRef(back));
+        borders << v.weekday.adjusted(0, 0, -1, -1) << v.number.adjusted(0, 0, -1, -1)
+                << v.box.adjusted(0, 0, -1, -1);
+        visible.push_back(v);
+    }
+    painter.setPen(kGridLine);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRects(borders);
+    painter.setPen(Qt::black);
+    for (const Visible& v : visible) {
+        const DayCell& day = grid.cell(v.cell);
+        drawCentred(painter, v.weekday, texts.letters[std::size_t(day.Weekday)]);
+        drawCentred(painter, v.number, texts.numbers[std::size_t(day.DayIndex)]);
+        const QString& caption = picture.days->shown(v.cell).Caption;
+        if (!caption.isEmpty())
+            painter.drawText(v.box.adjusted(3, 0, -2, 0),
+                             Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
+        if (v.cell == picture.markedCell) {
             painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
-            painter.drawRect(box.adjusted(1, 1, -2, -2));
+            painter.drawRect(v.box.adjusted(1, 1, -2, -2));
+            painter.setPen(Qt::black);
         }
     }
     // The month header strip lies over row 0 and the rows scrolled above it.
     painter.fillRect(QRect(0, 0, size.width(), headerHeight), kHeaderBack);
-    painter.setPen(Qt::black);
     for (int month = picture.firstMonth; month < kMonths; ++month) {
         const int x = px((month - picture.firstMonth) * pitch.MonthWidth);
         if (x >= size.width()) break;
