@@ -105,6 +105,9 @@ PlannerPlacement placePlanner(QByteArrayView file, bool reset, const core::Monit
     if (reset || !monitors.RectOnMonitor(r.Top, r.Left, r.Height, r.Width)) {
         r = resetYearPlanDef(monitors, r);
         out.WasReset = true;
+    } else if (r.Top < m.Top) {
+        // A title strip above its monitor could not be reached to drag the window back.
+        r.Top = m.Top;
     }
     out.Write = !stored || yearPlanDefBytes(*stored) != yearPlanDefBytes(r);
     return out;

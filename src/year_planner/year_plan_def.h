@@ -47,7 +47,8 @@ struct PlannerPlacement {
 // record centred on the main window's monitor; stored Longs are clamped before any arithmetic;
 // a width or height of 0 takes its default; an Align outside 0..1 becomes 0; a size larger than
 // the planner's monitor becomes the monitor's less 1000, at least 2200; a place outside that
-// monitor, a rectangle on no monitor, or `reset` give the reset place.
+// monitor, a rectangle on no monitor, or `reset` give the reset place; a top above its monitor
+// moves down to the monitor's top.
 PlannerPlacement placePlanner(QByteArrayView file, bool reset, const core::MonitorTable& monitors,
                               int mainMonitorIndex);
 

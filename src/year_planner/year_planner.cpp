@@ -210,8 +210,17 @@ void YearPlanner::Timer1Tick() {
     }
     if (++pointerTicks_ > kPointerTicks) SetThePointer();
     if (!minimised && !c_.look.PasswordOpen) {
+        const double oldScale = window_->scale();
+        const QSize oldSize = window_->size();
         const core::LargeWindowMonitorCheck::Action action = window_->checkMonitor();
-        if (action == core::LargeWindowMonitorCheck::Action::Relayout) layOut();
+        if (action == core::LargeWindowMonitorCheck::Action::Relayout) {
+            // Laid out again in place for the new scale: the same columns and rows, bigger or smaller.
+            const double ratio = window_->scale() / oldScale;
+            window_->resize(int(std::lround(oldSize.width() * ratio)),
+                            int(std::lround(oldSize.height() * ratio)));
+            layOut();
+            SetThePointer();
+        }
     }
     if (timer1_) timer1_->start(kTimer1Ms);
 }
@@ -243,13 +252,13 @@ void YearPlanner::layOut() {
         if (window_) window_->placeControls();
         return;
     }
-    const ResizeLayout layout =
+    ResizeLayout layout =
         layOutPlanner(core::pixelToTwips(window_->width()), core::pixelToTwips(window_->height()),
                       window_->pitch(), days_.grid().RowsUsed(), heightSnapOn_);
     if (layout.SizeSetBack) {
-        skipResizeLayout_ = true;
         window_->resize(pixels(layout.Width), pixels(layout.Height));
-        skipResizeLayout_ = false;
+        layout = layOutPlanner(layout.Width, layout.Height, window_->pitch(), days_.grid().RowsUsed(),
+                               heightSnapOn_);
     }
     window_->Background->picture.pitch = window_->pitch();
     window_->setScrollRanges(layout);

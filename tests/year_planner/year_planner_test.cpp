@@ -201,4 +201,29 @@ TEST_F(YearPlannerWindow, TheCompanionsGetWhatIsNotTheWindows) {
               (std::vector<std::string>{"ViewerTimer off()", "HidePreview()", "ShowReminderGet()"}));
 }
 
+TEST_F(YearPlannerWindow, OnAMonitorOfAnotherScaleItIsLaidOutAgainInPlace) {
+    state.Monitors.RebuildMonitorTable(
+        {{1, QRect(0, 0, 1920, 1080), true, 1.0}, {2, QRect(1920, 0, 1920, 1080), false, 1.5}});
+    state.Monitors.setUserScale(1, false, 1.5);
+    planner.Load(core::WindowState::Normal);
+    YP& window = *planner.window();
+    fake.clock.advance(1000);
+    const QSize before = window.size();
+    const double monthsBefore = (core::pixelToTwips(before.width()) - 390) / 2670;
+    buttonDown = true;
+    window.move(2000, 100);
+    fake.clock.advance(1000);
+    EXPECT_EQ(window.scale(), 1.0) << "nothing is laid out while the button is down";
+    EXPECT_FALSE(window.Background->isEnabled());
+    buttonDown = false;
+    fake.clock.advance(1000);
+    EXPECT_EQ(window.scale(), 1.5);
+    EXPECT_TRUE(window.Background->isEnabled());
+    EXPECT_EQ(window.pitch().MonthWidth, 4005);
+    EXPECT_EQ(window.pos(), QPoint(2000, 100));
+    const double monthsAfter = (core::pixelToTwips(window.width()) - 390 * 1.5) / 4005;
+    EXPECT_NEAR(monthsAfter, monthsBefore, 0.05);
+    EXPECT_NEAR(window.height(), before.height() * 1.5, 8);
+}
+
 }  // namespace
