@@ -103,6 +103,10 @@ protected:
 TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
     if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(writeEntries());
+    // The tray host first, so the program's icon docks in it at start.
+    ovanta::testing::TrayHost tray;
+    const bool trayHost = !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty();
+    if (trayHost) ASSERT_NO_FATAL_FAILURE(tray.start());
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
     // Ctrl+Y in the main window.
@@ -165,19 +169,18 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
         << serverGeometry().x() << "," << serverGeometry().y() << " " << serverGeometry().width() << "x"
         << serverGeometry().height();
 
-    // The tray's reset: 60, 60 twips with 11760 x 8565, settled on whole columns.
-    const auto reset = [&] {
+    // The tray's reset from its popup (trayer as the tray host; without it, the popup's command
+    // as the popup runs it): 60, 60 twips with 11760 x 8565, settled on whole columns.
+    if (trayHost) {
+        ASSERT_TRUE(waitUntil([&] { return program->trayIcon().isShown(); }, 5000));
+        pause(core::TrayIcon::kClickGuardMs + 500);
+        ovanta::testing::PopupPick pick(QStringLiteral("Reset Year Planner Position"));
+        ASSERT_TRUE(tray.clickIcon("3"));
+        ASSERT_TRUE(waitUntil([&] { return pick.picked(); }, 5000))
+            << "no popup item picked from: " << pick.items().join(QStringLiteral(", ")).toStdString();
+    } else {
         program->runTrayCommand({QStringLiteral("Reset Year Planner Position"),
                                  core::TrayCommand::ResetYearPlannerPosition, -1, false});
-    };
-    ovanta::testing::TrayHost tray;
-    if (!QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
-        ASSERT_NO_FATAL_FAILURE(tray.start());
-        pause(core::TrayIcon::kClickGuardMs + 100);
-        ovanta::testing::PopupPick pick(QStringLiteral("Reset Year Planner Position"));
-        if (!tray.clickIcon("3") || !waitUntil([&] { return pick.picked(); }, 3000)) reset();
-    } else {
-        reset();
     }
     ASSERT_TRUE(waitUntil([&] { return plannerShown() && serverGeometry().topLeft() == QPoint(4, 4); }, 5000))
         << serverGeometry().x() << "," << serverGeometry().y();
