@@ -17,6 +17,7 @@
 #include "bench_files.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
+#include "null_main_window.h"
 #include "platform/linux/linux_platform.h"
 #include "side_by_side.h"
 #include "year_planner/planner_days.h"
@@ -34,7 +35,8 @@ struct Rig {
     core::AppState state;
     core::FileLayer layer{linux->platform(), state};
     QString folder = home.path() + QStringLiteral("/Group97/");
-    PlannerDays days{layer, [](const QString& caption) { return caption; }};
+    bench::NullMainWindow cells;
+    PlannerDays days{layer, cells};
     QStringList files;
 
     Rig() {

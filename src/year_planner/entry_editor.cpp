@@ -119,8 +119,7 @@ void EditYP::showModally() {
 
 void EditYP::LoadIt(const EditedEntry& entry) {
     entryColor_ = entry.Color;
-    ClipName->setText(c_.fitCaption && !entry.Caption.isEmpty() ? c_.fitCaption(entry.Caption)
-                                                                : entry.Caption);
+    ClipName->setText(!entry.Caption.isEmpty() ? c_.cell.FitCellCaption(entry.Caption) : entry.Caption);
     Text1->setPlainText(entry.Text);
     colors_->select(buttonForColor(colors_->colors(), entry.Color));
 }
@@ -145,12 +144,12 @@ Repeat EditYP::repeat() const {
 bool EditYP::save() {
     if (colors_->selected() >= 0) entryColor_ = colors_->colors()[std::size_t(colors_->selected())];
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
-        return !c_.fitCaption || c_.fitCaption(caption) == caption ? 0 : 1;
+        return c_.cell.FitCellCaption(caption) == caption ? 0 : 1;
     };
     const QString text = Text1->toPlainText();
     const QString caption = entryCaption(ClipName->text(), text, width);
     if (!files_.save(repeat(), text, caption, entryColor_)) return false;
-    if (c_.showInCell) c_.showInCell(caption, entryColor_);
+    c_.cell.showSavedEntry(caption, entryColor_);
     loadedText_ = text;
     return true;
 }

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "core/look/colour_chooser_widgets.h"
@@ -40,6 +39,16 @@ public:
     virtual SaveYPAnswer askSaveYPChanges(QWidget* editor) = 0;
 };
 
+// The planner's day cell that the editor works on (PlannerEditIndex).
+class EditedDayCell {
+public:
+    virtual ~EditedDayCell() = default;
+    // The cell shows a saved entry at once.
+    virtual void showSavedEntry(const QString& caption, core::ColorRef color) = 0;
+    // StartUp.FitCellCaption: a caption cut to a main-window clip cell.
+    virtual QString FitCellCaption(const QString& caption) = 0;
+};
+
 struct EntryEditorContext {
     core::AppState& state;
     core::LookEnvironment& look;
@@ -47,10 +56,7 @@ struct EntryEditorContext {
     EntryEditorHost& host;
     QString plannerFolder;
     QString dayTag;  // PlannerEditTag
-    // The planner's day cell shows a saved entry at once.
-    std::function<void(const QString& caption, core::ColorRef color)> showInCell;
-    // StartUp.FitCellCaption.
-    std::function<QString(const QString&)> fitCaption;
+    EditedDayCell& cell;
 };
 
 // EditYP, "Editor": one day's entry, its caption, text, colour and kind, saved by "Save",

@@ -1,11 +1,13 @@
 #include "year_planner/planner_days.h"
 
+#include "core/ports/cell_captions_port.h"
 #include "core/store/file_layer.h"
 #include "year_planner/planner_entry.h"
 
 namespace ovanta::year_planner {
 
-PlannerDays::PlannerDays(core::FileLayer& files, FitCaption fit) : files_(files), fit_(std::move(fit)) {}
+PlannerDays::PlannerDays(core::FileLayer& files, core::CellCaptionsPort& cells)
+    : files_(files), cells_(cells) {}
 
 void PlannerDays::DrawYear(int year, RowAlign align, const QString& plannerFolder) {
     grid_ = YearGrid(year, align);
@@ -21,7 +23,6 @@ void PlannerDays::loadAll(const QString& plannerFolder) {
     shown_.assign(std::size_t(grid_.cellCount()), DayShown{});
     for (int cell = 0; cell < grid_.cellCount(); ++cell) {
         const DayFiles files = SetFileNames(plannerFolder, grid_.cell(cell).Tag);
-        ++fileReads_;
         const platform::FileResult<QByteArray> every =
             files_.ReadDataFileAt(files.EveryYearPath, 0, kEntryReadLimit);
         if (every.error == platform::FileError::None) {
@@ -29,7 +30,6 @@ void PlannerDays::loadAll(const QString& plannerFolder) {
             showEntry(cell, entry.Caption, entry.Color);
             continue;
         }
-        ++fileReads_;
         const platform::FileResult<QByteArray> once =
             files_.ReadDataFileAt(files.ThisYearPath, 0, kEntryReadLimit);
         if (once.error == platform::FileError::None) {
@@ -41,7 +41,6 @@ void PlannerDays::loadAll(const QString& plannerFolder) {
 
 void PlannerDays::LoadSlot(int cell, const QString& file) {
     if (cell < 0 || cell >= int(shown_.size())) return;
-    ++fileReads_;
     const platform::FileResult<QByteArray> bytes = files_.ReadDataFileAt(file, 0, kEntryReadLimit);
     const PlannerEntry entry =
         bytes.error == platform::FileError::None ? readPlannerEntry(bytes.value) : PlannerEntry{};
@@ -51,7 +50,7 @@ void PlannerDays::LoadSlot(int cell, const QString& file) {
 void PlannerDays::showEntry(int cell, const QString& caption, core::ColorRef color) {
     if (cell < 0 || cell >= int(shown_.size())) return;
     DayShown& shown = shown_[std::size_t(cell)];
-    shown.Caption = caption.isEmpty() || !fit_ ? caption : fit_(caption);
+    shown.Caption = caption.isEmpty() ? caption : cells_.FitCellCaption(caption);
     shown.BackColor = shownEntryColor(color);
 }
 

@@ -2,15 +2,15 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 #include "core/formats/colours.h"
 #include "year_planner/year_grid.h"
 
 namespace ovanta::core {
+class CellCaptionsPort;
 class FileLayer;
-}
+}  // namespace ovanta::core
 
 namespace ovanta::year_planner {
 
@@ -24,10 +24,8 @@ struct DayShown {
 // for each day the every-year file when it exists, else the this-year file.
 class PlannerDays {
 public:
-    using FitCaption = std::function<QString(const QString&)>;
-
-    // `fit` is StartUp.FitCellCaption: a caption cut to a main-window clip cell's width.
-    PlannerDays(core::FileLayer& files, FitCaption fit);
+    // `cells` fits a caption to a main-window clip cell (StartUp.FitCellCaption).
+    PlannerDays(core::FileLayer& files, core::CellCaptionsPort& cells);
 
     // Lays out the year and loads every day's entry from the folder (ending in "/").
     void DrawYear(int year, RowAlign align, const QString& plannerFolder);
@@ -40,16 +38,14 @@ public:
 
     const YearGrid& grid() const { return grid_; }
     const DayShown& shown(int cell) const { return shown_.at(std::size_t(cell)); }
-    int fileReads() const { return fileReads_; }
 
 private:
     void loadAll(const QString& plannerFolder);
 
     core::FileLayer& files_;
-    FitCaption fit_;
+    core::CellCaptionsPort& cells_;
     YearGrid grid_;
     std::vector<DayShown> shown_;
-    int fileReads_ = 0;
 };
 
 // Entry files are small texts; a larger file is read no further than this.

@@ -9,7 +9,6 @@
 #include "core/ports/cell_captions_port.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
-#include "year_planner/entry_editor.h"
 
 namespace ovanta::year_planner {
 
@@ -26,9 +25,7 @@ int pixels(double twips) {
 
 }  // namespace
 
-YearPlanner::YearPlanner(YearPlannerContext context)
-    : c_(context),
-      days_(context.files, [this](const QString& caption) { return c_.mainCells.FitCellCaption(caption); }) {}
+YearPlanner::YearPlanner(YearPlannerContext context) : c_(context), days_(context.files, context.mainCells) {}
 
 YearPlanner::~YearPlanner() {
     timer1_.reset();
@@ -283,22 +280,21 @@ void YearPlanner::minimiseRequested() {
     window_->hide();
 }
 
+void YearPlanner::showSavedEntry(const QString& caption, core::ColorRef color) {
+    days_.showEntry(PlannerEditIndex, caption, color);
+    if (window_) window_->Background->update();
+}
+
+QString YearPlanner::FitCellCaption(const QString& caption) {
+    return c_.mainCells.FitCellCaption(caption);
+}
+
 void YearPlanner::EditDay(int cell) {
     if (!window_ || cell < 0 || cell > days_.grid().LastCell()) return;
     PlannerEditIndex = cell;
     PlannerEditTag = days_.grid().cell(cell).Tag;
-    EntryEditorContext context{
-        c_.state,
-        c_.look,
-        c_.files,
-        c_.editorHost,
-        PlannerFolder(),
-        PlannerEditTag,
-        [this](const QString& caption, core::ColorRef color) {
-            days_.showEntry(PlannerEditIndex, caption, color);
-            if (window_) window_->Background->update();
-        },
-        [this](const QString& caption) { return c_.mainCells.FitCellCaption(caption); }};
+    EntryEditorContext context{c_.state,        c_.look,        c_.files, c_.editorHost,
+                               PlannerFolder(), PlannerEditTag, *this};
     PlannerEditorOpen = true;
     EditYP editor(context, window_.get());
     editor.showModally();

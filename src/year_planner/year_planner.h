@@ -7,6 +7,7 @@
 
 #include "core/ports/year_planner_port.h"
 #include "platform/clock.h"
+#include "year_planner/entry_editor.h"
 #include "year_planner/planner_days.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/yp_window.h"
@@ -19,8 +20,6 @@ class LookEnvironment;
 }  // namespace ovanta::core
 
 namespace ovanta::year_planner {
-
-class EntryEditorHost;
 
 // What the program asks of the planner's parts that other windows build: the hover preview,
 // the notices, the keyboard marker and the alarm dialog.
@@ -50,7 +49,7 @@ struct YearPlannerContext {
 
 // The year planner: the window YP over the day grid, "YearPlan.def", Timer1 and the layout on
 // resize. PlannerState is 1 while it is open.
-class YearPlanner : public core::YearPlannerPort, public PlannerWindowEvents {
+class YearPlanner : public core::YearPlannerPort, public PlannerWindowEvents, public EditedDayCell {
 public:
     static constexpr int kTimer1Ms = 500;
     static constexpr int kResizeMs = 100;
@@ -100,6 +99,8 @@ public:
     int ShownYear() const { return shownYear_; }
     const YearPlannerWindow& placeRecord() const { return record_; }
     bool HeightSnapOn() const { return heightSnapOn_; }
+    // The year current when the window was loaded.
+    int LoadYear() const { return loadYear_; }
     // Timer1's tick, run by its timer.
     void Timer1Tick();
     // Timerresize's tick.
@@ -114,6 +115,8 @@ private:
     void scrolled() override;
     void closeRequested() override;
     void minimiseRequested() override;
+    void showSavedEntry(const QString& caption, core::ColorRef color) override;
+    QString FitCellCaption(const QString& caption) override;
     void layOut();
     void takePlace(const YearPlannerWindow& record);
     YearPlannerWindow currentPlace() const;
