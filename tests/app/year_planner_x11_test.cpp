@@ -117,6 +117,8 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
     EXPECT_EQ(program->state().PlannerState, 1);
     YP* yp = planner().window();
     EXPECT_EQ(yp->chrome().MoverLabel->text(), QStringLiteral(" Year Planner %1").arg(year));
+    // Timer1 shows the caption bold while the planner is in front.
+    EXPECT_TRUE(waitUntil([&] { return yp->captionBold(); }, 3000)) << "the caption is not bold in front";
     pause(700);
 
     // Both forms' captions on their colours, as the screen shows them: the planner moved to the

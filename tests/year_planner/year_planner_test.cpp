@@ -226,4 +226,15 @@ TEST_F(YearPlannerWindow, OnAMonitorOfAnotherScaleItIsLaidOutAgainInPlace) {
     EXPECT_NEAR(window.height(), before.height() * 1.5, 8);
 }
 
+TEST_F(YearPlannerWindow, PaintCapGivesTheStripsTheNewCaptionColours) {
+    planner.Load(core::WindowState::Normal);
+    state.Settings.Record.CaptionBackColor = 0x203040;  // &H203040: blue 0x20, green 0x30, red 0x40
+    state.Settings.Record.CaptionTextColor = 0xFFFFFF;
+    planner.PaintCap();
+    YP& window = *planner.window();
+    EXPECT_TRUE(window.NewMenu->styleSheet().contains(QStringLiteral("#403020")))
+        << window.NewMenu->styleSheet().toStdString();
+    EXPECT_TRUE(window.Sizer->styleSheet().contains(QStringLiteral("#403020")));
+}
+
 }  // namespace
