@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -357,6 +358,28 @@ void YP::resizeEvent(QResizeEvent* event) {
     events_.resized();
 }
 
+bool YP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Sizer) return core::FramedWindow::eventFilter(watched, event);
+    // The window manager sizes the window from the grip; where it cannot, the grip does, with the
+    // mouse kept by the grip while its button is held.
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        gripStart_ = mouse->globalPosition().toPoint();
+        gripSize_ = size();
+        QWindow* handle = windowHandle();
+        gripDragging_ = !(handle && handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge));
+    } else if (type == QEvent::MouseMove && gripDragging_ && (mouse->buttons() & Qt::LeftButton)) {
+        const QPoint by = mouse->globalPosition().toPoint() - gripStart_;
+        resize(std::max(1, gripSize_.width() + by.x()), std::max(1, gripSize_.height() + by.y()));
+    } else if (type == QEvent::MouseButtonRelease) {
+        gripDragging_ = false;
+    }
+    return true;
+}
+
 void YP::closeByOwner() {
     closingByOwner_ = true;
     close();
@@ -369,14 +392,6 @@ void YP::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     events_.closeRequested();
-}
-
-bool YP::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Sizer && event->type() == QEvent::MouseButtonPress && windowHandle()) {
-        windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-        return true;
-    }
-    return core::FramedWindow::eventFilter(watched, event);
 }
 
 }  // namespace ovanta::year_planner

@@ -102,6 +102,9 @@ private:
     PlannerWindowEvents& events_;
     int pointerCell_ = -1;
     bool closingByOwner_ = false;
+    bool gripDragging_ = false;
+    QPoint gripStart_;
+    QSize gripSize_;
 
 public:
     // The owner unloads the window: the close goes through without asking the events again.

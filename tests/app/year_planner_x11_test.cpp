@@ -35,6 +35,7 @@ namespace {
 
 using namespace ovanta;
 using namespace ovanta::year_planner;
+using ovanta::testing::movePointerTo;
 using ovanta::testing::pause;
 using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
@@ -139,14 +140,37 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
         yp->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/year_planner.png");
 
     // Moved and sized with xdotool, then closed with its close box.
-    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), id, QStringLiteral("140"), QStringLiteral("90")}));
-    ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), id, QStringLiteral("700"), QStringLiteral("480")}));
-    ASSERT_TRUE(waitUntil([&] { return serverGeometry().topLeft() == QPoint(140, 90); }, 3000))
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), id, QStringLiteral("20"), QStringLiteral("0")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), id, QStringLiteral("520"), QStringLiteral("250")}));
+    ASSERT_TRUE(waitUntil([&] { return serverGeometry().topLeft() == QPoint(20, 0); }, 3000))
         << "the planner did not move: " << serverGeometry().x() << "," << serverGeometry().y();
     // The size settles on whole month columns.
     pause(1500);
+    const QRect sized = serverGeometry();
+    EXPECT_NE(sized.width(), 520) << "no snap to whole columns";
+
+    // As a user does it: the size grip dragged a column wider, the title strip dragged.
+    const auto drag = [&](QPoint from, QPoint by) {
+        movePointerTo(from);
+        pause(200);
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        pause(200);
+        movePointerTo(from + by / 2);
+        pause(200);
+        movePointerTo(from + by);
+        pause(200);
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    };
+    const QPoint grip = yp->Sizer->mapToGlobal(yp->Sizer->rect().center());
+    // Above the main window, which stays on top.
+    ASSERT_LT(grip.y() + 10, window->frameGeometry().top()) << "the main window is in the way";
+    drag(grip, QPoint(190, 10));
+    pause(1500);
+    EXPECT_GT(serverGeometry().width(), sized.width()) << "the size grip did not widen it";
+    drag(yp->chrome().MoverLabel->mapToGlobal(QPoint(40, 8)), QPoint(60, 30));
+    pause(1500);
     const QRect settled = serverGeometry();
-    EXPECT_NE(settled.width(), 700) << "no snap to whole columns";
+    EXPECT_EQ(settled.topLeft(), QPoint(80, 30)) << settled.x() << "," << settled.y();
     ASSERT_TRUE(ovanta::testing::clickOn(yp->chrome().xClose));
     ASSERT_TRUE(waitUntil([&] { return !planner().IsOpen(); }, 3000)) << "the close box did not close it";
     EXPECT_EQ(program->state().PlannerState, 0);
@@ -156,8 +180,8 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
     ASSERT_EQ(stored.size(), 22);
     const std::optional<YearPlannerWindow> place = readYearPlanDef(stored);
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->Left, 140 * 15);
-    EXPECT_EQ(place->Top, 90 * 15);
+    EXPECT_EQ(place->Left, settled.x() * 15);
+    EXPECT_EQ(place->Top, settled.y() * 15);
     EXPECT_EQ(place->Width, settled.width() * 15);
     EXPECT_EQ(place->Height, settled.height() * 15);
 
