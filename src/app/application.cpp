@@ -181,6 +181,10 @@ graphics_editor::GraphicsEditor& Application::graphicsEditor() {
     return state_->program.graphicsEditor();
 }
 
+year_planner::YearPlanner& Application::yearPlanner() {
+    return state_->program.yearPlanner();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }

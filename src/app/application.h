@@ -46,6 +46,10 @@ namespace ovanta::graphics_editor {
 class GraphicsEditor;
 }
 
+namespace ovanta::year_planner {
+class YearPlanner;
+}
+
 namespace ovanta::app {
 
 // Sets the process environment that must be in place before the QApplication is
@@ -102,6 +106,7 @@ public:
     // The text clip editor: its document, its window and its menus' commands.
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
+    year_planner::YearPlanner& yearPlanner();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

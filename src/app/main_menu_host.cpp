@@ -27,6 +27,7 @@
 #include "menus_options/font_name_form.h"
 #include "menus_options/fonts_form.h"
 #include "platform/file_system.h"
+#include "year_planner/year_planner.h"
 
 namespace ovanta::app {
 
@@ -106,7 +107,7 @@ void ProgramMainMenuHost::HideCloudNotice() {
 }
 
 core::WindowState ProgramMainMenuHost::PlannerWindowState() {
-    return p_.later.PlannerWindowState();
+    return p_.planner.PlannerWindowState();
 }
 
 void ProgramMainMenuHost::EndCellMarks() {

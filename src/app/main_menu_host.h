@@ -35,10 +35,13 @@ namespace ovanta::main_window {
 class EditWindowPort;
 }
 
+namespace ovanta::year_planner {
+class YearPlanner;
+}
+
 namespace ovanta::app {
 
 class ProgramSheetExchange;
-class StandInMainMenuWindows;
 
 struct MainMenuHostParts {
     core::AppState& app;
@@ -58,8 +61,8 @@ struct MainMenuHostParts {
     std::unique_ptr<core::ClipRings>& rings;
     // The screen marker that "Place Marker" shows.
     core::MarkerPlacingPort& marker;
-    // What the year planner will answer.
-    StandInMainMenuWindows& later;
+    // The year planner's window state, kept over a reload after a restore.
+    year_planner::YearPlanner& planner;
     // The Tools menu's sheet export and import.
     ProgramSheetExchange& sheetExchange;
     // Utils.SaveView after the display scale's Apply.

@@ -46,6 +46,7 @@
 #include "app/program_script_commands.h"
 #include "app/program_sheet_exchange.h"
 #include "app/program_view_options.h"
+#include "app/program_year_planner.h"
 #include "app/script_mouse_desktop.h"
 #include "app/stand_in_ports.h"
 #include "app/view_switch.h"
@@ -278,7 +279,8 @@ struct Program::Graph {
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,
                                                     graphicsEditorStandIn}};
     StandInPictureBrowserPort pictureBrowser;
-    StandInYearPlannerPort yearPlanner;
+    // The year planner's preview, notices and alarm, which its later windows answer.
+    StandInPlannerCompanions plannerCompanions;
 
     core::FileLayer files{services, app};
     core::DataFileSystem dataFiles{files, services.files, app};
@@ -415,7 +417,7 @@ struct Program::Graph {
     // The Options, Copy, Paste and Help commands.
     core::AutoClipNames autoNames;
     ProgramGeneralOptions generalOptions{
-        {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview}};
+        {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview, yearPlanner}};
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
                                            generalOptions, floatingColumn, watcher, services, keystrokes,
@@ -427,10 +429,9 @@ struct Program::Graph {
     main_window::ViewPositionCommands menuCommands{windowView, mainWindow, otherMenuCommands,
                                                    [this](int mode) { deferViewReset(mode); }};
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
-    StandInMainMenuWindows mainMenuStandIn;
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, services.files, fileDialogs, services.messageBox, look,
                                       services.clipboard, services.globalKeys, mainWindow, icons, keyboardHook,
-                                      floatingColumn, rings, screenMarker, mainMenuStandIn, sheetExchange,
+                                      floatingColumn, rings, screenMarker, yearPlanner, sheetExchange,
                                       windowView, preview}};
     main_window::MainMenuCommands mainMenuCommands{
         {app, viewChange, menuCommands, mainWindow, mainMenuHost, mainMenuHost, menus, protection,
@@ -455,6 +456,10 @@ struct Program::Graph {
                                               confirmations, editorProgram, mailEncryption, editorScriptCheck,
                                               script, protection::logonTemplateText(), finder, dictionaries,
                                               spellDialog, editorTools}};
+    // The year planner and its entry editor.
+    ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
+    year_planner::YearPlanner yearPlanner{
+        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost}};
     std::unique_ptr<core::StartUp> startUp;
     // Made with the recovery at start; run in slices once the main window is up.
     std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;
@@ -504,12 +509,11 @@ struct Program::Graph {
                                                 .protection = &protection,
                                                 .menusOptions = &menus}};
     // What the tray's popup menu acts on. The year planner's reset sets DialogResult for the
-    // planner's load to take; with a stand-in planner nothing would take it, so the command
-    // finds no planner until there is one.
+    // planner's load to take.
     core::TrayCommandTargets trayTargets{.mainWindow = mainWindow,
                                          .menuCommands = mainMenuCommands,
                                          .textEditor = &editor,
-                                         .yearPlanner = nullptr,
+                                         .yearPlanner = &yearPlanner,
                                          .settings = app.Settings,
                                          .state = app,
                                          .SaveSettings = [this] { saveSettings(); },
@@ -1041,9 +1045,7 @@ void Program::Graph::wireTimersAndTray() {
             window->keys().MarkerJump(platform::vk::Backspace);
     };
     collaborators.add(QStringLiteral("TrayHandlers"), tray.handlers());
-    collaborators.add(
-        QStringLiteral("TrayCommandTargets"), trayTargets,
-        {Collaborators::StandInByAbsence{"yearPlanner", "the year planner: ResetYearPlannerPosition"}});
+    collaborators.add(QStringLiteral("TrayCommandTargets"), trayTargets);
 }
 
 void Program::Graph::showTrayMenu(QPoint at, const QList<core::TrayMenuItem>& items) {
@@ -1175,8 +1177,8 @@ void Program::Graph::startKeyboardWatcher() {
     toggleCalls.mainWindowId = [this] {
         return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
     };
-    toggleCalls.reminderShowing = [this] { return yearPlanner.ReminderShowing(); };
-    toggleCalls.bringReminderForward = [this] { yearPlanner.BringReminderForward(); };
+    toggleCalls.reminderShowing = [this] { return plannerCompanions.ReminderShowing(); };
+    toggleCalls.bringReminderForward = [this] { plannerCompanions.BringReminderForward(); };
     toggleCalls.logonInFront = [this] { return protection.IsLogonOpen() && protection.IsLogonActive(); };
     toggleCalls.resetWindowPlacement = [this](int mode) { windowView.ResetWindowPlacement(mode); };
     collaborators.add(QStringLiteral("ToggleCallbacks"), toggle->callbacks());
@@ -1572,6 +1574,10 @@ text_editor::EditorWindows& Program::editorWindows() {
 
 graphics_editor::GraphicsEditor& Program::graphicsEditor() {
     return graph_->graphicsEditor;
+}
+
+year_planner::YearPlanner& Program::yearPlanner() {
+    return graph_->yearPlanner;
 }
 
 capture_paste::PasteRoad* Program::paste() {

@@ -49,6 +49,10 @@ namespace ovanta::text_editor {
 class EditorWindows;
 }
 
+namespace ovanta::year_planner {
+class YearPlanner;
+}
+
 namespace ovanta::graphics_editor {
 class GraphicsEditor;
 }
@@ -113,6 +117,7 @@ public:
     // The text clip editor: its document, its window and its menus' commands.
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
+    year_planner::YearPlanner& yearPlanner();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

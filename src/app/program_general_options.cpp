@@ -16,6 +16,7 @@
 #include "main_window/preview_window.h"
 #include "menus_options/colors_form.h"
 #include "menus_options/settings_form.h"
+#include "year_planner/year_planner.h"
 
 namespace ovanta::app {
 
@@ -74,6 +75,7 @@ void ProgramGeneralOptions::ShowMessage(const QString& text) {
 
 void ProgramGeneralOptions::PaintCap() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->PaintCap();
+    if (p_.app.PlannerState == 1) p_.planner.PaintCap();
 }
 
 void ProgramGeneralOptions::RepaintPreviewHeader() {

@@ -22,6 +22,10 @@ class EditWindowPort;
 class Preview;
 }  // namespace ovanta::main_window
 
+namespace ovanta::year_planner {
+class YearPlanner;
+}
+
 namespace ovanta::app {
 
 struct GeneralOptionsParts {
@@ -33,6 +37,8 @@ struct GeneralOptionsParts {
     core::Shortcuts& shortcuts;
     main_window::EditWindowPort& mainWindow;
     main_window::Preview& preview;
+    // Its strips take the caption colours too while it is open.
+    year_planner::YearPlanner& planner;
 };
 
 // The general options and the header colours dialogs as the Options commands open them, with

@@ -26,6 +26,7 @@
 #include "core/ports/year_planner_port.h"
 #include "text_editor/editor_windows.h"
 #include "text_editor/text_tools.h"
+#include "year_planner/year_planner.h"
 #include "platform/file_system.h"
 #include "platform/window_system.h"
 #include "script/script_clip_paste_port.h"
@@ -73,22 +74,11 @@ public:
     void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
 };
 
-// The tray menu's planner reset is not handed this stand-in: the reset leaves DialogResult for the
-// planner's load to take, and a stand-in would leave it set (see TrayCommandTargets in program.cpp).
-class StandInYearPlannerPort : public core::YearPlannerPort {
+// The year planner's hover preview, notices, keyboard marker and alarm dialog, which the
+// planner's later windows answer.
+class StandInPlannerCompanions : public year_planner::PlannerCompanions {
 public:
-    void Load(core::WindowState) override { StandIn("the year planner: Load"); }
-    bool IsOpen() override {
-        StandIn("the year planner: IsOpen");
-        return false;
-    }
-    void Show() override { StandIn("the year planner: Show"); }
-    void Unload() override { StandIn("the year planner: Unload"); }
-    void ReDrawYear() override { StandIn("the year planner: ReDrawYear"); }
-    void SetControlsEnabled(bool) override { StandIn("the year planner: SetControlsEnabled"); }
-    void SetTimerEnabled(core::YearPlannerTimer, bool) override {
-        StandIn("the year planner: SetTimerEnabled");
-    }
+    void SetViewerTimerEnabled(bool) override { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
     void HidePreview() override { StandIn("the year planner: HidePreview"); }
     void UnloadPreview() override { StandIn("the year planner: UnloadPreview"); }
     void ShowReminderShow() override { StandIn("the year planner: ShowReminderShow"); }
@@ -109,19 +99,6 @@ public:
     }
     // ToggleCallbacks::bringReminderForward.
     void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
-};
-
-}  // namespace ovanta::app
-
-namespace ovanta::app {
-
-// What the Tools menu asks of the year planner until it exists.
-class StandInMainMenuWindows {
-public:
-    core::WindowState PlannerWindowState() {
-        StandIn("the year planner: WindowState");
-        return core::WindowState::Normal;
-    }
 };
 
 }  // namespace ovanta::app

@@ -7,6 +7,7 @@
 #include "app/collaborators.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/instance_command.h"
+#include "core/ports/main_menu_commands_port.h"
 #include "core/ports/protection_port.h"
 #include "core/session/icons.h"
 #include "core/session/shutdown.h"
@@ -26,6 +27,8 @@
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
+#include "year_planner/year_plan_def.h"
+#include "year_planner/year_planner.h"
 
 namespace {
 
@@ -61,10 +64,32 @@ protected:
 TEST_F(CompositionTest, EveryCollaboratorOfTheStartedProgramIsSet) {
     start();
     EXPECT_EQ(program.unsetCollaborators(), QStringList());
-    // The one member left out on purpose, with what stands for it.
-    EXPECT_EQ(program.standInsByAbsence(),
-              QStringList{QStringLiteral(
-                  "TrayCommandTargets.yearPlanner: the year planner: ResetYearPlannerPosition")});
+    // No member is left out on purpose.
+    EXPECT_EQ(program.standInsByAbsence(), QStringList());
+}
+
+// "Reset Year Planner Position" of the tray reaches the planner: it opens again at 60, 60 with
+// 11760 x 8565 twips, and "YearPlan.def" holds that place.
+TEST_F(CompositionTest, TheTraysPlannerResetReachesThePlanner) {
+    start();
+    ovanta::year_planner::YearPlanner& planner = program.yearPlanner();
+    program.mainMenuCommands().MenuToolsYPStartNow();
+    ASSERT_TRUE(planner.IsOpen());
+    EXPECT_EQ(program.state().PlannerState, 1);
+    planner.window()->move(300, 200);
+    using ovanta::core::TrayCommand;
+    program.runTrayCommand(
+        {QStringLiteral("Reset Year Planner Position"), TrayCommand::ResetYearPlannerPosition, -1, false});
+    ASSERT_TRUE(planner.IsOpen());
+    EXPECT_EQ(planner.window()->geometry(), QRect(4, 4, 784, 571));
+    EXPECT_EQ(program.state().DialogResult, 0);
+    const std::optional<QByteArray> def = fake.files.contents(planner.YearPlanDefPath());
+    ASSERT_TRUE(def);
+    EXPECT_EQ(ovanta::year_planner::readYearPlanDef(*def),
+              (ovanta::year_planner::YearPlannerWindow{
+                  .Width = 11760, .Height = 8565, .Top = 60, .Left = 60, .Align = 1}));
+    planner.Unload();
+    EXPECT_EQ(program.state().PlannerState, 0);
 }
 
 // "FF" with a follow-up clip: the paste engine's end of the form-filling paste starts the

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "core/ports/year_planner_port.h"
+#include "platform/clock.h"
+#include "year_planner/entry_editor.h"
+#include "year_planner/planner_days.h"
+#include "year_planner/year_plan_def.h"
+#include "year_planner/yp_window.h"
+
+namespace ovanta::core {
+struct AppState;
+class CellCaptionsPort;
+class FileLayer;
+class LookEnvironment;
+}  // namespace ovanta::core
+
+namespace ovanta::year_planner {
+
+// What the program asks of the planner's parts that other windows build: the hover preview,
+// the notices, the keyboard marker and the alarm dialog.
+class PlannerCompanions {
+public:
+    virtual ~PlannerCompanions() = default;
+    virtual void SetViewerTimerEnabled(bool enabled) = 0;
+    virtual void HidePreview() = 0;
+    virtual void UnloadPreview() = 0;
+    virtual void ShowReminderShow() = 0;
+    virtual void ShowRemindForm() = 0;
+    virtual bool IsRemindFormShowing() = 0;
+    virtual void ActivateRemindForm() = 0;
+    virtual void ShowMarker(bool shown) = 0;
+    virtual void ShowReminderGet() = 0;
+};
+
+struct YearPlannerContext {
+    core::AppState& state;
+    core::LookEnvironment& look;
+    core::FileLayer& files;
+    platform::Clock& clock;
+    core::CellCaptionsPort& mainCells;  // StartUp.FitCellCaption
+    PlannerCompanions& companions;
+    EntryEditorHost& editorHost;  // the entry editor's spelling, colours and question
+};
+
+// The year planner: the window YP over the day grid, "YearPlan.def", Timer1 and the layout on
+// resize. PlannerState is 1 while it is open.
+class YearPlanner : public core::YearPlannerPort, public PlannerWindowEvents, public EditedDayCell {
+public:
+    static constexpr int kTimer1Ms = 500;
+    static constexpr int kResizeMs = 100;
+    // The today pointer is placed again every 21st tick of Timer1.
+    static constexpr int kPointerTicks = 20;
+    // "YearPlan.def" is written at most this often while the window moves or changes size.
+    static constexpr qint64 kPlaceWriteGapMs = 1000;
+
+    explicit YearPlanner(YearPlannerContext context);
+    ~YearPlanner() override;
+
+    // The port.
+    void Load(core::WindowState state) override;
+    bool IsOpen() override;
+    void Show() override;
+    void Unload() override;
+    void ReDrawYear() override;
+    void SetControlsEnabled(bool enabled) override;
+    void SetTimerEnabled(core::YearPlannerTimer timer, bool enabled) override;
+    void HidePreview() override { c_.companions.HidePreview(); }
+    void UnloadPreview() override { c_.companions.UnloadPreview(); }
+    void ShowReminderShow() override { c_.companions.ShowReminderShow(); }
+    void ShowRemindForm() override { c_.companions.ShowRemindForm(); }
+    bool IsRemindFormShowing() override { return c_.companions.IsRemindFormShowing(); }
+    void ActivateRemindForm() override { c_.companions.ActivateRemindForm(); }
+    void ShowMarker(bool shown) override { c_.companions.ShowMarker(shown); }
+    void ShowReminderGet() override { c_.companions.ShowReminderGet(); }
+
+    // The planner's window state, as the backup road keeps it over a reload.
+    core::WindowState PlannerWindowState() const;
+    // Edit.PaintCap: the strips and boxes in the caption colours again.
+    void PaintCap();
+    // The entry editor for a day cell: PlannerEditIndex and PlannerEditTag are set and the editor
+    // shown modally over the planner. Nothing when the planner is closed or the cell is none.
+    void EditDay(int cell);
+
+    // PlannerFolder: "Group97" of the clip data folder.
+    QString PlannerFolder() const;
+    QString YearPlanDefPath() const;
+    int PlannerEditIndex = -1;
+    QString PlannerEditTag;
+    bool PlannerEditorOpen = false;
+
+    // For the tests and the program's checks.
+    YP* window() const { return window_.get(); }
+    const PlannerDays& days() const { return days_; }
+    int ShownYear() const { return shownYear_; }
+    const YearPlannerWindow& placeRecord() const { return record_; }
+    bool HeightSnapOn() const { return heightSnapOn_; }
+    // The year current when the window was loaded.
+    int LoadYear() const { return loadYear_; }
+    // Timer1's tick, run by its timer.
+    void Timer1Tick();
+    // Timerresize's tick.
+    void TimerResizeTick();
+    // YP.SetThePointer.
+    void SetThePointer();
+    // YP.SaveYPIni: the record written whole, atomically.
+    void SaveYPIni();
+
+private:
+    void resized() override;
+    void scrolled() override;
+    void closeRequested() override;
+    void minimiseRequested() override;
+    void showSavedEntry(const QString& caption, core::ColorRef color) override;
+    QString FitCellCaption(const QString& caption) override;
+    void layOut();
+    void takePlace(const YearPlannerWindow& record);
+    YearPlannerWindow currentPlace() const;
+
+    YearPlannerContext c_;
+    PlannerDays days_;
+    std::unique_ptr<YP> window_;
+    // The window last unloaded, kept until the next unload: its own close box may be what
+    // unloads it, with the click's handling still on the stack.
+    std::unique_ptr<YP> unloaded_;
+    std::unique_ptr<platform::Timer> timer1_;
+    std::unique_ptr<platform::Timer> timerResize_;
+    YearPlannerWindow record_;
+    int shownYear_ = 0;
+    int loadYear_ = 0;
+    int pointerTicks_ = 0;
+    bool heightSnapOn_ = false;
+    bool skipResizeLayout_ = false;
+    bool hiddenByMinimize_ = false;
+    double snapWidth_ = 0;
+    double snapHeight_ = 0;
+    bool placeDirty_ = false;
+    std::optional<qint64> lastPlaceWriteMs_;
+};
+
+}  // namespace ovanta::year_planner

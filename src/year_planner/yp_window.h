@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <array>
+
+#include "core/look/window_chrome.h"
+#include "year_planner/planner_days.h"
+#include "year_planner/planner_layout.h"
+
+class QPainter;
+
+namespace ovanta::year_planner {
+
+// What the planner window hands on; the rules behind it are YearPlanner's.
+class PlannerWindowEvents {
+public:
+    virtual ~PlannerWindowEvents() = default;
+    // Every resize of the window (the layout on resize).
+    virtual void resized() = 0;
+    // The month or row scroll bar changed.
+    virtual void scrolled() = 0;
+    // The close box or a close from the system.
+    virtual void closeRequested() = 0;
+    virtual void minimiseRequested() = 0;
+};
+
+// What the grid is drawn from: the days, the pitches and the first month and row shown.
+struct GridPicture {
+    const PlannerDays* days = nullptr;
+    GridPitch pitch;
+    int firstMonth = 0;  // HScroll's value
+    int firstRow = 0;    // VScroll's value
+    int markedCell = -1;
+};
+
+// Draws the month header strip and the day rows into a surface of `size` pixels: month names,
+// weekday letters and day numbers (the weekend's in the button-face colour), and each day cell's
+// caption on its colour. Rows scrolled above the header lie under it.
+void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size);
+
+// The grid in one widget: 12 month columns of day rows under the month names.
+class DayGridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DayGridView(QWidget* parent);
+    GridPicture picture;
+    // The day cell under a point of the widget (pixels); -1 for none.
+    int cellAt(QPoint point) const;
+    // The pixel rectangle of a day cell inside the widget.
+    QRect cellRect(int cell) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// YP: the year planner window, frameless with its title strip, menu strip, drag borders, the size
+// grip and the two scroll bars around the day grid.
+class YP : public core::FramedWindow {
+    Q_OBJECT
+public:
+    YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDays& days);
+
+    QWidget* NewMenu = nullptr;
+    std::array<QLabel*, 3> MenuLabels{};  // "Year", "Edit", "Options"
+    DayGridView* Background = nullptr;
+    QWidget* HScrollFrame = nullptr;
+    QScrollBar* HScroll = nullptr;
+    QWidget* Sizer = nullptr;
+    QWidget* VScrollFrame = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QLabel* Pointer = nullptr;  // the today pointer
+
+    // The monitor scale of the form look (the window's Tag).
+    double scale() const;
+    GridPitch pitch() const { return GridPitch::at(scale()); }
+    void setYearCaption(int year);
+    void setCaptionBold(bool bold);
+    bool captionBold() const;
+    // Places the grid, the scroll strips and the grip for the window's size.
+    void placeControls();
+    // The scroll bars' ranges from a layout.
+    void setScrollRanges(const ResizeLayout& layout);
+    // The grid shows from these values; false when a scroll bar refuses its value.
+    bool setScrollValues(int hScroll, int vScroll);
+    // The today pointer at the right end of a cell, or hidden (-1).
+    void placePointer(int cell);
+    int pointerCell() const { return pointerCell_; }
+    // The strips in the caption colours.
+    void paintCaptionColors();
+    // The window's place in screen twips.
+    core::TwipsBox placeTwips() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PlannerWindowEvents& events_;
+    int pointerCell_ = -1;
+    bool closingByOwner_ = false;
+    bool gripDragging_ = false;
+    QPoint gripStart_;
+    QSize gripSize_;
+
+public:
+    // The owner unloads the window: the close goes through without asking the events again.
+    void closeByOwner();
+};
+
+}  // namespace ovanta::year_planner
