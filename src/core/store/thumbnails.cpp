@@ -89,9 +89,10 @@ QSize claimedPictureSize(const QByteArray& bytes) {
     return QImageReader(&buffer).size();
 }
 
-bool beyondDecodingLimit(QSize size) {
+bool beyondDecodingLimit(QSize size, int copies) {
     // Counted in pixels: four bytes each of the largest claim would not fit in 64 bits.
-    return size.isValid() && qint64(size.width()) * size.height() > qint64(kPictureAllocationLimitMb) * 1024 * 1024 / 4;
+    return size.isValid() &&
+           qint64(size.width()) * size.height() * copies > qint64(kPictureAllocationLimitMb) * 1024 * 1024 / 4;
 }
 
 namespace {
@@ -172,7 +173,10 @@ bool openReader(QBuffer& buffer, QImageReader& reader, const QByteArray& bytes, 
     if ((format == "bmp" && !bmpWhole(bytes)) || (format == "jpeg" && !jpegWhole(bytes)) ||
         (format == "gif" && !gifWhole(bytes)))
         return false;
-    return !beyondDecodingLimit(claimedPictureSize(bytes)) && !beyondDecodingLimit(reader.size());
+    // A GIF's decoder keeps three pictures of its screen's size at once: the canvas, the frame
+    // before and the one it hands over.
+    const int copies = format == "gif" ? 3 : 1;
+    return !beyondDecodingLimit(claimedPictureSize(bytes), copies) && !beyondDecodingLimit(reader.size(), copies);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ bool hasPictureSignature(QByteArrayView bytes);
 // The size the picture's header claims, read without decoding; invalid when it cannot be told.
 QSize claimedPictureSize(const QByteArray& bytes);
 // Whether a picture of that size needs more than the allocation limit to decode.
-bool beyondDecodingLimit(QSize size);
+bool beyondDecodingLimit(QSize size, int copies = 1);
 
 // Where the bytes come from: the clip store's own files, or a picture file the user chose or
 // copied, which may also be an icon or a cursor.

@@ -121,6 +121,19 @@ TEST(PictureDecode, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
     }
 }
 
+// A GIF's decoder keeps three screens at once: a screen of 65531 x 2048, within the limit as one
+// picture, is refused as three, and its decode never starts.
+TEST(PictureDecode, AGifIsWeighedAsTheThreeScreensItsDecoderKeeps) {
+    QByteArray wide = core::encodeGif(sample());
+    qToLittleEndian<quint16>(65531, wide.data() + 6);
+    qToLittleEndian<quint16>(2048, wide.data() + 8);
+    const QSize claimed = core::claimedPictureSize(wide);
+    ASSERT_EQ(claimed, QSize(65531, 2048));
+    EXPECT_FALSE(core::beyondDecodingLimit(claimed));
+    EXPECT_TRUE(core::beyondDecodingLimit(claimed, 3));
+    EXPECT_TRUE(core::readPicture(wide, PictureSource::UserFile).isNull());
+}
+
 TEST(PictureDecode, AReducedDecodeFitsItsBox) {
     QImage large(800, 600, QImage::Format_RGB32);
     large.fill(qRgb(20, 120, 220));
