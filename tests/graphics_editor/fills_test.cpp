@@ -1,5 +1,6 @@
 #include "graphics_editor/fills.h"
 
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -183,6 +184,48 @@ TEST(SurfaceFill, KeepsAPictureOfFewColoursInFullColour) {
     EXPECT_NE(indexed.format(), QImage::Format_Indexed8);
     EXPECT_EQ(indexed.pixel(0, 1) & 0xFFFFFF, odd & 0xFFFFFF);
     EXPECT_EQ(indexed.pixel(1, 1) & 0xFFFFFF, colourOf('B') & 0xFFFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The process's peak resident size in bytes.
+qint64 peakResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+TEST(SurfaceFill, ASpiralMazeOfEightyMillionPixelsFillsWithLittleBookkeeping) {
+    // Square walls one pixel apart, each with one gap on alternate sides: the one region winds
+    // through every ring from the centre out.
+    constexpr int n = 9000;
+    QImage maze(n, n, QImage::Format_RGB32);
+    maze.fill(Qt::white);
+    const QRgb wall = qRgb(0, 0, 0);
+    for (int k = 1, ring = 0; k < n / 2 - 1; k += 2, ++ring) {
+        const int last = n - 1 - k;
+        auto* top = reinterpret_cast<QRgb*>(maze.scanLine(k));
+        auto* bottom = reinterpret_cast<QRgb*>(maze.scanLine(last));
+        for (int x = k; x <= last; ++x) top[x] = bottom[x] = wall;
+        for (int y = k; y <= last; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(maze.scanLine(y));
+            row[k] = row[last] = wall;
+        }
+        (ring % 2 ? bottom : top)[n / 2] = qRgb(255, 255, 255);
+    }
+    const qint64 before = peakResidentBytes();
+    ASSERT_TRUE(surfaceFill(maze, {n / 2, n / 2}, {qRgb(255, 0, 0), 0}));
+    const qint64 after = peakResidentBytes();
+    EXPECT_EQ(maze.pixel(0, 0) & 0xFFFFFF, 0xFF0000u) << "the fill wound its way out";
+    EXPECT_EQ(maze.pixel(2, n / 3) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(maze.pixel(1, 1) & 0xFFFFFF, 0u) << "walls stay";
+    if (before > 0 && after > 0) {
+        EXPECT_LE(after - before, 2LL * n * n);
+    }
 }
 
 }  // namespace
