@@ -21,6 +21,11 @@ class EditWindowPort;
 class FloatingColumn;
 }  // namespace ovanta::main_window
 
+namespace ovanta::platform {
+class Clock;
+class WindowSystem;
+}  // namespace ovanta::platform
+
 namespace ovanta::app {
 
 class ProgramEditor;
@@ -43,6 +48,9 @@ public:
         // Made once the store is.
         const std::unique_ptr<capture_paste::PictureAutoSaver>& autoSaver;
         const std::unique_ptr<capture_paste::ClipCapture>& capture;
+        // The pop-up menus' pointer watch and the pointer.
+        platform::Clock& clock;
+        platform::WindowSystem& windows;
     };
     explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
@@ -56,6 +64,8 @@ public:
     core::ClipboardSlots* clipSlots() override;
     void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override;
     void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override;
+    QString ShowEditorMenu(graphics_editor::EditorMenu which, const graphics_editor::EditorMenuState& state,
+                           const core::MonitorInfo& monitor) override;
 
 private:
     Parts p_;
@@ -66,6 +76,9 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
+    std::optional<graphics_editor::PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
+                                                                 bool colourCopied,
+                                                                 qint32 copiedColour) override;
 };
 
 }  // namespace ovanta::app

@@ -74,6 +74,12 @@ QPointF CanvasView::twipsAt(QPointF pixels) const {
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
     if (model_.Mode != EditorMode::Editing) return;
+    if (event->button() == Qt::RightButton) {
+        // The menus act where the right button went down.
+        lastTwips_ = twipsAt(event->position());
+        pressed_.reset();
+        return;
+    }
     setFocus(Qt::MouseFocusReason);
     const QPointF at = event->position();
     lastTwips_ = twipsAt(at);
@@ -105,7 +111,21 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (model_.Mode == EditorMode::FloodPick) {
+        if (itemAt(event->position().toPoint())) emit floodReleased(twipsAt(event->position()));
+        return;
+    }
     if (model_.Mode != EditorMode::Editing) return;
+    if (event->button() == Qt::RightButton) {
+        const std::optional<int> item = itemAt(event->position().toPoint());
+        if (item) {
+            model_.CurrentItem = *item;
+            emit selectionChanged();
+        }
+        emit contextMenuAt(item, lastTwips_);
+        update();
+        return;
+    }
     if (pressed_) {
         if (event->modifiers() == Qt::ControlModifier) toggleTag(model_, *pressed_);
         pressed_.reset();
@@ -174,6 +194,14 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     canvas_ = new CanvasView(model_, this);
     canvas_->setFocusPolicy(Qt::ClickFocus);
     connect(canvas_, &CanvasView::selectionChanged, this, &EditPic::Showit);
+    connect(canvas_, &CanvasView::contextMenuAt, this,
+            [this](std::optional<int> item, QPointF at) { roads_.contextMenu(item, at); });
+    connect(canvas_, &CanvasView::floodReleased, this, [this](QPointF at) { roads_.floodClick(at); });
+    FloodNotice = new QLabel(QStringLiteral("Please click on the color to flood to."), this);
+    FloodNotice->setObjectName(QStringLiteral("FloodNotice"));
+    FloodNotice->setAutoFillBackground(true);
+    FloodNotice->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid black; }"));
+    FloodNotice->hide();
 
     // " Graphic"
     EditorPanel* graphic =
@@ -438,6 +466,18 @@ std::optional<core::ColorRef> EditPic::selectedColour() const {
 QRect EditPic::savePanelGeometry() const {
     const EditorPanel* saver = panels_[std::size_t(Panel::Save)];
     return QRect(mapToGlobal(saver->pos()), saver->size());
+}
+
+void EditPic::showFloodNotice(QPointF place) {
+    FloodNotice->adjustSize();
+    FloodNotice->move(int(place.x() / model_.twipsPerPixelX()), int(place.y() / model_.twipsPerPixelY()));
+    FloodNotice->show();
+    FloodNotice->raise();
+    env_.sound().playExclamation();
+}
+
+void EditPic::hideFloodNotice() {
+    FloodNotice->hide();
 }
 
 void EditPic::showEvent(QShowEvent* event) {

@@ -38,6 +38,10 @@ public:
     virtual void saveAsNewClip() = 0;
     virtual void saveAsFile() = 0;
     virtual void printCanvas() = 0;
+    // A right-button release on an item or, with none, on the canvas background (canvas twips).
+    virtual void contextMenu(std::optional<int> item, QPointF canvasTwips) = 0;
+    // The release that answers a flood paste's question for the border colour.
+    virtual void floodClick(QPointF canvasTwips) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -52,6 +56,10 @@ public:
 signals:
     // The current item or the tags changed: the panels follow.
     void selectionChanged();
+    // A right-button release: on an item, or on the background (canvas twips).
+    void contextMenuAt(std::optional<int> item, QPointF canvasTwips);
+    // A release while a flood paste waits for its border colour.
+    void floodReleased(QPointF canvasTwips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +119,10 @@ public:
 
     // The save panel's place on the screen (pixels); the save question is laid over it.
     QRect savePanelGeometry() const;
+    // FloodNotice, "Please click on the color to flood to.", at a place in canvas twips.
+    void showFloodNotice(QPointF place);
+    void hideFloodNotice();
+    QLabel* FloodNotice = nullptr;
 
     // "Graphic" panel.
     QPushButton* BringToFront = nullptr;  // ZBtn(0)

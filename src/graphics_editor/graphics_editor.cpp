@@ -5,6 +5,7 @@
 
 #include "core/formats/twips.h"
 #include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
@@ -158,6 +159,8 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
         std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
                                       p_.app.Monitors.TwipsPerPixelY());
     model_->Scale = monitor.DpiScale;
+    commands_ = std::make_unique<MenuCommands>(*model_, buffers_, static_cast<MenuCommandDialogs&>(*this));
+    buffers_.colours.startEditing();
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
     editedClipGone_ = false;
@@ -353,6 +356,53 @@ void GraphicsEditor::saveAsFile() {
 
 void GraphicsEditor::printCanvas() {
     p_.stillToBuild.Print();
+}
+
+void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {
+    if (!window_ || !commands_) return;
+    EditorMenuState state{.GraphicCopied = buffers_.graphic.GraphicCopied,
+                          .TextCopied = buffers_.text.TextCopied,
+                          .ColorCopied = buffers_.colours.ColorCopied};
+    const MenuPress press{canvasTwips};
+    if (!item) {
+        commands_->canvasCommand(p_.host.ShowEditorMenu(EditorMenu::Canvas, state, monitor_), press);
+    } else if (model_->Items.PicItems[std::size_t(*item)].isText()) {
+        if (p_.host.ShowEditorMenu(EditorMenu::Text, state, monitor_) == u"copy") {
+            const PicItem& text = model_->Items.PicItems[std::size_t(*item)];
+            copyText(buffers_.text, text, model_->Items.ItemTexts.value(*item), {text.Width, text.Height});
+        }
+    } else {
+        const qint16 kind = model_->Items.PicItems[std::size_t(*item)].Kind;
+        state.drawing = kind == qint16(ItemKind::LineDrawing) || kind == qint16(ItemKind::CurveDrawing);
+        model_->CanvasChanged = true;
+        commands_->itemCommand(p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_), press);
+    }
+    if (window_) window_->Showit();
+}
+
+void GraphicsEditor::floodClick(QPointF canvasTwips) {
+    if (!window_ || !commands_) return;
+    commands_->floodSecondStep({canvasTwips});
+    window_->Showit();
+}
+
+std::optional<qint32> GraphicsEditor::pickColour(qint32 initial) {
+    core::ColorChoosers& choosers = p_.host.colourChoosers();
+    if (!choosers.PickAColor(initial, window_.get())) return std::nullopt;
+    return choosers.ChosenColor();
+}
+
+std::optional<PatternChoice> GraphicsEditor::choosePattern(int patternMode, qint32 patternColour,
+                                                           bool colourCopied, qint32 copiedColour) {
+    return p_.stillToBuild.ShowPaternForm(patternMode, patternColour, colourCopied, copiedColour);
+}
+
+void GraphicsEditor::showFloodNotice(QPointF place) {
+    if (window_) window_->showFloodNotice(place);
+}
+
+void GraphicsEditor::hideFloodNotice() {
+    if (window_) window_->hideFloodNotice();
 }
 
 }  // namespace ovanta::graphics_editor

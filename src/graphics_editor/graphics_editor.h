@@ -15,6 +15,7 @@
 #include "core/store/picture_conversions.h"
 #include "graphics_editor/canvas_opening.h"
 #include "graphics_editor/edit_pic.h"
+#include "graphics_editor/menu_commands.h"
 #include "graphics_editor/panel_layout.h"
 
 namespace ovanta::core {
@@ -37,6 +38,15 @@ class MessageBox;
 namespace ovanta::graphics_editor {
 
 class MainWindowHold;
+
+// The editor's pop-up menus, and what enables their items.
+enum class EditorMenu { Canvas, Graphic, Text };
+struct EditorMenuState {
+    bool GraphicCopied = false;
+    bool TextCopied = false;
+    bool ColorCopied = false;
+    bool drawing = false;  // the item is a line or curve drawing
+};
 
 // What the editor asks of the program around it.
 class GraphicsEditorHost {
@@ -64,6 +74,10 @@ public:
     virtual void slotClipSaved(int slot, const QString& name, core::ColorRef colour) = 0;
     // A saved edit copied into the picture folder, when the settings ask for saved edits.
     virtual void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) = 0;
+    // A pop-up menu at the pointer on the editor's monitor, modal; its answer (ResultText), ""
+    // for none.
+    virtual QString ShowEditorMenu(EditorMenu which, const EditorMenuState& state,
+                                   const core::MonitorInfo& monitor) = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -73,6 +87,9 @@ public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
+    // The pattern dialog PaternForm; none when cancelled.
+    virtual std::optional<PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
+                                                        bool colourCopied, qint32 copiedColour) = 0;
 };
 
 struct GraphicsEditorParts {
@@ -91,7 +108,7 @@ struct GraphicsEditorParts {
 
 // The graphics editor as the program sees it: the picture conversions, the editor window opened
 // on a clip and left by its Exit road, and the rebuild's notice.
-class GraphicsEditor : public core::GraphicsEditorPort, public EditPicRoads {
+class GraphicsEditor : public core::GraphicsEditorPort, public EditPicRoads, private MenuCommandDialogs {
 public:
     explicit GraphicsEditor(GraphicsEditorParts parts);
     ~GraphicsEditor() override;
@@ -119,6 +136,14 @@ private:
     void saveAsNewClip() override;
     void saveAsFile() override;
     void printCanvas() override;
+    void contextMenu(std::optional<int> item, QPointF canvasTwips) override;
+    void floodClick(QPointF canvasTwips) override;
+
+    std::optional<qint32> pickColour(qint32 initial) override;
+    std::optional<PatternChoice> choosePattern(int patternMode, qint32 patternColour, bool colourCopied,
+                                               qint32 copiedColour) override;
+    void showFloodNotice(QPointF place) override;
+    void hideFloodNotice() override;
 
     // 0 exit without saving, 1 save changes, 2 stay.
     int askSave();
@@ -141,6 +166,9 @@ private:
     std::unique_ptr<MainWindowHold> hold_;
     std::unique_ptr<EditPic> window_;
     QPointer<QWidget> resizingForm_;
+    // What the menus copied, kept for the program's run.
+    EditorCopyBuffers buffers_;
+    std::unique_ptr<MenuCommands> commands_;
 };
 
 }  // namespace ovanta::graphics_editor

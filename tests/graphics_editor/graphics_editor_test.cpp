@@ -73,7 +73,18 @@ public:
     void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override {
         savedInPlace.append(QStringLiteral("%1 %2 %3").arg(slot).arg(name).arg(colour, 0, 16));
     }
+    QString ShowEditorMenu(EditorMenu which, const EditorMenuState& state,
+                           const core::MonitorInfo&) override {
+        menusShown.append({which, state});
+        return menuAnswer;
+    }
     core::ClipboardSlots* slotRow = nullptr;
+    struct ShownMenu {
+        EditorMenu which;
+        EditorMenuState state;
+    };
+    QList<ShownMenu> menusShown;
+    QString menuAnswer;
     QStringList placed;
     QStringList savedInPlace;
     QStringList autoSaved;
@@ -91,6 +102,7 @@ class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void SaveAsFile() override {}
     void Print() override {}
+    std::optional<PatternChoice> ShowPaternForm(int, qint32, bool, qint32) override { return std::nullopt; }
 };
 
 QImage photo(int w, int h) {
@@ -622,6 +634,45 @@ TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(host.noticesClosed, 1);
     EXPECT_EQ(editor.resizingForm(), nullptr);
+}
+
+void rightClick(QWidget* target, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(GraphicsEditorWindow, RightClicksOpenTheItemAndCanvasMenusAndTheirAnswersAct) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    // The picture lies centred: from (800, 440) to (1120, 640) pixels.
+    host.menuAnswer = QStringLiteral("copy graphic");
+    rightClick(canvas, {900, 500});
+    ASSERT_EQ(host.menusShown.size(), 1);
+    EXPECT_EQ(host.menusShown[0].which, EditorMenu::Graphic);
+    EXPECT_FALSE(host.menusShown[0].state.GraphicCopied);
+
+    host.menuAnswer = QStringLiteral("paste graphic");
+    rightClick(canvas, {100, 100});
+    ASSERT_EQ(host.menusShown.size(), 2);
+    EXPECT_EQ(host.menusShown[1].which, EditorMenu::Canvas);
+    EXPECT_TRUE(host.menusShown[1].state.GraphicCopied);
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& pasted = model.Items.PicItems[1];
+    EXPECT_EQ(QRectF(pasted.Left, pasted.Top, pasted.Width, pasted.Height),
+              QRectF(1500 - 2400, 1500 - 1500, 4800, 3000))
+        << "centred on the press";
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_TRUE(model.CanvasChanged);
+    // No answer: nothing happens.
+    host.menuAnswer.clear();
+    rightClick(canvas, {10, 1000});
+    EXPECT_EQ(model.Items.count(), 2);
 }
 
 }  // namespace
