@@ -336,6 +336,49 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25,
               core::ControlKind::UnicodeText);
 
+    // "Add Items"
+    EditorPanel* adder =
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 840);
+    TextAddBtn =
+        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 1560, kButtonHeight});
+    connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
+
+    // " Text"
+    EditorPanel* texts =
+        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 3480);
+    TextInput = new QLineEdit(texts);
+    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 315}, 8.25,
+              core::ControlKind::UnicodeText);
+    TextFontChangeBtn = button(texts, QStringLiteral("TextFontChangeBtn"), QStringLiteral("Font"),
+                               {120, 780, 1320, kButtonHeight});
+    FontColorBtn[0] = button(texts, QStringLiteral("FontColorBtn(0)"), QStringLiteral("Fore Color"),
+                             {1560, 780, 1320, kButtonHeight});
+    FontColorBtn[1] = button(texts, QStringLiteral("FontColorBtn(1)"), QStringLiteral("Back Color"),
+                             {120, 1260, 1320, kButtonHeight});
+    TextToGraphicBtn = button(texts, QStringLiteral("TextToGraphicBtn"), QStringLiteral("Make it Graphical"),
+                              {1560, 1260, 1320, kButtonHeight});
+    TextTransparentCheck = new QCheckBox(QStringLiteral("Transparent"), texts);
+    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 1740, 1320, 285}, 8.25);
+    TextBorderCheck = new QCheckBox(QStringLiteral("Border"), texts);
+    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 1740, 1320, 285}, 8.25);
+    TextFontNameShow = core::addLabel(form_, texts, QStringLiteral("TextFontNameShow"), QString(),
+                                      {120, 2160, kPanelWidth - 240, 480});
+    TextFontNameShow->setAutoFillBackground(true);
+    core::addLabel(form_, texts, QStringLiteral("TextSizeLabel"), QStringLiteral("Size"),
+                   {120, 2760, 900, 225});
+    ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
+                                  {120, 3000, kPanelWidth - 240, 285});
+    const auto text = [this](TextPanelCommand command) {
+        return [this, command] { roads_.textCommand(command); };
+    };
+    connect(TextFontChangeBtn, &QPushButton::clicked, this, text(TextPanelCommand::Font));
+    connect(FontColorBtn[0], &QPushButton::clicked, this, text(TextPanelCommand::ForeColor));
+    connect(FontColorBtn[1], &QPushButton::clicked, this, text(TextPanelCommand::BackColor));
+    connect(TextToGraphicBtn, &QPushButton::clicked, this, text(TextPanelCommand::MakeGraphical));
+    connect(TextTransparentCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Transparent));
+    connect(TextBorderCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Border));
+    connect(TextInput, &QLineEdit::textEdited, this, text(TextPanelCommand::Typed));
+
     // " Selected Items"
     EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
                                     QStringLiteral(" Selected Items"), kPanelWidth, 2520);
@@ -420,6 +463,8 @@ void EditPic::Showit() {
     const PanelState state = model_.Showit();
     panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
     panels_[std::size_t(Panel::Format)]->setVisible(state.formatPanel);
+    panels_[std::size_t(Panel::Text)]->setVisible(state.textPanel);
+    if (state.textPanel) showTextItem();
     SpaceAcrossBtn->setEnabled(state.spacingButtons);
     SpaceDownBtn->setEnabled(state.spacingButtons);
     FitBtn->setEnabled(state.fitButton);
@@ -431,6 +476,23 @@ void EditPic::Showit() {
     SaveAsFileBtn->setEnabled(state.saveButtons);
     if (state.graphicPanel) showPreview();
     canvas_->update();
+}
+
+void EditPic::showTextItem() {
+    roads_.textCommand(TextPanelCommand::Selected);
+    const PicItem& item = model_.current();
+    TextToGraphicBtn->setEnabled(item.Transparent != 1);
+    TextTransparentCheck->setChecked(item.Transparent == 1);
+    TextBorderCheck->setChecked(item.Border == 1);
+    TextFontNameShow->setText(item.FontName);
+    QPalette palette = TextFontNameShow->palette();
+    palette.setColor(QPalette::WindowText, core::colorFromRef(item.ForeColor));
+    palette.setColor(QPalette::Window, core::colorFromRef(item.BackColor));
+    TextFontNameShow->setPalette(palette);
+    const QString text = model_.Items.ItemTexts.value(model_.CurrentItem);
+    if (TextInput->text() != text) TextInput->setText(text);
+    ShowTextSize->setText(SizeText(item.Width, item.Height, model_.Units, model_.twipsPerPixelX(),
+                                   model_.twipsPerPixelY(), model_.Scale));
 }
 
 void EditPic::showPreview() {

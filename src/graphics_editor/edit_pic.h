@@ -25,6 +25,19 @@ class LookEnvironment;
 
 namespace ovanta::graphics_editor {
 
+// The text controls' events.
+enum class TextPanelCommand {
+    Add,            // TextAddBtn "Text"
+    Font,           // TextFontChangeBtn
+    ForeColor,      // FontColorBtn(0)
+    BackColor,      // FontColorBtn(1)
+    Transparent,    // TextTransparentCheck
+    Border,         // TextBorderCheck
+    Typed,          // TextInput changed
+    MakeGraphical,  // TextToGraphicBtn
+    Selected,       // a text item shown in the panel: its look becomes the defaults
+};
+
 // What the window's buttons and keys ask of the editor around it.
 class EditPicRoads {
 public:
@@ -42,6 +55,8 @@ public:
     virtual void contextMenu(std::optional<int> item, QPointF canvasTwips) = 0;
     // The release that answers a flood paste's question for the border colour.
     virtual void floodClick(QPointF canvasTwips) = 0;
+    // The text panel's and the "Add Items" panel's controls.
+    virtual void textCommand(TextPanelCommand command) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -145,6 +160,17 @@ public:
     core::ColorOptionButtons* ColorOptions = nullptr;
     // "Help -" panel.
     QLineEdit* ClipSource = nullptr;
+    // "Add Items" panel.
+    QPushButton* TextAddBtn = nullptr;
+    // " Text" panel.
+    QLineEdit* TextInput = nullptr;
+    QPushButton* TextFontChangeBtn = nullptr;
+    std::array<QPushButton*, 2> FontColorBtn{};  // "Fore Color", "Back Color"
+    QCheckBox* TextTransparentCheck = nullptr;
+    QCheckBox* TextBorderCheck = nullptr;
+    QPushButton* TextToGraphicBtn = nullptr;
+    QLabel* TextFontNameShow = nullptr;
+    QLabel* ShowTextSize = nullptr;
     // " Selected Items" panel.
     QPushButton* AlignTopsBtn = nullptr;
     QPushButton* AlignLeftsBtn = nullptr;
@@ -166,6 +192,7 @@ private:
                            double height);
     void placePanels();
     void showPreview();
+    void showTextItem();
 
     core::LookEnvironment& env_;
     EditorModel& model_;

@@ -1,5 +1,7 @@
 #include "graphics_editor/graphics_editor.h"
 
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -19,7 +21,9 @@
 #include "core/store/clip_store_layout.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_check.h"
+#include "core/store/settings_store.h"
 #include "graphics_editor/canvas_saving.h"
+#include "graphics_editor/flattening.h"
 #include "graphics_editor/main_window_hold.h"
 #include "main_window/confirmation_dialogs.h"
 #include "platform/message_box.h"
@@ -160,6 +164,7 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
                                       p_.app.Monitors.TwipsPerPixelY());
     model_->Scale = monitor.DpiScale;
     commands_ = std::make_unique<MenuCommands>(*model_, buffers_, static_cast<MenuCommandDialogs&>(*this));
+    selectedText_.reset();
     buffers_.colours.startEditing();
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
@@ -378,6 +383,100 @@ void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {
         commands_->itemCommand(p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_), press);
     }
     if (window_) window_->Showit();
+}
+
+void GraphicsEditor::textCommand(TextPanelCommand command) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    core::SettingsState& settings = p_.app.Settings;
+    const TextDefaults defaults{settings.Record, settings.DrawFontName};
+    // Every change of a default is kept at once.
+    const auto save = [&] {
+        core::SaveSettings(p_.dataFiles, p_.app.DataFolder, p_.app.ClipDataFolder, settings);
+    };
+    if (command == TextPanelCommand::Add) {
+        const int n = model.LoadOne();
+        PicItem& item = model.current();
+        startTextItem(item, defaults, QFontDatabase::families(),
+                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        const QRectF box = newTextBox(model.canvas());
+        item.Left = float(box.left());
+        item.Top = float(box.top());
+        item.Width = float(box.width());
+        item.Height = float(box.height());
+        model.TagList = {n};
+        model.TaggingOn = false;
+        model.CanvasChanged = true;
+        window.TextInput->clear();
+        selectedText_ = n;
+        window.Showit();
+        window.TextInput->setFocus();
+        return;
+    }
+    if (!model.current().isText()) return;
+    PicItem& item = model.current();
+    const int n = model.CurrentItem;
+    switch (command) {
+        case TextPanelCommand::Add:
+            return;
+        case TextPanelCommand::Selected:
+            if (selectedText_ == n) return;
+            selectedText_ = n;
+            takeTextDefaults(item, defaults);
+            save();
+            return;
+        case TextPanelCommand::Font: {
+            bool ok = false;
+            QFont chosen = QFontDialog::getFont(&ok, itemFont(item, 1), &window, QString(),
+                                                QFontDialog::DontUseNativeDialog);
+            if (!ok) return;
+            settings.DrawFontName = chosen.family();
+            settings.Record.DrawFontSize = qint16(std::lround(chosen.pointSizeF()));
+            settings.Record.DrawFontBold = chosen.bold() ? -1 : 0;
+            settings.Record.DrawFontItalic = chosen.italic() ? -1 : 0;
+            settings.Record.DrawFontUnderline = chosen.underline() ? -1 : 0;
+            save();
+            break;
+        }
+        case TextPanelCommand::ForeColor:
+        case TextPanelCommand::BackColor: {
+            const bool fore = command == TextPanelCommand::ForeColor;
+            qint32& colour = fore ? settings.Record.DrawTextForeColor : settings.Record.DrawTextBackColor;
+            const std::optional<qint32> chosen = pickColour(colour);
+            if (!chosen) return;
+            colour = *chosen;
+            save();
+            break;
+        }
+        case TextPanelCommand::Transparent:
+            settings.Record.DrawTextTransparent = window.TextTransparentCheck->isChecked() ? 1 : 0;
+            save();
+            break;
+        case TextPanelCommand::Border:
+            settings.Record.DrawTextBorder = window.TextBorderCheck->isChecked() ? 1 : 0;
+            save();
+            break;
+        case TextPanelCommand::Typed:
+            model.Items.ItemTexts[n] = window.TextInput->text();
+            break;
+        case TextPanelCommand::MakeGraphical: {
+            if (item.Transparent == 1) return;
+            const QSize pixels(int(std::lround(item.Width / model.twipsPerPixelX())),
+                               int(std::lround(item.Height / model.twipsPerPixelY())));
+            model.Items.Pictures[std::size_t(n)] =
+                textPicture(item, model.Items.ItemTexts.value(n), pixels, p_.look.ScreenScale);
+            item.Kind = qint16(ItemKind::Picture);
+            item.TrueWidth = float(pixels.width() * model.twipsPerPixelX());
+            item.TrueHeight = float(pixels.height() * model.twipsPerPixelY());
+            model.CanvasChanged = true;
+            window.Showit();
+            return;
+        }
+    }
+    model.CanvasChanged = true;
+    CopytoDims(defaults, item);
+    window.Showit();
 }
 
 void GraphicsEditor::floodClick(QPointF canvasTwips) {

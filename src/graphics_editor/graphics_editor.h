@@ -138,6 +138,7 @@ private:
     void printCanvas() override;
     void contextMenu(std::optional<int> item, QPointF canvasTwips) override;
     void floodClick(QPointF canvasTwips) override;
+    void textCommand(TextPanelCommand command) override;
 
     std::optional<qint32> pickColour(qint32 initial) override;
     std::optional<PatternChoice> choosePattern(int patternMode, qint32 patternColour, bool colourCopied,
@@ -169,6 +170,7 @@ private:
     // What the menus copied, kept for the program's run.
     EditorCopyBuffers buffers_;
     std::unique_ptr<MenuCommands> commands_;
+    std::optional<int> selectedText_;  // the text item whose look the defaults hold
 };
 
 }  // namespace ovanta::graphics_editor

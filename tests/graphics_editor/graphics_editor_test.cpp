@@ -14,6 +14,7 @@
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/settings_record.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_fixture.h"
@@ -637,11 +638,11 @@ TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack
 }
 
 void rightClick(QWidget* target, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
 
@@ -673,6 +674,48 @@ TEST_F(GraphicsEditorWindow, RightClicksOpenTheItemAndCanvasMenusAndTheirAnswers
     host.menuAnswer.clear();
     rightClick(canvas, {10, 1000});
     EXPECT_EQ(model.Items.count(), 2);
+}
+
+TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPicture) {
+    state.DataFolder = QStringLiteral("/data");
+    fake.files.addFolder(state.DataFolder);
+    state.Settings.Record.DrawTextTransparent = 1;
+    state.Settings.Record.DrawTextBorder = 0;
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+
+    window.TextAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& item = model.Items.PicItems[1];
+    EXPECT_TRUE(item.isText());
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height),
+              QRectF((28800 - 2580) / 2, (16200 - 1212) / 2, 2580, 1212));
+    EXPECT_EQ(item.Transparent, 0) << "opaque after a transparent one";
+    EXPECT_EQ(item.Border, 1);
+    EXPECT_FALSE(window.panel(Panel::Text)->isHidden());
+    EXPECT_EQ(window.ShowTextSize->text(), QStringLiteral(" 172 by 81 pixels"));
+
+    for (const QChar c : QStringLiteral("Hello")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(window.TextInput, &press);
+    }
+    EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello"));
+
+    // The transparency toggle is saved at once and greys Make it Graphical.
+    window.TextTransparentCheck->click();
+    EXPECT_EQ(item.Transparent, 1);
+    EXPECT_FALSE(window.TextToGraphicBtn->isEnabled());
+    const std::optional<QByteArray> saved = fake.files.contents(QStringLiteral("/data/ClipNimbal.def"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(core::readSettingsRecord(*saved).DrawTextTransparent, 1);
+    window.TextTransparentCheck->click();
+
+    window.TextToGraphicBtn->click();
+    EXPECT_EQ(item.Kind, qint16(ItemKind::Picture));
+    EXPECT_EQ(model.Items.Pictures[1].size(), QSize(172, 81));
+    EXPECT_EQ(model.Items.Pictures[1].pixel(0, 0) & 0xFFFFFF, 0u) << "the border drawn";
+    EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
 }
 
 }  // namespace
