@@ -13,6 +13,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
+#include "main_window/spelling.h"
 #include "menus_options/popup_menu.h"
 
 namespace ovanta::app {
@@ -88,6 +89,17 @@ std::optional<graphics_editor::PatternChoice> StandInGraphicsEditorTools::ShowPa
                                                                                          qint32) {
     StandIn("the graphics editor: the pattern dialog PaternForm");
     return std::nullopt;
+}
+
+ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
+
+ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;
+
+main_window::SpellCheck& ProgramGraphicsEditorHost::spellCheck() {
+    if (!spelling_)
+        spelling_ = std::make_unique<main_window::SpellCheck>(main_window::SpellCheckContext{
+            p_.app, p_.layer, p_.look.messages(), p_.dictionaries, p_.spellDialog});
+    return *spelling_;
 }
 
 QString ProgramGraphicsEditorHost::ShowEditorMenu(graphics_editor::EditorMenu which,

@@ -8,6 +8,7 @@ namespace ovanta::core {
 class AppState;
 class ColorChoosers;
 class LookEnvironment;
+class FileLayer;
 class TrayIcon;
 }  // namespace ovanta::core
 
@@ -19,6 +20,9 @@ class PictureAutoSaver;
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
+class SpellAsker;
+class SpellCheck;
+class SpellEngines;
 }  // namespace ovanta::main_window
 
 namespace ovanta::platform {
@@ -51,8 +55,13 @@ public:
         // The pop-up menus' pointer watch and the pointer.
         platform::Clock& clock;
         platform::WindowSystem& windows;
+        // The spelling check's files, dictionaries and dialog.
+        core::FileLayer& layer;
+        main_window::SpellEngines& dictionaries;
+        main_window::SpellAsker& spellDialog;
     };
-    explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
+    explicit ProgramGraphicsEditorHost(Parts parts);
+    ~ProgramGraphicsEditorHost() override;
 
     core::ClipFileSet clipFiles(core::CellRef cell) override;
     core::MonitorInfo editorMonitor(core::CellGrid grid) override;
@@ -66,9 +75,11 @@ public:
     void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override;
     QString ShowEditorMenu(graphics_editor::EditorMenu which, const graphics_editor::EditorMenuState& state,
                            const core::MonitorInfo& monitor) override;
+    main_window::SpellCheck& spellCheck() override;
 
 private:
     Parts p_;
+    std::unique_ptr<main_window::SpellCheck> spelling_;
 };
 
 // The editor's operations still to come: each is logged once as not built yet.

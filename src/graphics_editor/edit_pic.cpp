@@ -333,8 +333,11 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
                    {120, 390, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25,
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 2400, 315}, 8.25,
               core::ControlKind::UnicodeText);
+    MnuSpellCheck = button(help, QStringLiteral("MnuSpellCheck"), QStringLiteral(" Spell Check"),
+                           {3600, 360, 1080, kButtonHeight});
+    connect(MnuSpellCheck, &QPushButton::clicked, this, [this] { roads_.spellCheckTexts(); });
 
     // "Add Items"
     EditorPanel* adder =

@@ -57,6 +57,8 @@ public:
     virtual void floodClick(QPointF canvasTwips) = 0;
     // The text panel's and the "Add Items" panel's controls.
     virtual void textCommand(TextPanelCommand command) = 0;
+    // " Spell Check" on the help panel.
+    virtual void spellCheckTexts() = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -160,6 +162,7 @@ public:
     core::ColorOptionButtons* ColorOptions = nullptr;
     // "Help -" panel.
     QLineEdit* ClipSource = nullptr;
+    QPushButton* MnuSpellCheck = nullptr;  // " Spell Check"
     // "Add Items" panel.
     QPushButton* TextAddBtn = nullptr;
     // " Text" panel.

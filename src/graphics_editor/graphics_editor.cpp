@@ -479,6 +479,57 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
     window.Showit();
 }
 
+namespace {
+// A line box as the spelling check walks it.
+class LineSpellBox : public main_window::SpellBox {
+public:
+    explicit LineSpellBox(QLineEdit* box) : box_(box) {}
+    QString text() const override { return box_->text(); }
+    void select(int start, int length) override { box_->setSelection(start, length); }
+    void replace(int start, int end, const QString& word) override {
+        QString text = box_->text();
+        text.replace(start, end - start, word);
+        box_->setText(text);
+    }
+
+private:
+    QLineEdit* box_;
+};
+}  // namespace
+
+void GraphicsEditor::spellCheckTexts() {
+    if (!window_) return;
+    textBox_ = std::make_unique<LineSpellBox>(window_->TextInput);
+    nameBox_ = std::make_unique<LineSpellBox>(window_->ClipName);
+    sourceBox_ = std::make_unique<LineSpellBox>(window_->ClipSource);
+    std::vector<bool> shown;
+    for (const PicItem& item : model_->Items.PicItems)
+        shown.push_back(item.live() && model_->Mode != EditorMode::FloodPick);
+    const TextDefaults defaults{p_.app.Settings.Record, p_.app.Settings.DrawFontName};
+    const int before = model_->CurrentItem;
+    spellCheckCanvas(p_.host.spellCheck(), p_.app.DialogResult, model_->Items, shown, *this, window_.get());
+    if (model_->CurrentItem != before && model_->current().isText()) CopytoDims(defaults, model_->current());
+    if (window_) window_->Showit();
+}
+
+void GraphicsEditor::showTextItem(int index) {
+    model_->CurrentItem = index;
+    model_->TagList = {index};
+    window_->Showit();
+}
+
+main_window::SpellBox& GraphicsEditor::textBox() {
+    return *textBox_;
+}
+
+main_window::SpellBox& GraphicsEditor::clipName() {
+    return *nameBox_;
+}
+
+main_window::SpellBox& GraphicsEditor::clipSource() {
+    return *sourceBox_;
+}
+
 void GraphicsEditor::floodClick(QPointF canvasTwips) {
     if (!window_ || !commands_) return;
     commands_->floodSecondStep({canvasTwips});

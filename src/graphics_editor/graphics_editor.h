@@ -14,6 +14,7 @@
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_conversions.h"
 #include "graphics_editor/canvas_opening.h"
+#include "graphics_editor/canvas_spelling.h"
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor/menu_commands.h"
 #include "graphics_editor/panel_layout.h"
@@ -78,6 +79,8 @@ public:
     // for none.
     virtual QString ShowEditorMenu(EditorMenu which, const EditorMenuState& state,
                                    const core::MonitorInfo& monitor) = 0;
+    // The spelling check the program's other text boxes use.
+    virtual main_window::SpellCheck& spellCheck() = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -108,7 +111,10 @@ struct GraphicsEditorParts {
 
 // The graphics editor as the program sees it: the picture conversions, the editor window opened
 // on a clip and left by its Exit road, and the rebuild's notice.
-class GraphicsEditor : public core::GraphicsEditorPort, public EditPicRoads, private MenuCommandDialogs {
+class GraphicsEditor : public core::GraphicsEditorPort,
+                       public EditPicRoads,
+                       private MenuCommandDialogs,
+                       private CanvasSpellView {
 public:
     explicit GraphicsEditor(GraphicsEditorParts parts);
     ~GraphicsEditor() override;
@@ -139,6 +145,11 @@ private:
     void contextMenu(std::optional<int> item, QPointF canvasTwips) override;
     void floodClick(QPointF canvasTwips) override;
     void textCommand(TextPanelCommand command) override;
+    void spellCheckTexts() override;
+    void showTextItem(int index) override;
+    main_window::SpellBox& textBox() override;
+    main_window::SpellBox& clipName() override;
+    main_window::SpellBox& clipSource() override;
 
     std::optional<qint32> pickColour(qint32 initial) override;
     std::optional<PatternChoice> choosePattern(int patternMode, qint32 patternColour, bool colourCopied,
@@ -170,7 +181,9 @@ private:
     // What the menus copied, kept for the program's run.
     EditorCopyBuffers buffers_;
     std::unique_ptr<MenuCommands> commands_;
-    std::optional<int> selectedText_;  // the text item whose look the defaults hold
+    std::optional<int> selectedText_;
+    std::unique_ptr<main_window::SpellBox> textBox_, nameBox_,
+        sourceBox_;  // the text item whose look the defaults hold
 };
 
 }  // namespace ovanta::graphics_editor

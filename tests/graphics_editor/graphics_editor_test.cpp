@@ -23,10 +23,12 @@
 #include "core/store/clip_replacement.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
+#include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "graphics_editor/mix_file.h"
+#include "main_window/spelling.h"
 #include "platform/message_box.h"
 #include "support/qt_printers.h"
 
@@ -79,6 +81,8 @@ public:
         menusShown.append({which, state});
         return menuAnswer;
     }
+    main_window::SpellCheck& spellCheck() override { return *spelling; }
+    main_window::SpellCheck* spelling = nullptr;
     core::ClipboardSlots* slotRow = nullptr;
     struct ShownMenu {
         EditorMenu which;
@@ -716,6 +720,34 @@ TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPictu
     EXPECT_EQ(model.Items.Pictures[1].size(), QSize(172, 81));
     EXPECT_EQ(model.Items.Pictures[1].pixel(0, 0) & 0xFFFFFF, 0u) << "the border drawn";
     EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
+}
+
+// Every unknown word replaced by "the".
+class ReplacingAsker : public main_window::SpellAsker {
+public:
+    QStringList asked;
+    main_window::SpellAnswer ask(const QString& word, const QStringList&, QWidget*) override {
+        asked.append(word);
+        return {main_window::SpellAction::Replace, QStringLiteral("the")};
+    }
+};
+
+TEST_F(GraphicsEditorWindow, SpellCheckWalksTheTextItemsThenTheClipNameAndSource) {
+    core::FileLayer layer{fake.platform(), state};
+    main_window::HunspellEngines engines{
+        {{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")}, QStringLiteral("Ovanta")};
+    ReplacingAsker asker;
+    main_window::SpellCheck check{{state, layer, messages, engines, asker}};
+    host.spelling = &check;
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(40, 30), "quick teh", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.TextAddBtn->click();
+    window.TextInput->setText(QStringLiteral("hello wrld"));
+    window.model().Items.ItemTexts[1] = QStringLiteral("hello wrld");
+    window.MnuSpellCheck->click();
+    EXPECT_EQ(asker.asked, (QStringList{"wrld", "teh"})) << "the source \"a source\" is spelt right";
+    EXPECT_EQ(window.model().Items.ItemTexts[1], QStringLiteral("hello the"));
+    EXPECT_EQ(window.clipName(), QStringLiteral("quick the"));
 }
 
 }  // namespace
