@@ -42,9 +42,17 @@ void CanvasView::paintEvent(QPaintEvent*) {
     const CanvasItems& items = model_.Items;
     painter.fillRect(rect(), core::colorFromRef(items.CanvasColour));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // While a flood paste waits for its border colour only its item is shown, framed.
+    const bool flooding = model_.Mode == EditorMode::FloodPick;
     for (const int index : items.ZOrderList) {
         if (index < 0 || index >= items.count() || !items.PicItems[std::size_t(index)].live()) continue;
+        if (flooding && index != model_.CurrentItem) continue;
         drawItem(painter, items, index, pixelRect(items.PicItems[std::size_t(index)]).toRect(), 1.0);
+    }
+    if (flooding && model_.CurrentItem >= 0 && model_.CurrentItem < items.count()) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pixelRect(items.PicItems[std::size_t(model_.CurrentItem)]).adjusted(-1, -1, 0, 0));
     }
     // The tagged items' frames and the band being drawn.
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -112,7 +120,9 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
     if (model_.Mode == EditorMode::FloodPick) {
-        if (itemAt(event->position().toPoint())) emit floodReleased(twipsAt(event->position()));
+        const PicItem& flooded = model_.current();
+        if (flooded.live() && pixelRect(flooded).contains(event->position()))
+            emit floodReleased(twipsAt(event->position()));
         return;
     }
     if (model_.Mode != EditorMode::Editing) return;

@@ -750,5 +750,41 @@ TEST_F(GraphicsEditorWindow, SpellCheckWalksTheTextItemsThenTheClipNameAndSource
     EXPECT_EQ(window.clipName(), QStringLiteral("quick the"));
 }
 
+TEST_F(GraphicsEditorWindow, AFloodPasteShowsOnlyItsItemAndFillsUpToTheClickedBorder) {
+    // A white picture with a black ring from (10, 5) to (29, 24); it lies at (940, 525) pixels.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int i = 10; i <= 29; ++i) {
+        picture.setPixel(i, 5, 0xFF000000);
+        picture.setPixel(i, 24, 0xFF000000);
+    }
+    for (int j = 5; j <= 24; ++j) {
+        picture.setPixel(10, j, 0xFF000000);
+        picture.setPixel(29, j, 0xFF000000);
+    }
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", picture, "Ring", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    const QPoint origin(940, 525);
+
+    host.menuAnswer = QStringLiteral("copy color");
+    rightClick(canvas, origin + QPoint(10, 10));  // on the ring: black copied
+    host.menuAnswer = QStringLiteral("flood paste color to:-");
+    rightClick(canvas, origin + QPoint(20, 15));
+    EXPECT_EQ(model.Mode, EditorMode::FloodPick);
+    EXPECT_FALSE(window.FloodNotice->isHidden());
+    EXPECT_EQ(window.FloodNotice->text(), QStringLiteral("Please click on the color to flood to."));
+
+    mouse(canvas, QEvent::MouseButtonPress, origin + QPoint(29, 15), Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, origin + QPoint(29, 15), Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.FloodNotice->isHidden());
+    const QImage& filled = model.Items.Pictures[0];
+    EXPECT_EQ(filled.pixel(20, 15) & 0xFFFFFF, 0u) << "inside the ring";
+    EXPECT_EQ(filled.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu) << "outside it";
+    EXPECT_TRUE(model.CanvasChanged);
+}
+
 }  // namespace
 }  // namespace ovanta::graphics_editor
