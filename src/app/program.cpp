@@ -273,7 +273,8 @@ struct Program::Graph {
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     ProgramGraphicsEditorHost graphicsEditorHost{
-        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture}};
+        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture, services.clock,
+         services.windows, files, dictionaries, spellDialog}};
     StandInGraphicsEditorTools graphicsEditorStandIn;
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,

@@ -13,6 +13,8 @@
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
+#include "main_window/spelling.h"
+#include "menus_options/popup_menu.h"
 
 namespace ovanta::app {
 
@@ -81,6 +83,45 @@ void StandInGraphicsEditorTools::SaveAsFile() {
 
 void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
+}
+
+std::optional<graphics_editor::PatternChoice> StandInGraphicsEditorTools::ShowPaternForm(int, qint32, bool,
+                                                                                         qint32) {
+    StandIn("the graphics editor: the pattern dialog PaternForm");
+    return std::nullopt;
+}
+
+ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
+
+ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;
+
+main_window::SpellCheck& ProgramGraphicsEditorHost::spellCheck() {
+    if (!spelling_)
+        spelling_ = std::make_unique<main_window::SpellCheck>(main_window::SpellCheckContext{
+            p_.app, p_.layer, p_.look.messages(), p_.dictionaries, p_.spellDialog});
+    return *spelling_;
+}
+
+QString ProgramGraphicsEditorHost::ShowEditorMenu(graphics_editor::EditorMenu which,
+                                                  const graphics_editor::EditorMenuState& state,
+                                                  const core::MonitorInfo& monitor) {
+    const menus_options::EditorCopies copies{state.GraphicCopied, state.TextCopied, state.ColorCopied};
+    switch (which) {
+        case graphics_editor::EditorMenu::Canvas:
+            return menus_options::PopupMenu(menus_options::menuCanvasDesign(),
+                                            menus_options::menuCanvasEnabled(copies), p_.clock, p_.windows,
+                                            monitor)
+                .showModal();
+        case graphics_editor::EditorMenu::Graphic:
+            return menus_options::PopupMenu(menus_options::menuGraphicDesign(),
+                                            menus_options::menuGraphicEnabled(copies, state.drawing),
+                                            p_.clock, p_.windows, monitor)
+                .showModal();
+        case graphics_editor::EditorMenu::Text:
+            break;
+    }
+    return menus_options::PopupMenu(menus_options::menuTextDesign(), {true}, p_.clock, p_.windows, monitor)
+        .showModal();
 }
 
 }  // namespace ovanta::app

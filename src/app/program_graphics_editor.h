@@ -8,6 +8,7 @@ namespace ovanta::core {
 class AppState;
 class ColorChoosers;
 class LookEnvironment;
+class FileLayer;
 class TrayIcon;
 }  // namespace ovanta::core
 
@@ -19,7 +20,15 @@ class PictureAutoSaver;
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
+class SpellAsker;
+class SpellCheck;
+class SpellEngines;
 }  // namespace ovanta::main_window
+
+namespace ovanta::platform {
+class Clock;
+class WindowSystem;
+}  // namespace ovanta::platform
 
 namespace ovanta::app {
 
@@ -43,8 +52,16 @@ public:
         // Made once the store is.
         const std::unique_ptr<capture_paste::PictureAutoSaver>& autoSaver;
         const std::unique_ptr<capture_paste::ClipCapture>& capture;
+        // The pop-up menus' pointer watch and the pointer.
+        platform::Clock& clock;
+        platform::WindowSystem& windows;
+        // The spelling check's files, dictionaries and dialog.
+        core::FileLayer& layer;
+        main_window::SpellEngines& dictionaries;
+        main_window::SpellAsker& spellDialog;
     };
-    explicit ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
+    explicit ProgramGraphicsEditorHost(Parts parts);
+    ~ProgramGraphicsEditorHost() override;
 
     core::ClipFileSet clipFiles(core::CellRef cell) override;
     core::MonitorInfo editorMonitor(core::CellGrid grid) override;
@@ -56,9 +73,13 @@ public:
     core::ClipboardSlots* clipSlots() override;
     void newSlotClipPlaced(int slot, const QString& name, core::ColorRef colour) override;
     void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override;
+    QString ShowEditorMenu(graphics_editor::EditorMenu which, const graphics_editor::EditorMenuState& state,
+                           const core::MonitorInfo& monitor) override;
+    main_window::SpellCheck& spellCheck() override;
 
 private:
     Parts p_;
+    std::unique_ptr<main_window::SpellCheck> spelling_;
 };
 
 // The editor's operations still to come: each is logged once as not built yet.
@@ -66,6 +87,9 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
+    std::optional<graphics_editor::PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
+                                                                 bool colourCopied,
+                                                                 qint32 copiedColour) override;
 };
 
 }  // namespace ovanta::app

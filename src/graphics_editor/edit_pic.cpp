@@ -42,9 +42,17 @@ void CanvasView::paintEvent(QPaintEvent*) {
     const CanvasItems& items = model_.Items;
     painter.fillRect(rect(), core::colorFromRef(items.CanvasColour));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // While a flood paste waits for its border colour only its item is shown, framed.
+    const bool flooding = model_.Mode == EditorMode::FloodPick;
     for (const int index : items.ZOrderList) {
         if (index < 0 || index >= items.count() || !items.PicItems[std::size_t(index)].live()) continue;
+        if (flooding && index != model_.CurrentItem) continue;
         drawItem(painter, items, index, pixelRect(items.PicItems[std::size_t(index)]).toRect(), 1.0);
+    }
+    if (flooding && model_.CurrentItem >= 0 && model_.CurrentItem < items.count()) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pixelRect(items.PicItems[std::size_t(model_.CurrentItem)]).adjusted(-1, -1, 0, 0));
     }
     // The tagged items' frames and the band being drawn.
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -74,6 +82,12 @@ QPointF CanvasView::twipsAt(QPointF pixels) const {
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
     if (model_.Mode != EditorMode::Editing) return;
+    if (event->button() == Qt::RightButton) {
+        // The menus act where the right button went down.
+        lastTwips_ = twipsAt(event->position());
+        pressed_.reset();
+        return;
+    }
     setFocus(Qt::MouseFocusReason);
     const QPointF at = event->position();
     lastTwips_ = twipsAt(at);
@@ -105,7 +119,23 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (model_.Mode == EditorMode::FloodPick) {
+        const PicItem& flooded = model_.current();
+        if (flooded.live() && pixelRect(flooded).contains(event->position()))
+            emit floodReleased(twipsAt(event->position()));
+        return;
+    }
     if (model_.Mode != EditorMode::Editing) return;
+    if (event->button() == Qt::RightButton) {
+        const std::optional<int> item = itemAt(event->position().toPoint());
+        if (item) {
+            model_.CurrentItem = *item;
+            emit selectionChanged();
+        }
+        emit contextMenuAt(item, lastTwips_);
+        update();
+        return;
+    }
     if (pressed_) {
         if (event->modifiers() == Qt::ControlModifier) toggleTag(model_, *pressed_);
         pressed_.reset();
@@ -174,6 +204,14 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     canvas_ = new CanvasView(model_, this);
     canvas_->setFocusPolicy(Qt::ClickFocus);
     connect(canvas_, &CanvasView::selectionChanged, this, &EditPic::Showit);
+    connect(canvas_, &CanvasView::contextMenuAt, this,
+            [this](std::optional<int> item, QPointF at) { roads_.contextMenu(item, at); });
+    connect(canvas_, &CanvasView::floodReleased, this, [this](QPointF at) { roads_.floodClick(at); });
+    FloodNotice = new QLabel(QStringLiteral("Please click on the color to flood to."), this);
+    FloodNotice->setObjectName(QStringLiteral("FloodNotice"));
+    FloodNotice->setAutoFillBackground(true);
+    FloodNotice->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid black; }"));
+    FloodNotice->hide();
 
     // " Graphic"
     EditorPanel* graphic =
@@ -305,8 +343,54 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
                    {120, 390, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 3600, 315}, 8.25,
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 2400, 315}, 8.25,
               core::ControlKind::UnicodeText);
+    MnuSpellCheck = button(help, QStringLiteral("MnuSpellCheck"), QStringLiteral(" Spell Check"),
+                           {3600, 360, 1080, kButtonHeight});
+    connect(MnuSpellCheck, &QPushButton::clicked, this, [this] { roads_.spellCheckTexts(); });
+
+    // "Add Items"
+    EditorPanel* adder =
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 840);
+    TextAddBtn =
+        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 1560, kButtonHeight});
+    connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
+
+    // " Text"
+    EditorPanel* texts =
+        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 3480);
+    TextInput = new QLineEdit(texts);
+    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 315}, 8.25,
+              core::ControlKind::UnicodeText);
+    TextFontChangeBtn = button(texts, QStringLiteral("TextFontChangeBtn"), QStringLiteral("Font"),
+                               {120, 780, 1320, kButtonHeight});
+    FontColorBtn[0] = button(texts, QStringLiteral("FontColorBtn(0)"), QStringLiteral("Fore Color"),
+                             {1560, 780, 1320, kButtonHeight});
+    FontColorBtn[1] = button(texts, QStringLiteral("FontColorBtn(1)"), QStringLiteral("Back Color"),
+                             {120, 1260, 1320, kButtonHeight});
+    TextToGraphicBtn = button(texts, QStringLiteral("TextToGraphicBtn"), QStringLiteral("Make it Graphical"),
+                              {1560, 1260, 1320, kButtonHeight});
+    TextTransparentCheck = new QCheckBox(QStringLiteral("Transparent"), texts);
+    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 1740, 1320, 285}, 8.25);
+    TextBorderCheck = new QCheckBox(QStringLiteral("Border"), texts);
+    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 1740, 1320, 285}, 8.25);
+    TextFontNameShow = core::addLabel(form_, texts, QStringLiteral("TextFontNameShow"), QString(),
+                                      {120, 2160, kPanelWidth - 240, 480});
+    TextFontNameShow->setAutoFillBackground(true);
+    core::addLabel(form_, texts, QStringLiteral("TextSizeLabel"), QStringLiteral("Size"),
+                   {120, 2760, 900, 225});
+    ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
+                                  {120, 3000, kPanelWidth - 240, 285});
+    const auto text = [this](TextPanelCommand command) {
+        return [this, command] { roads_.textCommand(command); };
+    };
+    connect(TextFontChangeBtn, &QPushButton::clicked, this, text(TextPanelCommand::Font));
+    connect(FontColorBtn[0], &QPushButton::clicked, this, text(TextPanelCommand::ForeColor));
+    connect(FontColorBtn[1], &QPushButton::clicked, this, text(TextPanelCommand::BackColor));
+    connect(TextToGraphicBtn, &QPushButton::clicked, this, text(TextPanelCommand::MakeGraphical));
+    connect(TextTransparentCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Transparent));
+    connect(TextBorderCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Border));
+    connect(TextInput, &QLineEdit::textEdited, this, text(TextPanelCommand::Typed));
 
     // " Selected Items"
     EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
@@ -392,6 +476,8 @@ void EditPic::Showit() {
     const PanelState state = model_.Showit();
     panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
     panels_[std::size_t(Panel::Format)]->setVisible(state.formatPanel);
+    panels_[std::size_t(Panel::Text)]->setVisible(state.textPanel);
+    if (state.textPanel) showTextItem();
     SpaceAcrossBtn->setEnabled(state.spacingButtons);
     SpaceDownBtn->setEnabled(state.spacingButtons);
     FitBtn->setEnabled(state.fitButton);
@@ -403,6 +489,23 @@ void EditPic::Showit() {
     SaveAsFileBtn->setEnabled(state.saveButtons);
     if (state.graphicPanel) showPreview();
     canvas_->update();
+}
+
+void EditPic::showTextItem() {
+    roads_.textCommand(TextPanelCommand::Selected);
+    const PicItem& item = model_.current();
+    TextToGraphicBtn->setEnabled(item.Transparent != 1);
+    TextTransparentCheck->setChecked(item.Transparent == 1);
+    TextBorderCheck->setChecked(item.Border == 1);
+    TextFontNameShow->setText(item.FontName);
+    QPalette palette = TextFontNameShow->palette();
+    palette.setColor(QPalette::WindowText, core::colorFromRef(item.ForeColor));
+    palette.setColor(QPalette::Window, core::colorFromRef(item.BackColor));
+    TextFontNameShow->setPalette(palette);
+    const QString text = model_.Items.ItemTexts.value(model_.CurrentItem);
+    if (TextInput->text() != text) TextInput->setText(text);
+    ShowTextSize->setText(SizeText(item.Width, item.Height, model_.Units, model_.twipsPerPixelX(),
+                                   model_.twipsPerPixelY(), model_.Scale));
 }
 
 void EditPic::showPreview() {
@@ -438,6 +541,18 @@ std::optional<core::ColorRef> EditPic::selectedColour() const {
 QRect EditPic::savePanelGeometry() const {
     const EditorPanel* saver = panels_[std::size_t(Panel::Save)];
     return QRect(mapToGlobal(saver->pos()), saver->size());
+}
+
+void EditPic::showFloodNotice(QPointF place) {
+    FloodNotice->adjustSize();
+    FloodNotice->move(int(place.x() / model_.twipsPerPixelX()), int(place.y() / model_.twipsPerPixelY()));
+    FloodNotice->show();
+    FloodNotice->raise();
+    env_.sound().playExclamation();
+}
+
+void EditPic::hideFloodNotice() {
+    FloodNotice->hide();
 }
 
 void EditPic::showEvent(QShowEvent* event) {

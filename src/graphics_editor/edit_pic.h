@@ -25,6 +25,19 @@ class LookEnvironment;
 
 namespace ovanta::graphics_editor {
 
+// The text controls' events.
+enum class TextPanelCommand {
+    Add,            // TextAddBtn "Text"
+    Font,           // TextFontChangeBtn
+    ForeColor,      // FontColorBtn(0)
+    BackColor,      // FontColorBtn(1)
+    Transparent,    // TextTransparentCheck
+    Border,         // TextBorderCheck
+    Typed,          // TextInput changed
+    MakeGraphical,  // TextToGraphicBtn
+    Selected,       // a text item shown in the panel: its look becomes the defaults
+};
+
 // What the window's buttons and keys ask of the editor around it.
 class EditPicRoads {
 public:
@@ -38,6 +51,14 @@ public:
     virtual void saveAsNewClip() = 0;
     virtual void saveAsFile() = 0;
     virtual void printCanvas() = 0;
+    // A right-button release on an item or, with none, on the canvas background (canvas twips).
+    virtual void contextMenu(std::optional<int> item, QPointF canvasTwips) = 0;
+    // The release that answers a flood paste's question for the border colour.
+    virtual void floodClick(QPointF canvasTwips) = 0;
+    // The text panel's and the "Add Items" panel's controls.
+    virtual void textCommand(TextPanelCommand command) = 0;
+    // " Spell Check" on the help panel.
+    virtual void spellCheckTexts() = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -52,6 +73,10 @@ public:
 signals:
     // The current item or the tags changed: the panels follow.
     void selectionChanged();
+    // A right-button release: on an item, or on the background (canvas twips).
+    void contextMenuAt(std::optional<int> item, QPointF canvasTwips);
+    // A release while a flood paste waits for its border colour.
+    void floodReleased(QPointF canvasTwips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +136,10 @@ public:
 
     // The save panel's place on the screen (pixels); the save question is laid over it.
     QRect savePanelGeometry() const;
+    // FloodNotice, "Please click on the color to flood to.", at a place in canvas twips.
+    void showFloodNotice(QPointF place);
+    void hideFloodNotice();
+    QLabel* FloodNotice = nullptr;
 
     // "Graphic" panel.
     QPushButton* BringToFront = nullptr;  // ZBtn(0)
@@ -133,6 +162,18 @@ public:
     core::ColorOptionButtons* ColorOptions = nullptr;
     // "Help -" panel.
     QLineEdit* ClipSource = nullptr;
+    QPushButton* MnuSpellCheck = nullptr;  // " Spell Check"
+    // "Add Items" panel.
+    QPushButton* TextAddBtn = nullptr;
+    // " Text" panel.
+    QLineEdit* TextInput = nullptr;
+    QPushButton* TextFontChangeBtn = nullptr;
+    std::array<QPushButton*, 2> FontColorBtn{};  // "Fore Color", "Back Color"
+    QCheckBox* TextTransparentCheck = nullptr;
+    QCheckBox* TextBorderCheck = nullptr;
+    QPushButton* TextToGraphicBtn = nullptr;
+    QLabel* TextFontNameShow = nullptr;
+    QLabel* ShowTextSize = nullptr;
     // " Selected Items" panel.
     QPushButton* AlignTopsBtn = nullptr;
     QPushButton* AlignLeftsBtn = nullptr;
@@ -154,6 +195,7 @@ private:
                            double height);
     void placePanels();
     void showPreview();
+    void showTextItem();
 
     core::LookEnvironment& env_;
     EditorModel& model_;

@@ -1,10 +1,13 @@
 #include "graphics_editor/graphics_editor.h"
 
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QLabel>
 #include <QTimer>
 
 #include "core/formats/twips.h"
 #include "core/look/colour_chooser_widgets.h"
+#include "core/look/colour_choosers.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
@@ -18,7 +21,9 @@
 #include "core/store/clip_store_layout.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_check.h"
+#include "core/store/settings_store.h"
 #include "graphics_editor/canvas_saving.h"
+#include "graphics_editor/flattening.h"
 #include "graphics_editor/main_window_hold.h"
 #include "main_window/confirmation_dialogs.h"
 #include "platform/message_box.h"
@@ -158,6 +163,9 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
         std::make_unique<EditorModel>(QSizeF(monitor.Width, monitor.Height), p_.app.Monitors.TwipsPerPixelX(),
                                       p_.app.Monitors.TwipsPerPixelY());
     model_->Scale = monitor.DpiScale;
+    commands_ = std::make_unique<MenuCommands>(*model_, buffers_, static_cast<MenuCommandDialogs&>(*this));
+    selectedText_.reset();
+    buffers_.colours.startEditing();
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
     editedClipGone_ = false;
@@ -353,6 +361,198 @@ void GraphicsEditor::saveAsFile() {
 
 void GraphicsEditor::printCanvas() {
     p_.stillToBuild.Print();
+}
+
+void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {
+    if (!window_ || !commands_) return;
+    EditorMenuState state{.GraphicCopied = buffers_.graphic.GraphicCopied,
+                          .TextCopied = buffers_.text.TextCopied,
+                          .ColorCopied = buffers_.colours.ColorCopied};
+    const MenuPress press{canvasTwips};
+    if (!item) {
+        commands_->canvasCommand(p_.host.ShowEditorMenu(EditorMenu::Canvas, state, monitor_), press);
+    } else if (model_->Items.PicItems[std::size_t(*item)].isText()) {
+        if (p_.host.ShowEditorMenu(EditorMenu::Text, state, monitor_) == u"copy") {
+            const PicItem& text = model_->Items.PicItems[std::size_t(*item)];
+            copyText(buffers_.text, text, model_->Items.ItemTexts.value(*item), {text.Width, text.Height});
+        }
+    } else {
+        const qint16 kind = model_->Items.PicItems[std::size_t(*item)].Kind;
+        state.drawing = kind == qint16(ItemKind::LineDrawing) || kind == qint16(ItemKind::CurveDrawing);
+        model_->CanvasChanged = true;
+        commands_->itemCommand(p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_), press);
+    }
+    if (window_) window_->Showit();
+}
+
+void GraphicsEditor::textCommand(TextPanelCommand command) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    core::SettingsState& settings = p_.app.Settings;
+    const TextDefaults defaults{settings.Record, settings.DrawFontName};
+    // Every change of a default is kept at once.
+    const auto save = [&] {
+        core::SaveSettings(p_.dataFiles, p_.app.DataFolder, p_.app.ClipDataFolder, settings);
+    };
+    if (command == TextPanelCommand::Add) {
+        const int n = model.LoadOne();
+        PicItem& item = model.current();
+        startTextItem(item, defaults, QFontDatabase::families(),
+                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        const QRectF box = newTextBox(model.canvas());
+        item.Left = float(box.left());
+        item.Top = float(box.top());
+        item.Width = float(box.width());
+        item.Height = float(box.height());
+        model.TagList = {n};
+        model.TaggingOn = false;
+        model.CanvasChanged = true;
+        window.TextInput->clear();
+        selectedText_ = n;
+        window.Showit();
+        window.TextInput->setFocus();
+        return;
+    }
+    if (!model.current().isText()) return;
+    PicItem& item = model.current();
+    const int n = model.CurrentItem;
+    switch (command) {
+        case TextPanelCommand::Add:
+            return;
+        case TextPanelCommand::Selected:
+            if (selectedText_ == n) return;
+            selectedText_ = n;
+            takeTextDefaults(item, defaults);
+            save();
+            return;
+        case TextPanelCommand::Font: {
+            bool ok = false;
+            QFont chosen = QFontDialog::getFont(&ok, itemFont(item, 1), &window, QString(),
+                                                QFontDialog::DontUseNativeDialog);
+            if (!ok) return;
+            settings.DrawFontName = chosen.family();
+            settings.Record.DrawFontSize = qint16(std::lround(chosen.pointSizeF()));
+            settings.Record.DrawFontBold = chosen.bold() ? -1 : 0;
+            settings.Record.DrawFontItalic = chosen.italic() ? -1 : 0;
+            settings.Record.DrawFontUnderline = chosen.underline() ? -1 : 0;
+            save();
+            break;
+        }
+        case TextPanelCommand::ForeColor:
+        case TextPanelCommand::BackColor: {
+            const bool fore = command == TextPanelCommand::ForeColor;
+            qint32& colour = fore ? settings.Record.DrawTextForeColor : settings.Record.DrawTextBackColor;
+            const std::optional<qint32> chosen = pickColour(colour);
+            if (!chosen) return;
+            colour = *chosen;
+            save();
+            break;
+        }
+        case TextPanelCommand::Transparent:
+            settings.Record.DrawTextTransparent = window.TextTransparentCheck->isChecked() ? 1 : 0;
+            save();
+            break;
+        case TextPanelCommand::Border:
+            settings.Record.DrawTextBorder = window.TextBorderCheck->isChecked() ? 1 : 0;
+            save();
+            break;
+        case TextPanelCommand::Typed:
+            model.Items.ItemTexts[n] = window.TextInput->text();
+            break;
+        case TextPanelCommand::MakeGraphical: {
+            if (item.Transparent == 1) return;
+            const QSize pixels(int(std::lround(item.Width / model.twipsPerPixelX())),
+                               int(std::lround(item.Height / model.twipsPerPixelY())));
+            model.Items.Pictures[std::size_t(n)] =
+                textPicture(item, model.Items.ItemTexts.value(n), pixels, p_.look.ScreenScale);
+            item.Kind = qint16(ItemKind::Picture);
+            item.TrueWidth = float(pixels.width() * model.twipsPerPixelX());
+            item.TrueHeight = float(pixels.height() * model.twipsPerPixelY());
+            model.CanvasChanged = true;
+            window.Showit();
+            return;
+        }
+    }
+    model.CanvasChanged = true;
+    CopytoDims(defaults, item);
+    window.Showit();
+}
+
+namespace {
+// A line box as the spelling check walks it.
+class LineSpellBox : public main_window::SpellBox {
+public:
+    explicit LineSpellBox(QLineEdit* box) : box_(box) {}
+    QString text() const override { return box_->text(); }
+    void select(int start, int length) override { box_->setSelection(start, length); }
+    void replace(int start, int end, const QString& word) override {
+        QString text = box_->text();
+        text.replace(start, end - start, word);
+        box_->setText(text);
+    }
+
+private:
+    QLineEdit* box_;
+};
+}  // namespace
+
+void GraphicsEditor::spellCheckTexts() {
+    if (!window_) return;
+    textBox_ = std::make_unique<LineSpellBox>(window_->TextInput);
+    nameBox_ = std::make_unique<LineSpellBox>(window_->ClipName);
+    sourceBox_ = std::make_unique<LineSpellBox>(window_->ClipSource);
+    std::vector<bool> shown;
+    for (const PicItem& item : model_->Items.PicItems)
+        shown.push_back(item.live() && model_->Mode != EditorMode::FloodPick);
+    const TextDefaults defaults{p_.app.Settings.Record, p_.app.Settings.DrawFontName};
+    const int before = model_->CurrentItem;
+    spellCheckCanvas(p_.host.spellCheck(), p_.app.DialogResult, model_->Items, shown, *this, window_.get());
+    if (model_->CurrentItem != before && model_->current().isText()) CopytoDims(defaults, model_->current());
+    if (window_) window_->Showit();
+}
+
+void GraphicsEditor::showTextItem(int index) {
+    model_->CurrentItem = index;
+    model_->TagList = {index};
+    window_->Showit();
+}
+
+main_window::SpellBox& GraphicsEditor::textBox() {
+    return *textBox_;
+}
+
+main_window::SpellBox& GraphicsEditor::clipName() {
+    return *nameBox_;
+}
+
+main_window::SpellBox& GraphicsEditor::clipSource() {
+    return *sourceBox_;
+}
+
+void GraphicsEditor::floodClick(QPointF canvasTwips) {
+    if (!window_ || !commands_) return;
+    commands_->floodSecondStep({canvasTwips});
+    window_->Showit();
+}
+
+std::optional<qint32> GraphicsEditor::pickColour(qint32 initial) {
+    core::ColorChoosers& choosers = p_.host.colourChoosers();
+    if (!choosers.PickAColor(initial, window_.get())) return std::nullopt;
+    return choosers.ChosenColor();
+}
+
+std::optional<PatternChoice> GraphicsEditor::choosePattern(int patternMode, qint32 patternColour,
+                                                           bool colourCopied, qint32 copiedColour) {
+    return p_.stillToBuild.ShowPaternForm(patternMode, patternColour, colourCopied, copiedColour);
+}
+
+void GraphicsEditor::showFloodNotice(QPointF place) {
+    if (window_) window_->showFloodNotice(place);
+}
+
+void GraphicsEditor::hideFloodNotice() {
+    if (window_) window_->hideFloodNotice();
 }
 
 }  // namespace ovanta::graphics_editor

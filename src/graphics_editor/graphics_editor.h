@@ -14,7 +14,9 @@
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_conversions.h"
 #include "graphics_editor/canvas_opening.h"
+#include "graphics_editor/canvas_spelling.h"
 #include "graphics_editor/edit_pic.h"
+#include "graphics_editor/menu_commands.h"
 #include "graphics_editor/panel_layout.h"
 
 namespace ovanta::core {
@@ -37,6 +39,15 @@ class MessageBox;
 namespace ovanta::graphics_editor {
 
 class MainWindowHold;
+
+// The editor's pop-up menus, and what enables their items.
+enum class EditorMenu { Canvas, Graphic, Text };
+struct EditorMenuState {
+    bool GraphicCopied = false;
+    bool TextCopied = false;
+    bool ColorCopied = false;
+    bool drawing = false;  // the item is a line or curve drawing
+};
 
 // What the editor asks of the program around it.
 class GraphicsEditorHost {
@@ -64,6 +75,12 @@ public:
     virtual void slotClipSaved(int slot, const QString& name, core::ColorRef colour) = 0;
     // A saved edit copied into the picture folder, when the settings ask for saved edits.
     virtual void autoSaveGraphicEdit(const core::ClipFileSet& files, const QString& name) = 0;
+    // A pop-up menu at the pointer on the editor's monitor, modal; its answer (ResultText), ""
+    // for none.
+    virtual QString ShowEditorMenu(EditorMenu which, const EditorMenuState& state,
+                                   const core::MonitorInfo& monitor) = 0;
+    // The spelling check the program's other text boxes use.
+    virtual main_window::SpellCheck& spellCheck() = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -73,6 +90,9 @@ public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
+    // The pattern dialog PaternForm; none when cancelled.
+    virtual std::optional<PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
+                                                        bool colourCopied, qint32 copiedColour) = 0;
 };
 
 struct GraphicsEditorParts {
@@ -91,7 +111,10 @@ struct GraphicsEditorParts {
 
 // The graphics editor as the program sees it: the picture conversions, the editor window opened
 // on a clip and left by its Exit road, and the rebuild's notice.
-class GraphicsEditor : public core::GraphicsEditorPort, public EditPicRoads {
+class GraphicsEditor : public core::GraphicsEditorPort,
+                       public EditPicRoads,
+                       private MenuCommandDialogs,
+                       private CanvasSpellView {
 public:
     explicit GraphicsEditor(GraphicsEditorParts parts);
     ~GraphicsEditor() override;
@@ -119,6 +142,20 @@ private:
     void saveAsNewClip() override;
     void saveAsFile() override;
     void printCanvas() override;
+    void contextMenu(std::optional<int> item, QPointF canvasTwips) override;
+    void floodClick(QPointF canvasTwips) override;
+    void textCommand(TextPanelCommand command) override;
+    void spellCheckTexts() override;
+    void showTextItem(int index) override;
+    main_window::SpellBox& textBox() override;
+    main_window::SpellBox& clipName() override;
+    main_window::SpellBox& clipSource() override;
+
+    std::optional<qint32> pickColour(qint32 initial) override;
+    std::optional<PatternChoice> choosePattern(int patternMode, qint32 patternColour, bool colourCopied,
+                                               qint32 copiedColour) override;
+    void showFloodNotice(QPointF place) override;
+    void hideFloodNotice() override;
 
     // 0 exit without saving, 1 save changes, 2 stay.
     int askSave();
@@ -141,6 +178,12 @@ private:
     std::unique_ptr<MainWindowHold> hold_;
     std::unique_ptr<EditPic> window_;
     QPointer<QWidget> resizingForm_;
+    // What the menus copied, kept for the program's run.
+    EditorCopyBuffers buffers_;
+    std::unique_ptr<MenuCommands> commands_;
+    std::optional<int> selectedText_;
+    std::unique_ptr<main_window::SpellBox> textBox_, nameBox_,
+        sourceBox_;  // the text item whose look the defaults hold
 };
 
 }  // namespace ovanta::graphics_editor

@@ -14,6 +14,7 @@
 #include "core/clipboard/clipboard_guard.h"
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/settings_record.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_fixture.h"
@@ -22,10 +23,12 @@
 #include "core/store/clip_replacement.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
+#include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "graphics_editor/mix_file.h"
+#include "main_window/spelling.h"
 #include "platform/message_box.h"
 #include "support/qt_printers.h"
 
@@ -73,7 +76,20 @@ public:
     void slotClipSaved(int slot, const QString& name, core::ColorRef colour) override {
         savedInPlace.append(QStringLiteral("%1 %2 %3").arg(slot).arg(name).arg(colour, 0, 16));
     }
+    QString ShowEditorMenu(EditorMenu which, const EditorMenuState& state,
+                           const core::MonitorInfo&) override {
+        menusShown.append({which, state});
+        return menuAnswer;
+    }
+    main_window::SpellCheck& spellCheck() override { return *spelling; }
+    main_window::SpellCheck* spelling = nullptr;
     core::ClipboardSlots* slotRow = nullptr;
+    struct ShownMenu {
+        EditorMenu which;
+        EditorMenuState state;
+    };
+    QList<ShownMenu> menusShown;
+    QString menuAnswer;
     QStringList placed;
     QStringList savedInPlace;
     QStringList autoSaved;
@@ -91,6 +107,7 @@ class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void SaveAsFile() override {}
     void Print() override {}
+    std::optional<PatternChoice> ShowPaternForm(int, qint32, bool, qint32) override { return std::nullopt; }
 };
 
 QImage photo(int w, int h) {
@@ -622,6 +639,151 @@ TEST_F(GraphicsEditorWindow, TheRebuildNoticeClosesItselfAndGivesTheTrayIconBack
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(host.noticesClosed, 1);
     EXPECT_EQ(editor.resizingForm(), nullptr);
+}
+
+void rightClick(QWidget* target, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(GraphicsEditorWindow, RightClicksOpenTheItemAndCanvasMenusAndTheirAnswersAct) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    // The picture lies centred: from (800, 440) to (1120, 640) pixels.
+    host.menuAnswer = QStringLiteral("copy graphic");
+    rightClick(canvas, {900, 500});
+    ASSERT_EQ(host.menusShown.size(), 1);
+    EXPECT_EQ(host.menusShown[0].which, EditorMenu::Graphic);
+    EXPECT_FALSE(host.menusShown[0].state.GraphicCopied);
+
+    host.menuAnswer = QStringLiteral("paste graphic");
+    rightClick(canvas, {100, 100});
+    ASSERT_EQ(host.menusShown.size(), 2);
+    EXPECT_EQ(host.menusShown[1].which, EditorMenu::Canvas);
+    EXPECT_TRUE(host.menusShown[1].state.GraphicCopied);
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& pasted = model.Items.PicItems[1];
+    EXPECT_EQ(QRectF(pasted.Left, pasted.Top, pasted.Width, pasted.Height),
+              QRectF(1500 - 2400, 1500 - 1500, 4800, 3000))
+        << "centred on the press";
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_TRUE(model.CanvasChanged);
+    // No answer: nothing happens.
+    host.menuAnswer.clear();
+    rightClick(canvas, {10, 1000});
+    EXPECT_EQ(model.Items.count(), 2);
+}
+
+TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPicture) {
+    state.DataFolder = QStringLiteral("/data");
+    fake.files.addFolder(state.DataFolder);
+    state.Settings.Record.DrawTextTransparent = 1;
+    state.Settings.Record.DrawTextBorder = 0;
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+
+    window.TextAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& item = model.Items.PicItems[1];
+    EXPECT_TRUE(item.isText());
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height),
+              QRectF((28800 - 2580) / 2, (16200 - 1212) / 2, 2580, 1212));
+    EXPECT_EQ(item.Transparent, 0) << "opaque after a transparent one";
+    EXPECT_EQ(item.Border, 1);
+    EXPECT_FALSE(window.panel(Panel::Text)->isHidden());
+    EXPECT_EQ(window.ShowTextSize->text(), QStringLiteral(" 172 by 81 pixels"));
+
+    for (const QChar c : QStringLiteral("Hello")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(window.TextInput, &press);
+    }
+    EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello"));
+
+    // The transparency toggle is saved at once and greys Make it Graphical.
+    window.TextTransparentCheck->click();
+    EXPECT_EQ(item.Transparent, 1);
+    EXPECT_FALSE(window.TextToGraphicBtn->isEnabled());
+    const std::optional<QByteArray> saved = fake.files.contents(QStringLiteral("/data/ClipNimbal.def"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(core::readSettingsRecord(*saved).DrawTextTransparent, 1);
+    window.TextTransparentCheck->click();
+
+    window.TextToGraphicBtn->click();
+    EXPECT_EQ(item.Kind, qint16(ItemKind::Picture));
+    EXPECT_EQ(model.Items.Pictures[1].size(), QSize(172, 81));
+    EXPECT_EQ(model.Items.Pictures[1].pixel(0, 0) & 0xFFFFFF, 0u) << "the border drawn";
+    EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
+}
+
+// Every unknown word replaced by "the".
+class ReplacingAsker : public main_window::SpellAsker {
+public:
+    QStringList asked;
+    main_window::SpellAnswer ask(const QString& word, const QStringList&, QWidget*) override {
+        asked.append(word);
+        return {main_window::SpellAction::Replace, QStringLiteral("the")};
+    }
+};
+
+TEST_F(GraphicsEditorWindow, SpellCheckWalksTheTextItemsThenTheClipNameAndSource) {
+    core::FileLayer layer{fake.platform(), state};
+    main_window::HunspellEngines engines{
+        {{QStringLiteral(OVANTA_TEST_DICTIONARIES)}, QStringLiteral("en_US")}, QStringLiteral("Ovanta")};
+    ReplacingAsker asker;
+    main_window::SpellCheck check{{state, layer, messages, engines, asker}};
+    host.spelling = &check;
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(40, 30), "quick teh", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.TextAddBtn->click();
+    window.TextInput->setText(QStringLiteral("hello wrld"));
+    window.model().Items.ItemTexts[1] = QStringLiteral("hello wrld");
+    window.MnuSpellCheck->click();
+    EXPECT_EQ(asker.asked, (QStringList{"wrld", "teh"})) << "the source \"a source\" is spelt right";
+    EXPECT_EQ(window.model().Items.ItemTexts[1], QStringLiteral("hello the"));
+    EXPECT_EQ(window.clipName(), QStringLiteral("quick the"));
+}
+
+TEST_F(GraphicsEditorWindow, AFloodPasteShowsOnlyItsItemAndFillsUpToTheClickedBorder) {
+    // A white picture with a black ring from (10, 5) to (29, 24); it lies at (940, 525) pixels.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int i = 10; i <= 29; ++i) {
+        picture.setPixel(i, 5, 0xFF000000);
+        picture.setPixel(i, 24, 0xFF000000);
+    }
+    for (int j = 5; j <= 24; ++j) {
+        picture.setPixel(10, j, 0xFF000000);
+        picture.setPixel(29, j, 0xFF000000);
+    }
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", picture, "Ring", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    const QPoint origin(940, 525);
+
+    host.menuAnswer = QStringLiteral("copy color");
+    rightClick(canvas, origin + QPoint(10, 10));  // on the ring: black copied
+    host.menuAnswer = QStringLiteral("flood paste color to:-");
+    rightClick(canvas, origin + QPoint(20, 15));
+    EXPECT_EQ(model.Mode, EditorMode::FloodPick);
+    EXPECT_FALSE(window.FloodNotice->isHidden());
+    EXPECT_EQ(window.FloodNotice->text(), QStringLiteral("Please click on the color to flood to."));
+
+    mouse(canvas, QEvent::MouseButtonPress, origin + QPoint(29, 15), Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, origin + QPoint(29, 15), Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.FloodNotice->isHidden());
+    const QImage& filled = model.Items.Pictures[0];
+    EXPECT_EQ(filled.pixel(20, 15) & 0xFFFFFF, 0u) << "inside the ring";
+    EXPECT_EQ(filled.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu) << "outside it";
+    EXPECT_TRUE(model.CanvasChanged);
 }
 
 }  // namespace
