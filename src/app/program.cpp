@@ -41,6 +41,7 @@
 #include "app/program_mail_encryption.h"
 #include "app/program_menus.h"
 #include "app/program_options_copy.h"
+#include "app/program_picture_browsers.h"
 #include "app/program_protection.h"
 #include "app/program_screen_windows.h"
 #include "app/program_script_commands.h"
@@ -277,7 +278,9 @@ struct Program::Graph {
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,
                                                     graphicsEditorStandIn}};
-    StandInPictureBrowserPort pictureBrowser;
+    ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
+                                            services.sound, mainWindow, floatingColumn}};
+    core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
     StandInYearPlannerPort yearPlanner;
 
     core::FileLayer files{services, app};
@@ -419,7 +422,7 @@ struct Program::Graph {
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
                                            generalOptions, floatingColumn, watcher, services, keystrokes,
-                                           autoNames, menus, preview}};
+                                           autoNames, menus, preview, pictureBrowser}};
     main_window::OptionsCopyCommands optionsCopy{
         app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainMenuCommands};
@@ -1215,6 +1218,9 @@ void Program::Graph::startKeyboardWatcher() {
             case capture_paste::MainHotKeyAction::ToggleWindows:
                 mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
                 break;
+            case capture_paste::MainHotKeyAction::BringFolderBrowserForward:
+                pictureBrowser.Activate(core::PictureBrowser::SlideShow2);
+                break;
             default:
                 break;
         }
@@ -1572,6 +1578,10 @@ text_editor::EditorWindows& Program::editorWindows() {
 
 graphics_editor::GraphicsEditor& Program::graphicsEditor() {
     return graph_->graphicsEditor;
+}
+
+picture_browser::PictureBrowsers& Program::pictureBrowsers() {
+    return graph_->pictureBrowsers.browsers();
 }
 
 capture_paste::PasteRoad* Program::paste() {

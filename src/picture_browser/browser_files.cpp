@@ -55,9 +55,12 @@ QString delayCaption(const SlideSettings& settings) {
 
 QString fitModeCaption(const SlideSettings& settings) {
     switch (settings.FitMode) {
-        case 2: return QStringLiteral("Fill Window");
-        case 3: return QStringLiteral("Full Size");
-        default: return QStringLiteral("Fit Window");
+        case 2:
+            return QStringLiteral("Fill Window");
+        case 3:
+            return QStringLiteral("Full Size");
+        default:
+            return QStringLiteral("Fit Window");
     }
 }
 
@@ -66,8 +69,8 @@ RecentFoldersRead readRecentFolders(const QByteArray& bytes) {
     if (bytes.size() == kBrowseFdrBytes) {
         read.form = RecentFoldersForm::Current;
         for (int i = 0; i < kRecentFolderCount; ++i)
-            read.entries[std::size_t(i)] = core::trimTrailingBlanks(
-                core::fromUtf16Le(QByteArrayView(bytes).sliced(i * kRecentFolderChars * 2, kRecentFolderChars * 2)));
+            read.entries[std::size_t(i)] = core::trimTrailingBlanks(core::fromUtf16Le(
+                QByteArrayView(bytes).sliced(i * kRecentFolderChars * 2, kRecentFolderChars * 2)));
     } else if (bytes.size() == kOldBrowseFdrBytes) {
         // The six Int16 values after the entries held the sub-folder switch; nothing uses them.
         read.form = RecentFoldersForm::Old;
@@ -82,7 +85,8 @@ QByteArray recentFoldersBytes(const RecentFolders& entries) {
     QByteArray bytes;
     bytes.reserve(kBrowseFdrBytes);
     for (const QString& entry : entries)
-        bytes += core::toUtf16Le(core::fitText(fitsRecentEntry(entry) ? entry : QString(), kRecentFolderChars));
+        bytes +=
+            core::toUtf16Le(core::fitText(fitsRecentEntry(entry) ? entry : QString(), kRecentFolderChars));
     return bytes;
 }
 
@@ -110,7 +114,8 @@ void putOnTop(RecentFolders& entries, const QString& folder) {
 
 void removeEntry(RecentFolders& entries, int index) {
     if (index < 0 || index >= kRecentFolderCount) return;
-    for (int k = index; k < kRecentFolderCount - 1; ++k) entries[std::size_t(k)] = entries[std::size_t(k + 1)];
+    for (int k = index; k < kRecentFolderCount - 1; ++k)
+        entries[std::size_t(k)] = entries[std::size_t(k + 1)];
     entries[kRecentFolderCount - 1].clear();
 }
 

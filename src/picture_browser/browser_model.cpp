@@ -11,7 +11,8 @@ PictureBrowserModel::PictureBrowserModel(platform::FileSystem& files, BrowserMod
 
 QSize PictureBrowserModel::cellPixels() const {
     const QSize design = designCellTwips(opening_.kind);
-    return QSize(core::twipsToPixel(design.width() * opening_.scale), core::twipsToPixel(design.height() * opening_.scale));
+    return QSize(core::twipsToPixel(design.width() * opening_.scale),
+                 core::twipsToPixel(design.height() * opening_.scale));
 }
 
 bool PictureBrowserModel::walkStep(PictureList& list) {
@@ -56,8 +57,11 @@ void PictureBrowserModel::endListing(bool skipped, bool unreadable) {
         listingDone_ = true;
         pageDone_ = true;
         if (!closing_) {
-            if (!folder) host_.showMessage(QString::fromLatin1(kNoPictureClips));
-            else host_.showMessage(QString::fromLatin1(skipped || unreadable ? kNoPermission : kNoPictureFiles));
+            if (!folder)
+                host_.showMessage(QString::fromLatin1(kNoPictureClips));
+            else
+                host_.showMessage(
+                    QString::fromLatin1(skipped || unreadable ? kNoPermission : kNoPictureFiles));
         }
         closing_ = true;
         host_.closeSoon();
@@ -138,7 +142,8 @@ void PictureBrowserModel::pageTimerTick() {
 
 bool PictureBrowserModel::sheetWatchSaysClose() {
     if (cells_source_ == nullptr || closing_) return false;
-    bool close = cells_source_->pictureEditorOpen() || (loadSheet_ >= 0 && cells_source_->sheet() != loadSheet_);
+    bool close =
+        cells_source_->pictureEditorOpen() || (loadSheet_ >= 0 && cells_source_->sheet() != loadSheet_);
     if (!close && listingDone_) {
         for (const PictureEntry& entry : list_) {
             if (cells_source_->caption(PicIndex(entry.path)) != entry.caption) {

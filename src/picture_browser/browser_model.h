@@ -49,10 +49,10 @@ class PictureBrowserModel {
 public:
     struct Opening {
         BrowserKind kind = BrowserKind::Folder;
-        QString folder;          // BrowsePictureFolder or BrowseSheetFolder
-        bool subFolders = false; // BrowseSubFolders
-        int startClip = -1;      // BrowseStartClip
-        double scale = 1;        // the window's scale, which sizes the cells
+        QString folder;           // BrowsePictureFolder or BrowseSheetFolder
+        bool subFolders = false;  // BrowseSubFolders
+        int startClip = -1;       // BrowseStartClip
+        double scale = 1;         // the window's scale, which sizes the cells
         double screenScale = 1;
     };
     PictureBrowserModel(platform::FileSystem& files, BrowserModelHost& host, Opening opening,

@@ -81,7 +81,8 @@ constexpr auto kRecentMime = "application/x-ovanta-recent-folder";
 
 void paintEntry(QLabel* label, bool highlighted) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, highlighted ? QApplication::palette().color(QPalette::Highlight) : Qt::white);
+    palette.setColor(QPalette::Window,
+                     highlighted ? QApplication::palette().color(QPalette::Highlight) : Qt::white);
     palette.setColor(QPalette::WindowText,
                      highlighted ? QApplication::palette().color(QPalette::HighlightedText) : Qt::black);
     label->setAutoFillBackground(true);
@@ -91,7 +92,8 @@ void paintEntry(QLabel* label, bool highlighted) {
 }  // namespace
 
 SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& files, FolderChooserHost& host,
-                           QString dataFolder, bool subFolders, const core::MonitorInfo& monitor, QWidget* parent)
+                           QString dataFolder, bool subFolders, const core::MonitorInfo& monitor,
+                           QWidget* parent)
     : FramedDialog(env, QStringLiteral("SlideshowDir"), 6300, 4080, core::ChromeParts{}, parent),
       files_(files),
       host_(host),
@@ -99,7 +101,8 @@ SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& fil
       model_(LoadBrowseFdr(files, dataFolder_).entries, subFolders) {
     chrome().setTitle(QStringLiteral("Picture Browser"));
     core::FormLayout& f = form();
-    core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Enter a folder"), {180, 480, 3000, 255});
+    core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Enter a folder"),
+                   {180, 480, 3000, 255});
     Text1 = new QLineEdit(this);
     f.add(Text1, QStringLiteral("Text1"), {180, 750, 4620, 330});
     BrowseBtn = new QPushButton(QStringLiteral("Browse"), this);
@@ -107,15 +110,16 @@ SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& fil
     SubFolderCheck = new QCheckBox(this);
     SubFolderCheck->setChecked(subFolders);
     f.add(SubFolderCheck, QStringLiteral("SubFolderCheck"), {180, 1260, 255, 255});
-    SubFolderLabel = core::addLabel(f, this, QStringLiteral("SubFolderLabel"), QStringLiteral("Include Sub Folders"),
-                                    {465, 1245, 2400, 285});
+    SubFolderLabel = core::addLabel(f, this, QStringLiteral("SubFolderLabel"),
+                                    QStringLiteral("Include Sub Folders"), {465, 1245, 2400, 285});
     okButtons_[0] = new QPushButton(QStringLiteral("OK"), this);
     f.add(okButtons_[0], QStringLiteral("OKBtn0"), {3630, 1200, 1170, 375});
     okButtons_[1] = new QPushButton(QStringLiteral("Cancel"), this);
     f.add(okButtons_[1], QStringLiteral("OKBtn1"), {4950, 1200, 1170, 375});
     for (int i = 0; i < kRecentFolderCount; ++i) {
         const double top = 1830 + i * 345;
-        QLabel* last = core::addLabel(f, this, QStringLiteral("Lasts%1").arg(i), QString(), {180, top, 5160, 300});
+        QLabel* last =
+            core::addLabel(f, this, QStringLiteral("Lasts%1").arg(i), QString(), {180, top, 5160, 300});
         last->installEventFilter(this);
         last->setAcceptDrops(true);
         last->setMouseTracking(true);
@@ -128,7 +132,8 @@ SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& fil
     }
     Text1->setAcceptDrops(true);  // a recent entry dropped here; the filter takes it
     setAcceptDrops(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{Text1, BrowseBtn, SubFolderCheck, okButtons_[0], okButtons_[1]})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Text1, BrowseBtn, SubFolderCheck, okButtons_[0], okButtons_[1]})
         control->installEventFilter(this);
     SubFolderLabel->installEventFilter(this);
 
@@ -163,11 +168,21 @@ void SlideshowDir::highlight(int entry) {
 
 void SlideshowDir::ShowTabbing() {
     switch (model_.position) {
-        case 1: BrowseBtn->setFocus(); break;
-        case 2: SubFolderCheck->setFocus(); break;
-        case 3: okButtons_[0]->setFocus(); break;
-        case 4: okButtons_[1]->setFocus(); break;
-        default: Text1->setFocus(); break;
+        case 1:
+            BrowseBtn->setFocus();
+            break;
+        case 2:
+            SubFolderCheck->setFocus();
+            break;
+        case 3:
+            okButtons_[0]->setFocus();
+            break;
+        case 4:
+            okButtons_[1]->setFocus();
+            break;
+        default:
+            Text1->setFocus();
+            break;
     }
     highlight(model_.position >= 5 ? model_.position - 5 : -1);
 }
@@ -211,8 +226,10 @@ bool SlideshowDir::key(QKeyEvent& event) {
     const int k = event.key();
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
         if (press) {
-            if (k == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier)) model_.backTab();
-            else model_.tab();
+            if (k == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier))
+                model_.backTab();
+            else
+                model_.tab();
             ShowTabbing();
         }
         return true;
@@ -230,7 +247,7 @@ bool SlideshowDir::key(QKeyEvent& event) {
         return true;
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (Text1->hasFocus()) {
+        if ((focusWidget() == Text1)) {
             if (!press) {
                 if (model_.enterAsksOk()) {
                     okPressed();
@@ -241,19 +258,28 @@ bool SlideshowDir::key(QKeyEvent& event) {
             }
             return true;
         }
-        if (SubFolderCheck->hasFocus()) {
+        if ((focusWidget() == SubFolderCheck)) {
             if (!press) SubFolderCheck->toggle();
             return true;
         }
         return false;
     }
-    if (!Text1->hasFocus() && !press && event.modifiers() == Qt::NoModifier) {
+    if (!(focusWidget() == Text1) && !press && event.modifiers() == Qt::NoModifier) {
         switch (k) {
-            case Qt::Key_I: SubFolderCheck->setFocus(); return true;
-            case Qt::Key_B: BrowseBtn->setFocus(); return true;
-            case Qt::Key_O: okButtons_[0]->setFocus(); return true;
-            case Qt::Key_C: okButtons_[1]->setFocus(); return true;
-            default: break;
+            case Qt::Key_I:
+                SubFolderCheck->setFocus();
+                return true;
+            case Qt::Key_B:
+                BrowseBtn->setFocus();
+                return true;
+            case Qt::Key_O:
+                okButtons_[0]->setFocus();
+                return true;
+            case Qt::Key_C:
+                okButtons_[1]->setFocus();
+                return true;
+            default:
+                break;
         }
     }
     return false;
@@ -271,7 +297,8 @@ bool SlideshowDir::eventFilter(QObject* watched, QEvent* event) {
             if (key(*static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::FocusIn:
-            if (watched == Text1) QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
+            if (watched == Text1)
+                QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
             break;
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);

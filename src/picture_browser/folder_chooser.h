@@ -70,7 +70,8 @@ class SlideshowDir : public core::FramedDialog {
     Q_OBJECT
 public:
     SlideshowDir(core::LookEnvironment& env, platform::FileSystem& files, FolderChooserHost& host,
-                 QString dataFolder, bool subFolders, const core::MonitorInfo& monitor, QWidget* parent = nullptr);
+                 QString dataFolder, bool subFolders, const core::MonitorInfo& monitor,
+                 QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;
     QPushButton* BrowseBtn = nullptr;

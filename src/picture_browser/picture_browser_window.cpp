@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,7 +28,8 @@ int px(double twips) {
 
 }  // namespace
 
-MultiPageNotice::MultiPageNotice(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint) {
+MultiPageNotice::MultiPageNotice(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("MultiPage"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* box = new QVBoxLayout(this);
@@ -92,13 +93,15 @@ void ThumbPane::mouseMoveEvent(QMouseEvent* event) {
 }
 
 PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host,
-                                           PictureBrowserModel::Opening opening, BrowsedCells* cells, QWidget* parent)
+                                           PictureBrowserModel::Opening opening, BrowsedCells* cells,
+                                           QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host), scale_(opening.scale) {
     const bool folder = opening.kind == BrowserKind::Folder;
     setObjectName(folder ? QStringLiteral("SlideShow2") : QStringLiteral("SlideShow3"));
     setWindowTitle(QStringLiteral("Pictures"));
     setAttribute(Qt::WA_DeleteOnClose);
-    model_ = std::make_unique<PictureBrowserModel>(files, static_cast<BrowserModelHost&>(*this), std::move(opening), cells);
+    model_ = std::make_unique<PictureBrowserModel>(files, static_cast<BrowserModelHost&>(*this),
+                                                   std::move(opening), cells);
 
     ThumbsFrame = new ThumbPane(*model_, this);
     QPalette white = palette();
@@ -136,7 +139,8 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     auto* switches = new QHBoxLayout(UpDnFrame);
     switches->setContentsMargins(0, 0, 4, 0);
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(i == 0 ? QStringLiteral("Next Sheet") : QStringLiteral("Prev. Sheet"), UpDnFrame);
+        auto* label =
+            new QLabel(i == 0 ? QStringLiteral("Next Sheet") : QStringLiteral("Prev. Sheet"), UpDnFrame);
         label->setObjectName(QStringLiteral("UpDnLabel%1").arg(i));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
@@ -183,7 +187,8 @@ void PictureBrowserWindow::applyScale(double scale) {
     setFont(font);
     FileNameFrame->setFixedHeight(px(kFileNameFrameTwips * scale));
     ThumbScrol->setFixedWidth(px(kScrollBarTwips * scale));
-    ThumbControlFrame->setFixedSize(px(kThumbStripTwips.width() * scale), px(kThumbStripTwips.height() * scale));
+    ThumbControlFrame->setFixedSize(px(kThumbStripTwips.width() * scale),
+                                    px(kThumbStripTwips.height() * scale));
     ThumbsFrame->layout = layThumbs(layoutInput());
 }
 
@@ -257,7 +262,8 @@ void PictureBrowserWindow::placeCell(int cell) {
     const double over = (ThumbsFrame->height() - height()) * kTwipsPerPixel;
     ThumbScrol->setMaximum(std::max(0, int(nearest(nearest(over) / 100))));
     const double rows = std::max(1, ThumbsFrame->layout.rows - 1);
-    ThumbScrol->setPageStep(std::max(1, int(nearest((ThumbsFrame->layout.rowGap + ThumbsFrame->layout.cellHeight) * rows / 100))));
+    ThumbScrol->setPageStep(std::max(
+        1, int(nearest((ThumbsFrame->layout.rowGap + ThumbsFrame->layout.cellHeight) * rows / 100))));
 }
 
 void PictureBrowserWindow::cellBuilt(int cell) {
@@ -300,7 +306,8 @@ void PictureBrowserWindow::showMark(bool scrollIntoView) {
 void PictureBrowserWindow::scrollTo(int value) {
     const int top = -px(100.0 * value);
     ThumbsFrame->move(0, top);
-    if (ThumbsFrame->y() + ThumbsFrame->height() < height()) ThumbsFrame->resize(ThumbsFrame->width(), -top + height());
+    if (ThumbsFrame->y() + ThumbsFrame->height() < height())
+        ThumbsFrame->resize(ThumbsFrame->width(), -top + height());
 }
 
 void PictureBrowserWindow::ReFit() {
@@ -308,7 +315,8 @@ void PictureBrowserWindow::ReFit() {
     ThumbsFrame->setGeometry(0, 0, width() - ThumbScrol->width(), height());
     if (model_->loadedCells() > 0) {
         const int last = model_->loadedCells();
-        ThumbsFrame->resize(ThumbsFrame->width(), std::max(height(), px(ThumbsFrame->layout.paneHeightFor(last))));
+        ThumbsFrame->resize(ThumbsFrame->width(),
+                            std::max(height(), px(ThumbsFrame->layout.paneHeightFor(last))));
         placeCell(last);
         ThumbScrol->setValue(0);
         if (model_->markedCell() > 0) showMark(false);
@@ -323,7 +331,8 @@ void PictureBrowserWindow::resizeEvent(QResizeEvent* event) {
     const int cells = model_->loadedCells();
     const double leastWidth = cells < 87 ? 4000 : cells < 194 ? 7500 : 10500;
     const ThumbLayout layout = ThumbsFrame->layout;
-    const double leastHeight = layout.rowGap + layout.cellHeight + kThumbStripTwips.height() * scale_ + 4 * kTwipsPerPixel;
+    const double leastHeight =
+        layout.rowGap + layout.cellHeight + kThumbStripTwips.height() * scale_ + 4 * kTwipsPerPixel;
     setMinimumSize(std::max(px(2400), px(leastWidth)), std::max(px(1800), px(leastHeight)));
     const int scrollWidth = ThumbScrol->width();
     FileNameFrame->setGeometry(-1, 0, width() - scrollWidth + px(60), FileNameFrame->height());
@@ -336,7 +345,8 @@ void PictureBrowserWindow::resizeEvent(QResizeEvent* event) {
     const bool maximised = isMaximized();
     Sizer->setVisible(!maximised);
     Sizer->setGeometry(width() - scrollWidth, height() - scrollWidth, scrollWidth, scrollWidth);
-    ThumbScrol->setGeometry(width() - scrollWidth, 0, scrollWidth, maximised ? height() : height() - scrollWidth);
+    ThumbScrol->setGeometry(width() - scrollWidth, 0, scrollWidth,
+                            maximised ? height() : height() - scrollWidth);
     if (ThumbsFrame->height() < height() || ThumbsFrame->width() != width() - scrollWidth)
         ThumbsFrame->resize(width() - scrollWidth, std::max(height(), ThumbsFrame->height()));
     FileNameFrame->raise();

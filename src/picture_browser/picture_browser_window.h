@@ -68,9 +68,9 @@ private:
 class PictureBrowserWindow : public QWidget, private BrowserModelHost {
     Q_OBJECT
 public:
-    PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host, PictureBrowserModel::Opening opening,
-                         BrowsedCells* cells = nullptr, QWidget* parent = nullptr);
-
+    PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host,
+                         PictureBrowserModel::Opening opening, BrowsedCells* cells = nullptr,
+                         QWidget* parent = nullptr);
 
     PictureBrowserModel& model() { return *model_; }
     // Runs the listing once the window is up (the load's last steps).

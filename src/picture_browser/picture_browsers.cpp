@@ -13,9 +13,10 @@ std::size_t slot(core::PictureBrowser browser) {
 
 }  // namespace
 
-PictureBrowsers::PictureBrowsers(platform::FileSystem& files, core::LookEnvironment& env, PictureBrowsersHost& host,
-                                 PictureOperationsPort& operations, QString dataFolder)
-    : files_(files), env_(env), host_(host), operations_(operations), dataFolder_(std::move(dataFolder)) {}
+PictureBrowsers::PictureBrowsers(platform::FileSystem& files, core::LookEnvironment& env,
+                                 PictureBrowsersHost& host, PictureOperationsPort& operations,
+                                 const QString& dataFolder)
+    : files_(files), env_(env), host_(host), operations_(operations), dataFolder_(dataFolder) {}
 
 PictureBrowsers::~PictureBrowsers() {
     for (auto& window : windows_) delete window.data();
@@ -41,8 +42,10 @@ void PictureBrowsers::bringForward(core::PictureBrowser browser) {
     PictureBrowserWindow* shown = window(browser);
     if (!shown) return;
     if (shown->isMinimized() || !shown->isVisible()) {
-        if (kept_[slot(browser)].state == 2 || shown->windowStateValue() == 2) shown->showMaximized();
-        else shown->showNormal();
+        if (kept_[slot(browser)].state == 2 || shown->windowStateValue() == 2)
+            shown->showMaximized();
+        else
+            shown->showNormal();
     }
     shown->raise();
     shown->activateWindow();
@@ -78,8 +81,8 @@ void PictureBrowsers::ShowSheetBrowser(const core::SheetBrowse& browse) {
          column ? host_.floatingColumnMonitor() : host_.mainWindowMonitor());
 }
 
-void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Opening opening, BrowsedCells* cells,
-                           const core::MonitorInfo& monitor) {
+void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Opening opening,
+                           BrowsedCells* cells, const core::MonitorInfo& monitor) {
     host_.RestoreMarkedCell();
     const Kept& kept = kept_[slot(browser)];
     const double scale = monitor.Scale > 0 ? monitor.Scale : 1.0;
@@ -90,18 +93,22 @@ void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Op
     connect(shown, &PictureBrowserWindow::unloaded, this, [this, browser, shown] {
         Kept& keep = kept_[slot(browser)];
         keep.state = shown->isMaximized() ? 2 : 0;
-        if (!shown->isMinimized()) keep.place = shown->isMaximized() ? shown->normalGeometry() : shown->geometry();
+        if (!shown->isMinimized())
+            keep.place = shown->isMaximized() ? shown->normalGeometry() : shown->geometry();
         if (keep.place && !keep.place->isValid()) keep.place.reset();
         if (browser == core::PictureBrowser::SlideShow3) sheetSource_ = core::SheetBrowserSource::None;
         windows_[slot(browser)] = nullptr;
     });
     if (kept.place) {
         shown->setGeometry(*kept.place);
-        if (kept.state == 2) shown->showMaximized();
-        else shown->showNormal();
+        if (kept.state == 2)
+            shown->showMaximized();
+        else
+            shown->showNormal();
     } else {
         // 120 twips in from the monitor's corner, 700 x 500 pixels, then maximised.
-        const QPoint corner = core::twipsToPixels(core::TwipsPoint{monitor.Left + 120.0, monitor.Top + 120.0});
+        const QPoint corner =
+            core::twipsToPixels(core::TwipsPoint{monitor.Left + 120.0, monitor.Top + 120.0});
         shown->setGeometry(QRect(corner, QSize(700, 500)));
         shown->showMaximized();
     }
@@ -130,7 +137,8 @@ core::SheetBrowserSource PictureBrowsers::SheetBrowserOpener() {
 }
 
 void PictureBrowsers::GotoThisPic(int BrowseStartClip) {
-    if (PictureBrowserWindow* shown = window(core::PictureBrowser::SlideShow3)) shown->GotoThisPic(BrowseStartClip);
+    if (PictureBrowserWindow* shown = window(core::PictureBrowser::SlideShow3))
+        shown->GotoThisPic(BrowseStartClip);
 }
 
 core::FolderChoice PictureBrowsers::ShowSlideshowDir() {

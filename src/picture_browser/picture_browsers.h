@@ -44,7 +44,7 @@ class PictureBrowsers : public QObject, public core::PictureBrowserPort {
     Q_OBJECT
 public:
     PictureBrowsers(platform::FileSystem& files, core::LookEnvironment& env, PictureBrowsersHost& host,
-                    PictureOperationsPort& operations, QString dataFolder);
+                    PictureOperationsPort& operations, const QString& dataFolder);
     ~PictureBrowsers() override;
 
     bool IsPictureOpening() override;
@@ -79,7 +79,8 @@ private:
     core::LookEnvironment& env_;
     PictureBrowsersHost& host_;
     PictureOperationsPort& operations_;
-    QString dataFolder_;
+    // The program's data folder, read at each use: it is known only once the program has started.
+    const QString& dataFolder_;
     std::array<QPointer<PictureBrowserWindow>, 2> windows_;
     std::array<Kept, 2> kept_;
     QString browsePictureFolder_;

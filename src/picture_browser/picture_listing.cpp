@@ -39,7 +39,8 @@ bool FolderWalk::listNextFolder() {
     entries_.clear();
     next_ = 0;
     if (!subFolders_) {
-        const auto listed = files_.listFolder(current_, QStringLiteral("*.*"), platform::ListFilter::FilesOnly);
+        const auto listed =
+            files_.listFolder(current_, QStringLiteral("*.*"), platform::ListFilter::FilesOnly);
         if (!listed.ok()) {
             unreadable_ = true;
             return false;
@@ -57,7 +58,8 @@ bool FolderWalk::listNextFolder() {
     entries_.reserve(std::size_t(listed.value.size()));
     for (const auto& item : listed.value) {
         if (item.type == platform::EntryType::Special) continue;
-        entries_.push_back({item.name, item.type == platform::EntryType::Folder, item.type == platform::EntryType::Link});
+        entries_.push_back(
+            {item.name, item.type == platform::EntryType::Folder, item.type == platform::EntryType::Link});
     }
     return true;
 }
@@ -86,7 +88,8 @@ bool FolderWalk::step(PictureList& list) {
 }
 
 QImage descriptionPicture(const QByteArray& bytes) {
-    const bool jpeg = bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
+    const bool jpeg =
+        bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
     const bool bitmap = bytes.startsWith("BM");
     if (!jpeg && !bitmap) return QImage();
     return core::readPicture(bytes, core::PictureSource::ClipFile);

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "core/store/thumbnails.h"
 #include "graphics_editor/image_operations.h"
@@ -54,10 +54,12 @@ ThumbLayout layThumbs(const ThumbLayoutInput& in) {
     const double k = folder ? 3740 : 5080;
     const double q = folder ? 2660 * S * 1.2 : 3555 * S;
     // A window narrower or lower than one cell still shows one column and one row.
-    out.columns = std::max(1, graphics_editor::RoundHalfUp((in.clientWidth - 500 - in.scrollBarWidth) / (k * S * 1.2)));
+    out.columns =
+        std::max(1, graphics_editor::RoundHalfUp((in.clientWidth - 500 - in.scrollBarWidth) / (k * S * 1.2)));
     out.rows = std::max(1, graphics_editor::RoundHalfUp((in.clientHeight - 500 * in.screenScale) / q));
     const double rowHeight = out.cellHeight + out.stripHeight;
-    out.columnGap = nearest((in.clientWidth - in.scrollBarWidth - out.columns * out.cellWidth) / (out.columns + 1));
+    out.columnGap =
+        nearest((in.clientWidth - in.scrollBarWidth - out.columns * out.cellWidth) / (out.columns + 1));
     out.rowGap = nearest((in.clientHeight - out.rows * rowHeight) / (out.rows + 1));
     const double least = in.fileNameFrameHeight + 4 * in.twipsPerPixel;
     if (least > out.rowGap) out.rowGap = least;
@@ -135,14 +137,15 @@ QImage singleDragPicture() {
 
 QImage coverCell(const QImage& picture, QSize cellPixels) {
     if (picture.isNull() || cellPixels.isEmpty()) return QImage();
-    const double s = std::max({1.0, double(cellPixels.width()) / picture.width(),
-                               double(cellPixels.height()) / picture.height()});
+    const double s = std::max(
+        {1.0, double(cellPixels.width()) / picture.width(), double(cellPixels.height()) / picture.height()});
     QImage covering = picture;
     if (s > 1.0)
         covering = picture.scaled(int(std::ceil(picture.width() * s)), int(std::ceil(picture.height() * s)),
                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRect middle((covering.width() - cellPixels.width()) / 2, (covering.height() - cellPixels.height()) / 2,
-                       cellPixels.width(), cellPixels.height());
+    const QRect middle((covering.width() - cellPixels.width()) / 2,
+                       (covering.height() - cellPixels.height()) / 2, cellPixels.width(),
+                       cellPixels.height());
     return covering.copy(middle).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -165,7 +168,8 @@ QImage timesScale(const QImage& image, double screenScale) {
 
 }  // namespace
 
-CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, double screenScale, QSize cellPixels) {
+CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, double screenScale,
+                                  QSize cellPixels) {
     CellPicture cell;
     const QString type = name.right(4).toLower();
     const auto unreadable = [&] {
@@ -180,7 +184,8 @@ CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, 
         const bool landscape = size.width() > size.height(), portrait = size.height() > size.width();
         const QSize most(int(nearest(216 * screenScale)), int(nearest(144 * screenScale)));
         QImage picture;
-        if ((landscape && size.width() > 217 * screenScale) || (portrait && size.height() > 145 * screenScale)) {
+        if ((landscape && size.width() > 217 * screenScale) ||
+            (portrait && size.height() > 145 * screenScale)) {
             picture = core::readPictureReduced(bytes, most, core::PictureSource::UserFile);
         } else {
             picture = timesScale(core::readPicture(bytes, core::PictureSource::UserFile), screenScale);
@@ -200,9 +205,11 @@ CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, 
     const int w = picture.width(), h = picture.height();
     QImage shown;
     if (w > h && w > 217) {
-        shown = core::ShrinkResizerPics(picture, QSize(216, std::max(1, int(nearest(double(h) * 216 / w)))), screenScale);
+        shown = core::ShrinkResizerPics(picture, QSize(216, std::max(1, int(nearest(double(h) * 216 / w)))),
+                                        screenScale);
     } else if (h > w && h > 145) {
-        shown = core::ShrinkResizerPics(picture, QSize(std::max(1, int(nearest(double(w) * 144 / h))), 144), screenScale);
+        shown = core::ShrinkResizerPics(picture, QSize(std::max(1, int(nearest(double(w) * 144 / h))), 144),
+                                        screenScale);
     } else {
         shown = timesScale(picture, screenScale);
     }
@@ -212,7 +219,8 @@ CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, 
 
 CellPicture makeSheetCellPicture(const QByteArray& description, QSize cellPixels) {
     CellPicture cell;
-    const bool jpeg = description.size() > 3 && uchar(description[0]) == 0xFF && uchar(description[1]) == 0xD8;
+    const bool jpeg =
+        description.size() > 3 && uchar(description[0]) == 0xFF && uchar(description[1]) == 0xD8;
     if (!jpeg && !description.startsWith("BM")) return cell;
     const QImage picture = core::readPicture(description, core::PictureSource::ClipFile);
     if (picture.isNull()) return cell;

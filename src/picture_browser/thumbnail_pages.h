@@ -65,15 +65,16 @@ QImage coverCell(const QImage& picture, QSize cellPixels);
 
 // What a thumbnail cell of the folder browser shows for a picture file's bytes.
 struct CellPicture {
-    QImage image;          // the cell's picture at the cell size; null for an empty cell
-    QSize decodedSize;     // the size the picture was decoded at
+    QImage image;       // the cell's picture at the cell size; null for an empty cell
+    QSize decodedSize;  // the size the picture was decoded at
     bool unreadable = false;
 };
 // JPEG: decoded reduced to at most 216 x 144 times the screen scale (a square one is not
 // reduced); BMP and GIF decoded within the budget, ICO and CUR too but a failure leaves the
 // cell empty; other types shrunk by averaging when larger than the cell. A file that cannot be
 // read shows the Unreadable picture. `name` tells the type by its last four characters.
-CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, double screenScale, QSize cellPixels);
+CellPicture makeFolderCellPicture(const QString& name, const QByteArray& bytes, double screenScale,
+                                  QSize cellPixels);
 // The sheet browser's cell: the clip's stored thumbnail as it is.
 CellPicture makeSheetCellPicture(const QByteArray& description, QSize cellPixels);
 

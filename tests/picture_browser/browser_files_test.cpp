@@ -79,8 +79,9 @@ QByteArray oldForm(const QStringList& folders) {
 }
 
 TEST(BrowseFdr, TheOldFormIsReadAndWrittenBackInTheCurrentForm) {
-    const QStringList six = {QStringLiteral("/home/a/Fotos"), QStringLiteral("/home/a/Café"), QStringLiteral("/mnt/x"),
-                             QStringLiteral("/srv/pictures"), QStringLiteral("/tmp/p q"), QStringLiteral("/media/cam")};
+    const QStringList six = {QStringLiteral("/home/a/Fotos"), QStringLiteral("/home/a/Café"),
+                             QStringLiteral("/mnt/x"),        QStringLiteral("/srv/pictures"),
+                             QStringLiteral("/tmp/p q"),      QStringLiteral("/media/cam")};
     testing::FakeFileSystem files;
     files.addFile(kFdr, oldForm(six));
     const RecentFoldersRead read = LoadBrowseFdr(files, kData);
@@ -98,7 +99,8 @@ TEST(BrowseFdr, TheOldFormIsReadAndWrittenBackInTheCurrentForm) {
 }
 
 TEST(BrowseFdr, AnyOtherLengthGivesAnEmptyList) {
-    for (const qsizetype size : {qsizetype(0), qsizetype(1000), qsizetype(4799), qsizetype(4801), qsizetype(2411)}) {
+    for (const qsizetype size :
+         {qsizetype(0), qsizetype(1000), qsizetype(4799), qsizetype(4801), qsizetype(2411)}) {
         const RecentFoldersRead read = readRecentFolders(QByteArray(size, 'A'));
         EXPECT_EQ(read.form, RecentFoldersForm::Unknown) << size;
         for (const QString& entry : read.entries) EXPECT_TRUE(entry.isEmpty()) << size;

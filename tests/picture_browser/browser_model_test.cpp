@@ -54,7 +54,8 @@ public:
 };
 
 void addPictures(testing::FakeFileSystem& files, const QString& folder, int count) {
-    for (int i = 0; i < count; ++i) files.addFile(folder + QStringLiteral("p%1.bmp").arg(i, 4, 10, QChar(u'0')), "x");
+    for (int i = 0; i < count; ++i)
+        files.addFile(folder + QStringLiteral("p%1.bmp").arg(i, 4, 10, QChar(u'0')), "x");
 }
 
 PictureBrowserModel::Opening folderOpening(const QString& folder, bool subFolders = false) {
@@ -157,8 +158,10 @@ TEST(FolderBrowserModel, ASkippedSubFolderIsReportedAfterTheListing) {
     testing::FakeFileSystem files;
     addPictures(files, QStringLiteral("/pics/"), 3);
     addPictures(files, QStringLiteral("/pics/locked/"), 3);
-    files.failAlways(testing::FileOp::ListItems, QStringLiteral("/pics/locked/"), platform::FileError::AccessDenied);
-    files.failAlways(testing::FileOp::ListItems, QStringLiteral("/pics/locked"), platform::FileError::AccessDenied);
+    files.failAlways(testing::FileOp::ListItems, QStringLiteral("/pics/locked/"),
+                     platform::FileError::AccessDenied);
+    files.failAlways(testing::FileOp::ListItems, QStringLiteral("/pics/locked"),
+                     platform::FileError::AccessDenied);
     RecordingHost host;
     PictureBrowserModel model(files, host, folderOpening(QStringLiteral("/pics"), true));
     model.LoadList();

@@ -34,11 +34,12 @@ QStringList walk(platform::FileSystem& files, const QString& folder, bool subFol
 
 TEST(BrowsedPicture, TheLastFourCharactersDecide) {
     const std::pair<const char*, bool> cases[] = {
-        {"a.jpg", true},  {"A.JPG", true},  {"b.Bmp", true},    {"c.gif", true}, {"d.cur", true},
-        {"e.ico", true},  {"f.wmf", true},  {"g.jpeg", false},  {"h.png", false}, {"jpg", false},
-        {".jpg", true},   {"i.jpg.txt", false}, {"k.tif", false},
+        {"a.jpg", true}, {"A.JPG", true},      {"b.Bmp", true},   {"c.gif", true},  {"d.cur", true},
+        {"e.ico", true}, {"f.wmf", true},      {"g.jpeg", false}, {"h.png", false}, {"jpg", false},
+        {".jpg", true},  {"i.jpg.txt", false}, {"k.tif", false},
     };
-    for (const auto& [name, listed] : cases) EXPECT_EQ(isBrowsedPicture(QString::fromUtf8(name)), listed) << name;
+    for (const auto& [name, listed] : cases)
+        EXPECT_EQ(isBrowsedPicture(QString::fromUtf8(name)), listed) << name;
 }
 
 class GeneratedTree : public ::testing::Test {
@@ -74,7 +75,8 @@ TEST_F(GeneratedTree, AnUnreadableChosenFolderListsNothing) {
     for (const bool subFolders : {false, true}) {
         files.failAlways(testing::FileOp::List, QStringLiteral("/p/"), platform::FileError::AccessDenied);
         files.failAlways(testing::FileOp::List, QStringLiteral("/p"), platform::FileError::AccessDenied);
-        files.failAlways(testing::FileOp::ListItems, QStringLiteral("/p/"), platform::FileError::AccessDenied);
+        files.failAlways(testing::FileOp::ListItems, QStringLiteral("/p/"),
+                         platform::FileError::AccessDenied);
         files.failAlways(testing::FileOp::ListItems, QStringLiteral("/p"), platform::FileError::AccessDenied);
         bool skipped = false, unreadable = false;
         EXPECT_TRUE(walk(files, QStringLiteral("/p"), subFolders, &skipped, &unreadable).isEmpty());

@@ -25,7 +25,8 @@ QImage quarters(QSize size) {
     const int cx = size.width() / 2, cy = size.height() / 2;
     for (int y = cy - 150; y < cy + 150; ++y)
         for (int x = cx - 150; x < cx + 150; ++x)
-            if (x >= 0 && y >= 0 && x < size.width() && y < size.height()) image.setPixel(x, y, qRgb(0, 255, 0));
+            if (x >= 0 && y >= 0 && x < size.width() && y < size.height())
+                image.setPixel(x, y, qRgb(0, 255, 0));
     return image;
 }
 
@@ -95,7 +96,8 @@ TEST(FolderThumbnail, OtherPicturesAreShrunkByAveragingAndCoverTheCell) {
     QImage stripes(800, 200, QImage::Format_RGB32);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 800; ++x) stripes.setPixel(x, y, (x % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    const CellPicture made = makeFolderCellPicture(QStringLiteral("s.bmp"), encoded(stripes, "BMP"), 1.0, kFolderCell);
+    const CellPicture made =
+        makeFolderCellPicture(QStringLiteral("s.bmp"), encoded(stripes, "BMP"), 1.0, kFolderCell);
     ASSERT_EQ(made.image.size(), kFolderCell);
     // Averaged, so one pixel per stripe pair is mid grey, not black or white.
     const int grey = qRed(made.image.pixel(100, 70));
@@ -142,7 +144,8 @@ TEST(ThumbLayout, FormulasOverWidthAndScale) {
         EXPECT_EQ(layout.cellLeft(1), c.columnGap);
         EXPECT_EQ(layout.cellTop(1), c.rowGap);
         const int last = layout.columns;
-        EXPECT_EQ(layout.cellLeft(last), c.columnGap + (c.columnGap + layout.cellWidth) * (layout.columns - 1));
+        EXPECT_EQ(layout.cellLeft(last),
+                  c.columnGap + (c.columnGap + layout.cellWidth) * (layout.columns - 1));
         EXPECT_EQ(layout.cellTop(last + 1), c.rowGap + (c.rowGap + layout.cellHeight + layout.stripHeight));
     }
 }
