@@ -181,6 +181,10 @@ graphics_editor::GraphicsEditor& Application::graphicsEditor() {
     return state_->program.graphicsEditor();
 }
 
+picture_browser::PictureBrowsers& Application::pictureBrowsers() {
+    return state_->program.pictureBrowsers();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }
