@@ -22,13 +22,17 @@
 #include "core/session/shutdown.h"
 #include "core/store/app_state.h"
 #include "core/store/picture_encoding.h"
+#include "core/store/settings_store.h"
 #include "core/store/thumbnails.h"
 #include "main_window/clip_menu_items.h"
+#include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
 #include "menu_x11_steps.h"
 #include "menus_options/menuclips.h"
 #include "picture_browser/picture_browsers.h"
 #include "support/desktop_programs.h"
+#include "support/sheet_store.h"
+#include "support/x11_receiver_process.h"
 
 namespace {
 
@@ -213,6 +217,50 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
     EXPECT_EQ(browsers().SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
     ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, TheMainHotKeyBringsTheFolderBrowserForwardFromBehindAnotherWindow) {
+    // F8 alone is the main hot key.
+    core::SettingsState settings = core::loadSettingsBytes({}).state;
+    settings.Record.HotKeyCode = 308;
+    settings.Record.HotKeyModifier = 0;
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(
+        core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)),
+        core::settingsBytesForSave(settings)));
+    const QString pictures = home.path() + QStringLiteral("/Scans");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(filled(320, 200, qRgb(90, 90, 200)).save(pictures + QStringLiteral("/scan.bmp"), "BMP"));
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Ovanta browser hot key target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+
+    ovanta::testing::whenShown<picture_browser::SlideshowDir>([&](picture_browser::SlideshowDir& chooser) {
+        chooser.Text1->setText(pictures);
+        chooser.OKBtn(0)->click();
+    });
+    ASSERT_EQ(browsers().ShowSlideshowDir(), core::FolderChoice::Chosen);
+    browsers().Show(PictureBrowser::SlideShow2);
+    picture_browser::PictureBrowserWindow* shown = browsers().window(PictureBrowser::SlideShow2);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 1; }, 10000));
+
+    // The user works elsewhere; the browser stands behind.
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(waitUntil([&] { return !shown->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F8")}));
+    EXPECT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 5000))
+        << "the browser did not come forward";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return ovanta::testing::xdotoolOutput(
+                       {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
+                       .trimmed() == "Pictures";
+        },
+        3000))
+        << "the X server focuses another window";
+    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
 }
 
 }  // namespace
