@@ -85,6 +85,10 @@ core::MonitorInfo ProgramPictureBrowsers::floatingColumnMonitor() {
     return mainWindowMonitor();
 }
 
+core::TwipsPoint ProgramPictureBrowsers::mainWindowCorner() {
+    return p_.mainWindow.Geometry().topLeft();
+}
+
 picture_browser::BrowsedCells& ProgramPictureBrowsers::sheetCells(core::SheetBrowserSource source) {
     return source == core::SheetBrowserSource::FloatingColumn
                ? static_cast<picture_browser::BrowsedCells&>(columnCells_)

@@ -73,6 +73,7 @@ private:
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
     core::MonitorInfo floatingColumnMonitor() override;
+    core::TwipsPoint mainWindowCorner() override;
     picture_browser::BrowsedCells& sheetCells(core::SheetBrowserSource source) override;
     void RestoreMarkedCell() override;
 

@@ -93,7 +93,7 @@ void paintEntry(QLabel* label, bool highlighted) {
 
 SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& files, FolderChooserHost& host,
                            QString dataFolder, bool subFolders, const core::MonitorInfo& monitor,
-                           QWidget* parent)
+                           std::optional<core::TwipsPoint> mainWindowCorner, QWidget* parent)
     : FramedDialog(env, QStringLiteral("SlideshowDir"), 6300, 4080, core::ChromeParts{}, parent),
       files_(files),
       host_(host),
@@ -149,7 +149,10 @@ SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& fil
     connect(&chrome(), &core::WindowChrome::closeClicked, this, [this] { reject(); });
 
     showEntries();
-    chrome().load(monitor);
+    if (mainWindowCorner)
+        chrome().loadAt(*mainWindowCorner + core::TwipsPoint{60, 60});
+    else
+        chrome().load(monitor);
     Text1->setFocus();
 }
 
@@ -224,6 +227,8 @@ void SlideshowDir::done(int result) {
 bool SlideshowDir::key(QKeyEvent& event) {
     const bool press = event.type() == QEvent::KeyPress;
     const int k = event.key();
+    if (press) pressSeen_ = true;
+    if (!press && !pressSeen_) return true;
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
         if (press) {
             if (k == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "core/look/window_chrome.h"
 #include "core/ports/picture_browser_port.h"
 #include "picture_browser/browser_files.h"
@@ -69,9 +71,11 @@ public:
 class SlideshowDir : public core::FramedDialog {
     Q_OBJECT
 public:
+    // Opened 60 twips right of and below `mainWindowCorner` (screen twips) when it is given, else
+    // centred on `monitor`.
     SlideshowDir(core::LookEnvironment& env, platform::FileSystem& files, FolderChooserHost& host,
                  QString dataFolder, bool subFolders, const core::MonitorInfo& monitor,
-                 QWidget* parent = nullptr);
+                 std::optional<core::TwipsPoint> mainWindowCorner = std::nullopt, QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;
     QPushButton* BrowseBtn = nullptr;
@@ -110,6 +114,8 @@ private:
     QPushButton* okButtons_[2] = {};
     core::FolderChoice answer_ = core::FolderChoice::Cancelled;
     bool cancelled_ = false;
+    // The key that opened the chooser comes up in it: a release without its press is dropped.
+    bool pressSeen_ = false;
     int pressedEntry_ = -1;
     QPoint pressPoint_;
     QPoint lastHoverPoint_;

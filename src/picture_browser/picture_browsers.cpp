@@ -142,7 +142,8 @@ void PictureBrowsers::GotoThisPic(int BrowseStartClip) {
 }
 
 core::FolderChoice PictureBrowsers::ShowSlideshowDir() {
-    SlideshowDir dialog(env_, files_, host_, dataFolder_, browseSubFolders_, host_.mainWindowMonitor());
+    SlideshowDir dialog(env_, files_, host_, dataFolder_, browseSubFolders_, host_.mainWindowMonitor(),
+                        host_.mainWindowCorner());
     chooser_ = &dialog;
     dialog.exec();
     chooser_ = nullptr;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/formats/monitors.h"
+#include "core/formats/twips.h"
 #include "core/ports/picture_browser_port.h"
 #include "picture_browser/folder_chooser.h"
 #include "picture_browser/picture_browser_window.h"
@@ -24,6 +25,8 @@ public:
     // The monitor of the main window, or of the floating column, for a first placement.
     virtual core::MonitorInfo mainWindowMonitor() = 0;
     virtual core::MonitorInfo floatingColumnMonitor() = 0;
+    // The main window's top-left corner (screen twips), where the folder chooser opens.
+    virtual core::TwipsPoint mainWindowCorner() = 0;
     // The cells the sheet browser lists: the main window's sheet or the floating column's.
     virtual BrowsedCells& sheetCells(core::SheetBrowserSource source) = 0;
     // Graphix.RestoreMarkedCell: the main window's cell mark ends as a browser loads.

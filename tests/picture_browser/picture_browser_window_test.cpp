@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 #include <map>
 
+#include "core/formats/twips.h"
 #include "core/look/look_fixture.h"
 #include "doubles/fake_file_system.h"
 #include "main_window/dialog_test_helpers.h"
@@ -44,6 +46,7 @@ public:
     double monitorScaleAt(QPoint) override { return 1.0; }
     core::MonitorInfo mainWindowMonitor() override { return monitor; }
     core::MonitorInfo floatingColumnMonitor() override { return monitor; }
+    core::TwipsPoint mainWindowCorner() override { return {1500, 1200}; }
     BrowsedCells& sheetCells(core::SheetBrowserSource) override { return sheet; }
     void RestoreMarkedCell() override {}
     core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
@@ -376,6 +379,43 @@ TEST_F(ChooserTest, OkOnARefusedFolderOnlySoundsAndStays) {
         EXPECT_TRUE(host.messages.isEmpty());
         chooser.reject();
     }
+}
+
+TEST_F(ChooserTest, TheReleaseOfTheKeyThatOpenedItIsDropped) {
+    SlideshowDir chooser(look.env, files, host, data, false, look.env.monitor(0));
+    chooser.show();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(chooser.Text1, &release);
+    EXPECT_EQ(host.exclamations, 0);
+    EXPECT_TRUE(chooser.isVisible());
+    key(chooser.Text1, Qt::Key_Return);  // the user's own Enter on an empty box
+    EXPECT_EQ(host.exclamations, 1);
+    chooser.reject();
+}
+
+TEST_F(ChooserTest, OpensBesideTheMainWindowAndItsAnswerOpensTheFolderBrowser) {
+    NoOperations operations;
+    PictureBrowsers browsers(files, look.env, host, operations, data);
+    QPoint opened;
+    bool subFolders = false;
+    ovanta::testing::whenShown<SlideshowDir>([&](SlideshowDir& chooser) {
+        opened = chooser.pos();
+        chooser.SubFolderCheck->setChecked(true);
+        chooser.Text1->setText(QStringLiteral("/pictures"));
+        chooser.OKBtn(0)->click();
+    });
+    EXPECT_EQ(browsers.ShowSlideshowDir(), core::FolderChoice::Chosen);
+    EXPECT_EQ(opened, core::twipsToPixels(core::TwipsPoint{1560, 1260}));
+    EXPECT_EQ(browsers.BrowsePictureFolder(), QStringLiteral("/pictures"));
+    EXPECT_TRUE(browsers.BrowseSubFolders());
+    // The next opening of the run starts with the switch as it was left.
+    ovanta::testing::whenShown<SlideshowDir>([&](SlideshowDir& chooser) {
+        subFolders = chooser.SubFolderCheck->isChecked();
+        chooser.OKBtn(1)->click();
+    });
+    EXPECT_EQ(browsers.ShowSlideshowDir(), core::FolderChoice::Cancelled);
+    EXPECT_TRUE(subFolders);
+    EXPECT_EQ(browsers.BrowsePictureFolder(), QStringLiteral("/pictures"));
 }
 
 }  // namespace
