@@ -108,6 +108,21 @@ TEST(FolderBrowserModel, NextSheetBuildsTheSecondPageAfterTheTimer) {
     EXPECT_EQ(model.fileNameLabel(), QStringLiteral(" /pics/p0200.bmp "));
 }
 
+TEST(FolderBrowserModel, AnotherScaleBuildsThePageAgainAtItsCellSize) {
+    testing::FakeFileSystem files;
+    addPictures(files, QStringLiteral("/pics/"), 3);
+    RecordingHost host;
+    PictureBrowserModel model(files, host, folderOpening(QStringLiteral("/pics")));
+    model.LoadList();
+    ASSERT_EQ(model.cellPicture(1).size(), QSize(216, 144));
+    model.setScale(1.5);
+    EXPECT_EQ(host.pageTimerStarts, 1);
+    model.pageTimerTick();
+    EXPECT_EQ(model.loadedCells(), 3);
+    EXPECT_EQ(model.cellPicture(3).size(), QSize(324, 216));
+    EXPECT_EQ(model.markedCell(), 1);
+}
+
 TEST(FolderBrowserModel, CancelOnTheNoticeKeepsWhatWasListed) {
     testing::FakeFileSystem files;
     addPictures(files, QStringLiteral("/pics/"), 500);
