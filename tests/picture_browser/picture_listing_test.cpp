@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <map>
@@ -97,6 +100,21 @@ TEST(FolderWalkOnDisk, ALoopOfLinksEndsAndNoLinkedFolderIsEntered) {
     platform::LinuxFileSystem files;
     const QString base = dir.path() + u'/';
     EXPECT_EQ(walk(files, base, true), (QStringList{base + "link.bmp", base + "a/b/p.bmp"}));
+}
+
+TEST(FolderWalkOnDisk, ANameThatIsNotUtf8IsLeftOut) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const QByteArray& name : {QByteArray("good.jpg"), QByteArray("bad\xff\xfe.jpg")}) {
+        std::FILE* made = std::fopen((folder + '/' + name).constData(), "w");
+        ASSERT_NE(made, nullptr) << name.toHex().constData();
+        std::fclose(made);
+    }
+    platform::LinuxFileSystem files;
+    for (const bool subFolders : {false, true})
+        EXPECT_EQ(walk(files, dir.path(), subFolders), QStringList{dir.path() + QStringLiteral("/good.jpg")})
+            << subFolders;
 }
 
 class Captions : public BrowsedCells {
