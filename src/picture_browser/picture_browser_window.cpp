@@ -192,6 +192,14 @@ void PictureBrowserWindow::applyScale(double scale) {
     ThumbsFrame->layout = layThumbs(layoutInput());
 }
 
+void PictureBrowserWindow::applySlideSettings(const SlideSettings& settings) {
+    slideSettings_ = settings;
+    QPalette back = ThumbsFrame->palette();
+    back.setColor(QPalette::Window, settings.Background == 1 ? Qt::black : Qt::white);
+    ThumbsFrame->setPalette(back);
+    ThumbsFrame->update();
+}
+
 void PictureBrowserWindow::startListing() {
     QTimer::singleShot(0, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "picture_browser/browser_files.h"
 #include "picture_browser/browser_model.h"
 
 class QPushButton;
@@ -75,6 +76,9 @@ public:
     PictureBrowserModel& model() { return *model_; }
     // Runs the listing once the window is up (the load's last steps).
     void startListing();
+    // "Slide.ini" as the load read it: the background is white (0) or black (1).
+    void applySlideSettings(const SlideSettings& settings);
+    const SlideSettings& slideSettings() const { return slideSettings_; }
 
     QWidget* FileNameFrame = nullptr;
     QLabel* FileNameLabel = nullptr;
@@ -137,6 +141,7 @@ private:
     std::array<QLabel*, 2> upDn_{};
     QPointer<MultiPageNotice> notice_;
     double scale_ = 1;
+    SlideSettings slideSettings_;
     QPoint lastCursor_;
     bool unloadedOnce_ = false;
     int stateValue_ = 2;

@@ -194,12 +194,16 @@ TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize
     NoOperations operations;
     testing::LookFixture look;
     const QString data = QStringLiteral("/data/");
+    files.addFolder(data);
     PictureBrowsers browsers(files, look.env, host, operations, data);
     const core::SheetBrowse browse{-1, QStringLiteral("/s"), core::SheetBrowserSource::MainWindow};
     browsers.ShowSheetBrowser(browse);
     PictureBrowserWindow* first = browsers.window(core::PictureBrowser::SlideShow3);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isMaximized());
+    // Its load read "Slide.ini", missing here, and wrote the defaults.
+    EXPECT_EQ(first->slideSettings(), (SlideSettings{5, 1, 0}));
+    EXPECT_EQ(files.contents(data + QStringLiteral("Slide.ini")), slideIniBytes({5, 1, 0}));
     EXPECT_EQ(browsers.SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
     ASSERT_TRUE(waitFor([&] { return first->model().pageDone() && first->model().listingDone(); }));
     first->showNormal();
