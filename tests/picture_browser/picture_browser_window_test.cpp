@@ -385,6 +385,29 @@ TEST_F(ChooserTest, OkOnARefusedFolderOnlySoundsAndStays) {
     }
 }
 
+TEST_F(ChooserTest, HoverHighlightsAnEntryAndAClickCopiesItIntoTheTextBox) {
+    SlideshowDir chooser(look.env, files, host, data, false, look.env.monitor(0));
+    chooser.show();
+    const auto highlighted = [&](int i) {
+        return chooser.Lasts(i)->palette().color(QPalette::Window) != QColor(Qt::white);
+    };
+    const auto moveOver = [&](QWidget* label, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), label->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+    };
+    moveOver(chooser.Lasts(2), {5, 5});
+    EXPECT_EQ(chooser.model().hover, 2);
+    EXPECT_TRUE(highlighted(2));
+    EXPECT_FALSE(highlighted(1));
+    moveOver(chooser.DelRecent(4), {3, 3});
+    EXPECT_TRUE(highlighted(4));
+    EXPECT_FALSE(highlighted(2));
+    click(chooser.Lasts(3));
+    EXPECT_EQ(chooser.Text1->text(), QStringLiteral("/r3"));
+    chooser.reject();
+}
+
 TEST_F(ChooserTest, TheReleaseOfTheKeyThatOpenedItIsDropped) {
     SlideshowDir chooser(look.env, files, host, data, false, look.env.monitor(0));
     chooser.show();
