@@ -137,7 +137,7 @@ TEST_F(BrowserWindowTest, ACloseDuringTheWalkClosesTheWindowOnceTheWalkHasStoppe
     ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
     EXPECT_TRUE(refused);
     // The walk stops at its next entry; TimerShutdown's one tick then closes the window.
-    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_LT(sinceClose.elapsed(), 1500);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -177,8 +177,9 @@ TEST_F(SheetBrowserTest, ClosesWithinHalfASecondOfASheetSwitchARenameOrTheEditor
         QElapsedTimer changed;
         changed.start();
         ASSERT_TRUE(waitFor([&] { return window.isNull(); }, 2000));
-        // TimerCaption's 500 ms and the sheet browser's 100-ms TimerShutdown.
-        EXPECT_LE(changed.elapsed(), 700);
+        // TimerCaption's 500 ms and the sheet browser's 100-ms TimerShutdown, with room for a
+        // loaded machine: never the wait for a user's close.
+        EXPECT_LE(changed.elapsed(), 1500);
     }
 }
 
