@@ -185,6 +185,10 @@ year_planner::YearPlanner& Application::yearPlanner() {
     return state_->program.yearPlanner();
 }
 
+picture_browser::PictureBrowsers& Application::pictureBrowsers() {
+    return state_->program.pictureBrowsers();
+}
+
 capture_paste::PasteRoad* Application::paste() {
     return state_->program.paste();
 }

@@ -8,6 +8,10 @@
 class QApplication;
 class QWidget;
 
+namespace ovanta::picture_browser {
+class PictureBrowsers;
+}  // namespace ovanta::picture_browser
+
 namespace ovanta::core {
 class MainMenuCommandsPort;
 struct AppState;
@@ -27,7 +31,7 @@ struct TrayMenuItem;
 namespace ovanta::main_window {
 class EditWindow;
 class KeyboardMethod;
-}
+}  // namespace ovanta::main_window
 
 namespace ovanta::capture_paste {
 class PasteRoad;
@@ -107,6 +111,7 @@ public:
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
     year_planner::YearPlanner& yearPlanner();
+    picture_browser::PictureBrowsers& pictureBrowsers();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

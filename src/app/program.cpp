@@ -41,6 +41,7 @@
 #include "app/program_mail_encryption.h"
 #include "app/program_menus.h"
 #include "app/program_options_copy.h"
+#include "app/program_picture_browsers.h"
 #include "app/program_protection.h"
 #include "app/program_screen_windows.h"
 #include "app/program_script_commands.h"
@@ -279,7 +280,9 @@ struct Program::Graph {
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,
                                                     graphicsEditorStandIn}};
-    StandInPictureBrowserPort pictureBrowser;
+    ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
+                                            services.sound, mainWindow, floatingColumn}};
+    core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
     // The year planner's preview, notices and alarm, which its later windows answer.
     StandInPlannerCompanions plannerCompanions;
 
@@ -422,7 +425,7 @@ struct Program::Graph {
     ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
                                            protection, editor, editorWindows, gathering, helpPages,
                                            generalOptions, floatingColumn, watcher, services, keystrokes,
-                                           autoNames, menus, preview}};
+                                           autoNames, menus, preview, pictureBrowser}};
     main_window::OptionsCopyCommands optionsCopy{
         app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainMenuCommands};
@@ -1218,6 +1221,9 @@ void Program::Graph::startKeyboardWatcher() {
             case capture_paste::MainHotKeyAction::ToggleWindows:
                 mainWindow.SetTimerEnabled(core::MainWindowTimer::HotKeyToggle, true);
                 break;
+            case capture_paste::MainHotKeyAction::BringFolderBrowserForward:
+                pictureBrowser.Activate(core::PictureBrowser::SlideShow2);
+                break;
             default:
                 break;
         }
@@ -1579,6 +1585,10 @@ graphics_editor::GraphicsEditor& Program::graphicsEditor() {
 
 year_planner::YearPlanner& Program::yearPlanner() {
     return graph_->yearPlanner;
+}
+
+picture_browser::PictureBrowsers& Program::pictureBrowsers() {
+    return graph_->pictureBrowsers.browsers();
 }
 
 capture_paste::PasteRoad* Program::paste() {

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace ovanta::picture_browser {
+class PictureBrowsers;
+}  // namespace ovanta::picture_browser
+
 namespace ovanta::platform {
 class FileDialogs;
 struct Platform;
@@ -118,6 +122,8 @@ public:
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
     year_planner::YearPlanner& yearPlanner();
+    // The two picture browsers and their folder chooser.
+    picture_browser::PictureBrowsers& pictureBrowsers();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -112,6 +112,8 @@ capture_paste::MainHotKeyWindows ProgramOptionsCopy::WaitingWindows() const {
     capture_paste::MainHotKeyWindows windows = main_window::waitingWindows(p_.gathering);
     if (multiCopyWindow_.window && multiCopyWindow_.window->isVisible())
         windows.firstOpen = multiCopyWindow_.kind;
+    windows.folderBrowserOpen = p_.pictures.IsOpen(core::PictureBrowser::SlideShow2);
+    windows.folderBrowserInFront = windows.folderBrowserOpen && p_.pictures.IsActive(core::PictureBrowser::SlideShow2);
     return windows;
 }
 

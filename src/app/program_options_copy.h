@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ports/picture_browser_port.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -73,6 +75,8 @@ struct OptionsCopyParts {
     menus_options::MenusOptions& options;
     // Hidden while an options dialog is open.
     core::PreviewPort& preview;
+    // The folder browser, which the main hot key brings forward when it is open behind others.
+    core::PictureBrowserPort& pictures;
 };
 
 // What the Options, Copy, Paste and Help commands ask of the program: the main window, the tray

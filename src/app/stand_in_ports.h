@@ -39,40 +39,8 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the picture browsers and the year planner until they exist: nothing of
-// theirs is open and nothing is shown.
-
-class StandInPictureBrowserPort : public core::PictureBrowserPort {
-public:
-    bool IsPictureOpening() override {
-        StandIn("the picture browser: IsPictureOpening");
-        return false;
-    }
-    bool IsOpen(core::PictureBrowser) override {
-        StandIn("the picture browser: IsOpen");
-        return false;
-    }
-    void Show(core::PictureBrowser) override { StandIn("the picture browser: Show"); }
-    void Unload(core::PictureBrowser) override { StandIn("the picture browser: Unload"); }
-    bool IsActive(core::PictureBrowser) override {
-        StandIn("the picture browser: IsActive");
-        return false;
-    }
-    void Activate(core::PictureBrowser) override { StandIn("the picture browser: Activate"); }
-    void ShowSheetBrowser(const core::SheetBrowse&) override {
-        StandIn("the picture browser: ShowSheetBrowser");
-    }
-    core::SheetBrowserSource SheetBrowserOpener() override {
-        StandIn("the picture browser: SheetBrowserOpener");
-        return core::SheetBrowserSource::None;
-    }
-    void GotoThisPic(int) override { StandIn("the picture browser: GotoThisPic"); }
-    core::FolderChoice ShowSlideshowDir() override {
-        StandIn("the picture browser: ShowSlideshowDir");
-        return core::FolderChoice::Cancelled;
-    }
-    void ShowImportForm() override { StandIn("the picture browser: ShowImportForm"); }
-};
+// What the program has of the year planner until it exists: nothing of it is open and nothing
+// is shown.
 
 // The year planner's hover preview, notices, keyboard marker and alarm dialog, which the
 // planner's later windows answer.

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "app/collaborators.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/instance_command.h"
@@ -24,6 +28,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
 #include "main_window/spell_form.h"
+#include "picture_browser/picture_browsers.h"
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
@@ -158,6 +163,37 @@ TEST_F(CompositionTest, TheBackupWindowOpensAtTheMainWindowsCorner) {
         });
     program.protection().ShowBackup(0);
     EXPECT_EQ(opened, QPoint(400, 300));
+}
+
+// The folder chooser's answer opens the folder browser, which holds the main window open until
+// it closes; the rebuild of all windows unloads it.
+TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnloadsIt) {
+    start();
+    using ovanta::core::PictureBrowser;
+    for (const char* name : {"a.bmp", "b.jpg", "c.txt"})
+        fake.files.addFile(QStringLiteral("/home/ann/Pictures/") + QLatin1String(name), "not a picture");
+    ovanta::picture_browser::PictureBrowsers& browsers = program.pictureBrowsers();
+    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>([](ovanta::picture_browser::SlideshowDir& chooser) {
+        chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
+        chooser.OKBtn(0)->click();
+    });
+    ASSERT_EQ(browsers.ShowSlideshowDir(), ovanta::core::FolderChoice::Chosen);
+    const QByteArray recent = fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
+    ASSERT_EQ(recent.size(), 4800);
+    browsers.Show(PictureBrowser::SlideShow2);
+    ASSERT_TRUE(browsers.IsOpen(PictureBrowser::SlideShow2));
+    QElapsedTimer waited;
+    waited.start();
+    while (!browsers.window(PictureBrowser::SlideShow2)->model().pageDone() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(browsers.window(PictureBrowser::SlideShow2)->model().count(), 2);
+    EXPECT_EQ(program.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed),
+              ovanta::core::CloseOutcome::Refused);
+    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser, &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
+
+    program.icons().Enable(ovanta::core::IconsTimer::TimerRebuild);
+    fake.clock.advance(100);
+    EXPECT_FALSE(browsers.IsOpen(PictureBrowser::SlideShow2));
 }
 
 // A collaborator cleared in the started graph is found and named.

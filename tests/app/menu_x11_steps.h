@@ -26,6 +26,8 @@ inline bool anyMenuShown() {
 
 class MenuProgramTest : public InProcessProgramTest {
 protected:
+    explicit MenuProgramTest(int filledCells = tools::StoreLayout{}.clipsPerSheet) : InProcessProgramTest(filledCells) {}
+
     bool clickAt(QPoint at, const char* button = "1") {
         if (!movePointerTo(at)) return false;
         pause(150);

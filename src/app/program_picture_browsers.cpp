@@ -1,0 +1,102 @@
+#include "app/program_picture_browsers.h"
+
+#include <QWidget>
+
+#include "app/stand_in_ports.h"
+#include "core/formats/twips.h"
+#include "core/look/dialog_steps.h"
+#include "core/look/folder_picker.h"
+#include "core/look/look_environment.h"
+#include "core/store/app_state.h"
+#include "main_window/edit_window_port.h"
+#include "main_window/floating_column.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+
+namespace ovanta::app {
+
+bool StandInPictureOperations::IsPictureOpening() {
+    StandIn("the picture browser: IsPictureOpening");
+    return false;
+}
+
+void StandInPictureOperations::ShowImportForm() {
+    StandIn("the picture browser: ShowImportForm");
+}
+
+ProgramPictureBrowsers::ProgramPictureBrowsers(PictureBrowsersParts parts)
+    : p_(parts), browsers_(p_.files, p_.look, *this, operations_, p_.app.DataFolder) {}
+
+QString ProgramPictureBrowsers::SheetCells::caption(int cell) {
+    if (source_ == core::SheetBrowserSource::FloatingColumn) {
+        const QStringList captions = owner_.p_.floatingColumn.cellCaptions();
+        return captions.value(cell);
+    }
+    return owner_.p_.mainWindow.CellCaption({core::CellGrid::Sheet, cell});
+}
+
+qint32 ProgramPictureBrowsers::SheetCells::colour(int cell) {
+    if (source_ == core::SheetBrowserSource::FloatingColumn) {
+        const QList<core::ColorRef> colours = owner_.p_.floatingColumn.cellColors();
+        return cell >= 0 && cell < colours.size() ? colours[cell] : core::kWhite;
+    }
+    return owner_.p_.mainWindow.CellBackColor({core::CellGrid::Sheet, cell});
+}
+
+int ProgramPictureBrowsers::SheetCells::sheet() {
+    // A floating column's cells are no sheet of the main window: no sheet switch changes them.
+    if (source_ == core::SheetBrowserSource::FloatingColumn) return -1;
+    return owner_.p_.app.Views.CurrentView.Sheet;
+}
+
+bool ProgramPictureBrowsers::SheetCells::pictureEditorOpen() {
+    return owner_.p_.app.PictureEditorOpen;
+}
+
+QString ProgramPictureBrowsers::BrowseForFolder(QWidget* owner) {
+    return core::BrowseForFolder(p_.dialogs, owner);
+}
+
+void ProgramPictureBrowsers::playExclamation() {
+    p_.sound.playExclamation();
+}
+
+void ProgramPictureBrowsers::showMessage(const QString& text) {
+    p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
+bool ProgramPictureBrowsers::emergencyExit() {
+    return p_.app.EmergencyExit;
+}
+
+double ProgramPictureBrowsers::monitorScaleAt(QPoint point) {
+    const int index =
+        p_.look.monitorIndexOfPoint(QPointF(core::pixelToTwips(point.x()), core::pixelToTwips(point.y())));
+    return p_.look.monitor(index).Scale;
+}
+
+core::MonitorInfo ProgramPictureBrowsers::mainWindowMonitor() {
+    return core::dialogOpenerMonitor(p_.look, p_.mainWindow.Geometry());
+}
+
+core::MonitorInfo ProgramPictureBrowsers::floatingColumnMonitor() {
+    if (const QWidget* column = p_.floatingColumn.window())
+        return core::dialogOpenerMonitor(p_.look, column->frameGeometry());
+    return mainWindowMonitor();
+}
+
+core::TwipsPoint ProgramPictureBrowsers::mainWindowCorner() {
+    return p_.mainWindow.Geometry().topLeft();
+}
+
+picture_browser::BrowsedCells& ProgramPictureBrowsers::sheetCells(core::SheetBrowserSource source) {
+    return source == core::SheetBrowserSource::FloatingColumn
+               ? static_cast<picture_browser::BrowsedCells&>(columnCells_)
+               : mainSheet_;
+}
+
+void ProgramPictureBrowsers::RestoreMarkedCell() {
+    p_.mainWindow.selection().RestoreMarkedCell();
+}
+
+}  // namespace ovanta::app

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/ports/picture_browser_port.h"
+#include "picture_browser/picture_browsers.h"
+
+namespace ovanta::core {
+struct AppState;
+class LookEnvironment;
+}  // namespace ovanta::core
+
+namespace ovanta::platform {
+class FileDialogs;
+class FileSystem;
+class MessageBox;
+class Sound;
+}  // namespace ovanta::platform
+
+namespace ovanta::main_window {
+class EditWindowPort;
+class FloatingColumn;
+}  // namespace ovanta::main_window
+
+namespace ovanta::app {
+
+// The picture operations not built yet: a browser's file operations (the flag that makes the
+// file layer report a failed delete) and the import of pictures as clips.
+class StandInPictureOperations : public picture_browser::PictureOperationsPort {
+public:
+    bool IsPictureOpening() override;
+    void ShowImportForm() override;
+};
+
+struct PictureBrowsersParts {
+    core::AppState& app;
+    core::LookEnvironment& look;
+    platform::FileSystem& files;
+    platform::FileDialogs& dialogs;
+    platform::MessageBox& messages;
+    platform::Sound& sound;
+    main_window::EditWindowPort& mainWindow;
+    main_window::FloatingColumn& floatingColumn;
+};
+
+// The picture browsers as the program has them: the two windows and the folder chooser over
+// the main window's sheet, the floating column and the program's dialogs.
+class ProgramPictureBrowsers : private picture_browser::PictureBrowsersHost {
+public:
+    explicit ProgramPictureBrowsers(PictureBrowsersParts parts);
+
+    core::PictureBrowserPort& port() { return browsers_; }
+    picture_browser::PictureBrowsers& browsers() { return browsers_; }
+
+private:
+    // The cells a sheet browser lists, read from the sheet model of its source.
+    class SheetCells : public picture_browser::BrowsedCells {
+    public:
+        SheetCells(ProgramPictureBrowsers& owner, core::SheetBrowserSource source)
+            : owner_(owner), source_(source) {}
+        QString caption(int cell) override;
+        qint32 colour(int cell) override;
+        int sheet() override;
+        bool pictureEditorOpen() override;
+
+    private:
+        ProgramPictureBrowsers& owner_;
+        core::SheetBrowserSource source_;
+    };
+
+    QString BrowseForFolder(QWidget* owner) override;
+    void playExclamation() override;
+    void showMessage(const QString& text) override;
+    bool emergencyExit() override;
+    double monitorScaleAt(QPoint point) override;
+    core::MonitorInfo mainWindowMonitor() override;
+    core::MonitorInfo floatingColumnMonitor() override;
+    core::TwipsPoint mainWindowCorner() override;
+    picture_browser::BrowsedCells& sheetCells(core::SheetBrowserSource source) override;
+    void RestoreMarkedCell() override;
+
+    PictureBrowsersParts p_;
+    StandInPictureOperations operations_;
+    SheetCells mainSheet_{*this, core::SheetBrowserSource::MainWindow};
+    SheetCells columnCells_{*this, core::SheetBrowserSource::FloatingColumn};
+    picture_browser::PictureBrowsers browsers_;
+};
+
+}  // namespace ovanta::app

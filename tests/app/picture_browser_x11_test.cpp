@@ -1,0 +1,266 @@
+// The program under X with a window manager: the Tools menu's "Br&owse and Paste Graphics" asks
+// for a folder in the chooser, typed and confirmed as a user does it; the folder browser shows
+// the folder's pictures in a window the window manager frames, the main window's close is
+// refused while it is open, and after the window manager closes it "Browse.fdr" holds the
+// folder first. The View menu's "Graphic Clips on &This Sheet" and the clip menu's "View in
+// Picture Browser" open the sheet browser on the sheet's picture clips.
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "core/formats/clip_description.h"
+#include "core/formats/utf16_codec.h"
+#include "core/look/first_run_windows.h"
+#include "core/session/shutdown.h"
+#include "core/store/app_state.h"
+#include "core/store/picture_encoding.h"
+#include "core/store/settings_store.h"
+#include "core/store/thumbnails.h"
+#include "main_window/clip_menu_items.h"
+#include "main_window/dialog_test_helpers.h"
+#include "main_window/edit_window.h"
+#include "menu_x11_steps.h"
+#include "menus_options/menuclips.h"
+#include "picture_browser/picture_browsers.h"
+#include "support/desktop_programs.h"
+#include "support/sheet_store.h"
+#include "support/x11_receiver_process.h"
+
+namespace {
+
+using namespace ovanta;
+using core::PictureBrowser;
+using ovanta::testing::clickOn;
+using ovanta::testing::movePointerTo;
+using ovanta::testing::shownWindow;
+using ovanta::testing::waitUntil;
+using ovanta::testing::xdotool;
+
+QImage filled(int w, int h, QRgb colour) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+class PictureBrowsersOnX11 : public ovanta::testing::MenuProgramTest {
+protected:
+    // A sheet of four clips: the picture clips of the tests are added beside them.
+    PictureBrowsersOnX11() : MenuProgramTest(4) {}
+
+    void SetUp() override {
+        MenuProgramTest::SetUp();
+        if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    }
+
+    void startAndGreet() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
+            shownWindow<core::NewUser>()->close();
+    }
+
+    picture_browser::PictureBrowsers& browsers() { return program->pictureBrowsers(); }
+
+    // The window manager's close, as its close button or Alt+F4 asks it.
+    static bool closeByWindowManager(const QString& title) {
+        const ovanta::testing::ProgramRun closing = ovanta::testing::runWhileServing(
+            QStringLiteral("wmctrl"), {QStringLiteral("-c"), title}, {}, 5000);
+        return closing.finished && closing.exitCode == 0;
+    }
+
+    // Picture clips in cells of the generated sheet, as the editor and the capture write them.
+    void addPictureClip(int cell, const QImage& picture, const QString& name) {
+        const QString sheet = clipData() + QStringLiteral("/Group0/");
+        QFile data(sheet + QStringLiteral("Group.%1").arg(cell));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(core::encodeBmp(picture));
+        QFile description(sheet + QStringLiteral("Thumb.%1").arg(cell));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
+                          core::longTrailer(u"a test", name, 0xFFFFFF));
+    }
+
+    void shoot(QWidget* widget, const char* name) {
+        if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
+            widget->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + u'/' + QLatin1String(name));
+    }
+};
+
+TEST_F(PictureBrowsersOnX11, TheToolsMenuBrowsesATypedFolderAndKeepsItFirstInTheRecentList) {
+    const QString pictures = home.path() + QStringLiteral("/Holiday pictures");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QRgb colours[] = {qRgb(220, 40, 40), qRgb(40, 180, 60), qRgb(40, 80, 220), qRgb(230, 200, 30)};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(
+            filled(640, 420, colours[i]).save(pictures + QStringLiteral("/photo %1.jpg").arg(i), "JPG"));
+    ASSERT_TRUE(QFile(pictures + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+
+    // The chooser is modal: the user's steps in it run from a timer inside its own event loop.
+    enum class Step { Typing, Confirming, Done };
+    Step step = Step::Typing;
+    bool busy = false;
+    QTimer user;
+    user.setInterval(100);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        picture_browser::SlideshowDir* chooser = browsers().chooser();
+        if (busy || !chooser || !chooser->isVisible()) return;
+        busy = true;
+        if (step == Step::Typing) {
+            clickOn(chooser->Text1);
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
+            step = Step::Confirming;
+        } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
+            shoot(chooser, "picture-browser-chooser.png");
+            clickOn(chooser->OKBtn(0));
+            step = Step::Done;
+        }
+        busy = false;
+    });
+    user.start();
+    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
+        << "the chooser's steps got to " << int(step);
+    user.stop();
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 4; }, 10000));
+    EXPECT_EQ(shown->model().count(), 4);
+    // What the X server says: a window titled "Pictures", framed by the window manager.
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return !ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(),
+                                                      QStringLiteral("Pictures"))
+                        .isEmpty();
+        },
+        5000));
+    // The first cell shows its photo's colour.
+    const QImage first = shown->model().cellPicture(1);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NEAR(qRed(first.pixel(first.width() / 2, first.height() / 2)), 220, 12);
+    waitUntil([] { return false; }, 500);
+    shoot(shown, "picture-browser-page.png");
+
+    // The main window stays while a browser is open.
+    EXPECT_EQ(program->shutdownRoad().RequestClose(core::CloseReason::Confirmed),
+              core::CloseOutcome::Refused);
+    EXPECT_TRUE(window->isVisible());
+
+    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+    QFile recent(program->state().DataFolder + QStringLiteral("Browse.fdr"));
+    ASSERT_TRUE(recent.open(QIODevice::ReadOnly));
+    const QByteArray stored = recent.readAll();
+    ASSERT_EQ(stored.size(), 4800);
+    EXPECT_EQ(core::trimTrailingBlanks(core::fromUtf16Le(stored.left(800))), pictures);
+}
+
+TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
+    ASSERT_NO_FATAL_FAILURE(addPictureClip(5, filled(300, 200, qRgb(200, 30, 30)), QStringLiteral("Red")));
+    ASSERT_NO_FATAL_FAILURE(addPictureClip(7, filled(300, 200, qRgb(30, 30, 200)), QStringLiteral("Blue")));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+
+    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    QStringList listed;
+    for (const auto& entry : shown->model().list()) listed << entry.name + u' ' + entry.caption;
+    EXPECT_TRUE(listed.contains(QStringLiteral("Thumb.5 Red")) &&
+                listed.contains(QStringLiteral("Thumb.7 Blue")))
+        << listed.join(u',').toStdString();
+    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+
+    // The clip menu of the blue clip's cell.
+    window->resize(window->width(), window->height() + 300);
+    waitUntil([] { return false; }, 500);
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        menus_options::Menuclips* clipMenu = shownWindow<menus_options::Menuclips>();
+        if (!clipMenu || chosen) return;
+        chosen = true;
+        QLabel* view = clipMenu->menu[main_window::clip_menu::Sort];
+        movePointerTo(view->mapToGlobal(view->rect().center()));
+        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
+    });
+    watch.start();
+    ASSERT_TRUE(movePointerTo(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 7}))));
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000))
+        << "View in Picture Browser did not open the sheet browser";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int marked = shown->model().currentIndex();
+            return shown->model().pageDone() && marked > 0 &&
+                   shown->model().list()[std::size_t(marked - 1)].name == u"Thumb.7";
+        },
+        10000));
+    EXPECT_EQ(shown->FileNameLabel->text(), QStringLiteral(" Sheet 1  Blue "));
+    EXPECT_EQ(browsers().SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
+    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, TheMainHotKeyBringsTheFolderBrowserForwardFromBehindAnotherWindow) {
+    // F8 alone is the main hot key.
+    core::SettingsState settings = core::loadSettingsBytes({}).state;
+    settings.Record.HotKeyCode = 308;
+    settings.Record.HotKeyModifier = 0;
+    ASSERT_TRUE(ovanta::testing::writeStoreFile(
+        core::dataFilePath(home.dataFolder(), QString::fromLatin1(core::kSettingsFileName)),
+        core::settingsBytesForSave(settings)));
+    const QString pictures = home.path() + QStringLiteral("/Scans");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(filled(320, 200, qRgb(90, 90, 200)).save(pictures + QStringLiteral("/scan.bmp"), "BMP"));
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Ovanta browser hot key target"));
+    ASSERT_TRUE(receiver.start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+
+    ovanta::testing::whenShown<picture_browser::SlideshowDir>([&](picture_browser::SlideshowDir& chooser) {
+        chooser.Text1->setText(pictures);
+        chooser.OKBtn(0)->click();
+    });
+    ASSERT_EQ(browsers().ShowSlideshowDir(), core::FolderChoice::Chosen);
+    browsers().Show(PictureBrowser::SlideShow2);
+    picture_browser::PictureBrowserWindow* shown = browsers().window(PictureBrowser::SlideShow2);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 1; }, 10000));
+
+    // The user works elsewhere; the browser stands behind.
+    ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
+    ASSERT_TRUE(waitUntil([&] { return !shown->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F8")}));
+    EXPECT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 5000))
+        << "the browser did not come forward";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return ovanta::testing::xdotoolOutput(
+                       {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
+                       .trimmed() == "Pictures";
+        },
+        3000))
+        << "the X server focuses another window";
+    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+}  // namespace
