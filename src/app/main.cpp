@@ -1,3 +1,5 @@
+#include <sys/prctl.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -14,6 +16,8 @@ void nameApplication() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Started through the command `ovanta`: the process keeps that name for ps, top and pkill.
+    ::prctl(PR_SET_NAME, "ovanta", 0, 0, 0);
     ovanta::app::prepareQtEnvironment();
     // A later start only hands its command line to the running program: that needs no X
     // connection and no widget, so the toolkit's window side is not started for it.
