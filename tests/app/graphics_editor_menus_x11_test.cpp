@@ -20,6 +20,7 @@
 #include "menus_options/menuclips.h"
 #include "menus_options/popup_menu.h"
 #include "support/desktop_programs.h"
+#include "graphics_editor_x11_steps.h"
 #include "support/in_process_program.h"
 
 namespace {
@@ -32,71 +33,25 @@ using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
-class EditorMenusOnX11 : public ovanta::testing::InProcessProgramTest {
+class EditorMenusOnX11 : public ovanta::testing::GraphicsEditorX11Test {
 protected:
-    EditorMenusOnX11() : InProcessProgramTest(4) {}
-
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
-    // A right click at a point of the screen; once the modal window the click opens shows, `act`
-    // runs on it (inside its own event loop).
-    template <class Window>
-    bool rightClickThen(QPoint at, const std::function<void(Window&)>& act) {
-        bool done = false;
-        QTimer watch;
-        watch.setInterval(100);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            Window* shown = shownWindow<Window>();
-            if (!shown || done) return;
-            done = true;
-            act(*shown);
-        });
-        watch.start();
-        movePointerTo(at);
-        waitUntil([] { return false; }, 300);
-        xdotool({QStringLiteral("click"), QStringLiteral("3")});
-        return waitUntil([&] { return done && shownWindow<Window>() == nullptr; }, 5000);
-    }
-
     static void pressKey(const char* key) {
         QTimer::singleShot(300, [key] { xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); });
     }
 };
 
 TEST_F(EditorMenusOnX11, TheItemAndCanvasMenusCopyAndPasteAndATextItemIsSavedWithTheLayers) {
-    const QImage picture = [] {
-        QImage made(90, 60, QImage::Format_RGB32);
-        made.fill(qRgb(20, 160, 90));
-        return made;
-    }();
+    const QImage picture = filled(90, 60, qRgb(20, 160, 90));
     const QString sheet = clipData() + QStringLiteral("/Group0/");
-    {
-        QFile data(sheet + "Group.2");
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(core::encodeBmp(picture));
-        QFile description(sheet + "Thumb.2");
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                          core::longTrailer(u"a test", u"Meadow", 0xFFFFFF));
-    }
+    ASSERT_TRUE(writePictureClip(sheet + "Group.2", sheet + "Thumb.2", picture, u"Meadow"));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
 
     // The clip menu's Edit opens the editor.
     const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 2}));
-    ASSERT_TRUE(rightClickThen<menus_options::Menuclips>(cell, [](menus_options::Menuclips& menu) {
-        QLabel* edit = menu.menu[main_window::clip_menu::Edit];
-        movePointerTo(edit->mapToGlobal(edit->rect().center()));
-        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
-    }));
-    graphics_editor::EditPic* editor = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000));
+    graphics_editor::EditPic* editor = openFromClipMenuAt(cell);
+    ASSERT_NE(editor, nullptr);
     graphics_editor::EditorModel& model = editor->model();
     ASSERT_TRUE(waitUntil([&] { return model.Items.Pictures[0].size() == QSize(90, 60); }, 3000));
     QWidget* canvas = editor->canvasView();

@@ -28,6 +28,7 @@
 #include "menus_options/menuclips.h"
 #include "platform/linux/linux_file_system.h"
 #include "support/desktop_programs.h"
+#include "graphics_editor_x11_steps.h"
 #include "support/in_process_program.h"
 #include "support/sheet_store.h"
 
@@ -63,17 +64,9 @@ std::map<QString, QByteArray> digests(const QString& folder) {
     return files;
 }
 
-class GraphicsEditorOnX11 : public ovanta::testing::InProcessProgramTest {
+class GraphicsEditorOnX11 : public ovanta::testing::GraphicsEditorX11Test {
 protected:
-    GraphicsEditorOnX11() : InProcessProgramTest(4) {}
     QString slotsFolder() const { return clipData() + QStringLiteral("/Clips"); }
-
-    // The program started, its greeting of a new user closed.
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
 
     // A picture of one colour copied by another program and captured into the first slot.
     void copyIntoFirstSlot(const QImage& picture) {
@@ -88,35 +81,11 @@ protected:
         waitUntil([] { return false; }, 500);
     }
 
-    static QImage filled(int w, int h, QRgb colour) {
-        QImage picture(w, h, QImage::Format_RGB32);
-        picture.fill(colour);
-        return picture;
-    }
-
     std::unique_ptr<QProcess> copier;
 
     // A cell's clip opened from the clip menu's edit item, as a user does it.
     graphics_editor::EditPic* openFromClipMenu(core::CellRef cell = {CellGrid::ClipboardSlots, 0}) {
-        bool opened = false;
-        QTimer watch;
-        watch.setInterval(100);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
-            if (!menu || opened) return;
-            opened = true;
-            QLabel* edit = menu->menu[main_window::clip_menu::Edit];
-            movePointerTo(edit->mapToGlobal(edit->rect().center()));
-            QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
-        });
-        watch.start();
-        const QPoint slot = window->mapToGlobal(window->cellCentre(cell));
-        movePointerTo(slot);
-        waitUntil([] { return false; }, 300);
-        xdotool({QStringLiteral("click"), QStringLiteral("3")});
-        graphics_editor::EditPic* editor = nullptr;
-        waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000);
-        return editor;
+        return openFromClipMenuAt(window->mapToGlobal(window->cellCentre(cell)));
     }
 
     // The window the X server has focused, as xdotool names it.
@@ -295,15 +264,7 @@ TEST_F(GraphicsEditorOnX11, ASheetCellsPictureClipIsEditedSavedAndShownUnderItsN
     // Cell 2 of the sheet holds a picture clip as the editor writes one.
     const QImage picture = filled(70, 50, qRgb(240, 200, 0));
     const QString sheet = clipData() + QStringLiteral("/Group0/");
-    {
-        QFile data(sheet + "Group.2");
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(core::encodeBmp(picture));
-        QFile description(sheet + "Thumb.2");
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                          core::longTrailer(u"a test", u"Yellow", 0xFFFFFF));
-    }
+    ASSERT_TRUE(writePictureClip(sheet + "Group.2", sheet + "Thumb.2", picture, u"Yellow"));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
@@ -341,10 +302,7 @@ TEST_F(GraphicsEditorOnX11, AFloatingColumnsPictureClipIsEditedSavedAndShownInTh
         sheet + "Group.0", core::textClipData(core::unicodeTextContent(core::kClipCollectionText))));
     ASSERT_TRUE(ovanta::testing::writeStoreFile(
         sheet + "Thumb.0", core::textClipDescription(u"Floating Column", {}, u"Pictures", 0xFFFFFF)));
-    ASSERT_TRUE(ovanta::testing::writeStoreFile(column + "Group.0", core::encodeBmp(picture)));
-    ASSERT_TRUE(ovanta::testing::writeStoreFile(
-        column + "Thumb.0", core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                                core::longTrailer(u"a test", u"Blue", 0xFFFFFF)));
+    ASSERT_TRUE(writePictureClip(column + "Group.0", column + "Thumb.0", picture, u"Blue"));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
     movePointerTo(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0})));
     waitUntil([] { return false; }, 300);
@@ -354,24 +312,9 @@ TEST_F(GraphicsEditorOnX11, AFloatingColumnsPictureClipIsEditedSavedAndShownInTh
     ASSERT_TRUE(waitUntil([&] { return list->LibFrame[0]->text() == QStringLiteral("Blue"); }, 3000));
 
     // The clip menu of the column's cell, its edit item.
-    bool opened = false;
-    QTimer watch;
-    watch.setInterval(100);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        menus_options::Menuclips* menu = shownWindow<menus_options::Menuclips>();
-        if (!menu || opened) return;
-        opened = true;
-        QLabel* edit = menu->menu[main_window::clip_menu::Edit];
-        movePointerTo(edit->mapToGlobal(edit->rect().center()));
-        QTimer::singleShot(500, [] { xdotool({QStringLiteral("click"), QStringLiteral("1")}); });
-    });
-    watch.start();
-    movePointerTo(list->LibFrame[0]->mapToGlobal(list->LibFrame[0]->rect().center()));
-    waitUntil([] { return false; }, 300);
-    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-    graphics_editor::EditPic* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000));
-    watch.stop();
+    graphics_editor::EditPic* editor =
+        openFromClipMenuAt(list->LibFrame[0]->mapToGlobal(list->LibFrame[0]->rect().center()));
+    ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].size() == QSize(60, 40); }, 3000));
     EXPECT_EQ(editor->clipName(), QStringLiteral("Blue"));
     ASSERT_TRUE(clickOn(editor->ClipName));
