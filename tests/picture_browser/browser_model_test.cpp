@@ -8,6 +8,7 @@
 
 #include "doubles/fake_file_system.h"
 #include "picture_browser/browser_model.h"
+#include "picture_browser/sheet_double.h"
 
 namespace ovanta::picture_browser {
 namespace {
@@ -40,17 +41,6 @@ public:
     bool listingNoticeCancelled() override { return cancelled; }
     void closeListingNotice() override { noticeOpen = false; }
     void closeListingNoticeLater() override { noticeClosesLater = true; }
-};
-
-class SheetDouble : public BrowsedCells {
-public:
-    std::map<int, QString> names;
-    int current = 0;
-    bool editor = false;
-    QString caption(int cell) override { return names.count(cell) ? names[cell] : QString(); }
-    qint32 colour(int) override { return 0xFFFFFF; }
-    int sheet() override { return current; }
-    bool pictureEditorOpen() override { return editor; }
 };
 
 void addPictures(testing::FakeFileSystem& files, const QString& folder, int count) {

@@ -18,20 +18,10 @@
 #include "doubles/fake_file_system.h"
 #include "main_window/dialog_test_helpers.h"
 #include "picture_browser/picture_browsers.h"
+#include "picture_browser/sheet_double.h"
 
 namespace ovanta::picture_browser {
 namespace {
-
-class SheetDouble : public BrowsedCells {
-public:
-    std::map<int, QString> names;
-    int current = 0;
-    bool editor = false;
-    QString caption(int cell) override { return names.count(cell) ? names[cell] : QString(); }
-    qint32 colour(int) override { return 0xFFFFFF; }
-    int sheet() override { return current; }
-    bool pictureEditorOpen() override { return editor; }
-};
 
 class HostDouble : public PictureBrowsersHost {
 public:
