@@ -39,14 +39,6 @@ void PlannerDays::loadAll(const QString& plannerFolder) {
     }
 }
 
-void PlannerDays::LoadSlot(int cell, const QString& file) {
-    if (cell < 0 || cell >= int(shown_.size())) return;
-    const platform::FileResult<QByteArray> bytes = files_.ReadDataFileAt(file, 0, kEntryReadLimit);
-    const PlannerEntry entry =
-        bytes.error == platform::FileError::None ? readPlannerEntry(bytes.value) : PlannerEntry{};
-    showEntry(cell, entry.Caption, entry.Color);
-}
-
 void PlannerDays::showEntry(int cell, const QString& caption, core::ColorRef color) {
     if (cell < 0 || cell >= int(shown_.size())) return;
     DayShown& shown = shown_[std::size_t(cell)];

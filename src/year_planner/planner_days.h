@@ -20,7 +20,7 @@ struct DayShown {
     core::ColorRef BackColor = core::kWhite;
 };
 
-// The days of the year shown with their entries (YP.DrawYear, YP.ReDrawYear, YP.LoadSlot):
+// The days of the year shown with their entries (YP.DrawYear, YP.ReDrawYear):
 // for each day the every-year file when it exists, else the this-year file.
 class PlannerDays {
 public:
@@ -31,8 +31,6 @@ public:
     void DrawYear(int year, RowAlign align, const QString& plannerFolder);
     // Loads the entries again without laying the year out anew.
     void ReDrawYear(const QString& plannerFolder);
-    // Shows the entry of one file in one cell; a file that is missing or too short shows nothing.
-    void LoadSlot(int cell, const QString& file);
     // The cell shows this caption (fitted) and colour (white unless light).
     void showEntry(int cell, const QString& caption, core::ColorRef color);
 
