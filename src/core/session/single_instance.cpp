@@ -1,14 +1,23 @@
 #include "core/session/single_instance.h"
 
 #include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "core/formats/instance_command.h"
 #include "core/session/instance_address.h"
+#include "core/session/instance_socket.h"
 
 namespace ovanta::core {
 
@@ -18,6 +27,55 @@ namespace {
 
 // A sender that neither finishes nor goes away is dropped after this.
 constexpr int kReceiveTimeoutMs = 5000;
+constexpr int kBacklog = 16;
+
+bool sameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+// One later start's connection: its bytes collected until it closes, then posted as a command.
+class CommandReceiver : public QObject {
+public:
+    CommandReceiver(int fd, CommandInbox*& inbox, QObject* parent)
+        : QObject(parent), fd_(fd), inbox_(inbox), readable_(fd, QSocketNotifier::Read, this) {
+        connect(&readable_, &QSocketNotifier::activated, this, &CommandReceiver::collect);
+        QTimer::singleShot(kReceiveTimeoutMs, this, [this] { end(false); });
+        collect();
+    }
+    ~CommandReceiver() override { ::close(fd_); }
+
+private:
+    void collect() {
+        char chunk[512];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+            if (n > 0) {
+                if (!frame_.Append(QByteArrayView(chunk, n))) return end(false);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            return end(n == 0);
+        }
+    }
+
+    void end(bool finished) {
+        if (ended_) return;
+        ended_ = true;
+        readable_.setEnabled(false);
+        if (finished && inbox_)
+            if (const std::optional<QString> command = frame_.Finish()) inbox_->Post(*command);
+        deleteLater();
+    }
+
+    int fd_;
+    CommandInbox*& inbox_;
+    QSocketNotifier readable_;
+    CommandFrame frame_;
+    bool ended_ = false;
+};
 
 }  // namespace
 
@@ -27,7 +85,16 @@ LocalInstanceChannel::LocalInstanceChannel(const QString& runtimeFolder, QObject
 }
 
 LocalInstanceChannel::~LocalInstanceChannel() {
-    if (server_) server_->close();
+    stopServing();
+}
+
+void LocalInstanceChannel::stopServing() {
+    if (listening_ < 0) return;
+    delete connections_;
+    connections_ = nullptr;
+    ::close(listening_);
+    listening_ = -1;
+    ::unlink(listeningPath_.constData());
 }
 
 QString LocalInstanceChannel::serverName() const {
@@ -50,54 +117,59 @@ bool LocalInstanceChannel::TryBecomeOnlyInstance(const QString& dataFolder) {
 }
 
 bool LocalInstanceChannel::HandOver(const QByteArray& command) {
+    const std::string path = serverName().toStdString();
     // The running instance may still be on its way to serving; keep trying for a while.
     const QDeadlineTimer deadline(handOverTimeoutMs_);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName(), QIODevice::WriteOnly);
-        if (socket.waitForConnected(qMax<qint64>(1, deadline.remainingTime()))) {
-            socket.write(command);
-            const bool written = socket.waitForBytesWritten(qMax<qint64>(1, deadline.remainingTime())) ||
-                                 socket.bytesToWrite() == 0;
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
-            if (written) return true;
+    for (;;) {
+        switch (sendToInstance(path, std::string_view(command.constData(), std::size_t(command.size())))) {
+        case SendResult::Sent:
+            return true;
+        case SendResult::NobodyServing:
+        case SendResult::Failed:
+            break;
         }
+        if (deadline.hasExpired()) return false;
         QThread::msleep(50);
     }
-    return false;
 }
 
 bool LocalInstanceChannel::ServeCommands(CommandInbox& inbox) {
     inbox_ = &inbox;
-    if (!server_) {
-        server_ = new QLocalServer(this);
-        server_->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(server_, &QLocalServer::newConnection, this, &LocalInstanceChannel::acceptConnections);
-    }
-    if (server_->isListening()) return true;
+    if (listening_ >= 0) return true;
+    const QByteArray path = QFile::encodeName(serverName());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
     // We hold the lock, so a socket left there belongs to an instance that died.
-    QLocalServer::removeServer(serverName());
-    return server_->listen(serverName());
+    ::unlink(path.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, kBacklog) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listening_ = fd;
+    listeningPath_ = path;
+    connections_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(connections_, &QSocketNotifier::activated, this, &LocalInstanceChannel::acceptConnections);
+    return true;
 }
 
 void LocalInstanceChannel::acceptConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        auto frame = std::make_shared<CommandFrame>();
-        auto collect = [socket, frame] {
-            if (!frame->dropped() && !frame->Append(socket->readAll())) socket->abort();
-        };
-        connect(socket, &QLocalSocket::readyRead, socket, collect);
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, frame, collect] {
-            collect();
-            if (const std::optional<QString> command = frame->Finish(); command && inbox_) inbox_->Post(*command);
-            socket->deleteLater();
-        });
-        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket, frame] {
-            frame->Drop();
-            socket->abort();
-        });
-        collect();
+    for (;;) {
+        const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;
+        }
+        // The runtime folder is the user's alone; another user's process is not heard all the same.
+        if (!sameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        new CommandReceiver(fd, inbox_, this);
     }
 }
 

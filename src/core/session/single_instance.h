@@ -6,8 +6,8 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 #include "core/formats/instance_command.h"
 
@@ -29,7 +29,8 @@ public:
 
 // The real channel: a lock file in the data folder decides which process runs (taken
 // atomically, so of two started together exactly one wins, and freed by the system when its
-// holder dies); commands travel over a local socket in the user's private runtime folder.
+// holder dies); commands travel over a local socket in the user's private runtime folder, and
+// only from the user's own processes.
 class LocalInstanceChannel : public QObject, public InstanceChannel {
     Q_OBJECT
 public:
@@ -56,11 +57,14 @@ public:
 
 private:
     void acceptConnections();
+    void stopServing();
 
     QString runtimeFolder_;
     QString dataFolder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    int listening_ = -1;
+    QByteArray listeningPath_;
+    QSocketNotifier* connections_ = nullptr;
     int handOverTimeoutMs_ = kHandOverTimeoutMs;
     bool lockRefused_ = false;
     CommandInbox* inbox_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "core/formats/instance_command.h"
+#include "core/session/instance_socket.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
 
@@ -123,6 +123,26 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeMadeIsNobodysToHandOverTo) {
     EXPECT_EQ(code, 0);
 }
 
+// Even a socket another user can reach hears only the user's own processes.
+TEST_F(SingleInstanceTest, AnotherUsersCommandIsNotHeard) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a sender as another user";
+    LocalInstanceChannel first(runtime);
+    CommandInbox inbox;
+    ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+    ASSERT_TRUE(first.ServeCommands(inbox));
+    const QByteArray socket = QFile::encodeName(first.serverName());
+    for (const QString& folder : {folders.path(), runtime})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(socket.constData(), 0666), 0);
+    const int code = ovanta::testing::runInChild([&] {
+        return ovanta::core::sendToInstance(socket.toStdString(), "Z9") == ovanta::core::SendResult::Sent ? 0 : 1;
+    });
+    ASSERT_EQ(code, 0) << "the other user's connection was taken";
+    EXPECT_FALSE(waitForCommand(inbox, 500));
+    EXPECT_TRUE(ovanta::core::sendToInstance(socket.toStdString(), "A1") == ovanta::core::SendResult::Sent);
+    EXPECT_EQ(waitForCommand(inbox), QStringLiteral("A1"));
+}
+
 TEST_F(SingleInstanceTest, EachDataFolderHasItsOwnChannel) {
     QDir(folders.path()).mkpath(QStringLiteral("other"));
     LocalInstanceChannel first(runtime);
@@ -130,6 +150,20 @@ TEST_F(SingleInstanceTest, EachDataFolderHasItsOwnChannel) {
     ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
     ASSERT_TRUE(other.TryBecomeOnlyInstance(folders.path() + QStringLiteral("/other/")));
     EXPECT_NE(first.serverName(), other.serverName());
+}
+
+TEST_F(SingleInstanceTest, TheSocketGoesWithItsServer) {
+    QString socket;
+    {
+        LocalInstanceChannel first(runtime);
+        CommandInbox inbox;
+        ASSERT_TRUE(first.TryBecomeOnlyInstance(dataFolder));
+        ASSERT_TRUE(first.ServeCommands(inbox));
+        socket = first.serverName();
+        EXPECT_TRUE(QFileInfo::exists(socket));
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_TRUE(ovanta::core::sendToInstance(socket.toStdString(), "show") == ovanta::core::SendResult::NobodyServing);
 }
 
 }  // namespace
