@@ -278,6 +278,9 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
     for (int i = 0; i < large.size(); ++i) large[i] = char('a' + i % 26);
     ASSERT_EQ(fs.writeFileAtomic(path("Thumb.1"), small), FileError::None);
     ASSERT_EQ(fs.writeFileAtomic(path("Thumb.2"), large), FileError::None);
+    // Around the length that one read from the start takes whole.
+    ASSERT_EQ(fs.writeFileAtomic(path("Thumb.3"), large.left(4095)), FileError::None);
+    ASSERT_EQ(fs.writeFileAtomic(path("Thumb.4"), large.left(4096)), FileError::None);
     ASSERT_EQ(fs.writeFileAtomic(path("empty"), ""), FileError::None);
     ASSERT_EQ(fs.makeFolder(path("sub"), FolderAccess::Default), FileError::None);
     ASSERT_EQ(::symlink("Thumb.1", QFile::encodeName(path("to file")).constData()), 0);
@@ -313,6 +316,10 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
             {"Thumb.1", 511, FileError::None, small.right(511), small.size()},
             {"Thumb.1", 5000, FileError::None, small, small.size()},
             {"Thumb.2", 511, FileError::None, large.right(511), large.size()},  // beyond one read
+            {"Thumb.2", 20000, FileError::None, large, large.size()},
+            {"Thumb.3", 511, FileError::None, large.left(4095).right(511), 4095},
+            {"Thumb.4", 511, FileError::None, large.left(4096).right(511), 4096},
+            {"Thumb.4", 0, FileError::None, "", 4096},
             {"to file", 12, FileError::None, "end of small", small.size()},
             {"empty", 511, FileError::None, "", 0},
             {"sub", 511, FileError::Other, "", 0},
@@ -333,7 +340,7 @@ TEST_F(LinuxFileSystemTest, AnOpenFolderAnswersAsItsPathsDo) {
         EXPECT_EQ(listed.error, FileError::None);
         QStringList files = listed.value;
         files.sort();
-        EXPECT_EQ(files, (QStringList{"Thumb.1", "Thumb.2", "dangling", "empty", "to file"}));
+        EXPECT_EQ(files, (QStringList{"Thumb.1", "Thumb.2", "Thumb.3", "Thumb.4", "dangling", "empty", "to file"}));
     }
 
     for (const std::unique_ptr<FolderReader>& missing :

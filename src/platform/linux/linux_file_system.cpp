@@ -402,11 +402,33 @@ public:
 
     FileError readTail(const QString& name, qint64 maxBytes, Tail& into) override {
         if (maxBytes < 0) return FileError::Other;
-        qint64 size = 0;
-        const FileResult<int> opened = openInFolder(name, size);
-        if (!opened.ok()) return opened.error;
-        const Fd fd(opened.value);
-        // The size the open reported; only the tail that is wanted is read, in one call.
+        // Most descriptions are short: one read from the start takes the whole file, and its
+        // size with it, without asking for the size first. Only a file that fills the read is
+        // looked at and its tail read. A FIFO or a folder fails that read; a device that fills
+        // it is refused by the look.
+        constexpr qsizetype kShortFile = 4096;
+        const FileResult<int> first = openPlainInFolder(name);
+        if (!first.ok()) return first.error;
+        const Fd fd(first.value);
+        into.bytes.resize(kShortFile);
+        ssize_t got;
+        do {
+            got = ::pread(fd.get(), into.bytes.data(), size_t(kShortFile), 0);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) return errno == EISDIR ? FileError::Other
+                            : errno == ESPIPE || errno == EINVAL ? FileError::SpecialFile
+                                                                 : lastError();
+        if (got < kShortFile) {
+            const qsizetype kept = qsizetype(std::min<qint64>(maxBytes, got));
+            into.bytes.remove(0, qsizetype(got) - kept);
+            into.bytes.truncate(kept);
+            into.fileSize = got;
+            return FileError::None;
+        }
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0) return lastError();
+        if (const FileError kind = readableKindOf(info); kind != FileError::None) return kind;
+        const qint64 size = qint64(info.st_size);
         const qint64 from = std::max<qint64>(0, size - maxBytes);
         FileResult<QByteArray> bytes = readRange(fd.get(), from, size - from);
         if (!bytes.ok()) return bytes.error;
@@ -464,7 +486,8 @@ public:
     }
 
 private:
-    FileResult<int> openInFolder(const QString& name, qint64& size) {
+    // Opened without waiting (O_NONBLOCK keeps a FIFO from hanging); its kind not yet looked at.
+    FileResult<int> openPlainInFolder(const QString& name) {
         if (!folderFd_.valid()) return {-1, openError_};
         const NativeName native(name);
         if (!native.plain()) return {-1, FileError::NotFound};
@@ -473,13 +496,6 @@ private:
             opened = ::openat(folderFd_.get(), native.get(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         } while (opened < 0 && errno == EINTR);
         if (opened < 0) return {-1, openError()};
-        struct stat info {};
-        const FileError kind = ::fstat(opened, &info) == 0 ? readableKindOf(info) : lastError();
-        if (kind != FileError::None) {
-            ::close(opened);
-            return {-1, kind};
-        }
-        size = qint64(info.st_size);
         return {opened, FileError::None};
     }
 
