@@ -207,8 +207,9 @@ StartResult StartUp::Main(const StartUpEnvironment& environment) {
     }
     if (ended()) return endedResult;
 
-    // Stat-ing every file of a large store takes long: the sweeps too run after the window is shown.
-    attributeSweep_ = folders.BeginAttributeSweep();
+    // Stat-ing every file of a large store takes long: the sweeps too run after the window is
+    // shown, and begin only once it is drawn, so that they do not compete with its drawing.
+    attributeSweepDue_ = true;
     leftoverSweepRunning_ = bool(services_.SweepWriteLeftovers);
     laterTimer_ = std::make_unique<QTimer>();
     laterTimer_->setInterval(0);
@@ -225,7 +226,8 @@ void StartUp::runLaterStep() {
 }
 
 bool StartUp::LaterWorkRunning() const {
-    return !laterSteps_.empty() || (attributeSweep_ && !attributeSweep_->done()) || leftoverSweepRunning_;
+    return !laterSteps_.empty() || attributeSweepDue_ || (attributeSweep_ && !attributeSweep_->done()) ||
+           leftoverSweepRunning_;
 }
 
 bool StartUp::LaterWorkSlice() {
@@ -240,6 +242,10 @@ bool StartUp::LaterWorkSlice() {
         return true;
     }
     laterClock_.invalidate();
+    if (attributeSweepDue_ && !ended()) {
+        attributeSweepDue_ = false;
+        attributeSweep_ = dataFolders_->BeginAttributeSweep();
+    }
     if (!ended()) {
         if (!laterSteps_.empty()) {
             runLaterStep();
@@ -257,6 +263,7 @@ bool StartUp::LaterWorkSlice() {
         return true;
     }
     laterSteps_.clear();
+    attributeSweepDue_ = false;
     attributeSweep_.reset();
     leftoverSweepRunning_ = false;
     return false;

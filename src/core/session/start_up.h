@@ -202,6 +202,7 @@ private:
     StartUpServices services_;
     std::unique_ptr<DataFolders> dataFolders_;
     std::unique_ptr<DataFileAttributeSweep> attributeSweep_;
+    bool attributeSweepDue_ = false;
     std::vector<std::function<void()> StartUpServices::*> laterSteps_;
     bool leftoverSweepRunning_ = false;
     std::unique_ptr<QTimer> laterTimer_;
