@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The system calls of a search through a small store, watched by strace: every clip file it
-# reads is opened once, its size taken by one fstat, its bytes read by at most one read and the
-# file closed once; no fcntl and no other call names it.
+# reads is opened once, its size taken by at most one fstat (none for a short file that one read
+# takes whole), its bytes read by at most one read and the file closed once; no fcntl and no
+# other call names it.
 set -u
 runner=$1
 if ! command -v strace >/dev/null || ! strace -f -o /dev/null true 2>/dev/null; then
@@ -44,15 +45,16 @@ files=$(awk -F'\t' '$1 ~ /open$/ { print $2 }' "$work/counts" | wc -l)
 [ "$files" -ge 100 ] || fail "only $files clip files were opened: $(head -5 "$work/calls")"
 bad=$(awk -F'\t' '{
     split($1, head, " "); count = head[1]; kind = substr($1, index($1, head[2]))
-    if (kind == "open" || kind == "fstat" || kind == "close") { if (count != 1) print }
-    else if (kind == "read") { if (count > 1) print }
+    if (kind == "open" || kind == "close") { if (count != 1) print }
+    else if (kind == "fstat" || kind == "read") { if (count > 1) print }
     else print
   }' "$work/counts")
-for kind in fstat close; do
+for kind in close; do
   n=$(awk -F'\t' -v kind="$kind" '{ split($1, head, " "); if (head[2] == kind) ++n } END { print n + 0 }' "$work/counts")
   [ "$n" -eq "$files" ] || bad="$bad
 $kind for $n of $files opened files"
 done
-[ -z "$bad" ] || fail "calls beyond one open, one fstat, one read and one close a file:
+[ -z "$bad" ] || fail "calls beyond one open, at most one fstat, one read and one close a file:
 $(echo "$bad" | head -20)"
-echo "$files clip files: each opened, measured, read and closed once, no fcntl"
+measured=$(awk -F'\t' '{ split($1, head, " "); if (head[2] == "fstat") ++n } END { print n + 0 }' "$work/counts")
+echo "$files clip files: each opened, read and closed once ($measured measured first), no fcntl"
