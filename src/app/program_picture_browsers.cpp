@@ -7,7 +7,9 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/folder_picker.h"
 #include "core/look/look_environment.h"
+#include "core/look/notice_windows.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_files.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
 #include "platform/message_box.h"
@@ -59,6 +61,22 @@ QString ProgramPictureBrowsers::BrowseForFolder(QWidget* owner) {
 
 void ProgramPictureBrowsers::playExclamation() {
     p_.sound.playExclamation();
+}
+
+bool& ProgramPictureBrowsers::swallowKeyPress() {
+    return p_.app.SwallowKeyPress;
+}
+
+void ProgramPictureBrowsers::copyUnicodeText(const QString& text) {
+    // Ovanta owns the selection once it is set: there is nothing to retry.
+    core::CopyUnicodeText(p_.clipboard, text);
+}
+
+void ProgramPictureBrowsers::showJustLoading(const QString& name, QWidget* over) {
+    const core::MonitorInfo monitor =
+        core::dialogOpenerMonitor(p_.look, over ? over->frameGeometry() : QRect());
+    auto* notice = new core::JustLoadingWindow(p_.look, name, monitor);
+    notice->show();
 }
 
 void ProgramPictureBrowsers::showMessage(const QString& text) {

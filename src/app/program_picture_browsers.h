@@ -9,6 +9,7 @@ class LookEnvironment;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
+class Clipboard;
 class FileDialogs;
 class FileSystem;
 class MessageBox;
@@ -37,6 +38,7 @@ struct PictureBrowsersParts {
     platform::FileDialogs& dialogs;
     platform::MessageBox& messages;
     platform::Sound& sound;
+    platform::Clipboard& clipboard;
     main_window::EditWindowPort& mainWindow;
     main_window::FloatingColumn& floatingColumn;
 };
@@ -68,6 +70,9 @@ private:
 
     QString BrowseForFolder(QWidget* owner) override;
     void playExclamation() override;
+    bool& swallowKeyPress() override;
+    void copyUnicodeText(const QString& text) override;
+    void showJustLoading(const QString& name, QWidget* over) override;
     void showMessage(const QString& text) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;

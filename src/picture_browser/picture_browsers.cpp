@@ -89,6 +89,7 @@ void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Op
     opening.scale = scale;
     opening.screenScale = scale;
     auto* shown = new PictureBrowserWindow(files_, host_, std::move(opening), cells);
+    shown->slideIniFolder = dataFolder_;
     shown->applySlideSettings(LoadSlideIni(files_, dataFolder_));
     windows_[slot(browser)] = shown;
     connect(shown, &PictureBrowserWindow::unloaded, this, [this, browser, shown] {

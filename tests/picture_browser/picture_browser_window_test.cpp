@@ -31,6 +31,12 @@ public:
     QString picked;
     QString BrowseForFolder(QWidget*) override { return picked; }
     void playExclamation() override { ++exclamations; }
+    bool swallow = false;
+    bool& swallowKeyPress() override { return swallow; }
+    QStringList copied;  // what went to the clipboard
+    void copyUnicodeText(const QString& text) override { copied << text; }
+    QStringList justLoading;
+    void showJustLoading(const QString& name, QWidget*) override { justLoading << name; }
     void showMessage(const QString& text) override { messages << text; }
     bool emergencyExit() override { return false; }
     double monitorScaleAt(QPoint) override { return 1.0; }
