@@ -704,8 +704,8 @@ void PictureBrowserWindow::openSingleAt(int position) {
     Pic->setGeometry(rect());
     Pic->show();
     showControlPanel(true);
-    steps_.showPosition(position, model_->count());
-    ShowMainPic();
+    steps_.stepToPosition(position, model_->count());
+    showAndPreload();
     QApplication::restoreOverrideCursor();
 }
 
@@ -734,8 +734,15 @@ void PictureBrowserWindow::backToThumbnails() {
 
 void PictureBrowserWindow::ShowPic(bool forward) {
     if (model_->count() == 0) return;
-    steps_.ShowPic(forward, model_->count());
+    steps_.step(forward, model_->count());
+    showAndPreload();
+}
+
+void PictureBrowserWindow::showAndPreload() {
     ShowMainPic();
+    // The picture is on the screen before its neighbours load.
+    if (Pic->isVisible()) Pic->repaint();
+    steps_.loadNeighbours(model_->count());
 }
 
 void PictureBrowserWindow::ShowMainPic() {
@@ -837,8 +844,8 @@ void PictureBrowserWindow::runSearch() {
     const std::optional<int> found =
         findit(model_->list(), model_->kind(), steps_.currentIndex(), FindText->text(), *this);
     if (found) {
-        steps_.showPosition(*found, model_->count());
-        ShowMainPic();
+        steps_.stepToPosition(*found, model_->count());
+        showAndPreload();
     }
     QApplication::restoreOverrideCursor();
     if (!found) {

@@ -216,6 +216,7 @@ private:
 
     void buildControlPanel(bool folder);
     void ShowMainPic();
+    void showAndPreload();
     void fitPicture();
     void stopSlideShow();
     void startSlideShow(bool forward);

@@ -112,7 +112,8 @@ QImage PictureSteps::load(int position, int count) {
     return std::move(loaded.image);
 }
 
-void PictureSteps::ShowPic(bool forward, int count) {
+void PictureSteps::step(bool forward, int count) {
+    loadBefore_ = loadAfter_ = false;
     if (count <= 0) return;
     bool afresh = false;
     if (reload_) {
@@ -126,27 +127,40 @@ void PictureSteps::ShowPic(bool forward, int count) {
         afresh = current_ != lastShown_ || pic_.isNull();
     }
     current_ = CheckIt(current_ + (forward ? 1 : -1), count);
-    bool loadBefore = true;
-    bool loadAfter = true;
+    loadBefore_ = loadAfter_ = true;
     if (afresh) {
         pic_ = load(current_, count);
     } else if (forward) {
         before_ = std::move(pic_);
         pic_ = std::move(after_);
-        loadBefore = false;
+        loadBefore_ = false;
     } else {
         after_ = std::move(pic_);
         pic_ = std::move(before_);
-        loadAfter = false;
+        loadAfter_ = false;
     }
-    if (loadBefore) before_ = load(current_ - 1, count);
-    if (loadAfter) after_ = load(current_ + 1, count);
     lastShown_ = current_;
 }
 
-void PictureSteps::showPosition(int position, int count) {
+void PictureSteps::loadNeighbours(int count) {
+    if (loadBefore_) before_ = load(current_ - 1, count);
+    if (loadAfter_) after_ = load(current_ + 1, count);
+    loadBefore_ = loadAfter_ = false;
+}
+
+void PictureSteps::ShowPic(bool forward, int count) {
+    step(forward, count);
+    loadNeighbours(count);
+}
+
+void PictureSteps::stepToPosition(int position, int count) {
     current_ = position - 1;
-    ShowPic(true, count);
+    step(true, count);
+}
+
+void PictureSteps::showPosition(int position, int count) {
+    stepToPosition(position, count);
+    loadNeighbours(count);
 }
 
 QImage PicFromClip(platform::FileSystem& files, const QString& contentFile) {

@@ -59,10 +59,15 @@ class PictureSteps {
 public:
     explicit PictureSteps(PictureLoader& loader) : loader_(loader) {}
 
-    // One step, forward or backward, over a list of `count` pictures.
+    // One step, forward or backward, over a list of `count` pictures, its neighbours loaded.
     void ShowPic(bool forward, int count);
+    // The same in two halves, so the picture is shown before its neighbours load: the step to
+    // the new picture, then the neighbours it left to load.
+    void step(bool forward, int count);
+    void loadNeighbours(int count);
     // How every other road shows a given picture: a forward step from the one before it.
     void showPosition(int position, int count);
+    void stepToPosition(int position, int count);
     // A file operation changed the pictures: the next step loads afresh.
     void setReload() { reload_ = true; }
     void clear();
@@ -84,6 +89,8 @@ private:
     int current_ = 0;
     int lastShown_ = 0;
     bool reload_ = false;
+    bool loadBefore_ = false;
+    bool loadAfter_ = false;
 };
 
 // The picture of a list entry as the single view shows it: the folder browser's file (Missing
