@@ -8,8 +8,10 @@
 #include "core/look/folder_picker.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
+#include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
 #include "platform/message_box.h"
@@ -20,10 +22,6 @@ namespace ovanta::app {
 bool StandInPictureOperations::IsPictureOpening() {
     StandIn("the picture browser: IsPictureOpening");
     return false;
-}
-
-void StandInPictureOperations::ShowImportForm() {
-    StandIn("the picture browser: ShowImportForm");
 }
 
 ProgramPictureBrowsers::ProgramPictureBrowsers(PictureBrowsersParts parts)
@@ -115,6 +113,26 @@ picture_browser::BrowsedCells& ProgramPictureBrowsers::sheetCells(core::SheetBro
 
 void ProgramPictureBrowsers::RestoreMarkedCell() {
     p_.mainWindow.selection().RestoreMarkedCell();
+}
+
+core::MainWindowFramePort& ProgramPictureBrowsers::mainWindowFrame() {
+    return p_.mainWindow;
+}
+
+QString ProgramPictureBrowsers::sheetFolder() {
+    const main_window::EditWindow* window = p_.mainWindow.window();
+    return window ? window->sheet().folders.SheetFolder : QString();
+}
+
+QSize ProgramPictureBrowsers::thumbnailBox() {
+    // The preview's picture area is kept in twips.
+    const QSize twips = p_.preview.ThumbnailBoxSize();
+    const QSize pixels(core::twipsToPixel(twips.width()), core::twipsToPixel(twips.height()));
+    return pixels.width() > 0 && pixels.height() > 0 ? pixels : QSize(200, 200);
+}
+
+void ProgramPictureBrowsers::LoadSheet() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
 }
 
 }  // namespace ovanta::app

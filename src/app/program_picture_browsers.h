@@ -6,6 +6,7 @@
 namespace ovanta::core {
 struct AppState;
 class LookEnvironment;
+class PreviewPort;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
@@ -24,11 +25,10 @@ class FloatingColumn;
 namespace ovanta::app {
 
 // The picture operations not built yet: a browser's file operations (the flag that makes the
-// file layer report a failed delete) and the import of pictures as clips.
+// file layer report a failed delete).
 class StandInPictureOperations : public picture_browser::PictureOperationsPort {
 public:
     bool IsPictureOpening() override;
-    void ShowImportForm() override;
 };
 
 struct PictureBrowsersParts {
@@ -41,6 +41,7 @@ struct PictureBrowsersParts {
     platform::Clipboard& clipboard;
     main_window::EditWindowPort& mainWindow;
     main_window::FloatingColumn& floatingColumn;
+    core::PreviewPort& preview;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -81,6 +82,10 @@ private:
     core::TwipsPoint mainWindowCorner() override;
     picture_browser::BrowsedCells& sheetCells(core::SheetBrowserSource source) override;
     void RestoreMarkedCell() override;
+    core::MainWindowFramePort& mainWindowFrame() override;
+    QString sheetFolder() override;
+    QSize thumbnailBox() override;
+    void LoadSheet() override;
 
     PictureBrowsersParts p_;
     StandInPictureOperations operations_;

@@ -27,7 +27,13 @@ bool PictureBrowsers::IsPictureOpening() {
 }
 
 void PictureBrowsers::ShowImportForm() {
-    operations_.ShowImportForm();
+    ImportForm form(
+        env_, files_, host_, host_.mainWindowFrame(),
+        {host_.sheetFolder(), host_.sheetCells(core::SheetBrowserSource::MainWindow), host_.thumbnailBox()},
+        host_.mainWindowMonitor());
+    importForm_ = &form;
+    form.exec();
+    importForm_ = nullptr;
 }
 
 PictureBrowserWindow* PictureBrowsers::window(core::PictureBrowser browser) const {

@@ -3,6 +3,7 @@
 // What the browsers ask of the program, as their tests answer it.
 #include <QStringList>
 
+#include "doubles/recording_main_window_port.h"
 #include "picture_browser/picture_browsers.h"
 #include "picture_browser/sheet_double.h"
 
@@ -30,13 +31,19 @@ public:
     core::TwipsPoint mainWindowCorner() override { return {1500, 1200}; }
     BrowsedCells& sheetCells(core::SheetBrowserSource) override { return sheet; }
     void RestoreMarkedCell() override {}
+    testing::RecordingMainWindowPort mainWindow;
+    core::MainWindowFramePort& mainWindowFrame() override { return mainWindow; }
+    QString sheet_folder = QStringLiteral("/sheet");
+    QString sheetFolder() override { return sheet_folder; }
+    QSize thumbnailBox() override { return {200, 150}; }
+    int sheetLoads = 0;
+    void LoadSheet() override { ++sheetLoads; }
     core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
 };
 
 class NoOperations : public PictureOperationsPort {
 public:
     bool IsPictureOpening() override { return false; }
-    void ShowImportForm() override {}
 };
 
 }  // namespace ovanta::picture_browser
