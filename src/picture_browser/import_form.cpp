@@ -32,7 +32,7 @@ ImportForm::ImportForm(core::LookEnvironment& env, platform::FileSystem& files, 
     QLabel* hint = core::addLabel(
         f, this, QStringLiteral("Label3"),
         QStringLiteral("Enter a name for the imported images or leave blank to use original file names."),
-        {180, 2940, 3000, 480});
+        {180, 2940, 5000, 480});
     hint->setWordWrap(true);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);

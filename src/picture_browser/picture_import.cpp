@@ -2,7 +2,6 @@
 
 #include "core/formats/clip_description.h"
 #include "core/ports/main_window_frame_port.h"
-#include "core/store/picture_check.h"
 #include "core/store/thumbnails.h"
 #include "picture_browser/picture_listing.h"
 
@@ -58,13 +57,12 @@ QStringList importFileList(platform::FileSystem& files, const QString& folder) {
     return paths;
 }
 
-QImage importablePicture(platform::FileSystem& files, const QString& path) {
-    const QString kind = path.right(4).toLower();
-    if ((kind == u".bmp" || kind == u".jpg" || kind == u".gif") && core::IsBadPictureFile(files, path, {}))
-        return {};
+QImage importablePicture(platform::FileSystem& files, const QString& path, QSize fit) {
+    // The load is the picture test: it refuses what the test refuses (a damaged file, a claim
+    // beyond the decoding limit, a kind it cannot read), and a JPEG decodes at the reduced size.
     const auto bytes = files.readFile(path);
     if (!bytes.ok()) return {};
-    return core::readPicture(bytes.value, core::PictureSource::UserFile);
+    return core::readPictureReduced(bytes.value, fit, core::PictureSource::UserFile);
 }
 
 platform::FileError Saveto(platform::FileSystem& files, const QString& sheetFolder, int cell,
@@ -111,7 +109,7 @@ bool PictureImport::countFolder(const QString& folder) {
     host_.showCount(countText(0));
     const int freeCells = int(cells_.free.size());
     for (const QString& path : fileList_) {
-        const QImage picture = importablePicture(files_, path);
+        const QImage picture = importablePicture(files_, path, thumbnailBox_);
         if (!picture.isNull()) {
             host_.showPreview(picture);
             ++count_;
@@ -145,7 +143,7 @@ int PictureImport::importFiles(const QString& nameRoot) {
     int imported = 0;
     int left = 0;
     for (const QString& path : fileList_) {
-        const QImage picture = importablePicture(files_, path);
+        const QImage picture = importablePicture(files_, path, thumbnailBox_);
         if (picture.isNull()) continue;
         if (next >= cells_.free.size()) {
             // The folder grew after the counting.

@@ -42,8 +42,8 @@ QString importClipName(const QString& root, int k, const QString& path);
 
 // The files directly in the folder, hidden ones included, in the browser listing's sorted order.
 QStringList importFileList(platform::FileSystem& files, const QString& folder);
-// The file's picture when it can be imported (the picture test, then a load); null otherwise.
-QImage importablePicture(platform::FileSystem& files, const QString& path);
+// The file's picture, reduced to fit `fit`, when it can be imported; null otherwise.
+QImage importablePicture(platform::FileSystem& files, const QString& path, QSize fit);
 
 // ImportForm.Saveto: the clip of one picture file in cell n: "Thumb.<n>" the thumbnail with
 // the long trailer (the source path as note, the name padded to 46 characters, white), and

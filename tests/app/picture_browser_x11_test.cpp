@@ -8,8 +8,10 @@
 // a right click on a thumbnail puts the file's path on the clipboard, which the watcher takes.
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -390,6 +392,91 @@ TEST_F(PictureBrowsersOnX11, EnterShowsABlockFormatClipOfTheGeneratedSheetInTheS
     EXPECT_EQ(shown->steps().Pic().size(), QSize(size[1].toInt(), size[3].toInt()));
     ASSERT_TRUE(closeByWindowManager(browserTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, TheToolsMenuImportsAChosenFolderOfPicturesAsClips) {
+    const QString pictures = home.path() + QStringLiteral("/To import");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QRgb colours[] = {qRgb(220, 120, 40), qRgb(40, 140, 200), qRgb(120, 200, 60)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            filled(480, 320, colours[i]).save(pictures + QStringLiteral("/scan %1.jpg").arg(i), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    // The generated sheet holds clips in cells 0 to 3: the import fills 4, 5 and 6.
+    ASSERT_FALSE(window->CellCaption({core::CellGrid::Sheet, 3}).isEmpty());
+
+    // The window and the folder picker are modal: the user's steps run from a timer.
+    enum class Step { Selecting, Picking, Importing, Done };
+    Step step = Step::Selecting;
+    bool busy = false;
+    QTimer user;
+    user.setInterval(150);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (busy) return;
+        busy = true;
+        picture_browser::ImportForm* form = browsers().importForm();
+        QFileDialog* picker = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                picker = dialog;
+        if (step == Step::Selecting && form && form->isVisible() && !picker) {
+            // The picker's own event loop runs inside this click: it runs off this timer, whose
+            // ticks would wait for it.
+            step = Step::Picking;
+            QPushButton* select = form->SelectFolderBtn;
+            QTimer::singleShot(0, select, [select] { clickOn(select); });
+        } else if (step == Step::Picking && picker) {
+            auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                clickOn(name);
+                xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), pictures});
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                step = Step::Importing;
+            }
+        } else if (step == Step::Importing && form && !picker && form->ImportBtn->isEnabled()) {
+            shoot(form, "picture-import.png");
+            clickOn(form->ImportBtn);
+            step = Step::Done;
+        }
+        busy = false;
+    });
+    user.start();
+    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 5)));
+    const bool done =
+        waitUntil([&] { return step == Step::Done && browsers().importForm() == nullptr; }, 30000);
+    user.stop();
+    if (!done) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->reject();
+    }
+    ASSERT_TRUE(done) << "the import's steps got to " << int(step);
+
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    for (int i = 0; i < 3; ++i) {
+        const int cell = 4 + i;
+        QFile content(sheet + QStringLiteral("Group.%1").arg(cell));
+        QFile source(pictures + QStringLiteral("/scan %1.jpg").arg(i));
+        ASSERT_TRUE(content.open(QIODevice::ReadOnly)) << cell;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        EXPECT_EQ(content.readAll(), source.readAll()) << cell;
+        QFile description(sheet + QStringLiteral("Thumb.%1").arg(cell));
+        ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+        const core::ClipTrailer trailer = core::readClipTrailer(description.readAll());
+        EXPECT_EQ(trailer.name.trimmed(), QStringLiteral("scan %1.jpg").arg(i)) << cell;
+        EXPECT_EQ(trailer.source, pictures + QStringLiteral("/scan %1.jpg").arg(i)) << cell;
+        EXPECT_EQ(trailer.colour, 0xFFFFFF) << cell;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return window->CellCaption({core::CellGrid::Sheet, cell}) ==
+                       QStringLiteral("scan %1.jpg").arg(i);
+            },
+            3000))
+            << window->CellCaption({core::CellGrid::Sheet, cell}).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(sheet + QStringLiteral("Group.7")));
 }
 
 }  // namespace
