@@ -81,6 +81,11 @@ void ProgramPictureBrowsers::showMessage(const QString& text) {
     p_.messages.show(text, platform::MessageStyle::Ok);
 }
 
+void ProgramPictureBrowsers::showInformation(const QString& text) {
+    // The program's box has one notice style: an "OK" button under the text.
+    p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
 bool ProgramPictureBrowsers::emergencyExit() {
     return p_.app.EmergencyExit;
 }

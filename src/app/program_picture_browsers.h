@@ -75,6 +75,7 @@ private:
     void copyUnicodeText(const QString& text) override;
     void showJustLoading(const QString& name, QWidget* over) override;
     void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

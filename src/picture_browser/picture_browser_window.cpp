@@ -15,6 +15,8 @@
 
 #include "core/formats/twips.h"
 #include "core/look/wheel.h"
+#include "picture_browser/picture_operations.h"
+#include "platform/file_system.h"
 
 namespace ovanta::picture_browser {
 
@@ -164,6 +166,10 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
             button->setEnabled(false);
             button->setFocusPolicy(Qt::NoFocus);
             row->addWidget(button);
+            if (names[i] == u"ThumbCopyBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
+            }
         }
     }
     ThumbControlFrame->hide();
@@ -488,6 +494,11 @@ bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (mouseEvent && type == QEvent::MouseButtonRelease && watched->objectName() == u"RenameBtn" &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        closeRename();
+        return true;
+    }
     if (watched == ZoomBtn && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
         if (!ZoomBtn->isEnabled()) return false;
         if (type == QEvent::MouseButtonPress) {
@@ -660,6 +671,15 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         QPushButton* b = button(captions[i], later[i]);
         b->setEnabled(false);
         grid->addWidget(b, 6 + i / 5, i % 5);
+    }
+    if (folder) {
+        auto* copy = findChild<QPushButton*>(QStringLiteral("CopyBtn"));
+        copy->setEnabled(true);
+        connect(copy, &QPushButton::clicked, this, [this] { copyPicture(true); });
+        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+        rename->setEnabled(true);
+        connect(rename, &QPushButton::clicked, this,
+                [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
     connect(DelayBtn, &QPushButton::clicked, this, [this] { setDelay(true); });
     connect(ChangeBtn, &QPushButton::clicked, this, [this] { changeFitMode(true); });
@@ -989,6 +1009,9 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
             case EscAction::CloseFind:
                 closeFinder(true);
                 break;
+            case EscAction::CloseRename:
+                closeRename();
+                break;
             case EscAction::Unzoom:
                 TimerZoom->stop();
                 keyboardZoom_ = false;
@@ -1021,6 +1044,10 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
         if (swallowed) return;
         if (finderOpen_) {
             runSearch();
+            return;
+        }
+        if (renameOpen_) {
+            confirmRename();
             return;
         }
         if (!ControlFrame->isVisible() && !renameOpen_) {
@@ -1069,6 +1096,70 @@ void PictureBrowserWindow::thumbnailClicked(int cell, Qt::MouseButton button) {
         return;
     }
     openSingleView(cell);
+}
+
+void PictureBrowserWindow::copyPicture(bool panel) {
+    if (panel) stopSlideShow();
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PictureEntry original = model_->list()[std::size_t(position - 1)];
+    const QString copyPath = copyPathFor(files_, original.path);
+    if (files_.copyFile(original.path, copyPath) != platform::FileError::None) {
+        QApplication::restoreOverrideCursor();
+        host_.showMessage(QString::fromLatin1(kUnableToSave));
+        return;
+    }
+    PictureEntry copy = original;
+    copy.path = copyPath;
+    copy.name = copyPath.mid(copyPath.lastIndexOf(u'/') + 1);
+    model_->listCopy(position, copy);
+    steps_.setReload();
+    showStatus();
+    placeCell(model_->loadedCells());
+    ThumbsFrame->update();
+    QApplication::restoreOverrideCursor();
+    if (!panel) return;
+    // The same picture again, with fresh neighbours.
+    steps_.showPosition(position, model_->count());
+    showAndPreload();
+    host_.showInformation(QString::fromLatin1(kCopyMade));
+}
+
+void PictureBrowserWindow::openRename() {
+    stopSlideShow();
+    const int position = steps_.currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    closeFinder(false);
+    Text1->setText(model_->list()[std::size_t(position - 1)].name);
+    Text1->show();
+    Text1->setFocus();
+    Text1->selectAll();
+    renameOpen_ = true;
+    // The release of the key or button that opened the box does not confirm it.
+    host_.swallowKeyPress() = true;
+    TimerNokey->start();
+}
+
+void PictureBrowserWindow::closeRename() {
+    Text1->hide();
+    renameOpen_ = false;
+}
+
+void PictureBrowserWindow::confirmRename() {
+    const int position = steps_.currentIndex();
+    closeRename();
+    if (position < 1 || position > model_->count()) return;
+    const Renamed renamed =
+        renamePicture(files_, model_->list()[std::size_t(position - 1)].path, Text1->text());
+    if (!renamed.ok) {
+        host_.showMessage(renamed.message);
+        return;
+    }
+    model_->renameEntry(position, renamed.path, renamed.name);
+    Nameframe->setText(renamed.name);
+    steps_.setReload();
 }
 
 void PictureBrowserWindow::MouseWheelRolledS(int wheelDelta) {

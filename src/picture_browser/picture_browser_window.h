@@ -41,6 +41,8 @@ public:
     virtual void copyUnicodeText(const QString& text) = 0;
     // Justloading over the window's monitor: the page with that picture is still being built.
     virtual void showJustLoading(const QString& name, QWidget* over) = 0;
+    // An information notice with an "OK" button.
+    virtual void showInformation(const QString& text) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -217,6 +219,10 @@ private:
     void buildControlPanel(bool folder);
     void ShowMainPic();
     void showAndPreload();
+    void copyPicture(bool panel);
+    void openRename();
+    void closeRename();
+    void confirmRename();
     void fitPicture();
     void stopSlideShow();
     void startSlideShow(bool forward);

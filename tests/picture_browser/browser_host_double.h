@@ -24,6 +24,8 @@ public:
     QStringList justLoading;
     void showJustLoading(const QString& name, QWidget*) override { justLoading << name; }
     void showMessage(const QString& text) override { messages << text; }
+    QStringList notices;  // information notices
+    void showInformation(const QString& text) override { notices << text; }
     bool emergencyExit() override { return false; }
     double monitorScaleAt(QPoint) override { return 1.0; }
     core::MonitorInfo mainWindowMonitor() override { return monitor; }

@@ -306,5 +306,58 @@ TEST_F(SingleViewTest, TheSheetBrowserShowsABlockFormatClipAndABareJpegClipWitho
     EXPECT_TRUE(host.copied.isEmpty());
 }
 
+TEST_F(SingleViewTest, ThePanelsCopyListsTheCopyRightAfterItAndTheRenameBoxRenamesTheFile) {
+    files.addFile(QStringLiteral("/pics/Dog.jpg"), jpegOf({40, 30}));
+    files.addFile(QStringLiteral("/pics/DogCopy_1.jpg"), jpegOf({50, 30}));
+    files.addFile(QStringLiteral("/pics/Zebra.jpg"), jpegOf({60, 30}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("CopyBtn"))->click();
+    QStringList names;
+    for (const PictureEntry& entry : window->model().list()) names << entry.name;
+    EXPECT_EQ(names, (QStringList{"Dog.jpg", "DogCopy_2.jpg", "DogCopy_1.jpg", "Zebra.jpg"}));
+    EXPECT_EQ(files.contents(QStringLiteral("/pics/DogCopy_2.jpg")),
+              files.contents(QStringLiteral("/pics/Dog.jpg")));
+    EXPECT_EQ(window->model().loadedCells(), 4);
+    EXPECT_EQ(window->model().cellPicture(2), window->model().cellPicture(1));
+    EXPECT_EQ(host.notices, QStringList{QStringLiteral("Copy made successfully")});
+    EXPECT_EQ(shownName(), QStringLiteral("Dog.jpg"));
+    // The strip's copy of the marked picture shows no message.
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(window->singleViewShown());
+    window->findChild<QPushButton*>(QStringLiteral("ThumbCopyBtn"))->click();
+    EXPECT_EQ(window->model().list()[1].name, QStringLiteral("DogCopy_3.jpg"));
+    EXPECT_EQ(host.notices.size(), 1);
+    window->openSingleView(1);
+
+    // Rename: the release of the key that opened the box does not confirm it.
+    auto* rename = window->findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+    rename->click();
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("Dog.jpg"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(window->Text1->isVisible());
+    window->Text1->setText(QStringLiteral("Cat"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_EQ(shownName(), QStringLiteral("Cat.jpg"));
+    EXPECT_EQ(window->model().list().front().path, QStringLiteral("/pics/Cat.jpg"));
+    EXPECT_TRUE(files.exists(QStringLiteral("/pics/Cat.jpg")));
+    // To an existing name: the message, and the old name stays.
+    rename->click();
+    host.swallow = false;
+    window->Text1->setText(QStringLiteral("Zebra"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("  Duplicate File Name !      ")});
+    EXPECT_EQ(window->model().list().front().name, QStringLiteral("Cat.jpg"));
+    // Esc closes the box without renaming.
+    rename->click();
+    host.swallow = false;
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser
