@@ -8,6 +8,7 @@
 #include "core/look/folder_picker.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
+#include "core/ports/graphics_editor_port.h"
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
@@ -84,6 +85,12 @@ void ProgramPictureBrowsers::showMessage(const QString& text) {
 void ProgramPictureBrowsers::showInformation(const QString& text) {
     // The program's box has one notice style: an "OK" button under the text.
     p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
+void ProgramPictureBrowsers::editClip(int cell) {
+    // A listing of a floating column edits the column's clip, never the sheet's cell of that number.
+    const bool column = browsers_.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn;
+    p_.graphicsEditor.ShowEditPic({column ? core::CellGrid::FloatingColumn : core::CellGrid::Sheet, cell});
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

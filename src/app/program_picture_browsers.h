@@ -5,6 +5,7 @@
 
 namespace ovanta::core {
 struct AppState;
+class GraphicsEditorPort;
 class LookEnvironment;
 class PreviewPort;
 }  // namespace ovanta::core
@@ -42,6 +43,7 @@ struct PictureBrowsersParts {
     main_window::EditWindowPort& mainWindow;
     main_window::FloatingColumn& floatingColumn;
     core::PreviewPort& preview;
+    core::GraphicsEditorPort& graphicsEditor;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -76,6 +78,7 @@ private:
     void showJustLoading(const QString& name, QWidget* over) override;
     void showMessage(const QString& text) override;
     void showInformation(const QString& text) override;
+    void editClip(int cell) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

@@ -166,6 +166,10 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
             button->setEnabled(false);
             button->setFocusPolicy(Qt::NoFocus);
             row->addWidget(button);
+            if (names[i] == u"ThumbEditBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
+            }
             if (names[i] == u"ThumbCopyBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
@@ -681,6 +685,11 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         connect(rename, &QPushButton::clicked, this,
                 [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
+    if (!folder) {
+        auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
+        edit->setEnabled(true);
+        connect(edit, &QPushButton::clicked, this, [this] { editPicture(true); });
+    }
     connect(DelayBtn, &QPushButton::clicked, this, [this] { setDelay(true); });
     connect(ChangeBtn, &QPushButton::clicked, this, [this] { changeFitMode(true); });
     connect(BackgroundBtn, &QPushButton::clicked, this, &PictureBrowserWindow::switchBackground);
@@ -1125,6 +1134,14 @@ void PictureBrowserWindow::copyPicture(bool panel) {
     steps_.showPosition(position, model_->count());
     showAndPreload();
     host_.showInformation(QString::fromLatin1(kCopyMade));
+}
+
+void PictureBrowserWindow::editPicture(bool panel) {
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    host_.editClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
+    // The browser closes once its running build has stopped.
+    close();
 }
 
 void PictureBrowserWindow::openRename() {

@@ -43,6 +43,9 @@ public:
     virtual void showJustLoading(const QString& name, QWidget* over) = 0;
     // An information notice with an "OK" button.
     virtual void showInformation(const QString& text) = 0;
+    // The sheet browser's "Edit": the graphics editor on the listed clip of that cell, of the
+    // sheet or the floating column the browser lists.
+    virtual void editClip(int cell) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -220,6 +223,7 @@ private:
     void ShowMainPic();
     void showAndPreload();
     void copyPicture(bool panel);
+    void editPicture(bool panel);
     void openRename();
     void closeRename();
     void confirmRename();

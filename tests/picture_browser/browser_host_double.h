@@ -3,6 +3,8 @@
 // What the browsers ask of the program, as their tests answer it.
 #include <QStringList>
 
+#include <vector>
+
 #include "doubles/recording_main_window_port.h"
 #include "picture_browser/picture_browsers.h"
 #include "picture_browser/sheet_double.h"
@@ -26,6 +28,8 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     QStringList notices;  // information notices
     void showInformation(const QString& text) override { notices << text; }
+    std::vector<int> edited;  // the cells handed to the graphics editor
+    void editClip(int cell) override { edited.push_back(cell); }
     bool emergencyExit() override { return false; }
     double monitorScaleAt(QPoint) override { return 1.0; }
     core::MonitorInfo mainWindowMonitor() override { return monitor; }

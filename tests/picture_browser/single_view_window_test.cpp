@@ -359,5 +359,22 @@ TEST_F(SingleViewTest, ThePanelsCopyListsTheCopyRightAfterItAndTheRenameBoxRenam
     EXPECT_TRUE(window->ControlFrame->isVisible());
 }
 
+TEST_F(SingleViewTest, TheSheetBrowsersEditOpensTheEditorOnTheClipAndCloses) {
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({40, 30}));
+    files.addFile(QStringLiteral("/s/Thumb.8"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.8"), jpegOf({40, 30}));
+    host.sheet.names = {{3, "Three"}, {8, "Eight"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("EditBtn"))->click();
+    EXPECT_EQ(host.edited, std::vector<int>{8});
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbEditBtn"))->click();
+    EXPECT_EQ(host.edited, (std::vector<int>{8, 3}));
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser
