@@ -281,7 +281,8 @@ struct Program::Graph {
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,
                                                     graphicsEditorStandIn}};
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
-                                            services.sound, mainWindow, floatingColumn}};
+                                            services.sound, services.clipboard, mainWindow, floatingColumn, preview,
+                                            graphicsEditor}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
     // The year planner's preview, notices and alarm, which its later windows answer.
     StandInPlannerCompanions plannerCompanions;

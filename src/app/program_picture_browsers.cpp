@@ -7,7 +7,12 @@
 #include "core/look/dialog_steps.h"
 #include "core/look/folder_picker.h"
 #include "core/look/look_environment.h"
+#include "core/look/notice_windows.h"
+#include "core/ports/graphics_editor_port.h"
+#include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_files.h"
+#include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
 #include "platform/message_box.h"
@@ -18,10 +23,6 @@ namespace ovanta::app {
 bool StandInPictureOperations::IsPictureOpening() {
     StandIn("the picture browser: IsPictureOpening");
     return false;
-}
-
-void StandInPictureOperations::ShowImportForm() {
-    StandIn("the picture browser: ShowImportForm");
 }
 
 ProgramPictureBrowsers::ProgramPictureBrowsers(PictureBrowsersParts parts)
@@ -61,8 +62,35 @@ void ProgramPictureBrowsers::playExclamation() {
     p_.sound.playExclamation();
 }
 
+bool& ProgramPictureBrowsers::swallowKeyPress() {
+    return p_.app.SwallowKeyPress;
+}
+
+void ProgramPictureBrowsers::copyUnicodeText(const QString& text) {
+    // Ovanta owns the selection once it is set: there is nothing to retry.
+    core::CopyUnicodeText(p_.clipboard, text);
+}
+
+void ProgramPictureBrowsers::showJustLoading(const QString& name, QWidget* over) {
+    const core::MonitorInfo monitor =
+        core::dialogOpenerMonitor(p_.look, over ? over->frameGeometry() : QRect());
+    auto* notice = new core::JustLoadingWindow(p_.look, name, monitor);
+    notice->show();
+}
+
 void ProgramPictureBrowsers::showMessage(const QString& text) {
     p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
+void ProgramPictureBrowsers::showInformation(const QString& text) {
+    // The program's box has one notice style: an "OK" button under the text.
+    p_.messages.show(text, platform::MessageStyle::Ok);
+}
+
+void ProgramPictureBrowsers::editClip(int cell) {
+    // A listing of a floating column edits the column's clip, never the sheet's cell of that number.
+    const bool column = browsers_.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn;
+    p_.graphicsEditor.ShowEditPic({column ? core::CellGrid::FloatingColumn : core::CellGrid::Sheet, cell});
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {
@@ -97,6 +125,26 @@ picture_browser::BrowsedCells& ProgramPictureBrowsers::sheetCells(core::SheetBro
 
 void ProgramPictureBrowsers::RestoreMarkedCell() {
     p_.mainWindow.selection().RestoreMarkedCell();
+}
+
+core::MainWindowFramePort& ProgramPictureBrowsers::mainWindowFrame() {
+    return p_.mainWindow;
+}
+
+QString ProgramPictureBrowsers::sheetFolder() {
+    const main_window::EditWindow* window = p_.mainWindow.window();
+    return window ? window->sheet().folders.SheetFolder : QString();
+}
+
+QSize ProgramPictureBrowsers::thumbnailBox() {
+    // The preview's picture area is kept in twips.
+    const QSize twips = p_.preview.ThumbnailBoxSize();
+    const QSize pixels(core::twipsToPixel(twips.width()), core::twipsToPixel(twips.height()));
+    return pixels.width() > 0 && pixels.height() > 0 ? pixels : QSize(200, 200);
+}
+
+void ProgramPictureBrowsers::LoadSheet() {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
 }
 
 }  // namespace ovanta::app

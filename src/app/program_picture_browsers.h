@@ -5,10 +5,13 @@
 
 namespace ovanta::core {
 struct AppState;
+class GraphicsEditorPort;
 class LookEnvironment;
+class PreviewPort;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
+class Clipboard;
 class FileDialogs;
 class FileSystem;
 class MessageBox;
@@ -23,11 +26,10 @@ class FloatingColumn;
 namespace ovanta::app {
 
 // The picture operations not built yet: a browser's file operations (the flag that makes the
-// file layer report a failed delete) and the import of pictures as clips.
+// file layer report a failed delete).
 class StandInPictureOperations : public picture_browser::PictureOperationsPort {
 public:
     bool IsPictureOpening() override;
-    void ShowImportForm() override;
 };
 
 struct PictureBrowsersParts {
@@ -37,8 +39,11 @@ struct PictureBrowsersParts {
     platform::FileDialogs& dialogs;
     platform::MessageBox& messages;
     platform::Sound& sound;
+    platform::Clipboard& clipboard;
     main_window::EditWindowPort& mainWindow;
     main_window::FloatingColumn& floatingColumn;
+    core::PreviewPort& preview;
+    core::GraphicsEditorPort& graphicsEditor;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -68,7 +73,12 @@ private:
 
     QString BrowseForFolder(QWidget* owner) override;
     void playExclamation() override;
+    bool& swallowKeyPress() override;
+    void copyUnicodeText(const QString& text) override;
+    void showJustLoading(const QString& name, QWidget* over) override;
     void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
+    void editClip(int cell) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
@@ -76,6 +86,10 @@ private:
     core::TwipsPoint mainWindowCorner() override;
     picture_browser::BrowsedCells& sheetCells(core::SheetBrowserSource source) override;
     void RestoreMarkedCell() override;
+    core::MainWindowFramePort& mainWindowFrame() override;
+    QString sheetFolder() override;
+    QSize thumbnailBox() override;
+    void LoadSheet() override;
 
     PictureBrowsersParts p_;
     StandInPictureOperations operations_;

@@ -186,6 +186,24 @@ bool PictureBrowserModel::GotoThisPic(int cell) {
     return false;
 }
 
+void PictureBrowserModel::listCopy(int position, PictureEntry copy) {
+    if (position < 1 || position > count()) return;
+    list_.insert(list_.begin() + position, std::move(copy));
+    pageCount_ = pageCountFor(count());
+    if (pageOf(position) != page_) return;
+    const int cell = cellOf(position);
+    if (cell > loadedCells()) return;
+    if (cell == kPicturesPerPage) return;  // the copy starts the next page
+    cells_.insert(cells_.begin() + cell, cells_[std::size_t(cell - 1)]);
+    if (loadedCells() > kPicturesPerPage) cells_.pop_back();
+}
+
+void PictureBrowserModel::renameEntry(int position, const QString& path, const QString& name) {
+    if (position < 1 || position > count()) return;
+    list_[std::size_t(position - 1)].path = path;
+    list_[std::size_t(position - 1)].name = name;
+}
+
 QString PictureBrowserModel::fileNameLabel() const {
     if (markedCell_ == 0 || currentIndex_ < 1 || currentIndex_ > count()) return QString();
     const PictureEntry& entry = list_[std::size_t(currentIndex_ - 1)];

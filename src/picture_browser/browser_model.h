@@ -80,6 +80,12 @@ public:
     // false when it is not listed.
     bool GotoThisPic(int cell);
 
+    // A copy of the picture at `position` listed right after it: on its page its cell shows the
+    // copied picture's thumbnail, the later cells move on by one and a full page's last leaves.
+    void listCopy(int position, PictureEntry copy);
+    // A renamed file keeps its place in the list.
+    void renameEntry(int position, const QString& path, const QString& name);
+
     const PictureList& list() const { return list_; }
     int count() const { return int(list_.size()); }
     int page() const { return page_; }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -12,6 +14,9 @@
 #include <cmath>
 
 #include "core/formats/twips.h"
+#include "core/look/wheel.h"
+#include "picture_browser/picture_operations.h"
+#include "platform/file_system.h"
 
 namespace ovanta::picture_browser {
 
@@ -92,10 +97,46 @@ void ThumbPane::mouseMoveEvent(QMouseEvent* event) {
     if (n > 0) emit hovered(n, event->globalPosition().toPoint());
 }
 
+void ThumbPane::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button();
+}
+
+void ThumbPane::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = pressed_ != Qt::NoButton ? pressed_ : event->button();
+    pressed_ = Qt::NoButton;
+    const int n = cellAt(event->position().toPoint());
+    if (n > 0) emit clicked(n, button);
+}
+
+PicturePane::PicturePane(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Pic"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PicturePane::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (picture.isNull()) return;
+    // Scaled while drawn: only the pixels in view are sampled.
+    painter.drawImage(place, picture);
+}
+
+void PicturePane::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event);
+}
+
+void PicturePane::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event);
+}
+
+void PicturePane::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event);
+}
+
 PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host,
                                            PictureBrowserModel::Opening opening, BrowsedCells* cells,
                                            QWidget* parent)
-    : QWidget(parent, Qt::Window), host_(host), scale_(opening.scale) {
+    : QWidget(parent, Qt::Window), host_(host), scale_(opening.scale), files_(files) {
     const bool folder = opening.kind == BrowserKind::Folder;
     setObjectName(folder ? QStringLiteral("SlideShow2") : QStringLiteral("SlideShow3"));
     setWindowTitle(QStringLiteral("Pictures"));
@@ -114,12 +155,25 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
         // The strip's buttons act on the marked picture; they come with the picture operations.
         auto* row = new QHBoxLayout(ThumbControlFrame);
         row->setContentsMargins(2, 2, 2, 2);
-        for (const QString& caption : folder ? QStringList{"Paste", "Copy", "Clip", "Delete"}
-                                             : QStringList{"Paste", "Edit", "Copy", "Delete"}) {
-            auto* button = new QPushButton(caption, ThumbControlFrame);
+        const QStringList captions = folder ? QStringList{"Paste", "Copy", "Clip", "Delete"}
+                                            : QStringList{"Paste", "Edit", "Copy", "Delete"};
+        const QStringList names =
+            folder ? QStringList{"ThumbPasteBtn0", "ThumbCopyBtn", "ThumbClipBtn", "ThumbDelBtn"}
+                   : QStringList{"ThumbPasteBtn0", "ThumbEditBtn", "ThumbClipBtn", "ThumbDelBtn"};
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* button = new QPushButton(captions[i], ThumbControlFrame);
+            button->setObjectName(names[i]);
             button->setEnabled(false);
             button->setFocusPolicy(Qt::NoFocus);
             row->addWidget(button);
+            if (names[i] == u"ThumbEditBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
+            }
+            if (names[i] == u"ThumbCopyBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
+            }
         }
     }
     ThumbControlFrame->hide();
@@ -143,7 +197,6 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
             new QLabel(i == 0 ? QStringLiteral("Next Sheet") : QStringLiteral("Prev. Sheet"), UpDnFrame);
         label->setObjectName(QStringLiteral("UpDnLabel%1").arg(i));
         label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
         upDn_[std::size_t(i)] = label;
         switches->addWidget(label);
     }
@@ -162,7 +215,15 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     TimerPages = timer(200, true);
     TimerShutdown = timer(folder ? 200 : 100, true);
     TimerMonitor = timer(1000, false);
-    connect(TimerCaption, &QTimer::timeout, this, [this] { model_->sheetWatchSaysClose(); });
+    TimerNokey = timer(200, true);
+    TimerSlide = timer(5000, false);
+    TimerZoom = timer(40, false);
+    TimerCancelFind = timer(20000, true);
+    connect(TimerCaption, &QTimer::timeout, this, &PictureBrowserWindow::captionTick);
+    connect(TimerNokey, &QTimer::timeout, this, [this] { host_.swallowKeyPress() = false; });
+    connect(TimerSlide, &QTimer::timeout, this, [this] { ShowPic(slideForward_); });
+    connect(TimerZoom, &QTimer::timeout, this, &PictureBrowserWindow::zoomTick);
+    connect(TimerCancelFind, &QTimer::timeout, this, [this] { closeFinder(false); });
     connect(TimerResize, &QTimer::timeout, this, &PictureBrowserWindow::ReFit);
     connect(TimerPages, &QTimer::timeout, this, [this] { model_->pageTimerTick(); });
     connect(TimerShutdown, &QTimer::timeout, this, [this] { close(); });
@@ -174,7 +235,20 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
         lastCursor_ = global;
         if (model_->markCell(n, false)) showMark(true);
     });
-    if (!folder) TimerCaption->start();
+    connect(ThumbsFrame, &ThumbPane::clicked, this, &PictureBrowserWindow::thumbnailClicked);
+    Pic = new PicturePane(this);
+    Pic->hide();
+    connect(Pic, &PicturePane::pressed, this, &PictureBrowserWindow::picturePressed);
+    connect(Pic, &PicturePane::moved, this, &PictureBrowserWindow::pictureMoved);
+    connect(Pic, &PicturePane::released, this, &PictureBrowserWindow::pictureReleased);
+    buildControlPanel(folder);
+    // Key preview: the window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+    wheel_ = new core::WheelHook(this);
+    wheel_->hook(this, [this](int delta) { MouseWheelRolledS(delta); });
+    host_.swallowKeyPress() = false;
+    TimerCaption->start();
+    TimerNokey->start();
     if (folder) TimerMonitor->start();
     applyScale(scale_);
     resize(px(700 * kTwipsPerPixel), px(500 * kTwipsPerPixel));
@@ -197,7 +271,16 @@ void PictureBrowserWindow::applySlideSettings(const SlideSettings& settings) {
     QPalette back = ThumbsFrame->palette();
     back.setColor(QPalette::Window, settings.Background == 1 ? Qt::black : Qt::white);
     ThumbsFrame->setPalette(back);
+    Pic->setPalette(back);
     ThumbsFrame->update();
+    Pic->update();
+    BackgroundBtn->setText(settings.Background == 1 ? QStringLiteral("White &Background")
+                                                    : QStringLiteral("Black &Background"));
+    DelayBtn->setText(delayCaption(settings));
+    TimerSlide->setInterval(settings.Delay * 1000);
+    FitText->setText(fitModeCaption(settings));
+    ZoomBtn->setEnabled(settings.FitMode == kFullSize);
+    Pic->setCursor(settings.FitMode == kFullSize ? Qt::SizeAllCursor : Qt::ArrowCursor);
 }
 
 void PictureBrowserWindow::startListing() {
@@ -226,7 +309,10 @@ ThumbLayoutInput PictureBrowserWindow::layoutInput() const {
 }
 
 void PictureBrowserWindow::GotoThisPic(int cell) {
-    if (model_->GotoThisPic(cell)) showMark(true);
+    stopSlideShow();
+    if (!model_->GotoThisPic(cell)) return;
+    showMark(true);
+    openSingleAt(model_->currentIndex());
 }
 
 void PictureBrowserWindow::letEventsThrough() {
@@ -319,6 +405,7 @@ void PictureBrowserWindow::scrollTo(int value) {
 }
 
 void PictureBrowserWindow::ReFit() {
+    if (singleView_) fitPicture();
     ThumbsFrame->layout = layThumbs(layoutInput());
     ThumbsFrame->setGeometry(0, 0, width() - ThumbScrol->width(), height());
     if (model_->loadedCells() > 0) {
@@ -357,7 +444,9 @@ void PictureBrowserWindow::resizeEvent(QResizeEvent* event) {
                             maximised ? height() : height() - scrollWidth);
     if (ThumbsFrame->height() < height() || ThumbsFrame->width() != width() - scrollWidth)
         ThumbsFrame->resize(width() - scrollWidth, std::max(height(), ThumbsFrame->height()));
+    Pic->setGeometry(rect());
     FileNameFrame->raise();
+    if (singleView_) ControlFrame->raise();
     TimerResize->start();
 }
 
@@ -368,6 +457,10 @@ void PictureBrowserWindow::closeEvent(QCloseEvent* event) {
     }
     TimerCaption->stop();
     TimerMonitor->stop();
+    TimerSlide->stop();
+    TimerZoom->stop();
+    qApp->removeEventFilter(this);
+    wheel_->unhook();
     if (notice_) notice_->close();
     event->accept();
     if (!unloadedOnce_) {
@@ -376,21 +469,67 @@ void PictureBrowserWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void PictureBrowserWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && model_->kind() == BrowserKind::Sheet) {
-        close();
-        return;
-    }
-    if ((event->modifiers() & Qt::ControlModifier) &&
-        (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
-        model_->changePage(event->key() == Qt::Key_PageDown ? 1 : -1);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    const QEvent::Type type = event->type();
+    const bool mouseEvent =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) return false;
+        // Only the first receiver: a key a control ignores goes on to its parents.
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* first = focus && focus->window() == this ? focus : this;
+        if (widget != first) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress) return keyDown(key, watched);
+        keyUp(key, watched);
+        return false;
+    }
+    if (mouseEvent && (watched == DelayBtn || watched == ChangeBtn || watched == FindBtn)) {
+        // A right-button release on a two-direction button is a click the other way.
+        auto* button = static_cast<QPushButton*>(watched);
+        if (type == QEvent::MouseButtonPress) pressedButton_ = static_cast<QMouseEvent*>(event)->button();
+        if (type == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && button->isEnabled()) {
+            if (watched == DelayBtn) setDelay(false);
+            if (watched == ChangeBtn) changeFitMode(false);
+            if (watched == FindBtn) closeFinder(false);
+            return true;
+        }
+        return false;
+    }
+    if (mouseEvent && type == QEvent::MouseButtonRelease && watched->objectName() == u"RenameBtn" &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        closeRename();
+        return true;
+    }
+    if (watched == ZoomBtn && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        if (!ZoomBtn->isEnabled()) return false;
+        if (type == QEvent::MouseButtonPress) {
+            stopSlideShow();
+            zoomIn_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            TimerZoom->start();
+        } else {
+            TimerZoom->stop();
+        }
+        return false;
+    }
+    if (mouseEvent && (watched == Dragger || watched == ContolX || watched == Sizer)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress) dragLast_ = mouse->globalPosition().toPoint();
+        if (type == QEvent::MouseMove && mouse->buttons() != Qt::NoButton) {
+            const QPoint now = mouse->globalPosition().toPoint();
+            if (watched == Dragger) ControlFrame->move(ControlFrame->pos() + now - dragLast_);
+            if (watched == Sizer) resize(size() + QSize(now.x() - dragLast_.x(), now.y() - dragLast_.y()));
+            dragLast_ = now;
+        }
+        if (type == QEvent::MouseButtonRelease) {
+            if (watched == ContolX) backToThumbnails();
+            if (watched == Sizer) ThumbScrol->setFocus();
+        }
+        return watched != Sizer;
+    }
+    if (type == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 2; ++i)
             if (watched == upDn_[std::size_t(i)] && upDn_[std::size_t(i)]->isEnabled()) {
                 model_->changePage(i == 0 ? 1 : -1);
@@ -431,6 +570,623 @@ void PictureBrowserWindow::closeListingNotice() {
 
 void PictureBrowserWindow::closeListingNoticeLater() {
     if (notice_ && notice_->isVisible()) notice_->TimerMultiPage->start();
+}
+
+// The single view.
+
+void PictureBrowserWindow::buildControlPanel(bool folder) {
+    ControlFrame = new QFrame(this);
+    ControlFrame->setObjectName(QStringLiteral("ControlFrame"));
+    static_cast<QFrame*>(ControlFrame)->setFrameShape(QFrame::Box);
+    ControlFrame->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(ControlFrame);
+    grid->setContentsMargins(2, 2, 2, 4);
+    grid->setSpacing(2);
+    Dragger = new QLabel(QStringLiteral(" Control Panel"), ControlFrame);
+    Dragger->setObjectName(QStringLiteral("Dragger"));
+    Dragger->setStyleSheet(QStringLiteral("background: #000080; color: white;"));
+    Dragger->setCursor(Qt::SizeAllCursor);
+    ContolX = new QLabel(QStringLiteral(" x"), ControlFrame);
+    ContolX->setObjectName(QStringLiteral("ContolX"));
+    ContolX->setStyleSheet(QStringLiteral("background: #000080; color: white;"));
+    grid->addWidget(Dragger, 0, 0, 1, 4);
+    grid->addWidget(ContolX, 0, 4);
+    const auto button = [this](const QString& caption, const QString& name, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, ControlFrame);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setAutoDefault(true);
+        b->setFocusPolicy(Qt::StrongFocus);
+        return b;
+    };
+    const char* navigation[] = {"<", ">", "<<", ">>", "X"};
+    const char* tips[] = {" Previous Picture ", " Next Picture ", " Slide Show Backwards", " Slide Show ",
+                          " Stop Slide Show "};
+    for (int i = 0; i < 5; ++i) {
+        Btn[std::size_t(i)] = button(QString::fromLatin1(navigation[i]), QStringLiteral("Btn%1").arg(i),
+                                     QString::fromLatin1(tips[i]));
+        grid->addWidget(Btn[std::size_t(i)], 1, i);
+        connect(Btn[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
+            stopSlideShow();
+            if (i == 0 || i == 1) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                ShowPic(i == 1);
+                QApplication::restoreOverrideCursor();
+            } else if (i == 2 || i == 3) {
+                startSlideShow(i == 3);
+            }
+        });
+    }
+    DelayBtn = button(QString(), QStringLiteral("DelayBtn"),
+                      QStringLiteral(" Slide show delay. Left Click = Increase. Right Click = decrease. "));
+    ChangeBtn =
+        button(QStringLiteral("< C&hange"), QStringLiteral("ChangeBtn"),
+               QStringLiteral(" Change the display of pictures which are larger than the window size. "));
+    FitText = new QLabel(ControlFrame);
+    FitText->setObjectName(QStringLiteral("FitText"));
+    ZoomBtn = button(QStringLiteral("Zoom"), QStringLiteral("ZoomBtn"),
+                     QStringLiteral("Left mouse Btn. -  Zoom in    Right mouse Btn.  -  Zoom out "));
+    BackgroundBtn = button(QString(), QStringLiteral("BackgroundBtn"),
+                           QStringLiteral(" Change the screen background color "));
+    FindBtn = button(QStringLiteral("Find"), QStringLiteral("FindBtn"),
+                     folder ? QStringLiteral(" Find by file name - Rt click cancel ")
+                            : QStringLiteral(" Find by clip name "));
+    FindText = new QLineEdit(ControlFrame);
+    FindText->setObjectName(QStringLiteral("FindText"));
+    FindText->hide();
+    Nameframe = new QLabel(ControlFrame);
+    Nameframe->setObjectName(folder ? QStringLiteral("Nameframe") : QStringLiteral("NameFrame"));
+    Nameframe->setTextFormat(Qt::PlainText);
+    Nameframe->setAutoFillBackground(true);
+    Text1 = new QLineEdit(ControlFrame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+    grid->addWidget(DelayBtn, 2, 0);
+    grid->addWidget(ChangeBtn, 2, 1);
+    grid->addWidget(FindText, 2, 1);
+    grid->addWidget(FitText, 2, 2, 1, 3);
+    grid->addWidget(ZoomBtn, 3, 0);
+    grid->addWidget(BackgroundBtn, 3, 1, 1, 2);
+    grid->addWidget(FindBtn, 3, 3, 1, 2);
+    grid->addWidget(Nameframe, 4, 0, 1, 5);
+    grid->addWidget(Text1, 5, 0, 1, 5);
+    // The picture and clip operations, touch-up, saving and printing act on the shown picture;
+    // they come with those operations.
+    const QStringList later = {"PicPasteBtn0", "PicPasteBtn1",   "PicPasteBtn2",
+                               "PicPasteBtn3", "ClipBtn",        folder ? "CopyBtn" : "EditBtn",
+                               "DelBtn",       "RenameBtn",      "SaveAsBtn",
+                               "PrintBtn",     "CropBtn",        "RotateBtn",
+                               "RedEyeBtn",    "PHotoEnhanceBtn"};
+    const QStringList captions = {"1",
+                                  "2",
+                                  "3",
+                                  "4",
+                                  folder ? "Clip" : "Copy",
+                                  folder ? "Cop&y" : "Edit",
+                                  "Delete",
+                                  "Rename",
+                                  "Save As",
+                                  "Print",
+                                  "Crop",
+                                  "Rotate",
+                                  "Red Eye",
+                                  "Enhance"};
+    for (int i = 0; i < later.size(); ++i) {
+        QPushButton* b = button(captions[i], later[i]);
+        b->setEnabled(false);
+        grid->addWidget(b, 6 + i / 5, i % 5);
+    }
+    if (folder) {
+        auto* copy = findChild<QPushButton*>(QStringLiteral("CopyBtn"));
+        copy->setEnabled(true);
+        connect(copy, &QPushButton::clicked, this, [this] { copyPicture(true); });
+        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+        rename->setEnabled(true);
+        connect(rename, &QPushButton::clicked, this,
+                [this] { renameOpen_ ? confirmRename() : openRename(); });
+    }
+    if (!folder) {
+        auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
+        edit->setEnabled(true);
+        connect(edit, &QPushButton::clicked, this, [this] { editPicture(true); });
+    }
+    connect(DelayBtn, &QPushButton::clicked, this, [this] { setDelay(true); });
+    connect(ChangeBtn, &QPushButton::clicked, this, [this] { changeFitMode(true); });
+    connect(BackgroundBtn, &QPushButton::clicked, this, &PictureBrowserWindow::switchBackground);
+    connect(FindBtn, &QPushButton::clicked, this, &PictureBrowserWindow::findClicked);
+    for (QWidget* watched : {static_cast<QWidget*>(DelayBtn), static_cast<QWidget*>(ChangeBtn),
+                             static_cast<QWidget*>(FindBtn), static_cast<QWidget*>(ZoomBtn)})
+        watched->setAttribute(Qt::WA_Hover);
+    ControlFrame->adjustSize();
+    ControlFrame->move(4, 4);
+    ControlFrame->hide();
+}
+
+QSizeF PictureBrowserWindow::clientSize() const {
+    return QSizeF(width(), height());
+}
+
+LoadedPicture PictureBrowserWindow::LoadPics(int position) {
+    if (position < 1 || position > model_->count()) return {};
+    Text1->hide();
+    renameOpen_ = false;
+    return loadListedPicture(files_, model_->kind(), model_->list()[std::size_t(position - 1)]);
+}
+
+bool PictureBrowserWindow::loads(int position) {
+    return !LoadPics(position).failed;
+}
+
+void PictureBrowserWindow::openSingleView(int cell) {
+    if (cell < 1 || cell > model_->loadedCells()) return;
+    openSingleAt((model_->page() - 1) * kPicturesPerPage + cell);
+}
+
+void PictureBrowserWindow::openSingleAt(int position) {
+    if (position < 1 || position > model_->count()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    singleView_ = true;
+    FileNameFrame->hide();
+    ThumbScrol->hide();
+    ThumbsFrame->hide();
+    ThumbsFrame->setEnabled(false);
+    Pic->setGeometry(rect());
+    Pic->show();
+    showControlPanel(true);
+    steps_.stepToPosition(position, model_->count());
+    showAndPreload();
+    QApplication::restoreOverrideCursor();
+}
+
+void PictureBrowserWindow::backToThumbnails() {
+    stopSlideShow();
+    TimerZoom->stop();
+    keyboardZoom_ = false;
+    closeFinder(true);
+    showControlPanel(false);
+    singleView_ = false;
+    Pic->hide();
+    ThumbScrol->show();
+    FileNameFrame->show();
+    ThumbsFrame->show();
+    ThumbsFrame->setEnabled(true);
+    ThumbScrol->setFocus();
+    const int position = steps_.currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    const int cell = cellOf(position);
+    if (pageOf(position) != model_->page() || cell > model_->loadedCells()) {
+        host_.showJustLoading(model_->list()[std::size_t(position - 1)].name, this);
+        return;
+    }
+    if (model_->markCell(cell, true)) showMark(true);
+}
+
+void PictureBrowserWindow::ShowPic(bool forward) {
+    if (model_->count() == 0) return;
+    steps_.step(forward, model_->count());
+    showAndPreload();
+}
+
+void PictureBrowserWindow::showAndPreload() {
+    ShowMainPic();
+    // The picture is on the screen before its neighbours load.
+    if (Pic->isVisible()) Pic->repaint();
+    steps_.loadNeighbours(model_->count());
+}
+
+void PictureBrowserWindow::ShowMainPic() {
+    const int position = steps_.currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    const PictureEntry& entry = model_->list()[std::size_t(position - 1)];
+    if (model_->kind() == BrowserKind::Folder) {
+        Nameframe->setText(entry.name);
+    } else {
+        Nameframe->setText(entry.caption);
+        // The clip's colour, stored with red in the low byte.
+        const quint32 colour = quint32(entry.colour);
+        QPalette back = Nameframe->palette();
+        back.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        Nameframe->setPalette(back);
+    }
+    Pic->picture = steps_.Pic();
+    full_ = QSizeF(Pic->picture.size()) * model_->opening().screenScale;
+    fitPicture();
+    ZoomBtn->setEnabled(slideSettings_.FitMode == kFullSize);
+    // The thumbnails follow the single view onto the picture's page.
+    const int page = pageOf(position);
+    if (page != model_->page()) model_->changePage(page - model_->page());
+}
+
+void PictureBrowserWindow::fitPicture() {
+    Pic->place = CenterIt(full_, clientSize(), slideSettings_.FitMode);
+    Pic->update();
+}
+
+void PictureBrowserWindow::stopSlideShow() {
+    TimerSlide->stop();
+}
+
+void PictureBrowserWindow::startSlideShow(bool forward) {
+    showControlPanel(false);
+    slideForward_ = forward;
+    ShowPic(forward);
+    TimerSlide->start(slideSettings_.Delay * 1000);
+    if (forward) host_.swallowKeyPress() = true;
+}
+
+void PictureBrowserWindow::saveSlideIni() {
+    if (!slideIniFolder.isEmpty()) SaveSlideIni(files_, slideIniFolder, slideSettings_);
+}
+
+void PictureBrowserWindow::setDelay(bool leftButton) {
+    slideSettings_.Delay = qint16(nextDelay(slideSettings_.Delay, leftButton));
+    // A running show goes on at the new pace.
+    TimerSlide->setInterval(slideSettings_.Delay * 1000);
+    DelayBtn->setText(delayCaption(slideSettings_));
+    saveSlideIni();
+}
+
+void PictureBrowserWindow::changeFitMode(bool leftButton) {
+    slideSettings_.FitMode = qint16(nextFitMode(slideSettings_.FitMode, leftButton));
+    saveSlideIni();
+    applySlideSettings(slideSettings_);
+    fitPicture();
+}
+
+void PictureBrowserWindow::switchBackground() {
+    slideSettings_.Background = slideSettings_.Background == 1 ? 0 : 1;
+    applySlideSettings(slideSettings_);
+    saveSlideIni();
+}
+
+void PictureBrowserWindow::findClicked() {
+    stopSlideShow();
+    if (!finderOpen_) {
+        ChangeBtn->hide();
+        FindText->show();
+        finderOpen_ = true;
+        host_.swallowKeyPress() = true;
+        TimerCancelFind->start(20000);
+        TimerNokey->start();
+        FindText->setFocus();
+        FindText->selectAll();
+        Text1->hide();
+        renameOpen_ = false;
+    } else if (!FindText->text().isEmpty()) {
+        runSearch();
+    } else {
+        FindText->setFocus();
+        host_.playExclamation();
+    }
+}
+
+void PictureBrowserWindow::closeFinder(bool emptyIt) {
+    TimerCancelFind->stop();
+    if (emptyIt) FindText->clear();
+    FindText->hide();
+    ChangeBtn->show();
+    finderOpen_ = false;
+}
+
+void PictureBrowserWindow::runSearch() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<int> found =
+        findit(model_->list(), model_->kind(), steps_.currentIndex(), FindText->text(), *this);
+    if (found) {
+        steps_.stepToPosition(*found, model_->count());
+        showAndPreload();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!found) {
+        FindText->setFocus();
+        FindText->selectAll();
+        host_.playExclamation();
+    }
+    TimerCancelFind->start(10000);
+}
+
+void PictureBrowserWindow::showControlPanel(bool shown) {
+    ControlFrame->setEnabled(shown);
+    ControlFrame->setVisible(shown);
+    if (shown) ControlFrame->raise();
+}
+
+ViewFacts PictureBrowserWindow::viewFacts() const {
+    ViewFacts facts;
+    facts.thumbnails = !singleView_;
+    facts.controlPanel = singleView_ && ControlFrame->isVisible();
+    facts.slideShow = TimerSlide->isActive();
+    facts.findOpen = finderOpen_;
+    facts.renameOpen = renameOpen_;
+    facts.zoomed = singleView_ && Pic->place.width() > full_.width() + 0.5;
+    return facts;
+}
+
+void PictureBrowserWindow::captionTick() {
+    host_.swallowKeyPress() = false;
+    if (model_->sheetWatchSaysClose()) return;
+    setWindowTitle(helpLine(model_->kind(), viewFacts()));
+}
+
+void PictureBrowserWindow::zoomTick() {
+    const ZoomStep step = zoomStep(Pic->place, clientSize(), full_, zoomIn_);
+    Pic->place = step.place;
+    Pic->update();
+    if (step.stop) {
+        TimerZoom->stop();
+        keyboardZoom_ = false;
+    }
+}
+
+void PictureBrowserWindow::focusButton(const QString& name) {
+    if (name.isEmpty()) return;
+    auto* target = findChild<QPushButton*>(name);
+    if (target && target->isVisible() && target->isEnabled()) target->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool PictureBrowserWindow::keyDown(QKeyEvent* event, QObject*) {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!singleView_) {
+        if (!ThumbsFrame->isVisible() || model_->markedCell() == 0) return false;
+        if (enter) {
+            openSingleView(model_->markedCell());
+            return true;
+        }
+        static const std::pair<int, MarkerKey> arrows[] = {{Qt::Key_Left, MarkerKey::Left},
+                                                           {Qt::Key_Right, MarkerKey::Right},
+                                                           {Qt::Key_Up, MarkerKey::Up},
+                                                           {Qt::Key_Down, MarkerKey::Down}};
+        for (const auto& [code, move] : arrows) {
+            if (key != code) continue;
+            const int to = markerMove(move, model_->markedCell(), model_->loadedCells(), ThumbsFrame->layout);
+            if (to != model_->markedCell() && model_->markCell(to, true)) showMark(true);
+            return true;
+        }
+        return false;
+    }
+    // The boxes take no Enter or Esc, so they do not beep.
+    if ((finderOpen_ || renameOpen_) && (enter || key == Qt::Key_Escape)) return true;
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    return arrow && !FindText->hasFocus();
+}
+
+void PictureBrowserWindow::keyUp(QKeyEvent* event, QObject* watched) {
+    // A held key is one step: X11 repeats its release too.
+    if (event->isAutoRepeat()) return;
+    if (!singleView_) {
+        thumbnailsKeyUp(event);
+    } else {
+        singleViewKeyUp(event);
+        if (watched == ZoomBtn && singleView_) {
+            // The zoom button's own key-up: Z and U zoom until the next key.
+            stopSlideShow();
+            if (keyboardZoom_) {
+                keyboardZoom_ = false;
+                TimerZoom->stop();
+            } else if (ZoomBtn->isEnabled() && (event->key() == Qt::Key_Z || event->key() == Qt::Key_U)) {
+                zoomIn_ = event->key() == Qt::Key_Z;
+                keyboardZoom_ = true;
+                TimerZoom->start();
+            }
+        }
+    }
+}
+
+void PictureBrowserWindow::thumbnailsKeyUp(QKeyEvent* event) {
+    bool& swallow = host_.swallowKeyPress();
+    if (swallow) {
+        swallow = false;
+        return;
+    }
+    const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const ThumbKeyAction action = ThumbKeys(event->key(), modified, model_->kind());
+    switch (action.kind) {
+        case ThumbKeyAction::CloseWindow:
+            close();
+            break;
+        case ThumbKeyAction::PreviousPage:
+            model_->changePage(-1);
+            break;
+        case ThumbKeyAction::NextPage:
+            model_->changePage(1);
+            break;
+        case ThumbKeyAction::MarkLast:
+        case ThumbKeyAction::MarkFirst: {
+            const int cell = action.kind == ThumbKeyAction::MarkFirst ? 1 : model_->loadedCells();
+            if (model_->markCell(cell, true)) showMark(true);
+            break;
+        }
+        case ThumbKeyAction::FocusButton:
+            focusButton(action.button);
+            break;
+        case ThumbKeyAction::None:
+            break;
+    }
+}
+
+void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
+    bool& swallow = host_.swallowKeyPress();
+    const bool swallowed = swallow;
+    swallow = false;
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape) {
+        if (swallowed) return;
+        switch (escapeAction(viewFacts())) {
+            case EscAction::CloseFind:
+                closeFinder(true);
+                break;
+            case EscAction::CloseRename:
+                closeRename();
+                break;
+            case EscAction::Unzoom:
+                TimerZoom->stop();
+                keyboardZoom_ = false;
+                fitPicture();
+                break;
+            case EscAction::StopSlideShow:
+                stopSlideShow();
+                showControlPanel(true);
+                break;
+            case EscAction::HideControls:
+                showControlPanel(false);
+                break;
+            case EscAction::BackToThumbnails:
+                backToThumbnails();
+                break;
+            default:  // the print layout, the rename box and the touch-up panels come with those
+                break;
+        }
+        return;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
+        !renameOpen_) {
+        stopSlideShow();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ShowPic(key == Qt::Key_Right || key == Qt::Key_Down);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (enter) {
+        if (swallowed) return;
+        if (finderOpen_) {
+            runSearch();
+            return;
+        }
+        if (renameOpen_) {
+            confirmRename();
+            return;
+        }
+        if (!ControlFrame->isVisible() && !renameOpen_) {
+            showControlPanel(true);
+            return;
+        }
+    }
+    if (finderOpen_ || renameOpen_) return;
+    if (ControlFrame->isVisible() && ControlFrame->isEnabled())
+        focusButton(controlPanelButtonFor(key, model_->kind()));
+}
+
+void PictureBrowserWindow::picturePressed(QMouseEvent* event) {
+    pressedButton_ = event->button();
+    pressPoint_ = event->position().toPoint() - Pic->place.topLeft().toPoint();
+    pressPlace_ = Pic->place.topLeft();
+}
+
+void PictureBrowserWindow::pictureMoved(QMouseEvent* event) {
+    if (slideSettings_.FitMode != kFullSize || event->buttons() == Qt::NoButton) return;
+    // The folder browser leaves a right-button drag alone: that button hides the controls.
+    if (model_->kind() == BrowserKind::Folder && event->buttons() == Qt::RightButton) return;
+    const QPointF at = event->position() - QPointF(pressPoint_);
+    Pic->place.moveTopLeft(at);
+    Pic->update();
+}
+
+void PictureBrowserWindow::pictureReleased(QMouseEvent* event) {
+    const bool moved = Pic->place.topLeft() != pressPlace_;
+    switch (panelAfterRelease(ControlFrame->isVisible(), moved, event->button() == Qt::RightButton, false)) {
+        case PanelChange::Show:
+            showControlPanel(true);
+            break;
+        case PanelChange::Hide:
+            showControlPanel(false);
+            break;
+        case PanelChange::None:
+            break;
+    }
+}
+
+void PictureBrowserWindow::thumbnailClicked(int cell, Qt::MouseButton button) {
+    if (model_->kind() == BrowserKind::Folder && button != Qt::LeftButton) {
+        if (model_->markCell(cell, true)) showMark(false);
+        host_.copyUnicodeText(FileNameLabel->text().trimmed());
+        return;
+    }
+    openSingleView(cell);
+}
+
+void PictureBrowserWindow::copyPicture(bool panel) {
+    if (panel) stopSlideShow();
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PictureEntry original = model_->list()[std::size_t(position - 1)];
+    const QString copyPath = copyPathFor(files_, original.path);
+    if (files_.copyFile(original.path, copyPath) != platform::FileError::None) {
+        QApplication::restoreOverrideCursor();
+        host_.showMessage(QString::fromLatin1(kUnableToSave));
+        return;
+    }
+    PictureEntry copy = original;
+    copy.path = copyPath;
+    copy.name = copyPath.mid(copyPath.lastIndexOf(u'/') + 1);
+    model_->listCopy(position, copy);
+    steps_.setReload();
+    showStatus();
+    placeCell(model_->loadedCells());
+    ThumbsFrame->update();
+    QApplication::restoreOverrideCursor();
+    if (!panel) return;
+    // The same picture again, with fresh neighbours.
+    steps_.showPosition(position, model_->count());
+    showAndPreload();
+    host_.showInformation(QString::fromLatin1(kCopyMade));
+}
+
+void PictureBrowserWindow::editPicture(bool panel) {
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    host_.editClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
+    // The browser closes once its running build has stopped.
+    close();
+}
+
+void PictureBrowserWindow::openRename() {
+    stopSlideShow();
+    const int position = steps_.currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    closeFinder(false);
+    Text1->setText(model_->list()[std::size_t(position - 1)].name);
+    Text1->show();
+    Text1->setFocus();
+    Text1->selectAll();
+    renameOpen_ = true;
+    // The release of the key or button that opened the box does not confirm it.
+    host_.swallowKeyPress() = true;
+    TimerNokey->start();
+}
+
+void PictureBrowserWindow::closeRename() {
+    Text1->hide();
+    renameOpen_ = false;
+}
+
+void PictureBrowserWindow::confirmRename() {
+    const int position = steps_.currentIndex();
+    closeRename();
+    if (position < 1 || position > model_->count()) return;
+    const Renamed renamed =
+        renamePicture(files_, model_->list()[std::size_t(position - 1)].path, Text1->text());
+    if (!renamed.ok) {
+        host_.showMessage(renamed.message);
+        return;
+    }
+    model_->renameEntry(position, renamed.path, renamed.name);
+    Nameframe->setText(renamed.name);
+    steps_.setReload();
+}
+
+void PictureBrowserWindow::MouseWheelRolledS(int wheelDelta) {
+    if (singleView_ || !ThumbsFrame->isVisible()) return;
+    const int steps = wheelSteps(wheelDelta);
+    for (int i = 0; i < std::abs(steps); ++i) {
+        const int value = ThumbScrol->value();
+        if (steps > 0 && value < ThumbScrol->maximum()) ThumbScrol->setValue(value + 1);
+        if (steps < 0 && value > 0) ThumbScrol->setValue(value - 1);
+    }
 }
 
 }  // namespace ovanta::picture_browser

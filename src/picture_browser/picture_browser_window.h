@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -11,12 +12,17 @@
 
 #include "picture_browser/browser_files.h"
 #include "picture_browser/browser_model.h"
+#include "picture_browser/single_view.h"
 
 class QPushButton;
 
 namespace ovanta::platform {
 class FileSystem;
 }  // namespace ovanta::platform
+
+namespace ovanta::core {
+class WheelHook;
+}  // namespace ovanta::core
 
 namespace ovanta::picture_browser {
 
@@ -28,6 +34,18 @@ public:
     virtual bool emergencyExit() = 0;
     // The scale of the monitor under a point of the screen (pixels).
     virtual double monitorScaleAt(QPoint point) = 0;
+    virtual void playExclamation() = 0;
+    // SwallowKeyPress, which the program's windows share.
+    virtual bool& swallowKeyPress() = 0;
+    // UnicodeStuff.CopyUnicodeText: the text on the clipboard without the own marker.
+    virtual void copyUnicodeText(const QString& text) = 0;
+    // Justloading over the window's monitor: the page with that picture is still being built.
+    virtual void showJustLoading(const QString& name, QWidget* over) = 0;
+    // An information notice with an "OK" button.
+    virtual void showInformation(const QString& text) = 0;
+    // The sheet browser's "Edit": the graphics editor on the listed clip of that cell, of the
+    // sheet or the floating column the browser lists.
+    virtual void editClip(int cell) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -55,18 +73,47 @@ public:
 
 signals:
     void hovered(int cell, QPoint globalPosition);
+    // A press and release on a cell, with the button that was pressed.
+    void clicked(int cell, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const PictureBrowserModel& model_;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+// Pic: the single view's picture, drawn from the cached picture into its place (pixels within
+// the window), so a zoom step scales while drawing and never re-scales the picture itself.
+class PicturePane : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicturePane(QWidget* parent);
+    QImage picture;
+    QRectF place;
+
+signals:
+    void pressed(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // SlideShow2 and SlideShow3: an ordinary top-level window with the window manager's frame. It
 // draws and routes events; the listing, pages and marks are PictureBrowserModel's.
-class PictureBrowserWindow : public QWidget, private BrowserModelHost {
+class PictureBrowserWindow : public QWidget,
+                             private BrowserModelHost,
+                             private PictureLoader,
+                             private PictureChecker {
     Q_OBJECT
 public:
     PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host,
@@ -79,6 +126,8 @@ public:
     // "Slide.ini" as the load read it: the background is white (0) or black (1).
     void applySlideSettings(const SlideSettings& settings);
     const SlideSettings& slideSettings() const { return slideSettings_; }
+    // Where "Slide.ini" is written after each change; "" writes nothing.
+    QString slideIniFolder;
 
     QWidget* FileNameFrame = nullptr;
     QLabel* FileNameLabel = nullptr;
@@ -94,7 +143,46 @@ public:
     QTimer* TimerPages = nullptr;
     QTimer* TimerShutdown = nullptr;
     QTimer* TimerMonitor = nullptr;
+    QTimer* TimerNokey = nullptr;
+    QTimer* TimerSlide = nullptr;
+    QTimer* TimerZoom = nullptr;
+    QTimer* TimerCancelFind = nullptr;
     MultiPageNotice* listingNotice() const { return notice_; }
+
+    // The single view.
+    PicturePane* Pic = nullptr;
+    QWidget* ControlFrame = nullptr;
+    QLabel* Dragger = nullptr;
+    QLabel* ContolX = nullptr;
+    std::array<QPushButton*, 5> Btn{};
+    QPushButton* DelayBtn = nullptr;
+    QPushButton* ChangeBtn = nullptr;
+    QLabel* FitText = nullptr;
+    QPushButton* ZoomBtn = nullptr;
+    QPushButton* BackgroundBtn = nullptr;
+    QPushButton* FindBtn = nullptr;
+    QLineEdit* FindText = nullptr;
+    QLabel* Nameframe = nullptr;
+    QLineEdit* Text1 = nullptr;
+
+    // A thumbnail cell opened in the single view, as a left click on it.
+    void openSingleView(int cell);
+    // The single view at a list position, as a forward step from the one before it.
+    void openSingleAt(int position);
+    // Back to the thumbnails with the shown picture marked.
+    void backToThumbnails();
+    bool singleViewShown() const { return singleView_; }
+    const PictureSteps& steps() const { return steps_; }
+    // ShowPic: one step, forward or backward.
+    void ShowPic(bool forward);
+    // The shown picture's place in the window and its full size (pixels).
+    QRectF picturePlace() const { return Pic->place; }
+    QSizeF fullSize() const { return full_; }
+    bool slideShowRunning() const { return TimerSlide->isActive(); }
+    bool finderOpen() const { return finderOpen_; }
+    ViewFacts viewFacts() const;
+    // MouseWheelRolledS: whole notches of 120, positive away from the user.
+    void MouseWheelRolledS(int wheelDelta);
 
     // ReFit: every built cell placed again for the client size.
     void ReFit();
@@ -112,7 +200,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -128,6 +215,41 @@ private:
     void closeListingNotice() override;
     void closeListingNoticeLater() override;
 
+    // PictureLoader, PictureChecker
+    LoadedPicture LoadPics(int position) override;
+    bool loads(int position) override;
+
+    void buildControlPanel(bool folder);
+    void ShowMainPic();
+    void showAndPreload();
+    void copyPicture(bool panel);
+    void editPicture(bool panel);
+    void openRename();
+    void closeRename();
+    void confirmRename();
+    void fitPicture();
+    void stopSlideShow();
+    void startSlideShow(bool forward);
+    void setDelay(bool leftButton);
+    void changeFitMode(bool leftButton);
+    void switchBackground();
+    void saveSlideIni();
+    void findClicked();
+    void closeFinder(bool emptyIt);
+    void runSearch();
+    void showControlPanel(bool shown);
+    void captionTick();
+    void zoomTick();
+    void focusButton(const QString& name);
+    bool keyDown(QKeyEvent* event, QObject* watched);
+    void keyUp(QKeyEvent* event, QObject* watched);
+    void thumbnailsKeyUp(QKeyEvent* event);
+    void singleViewKeyUp(QKeyEvent* event);
+    void picturePressed(QMouseEvent* event);
+    void pictureMoved(QMouseEvent* event);
+    void pictureReleased(QMouseEvent* event);
+    void thumbnailClicked(int cell, Qt::MouseButton button);
+    QSizeF clientSize() const;
     ThumbLayoutInput layoutInput() const;
     void placeCell(int cell);
     void showMark(bool scrollIntoView);
@@ -145,6 +267,20 @@ private:
     QPoint lastCursor_;
     bool unloadedOnce_ = false;
     int stateValue_ = 2;
+    platform::FileSystem& files_;
+    PictureSteps steps_{static_cast<PictureLoader&>(*this)};
+    core::WheelHook* wheel_ = nullptr;
+    QSizeF full_;
+    bool singleView_ = false;
+    bool slideForward_ = true;
+    bool zoomIn_ = true;
+    bool keyboardZoom_ = false;
+    bool finderOpen_ = false;
+    bool renameOpen_ = false;
+    Qt::MouseButton pressedButton_ = Qt::NoButton;
+    QPoint pressPoint_;
+    QPointF pressPlace_;
+    QPoint dragLast_;
 };
 
 }  // namespace ovanta::picture_browser

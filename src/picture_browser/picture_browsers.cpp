@@ -27,7 +27,13 @@ bool PictureBrowsers::IsPictureOpening() {
 }
 
 void PictureBrowsers::ShowImportForm() {
-    operations_.ShowImportForm();
+    ImportForm form(
+        env_, files_, host_, host_.mainWindowFrame(),
+        {host_.sheetFolder(), host_.sheetCells(core::SheetBrowserSource::MainWindow), host_.thumbnailBox()},
+        host_.mainWindowMonitor());
+    importForm_ = &form;
+    form.exec();
+    importForm_ = nullptr;
 }
 
 PictureBrowserWindow* PictureBrowsers::window(core::PictureBrowser browser) const {
@@ -89,6 +95,7 @@ void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Op
     opening.scale = scale;
     opening.screenScale = scale;
     auto* shown = new PictureBrowserWindow(files_, host_, std::move(opening), cells);
+    shown->slideIniFolder = dataFolder_;
     shown->applySlideSettings(LoadSlideIni(files_, dataFolder_));
     windows_[slot(browser)] = shown;
     connect(shown, &PictureBrowserWindow::unloaded, this, [this, browser, shown] {

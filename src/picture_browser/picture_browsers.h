@@ -11,6 +11,7 @@
 #include "core/formats/twips.h"
 #include "core/ports/picture_browser_port.h"
 #include "picture_browser/folder_chooser.h"
+#include "picture_browser/import_form.h"
 #include "picture_browser/picture_browser_window.h"
 
 namespace ovanta::core {
@@ -20,8 +21,16 @@ class LookEnvironment;
 namespace ovanta::picture_browser {
 
 // What the two browsers and the folder chooser ask of the program.
-class PictureBrowsersHost : public FolderChooserHost, public BrowserWindowHost {
+class PictureBrowsersHost : public FolderChooserHost, public BrowserWindowHost, public ImportFormHost {
 public:
+    using BrowserWindowHost::showMessage;
+    using FolderChooserHost::BrowseForFolder;
+    // The main window, whose watcher the import pauses.
+    virtual core::MainWindowFramePort& mainWindowFrame() = 0;
+    // The main window's current sheet folder, which the import fills.
+    virtual QString sheetFolder() = 0;
+    // The preview's picture area (pixels), which bounds a clip's thumbnail.
+    virtual QSize thumbnailBox() = 0;
     // The monitor of the main window, or of the floating column, for a first placement.
     virtual core::MonitorInfo mainWindowMonitor() = 0;
     virtual core::MonitorInfo floatingColumnMonitor() = 0;
@@ -33,12 +42,11 @@ public:
     virtual void RestoreMarkedCell() = 0;
 };
 
-// The picture operations built later: the flag a browser's file operation sets, and the import.
+// The picture operations built later: the flag a browser's file operation sets.
 class PictureOperationsPort {
 public:
     virtual ~PictureOperationsPort() = default;
     virtual bool IsPictureOpening() = 0;
-    virtual void ShowImportForm() = 0;
 };
 
 // The picture browser port over the two windows and the folder chooser: single instances,
@@ -66,8 +74,9 @@ public:
     PictureBrowserWindow* window(core::PictureBrowser browser) const;
     QString BrowsePictureFolder() const { return browsePictureFolder_; }
     bool BrowseSubFolders() const { return browseSubFolders_; }
-    // The chooser while it is shown, for the tests that drive it.
+    // The chooser and the import window while they are shown, for the tests that drive them.
     SlideshowDir* chooser() const { return chooser_; }
+    ImportForm* importForm() const { return importForm_; }
 
 private:
     struct Kept {
@@ -90,6 +99,7 @@ private:
     bool browseSubFolders_ = false;
     core::SheetBrowserSource sheetSource_ = core::SheetBrowserSource::None;
     QPointer<SlideshowDir> chooser_;
+    QPointer<ImportForm> importForm_;
 };
 
 }  // namespace ovanta::picture_browser

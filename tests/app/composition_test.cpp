@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/collaborators.h"
@@ -173,12 +174,14 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     for (const char* name : {"a.bmp", "b.jpg", "c.txt"})
         fake.files.addFile(QStringLiteral("/home/ann/Pictures/") + QLatin1String(name), "not a picture");
     ovanta::picture_browser::PictureBrowsers& browsers = program.pictureBrowsers();
-    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>([](ovanta::picture_browser::SlideshowDir& chooser) {
-        chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
-        chooser.OKBtn(0)->click();
-    });
+    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>(
+        [](ovanta::picture_browser::SlideshowDir& chooser) {
+            chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
+            chooser.OKBtn(0)->click();
+        });
     ASSERT_EQ(browsers.ShowSlideshowDir(), ovanta::core::FolderChoice::Chosen);
-    const QByteArray recent = fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
+    const QByteArray recent =
+        fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
     ASSERT_EQ(recent.size(), 4800);
     browsers.Show(PictureBrowser::SlideShow2);
     ASSERT_TRUE(browsers.IsOpen(PictureBrowser::SlideShow2));
@@ -187,9 +190,29 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     while (!browsers.window(PictureBrowser::SlideShow2)->model().pageDone() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(browsers.window(PictureBrowser::SlideShow2)->model().count(), 2);
+    // A right click on a thumbnail puts the file's path on the program's clipboard, as the only
+    // content, so the watcher takes it; the single view shares SwallowKeyPress with the program.
+    ovanta::picture_browser::PictureBrowserWindow* shown = browsers.window(PictureBrowser::SlideShow2);
+    const QPoint cell = shown->ThumbsFrame->cellRect(1).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(cell), shown->ThumbsFrame->mapToGlobal(QPointF(cell)),
+                          Qt::RightButton, type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(shown->ThumbsFrame, &event);
+    }
+    ASSERT_EQ(fake.clipboard.contents().size(), 1);
+    EXPECT_EQ(fake.clipboard.contents().front().format, ovanta::platform::clipboard_format::UnicodeText);
+    EXPECT_EQ(ovanta::platform::fromUnicodeTextFormat(fake.clipboard.contents().front().data),
+              QStringLiteral("/home/ann/Pictures/a.bmp"));
+    shown->openSingleView(1);
+    ASSERT_TRUE(shown->singleViewShown());
+    program.state().SwallowKeyPress = false;
+    shown->FindBtn->click();
+    EXPECT_TRUE(program.state().SwallowKeyPress);
     EXPECT_EQ(program.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed),
               ovanta::core::CloseOutcome::Refused);
-    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser, &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
+    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser,
+              &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
 
     program.icons().Enable(ovanta::core::IconsTimer::TimerRebuild);
     fake.clock.advance(100);

@@ -3,11 +3,15 @@
 // the folder's pictures in a window the window manager frames, the main window's close is
 // refused while it is open, and after the window manager closes it "Browse.fdr" holds the
 // folder first. The View menu's "Graphic Clips on &This Sheet" and the clip menu's "View in
-// Picture Browser" open the sheet browser on the sheet's picture clips.
+// Picture Browser" open the sheet browser on the sheet's picture clips. Keys typed through the X
+// server open a thumbnail in the single view, step, press the control panel's buttons and go back;
+// a right click on a thumbnail puts the file's path on the clipboard, which the watcher takes.
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/clipboard_conversions.h"
 #include "core/formats/utf16_codec.h"
 #include "core/look/first_run_windows.h"
 #include "core/session/shutdown.h"
@@ -30,6 +36,8 @@
 #include "menu_x11_steps.h"
 #include "menus_options/menuclips.h"
 #include "picture_browser/picture_browsers.h"
+#include "picture_browser/single_view.h"
+#include "platform/clipboard.h"
 #include "support/desktop_programs.h"
 #include "support/sheet_store.h"
 #include "support/x11_receiver_process.h"
@@ -75,6 +83,9 @@ protected:
         return closing.finished && closing.exitCode == 0;
     }
 
+    // The browsers' title bars show their help lines, each naming pictures.
+    static QString browserTitle() { return QStringLiteral("picture"); }
+
     // Picture clips in cells of the generated sheet, as the editor and the capture write them.
     void addPictureClip(int cell, const QImage& picture, const QString& name) {
         const QString sheet = clipData() + QStringLiteral("/Group0/");
@@ -85,6 +96,40 @@ protected:
         ASSERT_TRUE(description.open(QIODevice::WriteOnly));
         description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
                           core::longTrailer(u"a test", name, 0xFFFFFF));
+    }
+
+    // The Tools menu's "Br&owse and Paste Graphics": the folder typed into the chooser and
+    // confirmed. The chooser is modal: the user's steps in it run from a timer inside its own
+    // event loop.
+    void browseThroughTools(const QString& pictures, picture_browser::PictureBrowserWindow*& shown,
+                            bool shootChooser = false) {
+        enum class Step { Typing, Confirming, Done };
+        Step step = Step::Typing;
+        bool busy = false;
+        QTimer user;
+        user.setInterval(100);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            picture_browser::SlideshowDir* chooser = browsers().chooser();
+            if (busy || !chooser || !chooser->isVisible()) return;
+            busy = true;
+            if (step == Step::Typing) {
+                clickOn(chooser->Text1);
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
+                step = Step::Confirming;
+            } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
+                if (shootChooser) shoot(chooser, "picture-browser-chooser.png");
+                clickOn(chooser->OKBtn(0));
+                step = Step::Done;
+            }
+            busy = false;
+        });
+        user.start();
+        menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
+            << "the chooser's steps got to " << int(step);
     }
 
     void shoot(QWidget* widget, const char* name) {
@@ -103,44 +148,15 @@ TEST_F(PictureBrowsersOnX11, TheToolsMenuBrowsesATypedFolderAndKeepsItFirstInThe
     ASSERT_TRUE(QFile(pictures + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
-    // The chooser is modal: the user's steps in it run from a timer inside its own event loop.
-    enum class Step { Typing, Confirming, Done };
-    Step step = Step::Typing;
-    bool busy = false;
-    QTimer user;
-    user.setInterval(100);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        picture_browser::SlideshowDir* chooser = browsers().chooser();
-        if (busy || !chooser || !chooser->isVisible()) return;
-        busy = true;
-        if (step == Step::Typing) {
-            clickOn(chooser->Text1);
-            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
-            step = Step::Confirming;
-        } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
-            shoot(chooser, "picture-browser-chooser.png");
-            clickOn(chooser->OKBtn(0));
-            step = Step::Done;
-        }
-        busy = false;
-    });
-    user.start();
-    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
-        << "the chooser's steps got to " << int(step);
-    user.stop();
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown, true));
     ASSERT_TRUE(
         waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 4; }, 10000));
     EXPECT_EQ(shown->model().count(), 4);
-    // What the X server says: a window titled "Pictures", framed by the window manager.
+    // What the X server says: a window titled by its help line, framed by the window manager.
     ASSERT_TRUE(waitUntil(
         [] {
-            return !ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(),
-                                                      QStringLiteral("Pictures"))
+            return !ovanta::testing::visibleWindowsOf(QCoreApplication::applicationPid(), browserTitle())
                         .isEmpty();
         },
         5000));
@@ -156,7 +172,7 @@ TEST_F(PictureBrowsersOnX11, TheToolsMenuBrowsesATypedFolderAndKeepsItFirstInThe
               core::CloseOutcome::Refused);
     EXPECT_TRUE(window->isVisible());
 
-    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
     ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
     QFile recent(program->state().DataFolder + QStringLiteral("Browse.fdr"));
     ASSERT_TRUE(recent.open(QIODevice::ReadOnly));
@@ -182,7 +198,7 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
     EXPECT_TRUE(listed.contains(QStringLiteral("Thumb.5 Red")) &&
                 listed.contains(QStringLiteral("Thumb.7 Blue")))
         << listed.join(u',').toStdString();
-    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
     ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 
     // The clip menu of the blue clip's cell.
@@ -215,7 +231,7 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
         10000));
     EXPECT_EQ(shown->FileNameLabel->text(), QStringLiteral(" Sheet 1  Blue "));
     EXPECT_EQ(browsers().SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
-    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
 
@@ -255,12 +271,212 @@ TEST_F(PictureBrowsersOnX11, TheMainHotKeyBringsTheFolderBrowserForwardFromBehin
         [&] {
             return ovanta::testing::xdotoolOutput(
                        {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
-                       .trimmed() == "Pictures";
+                .trimmed()
+                .toLower()
+                .contains("picture");
         },
         3000))
         << "the X server focuses another window";
-    ASSERT_TRUE(closeByWindowManager(QStringLiteral("Pictures")));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, KeysOpenStepAndWorkTheSingleViewAndARightClickCopiesAPath) {
+    const QString pictures = home.path() + QStringLiteral("/Trip");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QRgb colours[] = {qRgb(200, 60, 40), qRgb(50, 160, 70), qRgb(60, 90, 210)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            filled(900, 600, colours[i]).save(pictures + QStringLiteral("/trip %1.jpg").arg(i), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 3; }, 10000));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(shown->winId())));
+    ASSERT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 3000));
+    const QString slideIni = program->state().DataFolder + QStringLiteral("Slide.ini");
+    const auto background = [&] {
+        QFile file(slideIni);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().mid(4, 2) : QByteArray();
+    };
+    const QByteArray before = background();
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(waitUntil([&] { return shown->singleViewShown(); }, 3000));
+    EXPECT_EQ(shown->Nameframe->text(), QStringLiteral("trip 0.jpg"));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Right")}));
+    ASSERT_TRUE(waitUntil([&] { return shown->Nameframe->text() == u"trip 1.jpg"; }, 3000));
+    EXPECT_TRUE(shown->ControlFrame->isVisible());
+    // The X server's title of the window in front is the single view's help line.
+    picture_browser::ViewFacts panel;
+    panel.controlPanel = true;
+    const QByteArray help = picture_browser::helpLine(picture_browser::BrowserKind::Folder, panel).toUtf8();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return ovanta::testing::xdotoolOutput(
+                       {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
+                       .trimmed() == help.trimmed();
+        },
+        3000))
+        << "the title is not the help line";
+    waitUntil([] { return false; }, 300);
+    shoot(shown, "picture-browser-single-view.png");
+
+    // B gives the background button the focus and Space presses it.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("b")}));
+    ASSERT_TRUE(waitUntil([&] { return shown->BackgroundBtn->hasFocus(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+    ASSERT_TRUE(waitUntil([&] { return background() != before; }, 3000));
+    EXPECT_EQ(background(),
+              before == QByteArray("\x01\x00", 2) ? QByteArray("\x00\x00", 2) : QByteArray("\x01\x00", 2));
+
+    // Esc hides the controls, then goes back to the thumbnails.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return !shown->ControlFrame->isVisible(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return !shown->singleViewShown(); }, 3000));
+    EXPECT_EQ(shown->model().markedCell(), 2);
+
+    // A right click on the third thumbnail: its path on the clipboard, then a new clip.
+    const QString third = pictures + QStringLiteral("/trip 2.jpg");
+    ASSERT_TRUE(movePointerTo(shown->ThumbsFrame->mapToGlobal(shown->ThumbsFrame->cellRect(3).center())));
+    waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    QByteArray pasted;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const ovanta::testing::ProgramRun run = ovanta::testing::runWhileServing(
+                QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, {}, 3000);
+            pasted = run.output;
+            return pasted == third.toUtf8();
+        },
+        3000))
+        << pasted.toStdString();
+    const auto newestText = [&] {
+        QFile file(clipData() + QStringLiteral("/Clips/Clip0.img"));
+        if (!file.open(QIODevice::ReadOnly)) return QString();
+        const core::ClipDataFile clip = core::parseClipDataFile(file.readAll());
+        const core::ClipFormatBlock* text = clip.findBlock(qint32(platform::clipboard_format::UnicodeText));
+        return text ? platform::fromUnicodeTextFormat(text->data) : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return newestText() == third; }, 2500)) << newestText().toStdString();
+    EXPECT_FALSE(shown->singleViewShown());
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, EnterShowsABlockFormatClipOfTheGeneratedSheetInTheSingleView) {
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(shown->winId())));
+    ASSERT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(waitUntil([&] { return shown->singleViewShown(); }, 3000));
+    // The generated sheet's picture clips hold a block of clipboard formats and are named by
+    // their size.
+    const picture_browser::PictureEntry& first = shown->model().list().front();
+    QFile content(picture_browser::MainFile(first.path));
+    ASSERT_TRUE(content.open(QIODevice::ReadOnly));
+    EXPECT_EQ(core::parseClipDataFile(content.readAll()).layout, core::ClipDataLayout::FormatList);
+    EXPECT_EQ(shown->Nameframe->text(), first.caption);
+    const QStringList size = first.caption.split(u' ');
+    ASSERT_EQ(size.size(), 4) << first.caption.toStdString();
+    EXPECT_EQ(shown->steps().Pic().size(), QSize(size[1].toInt(), size[3].toInt()));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, TheToolsMenuImportsAChosenFolderOfPicturesAsClips) {
+    const QString pictures = home.path() + QStringLiteral("/To import");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QRgb colours[] = {qRgb(220, 120, 40), qRgb(40, 140, 200), qRgb(120, 200, 60)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            filled(480, 320, colours[i]).save(pictures + QStringLiteral("/scan %1.jpg").arg(i), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    // The generated sheet holds clips in cells 0 to 3: the import fills 4, 5 and 6.
+    ASSERT_FALSE(window->CellCaption({core::CellGrid::Sheet, 3}).isEmpty());
+
+    // The window and the folder picker are modal: the user's steps run from a timer.
+    enum class Step { Selecting, Picking, Importing, Done };
+    Step step = Step::Selecting;
+    bool busy = false;
+    QTimer user;
+    user.setInterval(150);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (busy) return;
+        busy = true;
+        picture_browser::ImportForm* form = browsers().importForm();
+        QFileDialog* picker = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                picker = dialog;
+        if (step == Step::Selecting && form && form->isVisible() && !picker) {
+            // The picker's own event loop runs inside this click: it runs off this timer, whose
+            // ticks would wait for it.
+            step = Step::Picking;
+            QPushButton* select = form->SelectFolderBtn;
+            QTimer::singleShot(0, select, [select] { clickOn(select); });
+        } else if (step == Step::Picking && picker) {
+            auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                clickOn(name);
+                xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), pictures});
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                step = Step::Importing;
+            }
+        } else if (step == Step::Importing && form && !picker && form->ImportBtn->isEnabled()) {
+            shoot(form, "picture-import.png");
+            clickOn(form->ImportBtn);
+            step = Step::Done;
+        }
+        busy = false;
+    });
+    user.start();
+    menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 5)));
+    const bool done =
+        waitUntil([&] { return step == Step::Done && browsers().importForm() == nullptr; }, 30000);
+    user.stop();
+    if (!done) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->reject();
+    }
+    ASSERT_TRUE(done) << "the import's steps got to " << int(step);
+
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    for (int i = 0; i < 3; ++i) {
+        const int cell = 4 + i;
+        QFile content(sheet + QStringLiteral("Group.%1").arg(cell));
+        QFile source(pictures + QStringLiteral("/scan %1.jpg").arg(i));
+        ASSERT_TRUE(content.open(QIODevice::ReadOnly)) << cell;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        EXPECT_EQ(content.readAll(), source.readAll()) << cell;
+        QFile description(sheet + QStringLiteral("Thumb.%1").arg(cell));
+        ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+        const core::ClipTrailer trailer = core::readClipTrailer(description.readAll());
+        EXPECT_EQ(trailer.name.trimmed(), QStringLiteral("scan %1.jpg").arg(i)) << cell;
+        EXPECT_EQ(trailer.source, pictures + QStringLiteral("/scan %1.jpg").arg(i)) << cell;
+        EXPECT_EQ(trailer.colour, 0xFFFFFF) << cell;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return window->CellCaption({core::CellGrid::Sheet, cell}) ==
+                       QStringLiteral("scan %1.jpg").arg(i);
+            },
+            3000))
+            << window->CellCaption({core::CellGrid::Sheet, cell}).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(sheet + QStringLiteral("Group.7")));
 }
 
 }  // namespace

@@ -17,36 +17,11 @@
 #include "core/look/look_fixture.h"
 #include "doubles/fake_file_system.h"
 #include "main_window/dialog_test_helpers.h"
+#include "picture_browser/browser_host_double.h"
 #include "picture_browser/picture_browsers.h"
-#include "picture_browser/sheet_double.h"
 
 namespace ovanta::picture_browser {
 namespace {
-
-class HostDouble : public PictureBrowsersHost {
-public:
-    QStringList messages;
-    int exclamations = 0;
-    SheetDouble sheet;
-    QString picked;
-    QString BrowseForFolder(QWidget*) override { return picked; }
-    void playExclamation() override { ++exclamations; }
-    void showMessage(const QString& text) override { messages << text; }
-    bool emergencyExit() override { return false; }
-    double monitorScaleAt(QPoint) override { return 1.0; }
-    core::MonitorInfo mainWindowMonitor() override { return monitor; }
-    core::MonitorInfo floatingColumnMonitor() override { return monitor; }
-    core::TwipsPoint mainWindowCorner() override { return {1500, 1200}; }
-    BrowsedCells& sheetCells(core::SheetBrowserSource) override { return sheet; }
-    void RestoreMarkedCell() override {}
-    core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
-};
-
-class NoOperations : public PictureOperationsPort {
-public:
-    bool IsPictureOpening() override { return false; }
-    void ShowImportForm() override {}
-};
 
 QByteArray jpeg(QColor colour) {
     QImage image(40, 30, QImage::Format_RGB32);

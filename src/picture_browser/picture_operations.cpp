@@ -1,0 +1,49 @@
+#include "picture_browser/picture_operations.h"
+
+#include <QSet>
+
+#include "platform/file_system.h"
+
+namespace ovanta::picture_browser {
+
+QString copyPathFor(platform::FileSystem& files, const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : path.left(slash);
+    QSet<QString> taken;
+    const auto listed = files.listFolder(folder.isEmpty() ? QStringLiteral("/") : folder, QStringLiteral("*"),
+                                         platform::ListFilter::FilesAndFolders);
+    if (listed.ok())
+        for (const platform::FolderEntry& entry : listed.value) taken.insert(entry.name.toLower());
+    const QString stem = path.left(path.size() - 4);
+    const QString extension = path.right(4);
+    for (int n = 1;; ++n) {
+        const QString candidate = stem + QStringLiteral("Copy_%1").arg(n) + extension;
+        const QString name = candidate.mid(slash + 1).toLower();
+        if (!taken.contains(name) && !files.exists(candidate)) return candidate;
+    }
+}
+
+Renamed renamePicture(platform::FileSystem& files, const QString& oldPath, const QString& typed) {
+    Renamed result;
+    result.message = QString::fromLatin1(kFileRenameFailed);
+    if (typed.isEmpty() || typed.contains(u'/') || typed.contains(QChar(0)) || typed == u"." ||
+        typed == u"..")
+        return result;
+    QString name = typed;
+    const QString extension = oldPath.right(4).toLower();
+    if (name.right(4).toLower() != extension) name += extension;
+    const QString newPath = oldPath.left(oldPath.lastIndexOf(u'/') + 1) + name;
+    const platform::FileError moved = files.moveFile(oldPath, newPath, platform::IfTargetExists::Fail);
+    if (moved == platform::FileError::AlreadyExists) {
+        result.message = QString::fromLatin1(kDuplicateFileName);
+        return result;
+    }
+    if (moved != platform::FileError::None) return result;
+    result.ok = true;
+    result.path = newPath;
+    result.name = name;
+    result.message.clear();
+    return result;
+}
+
+}  // namespace ovanta::picture_browser

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the browsers ask of the program, as their tests answer it.
+#include <QStringList>
+
+#include <vector>
+
+#include "doubles/recording_main_window_port.h"
+#include "picture_browser/picture_browsers.h"
+#include "picture_browser/sheet_double.h"
+
+namespace ovanta::picture_browser {
+
+class HostDouble : public PictureBrowsersHost {
+public:
+    QStringList messages;
+    int exclamations = 0;
+    SheetDouble sheet;
+    QString picked;
+    QString BrowseForFolder(QWidget*) override { return picked; }
+    void playExclamation() override { ++exclamations; }
+    bool swallow = false;
+    bool& swallowKeyPress() override { return swallow; }
+    QStringList copied;  // what went to the clipboard
+    void copyUnicodeText(const QString& text) override { copied << text; }
+    QStringList justLoading;
+    void showJustLoading(const QString& name, QWidget*) override { justLoading << name; }
+    void showMessage(const QString& text) override { messages << text; }
+    QStringList notices;  // information notices
+    void showInformation(const QString& text) override { notices << text; }
+    std::vector<int> edited;  // the cells handed to the graphics editor
+    void editClip(int cell) override { edited.push_back(cell); }
+    bool emergencyExit() override { return false; }
+    double monitorScaleAt(QPoint) override { return 1.0; }
+    core::MonitorInfo mainWindowMonitor() override { return monitor; }
+    core::MonitorInfo floatingColumnMonitor() override { return monitor; }
+    core::TwipsPoint mainWindowCorner() override { return {1500, 1200}; }
+    BrowsedCells& sheetCells(core::SheetBrowserSource) override { return sheet; }
+    void RestoreMarkedCell() override {}
+    testing::RecordingMainWindowPort mainWindow;
+    core::MainWindowFramePort& mainWindowFrame() override { return mainWindow; }
+    QString sheet_folder = QStringLiteral("/sheet");
+    QString sheetFolder() override { return sheet_folder; }
+    QSize thumbnailBox() override { return {200, 150}; }
+    int sheetLoads = 0;
+    void LoadSheet() override { ++sheetLoads; }
+    core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
+};
+
+class NoOperations : public PictureOperationsPort {
+public:
+    bool IsPictureOpening() override { return false; }
+};
+
+}  // namespace ovanta::picture_browser

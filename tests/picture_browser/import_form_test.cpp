@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "core/look/look_fixture.h"
+#include "doubles/fake_file_system.h"
+#include "main_window/dialog_test_helpers.h"
+#include "picture_browser/browser_host_double.h"
+
+namespace ovanta::picture_browser {
+namespace {
+
+QByteArray jpeg() {
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesToCloseWhileBusy) {
+    testing::FakeFileSystem files;
+    testing::LookFixture look;
+    HostDouble host;
+    NoOperations operations;
+    const QString data = QStringLiteral("/data/");
+    files.addFolder(data);
+    files.addFolder(host.sheet_folder);
+    host.sheet.names = {{2, "Two"}};
+    for (const char* name : {"x.jpg", "y.jpg", "z.txt"})
+        files.addFile(QStringLiteral("/pics/") + QLatin1String(name),
+                      QByteArray(name).endsWith("jpg") ? jpeg() : "");
+    host.picked = QStringLiteral("/pics");
+    PictureBrowsers browsers(files, look.env, host, operations, data);
+
+    QStringList seen;
+    bool refused = false;
+    testing::whenShown<ImportForm>([&](ImportForm& form) {
+        seen << form.SlotsLabel->text();
+        EXPECT_FALSE(form.ImportBtn->isEnabled());
+        // A close during the counting is refused.
+        QObject::connect(&form, &QDialog::finished, [&] { seen << QStringLiteral("closed"); });
+        int asked = 0;
+        files.addFile(QStringLiteral("/pics/zz.jpg"), jpeg());
+        QTimer::singleShot(0, &form, [&] {
+            if (asked++ == 0) {
+                form.reject();
+                refused = form.isVisible();
+            }
+        });
+        form.SelectFolderBtn->click();
+        seen << form.FileCountLabel->text();
+        EXPECT_TRUE(form.ImportBtn->isEnabled());
+        EXPECT_FALSE(form.FullLabel->isVisible());
+        form.NameRoot->setText(QStringLiteral("Pics"));
+        form.ImportBtn->click();
+    });
+    browsers.ShowImportForm();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(seen, (QStringList{"You can import up to 530 images to this sheet.",
+                                 "There are 3 importable image files in this folder.", "closed"}));
+    for (int cell : {3, 4, 5}) {
+        EXPECT_TRUE(files.exists(host.sheet_folder + QStringLiteral("/Group.%1").arg(cell))) << cell;
+        EXPECT_TRUE(files.exists(host.sheet_folder + QStringLiteral("/Thumb.%1").arg(cell))) << cell;
+    }
+    EXPECT_EQ(files.contents(host.sheet_folder + QStringLiteral("/Group.3")), jpeg());
+    EXPECT_EQ(host.sheetLoads, 1);
+    EXPECT_EQ(host.mainWindow.log.count("SetTimerEnabled"), 2);
+    EXPECT_EQ(browsers.importForm(), nullptr);
+}
+
+}  // namespace
+}  // namespace ovanta::picture_browser

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/formats/clip_data_file.h"
+#include "core/formats/clipboard_conversions.h"
+#include "doubles/fake_file_system.h"
+#include "picture_browser/browser_host_double.h"
+
+namespace ovanta::picture_browser {
+namespace {
+
+QByteArray jpegOf(QSize size, QColor colour = Qt::darkGreen) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+template <class Done>
+bool waitFor(Done done, int ms = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+void mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+class SingleViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { files.addFolder(data); }
+    void TearDown() override {
+        if (window) {
+            window->close();
+            waitFor([&] { return window.isNull(); });
+        }
+    }
+    PictureBrowserWindow* open(BrowserKind kind, const QString& folder) {
+        PictureBrowserModel::Opening opening;
+        opening.kind = kind;
+        opening.folder = folder;
+        window = new PictureBrowserWindow(files, host, opening,
+                                          kind == BrowserKind::Sheet ? &host.sheet : nullptr);
+        window->slideIniFolder = data;
+        window->applySlideSettings(LoadSlideIni(files, data));
+        window->resize(800, 600);
+        window->show();
+        window->startListing();
+        EXPECT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        return window;
+    }
+    // Keys go to the focused control first, as X delivers them.
+    void key(int k, bool autoRepeat = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* to = focus && focus->window() == window ? focus : window.data();
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(to, &press);
+        focus = QApplication::focusWidget();
+        to = focus && focus->window() == window ? focus : window.data();
+        QKeyEvent release(QEvent::KeyRelease, k, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(to, &release);
+    }
+    void pictures(std::initializer_list<const char*> names) {
+        int i = 0;
+        for (const char* name : names)
+            files.addFile(QStringLiteral("/pics/") + QString::fromLatin1(name), jpegOf({40 + 10 * i++, 30}));
+    }
+    QString shownName() const { return window->Nameframe->text(); }
+
+    testing::FakeFileSystem files;
+    HostDouble host;
+    QString data = QStringLiteral("/data/");
+    QPointer<PictureBrowserWindow> window;
+};
+
+TEST_F(SingleViewTest, EnterOpensTheMarkedPictureAndTheArrowsStepWithoutLoadingANeighbourAgain) {
+    pictures({"a.jpg", "b.jpg", "c.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    key(Qt::Key_Right);  // the marker moves to cell 2
+    EXPECT_EQ(window->model().markedCell(), 2);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(window->singleViewShown());
+    EXPECT_EQ(shownName(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(window->fullSize(), QSizeF(50, 30));
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+    key(Qt::Key_Right);
+    EXPECT_EQ(shownName(), QStringLiteral("c.jpg"));
+    key(Qt::Key_Right);  // wraps
+    EXPECT_EQ(shownName(), QStringLiteral("a.jpg"));
+    key(Qt::Key_Left);
+    EXPECT_EQ(shownName(), QStringLiteral("c.jpg"));
+    // Held down, X repeats the release: only the real release steps.
+    key(Qt::Key_Right, true);
+    EXPECT_EQ(shownName(), QStringLiteral("c.jpg"));
+    // Esc hides the controls, then goes back to the thumbnails with the shown picture marked.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->ControlFrame->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->singleViewShown());
+    EXPECT_EQ(window->model().markedCell(), 3);
+    EXPECT_EQ(window->FileNameLabel->text(), QStringLiteral(" /pics/c.jpg "));
+}
+
+TEST_F(SingleViewTest, WithOnePictureBothStepsShowIt) {
+    pictures({"only.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    for (int k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
+        key(k);
+        EXPECT_EQ(shownName(), QStringLiteral("only.jpg"));
+        EXPECT_EQ(window->steps().currentIndex(), 1);
+        EXPECT_FALSE(window->steps().Pic().isNull());
+    }
+}
+
+TEST_F(SingleViewTest, AListedFileDeletedBeforeTheStepShowsMissing) {
+    pictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    ASSERT_EQ(files.removeFile(QStringLiteral("/pics/c.jpg")), platform::FileError::None);
+    key(Qt::Key_Right);  // b was preloaded
+    EXPECT_EQ(window->steps().Pic().size(), QSize(50, 30));
+    key(Qt::Key_Right);  // c is loaded now, after its deletion
+    EXPECT_EQ(window->steps().Pic(), missingPicture());
+    EXPECT_EQ(shownName(), QStringLiteral("c.jpg"));
+}
+
+TEST_F(SingleViewTest, TheDelayCyclesBothWaysAndANewWindowReadsItFromSlideIni) {
+    pictures({"a.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    EXPECT_EQ(window->DelayBtn->text(), QStringLiteral("5 Secs"));
+    QStringList seen;
+    for (int i = 0; i < 9; ++i) {
+        window->DelayBtn->click();
+        seen << window->DelayBtn->text();
+    }
+    EXPECT_EQ(seen.join(u','),
+              QStringLiteral("6 Secs,7 Secs,8 Secs,9 Secs,1 Secs,2 Secs,3 Secs,4 Secs,5 Secs"));
+    // A right-button release is a click the other way.
+    const QPoint inside(3, 3);
+    mouse(window->DelayBtn, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
+    mouse(window->DelayBtn, QEvent::MouseButtonRelease, inside, Qt::RightButton, Qt::NoButton);
+    mouse(window->DelayBtn, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
+    mouse(window->DelayBtn, QEvent::MouseButtonRelease, inside, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(window->DelayBtn->text(), QStringLiteral("3 Secs"));
+    EXPECT_EQ(window->TimerSlide->interval(), 3000);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    EXPECT_EQ(window->DelayBtn->text(), QStringLiteral("3 Secs"));
+    EXPECT_EQ(files.contents(data + QStringLiteral("Slide.ini")), slideIniBytes({3, 1, 0}));
+}
+
+TEST_F(SingleViewTest, HomeAndEndMarkTheirCellsEvenWhenAlreadyMarked) {
+    pictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    struct Case {
+        int key;
+        int marked;
+    };
+    for (const Case c :
+         {Case{Qt::Key_End, 5}, Case{Qt::Key_End, 5}, Case{Qt::Key_Home, 1}, Case{Qt::Key_Home, 1}}) {
+        window->FileNameLabel->clear();
+        key(c.key);
+        EXPECT_EQ(window->model().markedCell(), c.marked);
+        // Forced: the mark is shown again, label and all.
+        EXPECT_FALSE(window->FileNameLabel->text().isEmpty());
+    }
+}
+
+TEST_F(SingleViewTest, EnterReleasedRightAfterTheFindBoxOpenedIsNotActedOn) {
+    pictures({"cat.jpg", "dog.jpg", "hotdog.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    window->FindText->setText(QStringLiteral("DOG"));
+    window->FindBtn->click();
+    ASSERT_TRUE(window->finderOpen());
+    key(Qt::Key_Return);  // the release of the key that pressed the button
+    EXPECT_EQ(shownName(), QStringLiteral("cat.jpg"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownName(), QStringLiteral("dog.jpg"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownName(), QStringLiteral("hotdog.jpg"));
+    key(Qt::Key_Return);  // wraps
+    EXPECT_EQ(shownName(), QStringLiteral("dog.jpg"));
+    EXPECT_EQ(host.exclamations, 0);
+    window->FindText->setText(QStringLiteral("zebra"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(host.exclamations, 1);
+    EXPECT_EQ(shownName(), QStringLiteral("dog.jpg"));
+    EXPECT_EQ(window->TimerCancelFind->interval(), 10000);
+    // Esc closes the box first.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->finderOpen());
+    EXPECT_TRUE(window->singleViewShown());
+}
+
+TEST_F(SingleViewTest, InFullSizeADragMovesThePictureWithoutTogglingThePanelAndAClickToggles) {
+    files.addFile(QStringLiteral("/pics/big.jpg"), jpegOf({1600, 1200}));
+    files.addFile(data + QStringLiteral("Slide.ini"), slideIniBytes({5, kFullSize, 0}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    ASSERT_TRUE(window->ZoomBtn->isEnabled());
+    const QRectF before = window->picturePlace();
+    EXPECT_EQ(before.size(), QSizeF(1600, 1200));
+    mouse(window->Pic, QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+    mouse(window->Pic, QEvent::MouseMove, {430, 320}, Qt::NoButton, Qt::LeftButton);
+    mouse(window->Pic, QEvent::MouseButtonRelease, {430, 320}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window->picturePlace().topLeft(), before.topLeft() + QPointF(30, 20));
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+    // A right click without a move hides the panel; any click shows it again.
+    mouse(window->Pic, QEvent::MouseButtonPress, {400, 300}, Qt::RightButton, Qt::RightButton);
+    mouse(window->Pic, QEvent::MouseButtonRelease, {400, 300}, Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(window->ControlFrame->isVisible());
+    mouse(window->Pic, QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+    mouse(window->Pic, QEvent::MouseButtonRelease, {400, 300}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+}
+
+TEST_F(SingleViewTest, ZoomByKeysStopsAtFiveTimesTheFullWidthAndEscPutsItBack) {
+    files.addFile(QStringLiteral("/pics/small.jpg"), jpegOf({200, 100}));
+    files.addFile(data + QStringLiteral("Slide.ini"), slideIniBytes({5, kFullSize, 0}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    window->ZoomBtn->setFocus();
+    key(Qt::Key_Z);
+    ASSERT_TRUE(window->TimerZoom->isActive());
+    ASSERT_TRUE(waitFor([&] { return !window->TimerZoom->isActive(); }, 10000));
+    EXPECT_LE(window->picturePlace().width(), 1000);
+    EXPECT_GT(window->picturePlace().width(), 900);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window->picturePlace().size(), QSizeF(200, 100));
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+}
+
+TEST_F(SingleViewTest, BackgroundAndFitModeAreWrittenToSlideIni) {
+    pictures({"a.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    EXPECT_EQ(window->BackgroundBtn->text(), QStringLiteral("Black &Background"));
+    window->BackgroundBtn->click();
+    EXPECT_EQ(window->BackgroundBtn->text(), QStringLiteral("White &Background"));
+    window->ChangeBtn->click();
+    EXPECT_EQ(window->FitText->text(), QStringLiteral("Fill Window"));
+    EXPECT_EQ(files.contents(data + QStringLiteral("Slide.ini")), slideIniBytes({5, 2, 1}));
+}
+
+TEST_F(SingleViewTest, TheFolderBrowsersRightClickCopiesThePathAndTheWheelScrollsThumbnailsOnly) {
+    for (int i = 0; i < 120; ++i)
+        files.addFile(QStringLiteral("/pics/p%1.jpg").arg(i, 3, 10, QChar(u'0')), jpegOf({40, 30}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    const QPoint cell3 = window->ThumbsFrame->cellRect(3).center();
+    mouse(window->ThumbsFrame, QEvent::MouseButtonPress, cell3, Qt::RightButton, Qt::RightButton);
+    mouse(window->ThumbsFrame, QEvent::MouseButtonRelease, cell3, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(host.copied, QStringList{QStringLiteral("/pics/p002.jpg")});
+    EXPECT_FALSE(window->singleViewShown());
+    ASSERT_GE(window->ThumbScrol->maximum(), 26);
+    window->ThumbScrol->setValue(0);
+    window->MouseWheelRolledS(-120);
+    EXPECT_EQ(window->ThumbScrol->value(), 26);
+    window->MouseWheelRolledS(120);
+    EXPECT_EQ(window->ThumbScrol->value(), 0);
+    mouse(window->ThumbsFrame, QEvent::MouseButtonPress, cell3, Qt::LeftButton, Qt::LeftButton);
+    mouse(window->ThumbsFrame, QEvent::MouseButtonRelease, cell3, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(window->singleViewShown());
+    EXPECT_EQ(shownName(), QStringLiteral("p002.jpg"));
+    window->MouseWheelRolledS(-120);
+    EXPECT_EQ(window->ThumbScrol->value(), 0);
+}
+
+TEST_F(SingleViewTest, TheSheetBrowserShowsABlockFormatClipAndABareJpegClipWithoutTheClipboard) {
+    QImage block(64, 32, QImage::Format_RGB32);
+    block.fill(Qt::blue);
+    files.addFile(QStringLiteral("/s/Thumb.2"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.2"), core::formatListClipData({{8, {}, core::imageToDib(block)}}));
+    files.addFile(QStringLiteral("/s/Thumb.7"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.7"), jpegOf({48, 36}));
+    host.sheet.names = {{2, "Blue block"}, {7, "A photo"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    ASSERT_EQ(window->model().count(), 2);
+    // A right click opens the picture in the sheet browser.
+    const QPoint cell1 = window->ThumbsFrame->cellRect(1).center();
+    mouse(window->ThumbsFrame, QEvent::MouseButtonPress, cell1, Qt::RightButton, Qt::RightButton);
+    mouse(window->ThumbsFrame, QEvent::MouseButtonRelease, cell1, Qt::RightButton, Qt::NoButton);
+    ASSERT_TRUE(window->singleViewShown());
+    EXPECT_EQ(window->steps().Pic().size(), QSize(64, 32));
+    EXPECT_EQ(window->steps().Pic().pixel(5, 5), QColor(Qt::blue).rgb());
+    EXPECT_EQ(shownName(), QStringLiteral("Blue block"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(window->steps().Pic().size(), QSize(48, 36));
+    EXPECT_EQ(shownName(), QStringLiteral("A photo"));
+    EXPECT_TRUE(host.copied.isEmpty());
+}
+
+TEST_F(SingleViewTest, ThePanelsCopyListsTheCopyRightAfterItAndTheRenameBoxRenamesTheFile) {
+    files.addFile(QStringLiteral("/pics/Dog.jpg"), jpegOf({40, 30}));
+    files.addFile(QStringLiteral("/pics/DogCopy_1.jpg"), jpegOf({50, 30}));
+    files.addFile(QStringLiteral("/pics/Zebra.jpg"), jpegOf({60, 30}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("CopyBtn"))->click();
+    QStringList names;
+    for (const PictureEntry& entry : window->model().list()) names << entry.name;
+    EXPECT_EQ(names, (QStringList{"Dog.jpg", "DogCopy_2.jpg", "DogCopy_1.jpg", "Zebra.jpg"}));
+    EXPECT_EQ(files.contents(QStringLiteral("/pics/DogCopy_2.jpg")),
+              files.contents(QStringLiteral("/pics/Dog.jpg")));
+    EXPECT_EQ(window->model().loadedCells(), 4);
+    EXPECT_EQ(window->model().cellPicture(2), window->model().cellPicture(1));
+    EXPECT_EQ(host.notices, QStringList{QStringLiteral("Copy made successfully")});
+    EXPECT_EQ(shownName(), QStringLiteral("Dog.jpg"));
+    // The strip's copy of the marked picture shows no message.
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(window->singleViewShown());
+    window->findChild<QPushButton*>(QStringLiteral("ThumbCopyBtn"))->click();
+    EXPECT_EQ(window->model().list()[1].name, QStringLiteral("DogCopy_3.jpg"));
+    EXPECT_EQ(host.notices.size(), 1);
+    window->openSingleView(1);
+
+    // Rename: the release of the key that opened the box does not confirm it.
+    auto* rename = window->findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+    rename->click();
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("Dog.jpg"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(window->Text1->isVisible());
+    window->Text1->setText(QStringLiteral("Cat"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_EQ(shownName(), QStringLiteral("Cat.jpg"));
+    EXPECT_EQ(window->model().list().front().path, QStringLiteral("/pics/Cat.jpg"));
+    EXPECT_TRUE(files.exists(QStringLiteral("/pics/Cat.jpg")));
+    // To an existing name: the message, and the old name stays.
+    rename->click();
+    host.swallow = false;
+    window->Text1->setText(QStringLiteral("Zebra"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("  Duplicate File Name !      ")});
+    EXPECT_EQ(window->model().list().front().name, QStringLiteral("Cat.jpg"));
+    // Esc closes the box without renaming.
+    rename->click();
+    host.swallow = false;
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_TRUE(window->ControlFrame->isVisible());
+}
+
+TEST_F(SingleViewTest, TheSheetBrowsersEditOpensTheEditorOnTheClipAndCloses) {
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({40, 30}));
+    files.addFile(QStringLiteral("/s/Thumb.8"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.8"), jpegOf({40, 30}));
+    host.sheet.names = {{3, "Three"}, {8, "Eight"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("EditBtn"))->click();
+    EXPECT_EQ(host.edited, std::vector<int>{8});
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbEditBtn"))->click();
+    EXPECT_EQ(host.edited, (std::vector<int>{8, 3}));
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+}
+
+}  // namespace
+}  // namespace ovanta::picture_browser
