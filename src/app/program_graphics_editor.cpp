@@ -85,12 +85,6 @@ void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
-std::optional<graphics_editor::PatternChoice> StandInGraphicsEditorTools::ShowPaternForm(int, qint32, bool,
-                                                                                         qint32) {
-    StandIn("the graphics editor: the pattern dialog PaternForm");
-    return std::nullopt;
-}
-
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
 ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;

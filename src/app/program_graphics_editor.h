@@ -87,9 +87,6 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
-    std::optional<graphics_editor::PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
-                                                                 bool colourCopied,
-                                                                 qint32 copiedColour) override;
 };
 
 }  // namespace ovanta::app

@@ -242,8 +242,15 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ShoImg->setAlignment(Qt::AlignCenter);
     ShoImg->setFrameShape(QFrame::Box);
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
-    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255},
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1680, 255},
                              8.25, Qt::AlignCenter);
+    UnitsBtn = button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"),
+                      {1860, 3090, 1020, 315});
+    // The text panel's caption follows at its next refresh.
+    connect(UnitsBtn, &QPushButton::clicked, this, [this] {
+        model_.Units = nextUnits(model_.Units);
+        ShoSize->setText(model_.Showit().sizeCaption);
+    });
     // The sizing buttons repeat every 100 ms while held on them; the item is brought back into
     // the window when they are let go.
     const struct {

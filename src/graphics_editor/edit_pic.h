@@ -149,6 +149,7 @@ public:
     QPushButton* TrueSizeBtn = nullptr;
     QLabel* ShoImg = nullptr;
     QLabel* ShoSize = nullptr;
+    QPushButton* UnitsBtn = nullptr;
     QCheckBox* TransparentCheck = nullptr;
     QLineEdit* AngleIn = nullptr;
     std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -

@@ -1,4 +1,5 @@
 #include "graphics_editor/graphics_editor.h"
+#include "graphics_editor/pattern_form.h"
 
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -544,7 +545,8 @@ std::optional<qint32> GraphicsEditor::pickColour(qint32 initial) {
 
 std::optional<PatternChoice> GraphicsEditor::choosePattern(int patternMode, qint32 patternColour,
                                                            bool colourCopied, qint32 copiedColour) {
-    return p_.stillToBuild.ShowPaternForm(patternMode, patternColour, colourCopied, copiedColour);
+    return ShowPaternForm(p_.look, p_.app, p_.host.colourChoosers(), monitor_, window_.get(), patternMode,
+                          patternColour, colourCopied, copiedColour);
 }
 
 void GraphicsEditor::showFloodNotice(QPointF place) {

@@ -90,9 +90,6 @@ public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
-    // The pattern dialog PaternForm; none when cancelled.
-    virtual std::optional<PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
-                                                        bool colourCopied, qint32 copiedColour) = 0;
 };
 
 struct GraphicsEditorParts {

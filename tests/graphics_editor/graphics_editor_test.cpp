@@ -107,7 +107,6 @@ class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void SaveAsFile() override {}
     void Print() override {}
-    std::optional<PatternChoice> ShowPaternForm(int, qint32, bool, qint32) override { return std::nullopt; }
 };
 
 QImage photo(int w, int h) {
@@ -201,6 +200,11 @@ TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld
     EXPECT_EQ(window.clipSource(), QStringLiteral("a source"));
     EXPECT_TRUE(window.SaveBtn->isEnabled());
     EXPECT_EQ(window.ShoSize->text(), QStringLiteral(" 320 by 200 pixels"));
+    // "Change Units" steps through inches and millimetres back to pixels.
+    for (const char* caption : {" 3.33 by 2.08 Ins.", " 84 by 52 mm.", " 320 by 200 pixels"}) {
+        window.UnitsBtn->click();
+        EXPECT_EQ(window.ShoSize->text(), QLatin1String(caption));
+    }
 
     exitWithoutQuestion();
     expectMainWindowBack();
