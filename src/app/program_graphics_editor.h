@@ -76,6 +76,7 @@ public:
     QString ShowEditorMenu(graphics_editor::EditorMenu which, const graphics_editor::EditorMenuState& state,
                            const core::MonitorInfo& monitor) override;
     main_window::SpellCheck& spellCheck() override;
+    platform::Clock& clock() override { return p_.clock; }
 
 private:
     Parts p_;
@@ -87,6 +88,7 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
+    void StartCrop(int item) override;
 };
 
 }  // namespace ovanta::app

@@ -183,20 +183,24 @@ int shadeWidthStep(int width, int direction) {
     return std::clamp(width + (direction > 0 ? 1 : -1), kShadeWidthMin, kShadeWidthMax);
 }
 
-ShadeWidthRepeat::ShadeWidthRepeat(BlockStyle& style, platform::Clock& clock)
-    : style_(style), TimerShades(clock.makeTimer(platform::TimerMode::Repeating, [this] { tick(); })) {}
+ShadeWidthRepeat::ShadeWidthRepeat(BlockStyle& style, platform::Clock& clock, ShadeWidthView& view)
+    : style_(style),
+      view_(view),
+      TimerShades(clock.makeTimer(platform::TimerMode::Repeating, [this] { tick(); })) {}
 
 ShadeWidthRepeat::~ShadeWidthRepeat() = default;
 
 void ShadeWidthRepeat::press(int direction) {
     direction_ = direction;
     style_.ShadeWidth = shadeWidthStep(style_.ShadeWidth, direction_);
+    view_.shadeWidthChanged();
     TimerShades->start(kFirstRepeatMs);
 }
 
 void ShadeWidthRepeat::tick() {
     TimerShades->start(kRepeatMs);
     style_.ShadeWidth = shadeWidthStep(style_.ShadeWidth, direction_);
+    view_.shadeWidthChanged();
 }
 
 void ShadeWidthRepeat::release() {

@@ -90,11 +90,18 @@ QImage drawTexture(const QImage& block, int texture, qint32 colour, int penWidth
 // The shade width one step up or down, held within 1 to 50.
 int shadeWidthStep(int width, int direction);
 
+// Whoever shows the shade width: told after every step.
+class ShadeWidthView {
+public:
+    virtual ~ShadeWidthView() = default;
+    virtual void shadeWidthChanged() = 0;
+};
+
 // The shade width's buttons held down: one step at once, then after 200 ms and every 50 ms more,
 // until let go (TimerShades).
 class ShadeWidthRepeat {
 public:
-    ShadeWidthRepeat(BlockStyle& style, platform::Clock& clock);
+    ShadeWidthRepeat(BlockStyle& style, platform::Clock& clock, ShadeWidthView& view);
     ~ShadeWidthRepeat();
     // `direction` +1 on the frame, -1 on the bar.
     void press(int direction);
@@ -105,6 +112,7 @@ private:
     void tick();
 
     BlockStyle& style_;
+    ShadeWidthView& view_;
     std::unique_ptr<platform::Timer> TimerShades;
     int direction_ = 0;
 };

@@ -190,14 +190,18 @@ bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model,
-                 PanelLayout& layout, const core::MonitorInfo& monitor, EditPicRoads& roads)
+                 PanelLayout& layout, const core::MonitorInfo& monitor, EditPicRoads& roads,
+                 const core::ShapeDefaults& shapes, BlockStyle& blocks, platform::Clock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       env_(env),
       model_(model),
       layout_(layout),
       monitor_(monitor),
       roads_(roads),
-      form_(QStringLiteral("EditPic"), monitor.Width, monitor.Height) {
+      form_(QStringLiteral("EditPic"), monitor.Width, monitor.Height),
+      shapes_(shapes),
+      blocks_(blocks),
+      clock_(clock) {
     setObjectName(QStringLiteral("EditPic"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(env.ProgramTitle + QStringLiteral(" Graphics Editor"));
@@ -244,8 +248,8 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
     ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1680, 255},
                              8.25, Qt::AlignCenter);
-    UnitsBtn = button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"),
-                      {1860, 3090, 1020, 315});
+    UnitsBtn =
+        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1860, 3090, 1020, 315});
     // The text panel's caption follows at its next refresh.
     connect(UnitsBtn, &QPushButton::clicked, this, [this] {
         model_.Units = nextUnits(model_.Units);
@@ -358,10 +362,25 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 840);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 2640);
     TextAddBtn =
         button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 1560, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
+    ShapeAddBtn = button(adder, QStringLiteral("ShapeAddBtn"), QStringLiteral("Shape"),
+                         {120, 810, 1560, kButtonHeight});
+    LineBtn = button(adder, QStringLiteral("LineBtn"), QStringLiteral("Color Blocks and Lines"),
+                     {120, 1260, 1560, kButtonHeight});
+    PolygonBtn[0] = button(adder, QStringLiteral("PolygonBtn(0)"), QStringLiteral("Line Draw"),
+                           {120, 1710, 1560, kButtonHeight});
+    PolygonBtn[1] = button(adder, QStringLiteral("PolygonBtn(1)"), QStringLiteral("Curve Draw"),
+                           {120, 2160, 1560, kButtonHeight});
+    connect(ShapeAddBtn, &QPushButton::clicked, this,
+            [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
+    connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });
+    for (int i = 0; i < 2; ++i)
+        connect(PolygonBtn[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { roads_.drawnCommand(DrawnCommand::StartDrawing, i); });
+    makeDrawnPanels();
 
     // " Text"
     EditorPanel* texts =
@@ -479,8 +498,13 @@ void EditPic::placePanels() {
     }
 }
 
+EditPic::~EditPic() = default;
+
 void EditPic::Showit() {
     const PanelState state = model_.Showit();
+    const bool drawing = model_.Mode == EditorMode::Drawing;
+    panels_[std::size_t(Panel::Shapes)]->setVisible(state.shapePanel || drawing);
+    panels_[std::size_t(Panel::Block)]->setVisible(state.blockPanel && !drawing);
     panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
     panels_[std::size_t(Panel::Format)]->setVisible(state.formatPanel);
     panels_[std::size_t(Panel::Text)]->setVisible(state.textPanel);
@@ -495,6 +519,10 @@ void EditPic::Showit() {
     SaveNewBtn->setEnabled(state.saveButtons);
     SaveAsFileBtn->setEnabled(state.saveButtons);
     if (state.graphicPanel) showPreview();
+    if (drawing) {
+        for (Panel hidden : {Panel::Graphic, Panel::Text, Panel::Format, Panel::Save, Panel::AddItems})
+            panels_[std::size_t(hidden)]->hide();
+    }
     canvas_->update();
 }
 
@@ -584,7 +612,8 @@ void EditPic::closeEvent(QCloseEvent* event) {
 
 void EditPic::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        roads_.exitEditor();
+        // Only "Finished" leaves a drawing.
+        if (model_.Mode != EditorMode::Drawing) roads_.exitEditor();
         return;
     }
     // The arrows reach here only when no text box took them: they move, or with Shift size.
@@ -614,6 +643,7 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {
+    if (drawnEvent(watched, event)) return true;
     if (watched == AngleIn) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

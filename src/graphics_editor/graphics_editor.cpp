@@ -1,5 +1,4 @@
 #include "graphics_editor/graphics_editor.h"
-#include "graphics_editor/pattern_form.h"
 
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -26,6 +25,7 @@
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/main_window_hold.h"
+#include "graphics_editor/pattern_form.h"
 #include "main_window/confirmation_dialogs.h"
 #include "platform/message_box.h"
 
@@ -170,7 +170,11 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
     editedClipGone_ = false;
-    window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this);
+    window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this,
+                                        p_.app.Settings.Record.ShapeDefaults, blocks_, p_.host.clock());
+    blockDirection_ = blocks_.Direction;
+    window_->DirOption[std::size_t(std::clamp(blockDirection_, 0, 2))]->setChecked(true);
+    window_->showDrawnTools(textureColour_);
     window_->AngleIn->setText(QString::number(p_.app.Settings.Record.RotateAngle));
     window_->Showit();
     window_->show();
@@ -381,7 +385,12 @@ void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {
         const qint16 kind = model_->Items.PicItems[std::size_t(*item)].Kind;
         state.drawing = kind == qint16(ItemKind::LineDrawing) || kind == qint16(ItemKind::CurveDrawing);
         model_->CanvasChanged = true;
-        commands_->itemCommand(p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_), press);
+        const QString answer = p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_);
+        if (answer == u"edit drawing") {
+            reopenDrawing(*item);
+            return;
+        }
+        commands_->itemCommand(answer, press);
     }
     if (window_) window_->Showit();
 }

@@ -120,16 +120,24 @@ TEST(BlockTextures, WidthTwoDrawsTwoPixelDotsAndResetCoversEverything) {
         for (int x = 0; x < 20; ++x) ASSERT_EQ(reset.pixel(x, y), qRgb(0, 128, 0));
 }
 
+class CountedSteps : public ShadeWidthView {
+public:
+    int shown = 0;
+    void shadeWidthChanged() override { ++shown; }
+};
+
 TEST(BlockShadeWidth, StepsAtOnceThenRepeatsAndStaysWithinOneToFifty) {
     testing::FakeClock clock;
     BlockStyle style;
-    ShadeWidthRepeat repeat(style, clock);
+    CountedSteps view;
+    ShadeWidthRepeat repeat(style, clock, view);
     repeat.press(+1);
     EXPECT_EQ(style.ShadeWidth, 8);
     clock.advance(199);
     EXPECT_EQ(style.ShadeWidth, 8);
     clock.advance(1);
     EXPECT_EQ(style.ShadeWidth, 9);
+    EXPECT_EQ(view.shown, 2);
     clock.advance(100);
     EXPECT_EQ(style.ShadeWidth, 11);
     clock.advance(5000);

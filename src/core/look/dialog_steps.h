@@ -38,6 +38,7 @@ enum class DialogForm {
     SpellForm,
     ExitForm,
     PaternForm,
+    NewBlockForm,
 };
 
 // What Enter does in a dialog.
