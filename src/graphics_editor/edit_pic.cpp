@@ -246,7 +246,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ShoImg->setAlignment(Qt::AlignCenter);
     ShoImg->setFrameShape(QFrame::Box);
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
-    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1680, 255},
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1500, 255},
                              8.25, Qt::AlignCenter);
     UnitsBtn =
         button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1860, 3090, 1020, 315});
@@ -362,18 +362,18 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 2640);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 2640);
     TextAddBtn =
-        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 1560, kButtonHeight});
+        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 2160, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
     ShapeAddBtn = button(adder, QStringLiteral("ShapeAddBtn"), QStringLiteral("Shape"),
-                         {120, 810, 1560, kButtonHeight});
+                         {120, 810, 2160, kButtonHeight});
     LineBtn = button(adder, QStringLiteral("LineBtn"), QStringLiteral("Color Blocks and Lines"),
-                     {120, 1260, 1560, kButtonHeight});
+                     {120, 1260, 2160, kButtonHeight});
     PolygonBtn[0] = button(adder, QStringLiteral("PolygonBtn(0)"), QStringLiteral("Line Draw"),
-                           {120, 1710, 1560, kButtonHeight});
+                           {120, 1710, 2160, kButtonHeight});
     PolygonBtn[1] = button(adder, QStringLiteral("PolygonBtn(1)"), QStringLiteral("Curve Draw"),
-                           {120, 2160, 1560, kButtonHeight});
+                           {120, 2160, 2160, kButtonHeight});
     connect(ShapeAddBtn, &QPushButton::clicked, this,
             [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
     connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });

@@ -60,7 +60,7 @@ void EditPic::makeDrawnPanels() {
 
     // " Shapes"
     EditorPanel* shapes =
-        makePanel(Panel::Shapes, QStringLiteral("ShapeFrame"), QStringLiteral(" Shapes"), kPanelWidth, 4740);
+        makePanel(Panel::Shapes, QStringLiteral("ShapeFrame"), QStringLiteral(" Shapes"), kPanelWidth, 6060);
     colourRow(shapes, QStringLiteral("Background"), 330, SolidColor[1], SelectColorBtn[1],
               QStringLiteral("SolidColor(1)"), QStringLiteral("SelectColorBtn(1)"));
     colourRow(shapes, QStringLiteral("Line"), 720, Gcolor[2], SelectGcolor[2], QStringLiteral("Gcolor(2)"),
@@ -77,12 +77,12 @@ void EditPic::makeDrawnPanels() {
         const int thickness = lineWidthForCaption(k);
         QRadioButton* option =
             radio(shapes, widths, QStringLiteral("LineWidthOpt(%1)").arg(thickness), QString::number(k),
-                  {120 + ((k - 1) % 6) * 465.0, 1740 + ((k - 1) / 6) * 300.0, 465, 285});
+                  {120 + ((k - 1) % 5) * 552.0, 1740 + ((k - 1) / 5) * 300.0, 552, 285});
         connect(option, &QRadioButton::clicked, this, drawn(DrawnCommand::LineWidth, thickness));
         LineWidthOpt.push_back(option);
     }
     ShapesFrame = new QFrame(shapes);
-    form_.add(ShapesFrame, QStringLiteral("ShapesFrame"), {120, 2700, 2760, 900});
+    form_.add(ShapesFrame, QStringLiteral("ShapesFrame"), {120, 2940, 2760, 900});
     for (int i = 0; i < kShapeCount; ++i) {
         auto* pic = new QLabel(ShapesFrame);
         pic->setAlignment(Qt::AlignCenter);
@@ -94,25 +94,25 @@ void EditPic::makeDrawnPanels() {
     }
     PolygonFrame = new QFrame(shapes);
     PolygonFrame->setAutoFillBackground(true);
-    form_.add(PolygonFrame, QStringLiteral("PolygonFrame"), {120, 2700, 2760, 1920});
+    form_.add(PolygonFrame, QStringLiteral("PolygonFrame"), {120, 2940, 2760, 3000});
     auto* openClosed = new QButtonGroup(this);
     OpenClosedOpt[0] = radio(PolygonFrame, openClosed, QStringLiteral("OpenClosedOpt(0)"),
-                             QStringLiteral("Open Line"), {60, 60, 1320, 285});
+                             QStringLiteral("Open Line"), {60, 60, 2640, 285});
     OpenClosedOpt[1] = radio(PolygonFrame, openClosed, QStringLiteral("OpenClosedOpt(1)"),
-                             QStringLiteral("Closed Figure"), {1440, 60, 1320, 285});
+                             QStringLiteral("Closed Figure"), {60, 360, 2640, 285});
     GridCheck = new QCheckBox(QStringLiteral("Show Grid"), PolygonFrame);
-    form_.add(GridCheck, QStringLiteral("GridCheck"), {60, 390, 1320, 285}, 8.25,
+    form_.add(GridCheck, QStringLiteral("GridCheck"), {60, 660, 2640, 285}, 8.25,
               core::ControlKind::CheckOrOption);
     ShoPoint =
-        core::addLabel(form_, PolygonFrame, QStringLiteral("ShoPoint"), QString(), {60, 720, 2640, 255});
+        core::addLabel(form_, PolygonFrame, QStringLiteral("ShoPoint"), QString(), {60, 990, 2640, 255});
     PolyNewLineBtn = button(PolygonFrame, QStringLiteral("PolyNewLineBtn"), QStringLiteral("Next Line"),
-                            {60, 1020, 1290, kButtonHeight});
+                            {60, 1320, 2640, kButtonHeight});
     PolyDeleteSideBtn = button(PolygonFrame, QStringLiteral("PolyDeleteSideBtn"),
-                               QStringLiteral("Delete Last Point"), {1410, 1020, 1290, kButtonHeight});
+                               QStringLiteral("Delete Last Point"), {60, 1740, 2640, kButtonHeight});
     PolyInspectBtn = button(PolygonFrame, QStringLiteral("PolyInspectBtn"), QStringLiteral("Inspect Curve"),
-                            {60, 1470, 1290, kButtonHeight});
+                            {60, 2160, 2640, kButtonHeight});
     PolyFinishBtn = button(PolygonFrame, QStringLiteral("PolyFinishBtn"), QStringLiteral("Finished"),
-                           {1410, 1470, 1290, kButtonHeight});
+                           {60, 2580, 2640, kButtonHeight});
     PolygonFrame->hide();
     Painter = new DrawingSurface(shapes_, clock_, this);
     connect(Painter, &DrawingSurface::changed, this, [this](bool byUser) {
