@@ -249,68 +249,55 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1500, 255},
                              8.25, Qt::AlignCenter);
     UnitsBtn =
-        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1860, 3090, 1020, 315});
+        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1680, 3090, 1200, 315});
     // The text panel's caption follows at its next refresh.
     connect(UnitsBtn, &QPushButton::clicked, this, [this] {
         model_.Units = nextUnits(model_.Units);
         ShoSize->setText(model_.Showit().sizeCaption);
     });
     // The sizing buttons repeat every 100 ms while held on them; the item is brought back into
-    // the window when they are let go.
-    const struct {
-        ZoomButton which;
-        const char* name;
-        const char* caption;
-        double left;
-        double top;
-    } zooms[] = {
-        {ZoomButton::SizeUp, "Zoom(0)", "+", 120, 3840},
-        {ZoomButton::SizeDown, "Zoom(1)", "-", 540, 3840},
-        {ZoomButton::WidthUp, "Zoom(4)", "+", 1080, 3840},
-        {ZoomButton::WidthDown, "Zoom(5)", "-", 1500, 3840},
-        {ZoomButton::HeightUp, "Zoom(8)", "+", 2040, 3840},
-        {ZoomButton::HeightDown, "Zoom(9)", "-", 2460, 3840},
+    // the window when they are let go. The text panel has its own set, numbered one on.
+    const auto makeZooms = [&](QWidget* panel, int offset, double top, std::vector<QPushButton*>& made) {
+        const struct {
+            ZoomButton which;
+            int index;
+            const char* caption;
+            double left;
+        } zooms[] = {
+            {ZoomButton::SizeUp, 0, "+", 120},    {ZoomButton::SizeDown, 1, "-", 540},
+            {ZoomButton::WidthUp, 4, "+", 1080},  {ZoomButton::WidthDown, 5, "-", 1500},
+            {ZoomButton::HeightUp, 8, "+", 2040}, {ZoomButton::HeightDown, 9, "-", 2460},
+        };
+        const char* captions[] = {"Size", "Width", "Height"};
+        for (int i = 0; i < 3; ++i)
+            core::addLabel(form_, panel, QStringLiteral("sizelabel(%1)").arg(i + offset * 3),
+                           QString::fromLatin1(captions[i]), {120 + i * 960.0, top + 450, 840, 225}, 8.25,
+                           Qt::AlignCenter);
+        for (const auto& zoom : zooms) {
+            QPushButton* one =
+                button(panel, QStringLiteral("Zoom(%1)").arg(zoom.index + offset),
+                       QString::fromLatin1(zoom.caption), {zoom.left, top, 420, kButtonHeight});
+            one->setAutoRepeat(true);
+            one->setAutoRepeatDelay(100);
+            one->setAutoRepeatInterval(100);
+            const ZoomButton which = zoom.which;
+            connect(one, &QPushButton::clicked, this, [this, which] {
+                zoomStep(model_, which);
+                Showit();
+            });
+            connect(one, &QPushButton::released, this, [this] {
+                FixOffScreen(model_);
+                Showit();
+            });
+            made.push_back(one);
+        }
     };
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(0)"), QStringLiteral("Size"),
-                   {120, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(1)"), QStringLiteral("Width"),
-                   {1080, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(2)"), QStringLiteral("Height"),
-                   {2040, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    for (const auto& zoom : zooms) {
-        QPushButton* made = button(graphic, QString::fromLatin1(zoom.name), QString::fromLatin1(zoom.caption),
-                                   {zoom.left, zoom.top, 420, kButtonHeight});
-        made->setAutoRepeat(true);
-        made->setAutoRepeatDelay(100);
-        made->setAutoRepeatInterval(100);
-        const ZoomButton which = zoom.which;
-        connect(made, &QPushButton::clicked, this, [this, which] {
-            zoomStep(model_, which);
-            Showit();
-        });
-        connect(made, &QPushButton::released, this, [this] {
-            FixOffScreen(model_);
-            Showit();
-        });
-        Zoom.push_back(made);
-    }
+    makeZooms(graphic, 0, 3840, Zoom);
     core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"),
                    {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
-    connect(BringToFront, &QPushButton::clicked, this, [this] {
-        model_.BringToFront();
-        Showit();
-    });
-    connect(SendToBack, &QPushButton::clicked, this, [this] {
-        model_.SendToBack();
-        Showit();
-    });
-    connect(EraseBtn, &QPushButton::clicked, this, [this] {
-        model_.Erase();
-        Showit();
-    });
     connect(FitBtn, &QPushButton::clicked, this, [this] {
         model_.FitScreen();
         Showit();
@@ -384,7 +371,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Text"
     EditorPanel* texts =
-        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 3480);
+        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 5040);
     TextInput = new QLineEdit(texts);
     form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 315}, 8.25,
               core::ControlKind::UnicodeText);
@@ -407,6 +394,29 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                    {120, 2760, 900, 225});
     ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
                                   {120, 3000, kPanelWidth - 240, 285});
+    TextToFront = button(texts, QStringLiteral("ZBtn(2)"), QStringLiteral("Bring to Front"),
+                         {120, 3390, 1320, kButtonHeight});
+    TextToBack = button(texts, QStringLiteral("ZBtn(3)"), QStringLiteral("Send to Back"),
+                        {1560, 3390, 1320, kButtonHeight});
+    TextEraseBtn = button(texts, QStringLiteral("EraseBtn(1)"), QStringLiteral("Erase"),
+                          {120, 3840, 1320, kButtonHeight});
+    makeZooms(texts, 2, 4290, TextZoom);
+    // Both panels arrange and erase the current item.
+    for (QPushButton* front : {BringToFront, TextToFront})
+        connect(front, &QPushButton::clicked, this, [this] {
+            model_.BringToFront();
+            Showit();
+        });
+    for (QPushButton* back : {SendToBack, TextToBack})
+        connect(back, &QPushButton::clicked, this, [this] {
+            model_.SendToBack();
+            Showit();
+        });
+    for (QPushButton* erase : {EraseBtn, TextEraseBtn})
+        connect(erase, &QPushButton::clicked, this, [this] {
+            model_.Erase();
+            Showit();
+        });
     const auto text = [this](TextPanelCommand command) {
         return [this, command] { roads_.textCommand(command); };
     };

@@ -252,6 +252,10 @@ public:
     QPushButton* TextToGraphicBtn = nullptr;
     QLabel* TextFontNameShow = nullptr;
     QLabel* ShowTextSize = nullptr;
+    QPushButton* TextToFront = nullptr;   // ZBtn(2)
+    QPushButton* TextToBack = nullptr;    // ZBtn(3)
+    QPushButton* TextEraseBtn = nullptr;  // EraseBtn(1)
+    std::vector<QPushButton*> TextZoom;   // Size +, -, Width +, -, Height +, -
     // " Selected Items" panel.
     QPushButton* AlignTopsBtn = nullptr;
     QPushButton* AlignLeftsBtn = nullptr;

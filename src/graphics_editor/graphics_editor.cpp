@@ -440,7 +440,11 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             bool ok = false;
             QFont chosen = QFontDialog::getFont(&ok, itemFont(item, 1), &window, QString(),
                                                 QFontDialog::DontUseNativeDialog);
-            if (!ok) return;
+            // The key that closed the dialog is not handled again.
+            if (!ok) {
+                p_.app.SwallowKeyPress = true;
+                return;
+            }
             settings.DrawFontName = chosen.family();
             settings.Record.DrawFontSize = qint16(std::lround(chosen.pointSizeF()));
             settings.Record.DrawFontBold = chosen.bold() ? -1 : 0;
@@ -454,7 +458,10 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             const bool fore = command == TextPanelCommand::ForeColor;
             qint32& colour = fore ? settings.Record.DrawTextForeColor : settings.Record.DrawTextBackColor;
             const std::optional<qint32> chosen = pickColour(colour);
-            if (!chosen) return;
+            if (!chosen) {
+                p_.app.SwallowKeyPress = true;
+                return;
+            }
             colour = *chosen;
             save();
             break;

@@ -901,6 +901,28 @@ TEST_F(GraphicsEditorWindow, AColourBlockIsChosenColouredTexturedAndReset) {
     EXPECT_EQ(window.Counter->text(), QStringLiteral("10"));
 }
 
+TEST_F(GraphicsEditorWindow, TheTextPanelsOwnButtonsSizeArrangeAndEraseItsItem) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    window.TextAddBtn->click();
+    const float width = model.current().Width;
+    window.TextZoom[2]->click();  // Width +
+    EXPECT_GT(model.current().Width, width);
+    window.TextToBack->click();
+    EXPECT_EQ(model.Items.ZOrderList.front(), 1);
+    window.TextToFront->click();
+    EXPECT_EQ(model.Items.ZOrderList.back(), 1);
+    // A cancelled colour dialog changes nothing, and its closing key is not handled again.
+    const qint32 fore = state.Settings.Record.DrawTextForeColor;
+    window.FontColorBtn[0]->click();
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_EQ(state.Settings.Record.DrawTextForeColor, fore);
+    window.TextEraseBtn->click();
+    EXPECT_FALSE(model.Items.PicItems[1].live());
+    EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
+}
+
 // Every unknown word replaced by "the".
 class ReplacingAsker : public main_window::SpellAsker {
 public:
