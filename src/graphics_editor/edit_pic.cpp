@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "core/look/look_types.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/item_arranging.h"
+#include "graphics_editor/text_items.h"
 
 namespace ovanta::graphics_editor {
 
@@ -371,36 +373,37 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Text"
     EditorPanel* texts =
-        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 5040);
-    TextInput = new QLineEdit(texts);
-    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 315}, 8.25,
+        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 5310);
+    TextInput = new QPlainTextEdit(texts);
+    TextInput->setTabChangesFocus(true);
+    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 585}, 8.25,
               core::ControlKind::UnicodeText);
     TextFontChangeBtn = button(texts, QStringLiteral("TextFontChangeBtn"), QStringLiteral("Font"),
-                               {120, 780, 1320, kButtonHeight});
+                               {120, 1050, 1320, kButtonHeight});
     FontColorBtn[0] = button(texts, QStringLiteral("FontColorBtn(0)"), QStringLiteral("Fore Color"),
-                             {1560, 780, 1320, kButtonHeight});
+                             {1560, 1050, 1320, kButtonHeight});
     FontColorBtn[1] = button(texts, QStringLiteral("FontColorBtn(1)"), QStringLiteral("Back Color"),
-                             {120, 1260, 1320, kButtonHeight});
+                             {120, 1530, 1320, kButtonHeight});
     TextToGraphicBtn = button(texts, QStringLiteral("TextToGraphicBtn"), QStringLiteral("Make it Graphical"),
-                              {1560, 1260, 1320, kButtonHeight});
+                              {1560, 1530, 1320, kButtonHeight});
     TextTransparentCheck = new QCheckBox(QStringLiteral("Transparent"), texts);
-    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 1740, 1320, 285}, 8.25);
+    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 2010, 1320, 285}, 8.25);
     TextBorderCheck = new QCheckBox(QStringLiteral("Border"), texts);
-    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 1740, 1320, 285}, 8.25);
+    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 2010, 1320, 285}, 8.25);
     TextFontNameShow = core::addLabel(form_, texts, QStringLiteral("TextFontNameShow"), QString(),
-                                      {120, 2160, kPanelWidth - 240, 480});
+                                      {120, 2430, kPanelWidth - 240, 480});
     TextFontNameShow->setAutoFillBackground(true);
     core::addLabel(form_, texts, QStringLiteral("TextSizeLabel"), QStringLiteral("Size"),
-                   {120, 2760, 900, 225});
+                   {120, 3030, 900, 225});
     ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
-                                  {120, 3000, kPanelWidth - 240, 285});
+                                  {120, 3270, kPanelWidth - 240, 285});
     TextToFront = button(texts, QStringLiteral("ZBtn(2)"), QStringLiteral("Bring to Front"),
-                         {120, 3390, 1320, kButtonHeight});
+                         {120, 3660, 1320, kButtonHeight});
     TextToBack = button(texts, QStringLiteral("ZBtn(3)"), QStringLiteral("Send to Back"),
-                        {1560, 3390, 1320, kButtonHeight});
+                        {1560, 3660, 1320, kButtonHeight});
     TextEraseBtn = button(texts, QStringLiteral("EraseBtn(1)"), QStringLiteral("Erase"),
-                          {120, 3840, 1320, kButtonHeight});
-    makeZooms(texts, 2, 4290, TextZoom);
+                          {120, 4110, 1320, kButtonHeight});
+    makeZooms(texts, 2, 4560, TextZoom);
     // Both panels arrange and erase the current item.
     for (QPushButton* front : {BringToFront, TextToFront})
         connect(front, &QPushButton::clicked, this, [this] {
@@ -426,7 +429,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(TextToGraphicBtn, &QPushButton::clicked, this, text(TextPanelCommand::MakeGraphical));
     connect(TextTransparentCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Transparent));
     connect(TextBorderCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Border));
-    connect(TextInput, &QLineEdit::textEdited, this, text(TextPanelCommand::Typed));
+    connect(TextInput, &QPlainTextEdit::textChanged, this, text(TextPanelCommand::Typed));
 
     // " Selected Items"
     EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
@@ -548,7 +551,12 @@ void EditPic::showTextItem() {
     palette.setColor(QPalette::Window, core::colorFromRef(item.BackColor));
     TextFontNameShow->setPalette(palette);
     const QString text = model_.Items.ItemTexts.value(model_.CurrentItem);
-    if (TextInput->text() != text) TextInput->setText(text);
+    // Shown, not typed: no change of the item.
+    const QString shown = itemTextToBoxText(text);
+    if (TextInput->toPlainText() != shown) {
+        const QSignalBlocker quiet(TextInput);
+        TextInput->setPlainText(shown);
+    }
     ShowTextSize->setText(SizeText(item.Width, item.Height, model_.Units, model_.twipsPerPixelX(),
                                    model_.twipsPerPixelY(), model_.Scale));
 }

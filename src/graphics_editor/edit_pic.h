@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -244,7 +245,7 @@ public:
     void startDrawing(DrawingModel drawing, bool fillEnabled);
     void endDrawing();
     // " Text" panel.
-    QLineEdit* TextInput = nullptr;
+    QPlainTextEdit* TextInput = nullptr;  // lines end in a line feed here, CR LF in the item
     QPushButton* TextFontChangeBtn = nullptr;
     std::array<QPushButton*, 2> FontColorBtn{};  // "Fore Color", "Back Color"
     QCheckBox* TextTransparentCheck = nullptr;

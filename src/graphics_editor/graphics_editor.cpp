@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "core/formats/twips.h"
@@ -418,7 +420,10 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
         model.TagList = {n};
         model.TaggingOn = false;
         model.CanvasChanged = true;
-        window.TextInput->clear();
+        {
+            const QSignalBlocker quiet(window.TextInput);
+            window.TextInput->clear();
+        }
         selectedText_ = n;
         window.Showit();
         window.TextInput->setFocus();
@@ -475,7 +480,7 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             save();
             break;
         case TextPanelCommand::Typed:
-            model.Items.ItemTexts[n] = window.TextInput->text();
+            model.Items.ItemTexts[n] = boxTextToItemText(window.TextInput->toPlainText());
             break;
         case TextPanelCommand::MakeGraphical: {
             if (item.Transparent == 1) return;
@@ -512,11 +517,39 @@ public:
 private:
     QLineEdit* box_;
 };
+
+// The text panel's box as the spelling check walks it: in the item's form, CR LF at each break.
+class TextInputSpellBox : public main_window::SpellBox {
+public:
+    explicit TextInputSpellBox(QPlainTextEdit* box) : box_(box) {}
+    QString text() const override { return boxTextToItemText(box_->toPlainText()); }
+    void select(int start, int length) override {
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(boxPosition(start));
+        cursor.setPosition(boxPosition(start + length), QTextCursor::KeepAnchor);
+        box_->setTextCursor(cursor);
+        box_->ensureCursorVisible();
+    }
+    void replace(int start, int end, const QString& word) override {
+        QString whole = text();
+        whole.replace(start, end - start, word);
+        box_->setPlainText(itemTextToBoxText(whole));
+    }
+
+private:
+    // A place in the item's text as a place in the box: every CR before it is not there.
+    int boxPosition(int itemPosition) const {
+        const QString whole = text();
+        const int cut = std::clamp(itemPosition, 0, int(whole.size()));
+        return cut - int(QStringView(whole).left(cut).count(u'\r'));
+    }
+    QPlainTextEdit* box_;
+};
 }  // namespace
 
 void GraphicsEditor::spellCheckTexts() {
     if (!window_) return;
-    textBox_ = std::make_unique<LineSpellBox>(window_->TextInput);
+    textBox_ = std::make_unique<TextInputSpellBox>(window_->TextInput);
     nameBox_ = std::make_unique<LineSpellBox>(window_->ClipName);
     sourceBox_ = std::make_unique<LineSpellBox>(window_->ClipSource);
     std::vector<bool> shown;

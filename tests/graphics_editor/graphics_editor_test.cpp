@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -715,6 +716,11 @@ TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPictu
         QApplication::sendEvent(window.TextInput, &press);
     }
     EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello"));
+    // A second line: the item keeps its break as CR LF.
+    window.TextInput->moveCursor(QTextCursor::End);
+    window.TextInput->insertPlainText(QStringLiteral("\nWorld"));
+    EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello\r\nWorld"));
+    window.TextInput->setPlainText(QStringLiteral("Hello"));
 
     // The transparency toggle is saved at once and greys Make it Graphical.
     window.TextTransparentCheck->click();
@@ -943,7 +949,7 @@ TEST_F(GraphicsEditorWindow, SpellCheckWalksTheTextItemsThenTheClipNameAndSource
     addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(40, 30), "quick teh", 0xC0FFFF);
     EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
     window.TextAddBtn->click();
-    window.TextInput->setText(QStringLiteral("hello wrld"));
+    window.TextInput->setPlainText(QStringLiteral("hello wrld"));
     window.model().Items.ItemTexts[1] = QStringLiteral("hello wrld");
     window.MnuSpellCheck->click();
     EXPECT_EQ(asker.asked, (QStringList{"wrld", "teh"})) << "the source \"a source\" is spelt right";
