@@ -83,8 +83,20 @@ DrawingModel DrawingModel::reopened(const DrawingFigures& figures, DrawMode mode
     DrawingFigures kept = figures;
     kept.FigureCount = std::max<qint32>(1, kept.FigureCount);
     kept.FigureSizes.resize(std::size_t(kept.FigureCount), 0);
+    for (QPoint& point : kept.DrawPoints)
+        point = {std::clamp(point.x(), -kDrawingCoordinateLimit, kDrawingCoordinateLimit),
+                 std::clamp(point.y(), -kDrawingCoordinateLimit, kDrawingCoordinateLimit)};
     DrawingModel model(mode == DrawMode::Curve ? DrawMode::Curve : DrawMode::Line, std::move(kept));
     model.figures_ = model.record();
+    if (model.mode_ == DrawMode::Curve) {
+        // Only whole segments: points after the last one are left out.
+        const FigureRange last = model.figureRanges().back();
+        if (last.count >= 1) {
+            const int whole = last.count - (last.count - 1) % 3;
+            model.figures_.DrawPoints.resize(std::size_t(last.first + whole));
+            model.figures_.FigureSizes.back() = whole;
+        }
+    }
     model.CurrentPoint = model.SelectedPoint = std::max(0, int(model.DrawPoints().size()) - 1);
     if (model.mode_ == DrawMode::Curve) model.makeAnchors();
     return model;
@@ -114,7 +126,7 @@ DrawingFigures DrawingModel::record() const {
     DrawingFigures out = figures_;
     const std::vector<FigureRange> ranges = figureRanges();
     out.FigureSizes.resize(ranges.size());
-    out.FigureSizes.back() = ranges.back().count;
+    for (std::size_t k = 0; k < ranges.size(); ++k) out.FigureSizes[k] = ranges[k].count;
     return out;
 }
 

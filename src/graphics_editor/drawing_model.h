@@ -13,6 +13,8 @@
 
 namespace ovanta::graphics_editor {
 
+inline constexpr int kDrawingCoordinateLimit = 1000000;
+
 // What is being drawn on the drawing surface: nothing (the shape tool), a line drawing or a curve
 // drawing.
 enum class DrawMode { Shape = 0, Line = 1, Curve = 2 };
@@ -46,7 +48,9 @@ public:
     static DrawingModel newLine();
     // A new curve: one segment from (300, 300) to (400, 300) bulging upwards.
     static DrawingModel newCurve();
-    // A finished drawing opened again; the last point current.
+    // A finished drawing opened again; the last point current. Coordinates beyond
+    // kDrawingCoordinateLimit either way are brought back to it, so that no marker or move
+    // overflows.
     static DrawingModel reopened(const DrawingFigures& figures, DrawMode mode);
 
     DrawMode mode() const { return mode_; }

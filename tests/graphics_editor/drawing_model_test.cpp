@@ -165,6 +165,19 @@ TEST(DrawingData, EncodesAndDecodesBackToTheSameDrawing) {
     EXPECT_EQ(line.record().FigureSizes, (std::vector<qint32>{3, 3}));
 }
 
+TEST(DrawingData, AReopenedRecordIsKeptWithinItsPointsAndLimits) {
+    // A curve whose points run past its last whole segment, at the far edge of a long.
+    DrawingFigures curve{1, {4}, {{300, 300}, {300, 200}, {400, 200}, {2147483647, -2147483647 - 1}, {1, 1}}};
+    const DrawingModel reopened = DrawingModel::reopened(curve, DrawMode::Curve);
+    EXPECT_EQ(reopened.DrawPoints().size(), 4u);
+    EXPECT_EQ(reopened.DrawPoints()[3], QPoint(kDrawingCoordinateLimit, -kDrawingCoordinateLimit));
+    EXPECT_TRUE(decodeDrawingData(encodeDrawingData(reopened.record()), true).has_value());
+    // A line whose earlier figures claim points its last one lost.
+    DrawingModel line = DrawingModel::reopened({2, {3, 0}, {{0, 0}, {1, 1}, {2, 2}}}, DrawMode::Line);
+    line.deleteLastPoint();
+    EXPECT_TRUE(decodeDrawingData(encodeDrawingData(line.record()), false).has_value());
+}
+
 TEST(DrawingModel, ThePointCaptionAndTheSurfaceSizing) {
     EXPECT_EQ(pointCaption({300, 300}), QStringLiteral("X =  300          Y =  300"));
     EXPECT_EQ(pointCaption({-5, 0}), QStringLiteral("X = -5          Y =  0"));
