@@ -122,7 +122,9 @@ void EditPic::makeDrawnPanels() {
     const auto redrawn = [this] {
         Painter->look.closed = OpenClosedOpt[1]->isChecked();
         Painter->look.grid = GridCheck->isChecked();
-        Painter->setFocus();
+        // Once the click is over: the button takes the focus as it is pressed.
+        QMetaObject::invokeMethod(
+            Painter, [this] { Painter->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
         drawingChanged();
     };
     connect(OpenClosedOpt[0], &QRadioButton::clicked, this, redrawn);

@@ -70,6 +70,16 @@ TEST_F(EditorDrawingOnX11, AClosedLineDrawingAndAShapeAreSavedWithTheirPoints) {
     }
     ASSERT_TRUE(waitUntil([&] { return surface->drawing().DrawPoints().size() == 6; }, 3000))
         << surface->drawing().DrawPoints().size() << " points";
+    // A left click on the surface gives it the keys: Shift and Up make it two pixels lower about
+    // its centre.
+    const QRect before = surface->geometry();
+    movePointerTo(surface->mapToGlobal(QPoint(700, 100)));
+    waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return surface->hasFocus(); }, 3000)) << "the surface has no focus";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("shift+Up")}));
+    ASSERT_TRUE(waitUntil([&] { return surface->height() == before.height() - 2; }, 3000));
+    EXPECT_EQ(surface->y(), before.y() + 1);
     ASSERT_TRUE(clickOn(editor->OpenClosedOpt[1]));
     ASSERT_TRUE(waitUntil([&] { return surface->look.closed; }, 3000));
     if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))

@@ -809,6 +809,11 @@ TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
     EXPECT_TRUE(window.PolyDeleteSideBtn->isEnabled());
     window.OpenClosedOpt[1]->click();
     EXPECT_EQ(window.PolyNewLineBtn->text(), QStringLiteral("Next Figure"));
+    window.GridCheck->setFocus();
+    window.GridCheck->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.focusWidget(), surface) << "the keys go to the surface again";
+    window.GridCheck->click();
     // Esc leaves nothing while drawing.
     keyDown(&window, Qt::Key_Escape, Qt::NoModifier);
     ASSERT_NE(editor.window(), nullptr);
