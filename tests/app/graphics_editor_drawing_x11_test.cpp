@@ -82,6 +82,7 @@ TEST_F(EditorDrawingOnX11, AClosedLineDrawingAndAShapeAreSavedWithTheirPoints) {
     EXPECT_EQ(surface->y(), before.y() + 1);
     ASSERT_TRUE(clickOn(editor->OpenClosedOpt[1]));
     ASSERT_TRUE(waitUntil([&] { return surface->look.closed; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return surface->hasFocus(); }, 2000)) << "the option kept the keys";
     if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
         editor->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") +
                             "/graphics_editor_drawing_surface.png");
