@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "graphics_editor/drawing_model.h"
+#include "graphics_editor/drawn_items.h"
 #include "graphics_editor/mix_file.h"
 
 using namespace ovanta::graphics_editor;
@@ -51,12 +53,45 @@ void requireWhole(const CanvasItems& canvas) {
     }
 }
 
+// A record the drawing tools accept writes back to the same bytes, and opened on the surface it
+// keeps every figure, anchor and handle within its points and every point within the limit, also
+// after the keys and buttons that move and remove points.
+void requireDrawable(const QByteArray& bytes, bool curve) {
+    const std::optional<DrawingFigures> figures = decodeDrawingData(bytes, curve);
+    require(figures.has_value() == drawingDataConsistent(bytes, curve));
+    if (!figures) return;
+    require(encodeDrawingData(*figures) == bytes);
+    DrawingModel drawing = DrawingModel::reopened(*figures, curve ? DrawMode::Curve : DrawMode::Line);
+    const auto within = [&drawing] {
+        const int points = int(drawing.DrawPoints().size());
+        int total = 0;
+        for (const FigureRange& range : drawing.figureRanges()) {
+            require(range.first == total && range.count >= 0);
+            total += range.count;
+        }
+        require(total == points);
+        for (const int anchor : drawing.AnchorPoints) require(anchor >= 0 && anchor < points);
+        require(drawing.CurrentPoint >= 0 && drawing.CurrentPoint < points);
+        for (const QPoint& point : drawing.DrawPoints())
+            require(std::abs(point.x()) <= kDrawingCoordinateLimit + 10 &&
+                    std::abs(point.y()) <= kDrawingCoordinateLimit + 10);
+    };
+    within();
+    drawingPath(drawing, true);
+    drawing.nextPoint();
+    drawing.nudge({1, 1}, true);
+    drawing.pickBlue();
+    drawing.deleteLastPoint();
+    within();
+    require(decodeDrawingData(encodeDrawingData(drawing.record()), curve).has_value());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    drawingDataConsistent(bytes, false);
-    drawingDataConsistent(bytes, true);
+    requireDrawable(bytes, false);
+    requireDrawable(bytes, true);
 
     const MixLoadResult read = LoadFromMix(bytes, kPresent, kFuzzPictureBudget);
     require(read.canvas.has_value() == (read.status == MixLoadStatus::Loaded));

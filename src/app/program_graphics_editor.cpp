@@ -85,10 +85,8 @@ void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
-std::optional<graphics_editor::PatternChoice> StandInGraphicsEditorTools::ShowPaternForm(int, qint32, bool,
-                                                                                         qint32) {
-    StandIn("the graphics editor: the pattern dialog PaternForm");
-    return std::nullopt;
+void StandInGraphicsEditorTools::StartCrop(int) {
+    StandIn("the graphics editor: the crop tool after a finished drawing");
 }
 
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}

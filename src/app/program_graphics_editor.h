@@ -76,6 +76,7 @@ public:
     QString ShowEditorMenu(graphics_editor::EditorMenu which, const graphics_editor::EditorMenuState& state,
                            const core::MonitorInfo& monitor) override;
     main_window::SpellCheck& spellCheck() override;
+    platform::Clock& clock() override { return p_.clock; }
 
 private:
     Parts p_;
@@ -87,9 +88,7 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
-    std::optional<graphics_editor::PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
-                                                                 bool colourCopied,
-                                                                 qint32 copiedColour) override;
+    void StartCrop(int item) override;
 };
 
 }  // namespace ovanta::app

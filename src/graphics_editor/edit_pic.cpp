@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "core/look/look_types.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/item_arranging.h"
+#include "graphics_editor/text_items.h"
 
 namespace ovanta::graphics_editor {
 
@@ -190,14 +192,18 @@ bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model,
-                 PanelLayout& layout, const core::MonitorInfo& monitor, EditPicRoads& roads)
+                 PanelLayout& layout, const core::MonitorInfo& monitor, EditPicRoads& roads,
+                 const core::ShapeDefaults& shapes, BlockStyle& blocks, platform::Clock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       env_(env),
       model_(model),
       layout_(layout),
       monitor_(monitor),
       roads_(roads),
-      form_(QStringLiteral("EditPic"), monitor.Width, monitor.Height) {
+      form_(QStringLiteral("EditPic"), monitor.Width, monitor.Height),
+      shapes_(shapes),
+      blocks_(blocks),
+      clock_(clock) {
     setObjectName(QStringLiteral("EditPic"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(env.ProgramTitle + QStringLiteral(" Graphics Editor"));
@@ -242,64 +248,58 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     ShoImg->setAlignment(Qt::AlignCenter);
     ShoImg->setFrameShape(QFrame::Box);
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
-    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255},
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1500, 255},
                              8.25, Qt::AlignCenter);
+    UnitsBtn =
+        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1680, 3090, 1200, 315});
+    // The text panel's caption follows at its next refresh.
+    connect(UnitsBtn, &QPushButton::clicked, this, [this] {
+        model_.Units = nextUnits(model_.Units);
+        ShoSize->setText(model_.Showit().sizeCaption);
+    });
     // The sizing buttons repeat every 100 ms while held on them; the item is brought back into
-    // the window when they are let go.
-    const struct {
-        ZoomButton which;
-        const char* name;
-        const char* caption;
-        double left;
-        double top;
-    } zooms[] = {
-        {ZoomButton::SizeUp, "Zoom(0)", "+", 120, 3840},
-        {ZoomButton::SizeDown, "Zoom(1)", "-", 540, 3840},
-        {ZoomButton::WidthUp, "Zoom(4)", "+", 1080, 3840},
-        {ZoomButton::WidthDown, "Zoom(5)", "-", 1500, 3840},
-        {ZoomButton::HeightUp, "Zoom(8)", "+", 2040, 3840},
-        {ZoomButton::HeightDown, "Zoom(9)", "-", 2460, 3840},
+    // the window when they are let go. The text panel has its own set, numbered one on.
+    const auto makeZooms = [&](QWidget* panel, int offset, double top, std::vector<QPushButton*>& made) {
+        const struct {
+            ZoomButton which;
+            int index;
+            const char* caption;
+            double left;
+        } zooms[] = {
+            {ZoomButton::SizeUp, 0, "+", 120},    {ZoomButton::SizeDown, 1, "-", 540},
+            {ZoomButton::WidthUp, 4, "+", 1080},  {ZoomButton::WidthDown, 5, "-", 1500},
+            {ZoomButton::HeightUp, 8, "+", 2040}, {ZoomButton::HeightDown, 9, "-", 2460},
+        };
+        const char* captions[] = {"Size", "Width", "Height"};
+        for (int i = 0; i < 3; ++i)
+            core::addLabel(form_, panel, QStringLiteral("sizelabel(%1)").arg(i + offset * 3),
+                           QString::fromLatin1(captions[i]), {120 + i * 960.0, top + 450, 840, 225}, 8.25,
+                           Qt::AlignCenter);
+        for (const auto& zoom : zooms) {
+            QPushButton* one =
+                button(panel, QStringLiteral("Zoom(%1)").arg(zoom.index + offset),
+                       QString::fromLatin1(zoom.caption), {zoom.left, top, 420, kButtonHeight});
+            one->setAutoRepeat(true);
+            one->setAutoRepeatDelay(100);
+            one->setAutoRepeatInterval(100);
+            const ZoomButton which = zoom.which;
+            connect(one, &QPushButton::clicked, this, [this, which] {
+                zoomStep(model_, which);
+                Showit();
+            });
+            connect(one, &QPushButton::released, this, [this] {
+                FixOffScreen(model_);
+                Showit();
+            });
+            made.push_back(one);
+        }
     };
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(0)"), QStringLiteral("Size"),
-                   {120, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(1)"), QStringLiteral("Width"),
-                   {1080, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    core::addLabel(form_, graphic, QStringLiteral("sizelabel(2)"), QStringLiteral("Height"),
-                   {2040, 4290, 840, 225}, 8.25, Qt::AlignCenter);
-    for (const auto& zoom : zooms) {
-        QPushButton* made = button(graphic, QString::fromLatin1(zoom.name), QString::fromLatin1(zoom.caption),
-                                   {zoom.left, zoom.top, 420, kButtonHeight});
-        made->setAutoRepeat(true);
-        made->setAutoRepeatDelay(100);
-        made->setAutoRepeatInterval(100);
-        const ZoomButton which = zoom.which;
-        connect(made, &QPushButton::clicked, this, [this, which] {
-            zoomStep(model_, which);
-            Showit();
-        });
-        connect(made, &QPushButton::released, this, [this] {
-            FixOffScreen(model_);
-            Showit();
-        });
-        Zoom.push_back(made);
-    }
+    makeZooms(graphic, 0, 3840, Zoom);
     core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"),
                    {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
-    connect(BringToFront, &QPushButton::clicked, this, [this] {
-        model_.BringToFront();
-        Showit();
-    });
-    connect(SendToBack, &QPushButton::clicked, this, [this] {
-        model_.SendToBack();
-        Showit();
-    });
-    connect(EraseBtn, &QPushButton::clicked, this, [this] {
-        model_.Erase();
-        Showit();
-    });
     connect(FitBtn, &QPushButton::clicked, this, [this] {
         model_.FitScreen();
         Showit();
@@ -351,36 +351,75 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 1800, 840);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 2640);
     TextAddBtn =
-        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 1560, kButtonHeight});
+        button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 2160, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
+    ShapeAddBtn = button(adder, QStringLiteral("ShapeAddBtn"), QStringLiteral("Shape"),
+                         {120, 810, 2160, kButtonHeight});
+    LineBtn = button(adder, QStringLiteral("LineBtn"), QStringLiteral("Color Blocks and Lines"),
+                     {120, 1260, 2160, kButtonHeight});
+    PolygonBtn[0] = button(adder, QStringLiteral("PolygonBtn(0)"), QStringLiteral("Line Draw"),
+                           {120, 1710, 2160, kButtonHeight});
+    PolygonBtn[1] = button(adder, QStringLiteral("PolygonBtn(1)"), QStringLiteral("Curve Draw"),
+                           {120, 2160, 2160, kButtonHeight});
+    connect(ShapeAddBtn, &QPushButton::clicked, this,
+            [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
+    connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });
+    for (int i = 0; i < 2; ++i)
+        connect(PolygonBtn[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { roads_.drawnCommand(DrawnCommand::StartDrawing, i); });
+    makeDrawnPanels();
 
     // " Text"
     EditorPanel* texts =
-        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 3480);
-    TextInput = new QLineEdit(texts);
-    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 315}, 8.25,
+        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 5310);
+    TextInput = new QPlainTextEdit(texts);
+    TextInput->setTabChangesFocus(true);
+    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 585}, 8.25,
               core::ControlKind::UnicodeText);
     TextFontChangeBtn = button(texts, QStringLiteral("TextFontChangeBtn"), QStringLiteral("Font"),
-                               {120, 780, 1320, kButtonHeight});
+                               {120, 1050, 1320, kButtonHeight});
     FontColorBtn[0] = button(texts, QStringLiteral("FontColorBtn(0)"), QStringLiteral("Fore Color"),
-                             {1560, 780, 1320, kButtonHeight});
+                             {1560, 1050, 1320, kButtonHeight});
     FontColorBtn[1] = button(texts, QStringLiteral("FontColorBtn(1)"), QStringLiteral("Back Color"),
-                             {120, 1260, 1320, kButtonHeight});
+                             {120, 1530, 1320, kButtonHeight});
     TextToGraphicBtn = button(texts, QStringLiteral("TextToGraphicBtn"), QStringLiteral("Make it Graphical"),
-                              {1560, 1260, 1320, kButtonHeight});
+                              {1560, 1530, 1320, kButtonHeight});
     TextTransparentCheck = new QCheckBox(QStringLiteral("Transparent"), texts);
-    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 1740, 1320, 285}, 8.25);
+    form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 2010, 1320, 285}, 8.25);
     TextBorderCheck = new QCheckBox(QStringLiteral("Border"), texts);
-    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 1740, 1320, 285}, 8.25);
+    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 2010, 1320, 285}, 8.25);
     TextFontNameShow = core::addLabel(form_, texts, QStringLiteral("TextFontNameShow"), QString(),
-                                      {120, 2160, kPanelWidth - 240, 480});
+                                      {120, 2430, kPanelWidth - 240, 480});
     TextFontNameShow->setAutoFillBackground(true);
     core::addLabel(form_, texts, QStringLiteral("TextSizeLabel"), QStringLiteral("Size"),
-                   {120, 2760, 900, 225});
+                   {120, 3030, 900, 225});
     ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
-                                  {120, 3000, kPanelWidth - 240, 285});
+                                  {120, 3270, kPanelWidth - 240, 285});
+    TextToFront = button(texts, QStringLiteral("ZBtn(2)"), QStringLiteral("Bring to Front"),
+                         {120, 3660, 1320, kButtonHeight});
+    TextToBack = button(texts, QStringLiteral("ZBtn(3)"), QStringLiteral("Send to Back"),
+                        {1560, 3660, 1320, kButtonHeight});
+    TextEraseBtn = button(texts, QStringLiteral("EraseBtn(1)"), QStringLiteral("Erase"),
+                          {120, 4110, 1320, kButtonHeight});
+    makeZooms(texts, 2, 4560, TextZoom);
+    // Both panels arrange and erase the current item.
+    for (QPushButton* front : {BringToFront, TextToFront})
+        connect(front, &QPushButton::clicked, this, [this] {
+            model_.BringToFront();
+            Showit();
+        });
+    for (QPushButton* back : {SendToBack, TextToBack})
+        connect(back, &QPushButton::clicked, this, [this] {
+            model_.SendToBack();
+            Showit();
+        });
+    for (QPushButton* erase : {EraseBtn, TextEraseBtn})
+        connect(erase, &QPushButton::clicked, this, [this] {
+            model_.Erase();
+            Showit();
+        });
     const auto text = [this](TextPanelCommand command) {
         return [this, command] { roads_.textCommand(command); };
     };
@@ -390,7 +429,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(TextToGraphicBtn, &QPushButton::clicked, this, text(TextPanelCommand::MakeGraphical));
     connect(TextTransparentCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Transparent));
     connect(TextBorderCheck, &QCheckBox::clicked, this, text(TextPanelCommand::Border));
-    connect(TextInput, &QLineEdit::textEdited, this, text(TextPanelCommand::Typed));
+    connect(TextInput, &QPlainTextEdit::textChanged, this, text(TextPanelCommand::Typed));
 
     // " Selected Items"
     EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
@@ -472,8 +511,13 @@ void EditPic::placePanels() {
     }
 }
 
+EditPic::~EditPic() = default;
+
 void EditPic::Showit() {
     const PanelState state = model_.Showit();
+    const bool drawing = model_.Mode == EditorMode::Drawing;
+    panels_[std::size_t(Panel::Shapes)]->setVisible(state.shapePanel || drawing);
+    panels_[std::size_t(Panel::Block)]->setVisible(state.blockPanel && !drawing);
     panels_[std::size_t(Panel::Graphic)]->setVisible(state.graphicPanel);
     panels_[std::size_t(Panel::Format)]->setVisible(state.formatPanel);
     panels_[std::size_t(Panel::Text)]->setVisible(state.textPanel);
@@ -488,6 +532,10 @@ void EditPic::Showit() {
     SaveNewBtn->setEnabled(state.saveButtons);
     SaveAsFileBtn->setEnabled(state.saveButtons);
     if (state.graphicPanel) showPreview();
+    if (drawing) {
+        for (Panel hidden : {Panel::Graphic, Panel::Text, Panel::Format, Panel::Save, Panel::AddItems})
+            panels_[std::size_t(hidden)]->hide();
+    }
     canvas_->update();
 }
 
@@ -503,7 +551,12 @@ void EditPic::showTextItem() {
     palette.setColor(QPalette::Window, core::colorFromRef(item.BackColor));
     TextFontNameShow->setPalette(palette);
     const QString text = model_.Items.ItemTexts.value(model_.CurrentItem);
-    if (TextInput->text() != text) TextInput->setText(text);
+    // Shown, not typed: no change of the item.
+    const QString shown = itemTextToBoxText(text);
+    if (TextInput->toPlainText() != shown) {
+        const QSignalBlocker quiet(TextInput);
+        TextInput->setPlainText(shown);
+    }
     ShowTextSize->setText(SizeText(item.Width, item.Height, model_.Units, model_.twipsPerPixelX(),
                                    model_.twipsPerPixelY(), model_.Scale));
 }
@@ -577,7 +630,8 @@ void EditPic::closeEvent(QCloseEvent* event) {
 
 void EditPic::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        roads_.exitEditor();
+        // Only "Finished" leaves a drawing.
+        if (model_.Mode != EditorMode::Drawing) roads_.exitEditor();
         return;
     }
     // The arrows reach here only when no text box took them: they move, or with Shift size.
@@ -607,6 +661,7 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {
+    if (drawnEvent(watched, event)) return true;
     if (watched == AngleIn) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

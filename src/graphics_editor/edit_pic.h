@@ -4,16 +4,21 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/formats/monitors.h"
 #include "core/look/form_look_widgets.h"
+#include "graphics_editor/colour_blocks.h"
+#include "graphics_editor/drawing_surface.h"
 #include "graphics_editor/editor_model.h"
 #include "graphics_editor/panel_layout.h"
 
@@ -22,6 +27,10 @@ class ColorChoosers;
 class ColorOptionButtons;
 class LookEnvironment;
 }  // namespace ovanta::core
+
+namespace ovanta::platform {
+class Clock;
+}  // namespace ovanta::platform
 
 namespace ovanta::graphics_editor {
 
@@ -36,6 +45,29 @@ enum class TextPanelCommand {
     Typed,          // TextInput changed
     MakeGraphical,  // TextToGraphicBtn
     Selected,       // a text item shown in the panel: its look becomes the defaults
+};
+
+// The shape, drawing and colour block controls' events; `value` as each says.
+enum class DrawnCommand {
+    AddShape,         // ShapeAddBtn "Shape"
+    ChooseShape,      // ShapePic(value)
+    LineWidth,        // LineWidthOpt: value the thickness in pixels
+    ShapeBackColour,  // SelectColorBtn(1)
+    LineColour,       // SelectGcolor(2)
+    FillColour,       // SelectGcolor(3)
+    StartDrawing,     // PolygonBtn(value): 0 "Line Draw", 1 "Curve Draw"
+    FinishDrawing,    // PolyFinishBtn "Finished"
+    AddBlock,         // LineBtn "Color Blocks and Lines"
+    BlockAction,      // OKBtn(value): 0 "Draw Gradient", 1 "Reset"
+    BlockBackColour,  // SelectColorBtn(0)
+    FromColour,       // SelectGcolor(0)
+    ToColour,         // SelectGcolor(1)
+    Shades,           // ShadesOpt(value)
+    Rainbow,          // RainbowOpt(value)
+    Direction,        // DirOption(value)
+    TextureColour,    // SelecttextureClrBtn
+    TextureWidth,     // TextureWidthOpt: value 1 or 2
+    Texture,          // Texture(value)
 };
 
 // What the window's buttons and keys ask of the editor around it.
@@ -59,6 +91,8 @@ public:
     virtual void textCommand(TextPanelCommand command) = 0;
     // " Spell Check" on the help panel.
     virtual void spellCheckTexts() = 0;
+    // The shape panel, the drawing surface's panel and the block panel.
+    virtual void drawnCommand(DrawnCommand command, int value) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -115,11 +149,15 @@ private:
 };
 
 // EditPic: frameless, covering its monitor, titled ProgramTitle + " Graphics Editor".
-class EditPic : public QWidget {
+class EditPic : public QWidget, private ShadeWidthView {
     Q_OBJECT
 public:
+    // The drawn items' tools read `shapes` (the settings' shape defaults) and `blocks`, and
+    // time their repeats and waits on `clock`.
     EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, EditorModel& model, PanelLayout& layout,
-            const core::MonitorInfo& monitor, EditPicRoads& roads);
+            const core::MonitorInfo& monitor, EditPicRoads& roads, const core::ShapeDefaults& shapes,
+            BlockStyle& blocks, platform::Clock& clock);
+    ~EditPic() override;
 
     EditorModel& model() { return model_; }
     CanvasView* canvasView() const { return canvas_; }
@@ -149,6 +187,7 @@ public:
     QPushButton* TrueSizeBtn = nullptr;
     QLabel* ShoImg = nullptr;
     QLabel* ShoSize = nullptr;
+    QPushButton* UnitsBtn = nullptr;
     QCheckBox* TransparentCheck = nullptr;
     QLineEdit* AngleIn = nullptr;
     std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -
@@ -165,8 +204,48 @@ public:
     QPushButton* MnuSpellCheck = nullptr;  // " Spell Check"
     // "Add Items" panel.
     QPushButton* TextAddBtn = nullptr;
+    QPushButton* ShapeAddBtn = nullptr;
+    QPushButton* LineBtn = nullptr;            // "Color Blocks and Lines"
+    std::array<QPushButton*, 2> PolygonBtn{};  // "Line Draw", "Curve Draw"
+    // " Shapes" panel, and its drawing part PolygonFrame over the chooser ShapesFrame.
+    std::array<QLabel*, 2> SolidColor{};  // the block's and the shape's background
+    std::array<QPushButton*, 2> SelectColorBtn{};
+    std::array<QLabel*, 4> Gcolor{};  // "From", "To", "Line", "Fill"
+    std::array<QPushButton*, 4> SelectGcolor{};
+    std::vector<QRadioButton*> LineWidthOpt;  // captions "1" to "18": 1 to 35 pixels
+    QFrame* ShapesFrame = nullptr;
+    std::array<QLabel*, 14> ShapePic{};
+    QFrame* PolygonFrame = nullptr;
+    std::array<QRadioButton*, 2> OpenClosedOpt{};  // "Open Line", "Closed Figure"
+    QCheckBox* GridCheck = nullptr;
+    QPushButton* PolyNewLineBtn = nullptr;  // "Next Line" / "Next Figure"
+    QPushButton* PolyDeleteSideBtn = nullptr;
+    QPushButton* PolyInspectBtn = nullptr;
+    QPushButton* PolyFinishBtn = nullptr;
+    QLabel* ShoPoint = nullptr;
+    DrawingSurface* Painter = nullptr;
+    // " Block Coloring" panel.
+    std::array<QRadioButton*, 2> RainbowOpt{};
+    std::array<QRadioButton*, 3> DirOption{};
+    std::array<QRadioButton*, 4> ShadesOpt{};  // 99, 66, 33, 11
+    QFrame* Transframe = nullptr;
+    QLabel* TransBar = nullptr;
+    QLabel* Counter = nullptr;
+    std::array<QPushButton*, 2> OKBtn{};  // "Draw Gradient", "Reset"
+    QLabel* TextureClr = nullptr;
+    QPushButton* SelecttextureClrBtn = nullptr;
+    std::array<QRadioButton*, 2> TextureWidthOpt{};
+    std::array<QLabel*, kTextureCount> Texture{};
+
+    // The shape and block panels' controls from the tools' state.
+    void showDrawnTools(qint32 textureColour);
+    // The drawing surface opened on a drawing, 800 x 600 pixels centred, the panels that save or
+    // add hidden; and closed again.
+    // `fillEnabled`: the fill colour's button (a new curve has no fill to choose).
+    void startDrawing(DrawingModel drawing, bool fillEnabled);
+    void endDrawing();
     // " Text" panel.
-    QLineEdit* TextInput = nullptr;
+    QPlainTextEdit* TextInput = nullptr;  // lines end in a line feed here, CR LF in the item
     QPushButton* TextFontChangeBtn = nullptr;
     std::array<QPushButton*, 2> FontColorBtn{};  // "Fore Color", "Back Color"
     QCheckBox* TextTransparentCheck = nullptr;
@@ -174,6 +253,10 @@ public:
     QPushButton* TextToGraphicBtn = nullptr;
     QLabel* TextFontNameShow = nullptr;
     QLabel* ShowTextSize = nullptr;
+    QPushButton* TextToFront = nullptr;   // ZBtn(2)
+    QPushButton* TextToBack = nullptr;    // ZBtn(3)
+    QPushButton* TextEraseBtn = nullptr;  // EraseBtn(1)
+    std::vector<QPushButton*> TextZoom;   // Size +, -, Width +, -, Height +, -
     // " Selected Items" panel.
     QPushButton* AlignTopsBtn = nullptr;
     QPushButton* AlignLeftsBtn = nullptr;
@@ -196,6 +279,11 @@ private:
     void placePanels();
     void showPreview();
     void showTextItem();
+    void makeDrawnPanels();
+    // The shape chooser's, the textures' and the shade width's mouse; true when used.
+    bool drawnEvent(QObject* watched, QEvent* event);
+    void shadeWidthChanged() override;
+    void drawingChanged();
 
     core::LookEnvironment& env_;
     EditorModel& model_;
@@ -207,6 +295,10 @@ private:
     std::array<EditorPanel*, kPanelCount> panels_{};
     bool opened_ = false;
     bool closingByExit_ = false;
+    const core::ShapeDefaults& shapes_;
+    BlockStyle& blocks_;
+    platform::Clock& clock_;
+    std::unique_ptr<ShadeWidthRepeat> shadeRepeat_;
 
     friend class GraphicsEditor;
 };

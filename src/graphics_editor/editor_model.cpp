@@ -25,6 +25,10 @@ QString cutAfterPoint(const QString& text, int digits) {
 
 }  // namespace
 
+SizeUnits nextUnits(SizeUnits units) {
+    return SizeUnits((int(units) + 1) % 3);
+}
+
 QString SizeText(double widthTwips, double heightTwips, SizeUnits units, double twipsPerPixelX,
                  double twipsPerPixelY, double scale) {
     switch (units) {

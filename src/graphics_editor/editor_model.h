@@ -41,6 +41,9 @@ struct PanelState {
 // The size caption's units.
 enum class SizeUnits { Pixels = 0, Inches = 1, Millimetres = 2 };
 
+// "Change Units": pixels, inches, millimetres and round again.
+SizeUnits nextUnits(SizeUnits units);
+
 // An item's size as the panels show it (twips in): " 172 by 81 pixels", " 1.79 by .84 Ins.",
 // " 45 by 21 mm."; `scale` is the monitor's scale factor.
 QString SizeText(double widthTwips, double heightTwips, SizeUnits units, double twipsPerPixelX,

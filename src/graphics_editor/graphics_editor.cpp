@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "core/formats/twips.h"
@@ -25,6 +27,7 @@
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/main_window_hold.h"
+#include "graphics_editor/pattern_form.h"
 #include "main_window/confirmation_dialogs.h"
 #include "platform/message_box.h"
 
@@ -169,7 +172,11 @@ void GraphicsEditor::ShowEditPic(core::CellRef SelectedClip) {
     hold_ = std::make_unique<MainWindowHold>(p_.app, p_.mainWindow, p_.preview, p_.column, p_.marker);
     LastSaveButton = 0;
     editedClipGone_ = false;
-    window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this);
+    window_ = std::make_unique<EditPic>(p_.look, p_.host.colourChoosers(), *model_, layout_, monitor, *this,
+                                        p_.app.Settings.Record.ShapeDefaults, blocks_, p_.host.clock());
+    blockDirection_ = blocks_.Direction;
+    window_->DirOption[std::size_t(std::clamp(blockDirection_, 0, 2))]->setChecked(true);
+    window_->showDrawnTools(textureColour_);
     window_->AngleIn->setText(QString::number(p_.app.Settings.Record.RotateAngle));
     window_->Showit();
     window_->show();
@@ -380,7 +387,12 @@ void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {
         const qint16 kind = model_->Items.PicItems[std::size_t(*item)].Kind;
         state.drawing = kind == qint16(ItemKind::LineDrawing) || kind == qint16(ItemKind::CurveDrawing);
         model_->CanvasChanged = true;
-        commands_->itemCommand(p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_), press);
+        const QString answer = p_.host.ShowEditorMenu(EditorMenu::Graphic, state, monitor_);
+        if (answer == u"edit drawing") {
+            reopenDrawing(*item);
+            return;
+        }
+        commands_->itemCommand(answer, press);
     }
     if (window_) window_->Showit();
 }
@@ -408,7 +420,10 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
         model.TagList = {n};
         model.TaggingOn = false;
         model.CanvasChanged = true;
-        window.TextInput->clear();
+        {
+            const QSignalBlocker quiet(window.TextInput);
+            window.TextInput->clear();
+        }
         selectedText_ = n;
         window.Showit();
         window.TextInput->setFocus();
@@ -430,7 +445,11 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             bool ok = false;
             QFont chosen = QFontDialog::getFont(&ok, itemFont(item, 1), &window, QString(),
                                                 QFontDialog::DontUseNativeDialog);
-            if (!ok) return;
+            // The key that closed the dialog is not handled again.
+            if (!ok) {
+                p_.app.SwallowKeyPress = true;
+                return;
+            }
             settings.DrawFontName = chosen.family();
             settings.Record.DrawFontSize = qint16(std::lround(chosen.pointSizeF()));
             settings.Record.DrawFontBold = chosen.bold() ? -1 : 0;
@@ -444,7 +463,10 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             const bool fore = command == TextPanelCommand::ForeColor;
             qint32& colour = fore ? settings.Record.DrawTextForeColor : settings.Record.DrawTextBackColor;
             const std::optional<qint32> chosen = pickColour(colour);
-            if (!chosen) return;
+            if (!chosen) {
+                p_.app.SwallowKeyPress = true;
+                return;
+            }
             colour = *chosen;
             save();
             break;
@@ -458,7 +480,7 @@ void GraphicsEditor::textCommand(TextPanelCommand command) {
             save();
             break;
         case TextPanelCommand::Typed:
-            model.Items.ItemTexts[n] = window.TextInput->text();
+            model.Items.ItemTexts[n] = boxTextToItemText(window.TextInput->toPlainText());
             break;
         case TextPanelCommand::MakeGraphical: {
             if (item.Transparent == 1) return;
@@ -495,11 +517,39 @@ public:
 private:
     QLineEdit* box_;
 };
+
+// The text panel's box as the spelling check walks it: in the item's form, CR LF at each break.
+class TextInputSpellBox : public main_window::SpellBox {
+public:
+    explicit TextInputSpellBox(QPlainTextEdit* box) : box_(box) {}
+    QString text() const override { return boxTextToItemText(box_->toPlainText()); }
+    void select(int start, int length) override {
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(boxPosition(start));
+        cursor.setPosition(boxPosition(start + length), QTextCursor::KeepAnchor);
+        box_->setTextCursor(cursor);
+        box_->ensureCursorVisible();
+    }
+    void replace(int start, int end, const QString& word) override {
+        QString whole = text();
+        whole.replace(start, end - start, word);
+        box_->setPlainText(itemTextToBoxText(whole));
+    }
+
+private:
+    // A place in the item's text as a place in the box: every CR before it is not there.
+    int boxPosition(int itemPosition) const {
+        const QString whole = text();
+        const int cut = std::clamp(itemPosition, 0, int(whole.size()));
+        return cut - int(QStringView(whole).left(cut).count(u'\r'));
+    }
+    QPlainTextEdit* box_;
+};
 }  // namespace
 
 void GraphicsEditor::spellCheckTexts() {
     if (!window_) return;
-    textBox_ = std::make_unique<LineSpellBox>(window_->TextInput);
+    textBox_ = std::make_unique<TextInputSpellBox>(window_->TextInput);
     nameBox_ = std::make_unique<LineSpellBox>(window_->ClipName);
     sourceBox_ = std::make_unique<LineSpellBox>(window_->ClipSource);
     std::vector<bool> shown;
@@ -544,7 +594,8 @@ std::optional<qint32> GraphicsEditor::pickColour(qint32 initial) {
 
 std::optional<PatternChoice> GraphicsEditor::choosePattern(int patternMode, qint32 patternColour,
                                                            bool colourCopied, qint32 copiedColour) {
-    return p_.stillToBuild.ShowPaternForm(patternMode, patternColour, colourCopied, copiedColour);
+    return ShowPaternForm(p_.look, p_.app, p_.host.colourChoosers(), monitor_, window_.get(), patternMode,
+                          patternColour, colourCopied, copiedColour);
 }
 
 void GraphicsEditor::showFloodNotice(QPointF place) {

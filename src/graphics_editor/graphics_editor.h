@@ -32,6 +32,7 @@ class PreviewPort;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
+class Clock;
 class FileSystem;
 class MessageBox;
 }  // namespace ovanta::platform
@@ -81,6 +82,8 @@ public:
                                    const core::MonitorInfo& monitor) = 0;
     // The spelling check the program's other text boxes use.
     virtual main_window::SpellCheck& spellCheck() = 0;
+    // The program's clock: the editor's repeats and waits.
+    virtual platform::Clock& clock() = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -90,9 +93,8 @@ public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
-    // The pattern dialog PaternForm; none when cancelled.
-    virtual std::optional<PatternChoice> ShowPaternForm(int patternMode, qint32 patternColour,
-                                                        bool colourCopied, qint32 copiedColour) = 0;
+    // The crop tool on `item`, as a finished drawing starts it.
+    virtual void StartCrop(int item) = 0;
 };
 
 struct GraphicsEditorParts {
@@ -146,6 +148,11 @@ private:
     void floodClick(QPointF canvasTwips) override;
     void textCommand(TextPanelCommand command) override;
     void spellCheckTexts() override;
+    void drawnCommand(DrawnCommand command, int value) override;
+    // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
+    void reopenDrawing(int item);
+    // A colour dialog's answer kept in `colour`; false when cancelled.
+    bool chooseInto(qint32& colour);
     void showTextItem(int index) override;
     main_window::SpellBox& textBox() override;
     main_window::SpellBox& clipName() override;
@@ -180,6 +187,12 @@ private:
     QPointer<QWidget> resizingForm_;
     // What the menus copied, kept for the program's run.
     EditorCopyBuffers buffers_;
+    // The colour blocks' settings, from their defaults at the program's start; the direction
+    // chosen takes effect at the next gradient.
+    BlockStyle blocks_;
+    int blockDirection_ = 1;
+    qint32 textureColour_ = 0;
+    int textureWidth_ = 1;
     std::unique_ptr<MenuCommands> commands_;
     std::optional<int> selectedText_;
     std::unique_ptr<main_window::SpellBox> textBox_, nameBox_,

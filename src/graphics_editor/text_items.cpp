@@ -10,6 +10,19 @@
 
 namespace ovanta::graphics_editor {
 
+QString boxTextToItemText(const QString& boxText) {
+    QString out = boxText;
+    out.replace(u'\n', QStringLiteral("\r\n"));
+    return out;
+}
+
+QString itemTextToBoxText(const QString& itemText) {
+    QString out = itemText;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
 namespace {
 constexpr qint32 kBlack = 0x000000;
 constexpr qint32 kWhite = 0xFFFFFF;

@@ -13,6 +13,10 @@
 
 namespace ovanta::graphics_editor {
 
+// An item's text keeps its line breaks as CR LF; the text panel's box shows them as line feeds.
+QString boxTextToItemText(const QString& boxText);
+QString itemTextToBoxText(const QString& itemText);
+
 // A new text block's size in twips.
 inline constexpr double kNewTextWidth = 2580;
 inline constexpr double kNewTextHeight = 1212;

@@ -25,6 +25,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_year_planner_port.h"
+#include "graphics_editor/graphics_editor.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
@@ -217,6 +218,27 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     program.icons().Enable(ovanta::core::IconsTimer::TimerRebuild);
     fake.clock.advance(100);
     EXPECT_FALSE(browsers.IsOpen(PictureBrowser::SlideShow2));
+}
+
+// The graphics editor times its drawing surface's waits on the program's clock: "Inspect Curve"
+// brings the markers back when the program's three seconds have passed.
+TEST_F(CompositionTest, TheEditorsDrawingSurfaceWaitsOnTheProgramsClock) {
+    start();
+    ovanta::graphics_editor::GraphicsEditor& editor = program.graphicsEditor();
+    editor.ShowEditPic({ovanta::core::CellGrid::Sheet, 9});
+    QCoreApplication::processEvents();
+    ovanta::graphics_editor::EditPic* window = editor.window();
+    ASSERT_NE(window, nullptr);
+    window->PolygonBtn[1]->click();
+    ASSERT_TRUE(window->Painter->isOpen());
+    window->PolyInspectBtn->click();
+    EXPECT_FALSE(window->Painter->markersShown());
+    fake.clock.advance(3000);
+    EXPECT_TRUE(window->Painter->markersShown());
+    window->PolyFinishBtn->click();
+    window->model().CanvasChanged = false;
+    window->CancelBtn->click();
+    EXPECT_EQ(editor.window(), nullptr);
 }
 
 // A collaborator cleared in the started graph is found and named.

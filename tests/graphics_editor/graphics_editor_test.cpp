@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,9 +26,11 @@
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
+#include "doubles/fake_clock.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "graphics_editor/mix_file.h"
+#include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
 #include "platform/message_box.h"
 #include "support/qt_printers.h"
@@ -82,7 +85,9 @@ public:
         return menuAnswer;
     }
     main_window::SpellCheck& spellCheck() override { return *spelling; }
+    platform::Clock& clock() override { return clockDouble; }
     main_window::SpellCheck* spelling = nullptr;
+    testing::FakeClock clockDouble;
     core::ClipboardSlots* slotRow = nullptr;
     struct ShownMenu {
         EditorMenu which;
@@ -107,7 +112,8 @@ class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void SaveAsFile() override {}
     void Print() override {}
-    std::optional<PatternChoice> ShowPaternForm(int, qint32, bool, qint32) override { return std::nullopt; }
+    void StartCrop(int item) override { cropped.append(item); }
+    QList<int> cropped;
 };
 
 QImage photo(int w, int h) {
@@ -201,6 +207,11 @@ TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld
     EXPECT_EQ(window.clipSource(), QStringLiteral("a source"));
     EXPECT_TRUE(window.SaveBtn->isEnabled());
     EXPECT_EQ(window.ShoSize->text(), QStringLiteral(" 320 by 200 pixels"));
+    // "Change Units" steps through inches and millimetres back to pixels.
+    for (const char* caption : {" 3.33 by 2.08 Ins.", " 84 by 52 mm.", " 320 by 200 pixels"}) {
+        window.UnitsBtn->click();
+        EXPECT_EQ(window.ShoSize->text(), QLatin1String(caption));
+    }
 
     exitWithoutQuestion();
     expectMainWindowBack();
@@ -705,6 +716,11 @@ TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPictu
         QApplication::sendEvent(window.TextInput, &press);
     }
     EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello"));
+    // A second line: the item keeps its break as CR LF.
+    window.TextInput->moveCursor(QTextCursor::End);
+    window.TextInput->insertPlainText(QStringLiteral("\nWorld"));
+    EXPECT_EQ(model.Items.ItemTexts[1], QStringLiteral("Hello\r\nWorld"));
+    window.TextInput->setPlainText(QStringLiteral("Hello"));
 
     // The transparency toggle is saved at once and greys Make it Graphical.
     window.TextTransparentCheck->click();
@@ -719,6 +735,202 @@ TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPictu
     EXPECT_EQ(item.Kind, qint16(ItemKind::Picture));
     EXPECT_EQ(model.Items.Pictures[1].size(), QSize(172, 81));
     EXPECT_EQ(model.Items.Pictures[1].pixel(0, 0) & 0xFFFFFF, 0u) << "the border drawn";
+    EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
+}
+
+void leftRelease(QWidget* target) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(target->mapToGlobal(QPoint(2, 2))),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void leftPress(QWidget* target) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(target->mapToGlobal(QPoint(2, 2))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+void keyDown(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+}
+
+// The item's place on the canvas in pixels.
+QPoint centreOf(const PicItem& item) {
+    return QPointF((item.Left + item.Width / 2) / 15, (item.Top + item.Height / 2) / 15).toPoint();
+}
+
+TEST_F(GraphicsEditorWindow, TheShapePanelAddsAShapeAndKeepsEveryChoiceAtOnce) {
+    state.DataFolder = QStringLiteral("/data");
+    fake.files.addFolder(state.DataFolder);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    window.ShapeAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    EXPECT_EQ(model.Items.PicItems[1].Kind, qint16(ItemKind::Shape));
+    EXPECT_FALSE(window.panel(Panel::Shapes)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Block)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Graphic)->isVisibleTo(&window));
+
+    leftRelease(window.ShapePic[1]);  // the rectangle: half as wide again
+    EXPECT_EQ(model.Items.Pictures[1].size(), QSize(180, 120));
+    EXPECT_EQ(window.ShapePic[1]->frameShape(), QFrame::Box);
+    EXPECT_EQ(window.ShapePic[0]->frameShape(), QFrame::NoFrame);
+    window.LineWidthOpt[17]->click();  // caption "18"
+    const std::optional<QByteArray> saved = fake.files.contents(QStringLiteral("/data/ClipNimbal.def"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(core::readSettingsRecord(*saved).ShapeDefaults.Shape, 1);
+    EXPECT_EQ(core::readSettingsRecord(*saved).ShapeDefaults.LineWidth, 35);
+    // A picture item shows neither tool panel.
+    window.canvasView()->setFocus();
+    model.CurrentItem = 0;
+    window.Showit();
+    EXPECT_TRUE(window.panel(Panel::Shapes)->isHidden());
+}
+
+TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    window.PolygonBtn[0]->click();
+    DrawingSurface* surface = window.Painter;
+    ASSERT_TRUE(surface->isOpen());
+    EXPECT_EQ(surface->geometry(), QRect(560, 240, 800, 600));
+    EXPECT_EQ(model.Mode, EditorMode::Drawing);
+    EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::AddItems)->isHidden());
+    EXPECT_FALSE(window.PolygonFrame->isHidden());
+    EXPECT_EQ(window.ShoPoint->text(), QStringLiteral("X =  400          Y =  300"));
+
+    rightClick(surface, {500, 400});
+    EXPECT_EQ(surface->drawing().DrawPoints().size(), 3u);
+    EXPECT_EQ(window.ShoPoint->text(), QStringLiteral("X =  500          Y =  400"));
+    EXPECT_TRUE(window.PolyDeleteSideBtn->isEnabled());
+    window.OpenClosedOpt[1]->click();
+    EXPECT_EQ(window.PolyNewLineBtn->text(), QStringLiteral("Next Figure"));
+    window.GridCheck->setFocus();
+    window.GridCheck->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.focusWidget(), surface) << "the keys go to the surface again";
+    window.GridCheck->click();
+    // Esc leaves nothing while drawing.
+    keyDown(&window, Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_NE(editor.window(), nullptr);
+
+    // Shift and the arrows size the surface about its centre, within 20 and the window less 20.
+    for (int i = 0; i < 400; ++i) keyDown(surface, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(surface->height(), 20);
+    for (int i = 0; i < 600; ++i) keyDown(surface, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(surface->height(), 1080 - 20);
+    for (int i = 0; i < 1000; ++i) keyDown(surface, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(surface->width(), 1920 - 20);
+
+    window.PolyFinishBtn->click();
+    EXPECT_FALSE(surface->isOpen());
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
+    const PicItem& drawn = model.Items.PicItems[1];
+    EXPECT_EQ(drawn.Kind, qint16(ItemKind::LineDrawing));
+    EXPECT_EQ(QSizeF(drawn.Width, drawn.Height), QSizeF(1900 * 15, 1060 * 15));
+    EXPECT_EQ(stillToBuild.cropped, QList<int>{1});
+    const auto record = decodeDrawingData(model.Items.DrawingData[1], false);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->DrawPoints, (std::vector<QPoint>{{300, 300}, {400, 300}, {500, 400}}));
+
+    // "Edit Drawing" opens it again as an open line at 800 x 600.
+    host.menuAnswer = QStringLiteral("edit drawing");
+    rightClick(window.canvasView(), centreOf(drawn));
+    ASSERT_TRUE(surface->isOpen());
+    EXPECT_EQ(surface->size(), QSize(800, 600));
+    EXPECT_TRUE(window.OpenClosedOpt[0]->isChecked());
+    EXPECT_EQ(surface->drawing().DrawPoints(), record->DrawPoints);
+    EXPECT_EQ(surface->drawing().CurrentPoint, 2);
+    window.PolyFinishBtn->click();
+
+    // A record that does not hold together is refused with the exclamation sound.
+    model.Items.DrawingData[1] = QByteArray("broken");
+    sound.clear();
+    rightClick(window.canvasView(), centreOf(model.Items.PicItems[1]));
+    EXPECT_FALSE(surface->isOpen());
+    EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+    EXPECT_EQ(model.Items.DrawingData[1], QByteArray("broken"));
+}
+
+TEST_F(GraphicsEditorWindow, InspectCurveBringsTheMarkersBackAfterThreeSecondsWhileOtherTimersRun) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.PolygonBtn[1]->click();
+    EXPECT_FALSE(window.SelectGcolor[3]->isEnabled()) << "a curve is never filled";
+    EXPECT_TRUE(window.PolyInspectBtn->isVisibleTo(&window));
+    int ticks = 0;
+    const auto other = host.clockDouble.makeTimer(platform::TimerMode::Repeating, [&ticks] { ++ticks; });
+    other->start(100);
+    window.PolyInspectBtn->click();
+    EXPECT_FALSE(window.Painter->markersShown());
+    host.clockDouble.advance(2999);
+    EXPECT_FALSE(window.Painter->markersShown());
+    EXPECT_EQ(ticks, 29);
+    host.clockDouble.advance(1);
+    EXPECT_TRUE(window.Painter->markersShown());
+    window.PolyFinishBtn->click();
+    EXPECT_EQ(window.model().current().Kind, qint16(ItemKind::CurveDrawing));
+}
+
+TEST_F(GraphicsEditorWindow, AColourBlockIsChosenColouredTexturedAndReset) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<NewBlockForm*>(top); form && form->isVisible())
+                leftRelease(form->BFrame[3]);
+    });
+    window.LineBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& block = model.Items.PicItems[1];
+    EXPECT_EQ(block.Kind, qint16(ItemKind::ColourBlock));
+    EXPECT_EQ(QSizeF(block.Width, block.Height), QSizeF(4440, 2340));
+    EXPECT_EQ(model.Items.Pictures[1].pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_FALSE(window.panel(Panel::Block)->isHidden());
+
+    window.OKBtn[0]->click();  // top to bottom, black to white
+    // Wide shades overlap: the last ones drawn win at either edge.
+    EXPECT_LT(qRed(model.Items.Pictures[1].pixel(100, 0)), 10);
+    EXPECT_EQ(model.Items.Pictures[1].pixel(100, 155), qRgb(255, 255, 255));
+    leftRelease(window.Texture[0]);
+    EXPECT_EQ(model.Items.Pictures[1].pixel(3, 3), qRgb(0, 0, 0));
+    window.OKBtn[1]->click();
+    EXPECT_EQ(model.Items.Pictures[1].pixel(3, 3), qRgb(0, 0, 255));
+
+    leftPress(window.Transframe);
+    EXPECT_EQ(window.Counter->text(), QStringLiteral("8"));
+    host.clockDouble.advance(250);
+    EXPECT_EQ(window.Counter->text(), QStringLiteral("10"));
+    leftRelease(window.Transframe);
+    host.clockDouble.advance(500);
+    EXPECT_EQ(window.Counter->text(), QStringLiteral("10"));
+}
+
+TEST_F(GraphicsEditorWindow, TheTextPanelsOwnButtonsSizeArrangeAndEraseItsItem) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    window.TextAddBtn->click();
+    const float width = model.current().Width;
+    window.TextZoom[2]->click();  // Width +
+    EXPECT_GT(model.current().Width, width);
+    window.TextToBack->click();
+    EXPECT_EQ(model.Items.ZOrderList.front(), 1);
+    window.TextToFront->click();
+    EXPECT_EQ(model.Items.ZOrderList.back(), 1);
+    // A cancelled colour dialog changes nothing, and its closing key is not handled again.
+    const qint32 fore = state.Settings.Record.DrawTextForeColor;
+    window.FontColorBtn[0]->click();
+    EXPECT_TRUE(state.SwallowKeyPress);
+    EXPECT_EQ(state.Settings.Record.DrawTextForeColor, fore);
+    window.TextEraseBtn->click();
+    EXPECT_FALSE(model.Items.PicItems[1].live());
     EXPECT_TRUE(window.panel(Panel::Text)->isHidden());
 }
 
@@ -742,7 +954,7 @@ TEST_F(GraphicsEditorWindow, SpellCheckWalksTheTextItemsThenTheClipNameAndSource
     addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(40, 30), "quick teh", 0xC0FFFF);
     EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
     window.TextAddBtn->click();
-    window.TextInput->setText(QStringLiteral("hello wrld"));
+    window.TextInput->setPlainText(QStringLiteral("hello wrld"));
     window.model().Items.ItemTexts[1] = QStringLiteral("hello wrld");
     window.MnuSpellCheck->click();
     EXPECT_EQ(asker.asked, (QStringList{"wrld", "teh"})) << "the source \"a source\" is spelt right";

@@ -15,6 +15,7 @@
 #include "core/formats/record_writer.h"
 #include "core/formats/unicode_marker.h"
 #include "core/store/picture_encoding.h"
+#include "graphics_editor/drawing_model.h"
 
 namespace {
 
@@ -586,7 +587,11 @@ TEST(DrawingData, IsConsistentOnlyWhenItsCountsFitItsRecord) {
         {"more points than allowed", manyPoints, false, false},
         {"empty", QByteArray(), false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(drawingDataConsistent(c.data, c.curve), c.consistent) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(drawingDataConsistent(c.data, c.curve), c.consistent) << c.name;
+        // The drawing tools read through the same rules.
+        EXPECT_EQ(decodeDrawingData(c.data, c.curve).has_value(), c.consistent) << c.name;
+    }
 }
 
 }  // namespace

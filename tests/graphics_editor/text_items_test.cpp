@@ -137,4 +137,21 @@ TEST(FontHeight, PointsAndHeightsAtTheScreensResolution) {
     }
 }
 
+TEST(TextBox, LineBreaksAreCrLfInTheItemAndLineFeedsInTheBox) {
+    const struct {
+        const char* box;
+        const char* item;
+    } cases[] = {
+        {"one line", "one line"},
+        {"two\nlines", "two\r\nlines"},
+        {"\nends\n", "\r\nends\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(boxTextToItemText(QString::fromLatin1(c.box)), QLatin1String(c.item)) << c.box;
+        EXPECT_EQ(itemTextToBoxText(QString::fromLatin1(c.item)), QLatin1String(c.box)) << c.box;
+    }
+    // A lone carriage return from an older file is a break too.
+    EXPECT_EQ(itemTextToBoxText(QStringLiteral("a\rb")), QStringLiteral("a\nb"));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 22> kTable{{
+const std::array<DialogChrome, 24> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -58,6 +58,9 @@ const std::array<DialogChrome, 22> kTable{{
     {SpellForm, "SpellForm", "Spelling", parts(true, true, true, false), Control, EscKey::OnPress},
     // The graphics editor's "Save ?": over the editor, which covers its monitor.
     {ExitForm, "ExitForm", "Save ?", parts(false, false, true), Control, EscKey::None},
+    {PaternForm, "PaternForm", "Patterns", parts(true, true, true), Control, EscKey::OnRelease},
+    // Esc has no effect: only Cancel and the close box leave it without a block.
+    {NewBlockForm, "NewBlockForm", "Blocks and lines", parts(true, true, true), Confirm, EscKey::None},
 }};
 
 bool isEnter(int key) {

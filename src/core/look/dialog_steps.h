@@ -37,6 +37,8 @@ enum class DialogForm {
     ReplaceForm,
     SpellForm,
     ExitForm,
+    PaternForm,
+    NewBlockForm,
 };
 
 // What Enter does in a dialog.

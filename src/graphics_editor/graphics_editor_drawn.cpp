@@ -1,0 +1,155 @@
+// The editor's shapes, drawings and colour blocks: the panels' commands on the model.
+#include <algorithm>
+
+#include "core/look/look_environment.h"
+#include "core/store/app_state.h"
+#include "core/store/settings_store.h"
+#include "graphics_editor/drawn_items.h"
+#include "graphics_editor/graphics_editor.h"
+#include "graphics_editor/item_arranging.h"
+#include "graphics_editor/new_block_form.h"
+
+namespace ovanta::graphics_editor {
+
+bool GraphicsEditor::chooseInto(qint32& colour) {
+    const std::optional<qint32> chosen = pickColour(colour);
+    if (!chosen) return false;
+    colour = *chosen;
+    return true;
+}
+
+void GraphicsEditor::drawnCommand(DrawnCommand command, int value) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    core::SettingsState& settings = p_.app.Settings;
+    core::ShapeDefaults& shape = settings.Record.ShapeDefaults;
+    const double screenScale = p_.app.Monitors.ScreenScale();
+    // Every change of the shape tool's defaults is kept at once.
+    const auto save = [&] {
+        core::SaveSettings(p_.dataFiles, p_.app.DataFolder, p_.app.ClipDataFolder, settings);
+    };
+    const bool drawing = window.Painter->isOpen();
+    const bool onShape = model.current().live() && model.current().Kind == qint16(ItemKind::Shape);
+    const bool onBlock = model.current().live() && model.current().Kind == qint16(ItemKind::ColourBlock);
+    // The thickness and colours redraw a drawing that is open, else the current shape.
+    const auto redraw = [&] {
+        if (drawing)
+            window.Painter->update();
+        else if (onShape && !model.multipleSelection())
+            DrawShape(model, shape);
+    };
+    switch (command) {
+        case DrawnCommand::AddShape:
+            Untag(model);
+            addShapeItem(model, shape, screenScale);
+            break;
+        case DrawnCommand::ChooseShape:
+            shape.Shape = qint16(value);
+            save();
+            if (!drawing && onShape) DrawShape(model, shape);
+            break;
+        case DrawnCommand::LineWidth:
+            shape.LineWidth = qint16(value);
+            save();
+            redraw();
+            break;
+        case DrawnCommand::ShapeBackColour:
+        case DrawnCommand::LineColour:
+        case DrawnCommand::FillColour: {
+            qint32& colour = command == DrawnCommand::ShapeBackColour ? shape.BackColor
+                             : command == DrawnCommand::LineColour    ? shape.LineColor
+                                                                      : shape.FillColor;
+            if (!chooseInto(colour)) return;
+            save();
+            redraw();
+            break;
+        }
+        case DrawnCommand::StartDrawing: {
+            Untag(model);
+            addShapeItem(model, shape, screenScale);
+            const bool curve = value == 1;
+            window.startDrawing(curve ? DrawingModel::newCurve() : DrawingModel::newLine(), !curve);
+            break;
+        }
+        case DrawnCommand::FinishDrawing: {
+            if (!drawing) return;
+            const DrawingModel finished = window.Painter->drawing();
+            const QImage picture = window.Painter->picture(false);
+            const QRect place = window.Painter->geometry().translated(-window.canvasView()->pos());
+            finishDrawing(model, finished, picture, place);
+            window.endDrawing();
+            window.showDrawnTools(textureColour_);
+            p_.stillToBuild.StartCrop(model.CurrentItem);
+            break;
+        }
+        case DrawnCommand::AddBlock: {
+            Untag(model);
+            model.CanvasChanged = true;
+            const std::optional<QSizeF> size = ShowNewBlockForm(p_.look, monitor_, &window);
+            if (!size) return;
+            addBlockItem(model, *size, blocks_.SolidColor, screenScale);
+            break;
+        }
+        case DrawnCommand::BlockAction:
+            if (!onBlock) return;
+            blocks_.Action = value == 0 ? 0 : 1;
+            blocks_.Direction = blockDirection_;
+            colourBlock(model, blocks_);
+            break;
+        case DrawnCommand::BlockBackColour:
+            if (!chooseInto(blocks_.SolidColor)) return;
+            if (onBlock) {
+                blocks_.Action = 1;
+                colourBlock(model, blocks_);
+            }
+            break;
+        case DrawnCommand::FromColour:
+            if (!chooseInto(blocks_.FromColor)) return;
+            break;
+        case DrawnCommand::ToColour:
+            if (!chooseInto(blocks_.ToColor)) return;
+            break;
+        case DrawnCommand::Shades:
+            blocks_.Shades = value;
+            break;
+        case DrawnCommand::Rainbow:
+            blocks_.Rainbow = value;
+            break;
+        case DrawnCommand::Direction:
+            blockDirection_ = value;
+            break;
+        case DrawnCommand::TextureColour:
+            if (!chooseInto(textureColour_)) return;
+            break;
+        case DrawnCommand::TextureWidth:
+            textureWidth_ = value;
+            break;
+        case DrawnCommand::Texture:
+            if (!onBlock) return;
+            Untag(model);
+            textureBlock(model, value, textureColour_, textureWidth_);
+            break;
+    }
+    window.showDrawnTools(textureColour_);
+    window.Showit();
+}
+
+void GraphicsEditor::reopenDrawing(int item) {
+    if (!window_) return;
+    const PicItem& picked = model_->Items.PicItems[std::size_t(item)];
+    const bool curve = picked.Kind == qint16(ItemKind::CurveDrawing);
+    const std::optional<DrawingFigures> figures =
+        decodeDrawingData(model_->Items.DrawingData[std::size_t(item)], curve);
+    // A record that does not hold together never reaches the drawing.
+    if (!figures) {
+        p_.look.sound().playExclamation();
+        window_->Showit();
+        return;
+    }
+    model_->CurrentItem = item;
+    model_->TagList = {item};
+    window_->startDrawing(DrawingModel::reopened(*figures, curve ? DrawMode::Curve : DrawMode::Line), true);
+}
+
+}  // namespace ovanta::graphics_editor
