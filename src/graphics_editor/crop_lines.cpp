@@ -130,6 +130,41 @@ core::TwipsBox CropLines::inner() const {
     return {left_ + kThickness, top_ + kThickness, right_ - left_ - kThickness, bottom_ - top_ - kThickness};
 }
 
+CropDrag::CropDrag(CropLines& lines, double twipsPerPixelX, double twipsPerPixelY)
+    : lines_(lines), tppX_(twipsPerPixelX), tppY_(twipsPerPixelY) {}
+
+CropZone CropDrag::move(core::TwipsPoint pointer, bool leftButton) {
+    if (!leftButton) {
+        zone_ = lines_.zoneAt(pointer);
+        return zone_;
+    }
+    lines_.dragZone(zone_, pointer.X - last_.X, pointer.Y - last_.Y);
+    last_ = pointer;
+    return zone_;
+}
+
+std::optional<core::TwipsPoint> CropDrag::arrow(Qt::Key key, core::TwipsPoint pointer) {
+    if (!cropArrowMoves(zone_, key)) return std::nullopt;
+    core::TwipsPoint next = pointer;
+    switch (key) {
+        case Qt::Key_Up:
+            next.Y -= tppY_;
+            break;
+        case Qt::Key_Down:
+            next.Y += tppY_;
+            break;
+        case Qt::Key_Left:
+            next.X -= tppX_;
+            break;
+        default:
+            next.X += tppX_;
+            break;
+    }
+    last_ = pointer;
+    move(next, true);
+    return next;
+}
+
 QRect cropSourceRect(const core::TwipsBox& inner, const core::TwipsBox& shown, QSize picture) {
     if (shown.Width <= 0 || shown.Height <= 0 || picture.isEmpty()) return {};
     const double sx = picture.width() / shown.Width;

@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <Qt>
 
+#include <optional>
+
 #include "core/formats/twips.h"
 #include "graphics_editor/canvas_items.h"
 
@@ -80,6 +82,30 @@ private:
     double bottom_ = 0;
     double left_ = 0;
     double right_ = 0;
+};
+
+// The canvas's pointer in crop mode: the zone is found while no button is held and stays while
+// the left button drags that zone's lines; an arrow key moves the pointer and the lines one pixel.
+class CropDrag {
+public:
+    CropDrag(CropLines& lines, double twipsPerPixelX, double twipsPerPixelY);
+
+    // A press on the canvas or a line: where the drag starts.
+    void press(core::TwipsPoint pointer) { last_ = pointer; }
+    // A pointer move in window twips; the zone whose pointer shows.
+    CropZone move(core::TwipsPoint pointer, bool leftButton);
+    // An arrow key with the pointer at `pointer`: the pointer's new place one pixel over, the
+    // zone's lines moved with it; none when the zone has no line across the key's direction.
+    std::optional<core::TwipsPoint> arrow(Qt::Key key, core::TwipsPoint pointer);
+
+    CropZone zone() const { return zone_; }
+
+private:
+    CropLines& lines_;
+    double tppX_;
+    double tppY_;
+    CropZone zone_ = CropZone::Inside;
+    core::TwipsPoint last_;
 };
 
 // The part of a picture shown at `shown` (twips) that `inner` (twips) covers, in the picture's

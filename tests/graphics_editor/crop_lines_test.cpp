@@ -202,6 +202,34 @@ TEST(CropZones, DragMovesTheZonesLinesOnly) {
     EXPECT_EQ(lines.inner(), (TwipsBox{3015, 3600, 5835, 2100}));
 }
 
+TEST(CropDrag, TheZoneFoundWithoutAButtonStaysWhileDragging) {
+    CropLines lines = linesOn(kItem);  // right line at 9000
+    CropDrag drag(lines, kTpp, kTpp);
+    EXPECT_EQ(drag.move({9500, 4000}, false), CropZone::Right);
+    drag.press({9500, 4000});
+    // The pointer may leave the line: the right line follows it, nothing else moves.
+    EXPECT_EQ(drag.move({7000, 2000}, true), CropZone::Right);
+    EXPECT_EQ(lines.inner(), (TwipsBox{3000, 3000, 3500, 3000}));
+    EXPECT_EQ(drag.move({6000, 2000}, true), CropZone::Right);
+    EXPECT_EQ(lines.rightLine(), 5500);
+    // An arrow key moves the pointer and the line one pixel.
+    EXPECT_EQ(drag.arrow(Qt::Key_Left, {6000, 2000}), (TwipsPoint{5985, 2000}));
+    EXPECT_EQ(lines.rightLine(), 5485);
+    EXPECT_EQ(drag.arrow(Qt::Key_Up, {5985, 2000}), std::nullopt);  // no line across
+    EXPECT_EQ(lines.inner(), (TwipsBox{3000, 3000, 2485, 3000}));
+    EXPECT_EQ(drag.move({5000, 4000}, false), CropZone::Inside);
+    EXPECT_EQ(drag.arrow(Qt::Key_Left, {5000, 4000}), std::nullopt);
+}
+
+TEST(CropDrag, CornerArrowsMoveBothWays) {
+    CropLines lines = linesOn(kItem);
+    CropDrag drag(lines, kTpp, kTpp);
+    drag.move({100, 100}, false);
+    EXPECT_EQ(drag.arrow(Qt::Key_Down, {100, 100}), (TwipsPoint{100, 115}));
+    EXPECT_EQ(drag.arrow(Qt::Key_Right, {100, 115}), (TwipsPoint{115, 115}));
+    EXPECT_EQ(lines.inner(), (TwipsBox{3015, 3015, 5985, 2985}));
+}
+
 QImage numbered(QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
