@@ -19,7 +19,7 @@ PictureBrowsers::PictureBrowsers(platform::FileSystem& files, core::LookEnvironm
     : files_(files), env_(env), host_(host), operations_(operations), dataFolder_(dataFolder) {}
 
 PictureBrowsers::~PictureBrowsers() {
-    for (auto& window : windows_) delete window.data();
+    for (auto& window : made_) delete window.data();
 }
 
 bool PictureBrowsers::IsPictureOpening() {
@@ -98,6 +98,8 @@ void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Op
     shown->slideIniFolder = dataFolder_;
     shown->applySlideSettings(LoadSlideIni(files_, dataFolder_));
     windows_[slot(browser)] = shown;
+    std::erase_if(made_, [](const QPointer<PictureBrowserWindow>& made) { return made.isNull(); });
+    made_.push_back(shown);
     connect(shown, &PictureBrowserWindow::unloaded, this, [this, browser, shown] {
         Kept& keep = kept_[slot(browser)];
         keep.state = shown->isMaximized() ? 2 : 0;

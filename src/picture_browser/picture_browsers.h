@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/formats/monitors.h"
 #include "core/formats/twips.h"
@@ -94,6 +95,9 @@ private:
     // The program's data folder, read at each use: it is known only once the program has started.
     const QString& dataFolder_;
     std::array<QPointer<PictureBrowserWindow>, 2> windows_;
+    // Every window made and not yet deleted, a closed one waiting for its deferred delete among
+    // them: none may outlive the host it calls.
+    std::vector<QPointer<PictureBrowserWindow>> made_;
     std::array<Kept, 2> kept_;
     QString browsePictureFolder_;
     bool browseSubFolders_ = false;
