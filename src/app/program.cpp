@@ -462,8 +462,10 @@ struct Program::Graph {
                                               spellDialog, editorTools}};
     // The year planner and its entry editor.
     ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
+    ProgramPlannerWindows plannerWindows{
+        {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
     year_planner::YearPlanner yearPlanner{
-        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost}};
+        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost, plannerWindows}};
     std::unique_ptr<core::StartUp> startUp;
     // Made with the recovery at start; run in slices once the main window is up.
     std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;
@@ -1585,6 +1587,10 @@ graphics_editor::GraphicsEditor& Program::graphicsEditor() {
 
 year_planner::YearPlanner& Program::yearPlanner() {
     return graph_->yearPlanner;
+}
+
+ProgramPlannerWindows& Program::plannerWindows() {
+    return graph_->plannerWindows;
 }
 
 picture_browser::PictureBrowsers& Program::pictureBrowsers() {

@@ -56,7 +56,6 @@ public:
         return false;
     }
     void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
-    void ShowMarker(bool) override { StandIn("the year planner: ShowMarker"); }
     void ShowReminderGet() override { StandIn("the year planner: ShowReminderGet"); }
 
     // What the main hot key's toggle asks of the daily alarm beyond the port.

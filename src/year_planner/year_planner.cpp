@@ -1,6 +1,8 @@
 #include "year_planner/year_planner.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -9,6 +11,9 @@
 #include "core/ports/cell_captions_port.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
+#include "main_window/cell_drags.h"
+#include "main_window/drag_cursors.h"
+#include "year_planner/day_entries.h"
 
 namespace ovanta::year_planner {
 
@@ -28,6 +33,9 @@ int pixels(double twips) {
 YearPlanner::YearPlanner(YearPlannerContext context) : c_(context), days_(context.files, context.mainCells) {}
 
 YearPlanner::~YearPlanner() {
+    timerMainmenu_.reset();
+    timerDrag_.reset();
+    markerFlash_.reset();
     timer1_.reset();
     timerResize_.reset();
     window_.reset();
@@ -70,6 +78,11 @@ void YearPlanner::Load(core::WindowState state) {
     if (placed.Write) SaveYPIni();
 
     window_ = std::make_unique<YP>(c_.look, *this, days_);
+    window_->Background->picture.selection = &selection_;
+    selection_.KillSelectionsYP();
+    drag_ = Drag::None;
+    markerShown_ = false;
+    MarkerCell = 0;
     skipResizeLayout_ = true;
     heightSnapOn_ = false;
     hiddenByMinimize_ = false;
@@ -94,6 +107,9 @@ void YearPlanner::Load(core::WindowState state) {
 
     timer1_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { Timer1Tick(); });
     timerResize_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerResizeTick(); });
+    timerMainmenu_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerMainmenuTick(); });
+    timerDrag_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerDragTick(); });
+    markerFlash_ = c_.clock.makeTimer(platform::TimerMode::SingleShot, [this] { showMarkerNow(false); });
     timer1_->start(kTimer1Ms);
     if (state == core::WindowState::Minimized) {
         // Minimised is hidden until the planner's own taskbar presence takes it over.
@@ -121,8 +137,16 @@ void YearPlanner::Unload() {
         }
     }
     if (placeDirty_ && !c_.state.EmergencyExit) SaveYPIni();
+    if (menuOpen_ != PlannerMenu::None) {
+        menuOpen_ = PlannerMenu::None;
+        c_.windows.CloseDropDown();
+    }
     timer1_.reset();
     timerResize_.reset();
+    timerMainmenu_.reset();
+    timerDrag_.reset();
+    markerFlash_.reset();
+    drag_ = Drag::None;
     window_->closeByOwner();
     unloaded_ = std::move(window_);
     c_.state.PlannerState = kPlannerClosed;
@@ -268,7 +292,13 @@ void YearPlanner::layOut() {
     if ((snapWidth_ != 0 || snapHeight_ != 0) && timerResize_) timerResize_->start(kResizeMs);
 }
 
-void YearPlanner::scrolled() {}
+void YearPlanner::scrolled() {
+    if (skipMarkerSort_) {
+        skipMarkerSort_ = false;
+        return;
+    }
+    SortMarker();
+}
 
 void YearPlanner::closeRequested() {
     Unload();

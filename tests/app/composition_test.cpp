@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/collaborators.h"
+#include "app/program_year_planner.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/instance_command.h"
 #include "core/ports/main_menu_commands_port.h"
@@ -26,9 +27,12 @@
 #include "doubles/recording_year_planner_port.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
+#include "main_window/keyboard_method.h"
 #include "main_window/menu_bar.h"
 #include "main_window/spell_form.h"
+#include "menus_options/menu_window.h"
 #include "picture_browser/picture_browsers.h"
+#include "platform/virtual_keys.h"
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
@@ -95,6 +99,44 @@ TEST_F(CompositionTest, TheTraysPlannerResetReachesThePlanner) {
                   .Width = 11760, .Height = 8565, .Top = 60, .Left = 60, .Align = 1}));
     planner.Unload();
     EXPECT_EQ(program.state().PlannerState, 0);
+}
+
+// The planner's drop-downs are the program's menu windows over its strip: Right from Options
+// opens Year, a hover from Year onto "Options" opens it with its tick and "Delete Pre"; the view's
+// keyboard method shows and hides the planner's marker.
+TEST_F(CompositionTest, ThePlannersMenusAndMarkerAreReached) {
+    start();
+    ovanta::year_planner::YearPlanner& planner = program.yearPlanner();
+    program.mainMenuCommands().MenuToolsYPStartNow();
+    ASSERT_TRUE(planner.IsOpen());
+    using ovanta::year_planner::PlannerMenu;
+    planner.OpenMenu(PlannerMenu::Options);
+    ASSERT_NE(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuOptions"));
+    program.plannerWindows().openMenu()->keyUp(ovanta::platform::vk::Right, 0);
+    ASSERT_NE(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuYear"));
+    EXPECT_EQ(planner.PlannerMenuOpen(), PlannerMenu::Year);
+    program.plannerWindows().openMenu()->keyUp(ovanta::platform::vk::Left, 0);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuOptions"));
+    planner.Arrows(true);
+    planner.labelHovered(2);
+    ovanta::menus_options::MenuWindow* options = program.plannerWindows().openMenu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->objectName(), QStringLiteral("YPMenuOptions"));
+    EXPECT_TRUE(options->tickShown(1));
+    const int year = fake.clock.now().date().year();
+    EXPECT_EQ(options->model().item(2).text, QStringLiteral("Delete Pre %1 entries").arg(year - 1));
+    // Esc closes it.
+    options->keyUp(ovanta::platform::vk::Escape, 0);
+    EXPECT_EQ(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(planner.PlannerMenuOpen(), PlannerMenu::None);
+
+    program.keyboardMethod().MovePasteLetters(1);
+    EXPECT_TRUE(planner.markerShown());
+    program.keyboardMethod().MovePasteLetters(2);
+    EXPECT_FALSE(planner.markerShown());
+    planner.Unload();
 }
 
 // "FF" with a follow-up clip: the paste engine's end of the form-filling paste starts the
@@ -173,12 +215,14 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     for (const char* name : {"a.bmp", "b.jpg", "c.txt"})
         fake.files.addFile(QStringLiteral("/home/ann/Pictures/") + QLatin1String(name), "not a picture");
     ovanta::picture_browser::PictureBrowsers& browsers = program.pictureBrowsers();
-    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>([](ovanta::picture_browser::SlideshowDir& chooser) {
-        chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
-        chooser.OKBtn(0)->click();
-    });
+    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>(
+        [](ovanta::picture_browser::SlideshowDir& chooser) {
+            chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
+            chooser.OKBtn(0)->click();
+        });
     ASSERT_EQ(browsers.ShowSlideshowDir(), ovanta::core::FolderChoice::Chosen);
-    const QByteArray recent = fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
+    const QByteArray recent =
+        fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
     ASSERT_EQ(recent.size(), 4800);
     browsers.Show(PictureBrowser::SlideShow2);
     ASSERT_TRUE(browsers.IsOpen(PictureBrowser::SlideShow2));
@@ -189,7 +233,8 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     EXPECT_EQ(browsers.window(PictureBrowser::SlideShow2)->model().count(), 2);
     EXPECT_EQ(program.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed),
               ovanta::core::CloseOutcome::Refused);
-    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser, &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
+    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser,
+              &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
 
     program.icons().Enable(ovanta::core::IconsTimer::TimerRebuild);
     fake.clock.advance(100);

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 22> kTable{{
+const std::array<DialogChrome, 23> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -34,14 +34,15 @@ const std::array<DialogChrome, 22> kTable{{
      parts(false, false, false, false), Control, EscKey::None},
     {TextOrGraphic, "TextOrGraphic", "Choose Editor", parts(false, false, true), Control, EscKey::None},
     {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress, true},
-    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control,
-     EscKey::OnRelease, true},
+    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control, EscKey::OnRelease,
+     true},
     {FileTypeForm, "FileTypeForm", "File Type", parts(true, true, true), Control, EscKey::OnPress},
     {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease, true},
     // Its monitor timer runs without acting.
     {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress, true},
     {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease, true},
-    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress, true},
+    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress,
+     true},
     {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control,
      EscKey::OnRelease, true},
     // Not dragged at all; its strip carries the icon.
@@ -58,6 +59,8 @@ const std::array<DialogChrome, 22> kTable{{
     {SpellForm, "SpellForm", "Spelling", parts(true, true, true, false), Control, EscKey::OnPress},
     // The graphics editor's "Save ?": over the editor, which covers its monitor.
     {ExitForm, "ExitForm", "Save ?", parts(false, false, true), Control, EscKey::None},
+    // The year planner's highlight: every way of closing it applies it; Enter does nothing.
+    {RecolorYP, "RecolorYP", "Highlight Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
 }};
 
 bool isEnter(int key) {

@@ -37,6 +37,7 @@ enum class DialogForm {
     ReplaceForm,
     SpellForm,
     ExitForm,
+    RecolorYP,
 };
 
 // What Enter does in a dialog.
