@@ -34,7 +34,26 @@ bool currentForm(const QByteArray& bytes) {
 QString patchedCaption(const QString& caption, qsizetype width) {
     QString cut = caption.left(width);
     if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+    // A lone surrogate is written as the reader reads it back.
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        if (cut.at(i).isHighSurrogate() && i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (cut.at(i).isSurrogate()) {
+            cut[i] = QChar::ReplacementCharacter;
+        }
+    }
     return core::trimTrailingBlanks(cut);
+}
+
+bool readsAsPatched(const PlannerEntry& before, const EntryPatch& patch, const PlannerEntry& after) {
+    if (after.Form == EntryForm::None) return false;
+    const bool known = before.Form != EntryForm::None;
+    const qsizetype width = after.Form == EntryForm::Older ? kOlderCaptionBytes : kEntryCaptionChars;
+    if (!patch.Caption.isEmpty() ? after.Caption != patchedCaption(patch.Caption, width)
+                                 : known && after.Caption != before.Caption)
+        return false;
+    if (patch.Color != 0 ? after.Color != patch.Color : known && after.Color != before.Color) return false;
+    return !known || after.Text == before.Text;
 }
 
 std::optional<QByteArray> patchEntryBytes(const std::optional<QByteArray>& bytes, const EntryPatch& patch) {
@@ -79,17 +98,9 @@ std::optional<QByteArray> patchEntryBytes(const std::optional<QByteArray>& bytes
         }
     }
 
-    // What was written must read back so; otherwise the entry is written whole in the current form.
-    if (!whole) {
-        const PlannerEntry after = readPlannerEntry(out);
-        const bool captionHolds =
-            patch.Caption.isEmpty() ||
-            after.Caption ==
-                patchedCaption(patch.Caption,
-                               after.Form == EntryForm::Older ? kOlderCaptionBytes : kEntryCaptionChars);
-        const bool colourHolds = patch.Color == 0 || after.Color == patch.Color;
-        whole = after.Form == EntryForm::None || !captionHolds || !colourHolds;
-    }
+    // What was written must read back so, and nothing else may change; otherwise the entry is
+    // written whole in the current form.
+    if (!whole) whole = !readsAsPatched(before, patch, readPlannerEntry(out));
     if (whole) {
         const bool known = before.Form != EntryForm::None;
         const QString caption = !patch.Caption.isEmpty() ? patchedCaption(patch.Caption, kEntryCaptionChars)

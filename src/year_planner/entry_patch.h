@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/formats/colours.h"
+#include "year_planner/planner_entry.h"
 
 namespace ovanta::year_planner {
 
@@ -20,6 +21,10 @@ struct EntryPatch {
 // The caption as a patched file holds it: cut to `width` characters (never within a surrogate
 // pair), trailing blanks removed.
 QString patchedCaption(const QString& caption, qsizetype width);
+
+// True when `after` reads as `before` with the patch applied: the caption and colour given,
+// everything else as it was (a file that held no entry may hold any text).
+bool readsAsPatched(const PlannerEntry& before, const EntryPatch& patch, const PlannerEntry& after);
 
 // The entry file after a patch, computed in memory; none when nothing changes. A missing file
 // (`bytes` none) becomes a file of the current form. An existing one is patched in place: a file
