@@ -283,8 +283,6 @@ struct Program::Graph {
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, mainWindow, floatingColumn}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
-    // The year planner's preview, notices and alarm, which its later windows answer.
-    StandInPlannerCompanions plannerCompanions;
 
     core::FileLayer files{services, app};
     core::DataFileSystem dataFiles{files, services.files, app};
@@ -462,6 +460,8 @@ struct Program::Graph {
                                               spellDialog, editorTools}};
     // The year planner and its entry editor.
     ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
+    // The year planner's alarm and notices, and its preview, which stands in still.
+    ProgramPlannerCompanions plannerCompanions{{app, look, dataFiles, services.clock, sounds, mainWindow, icons}};
     ProgramPlannerWindows plannerWindows{
         {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
     year_planner::YearPlanner yearPlanner{

@@ -6,7 +6,11 @@
 
 #include "core/look/dialog_steps.h"
 #include "core/look/stay_on_top.h"
+#include "core/ports/main_window_frame_port.h"
+#include "core/session/icons.h"
+#include "core/session/sounds.h"
 #include "core/store/app_state.h"
+#include "core/store/settings_store.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "menus_options/popup_menu.h"
@@ -161,6 +165,38 @@ year_planner::EntryPatch ProgramPlannerWindows::ShowRecolorYP(const QString& cap
 
 void ProgramPlannerWindows::StopTip() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
+}
+
+}  // namespace ovanta::app
+
+namespace ovanta::app {
+
+ProgramPlannerCompanions::ProgramPlannerCompanions(PlannerCompanionParts parts)
+    : p_(parts), notices_(parts.look, parts.app, parts.clock, *this) {}
+
+void ProgramPlannerCompanions::SetAlarm(std::optional<core::DailyAlarm> alarm) {
+    p_.icons.SetAlarm(alarm);
+}
+
+void ProgramPlannerCompanions::SaveSettings() {
+    const platform::FileError error =
+        core::SaveSettings(p_.files, p_.app.DataFolder, p_.app.ClipDataFolder, p_.app.Settings);
+    if (error != platform::FileError::None)
+        qWarning("The settings cannot be saved: %s", platform::fileErrorName(error));
+}
+
+void ProgramPlannerCompanions::PlayPing() {
+    p_.sounds.PlayPing();
+}
+
+void ProgramPlannerCompanions::PlayExclamation() {
+    p_.sounds.PlayExclamation();
+}
+
+void ProgramPlannerCompanions::GoToClipboard() {
+    p_.mainWindow.SetState(core::WindowState::Normal);
+    p_.mainWindow.SetVisible(true);
+    p_.mainWindow.Activate();
 }
 
 }  // namespace ovanta::app

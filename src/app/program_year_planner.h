@@ -2,15 +2,21 @@
 
 #include <memory>
 
+#include "app/stand_in_ports.h"
 #include "main_window/finder_form.h"
 #include "main_window/spelling.h"
 #include "menus_options/menu_window.h"
 #include "menus_options/planner_menus.h"
+#include "year_planner/daily_alarm_forms.h"
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_windows.h"
+#include "year_planner/year_planner.h"
 
 namespace ovanta::core {
 struct AppState;
+class Icons;
+class MainWindowFramePort;
+class Sounds;
 class ColorChoosers;
 class FileLayer;
 class LookEnvironment;
@@ -18,6 +24,7 @@ class LookEnvironment;
 
 namespace ovanta::platform {
 class Clock;
+class FileSystem;
 class GlobalKeys;
 class WindowSystem;
 }  // namespace ovanta::platform
@@ -112,6 +119,48 @@ private:
     std::unique_ptr<Open> open_;
     // Menus unloaded during their own event, deleted at the next opening or with this.
     std::vector<std::unique_ptr<Open>> retired_;
+};
+
+struct PlannerCompanionParts {
+    core::AppState& app;
+    core::LookEnvironment& look;
+    platform::FileSystem& files;  // the data files, where the settings are saved
+    platform::Clock& clock;
+    core::Sounds& sounds;
+    core::MainWindowFramePort& mainWindow;
+    // Made after the planner: used only once the program runs.
+    core::Icons& icons;
+};
+
+// What the planner hands on to its companions: the daily alarm's dialog and notice and the
+// slots-full notice (PlannerNotices), and the hover preview, which stands in still.
+class ProgramPlannerCompanions : public year_planner::PlannerCompanions, private year_planner::AlarmHost {
+public:
+    explicit ProgramPlannerCompanions(PlannerCompanionParts parts);
+
+    void SetViewerTimerEnabled(bool enabled) override { preview_.SetViewerTimerEnabled(enabled); }
+    void HidePreview() override { preview_.HidePreview(); }
+    void UnloadPreview() override { preview_.UnloadPreview(); }
+    void ShowReminderShow() override { notices_.ShowReminderShow(); }
+    void ShowRemindForm() override { notices_.ShowRemindForm(); }
+    bool IsRemindFormShowing() override { return notices_.IsRemindFormShowing(); }
+    void ActivateRemindForm() override { notices_.ActivateRemindForm(); }
+    void ShowReminderGet() override { notices_.ShowReminderGet(); }
+    // ToggleCallbacks::reminderShowing and bringReminderForward.
+    bool ReminderShowing() { return notices_.ReminderShowing(); }
+    void BringReminderForward() { notices_.BringReminderForward(); }
+    year_planner::PlannerNotices& notices() { return notices_; }
+
+private:
+    void SetAlarm(std::optional<core::DailyAlarm> alarm) override;
+    void SaveSettings() override;
+    void PlayPing() override;
+    void PlayExclamation() override;
+    void GoToClipboard() override;
+
+    PlannerCompanionParts p_;
+    StandInPlannerPreview preview_;
+    year_planner::PlannerNotices notices_;
 };
 
 }  // namespace ovanta::app

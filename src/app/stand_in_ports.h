@@ -19,18 +19,18 @@
 #include "core/ports/options_copy_commands_port.h"
 #include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
-#include "protection/protection_windows.h"
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
+#include "platform/file_system.h"
+#include "platform/window_system.h"
+#include "protection/protection_windows.h"
+#include "script/script_clip_paste_port.h"
+#include "script/script_windows_port.h"
 #include "text_editor/editor_windows.h"
 #include "text_editor/text_tools.h"
 #include "year_planner/year_planner.h"
-#include "platform/file_system.h"
-#include "platform/window_system.h"
-#include "script/script_clip_paste_port.h"
-#include "script/script_windows_port.h"
 
 namespace ovanta::app {
 
@@ -42,30 +42,12 @@ void StandIn(const char* what);
 // What the program has of the year planner until it exists: nothing of it is open and nothing
 // is shown.
 
-// The year planner's hover preview, notices, keyboard marker and alarm dialog, which the
-// planner's later windows answer.
-class StandInPlannerCompanions : public year_planner::PlannerCompanions {
+// The year planner's hover preview, which the planner's later windows answer.
+class StandInPlannerPreview {
 public:
-    void SetViewerTimerEnabled(bool) override { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
-    void HidePreview() override { StandIn("the year planner: HidePreview"); }
-    void UnloadPreview() override { StandIn("the year planner: UnloadPreview"); }
-    void ShowReminderShow() override { StandIn("the year planner: ShowReminderShow"); }
-    void ShowRemindForm() override { StandIn("the year planner: ShowRemindForm"); }
-    bool IsRemindFormShowing() override {
-        StandIn("the year planner: IsRemindFormShowing");
-        return false;
-    }
-    void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
-    void ShowReminderGet() override { StandIn("the year planner: ShowReminderGet"); }
-
-    // What the main hot key's toggle asks of the daily alarm beyond the port.
-    // ToggleCallbacks::reminderShowing: the alarm window is shown.
-    bool ReminderShowing() {
-        StandIn("the year planner: ReminderShowing");
-        return false;
-    }
-    // ToggleCallbacks::bringReminderForward.
-    void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
+    void SetViewerTimerEnabled(bool) { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
+    void HidePreview() { StandIn("the year planner: HidePreview"); }
+    void UnloadPreview() { StandIn("the year planner: UnloadPreview"); }
 };
 
 }  // namespace ovanta::app

@@ -38,6 +38,9 @@ enum class DialogForm {
     SpellForm,
     ExitForm,
     RecolorYP,
+    ReminderGet,
+    ReminderShow,
+    RemindForm,
 };
 
 // What Enter does in a dialog.
