@@ -233,15 +233,15 @@ void ReminderShow::Cancel() {
 }
 
 RemindForm::RemindForm(core::LookEnvironment& env, core::AppState& state, AlarmHost& host, QWidget* parent)
-    : ChromedDialog(env, core::DialogForm::RemindForm, 4800, 1800, parent), state_(state), host_(host) {
+    : ChromedDialog(env, core::DialogForm::RemindForm, 5700, 1800, parent), state_(state), host_(host) {
     core::FormLayout& f = form();
     core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("The yellow slots are now full."),
-                   {240, 600, 4320, 300});
+                   {240, 600, 5220, 300});
     const char* const captions[] = {"OK", "Go to clipboard", "Turn off reminder"};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QLatin1String(captions[i]), this);
         button->setObjectName(QStringLiteral("Hide(%1)").arg(i));
-        f.add(button, button->objectName(), {240 + i * 1500.0, 1200, 1380, 375});
+        f.add(button, button->objectName(), {240 + i * 1770.0, 1200, 1680, 375});
         connect(button, &QPushButton::clicked, this, [this, i] { Hide_Click(i); });
         Hide[std::size_t(i)] = button;
     }

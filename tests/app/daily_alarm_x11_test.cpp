@@ -13,7 +13,10 @@
 #include "core/look/first_run_windows.h"
 #include "core/store/settings_store.h"
 #include "menu_x11_steps.h"
+#include "store_generator.h"
+#include "support/desktop_programs.h"
 #include "year_planner/daily_alarm_forms.h"
+#include "year_planner/year_planner.h"
 
 namespace {
 
@@ -51,10 +54,13 @@ class DailyAlarmOnX11 : public ovanta::testing::MenuProgramTest {
 protected:
     static constexpr int kReminderRow = 2;
 
-    QString storedAlarm() {
+    core::SettingsRecord storedRecord() {
         QFile file(home.dataFolder() + QLatin1String(core::kSettingsFileName));
         if (!file.open(QIODevice::ReadOnly)) return {};
-        const core::SettingsRecord record = core::loadSettingsBytes(file.readAll()).state.Record;
+        return core::loadSettingsBytes(file.readAll()).state.Record;
+    }
+    QString storedAlarm() {
+        const core::SettingsRecord record = storedRecord();
         return QString::fromLatin1(record.AlarmHour.data(), 2) +
                QString::fromLatin1(record.AlarmMinute.data(), 2);
     }
@@ -124,6 +130,42 @@ TEST_F(DailyAlarmOnX11, AnAlarmForTheComingMinuteRingsAndItsCancelSwitchesItOff)
     ASSERT_NE(tools, nullptr);
     EXPECT_FALSE(tools->tickShown(kReminderRow)) << "the tick stayed after Cancel";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+}
+
+TEST_F(DailyAlarmOnX11, TheCopyThatFillsTheSlotsShowsTheNoticeAndItsTurnOffIsStored) {
+    // 24 of the 25 clipboard slots in use, and the notice not turned off.
+    tools::StoreLayout layout;
+    layout.sheets = 1;
+    layout.clipsPerSheet = 10;
+    layout.clipboardSlots = 24;
+    layout.historyInserts = 0;
+    QString error;
+    ASSERT_TRUE(tools::writeClipStore(clipData(), layout, nullptr, &error)) << error.toStdString();
+    core::SettingsState settings = core::loadSettingsBytes({}).state;
+    settings.Record.FullAreaReminderOff = 0;
+    QFile file(home.dataFolder() + QLatin1String(core::kSettingsFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(core::settingsBytesForSave(settings));
+    file.close();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
+        shownWindow<core::NewUser>()->close();
+    pause(1000);
+
+    ModalSteps steps({[&] {
+        auto* notice = shownWindow<year_planner::RemindForm>();
+        if (!notice) return false;
+        pause(500);
+        saveShot(notice, "remind_form");
+        return ovanta::testing::clickOn(notice->Hide[2]);
+    }});
+    const auto copier = ovanta::testing::startXclipCopy("the twenty-fifth clip");
+    ASSERT_TRUE(copier);
+    EXPECT_TRUE(waitUntil([&] { return steps.done() && storedRecord().FullAreaReminderOff == 1; }, 15000))
+        << "step " << steps.next() << ", FullAreaReminderOff " << storedRecord().FullAreaReminderOff;
+    EXPECT_FALSE(program->yearPlanner().IsRemindFormShowing());
+    copier->kill();
+    copier->waitForFinished();
 }
 
 }  // namespace
