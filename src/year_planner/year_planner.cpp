@@ -8,6 +8,7 @@
 
 #include "core/formats/twips.h"
 #include "core/look/look_environment.h"
+#include "core/look/tips_window.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
@@ -78,6 +79,8 @@ void YearPlanner::Load(core::WindowState state) {
     if (placed.Write) SaveYPIni();
 
     window_ = std::make_unique<YP>(c_.look, *this, days_);
+    window_->setWindowTitle(QStringLiteral("Year Planner"));
+    core::setTaskbarPresence(*window_, c_.state.Settings.Record.ShowOnTaskbar == -1);
     window_->Background->picture.selection = &selection_;
     selection_.KillSelectionsYP();
     drag_ = Drag::None;
@@ -302,6 +305,20 @@ void YearPlanner::scrolled() {
 
 void YearPlanner::closeRequested() {
     Unload();
+}
+
+void YearPlanner::systemCloseRequested() {
+    // "Close Button Just Minimizes" holds for the window manager's close; the program's own
+    // closes always proceed.
+    if (c_.state.Settings.Record.CloseMinimizes == -1) {
+        minimiseRequested();
+    } else {
+        Unload();
+    }
+}
+
+void YearPlanner::SetTaskbarShown(bool shown) {
+    if (window_) core::setTaskbarPresence(*window_, shown);
 }
 
 void YearPlanner::minimiseRequested() {

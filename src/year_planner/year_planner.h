@@ -97,6 +97,8 @@ public:
     void ShowMarker(bool shown) override;
     void ShowReminderGet() override { c_.companions.ShowReminderGet(); }
 
+    // "Show on Taskbar": the planner's own taskbar entry ("Year Planner") shown or not.
+    void SetTaskbarShown(bool shown);
     // The planner's window state, as the backup road keeps it over a reload.
     core::WindowState PlannerWindowState() const;
     // Edit.PaintCap: the strips and boxes in the caption colours again.
@@ -185,6 +187,7 @@ private:
     void resized() override;
     void scrolled() override;
     void closeRequested() override;
+    void systemCloseRequested() override;
     void minimiseRequested() override;
     void drawShownYear();
     void showMarkerNow(bool shown);

@@ -472,7 +472,7 @@ void YP::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    events_.closeRequested();
+    events_.systemCloseRequested();
 }
 
 }  // namespace ovanta::year_planner

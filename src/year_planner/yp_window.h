@@ -22,8 +22,10 @@ public:
     virtual void resized() = 0;
     // The month or row scroll bar changed.
     virtual void scrolled() = 0;
-    // The close box or a close from the system.
+    // The close box.
     virtual void closeRequested() = 0;
+    // A close asked by the window manager (its close button, Alt+F4 there).
+    virtual void systemCloseRequested() = 0;
     virtual void minimiseRequested() = 0;
     // The mouse on a day cell (pixels within the grid); a drag keeps reporting the day under the
     // pointer, -1 off the days.

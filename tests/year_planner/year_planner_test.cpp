@@ -238,3 +238,29 @@ TEST_F(YearPlannerWindow, PaintCapGivesTheStripsTheNewCaptionColours) {
 }
 
 }  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerClose : public PlannerFixture {};
+
+TEST_F(PlannerClose, TheWindowManagersCloseMinimisesWhenTheSettingsSaySoTheCloseBoxAlwaysUnloads) {
+    for (const qint16 closeMinimizes : {qint16(-1), qint16(0)}) {
+        state.Settings.Record.CloseMinimizes = closeMinimizes;
+        planner.Load(core::WindowState::Normal);
+        ASSERT_TRUE(planner.IsOpen());
+        planner.window()->close();
+        if (closeMinimizes == -1) {
+            EXPECT_TRUE(planner.IsOpen());
+            EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Minimized);
+            EXPECT_FALSE(planner.window()->isVisible());
+            // "X" unloads.
+            planner.window()->chrome().closeClicked();
+        }
+        EXPECT_FALSE(planner.IsOpen()) << closeMinimizes;
+        EXPECT_EQ(state.PlannerState, 0);
+    }
+}
+
+}  // namespace
