@@ -175,7 +175,8 @@ platform::Platform withMessageBox(const platform::Platform& p, platform::Message
                               .shell = p.shell,
                               .messageBox = box,
                               .textMeasure = p.textMeasure,
-                              .pointerEdges = p.pointerEdges};
+                              .pointerEdges = p.pointerEdges,
+                              .plannerTray = p.plannerTray};
 }
 
 void warnOnError(platform::FileError error, const char* what) {
@@ -299,7 +300,7 @@ struct Program::Graph {
     // The drop-down menus of the main window's strip and what they reach in the program; the menu
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames,
-                               windowView, keyboardMethod, preview, road, viewSettings}};
+                               windowView, keyboardMethod, preview, road, viewSettings, yearPlanner}};
     // What the Options and Copy menus reach beyond their commands.
     ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
     ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
@@ -465,7 +466,8 @@ struct Program::Graph {
     ProgramPlannerWindows plannerWindows{
         {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
     year_planner::YearPlanner yearPlanner{
-        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost, plannerWindows}};
+        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost, plannerWindows,
+         services.plannerTray}};
     std::unique_ptr<core::StartUp> startUp;
     // Made with the recovery at start; run in slices once the main window is up.
     std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;

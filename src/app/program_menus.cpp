@@ -15,6 +15,7 @@
 #include "main_window/edit_window_port.h"
 #include "main_window/keyboard_method.h"
 #include "platform/clock.h"
+#include "year_planner/year_planner.h"
 
 namespace ovanta::app {
 
@@ -37,7 +38,8 @@ void ProgramMenus::OpenMenuFromKeys(int label) {
 }
 
 void ProgramMenus::MoveToNeighbour(int label, bool rightwards) {
-    if (main_window::EditWindow* window = p_.mainWindow.window()) window->menuBar().CopyMouseMove(label, rightwards);
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->menuBar().CopyMouseMove(label, rightwards);
 }
 
 void ProgramMenus::UnloadStripCopy() {
@@ -113,10 +115,12 @@ void ProgramMenus::SetMainTopMost(bool topMost) {
 
 void ProgramMenus::SetTaskbarShown(bool shown) {
     if (main_window::EditWindow* window = p_.mainWindow.window()) core::setTaskbarPresence(*window, shown);
+    p_.planner.SetTaskbarShown(shown);
 }
 
 void ProgramMenus::RefreshCaption() {
-    if (main_window::EditWindow* window = p_.mainWindow.window()) window->SetCaption(window->MainCaptionText());
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->SetCaption(window->MainCaptionText());
 }
 
 void ProgramMenus::SetViewToEditRequest(int request) {
@@ -128,7 +132,8 @@ void ProgramMenus::ExitFromMenu() {
 }
 
 void ProgramMenus::ShowSheetOfLetter(int keyCode) {
-    if (main_window::EditWindow* window = p_.mainWindow.window()) window->keys().Form_KeyUp(keyCode, kShiftOnly);
+    if (main_window::EditWindow* window = p_.mainWindow.window())
+        window->keys().Form_KeyUp(keyCode, kShiftOnly);
 }
 
 void ProgramMenus::SheetRenamed(const QString& name) {

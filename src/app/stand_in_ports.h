@@ -39,10 +39,7 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the year planner until it exists: nothing of it is open and nothing
-// is shown.
-
-// The year planner's hover preview, which the planner's later windows answer.
+// The year planner's hover preview ViewerYP, which its later window answers: nothing is shown.
 class StandInPlannerPreview {
 public:
     void SetViewerTimerEnabled(bool) { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }

@@ -31,7 +31,8 @@ int pixels(double twips) {
 
 }  // namespace
 
-YearPlanner::YearPlanner(YearPlannerContext context) : c_(context), days_(context.files, context.mainCells) {}
+YearPlanner::YearPlanner(YearPlannerContext context)
+    : c_(context), days_(context.files, context.mainCells), trayIcon_(context.tray, context.clock, *this) {}
 
 YearPlanner::~YearPlanner() {
     timerMainmenu_.reset();
@@ -79,7 +80,6 @@ void YearPlanner::Load(core::WindowState state) {
     if (placed.Write) SaveYPIni();
 
     window_ = std::make_unique<YP>(c_.look, *this, days_);
-    window_->setWindowTitle(QStringLiteral("Year Planner"));
     core::setTaskbarPresence(*window_, c_.state.Settings.Record.ShowOnTaskbar == -1);
     window_->Background->picture.selection = &selection_;
     selection_.KillSelectionsYP();
@@ -107,6 +107,7 @@ void YearPlanner::Load(core::WindowState state) {
     }
     SetThePointer();
     c_.state.PlannerState = kPlannerOpen;
+    trayIcon_.add(QApplication::windowIcon());
 
     timer1_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { Timer1Tick(); });
     timerResize_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerResizeTick(); });
@@ -150,6 +151,7 @@ void YearPlanner::Unload() {
     timerDrag_.reset();
     markerFlash_.reset();
     drag_ = Drag::None;
+    trayIcon_.remove();
     window_->closeByOwner();
     unloaded_ = std::move(window_);
     c_.state.PlannerState = kPlannerClosed;
@@ -315,6 +317,28 @@ void YearPlanner::systemCloseRequested() {
     } else {
         Unload();
     }
+}
+
+bool YearPlanner::minimised() {
+    return window_ && (hiddenByMinimize_ || window_->isMinimized() || !window_->isVisible());
+}
+
+bool YearPlanner::inFront() {
+    return window_ && window_->isActiveWindow();
+}
+
+void YearPlanner::restore() {
+    if (!window_) return;
+    hiddenByMinimize_ = false;
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void YearPlanner::bringToFront() {
+    if (!window_) return;
+    window_->raise();
+    window_->activateWindow();
 }
 
 void YearPlanner::SetTaskbarShown(bool shown) {

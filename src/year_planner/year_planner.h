@@ -12,6 +12,7 @@
 #include "year_planner/planner_find.h"
 #include "year_planner/planner_rules.h"
 #include "year_planner/planner_selection.h"
+#include "year_planner/planner_tray_icon.h"
 #include "year_planner/planner_windows.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/yp_window.h"
@@ -49,6 +50,7 @@ struct YearPlannerContext {
     PlannerCompanions& companions;
     EntryEditorHost& editorHost;  // the entry editor's spelling, colours and question
     PlannerWindows& windows;      // its menus and dialogs
+    platform::Tray& tray;         // its own icon in the notification area
 };
 
 // The mouse buttons as the day cells tell them: 1 left, 2 right.
@@ -60,7 +62,8 @@ inline constexpr int kRightButton = 2;
 class YearPlanner : public core::YearPlannerPort,
                     public PlannerWindowEvents,
                     public EditedDayCell,
-                    public PlannerMenuCommands {
+                    public PlannerMenuCommands,
+                    private PlannerTrayWindow {
 public:
     static constexpr int kTimer1Ms = 500;
     static constexpr int kTimerMainmenuMs = 200;
@@ -97,6 +100,9 @@ public:
     void ShowMarker(bool shown) override;
     void ShowReminderGet() override { c_.companions.ShowReminderGet(); }
 
+    // The planner's tray icon.
+    const PlannerTrayIcon& trayIcon() const { return trayIcon_; }
+    void trayClicked() { trayIcon_.clicked(); }
     // "Show on Taskbar": the planner's own taskbar entry ("Year Planner") shown or not.
     void SetTaskbarShown(bool shown);
     // The planner's window state, as the backup road keeps it over a reload.
@@ -198,6 +204,13 @@ private:
     void renameDays(int cell, const QString& caption, core::ColorRef color);
     void endDrag();
     bool keyboardMarkerMethod() const;
+    // PlannerTrayWindow
+    bool minimised() override;
+    bool inFront() override;
+    bool editorOpen() override { return PlannerEditorOpen; }
+    void restore() override;
+    void minimise() override { minimiseRequested(); }
+    void bringToFront() override;
     bool hasEntry(int cell) const;
     void showSavedEntry(const QString& caption, core::ColorRef color) override;
     QString FitCellCaption(const QString& caption) override;
@@ -237,6 +250,7 @@ private:
     std::unique_ptr<platform::Timer> timerDrag_;
     bool altAlonePressed_ = false;
     bool altPrintScreenSeen_ = false;
+    PlannerTrayIcon trayIcon_;
 };
 
 }  // namespace ovanta::year_planner

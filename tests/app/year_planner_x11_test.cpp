@@ -208,7 +208,11 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
         ASSERT_TRUE(waitUntil([&] { return program->trayIcon().isShown(); }, 5000));
         pause(core::TrayIcon::kClickGuardMs + 500);
         ovanta::testing::PopupPick pick(QStringLiteral("Reset Year Planner Position"));
-        ASSERT_TRUE(tray.clickIcon("3"));
+        // The planner's own icon docks to the left of the program's, which came first.
+        const int icons = planner().trayIcon().shown() ? 2 : 1;
+        ASSERT_TRUE(waitUntil([&] { return tray.panelWidth() >= icons * 20; }, 3000));
+        pause(300);
+        ASSERT_TRUE(tray.clickIcon("3", icons - 1, icons));
         ASSERT_TRUE(waitUntil([&] { return pick.picked(); }, 5000))
             << "no popup item picked from: " << pick.items().join(QStringLiteral(", ")).toStdString();
     } else {

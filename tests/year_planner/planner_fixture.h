@@ -150,7 +150,7 @@ protected:
     bool buttonDown = false;
     RecordingPlannerWindows windows;
     year_planner::YearPlanner planner{
-        {state, look, files, fake.clock, mainWindow, companions, host, windows}};
+        {state, look, files, fake.clock, mainWindow, companions, host, windows, fake.plannerTray}};
 };
 
 }  // namespace ovanta::testing

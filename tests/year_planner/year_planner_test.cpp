@@ -264,3 +264,54 @@ TEST_F(PlannerClose, TheWindowManagersCloseMinimisesWhenTheSettingsSaySoTheClose
 }
 
 }  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerTray : public PlannerFixture {};
+
+TEST_F(PlannerTray, ItsIconIsAddedAtLoadRestoresTheMinimisedPlannerAndGoesAtUnload) {
+    planner.Load(core::WindowState::Normal);
+    ASSERT_TRUE(fake.plannerTray.visible());
+    EXPECT_EQ(fake.plannerTray.toolTip(), QStringLiteral("Nimbal Year Planner"));
+    YP& window = *planner.window();
+    window.chrome().minimiseClicked();
+    EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Minimized);
+    fake.plannerTray.rightClick(QPoint());
+    EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Normal);
+    EXPECT_TRUE(window.isVisible());
+    planner.Unload();
+    EXPECT_FALSE(fake.plannerTray.visible());
+}
+
+TEST_F(PlannerTray, WithoutATrayHostThereIsNoIcon) {
+    fake.plannerTray.setAvailable(false);
+    planner.Load(core::WindowState::Normal);
+    EXPECT_TRUE(planner.IsOpen());
+    EXPECT_FALSE(fake.plannerTray.visible());
+    EXPECT_FALSE(planner.trayIcon().shown());
+}
+
+}  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerTaskbar : public PlannerFixture {};
+
+TEST_F(PlannerTaskbar, ItsOwnEntryFollowsShowOnTaskbar) {
+    state.Settings.Record.ShowOnTaskbar = -1;
+    planner.Load(core::WindowState::Normal);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Window);
+    planner.SetTaskbarShown(false);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Tool);
+    EXPECT_TRUE(planner.window()->isVisible());
+    planner.Unload();
+    state.Settings.Record.ShowOnTaskbar = 0;
+    planner.Load(core::WindowState::Normal);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Tool);
+}
+
+}  // namespace
