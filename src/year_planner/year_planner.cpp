@@ -152,6 +152,7 @@ void YearPlanner::Unload() {
     markerFlash_.reset();
     drag_ = Drag::None;
     trayIcon_.remove();
+    c_.companions.UnloadPreview();
     window_->closeByOwner();
     unloaded_ = std::move(window_);
     c_.state.PlannerState = kPlannerClosed;
@@ -287,6 +288,7 @@ void YearPlanner::layOut() {
                                heightSnapOn_);
     }
     window_->Background->picture.pitch = window_->pitch();
+    window_->setMinimumSize(plannerMinimumSize(window_->pitch()));
     window_->setScrollRanges(layout);
     window_->placeControls();
     snapWidth_ = layout.SnapWidth;

@@ -305,6 +305,8 @@ TEST_F(PlannerTaskbar, ItsOwnEntryFollowsShowOnTaskbar) {
     state.Settings.Record.ShowOnTaskbar = -1;
     planner.Load(core::WindowState::Normal);
     EXPECT_EQ(planner.window()->windowType(), Qt::Window);
+    // The window manager keeps it at least one month column by 10 rows.
+    EXPECT_EQ(planner.window()->minimumSize(), plannerMinimumSize(planner.window()->pitch()));
     planner.SetTaskbarShown(false);
     EXPECT_EQ(planner.window()->windowType(), Qt::Tool);
     EXPECT_TRUE(planner.window()->isVisible());
