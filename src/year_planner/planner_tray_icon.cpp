@@ -8,6 +8,10 @@ namespace ovanta::year_planner {
 PlannerTrayIcon::PlannerTrayIcon(platform::Tray& tray, platform::Clock& clock, PlannerTrayWindow& planner)
     : tray_(tray), clock_(clock), planner_(planner) {}
 
+PlannerTrayIcon::~PlannerTrayIcon() {
+    remove();
+}
+
 void PlannerTrayIcon::add(const QIcon& icon) {
     if (shown_ || !tray_.isAvailable()) return;
     tray_.setIcon(icon);

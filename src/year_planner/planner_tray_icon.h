@@ -33,6 +33,10 @@ public:
     static constexpr int kDClickMs = 500;
 
     PlannerTrayIcon(platform::Tray& tray, platform::Clock& clock, PlannerTrayWindow& planner);
+    // The icon and its handlers go with it: the tray may outlive the planner.
+    ~PlannerTrayIcon();
+    PlannerTrayIcon(const PlannerTrayIcon&) = delete;
+    PlannerTrayIcon& operator=(const PlannerTrayIcon&) = delete;
 
     void add(const QIcon& icon);
     void remove();

@@ -324,10 +324,13 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
                               if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
                                   dialog->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") +
                                                       "/year_planner_highlight.png");
+                              dialog->activateWindow();
                               dialog->ClipName->setFocus();
+                              pause(200);
                               xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
                               xdotool({QStringLiteral("type"), QStringLiteral("Checkup")});
                               pause(300);
+                              if (dialog->ClipName->text() != QStringLiteral("Checkup")) return false;
                               return ovanta::testing::clickOn(dialog->OKBtn);
                           }});
         ASSERT_TRUE(clickAt(dayPoint(10), "3"));
@@ -344,9 +347,15 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
                               EditYP* editor = ovanta::testing::shownWindow<EditYP>();
                               if (!editor) return false;
                               pause(300);
+                              // Typed again from an empty box until the editor has it all.
+                              editor->Text1->clear();
+                              editor->activateWindow();
                               editor->Text1->setFocus();
+                              pause(200);
                               xdotool({QStringLiteral("type"), QStringLiteral("Call the bank")});
                               pause(300);
+                              if (editor->Text1->toPlainText() != QStringLiteral("Call the bank"))
+                                  return false;
                               EXPECT_TRUE(editor->RepeatOption[0]->isChecked()) << "not This year only";
                               ovanta::testing::clickOn(editor->SaveBtn);
                               pause(300);
