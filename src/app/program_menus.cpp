@@ -38,8 +38,7 @@ void ProgramMenus::OpenMenuFromKeys(int label) {
 }
 
 void ProgramMenus::MoveToNeighbour(int label, bool rightwards) {
-    if (main_window::EditWindow* window = p_.mainWindow.window())
-        window->menuBar().CopyMouseMove(label, rightwards);
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->menuBar().CopyMouseMove(label, rightwards);
 }
 
 void ProgramMenus::UnloadStripCopy() {
@@ -119,8 +118,7 @@ void ProgramMenus::SetTaskbarShown(bool shown) {
 }
 
 void ProgramMenus::RefreshCaption() {
-    if (main_window::EditWindow* window = p_.mainWindow.window())
-        window->SetCaption(window->MainCaptionText());
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->SetCaption(window->MainCaptionText());
 }
 
 void ProgramMenus::SetViewToEditRequest(int request) {
@@ -132,8 +130,7 @@ void ProgramMenus::ExitFromMenu() {
 }
 
 void ProgramMenus::ShowSheetOfLetter(int keyCode) {
-    if (main_window::EditWindow* window = p_.mainWindow.window())
-        window->keys().Form_KeyUp(keyCode, kShiftOnly);
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->keys().Form_KeyUp(keyCode, kShiftOnly);
 }
 
 void ProgramMenus::SheetRenamed(const QString& name) {

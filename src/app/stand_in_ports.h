@@ -19,18 +19,18 @@
 #include "core/ports/options_copy_commands_port.h"
 #include "core/ports/picture_browser_port.h"
 #include "core/ports/protection_port.h"
+#include "protection/protection_windows.h"
 #include "core/ports/screen_marker_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/text_editor_port.h"
 #include "core/ports/year_planner_port.h"
-#include "platform/file_system.h"
-#include "platform/window_system.h"
-#include "protection/protection_windows.h"
-#include "script/script_clip_paste_port.h"
-#include "script/script_windows_port.h"
 #include "text_editor/editor_windows.h"
 #include "text_editor/text_tools.h"
 #include "year_planner/year_planner.h"
+#include "platform/file_system.h"
+#include "platform/window_system.h"
+#include "script/script_clip_paste_port.h"
+#include "script/script_windows_port.h"
 
 namespace ovanta::app {
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "app/collaborators.h"
-#include "app/program_year_planner.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/instance_command.h"
 #include "core/ports/main_menu_commands_port.h"
@@ -27,15 +26,16 @@
 #include "doubles/recording_year_planner_port.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
-#include "main_window/keyboard_method.h"
 #include "main_window/menu_bar.h"
 #include "main_window/spell_form.h"
-#include "menus_options/menu_window.h"
 #include "picture_browser/picture_browsers.h"
-#include "platform/virtual_keys.h"
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
+#include "menus_options/menu_window.h"
+#include "main_window/keyboard_method.h"
+#include "platform/virtual_keys.h"
+#include "app/program_year_planner.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
 
@@ -215,14 +215,12 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     for (const char* name : {"a.bmp", "b.jpg", "c.txt"})
         fake.files.addFile(QStringLiteral("/home/ann/Pictures/") + QLatin1String(name), "not a picture");
     ovanta::picture_browser::PictureBrowsers& browsers = program.pictureBrowsers();
-    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>(
-        [](ovanta::picture_browser::SlideshowDir& chooser) {
-            chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
-            chooser.OKBtn(0)->click();
-        });
+    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>([](ovanta::picture_browser::SlideshowDir& chooser) {
+        chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
+        chooser.OKBtn(0)->click();
+    });
     ASSERT_EQ(browsers.ShowSlideshowDir(), ovanta::core::FolderChoice::Chosen);
-    const QByteArray recent =
-        fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
+    const QByteArray recent = fake.files.contents(program.state().DataFolder + QStringLiteral("Browse.fdr")).value_or(QByteArray());
     ASSERT_EQ(recent.size(), 4800);
     browsers.Show(PictureBrowser::SlideShow2);
     ASSERT_TRUE(browsers.IsOpen(PictureBrowser::SlideShow2));
@@ -233,8 +231,7 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     EXPECT_EQ(browsers.window(PictureBrowser::SlideShow2)->model().count(), 2);
     EXPECT_EQ(program.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed),
               ovanta::core::CloseOutcome::Refused);
-    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser,
-              &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
+    EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser, &static_cast<ovanta::core::PictureBrowserPort&>(browsers));
 
     program.icons().Enable(ovanta::core::IconsTimer::TimerRebuild);
     fake.clock.advance(100);

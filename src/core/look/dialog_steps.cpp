@@ -34,15 +34,14 @@ const std::array<DialogChrome, 26> kTable{{
      parts(false, false, false, false), Control, EscKey::None},
     {TextOrGraphic, "TextOrGraphic", "Choose Editor", parts(false, false, true), Control, EscKey::None},
     {ExcludeForm, "ExcludeForm", "Tolvane", parts(true, true, true), Control, EscKey::OnPress, true},
-    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control, EscKey::OnRelease,
-     true},
+    {FFOptionsForm, "FFOptionsForm", "FF Button Options", parts(true, true, true), Control,
+     EscKey::OnRelease, true},
     {FileTypeForm, "FileTypeForm", "File Type", parts(true, true, true), Control, EscKey::OnPress},
     {FontNameForm, "FontNameForm", "Font...", parts(true, true, true), Confirm, EscKey::OnRelease, true},
     // Its monitor timer runs without acting.
     {FontsForm, "FontsForm", "", parts(true, true, false), Control, EscKey::OnPress, true},
     {SettingsForm, "SettingsForm", "Options", parts(true, true, true), Control, EscKey::OnRelease, true},
-    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress,
-     true},
+    {SlotNosColorForm, "SlotNosColorForm", "Number Font", parts(true, true, false), Confirm, EscKey::OnPress, true},
     {ViewSettingsForm, "ViewSettingsForm", "View Options", parts(true, true, true), Control,
      EscKey::OnRelease, true},
     // Not dragged at all; its strip carries the icon.
