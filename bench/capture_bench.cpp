@@ -121,7 +121,8 @@ struct Rig {
                                 .shell = linux->platform().shell,
                                 .messageBox = linux->platform().messageBox,
                                 .textMeasure = linux->platform().textMeasure,
-                                .pointerEdges = linux->platform().pointerEdges};
+                                .pointerEdges = linux->platform().pointerEdges,
+                                .plannerTray = linux->platform().plannerTray};
     core::AppState state;
     core::FileLayer files{services, state};
     core::ClipboardGuard guard{clipboard, services.clock, "Ovanta"};

@@ -1,7 +1,9 @@
 // The year planner over a real "Group97" with an entry for every day of 2024: YP.DrawYear (the
 // year laid out and each day's entry found and read, every-year file first) beside a plain read
 // of the same 366 files; and one full repaint of the grid at 1920 x 1080 offscreen beside a plain
-// fill of the same image. Prints both ratios. Goals: DrawYear under 150 ms, a repaint under 16 ms.
+// fill of the same image; and a find of a word that no entry holds (every caption compared, every
+// entry read and searched) beside a plain read and search of the same files. Prints the ratios.
+// Goals: DrawYear under 150 ms, a repaint under 16 ms, the find under 100 ms.
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +22,10 @@
 #include "null_main_window.h"
 #include "platform/linux/linux_platform.h"
 #include "side_by_side.h"
+#include "year_planner/day_entries.h"
 #include "year_planner/planner_days.h"
 #include "year_planner/planner_entry.h"
+#include "year_planner/planner_find.h"
 #include "year_planner/yp_window.h"
 
 namespace {
@@ -59,6 +63,8 @@ double drawMs = 0;
 double drawRatio = 0;
 double paintMs = 0;
 double paintRatio = 0;
+double findMs = 0;
+double findRatio = 0;
 
 void BM_DrawYear(benchmark::State& state) {
     Rig rig;
@@ -92,6 +98,31 @@ void BM_GridRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_GridRepaint)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+void BM_FindNothing(benchmark::State& state) {
+    Rig rig;
+    rig.days.DrawYear(2024, RowAlign::ByWeekday, rig.folder);
+    DayEntries entries(rig.layer, rig.folder);
+    const QString word = QStringLiteral("Zebra");
+    const QByteArray wordBytes(reinterpret_cast<const char*>(word.toUpper().utf16()), word.size() * 2);
+    const qint64 ns = timeBesideFloor(
+        state,
+        [&] {
+            FindState find;
+            benchmark::DoNotOptimize(findDay(rig.days, entries, word, find));
+        },
+        [&] {
+            int found = 0;
+            for (const QString& path : rig.files) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly)) found += file.readAll().contains(wordBytes) ? 1 : 0;
+            }
+            benchmark::DoNotOptimize(found);
+        });
+    findMs = double(ns) / 1e6 / double(state.iterations());
+    findRatio = state.counters["ratio_to_floor"];
+}
+BENCHMARK(BM_FindNothing)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,5 +137,9 @@ int main(int argc, char** argv) {
     std::printf(
         "grid repaint at 1920 x 1080: %.2f ms (goal under 16), %.1f times a plain fill of the image\n",
         paintMs, paintRatio);
+    std::printf(
+        "find over 366 entries without the word: %.2f ms (goal under 100), %.1f times a plain read "
+        "and search of the files\n",
+        findMs, findRatio);
     return 0;
 }

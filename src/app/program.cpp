@@ -175,7 +175,8 @@ platform::Platform withMessageBox(const platform::Platform& p, platform::Message
                               .shell = p.shell,
                               .messageBox = box,
                               .textMeasure = p.textMeasure,
-                              .pointerEdges = p.pointerEdges};
+                              .pointerEdges = p.pointerEdges,
+                              .plannerTray = p.plannerTray};
 }
 
 void warnOnError(platform::FileError error, const char* what) {
@@ -284,8 +285,6 @@ struct Program::Graph {
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
-    // The year planner's preview, notices and alarm, which its later windows answer.
-    StandInPlannerCompanions plannerCompanions;
 
     core::FileLayer files{services, app};
     core::DataFileSystem dataFiles{files, services.files, app};
@@ -302,7 +301,7 @@ struct Program::Graph {
     // The drop-down menus of the main window's strip and what they reach in the program; the menu
     // commands they call are made below.
     ProgramMenus programMenus{{app, dataFiles, services.clock, services.messageBox, mainWindow, viewNames,
-                               windowView, keyboardMethod, preview, road, viewSettings}};
+                               windowView, keyboardMethod, preview, road, viewSettings, yearPlanner}};
     // What the Options and Copy menus reach beyond their commands.
     ProgramCopyMenus copyMenus{{optionsCopyProgram, watcher, autoNames, copyInto, helpPages}};
     ProgramEditMenu editMenu{{app, mainWindow, edit, editCommandsWindow, moves}};
@@ -463,8 +462,13 @@ struct Program::Graph {
                                               spellDialog, editorTools}};
     // The year planner and its entry editor.
     ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
+    // The year planner's alarm and notices, and its preview, which stands in still.
+    ProgramPlannerCompanions plannerCompanions{{app, look, dataFiles, services.clock, sounds, mainWindow, icons}};
+    ProgramPlannerWindows plannerWindows{
+        {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
     year_planner::YearPlanner yearPlanner{
-        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost}};
+        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost, plannerWindows,
+         services.plannerTray}};
     std::unique_ptr<core::StartUp> startUp;
     // Made with the recovery at start; run in slices once the main window is up.
     std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;
@@ -1586,6 +1590,10 @@ graphics_editor::GraphicsEditor& Program::graphicsEditor() {
 
 year_planner::YearPlanner& Program::yearPlanner() {
     return graph_->yearPlanner;
+}
+
+ProgramPlannerWindows& Program::plannerWindows() {
+    return graph_->plannerWindows;
 }
 
 picture_browser::PictureBrowsers& Program::pictureBrowsers() {

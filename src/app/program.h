@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace ovanta::app {
+class ProgramPlannerWindows;
+}
+
 namespace ovanta::picture_browser {
 class PictureBrowsers;
 }  // namespace ovanta::picture_browser
@@ -122,6 +126,8 @@ public:
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
     year_planner::YearPlanner& yearPlanner();
+    // The planner's drop-down menus and dialogs.
+    ProgramPlannerWindows& plannerWindows();
     // The two picture browsers and their folder chooser.
     picture_browser::PictureBrowsers& pictureBrowsers();
 

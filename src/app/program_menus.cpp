@@ -15,6 +15,7 @@
 #include "main_window/edit_window_port.h"
 #include "main_window/keyboard_method.h"
 #include "platform/clock.h"
+#include "year_planner/year_planner.h"
 
 namespace ovanta::app {
 
@@ -113,6 +114,7 @@ void ProgramMenus::SetMainTopMost(bool topMost) {
 
 void ProgramMenus::SetTaskbarShown(bool shown) {
     if (main_window::EditWindow* window = p_.mainWindow.window()) core::setTaskbarPresence(*window, shown);
+    p_.planner.SetTaskbarShown(shown);
 }
 
 void ProgramMenus::RefreshCaption() {

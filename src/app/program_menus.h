@@ -27,6 +27,10 @@ class EditWindowPort;
 class KeyboardMethod;
 }  // namespace ovanta::main_window
 
+namespace ovanta::year_planner {
+class YearPlanner;
+}
+
 namespace ovanta::app {
 
 struct ProgramMenusParts {
@@ -42,6 +46,8 @@ struct ProgramMenusParts {
     core::ShutdownRoad& road;
     // The view options' rules: the view their next showing edits.
     menus_options::ViewSettings& viewSettings;
+    // "Show on Taskbar" applies to an open planner too.
+    year_planner::YearPlanner& planner;
 };
 
 // What the menu strip and its drop-down menus reach in the program: the strip's copy on the main

@@ -39,34 +39,12 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// What the program has of the year planner until it exists: nothing of it is open and nothing
-// is shown.
-
-// The year planner's hover preview, notices, keyboard marker and alarm dialog, which the
-// planner's later windows answer.
-class StandInPlannerCompanions : public year_planner::PlannerCompanions {
+// The year planner's hover preview ViewerYP, which its later window answers: nothing is shown.
+class StandInPlannerPreview {
 public:
-    void SetViewerTimerEnabled(bool) override { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
-    void HidePreview() override { StandIn("the year planner: HidePreview"); }
-    void UnloadPreview() override { StandIn("the year planner: UnloadPreview"); }
-    void ShowReminderShow() override { StandIn("the year planner: ShowReminderShow"); }
-    void ShowRemindForm() override { StandIn("the year planner: ShowRemindForm"); }
-    bool IsRemindFormShowing() override {
-        StandIn("the year planner: IsRemindFormShowing");
-        return false;
-    }
-    void ActivateRemindForm() override { StandIn("the year planner: ActivateRemindForm"); }
-    void ShowMarker(bool) override { StandIn("the year planner: ShowMarker"); }
-    void ShowReminderGet() override { StandIn("the year planner: ShowReminderGet"); }
-
-    // What the main hot key's toggle asks of the daily alarm beyond the port.
-    // ToggleCallbacks::reminderShowing: the alarm window is shown.
-    bool ReminderShowing() {
-        StandIn("the year planner: ReminderShowing");
-        return false;
-    }
-    // ToggleCallbacks::bringReminderForward.
-    void BringReminderForward() { StandIn("the year planner: BringReminderForward"); }
+    void SetViewerTimerEnabled(bool) { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
+    void HidePreview() { StandIn("the year planner: HidePreview"); }
+    void UnloadPreview() { StandIn("the year planner: UnloadPreview"); }
 };
 
 }  // namespace ovanta::app

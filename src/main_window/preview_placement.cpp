@@ -119,4 +119,48 @@ PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in) {
     }
 }
 
+PreviewPlacement placePlannerPreview(const PlannerPreviewInput& in) {
+    const core::MonitorInfo& m = in.Monitor;
+    const core::TwipsBox& p = in.Preview;
+    const core::TwipsBox& planner = in.Planner;
+    PreviewPlacement result{PreviewPlacement::Action::Leave, p.Left, p.Top};
+    if (in.Mode < 1 || in.Mode > 4 || in.DragCopies) return result;
+    if (!in.PointerOverPlanner) {
+        result.action = PreviewPlacement::Action::Hide;
+        return result;
+    }
+    switch (PreviewMode(in.Mode)) {
+        case PreviewMode::BesideWindow: {
+            double top = planner.Top + in.TopChrome + kGap;
+            if (top + p.Height > m.Bottom) top = m.Bottom - p.Height - kGap;
+            double left = 0;
+            if (in.PlannerInnerWidth < 4 * in.DayCellWidth) {
+                left = planner.Left + in.SideFrame + planner.Width + kGap;
+                if (left + p.Width > m.Right) left = planner.Left - p.Width - in.SideFrame - kGap;
+            } else {
+                const bool pointerRight = in.Pointer.X > planner.Left + planner.Width / 2.0;
+                left = pointerRight ? planner.Left + kGap : planner.Left + planner.Width - p.Width - kGap;
+            }
+            return shown(left, top);
+        }
+        case PreviewMode::ScreenCorner: {
+            const bool pointerRight = in.Pointer.X > m.Left + m.Width / 2.0;
+            return shown(pointerRight ? m.Left + kGap : m.Right - p.Width - kGap, m.Top + kGap * m.Scale);
+        }
+        case PreviewMode::Manual:
+            return shown(p.Left, p.Top);
+        case PreviewMode::TopAwayFromPointer: {
+            const double top = m.Top + kGap;
+            double left = m.Right - p.Width - kGap;
+            const bool pointerInside = in.Pointer.X >= left && in.Pointer.X <= m.Right - kGap &&
+                                       in.Pointer.Y >= top && in.Pointer.Y <= top + p.Height;
+            if (pointerInside) left = m.Left + kGap;
+            return shown(left, top);
+        }
+        case PreviewMode::Off:
+            break;
+    }
+    return result;
+}
+
 }  // namespace ovanta::main_window

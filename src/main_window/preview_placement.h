@@ -69,4 +69,28 @@ struct ColumnPreviewInput {
 // List.PlaceViewerBeside, PlaceViewerInCorner, ShowViewerInPlace and PlaceViewerAtTop.
 PreviewPlacement placeColumnPreview(const ColumnPreviewInput& in);
 
+// What one placement tick of the year planner's preview (TimerViewer) looks at; screen twips.
+struct PlannerPreviewInput {
+    int Mode = 0;
+    // Ctrl held over a day: the preview stays where it is.
+    bool DragCopies = false;
+    core::TwipsBox Planner;
+    // The planner's inner width (ScaleWidth) and a day cell's width: a planner narrower than four
+    // cells has its preview beside it.
+    double PlannerInnerWidth = 0;
+    double DayCellWidth = 0;
+    // The title strip, the menu strip and the frame's top together; the frame's side.
+    double TopChrome = 0;
+    double SideFrame = 0;
+    // The planner's monitor.
+    core::MonitorInfo Monitor;
+    core::TwipsPoint Pointer;
+    core::TwipsBox Preview;
+    // The window under the pointer belongs to the planner.
+    bool PointerOverPlanner = false;
+};
+
+// YP.PlaceViewerAtWindow, PlaceViewerAtScreen, ShowViewerInPlace and PlaceViewerByMouse.
+PreviewPlacement placePlannerPreview(const PlannerPreviewInput& in);
+
 }  // namespace ovanta::main_window

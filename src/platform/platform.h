@@ -36,6 +36,8 @@ struct Platform {
     MessageBox& messageBox;
     TextMeasure& textMeasure;
     PointerEdges& pointerEdges;
+    // The year planner's own icon in the notification area, beside the program's.
+    Tray& plannerTray;
 };
 
 }  // namespace ovanta::platform

@@ -1,5 +1,7 @@
 #include "year_planner/planner_layout.h"
 
+#include "core/formats/twips.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,10 @@ ResizeLayout layOutPlanner(double width, double height, const GridPitch& pitch, 
     const double columnRemainder = k < 12 ? remainderPast(j, k) : j - 12;
     out.SnapWidth = roundEven(columnRemainder * pitch.MonthWidth);
     return out;
+}
+
+QSize plannerMinimumSize(const GridPitch& pitch) {
+    return {core::twipsToPixel(pitch.MonthWidth), core::twipsToPixel(10 * pitch.RowPitch)};
 }
 
 }  // namespace ovanta::year_planner

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QtGlobal>
 
 namespace ovanta::year_planner {
@@ -61,6 +62,10 @@ struct ResizeLayout {
 // next whole one.
 ResizeLayout layOutPlanner(double width, double height, const GridPitch& pitch, int rowsUsed,
                            bool heightSnapOn);
+
+// The smallest window the window manager may give the planner at every step of a resize: one
+// month column by 10 rows, pixels.
+QSize plannerMinimumSize(const GridPitch& pitch);
 
 // The nearest whole number, halves to even, as the planner rounds.
 double roundEven(double value);

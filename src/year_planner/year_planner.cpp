@@ -1,14 +1,20 @@
 #include "year_planner/year_planner.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <cmath>
 
 #include "core/formats/twips.h"
 #include "core/look/look_environment.h"
+#include "core/look/tips_window.h"
 #include "core/ports/cell_captions_port.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
+#include "main_window/cell_drags.h"
+#include "main_window/drag_cursors.h"
+#include "year_planner/day_entries.h"
 
 namespace ovanta::year_planner {
 
@@ -25,9 +31,13 @@ int pixels(double twips) {
 
 }  // namespace
 
-YearPlanner::YearPlanner(YearPlannerContext context) : c_(context), days_(context.files, context.mainCells) {}
+YearPlanner::YearPlanner(YearPlannerContext context)
+    : c_(context), days_(context.files, context.mainCells), trayIcon_(context.tray, context.clock, *this) {}
 
 YearPlanner::~YearPlanner() {
+    timerMainmenu_.reset();
+    timerDrag_.reset();
+    markerFlash_.reset();
     timer1_.reset();
     timerResize_.reset();
     window_.reset();
@@ -70,6 +80,12 @@ void YearPlanner::Load(core::WindowState state) {
     if (placed.Write) SaveYPIni();
 
     window_ = std::make_unique<YP>(c_.look, *this, days_);
+    core::setTaskbarPresence(*window_, c_.state.Settings.Record.ShowOnTaskbar == -1);
+    window_->Background->picture.selection = &selection_;
+    selection_.KillSelectionsYP();
+    drag_ = Drag::None;
+    markerShown_ = false;
+    MarkerCell = 0;
     skipResizeLayout_ = true;
     heightSnapOn_ = false;
     hiddenByMinimize_ = false;
@@ -91,9 +107,13 @@ void YearPlanner::Load(core::WindowState state) {
     }
     SetThePointer();
     c_.state.PlannerState = kPlannerOpen;
+    trayIcon_.add(QApplication::windowIcon());
 
     timer1_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { Timer1Tick(); });
     timerResize_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerResizeTick(); });
+    timerMainmenu_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerMainmenuTick(); });
+    timerDrag_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerDragTick(); });
+    markerFlash_ = c_.clock.makeTimer(platform::TimerMode::SingleShot, [this] { showMarkerNow(false); });
     timer1_->start(kTimer1Ms);
     if (state == core::WindowState::Minimized) {
         // Minimised is hidden until the planner's own taskbar presence takes it over.
@@ -121,8 +141,18 @@ void YearPlanner::Unload() {
         }
     }
     if (placeDirty_ && !c_.state.EmergencyExit) SaveYPIni();
+    if (menuOpen_ != PlannerMenu::None) {
+        menuOpen_ = PlannerMenu::None;
+        c_.windows.CloseDropDown();
+    }
     timer1_.reset();
     timerResize_.reset();
+    timerMainmenu_.reset();
+    timerDrag_.reset();
+    markerFlash_.reset();
+    drag_ = Drag::None;
+    trayIcon_.remove();
+    c_.companions.UnloadPreview();
     window_->closeByOwner();
     unloaded_ = std::move(window_);
     c_.state.PlannerState = kPlannerClosed;
@@ -258,6 +288,7 @@ void YearPlanner::layOut() {
                                heightSnapOn_);
     }
     window_->Background->picture.pitch = window_->pitch();
+    window_->setMinimumSize(plannerMinimumSize(window_->pitch()));
     window_->setScrollRanges(layout);
     window_->placeControls();
     snapWidth_ = layout.SnapWidth;
@@ -268,10 +299,52 @@ void YearPlanner::layOut() {
     if ((snapWidth_ != 0 || snapHeight_ != 0) && timerResize_) timerResize_->start(kResizeMs);
 }
 
-void YearPlanner::scrolled() {}
+void YearPlanner::scrolled() {
+    if (skipMarkerSort_) {
+        skipMarkerSort_ = false;
+        return;
+    }
+    SortMarker();
+}
 
 void YearPlanner::closeRequested() {
     Unload();
+}
+
+void YearPlanner::systemCloseRequested() {
+    // "Close Button Just Minimizes" holds for the window manager's close; the program's own
+    // closes always proceed.
+    if (c_.state.Settings.Record.CloseMinimizes == -1) {
+        minimiseRequested();
+    } else {
+        Unload();
+    }
+}
+
+bool YearPlanner::minimised() {
+    return window_ && (hiddenByMinimize_ || window_->isMinimized() || !window_->isVisible());
+}
+
+bool YearPlanner::inFront() {
+    return window_ && window_->isActiveWindow();
+}
+
+void YearPlanner::restore() {
+    if (!window_) return;
+    hiddenByMinimize_ = false;
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void YearPlanner::bringToFront() {
+    if (!window_) return;
+    window_->raise();
+    window_->activateWindow();
+}
+
+void YearPlanner::SetTaskbarShown(bool shown) {
+    if (window_) core::setTaskbarPresence(*window_, shown);
 }
 
 void YearPlanner::minimiseRequested() {

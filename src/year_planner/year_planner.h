@@ -9,6 +9,11 @@
 #include "platform/clock.h"
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_days.h"
+#include "year_planner/planner_find.h"
+#include "year_planner/planner_rules.h"
+#include "year_planner/planner_selection.h"
+#include "year_planner/planner_tray_icon.h"
+#include "year_planner/planner_windows.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/yp_window.h"
 
@@ -22,7 +27,7 @@ class LookEnvironment;
 namespace ovanta::year_planner {
 
 // What the program asks of the planner's parts that other windows build: the hover preview,
-// the notices, the keyboard marker and the alarm dialog.
+// the notices and the alarm dialog.
 class PlannerCompanions {
 public:
     virtual ~PlannerCompanions() = default;
@@ -33,7 +38,6 @@ public:
     virtual void ShowRemindForm() = 0;
     virtual bool IsRemindFormShowing() = 0;
     virtual void ActivateRemindForm() = 0;
-    virtual void ShowMarker(bool shown) = 0;
     virtual void ShowReminderGet() = 0;
 };
 
@@ -45,13 +49,30 @@ struct YearPlannerContext {
     core::CellCaptionsPort& mainCells;  // StartUp.FitCellCaption
     PlannerCompanions& companions;
     EntryEditorHost& editorHost;  // the entry editor's spelling, colours and question
+    PlannerWindows& windows;      // its menus and dialogs
+    platform::Tray& tray;         // its own icon in the notification area
 };
+
+// The mouse buttons as the day cells tell them: 1 left, 2 right.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
 
 // The year planner: the window YP over the day grid, "YearPlan.def", Timer1 and the layout on
 // resize. PlannerState is 1 while it is open.
-class YearPlanner : public core::YearPlannerPort, public PlannerWindowEvents, public EditedDayCell {
+class YearPlanner : public core::YearPlannerPort,
+                    public PlannerWindowEvents,
+                    public EditedDayCell,
+                    public PlannerMenuCommands,
+                    private PlannerTrayWindow {
 public:
     static constexpr int kTimer1Ms = 500;
+    static constexpr int kTimerMainmenuMs = 200;
+    static constexpr int kTimerDragMs = 50;
+    static constexpr int kDragSideWaitMs = 200;
+    // The marker a find shows while the keyboard does not use it.
+    static constexpr int kFoundMarkerMs = 1500;
+    // A move nearer than this to the press point, in both directions, is no move (pixels).
+    static constexpr double kMoveThreshold = 4.1;
     static constexpr int kResizeMs = 100;
     // The today pointer is placed again every 21st tick of Timer1.
     static constexpr int kPointerTicks = 20;
@@ -75,9 +96,15 @@ public:
     void ShowRemindForm() override { c_.companions.ShowRemindForm(); }
     bool IsRemindFormShowing() override { return c_.companions.IsRemindFormShowing(); }
     void ActivateRemindForm() override { c_.companions.ActivateRemindForm(); }
-    void ShowMarker(bool shown) override { c_.companions.ShowMarker(shown); }
+    // The keyboard method changed while the planner is open: the marker shown or hidden.
+    void ShowMarker(bool shown) override;
     void ShowReminderGet() override { c_.companions.ShowReminderGet(); }
 
+    // The planner's tray icon.
+    const PlannerTrayIcon& trayIcon() const { return trayIcon_; }
+    void trayClicked() { trayIcon_.clicked(); }
+    // "Show on Taskbar": the planner's own taskbar entry ("Year Planner") shown or not.
+    void SetTaskbarShown(bool shown);
     // The planner's window state, as the backup road keeps it over a reload.
     core::WindowState PlannerWindowState() const;
     // Edit.PaintCap: the strips and boxes in the caption colours again.
@@ -85,6 +112,46 @@ public:
     // The entry editor for a day cell: PlannerEditIndex and PlannerEditTag are set and the editor
     // shown modally over the planner. Nothing when the planner is closed or the cell is none.
     void EditDay(int cell);
+
+    // The menu commands and what the drop-downs read.
+    void MenuYearChange(int year) override;
+    void MenuYearExit() override;
+    void MenuEditFind() override;
+    void MenuEditFindNext() override;
+    void MenuOptionsAlign(int index) override;
+    void MenuOptionsDelete() override;
+    void MenuOptionsReset() override;
+    void Arrows(bool right) override;
+    void menuClosed() override;
+    int ShownYear() const override { return shownYear_; }
+    int DeletePreYear() const override { return loadYear_ - 1; }
+    int AlignIndex() const override { return record_.Align; }
+    QRect menuLabelScreenRect(PlannerMenu menu) override;
+    QRect plannerMonitorRect() override;
+    // A drop-down opened (its label highlighted), in place of any open one.
+    void OpenMenu(PlannerMenu menu);
+    PlannerMenu PlannerMenuOpen() const { return menuOpen_; }
+
+    // YP.FinderYP: the next day holding FindText.
+    void FinderYP();
+    FindState& findState() { return findState_; }
+
+    // The keyboard marker.
+    int MarkerCell = 0;
+    bool markerShown() const { return markerShown_; }
+    void MarkerMoveYP(bool moveMouse);
+    void SortMarker();
+
+    // The selection and the day cells' mouse work.
+    const PlannerSelection& selection() const { return selection_; }
+    void KillSelectionsYP();
+    int DragButton = 0;
+    bool DragCopies = false;
+    bool dragging() const { return drag_ != Drag::None; }
+    // The release's day menu on a day, as a right button's release or the M key opens it.
+    void openDayMenu(int cell);
+    // TimerDrag's tick.
+    void TimerDragTick();
 
     // PlannerFolder: "Group97" of the clip data folder.
     QString PlannerFolder() const;
@@ -96,7 +163,6 @@ public:
     // For the tests and the program's checks.
     YP* window() const { return window_.get(); }
     const PlannerDays& days() const { return days_; }
-    int ShownYear() const { return shownYear_; }
     const YearPlannerWindow& placeRecord() const { return record_; }
     bool HeightSnapOn() const { return heightSnapOn_; }
     // The year current when the window was loaded.
@@ -110,11 +176,42 @@ public:
     // YP.SaveYPIni: the record written whole, atomically.
     void SaveYPIni();
 
+    // The window's events, public for the tests that drive the planner without a display.
+    void dayPressed(int cell, int button, QPoint point) override;
+    void dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint point) override;
+    void dayReleased(int cell, int button) override;
+    void dayDoubleClicked(int cell) override;
+    void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
+    void labelHovered(int label) override;
+    void labelClicked(int label) override;
+    void activated() override;
+
 private:
+    enum class Drag { None, Select, Entries };
+
     void resized() override;
     void scrolled() override;
     void closeRequested() override;
+    void systemCloseRequested() override;
     void minimiseRequested() override;
+    void drawShownYear();
+    void showMarkerNow(bool shown);
+    void paintLabels(int hovered);
+    void TimerMainmenuTick();
+    void drop(int target);
+    void deleteDays(int cell);
+    void renameDays(int cell, const QString& caption, core::ColorRef color);
+    void endDrag();
+    bool keyboardMarkerMethod() const;
+    // PlannerTrayWindow
+    bool minimised() override;
+    bool inFront() override;
+    bool editorOpen() override { return PlannerEditorOpen; }
+    void restore() override;
+    void minimise() override { minimiseRequested(); }
+    void bringToFront() override;
+    bool hasEntry(int cell) const;
     void showSavedEntry(const QString& caption, core::ColorRef color) override;
     QString FitCellCaption(const QString& caption) override;
     void layOut();
@@ -140,6 +237,20 @@ private:
     double snapHeight_ = 0;
     bool placeDirty_ = false;
     std::optional<qint64> lastPlaceWriteMs_;
+    PlannerMenu menuOpen_ = PlannerMenu::None;
+    int hoveredLabel_ = -1;
+    std::unique_ptr<platform::Timer> timerMainmenu_;
+    FindState findState_;
+    bool markerShown_ = false;
+    bool skipMarkerSort_ = false;
+    std::unique_ptr<platform::Timer> markerFlash_;
+    PlannerSelection selection_;
+    Drag drag_ = Drag::None;
+    QPoint pressPoint_;
+    std::unique_ptr<platform::Timer> timerDrag_;
+    bool altAlonePressed_ = false;
+    bool altPrintScreenSeen_ = false;
+    PlannerTrayIcon trayIcon_;
 };
 
 }  // namespace ovanta::year_planner

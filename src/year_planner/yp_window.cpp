@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/formats/twips.h"
+#include "year_planner/planner_selection.h"
 
 namespace ovanta::year_planner {
 
@@ -133,7 +135,11 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
             painter.fillRect(v.number, weekendBack);
         }
         const core::ColorRef back = picture.days->shown(cell).BackColor;
-        if (back != core::kWhite) painter.fillRect(v.box, core::colorFromRef(back));
+        if (picture.selection && picture.selection->highlighted(cell)) {
+            painter.fillRect(v.box, QApplication::palette().color(QPalette::Highlight));
+        } else if (back != core::kWhite) {
+            painter.fillRect(v.box, core::colorFromRef(back));
+        }
         borders << v.weekday.adjusted(0, 0, -1, -1) << v.number.adjusted(0, 0, -1, -1)
                 << v.box.adjusted(0, 0, -1, -1);
         visible.push_back(v);
@@ -147,9 +153,12 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
         drawCentred(painter, v.weekday, texts.letters[std::size_t(day.Weekday)]);
         drawCentred(painter, v.number, texts.numbers[std::size_t(day.DayIndex)]);
         const QString& caption = picture.days->shown(v.cell).Caption;
+        const bool highlighted = picture.selection && picture.selection->highlighted(v.cell);
+        if (highlighted) painter.setPen(QApplication::palette().color(QPalette::HighlightedText));
         if (!caption.isEmpty())
             painter.drawText(v.box.adjusted(3, 0, -2, 0),
                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
+        if (highlighted) painter.setPen(Qt::black);
         if (v.cell == picture.markedCell) {
             painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
             painter.drawRect(v.box.adjusted(1, 1, -2, -2));
@@ -166,7 +175,7 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size) {
     }
 }
 
-DayGridView::DayGridView(QWidget* parent) : QWidget(parent) {
+DayGridView::DayGridView(QWidget* parent, PlannerWindowEvents& events) : QWidget(parent), events_(events) {
     setObjectName(QStringLiteral("Background"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -175,6 +184,34 @@ DayGridView::DayGridView(QWidget* parent) : QWidget(parent) {
 void DayGridView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintDayGrid(painter, picture, size());
+}
+
+namespace {
+
+int buttonOf(Qt::MouseButton button) {
+    return button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 4;
+}
+
+}  // namespace
+
+void DayGridView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int cell = cellAt(at);
+    if (cell >= 0) events_.dayPressed(cell, buttonOf(event->button()), at);
+}
+
+void DayGridView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    events_.dayMoved(cellAt(at), event->buttons(), event->modifiers(), at);
+}
+
+void DayGridView::mouseReleaseEvent(QMouseEvent* event) {
+    events_.dayReleased(cellAt(event->position().toPoint()), buttonOf(event->button()));
+}
+
+void DayGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int cell = cellAt(event->position().toPoint());
+    if (cell >= 0 && event->button() == Qt::LeftButton) events_.dayDoubleClicked(cell);
 }
 
 QRect DayGridView::cellRect(int cell) const {
@@ -208,9 +245,12 @@ YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDay
         auto* label = new QLabel(QString::fromLatin1(captions[i]), NewMenu);
         label->setObjectName(QStringLiteral("MenuLabel(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
+        label->setMouseTracking(true);
+        label->setAutoFillBackground(true);
+        label->installEventFilter(this);
         MenuLabels[i] = label;
     }
-    Background = new DayGridView(this);
+    Background = new DayGridView(this, events);
     Background->picture.days = &days;
     Pointer = new QLabel(Background);
     Pointer->setObjectName(QStringLiteral("Pointer"));
@@ -285,6 +325,37 @@ void YP::paintCaptionColors() {
                                    core::colorFromRef(look.CaptionTextColor).name());
     NewMenu->setStyleSheet(QStringLiteral("QWidget#NewMenu, QLabel { %1 }").arg(sheet));
     Sizer->setStyleSheet(QStringLiteral("QWidget#Sizer { %1 }").arg(sheet));
+    hoveredLabel_ = -2;
+    paintMenuLabels(-1);
+}
+
+void YP::paintMenuLabels(int hovered) {
+    if (hovered == hoveredLabel_) return;
+    hoveredLabel_ = hovered;
+    const core::LookSettings look = env().settings();
+    for (int i = 0; i < int(MenuLabels.size()); ++i) {
+        const bool lit = i == hovered;
+        MenuLabels[std::size_t(i)]->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; }")
+                .arg(lit ? QStringLiteral("white") : core::colorFromRef(look.CaptionBackColor).name(),
+                     lit ? QStringLiteral("black") : core::colorFromRef(look.CaptionTextColor).name()));
+    }
+}
+
+void YP::keyPressEvent(QKeyEvent* event) {
+    events_.keyDown(event->key(), event->modifiers());
+    event->accept();
+}
+
+void YP::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    events_.keyUp(event->key(), event->modifiers());
+    event->accept();
+}
+
+bool YP::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) events_.activated();
+    return core::FramedWindow::event(event);
 }
 
 void YP::placeControls() {
@@ -359,6 +430,16 @@ void YP::resizeEvent(QResizeEvent* event) {
 }
 
 bool YP::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < int(MenuLabels.size()); ++i) {
+        if (watched != MenuLabels[std::size_t(i)]) continue;
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) events_.labelHovered(i);
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            events_.labelClicked(i);
+            return true;
+        }
+        return false;
+    }
     if (watched != Sizer) return core::FramedWindow::eventFilter(watched, event);
     // The window manager sizes the window from the grip; where it cannot, the grip does, with the
     // mouse kept by the grip while its button is held.
@@ -391,7 +472,7 @@ void YP::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    events_.closeRequested();
+    events_.systemCloseRequested();
 }
 
 }  // namespace ovanta::year_planner

@@ -22,10 +22,29 @@ public:
     virtual void resized() = 0;
     // The month or row scroll bar changed.
     virtual void scrolled() = 0;
-    // The close box or a close from the system.
+    // The close box.
     virtual void closeRequested() = 0;
+    // A close asked by the window manager (its close button, Alt+F4 there).
+    virtual void systemCloseRequested() = 0;
     virtual void minimiseRequested() = 0;
+    // The mouse on a day cell (pixels within the grid); a drag keeps reporting the day under the
+    // pointer, -1 off the days.
+    virtual void dayPressed(int cell, int button, QPoint point) = 0;
+    virtual void dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                          QPoint point) = 0;
+    virtual void dayReleased(int cell, int button) = 0;
+    virtual void dayDoubleClicked(int cell) = 0;
+    // The window's keys (Qt key codes).
+    virtual void keyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    virtual void keyUp(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // The pointer over a menu label, a click on it.
+    virtual void labelHovered(int label) = 0;
+    virtual void labelClicked(int label) = 0;
+    // The window became the active one.
+    virtual void activated() = 0;
 };
+
+class PlannerSelection;
 
 // What the grid is drawn from: the days, the pitches and the first month and row shown.
 struct GridPicture {
@@ -34,6 +53,7 @@ struct GridPicture {
     int firstMonth = 0;  // HScroll's value
     int firstRow = 0;    // VScroll's value
     int markedCell = -1;
+    const PlannerSelection* selection = nullptr;  // its days in the highlight colours
 };
 
 // Draws the month header strip and the day rows into a surface of `size` pixels: month names,
@@ -45,7 +65,7 @@ void paintDayGrid(QPainter& painter, const GridPicture& picture, QSize size);
 class DayGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit DayGridView(QWidget* parent);
+    DayGridView(QWidget* parent, PlannerWindowEvents& events);
     GridPicture picture;
     // The day cell under a point of the widget (pixels); -1 for none.
     int cellAt(QPoint point) const;
@@ -54,6 +74,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    PlannerWindowEvents& events_;
 };
 
 // YP: the year planner window, frameless with its title strip, menu strip, drag borders, the size
@@ -88,8 +115,9 @@ public:
     // The today pointer at the right end of a cell, or hidden (-1).
     void placePointer(int cell);
     int pointerCell() const { return pointerCell_; }
-    // The strips in the caption colours.
+    // The strips in the caption colours; the label `hovered` white with black text (-1 none).
     void paintCaptionColors();
+    void paintMenuLabels(int hovered);
     // The window's place in screen twips.
     core::TwipsBox placeTwips() const;
 
@@ -97,10 +125,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     PlannerWindowEvents& events_;
     int pointerCell_ = -1;
+    int hoveredLabel_ = -2;
     bool closingByOwner_ = false;
     bool gripDragging_ = false;
     QPoint gripStart_;

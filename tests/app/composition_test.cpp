@@ -34,6 +34,10 @@
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
+#include "menus_options/menu_window.h"
+#include "main_window/keyboard_method.h"
+#include "platform/virtual_keys.h"
+#include "app/program_year_planner.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
 
@@ -97,6 +101,44 @@ TEST_F(CompositionTest, TheTraysPlannerResetReachesThePlanner) {
                   .Width = 11760, .Height = 8565, .Top = 60, .Left = 60, .Align = 1}));
     planner.Unload();
     EXPECT_EQ(program.state().PlannerState, 0);
+}
+
+// The planner's drop-downs are the program's menu windows over its strip: Right from Options
+// opens Year, a hover from Year onto "Options" opens it with its tick and "Delete Pre"; the view's
+// keyboard method shows and hides the planner's marker.
+TEST_F(CompositionTest, ThePlannersMenusAndMarkerAreReached) {
+    start();
+    ovanta::year_planner::YearPlanner& planner = program.yearPlanner();
+    program.mainMenuCommands().MenuToolsYPStartNow();
+    ASSERT_TRUE(planner.IsOpen());
+    using ovanta::year_planner::PlannerMenu;
+    planner.OpenMenu(PlannerMenu::Options);
+    ASSERT_NE(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuOptions"));
+    program.plannerWindows().openMenu()->keyUp(ovanta::platform::vk::Right, 0);
+    ASSERT_NE(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuYear"));
+    EXPECT_EQ(planner.PlannerMenuOpen(), PlannerMenu::Year);
+    program.plannerWindows().openMenu()->keyUp(ovanta::platform::vk::Left, 0);
+    EXPECT_EQ(program.plannerWindows().openMenu()->objectName(), QStringLiteral("YPMenuOptions"));
+    planner.Arrows(true);
+    planner.labelHovered(2);
+    ovanta::menus_options::MenuWindow* options = program.plannerWindows().openMenu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->objectName(), QStringLiteral("YPMenuOptions"));
+    EXPECT_TRUE(options->tickShown(1));
+    const int year = fake.clock.now().date().year();
+    EXPECT_EQ(options->model().item(2).text, QStringLiteral("Delete Pre %1 entries").arg(year - 1));
+    // Esc closes it.
+    options->keyUp(ovanta::platform::vk::Escape, 0);
+    EXPECT_EQ(program.plannerWindows().openMenu(), nullptr);
+    EXPECT_EQ(planner.PlannerMenuOpen(), PlannerMenu::None);
+
+    program.keyboardMethod().MovePasteLetters(1);
+    EXPECT_TRUE(planner.markerShown());
+    program.keyboardMethod().MovePasteLetters(2);
+    EXPECT_FALSE(planner.markerShown());
+    planner.Unload();
 }
 
 // "FF" with a follow-up clip: the paste engine's end of the form-filling paste starts the

@@ -69,7 +69,8 @@ protected:
         platform_ = std::make_unique<platform::Platform>(
             platform::Platform{real.files, real.clock, real.clipboard, real.keyInjector, real.globalKeys,
                                real.windows, real.idleTime, real.processes, screens, real.tray, real.sound,
-                               real.shell, real.messageBox, real.textMeasure, real.pointerEdges});
+                               real.shell, real.messageBox, real.textMeasure, real.pointerEdges,
+                               real.plannerTray});
         program = std::make_unique<app::Program>(*platform_, fileDialogs);
         core::StartUpEnvironment environment;
         environment.ProgramFolder = QCoreApplication::applicationDirPath();

@@ -84,8 +84,14 @@ public:
     // The icon's middle: the panel holds only this program's icon once it has been docked.
     QPoint iconCentre() const { return windowGeometry(panel_).center(); }
 
-    bool clickIcon(const char* button) const {
-        if (!movePointerTo(iconCentre())) return false;
+    // With several icons docked side by side, the middle of the one at `index` of `count`.
+    QPoint iconCentre(int index, int count) const {
+        const QRect panel = windowGeometry(panel_);
+        return {panel.left() + panel.width() * (2 * index + 1) / (2 * count), panel.center().y()};
+    }
+
+    bool clickIcon(const char* button, int index = 0, int count = 1) const {
+        if (!movePointerTo(iconCentre(index, count))) return false;
         pause(150);
         return xdotool({QStringLiteral("click"), QString::fromLatin1(button)});
     }

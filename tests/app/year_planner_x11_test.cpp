@@ -11,10 +11,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,10 +28,13 @@
 #include "core/look/look_types.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "main_window/finder_form.h"
 #include "menu_x11_steps.h"
+#include "menus_options/popup_menu.h"
 #include "tray_x11_steps.h"
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_entry.h"
+#include "year_planner/recolor_yp.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
 
@@ -201,7 +208,11 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
         ASSERT_TRUE(waitUntil([&] { return program->trayIcon().isShown(); }, 5000));
         pause(core::TrayIcon::kClickGuardMs + 500);
         ovanta::testing::PopupPick pick(QStringLiteral("Reset Year Planner Position"));
-        ASSERT_TRUE(tray.clickIcon("3"));
+        // The planner's own icon docks to the left of the program's, which came first.
+        const int icons = planner().trayIcon().shown() ? 2 : 1;
+        ASSERT_TRUE(waitUntil([&] { return tray.panelWidth() >= icons * 20; }, 3000));
+        pause(300);
+        ASSERT_TRUE(tray.clickIcon("3", icons - 1, icons));
         ASSERT_TRUE(waitUntil([&] { return pick.picked(); }, 5000))
             << "no popup item picked from: " << pick.items().join(QStringLiteral(", ")).toStdString();
     } else {
@@ -212,6 +223,195 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
         << serverGeometry().x() << "," << serverGeometry().y();
     EXPECT_EQ(serverGeometry().height(), 571);
     EXPECT_TRUE(waitUntil([&] { return serverGeometry().width() == 738; }, 3000)) << serverGeometry().width();
+}
+
+// Steps run by a timer, one after the other, each when it can act: they go on inside the modal
+// loops of the menus and dialogs that an earlier step opened.
+class ModalSteps {
+public:
+    explicit ModalSteps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(100);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (busy_ || done()) return;
+            busy_ = true;
+            if (steps_[next_]()) ++next_;
+            busy_ = false;
+        });
+        timer_.start();
+    }
+    bool done() const { return next_ >= steps_.size(); }
+    std::size_t next() const { return next_; }
+
+private:
+    std::vector<std::function<bool()>> steps_;
+    std::size_t next_ = 0;
+    bool busy_ = false;
+    QTimer timer_;
+};
+
+TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(writeEntries());
+    {
+        QFile lunch(group() + QStringLiteral("20_3_%1").arg(year));
+        ASSERT_TRUE(lunch.open(QIODevice::WriteOnly));
+        lunch.write(plannerEntryBytes(QStringLiteral("Pizza with Anna"), QStringLiteral("Lunch"), kGreen));
+    }
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    YP* yp = planner().window();
+    EXPECT_TRUE(waitUntil([&] { return yp->captionBold(); }, 3000));
+    pause(700);
+    const QString id = QString::number(yp->winId());
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("0")}));
+    ASSERT_TRUE(waitUntil([&] { return serverGeometry().topLeft() == QPoint(0, 0); }, 3000))
+        << serverGeometry().x() << "," << serverGeometry().y();
+    pause(500);
+
+    const auto tagOf = [&](int day) { return QStringLiteral("%1_3_%2").arg(day).arg(year); };
+    const auto cellOf = [&](int day) { return planner().days().grid().cellOfTag(tagOf(day)); };
+    const auto dayPoint = [&](int day) {
+        const QPoint at = yp->Background->mapToGlobal(yp->Background->cellRect(cellOf(day)).center());
+        if (window->frameGeometry().contains(at)) ADD_FAILURE() << "the main window covers March " << day;
+        return at;
+    };
+    const auto fileOf = [&](int day) { return group() + tagOf(day); };
+    const auto entryOf = [&](int day) {
+        QFile file(fileOf(day));
+        return file.open(QIODevice::ReadOnly) ? readPlannerEntry(file.readAll()) : PlannerEntry{};
+    };
+    // A press on one day, the pointer moved over the days between and released on the last.
+    const auto dragDays = [&](int from, int to, const char* button) {
+        movePointerTo(dayPoint(from));
+        pause(200);
+        xdotool({QStringLiteral("mousedown"), QLatin1String(button)});
+        pause(150);
+        movePointerTo(dayPoint(from) + QPoint(8, 0));
+        pause(150);
+        for (int day = from; day <= to; ++day) {
+            movePointerTo(dayPoint(day));
+            pause(150);
+        }
+        xdotool({QStringLiteral("mouseup"), QLatin1String(button)});
+    };
+
+    // The left button moves the entry's file, the right one copies it.
+    dragDays(5, 8, "1");
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(fileOf(8)) && !QFile::exists(fileOf(5)); }, 3000))
+        << "the left drag did not move 5 March onto 8 March";
+    EXPECT_EQ(entryOf(8).Text, QStringLiteral("Dentist at nine"));
+    dragDays(8, 10, "3");
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(fileOf(10)); }, 3000))
+        << "the right drag copied nothing";
+    EXPECT_TRUE(QFile::exists(fileOf(8)));
+
+    // The day menu's "Rename / Highlight" with a new caption.
+    const auto clickItem = [&](int item) {
+        auto* menu = ovanta::testing::shownWindow<menus_options::PopupMenu>();
+        if (!menu) return false;
+        pause(500);
+        return clickAt(menu->mapToGlobal(menu->itemRect(item).center()));
+    };
+    {
+        ModalSteps steps({[&] { return clickItem(2); },
+                          [&] {
+                              auto* dialog = ovanta::testing::shownWindow<RecolorYP>();
+                              if (!dialog) return false;
+                              pause(300);
+                              if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
+                                  dialog->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") +
+                                                      "/year_planner_highlight.png");
+                              dialog->activateWindow();
+                              dialog->ClipName->setFocus();
+                              pause(200);
+                              xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+                              xdotool({QStringLiteral("type"), QStringLiteral("Checkup")});
+                              pause(300);
+                              if (dialog->ClipName->text() != QStringLiteral("Checkup")) return false;
+                              return ovanta::testing::clickOn(dialog->OKBtn);
+                          }});
+        ASSERT_TRUE(clickAt(dayPoint(10), "3"));
+        EXPECT_TRUE(
+            waitUntil([&] { return steps.done() && entryOf(10).Caption == QStringLiteral("Checkup"); }, 8000))
+            << "step " << steps.next() << ", caption " << entryOf(10).Caption.toStdString();
+    }
+    EXPECT_EQ(planner().days().shown(cellOf(10)).Caption, QStringLiteral("Checkup"));
+
+    // "Edit" on an empty day: the entry editor, whose saved text is the day's new file.
+    {
+        ModalSteps steps({[&] { return clickItem(0); },
+                          [&] {
+                              EditYP* editor = ovanta::testing::shownWindow<EditYP>();
+                              if (!editor) return false;
+                              pause(300);
+                              // Typed again from an empty box until the editor has it all.
+                              editor->Text1->clear();
+                              editor->activateWindow();
+                              editor->Text1->setFocus();
+                              pause(200);
+                              xdotool({QStringLiteral("type"), QStringLiteral("Call the bank")});
+                              pause(300);
+                              if (editor->Text1->toPlainText() != QStringLiteral("Call the bank"))
+                                  return false;
+                              EXPECT_TRUE(editor->RepeatOption[0]->isChecked()) << "not This year only";
+                              ovanta::testing::clickOn(editor->SaveBtn);
+                              pause(300);
+                              return ovanta::testing::clickOn(editor->CancelBtn);
+                          }});
+        ASSERT_TRUE(clickAt(dayPoint(12), "3"));
+        EXPECT_TRUE(waitUntil(
+            [&] { return steps.done() && entryOf(12).Text == QStringLiteral("Call the bank"); }, 8000))
+            << "step " << steps.next() << ", text " << entryOf(12).Text.toStdString();
+    }
+    EXPECT_FALSE(planner().PlannerEditorOpen);
+
+    // Ctrl+F, a word of an entry's text and Enter: the marker on that day.
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(yp->winId())));
+    ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
+    {
+        ModalSteps steps({[&] {
+            auto* finder = ovanta::testing::shownWindow<main_window::FinderForm>();
+            if (!finder) return false;
+            pause(300);
+            xdotool({QStringLiteral("type"), QStringLiteral("anna")});
+            pause(200);
+            return xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        }});
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+f")}));
+        EXPECT_TRUE(waitUntil([&] { return steps.done() && planner().MarkerCell == cellOf(20); }, 8000))
+            << "the marker is on cell " << planner().MarkerCell;
+    }
+
+    // The Options menu by Alt+O, for the screenshot.
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(yp->winId())));
+    ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
+    xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
+    pause(100);
+    xdotool({QStringLiteral("key"), QStringLiteral("o")});
+    pause(100);
+    xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+    menus_options::MenuWindow* options = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (options = ovanta::testing::shownMenu("YPMenuOptions")) != nullptr; }, 3000));
+    EXPECT_EQ(options->model().item(2).text, QStringLiteral("Delete Pre %1 entries").arg(year - 1));
+    pause(500);
+    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS")) {
+        // The planner with its menu laid where it stands, without the main window that stays on top.
+        QImage shot = yp->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(options->geometry().topLeft() - yp->geometry().topLeft(), options->grab());
+        painter.end();
+        shot.save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/year_planner_options.png");
+    }
+    // Right goes on to the Year menu; Esc closes it.
+    xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    EXPECT_TRUE(waitUntil([&] { return ovanta::testing::shownMenu("YPMenuYear") != nullptr; }, 3000));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !ovanta::testing::anyMenuShown(); }, 3000));
+    EXPECT_TRUE(planner().IsOpen());
 }
 
 TEST_F(YearPlannerOnX11, SetToOpenAtStartARestartOpensItWithoutAKey) {

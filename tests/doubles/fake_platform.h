@@ -37,6 +37,7 @@ public:
     FakeProcessControl processes;
     FakeScreens screens;
     FakeTray tray;
+    FakeTray plannerTray;
     FakeSound sound;
     FakeShell shell;
     FakeMessageBox messageBox;
@@ -67,7 +68,8 @@ public:
                 .shell = shell,
                 .messageBox = messageBox,
                 .textMeasure = textMeasure,
-                .pointerEdges = pointerEdges};
+                .pointerEdges = pointerEdges,
+                .plannerTray = plannerTray};
     }
 
 private:

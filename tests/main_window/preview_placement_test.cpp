@@ -182,3 +182,108 @@ TEST(PreviewPlacement, AnOffPreviewIsPlacedBesideWhileAPickWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+using main_window::PlannerPreviewInput;
+
+struct PlannerCase {
+    const char* name;
+    int mode;
+    core::TwipsBox planner;
+    core::TwipsPoint pointer;
+    Action action;
+    double left;
+    double top;
+};
+
+TEST(PlannerPreviewPlacement, ByModePlannerWidthAndPointer) {
+    // A wide planner of twelve columns and a narrow one of one column at the monitor's right edge.
+    const core::TwipsBox wide{3000, 1500, 24000, 9000};
+    const core::TwipsBox narrowAtRight{kRight - 2800, 1500, 2700, 9000};
+    const core::TwipsBox low{3000, kBottom - 3000, 24000, 2900};
+    const double topChrome = 420 + 300 + 90;
+    const PlannerCase cases[] = {
+        {"wide, pointer right of the middle: at its left",
+         1,
+         wide,
+         {20000, 5000},
+         Action::Show,
+         3060,
+         1500 + topChrome + 60},
+        {"wide, pointer left of the middle: at its right",
+         1,
+         wide,
+         {5000, 5000},
+         Action::Show,
+         3000 + 24000 - kPreviewWidth - 60,
+         1500 + topChrome + 60},
+        {"narrow at the monitor's right: left of it",
+         1,
+         narrowAtRight,
+         {kRight - 1000, 5000},
+         Action::Show,
+         kRight - 2800 - kPreviewWidth - 60 - 60,
+         1500 + topChrome + 60},
+        {"low: moved up to end above the monitor's bottom",
+         1,
+         low,
+         {20000, kBottom - 1000},
+         Action::Show,
+         3060,
+         kBottom - kPreviewHeight - 60},
+        {"mode 2, pointer on the right half", 2, wide, {20000, 5000}, Action::Show, 60, 60},
+        {"mode 2, pointer on the left half",
+         2,
+         wide,
+         {5000, 5000},
+         Action::Show,
+         kRight - kPreviewWidth - 60,
+         60},
+        {"mode 4, pointer away from the top right",
+         4,
+         wide,
+         {5000, 5000},
+         Action::Show,
+         kRight - kPreviewWidth - 60,
+         60},
+        {"mode 4, pointer in the top right area: top left",
+         4,
+         wide,
+         {kRight - 1000, 1000},
+         Action::Show,
+         60,
+         60},
+        {"mode 3 where it stands", 3, wide, {5000, 5000}, Action::Show, 700, 800},
+        {"off", 0, wide, {5000, 5000}, Action::Leave, 700, 800},
+    };
+    for (const PlannerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlannerPreviewInput in;
+        in.Mode = c.mode;
+        in.Planner = c.planner;
+        in.PlannerInnerWidth = c.planner.Width - 120;
+        in.DayCellWidth = 2670;
+        in.TopChrome = topChrome;
+        in.SideFrame = 60;
+        in.Monitor = screen();
+        in.Pointer = c.pointer;
+        in.Preview = {700, 800, kPreviewWidth, kPreviewHeight};
+        in.PointerOverPlanner = true;
+        const PreviewPlacement placed = main_window::placePlannerPreview(in);
+        EXPECT_EQ(placed.action, c.action);
+        EXPECT_DOUBLE_EQ(placed.Left, c.left);
+        EXPECT_DOUBLE_EQ(placed.Top, c.top);
+    }
+    // Off the planner it hides; Ctrl held keeps it still.
+    PlannerPreviewInput in;
+    in.Mode = 1;
+    in.Monitor = screen();
+    in.Planner = wide;
+    EXPECT_EQ(main_window::placePlannerPreview(in).action, Action::Hide);
+    in.PointerOverPlanner = true;
+    in.DragCopies = true;
+    EXPECT_EQ(main_window::placePlannerPreview(in).action, Action::Leave);
+}
+
+}  // namespace

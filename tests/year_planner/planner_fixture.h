@@ -33,8 +33,45 @@ public:
     void ShowRemindForm() override { log.add("ShowRemindForm"); }
     bool IsRemindFormShowing() override { return false; }
     void ActivateRemindForm() override { log.add("ActivateRemindForm"); }
-    void ShowMarker(bool) override { log.add("ShowMarker"); }
     void ShowReminderGet() override { log.add("ShowReminderGet"); }
+};
+
+// The planner's menus and dialogs: the open drop-down and the dialogs' answers as set.
+class RecordingPlannerWindows : public year_planner::PlannerWindows {
+public:
+    CallLog log;
+    year_planner::PlannerMenu open = year_planner::PlannerMenu::None;
+    year_planner::PlannerMenuCommands* planner = nullptr;
+    QString dayMenuAnswer;
+    std::optional<bool> dayMenuEditEnabled;  // as the last day menu was opened
+    std::optional<QString> findAnswer;
+    year_planner::EntryPatch recolorAnswer;
+    QString recolorCaption;  // what the highlight dialog was opened with
+    core::ColorRef recolorColor = 0;
+
+    void OpenDropDown(year_planner::PlannerMenu menu, year_planner::PlannerMenuCommands& commands,
+                      bool) override {
+        open = menu;
+        planner = &commands;
+        log.add("OpenDropDown", int(menu));
+    }
+    void CloseDropDown() override { open = year_planner::PlannerMenu::None; }
+    QString ShowDayMenu(bool editEnabled, QWidget&) override {
+        dayMenuEditEnabled = editEnabled;
+        log.add("ShowDayMenu");
+        return dayMenuAnswer;
+    }
+    std::optional<QString> ShowFinderForm3(QWidget&) override {
+        log.add("ShowFinderForm3");
+        return findAnswer;
+    }
+    year_planner::EntryPatch ShowRecolorYP(const QString& caption, core::ColorRef color, QWidget&,
+                                           QPoint) override {
+        recolorCaption = caption;
+        recolorColor = color;
+        return recolorAnswer;
+    }
+    void StopTip() override { log.add("StopTip"); }
 };
 
 // The colour dialog: answers as queued, cancelling when nothing is left.
@@ -111,7 +148,9 @@ protected:
     RecordingPlannerCompanions companions;
     RecordingEditorHost host{fake.files};
     bool buttonDown = false;
-    year_planner::YearPlanner planner{{state, look, files, fake.clock, mainWindow, companions, host}};
+    RecordingPlannerWindows windows;
+    year_planner::YearPlanner planner{
+        {state, look, files, fake.clock, mainWindow, companions, host, windows, fake.plannerTray}};
 };
 
 }  // namespace ovanta::testing

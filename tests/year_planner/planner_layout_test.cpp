@@ -1,5 +1,7 @@
 #include "year_planner/planner_layout.h"
 
+#include "core/formats/twips.h"
+
 #include <gtest/gtest.h>
 
 using namespace ovanta::year_planner;
@@ -67,3 +69,17 @@ TEST(PlannerLayout, AWindowBelowOneColumnOrTenRowsIsSetBack) {
     EXPECT_NEAR(narrow.Width - narrow.SnapWidth, widthFor(1), 1);
     EXPECT_FALSE(layOutPlanner(widthFor(2), heightFor(12), pitch, 31, true).SizeSetBack);
 }
+
+namespace {
+
+TEST(PlannerMinimumSize, IsOneMonthColumnByTenRowsAtEveryScale) {
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        const ovanta::year_planner::GridPitch pitch = ovanta::year_planner::GridPitch::at(scale);
+        const QSize minimum = ovanta::year_planner::plannerMinimumSize(pitch);
+        EXPECT_EQ(minimum.width(), ovanta::core::twipsToPixel(pitch.MonthWidth)) << scale;
+        EXPECT_EQ(minimum.height(), ovanta::core::twipsToPixel(10 * pitch.RowPitch)) << scale;
+        EXPECT_GT(minimum.width(), 170 * scale) << scale;
+    }
+}
+
+}  // namespace

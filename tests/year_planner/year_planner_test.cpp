@@ -238,3 +238,82 @@ TEST_F(YearPlannerWindow, PaintCapGivesTheStripsTheNewCaptionColours) {
 }
 
 }  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerClose : public PlannerFixture {};
+
+TEST_F(PlannerClose, TheWindowManagersCloseMinimisesWhenTheSettingsSaySoTheCloseBoxAlwaysUnloads) {
+    for (const qint16 closeMinimizes : {qint16(-1), qint16(0)}) {
+        state.Settings.Record.CloseMinimizes = closeMinimizes;
+        planner.Load(core::WindowState::Normal);
+        ASSERT_TRUE(planner.IsOpen());
+        planner.window()->close();
+        if (closeMinimizes == -1) {
+            EXPECT_TRUE(planner.IsOpen());
+            EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Minimized);
+            EXPECT_FALSE(planner.window()->isVisible());
+            // "X" unloads.
+            planner.window()->chrome().closeClicked();
+        }
+        EXPECT_FALSE(planner.IsOpen()) << closeMinimizes;
+        EXPECT_EQ(state.PlannerState, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerTray : public PlannerFixture {};
+
+TEST_F(PlannerTray, ItsIconIsAddedAtLoadRestoresTheMinimisedPlannerAndGoesAtUnload) {
+    planner.Load(core::WindowState::Normal);
+    ASSERT_TRUE(fake.plannerTray.visible());
+    EXPECT_EQ(fake.plannerTray.toolTip(), QStringLiteral("Nimbal Year Planner"));
+    YP& window = *planner.window();
+    window.chrome().minimiseClicked();
+    EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Minimized);
+    fake.plannerTray.rightClick(QPoint());
+    EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Normal);
+    EXPECT_TRUE(window.isVisible());
+    planner.Unload();
+    EXPECT_FALSE(fake.plannerTray.visible());
+}
+
+TEST_F(PlannerTray, WithoutATrayHostThereIsNoIcon) {
+    fake.plannerTray.setAvailable(false);
+    planner.Load(core::WindowState::Normal);
+    EXPECT_TRUE(planner.IsOpen());
+    EXPECT_FALSE(fake.plannerTray.visible());
+    EXPECT_FALSE(planner.trayIcon().shown());
+}
+
+}  // namespace
+
+namespace {
+
+using ovanta::testing::PlannerFixture;
+
+class PlannerTaskbar : public PlannerFixture {};
+
+TEST_F(PlannerTaskbar, ItsOwnEntryFollowsShowOnTaskbar) {
+    state.Settings.Record.ShowOnTaskbar = -1;
+    planner.Load(core::WindowState::Normal);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Window);
+    // The window manager keeps it at least one month column by 10 rows.
+    EXPECT_EQ(planner.window()->minimumSize(), plannerMinimumSize(planner.window()->pitch()));
+    planner.SetTaskbarShown(false);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Tool);
+    EXPECT_TRUE(planner.window()->isVisible());
+    planner.Unload();
+    state.Settings.Record.ShowOnTaskbar = 0;
+    planner.Load(core::WindowState::Normal);
+    EXPECT_EQ(planner.window()->windowType(), Qt::Tool);
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 24> kTable{{
+const std::array<DialogChrome, 28> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -61,6 +61,13 @@ const std::array<DialogChrome, 24> kTable{{
     {PaternForm, "PaternForm", "Patterns", parts(true, true, true), Control, EscKey::OnRelease},
     // Esc has no effect: only Cancel and the close box leave it without a block.
     {NewBlockForm, "NewBlockForm", "Blocks and lines", parts(true, true, true), Confirm, EscKey::None},
+    // The year planner's highlight: every way of closing it applies it; Enter does nothing.
+    {RecolorYP, "RecolorYP", "Highlight Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
+    // The alarm's dialog: Enter presses its default button, every close stores the fields.
+    {ReminderGet, "ReminderGet", "Reminder", parts(false, true, true, false), Confirm, EscKey::OnRelease},
+    // The alarm's notice and the slots-full notice: no close box, answered by their buttons.
+    {ReminderShow, "ReminderShow", "", parts(false, false, true), Control, EscKey::None},
+    {RemindForm, "RemindForm", "", parts(false, false, false), Control, EscKey::None},
 }};
 
 bool isEnter(int key) {

@@ -39,6 +39,10 @@ enum class DialogForm {
     ExitForm,
     PaternForm,
     NewBlockForm,
+    RecolorYP,
+    ReminderGet,
+    ReminderShow,
+    RemindForm,
 };
 
 // What Enter does in a dialog.

@@ -30,6 +30,7 @@ struct LinuxPlatform::Services {
     LinuxProcessControl processes;
     LinuxScreens screens;
     LinuxTray tray;
+    LinuxTray plannerTray;
     LinuxSound sound;
     LinuxShell shell;
     LinuxMessageBox messageBox;
@@ -53,7 +54,8 @@ LinuxPlatform::LinuxPlatform()
                 .shell = services_->shell,
                 .messageBox = services_->messageBox,
                 .textMeasure = services_->textMeasure,
-                .pointerEdges = services_->pointerEdges} {}
+                .pointerEdges = services_->pointerEdges,
+                .plannerTray = services_->plannerTray} {}
 
 LinuxPlatform::~LinuxPlatform() = default;
 
