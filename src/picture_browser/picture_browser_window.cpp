@@ -170,6 +170,10 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
             }
+            if (names[i] == u"ThumbDelBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { deletePicture(false); });
+            }
             if (names[i] == u"ThumbCopyBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
@@ -685,6 +689,9 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         connect(rename, &QPushButton::clicked, this,
                 [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
+    auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"));
+    del->setEnabled(true);
+    connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
     if (!folder) {
         auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
         edit->setEnabled(true);
@@ -1134,6 +1141,46 @@ void PictureBrowserWindow::copyPicture(bool panel) {
     steps_.showPosition(position, model_->count());
     showAndPreload();
     host_.showInformation(QString::fromLatin1(kCopyMade));
+}
+
+void PictureBrowserWindow::deletePicture(bool panel) {
+    if (!model_->listingDone()) return;
+    const bool folder = model_->kind() == BrowserKind::Folder;
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && folder && model_->cellPicture(model_->markedCell()).isNull()) return;
+    if (folder || host_.clipDeleteAsks()) {
+        const QPoint client = geometry().topLeft();
+        const QPoint frame = frameGeometry().topLeft();
+        DeletePlaceInput place;
+        place.kind = model_->kind();
+        place.panel = panel;
+        place.window = core::pixelsToTwips(frame);
+        place.captionHeight = core::pixelToTwips(client.y() - frame.y());
+        place.frameWidth = core::pixelToTwips(client.x() - frame.x());
+        place.pane = core::pixelsToTwips(ThumbsFrame->pos());
+        place.strip = core::pixelsToTwips(ThumbControlFrame->pos());
+        place.controlFrame = core::pixelsToTwips(ControlFrame->pos());
+        host_.playExclamation();
+        const QString question = QString::fromLatin1(folder ? kAreYouSure : kPermanentlyDeleteClip);
+        if (!host_.confirmDelete(question, deleteQuestionPlace(place))) return;
+    }
+    const QString path = model_->list()[std::size_t(position - 1)].path;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gone = folder ? host_.deletePictureFile(path) : host_.deleteClip(PicIndex(path));
+    // The default pointer on every way out, also after a failed delete.
+    QApplication::restoreOverrideCursor();
+    if (!gone) return;
+    const PictureBrowserModel::Removal removal = model_->removeEntry(position, panel);
+    steps_.setReload();
+    showStatus();
+    if (removal == PictureBrowserModel::Removal::Closing) return;
+    ThumbsFrame->update();
+    if (removal == PictureBrowserModel::Removal::InPlace && !panel) showMark(false);
+    if (!panel) return;
+    // The picture that now stands at the deleted one's place, or the new last one.
+    steps_.showPosition(std::min(position, model_->count()), model_->count());
+    showAndPreload();
 }
 
 void PictureBrowserWindow::editPicture(bool panel) {
