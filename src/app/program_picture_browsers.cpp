@@ -19,6 +19,7 @@
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 
@@ -137,6 +138,13 @@ bool ProgramPictureBrowsers::deleteClip(int cell) {
     const core::MoveResult result = p_.moves->DeleteSelectedClips({entry}, context);
     p_.showMoveResult(result);
     return result.ok();
+}
+
+void ProgramPictureBrowsers::clipPicture(const QImage& picture, const QString& path) {
+    // Ovanta owns the selection once it is set: there is nothing to retry.
+    if (core::CopyPicture(p_.clipboard, picture) != platform::ClipboardError::None || path.isEmpty()) return;
+    p_.app.CurrentPicturePath = path;
+    p_.app.CurrentPictureSequence = p_.clipboard.sequenceNumber();
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

@@ -90,6 +90,7 @@ private:
     bool deletePictureFile(const QString& path) override;
     bool clipDeleteAsks() override;
     bool deleteClip(int cell) override;
+    void clipPicture(const QImage& picture, const QString& path) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

@@ -170,6 +170,10 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
             }
+            if (names[i] == u"ThumbClipBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { clipToClipboard(false); });
+            }
             if (names[i] == u"ThumbDelBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { deletePicture(false); });
@@ -689,6 +693,9 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         connect(rename, &QPushButton::clicked, this,
                 [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
+    auto* clip = findChild<QPushButton*>(QStringLiteral("ClipBtn"));
+    clip->setEnabled(true);
+    connect(clip, &QPushButton::clicked, this, [this] { clipToClipboard(true); });
     auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"));
     del->setEnabled(true);
     connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
@@ -1181,6 +1188,30 @@ void PictureBrowserWindow::deletePicture(bool panel) {
     // The picture that now stands at the deleted one's place, or the new last one.
     steps_.showPosition(std::min(position, model_->count()), model_->count());
     showAndPreload();
+}
+
+void PictureBrowserWindow::clipToClipboard(bool panel) {
+    if (panel) stopSlideShow();
+    const bool folder = model_->kind() == BrowserKind::Folder;
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    const PictureEntry& entry = model_->list()[std::size_t(position - 1)];
+    QImage picture;
+    if (folder && entry.path.right(4).compare(u".wmf", Qt::CaseInsensitive) == 0) {
+        // A metafile cannot be read here: there is no picture to put on the clipboard.
+    } else {
+        // Read again, whole: the shown picture may be the placeholder of an unreadable file.
+        const LoadedPicture loaded = loadListedPicture(files_, model_->kind(), entry);
+        if (!loaded.failed) picture = loaded.image;
+    }
+    if (picture.isNull()) {
+        host_.playExclamation();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    host_.clipPicture(picture, folder ? entry.path : QString());
+    QApplication::restoreOverrideCursor();
 }
 
 void PictureBrowserWindow::editPicture(bool panel) {

@@ -58,6 +58,9 @@ public:
     // The sheet browser's delete of the listed clip of that cell, of the sheet or the floating
     // column it lists; false when the clip stayed.
     virtual bool deleteClip(int cell) = 0;
+    // The picture on the clipboard without the own marker, so the watcher takes it as a new
+    // clip; a folder browser's file path becomes the source of that capture ("" for a clip).
+    virtual void clipPicture(const QImage& picture, const QString& path) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -236,6 +239,7 @@ private:
     void showAndPreload();
     void copyPicture(bool panel);
     void deletePicture(bool panel);
+    void clipToClipboard(bool panel);
     void editPicture(bool panel);
     void openRename();
     void closeRename();

@@ -7,7 +7,8 @@
 // server open a thumbnail in the single view, step, press the control panel's buttons and go back;
 // a right click on a thumbnail puts the file's path on the clipboard, which the watcher takes.
 // The strips' "Delete" deletes a picture file after "Confirm Delete" is answered, and a clip of
-// the sheet into the deleted-clips sheet.
+// the sheet into the deleted-clips sheet. "Clip" makes the picture a clip whose source is the
+// file's path, and the next copy keeps its own source.
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -546,6 +548,47 @@ TEST_F(PictureBrowsersOnX11, TheStripsDeleteRemovesAFileAfterTheQuestionAndAClip
     EXPECT_TRUE(QFile::exists(pictures + QStringLiteral("/b.jpg")));
     ASSERT_TRUE(waitUntil([&] { return shown->model().count() == 1; }, 3000));
     EXPECT_EQ(shown->FileNameLabel->text(), u' ' + pictures + QStringLiteral("/b.jpg "));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, ClipMakesThePictureAClipWithItsPathAsSourceAndTheNextCopyKeepsItsOwn) {
+    const QString pictures = home.path() + QStringLiteral("/Clipped");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString file = pictures + QStringLiteral("/dog on a beach.jpg");
+    ASSERT_TRUE(filled(320, 240, qRgb(200, 150, 40)).save(file, "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
+    const auto newestSource = [&] {
+        QFile description(clipData() + QStringLiteral("/Clips/Clip0.tmb"));
+        if (!description.open(QIODevice::ReadOnly)) return QString();
+        return core::readClipTrailer(description.readAll()).source.section(QStringLiteral("\r\n"), 0, 0);
+    };
+    ASSERT_TRUE(clickOn(shown->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbClipBtn"))));
+    // Within two ticks of the watcher.
+    EXPECT_TRUE(waitUntil([&] { return newestSource() == file; }, 2500)) << newestSource().toStdString();
+    QFile data(clipData() + QStringLiteral("/Clips/Clip0.img"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const core::ClipDataFile clip = core::parseClipDataFile(data.readAll());
+    const core::ClipFormatBlock* picture = clip.findBlock(qint32(platform::clipboard_format::Dib));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(core::dibToImage(picture->data).size(), QSize(320, 240));
+
+    const std::unique_ptr<QProcess> copier = ovanta::testing::startXclipCopy("copied after the picture");
+    ASSERT_TRUE(copier);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QFile description(clipData() + QStringLiteral("/Clips/Clip0.tmb"));
+            return description.open(QIODevice::ReadOnly) &&
+                   core::readClipTrailer(description.readAll()).name == u"copied after the picture";
+        },
+        5000));
+    EXPECT_NE(newestSource(), file);
+    EXPECT_FALSE(newestSource().isEmpty());
     ASSERT_TRUE(closeByWindowManager(browserTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
 }

@@ -47,6 +47,12 @@ public:
         deletedFiles << path;
         return true;
     }
+    struct Clipped {
+        QImage picture;
+        QString path;
+    };
+    std::vector<Clipped> clipped;
+    void clipPicture(const QImage& picture, const QString& path) override { clipped.push_back({picture, path}); }
     bool asks = false;
     bool clipDeleteAsks() override { return asks; }
     std::vector<int> deletedClips;

@@ -440,5 +440,32 @@ TEST_F(SingleViewTest, TheSheetBrowsersDeleteAsksOnlyWhenItIsForGood) {
     EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
 }
 
+TEST_F(SingleViewTest, ClipPutsTheWholePictureWithItsPathAndCopyAClipsPictureWithout) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), jpegOf({120, 80}));
+    files.addFile(QStringLiteral("/pics/B.wmf"), "a metafile");
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbClipBtn"))->click();
+    ASSERT_EQ(host.clipped.size(), 1u);
+    EXPECT_EQ(host.clipped[0].path, QStringLiteral("/pics/A.jpg"));
+    EXPECT_EQ(host.clipped[0].picture.size(), QSize(120, 80)) << "the picture, not its thumbnail";
+    // A metafile cannot be read: the sound, and nothing on the clipboard.
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("ClipBtn"))->click();
+    EXPECT_EQ(host.clipped.size(), 1u);
+    EXPECT_EQ(host.exclamations, 1);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}, Qt::blue));
+    host.sheet.names = {{3, "Three"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("ClipBtn"))->click();
+    ASSERT_EQ(host.clipped.size(), 2u);
+    EXPECT_TRUE(host.clipped[1].path.isEmpty()) << "a clip's copy names no file";
+    EXPECT_EQ(host.clipped[1].picture.size(), QSize(64, 48));
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser
