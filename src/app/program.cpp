@@ -283,7 +283,8 @@ struct Program::Graph {
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
-                                            [this](const core::MoveResult& result) { showMoveResult(result); }}};
+                                            [this](const core::MoveResult& result) { showMoveResult(result); },
+                                            paste}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
     // The year planner's preview, notices and alarm, which its later windows answer.
     StandInPlannerCompanions plannerCompanions;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "capture_paste/paste_road.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/folder_picker.h"
@@ -145,6 +146,15 @@ void ProgramPictureBrowsers::clipPicture(const QImage& picture, const QString& p
     if (core::CopyPicture(p_.clipboard, picture) != platform::ClipboardError::None || path.isEmpty()) return;
     p_.app.CurrentPicturePath = path;
     p_.app.CurrentPictureSequence = p_.clipboard.sequenceNumber();
+}
+
+void ProgramPictureBrowsers::pastePicture(const QString& contentFile, const QString& descriptionFile,
+                                          int option) {
+    if (!p_.paste) return;
+    // Into the target window; a picture has no text that could make it a script or link.
+    p_.app.PasteIntoTarget = 1;
+    p_.app.ClipText.clear();
+    p_.paste->activation.UseClip(contentFile, descriptionFile, capture_paste::ImagePasteOption(option));
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

@@ -25,6 +25,10 @@ class MessageBox;
 class Sound;
 }  // namespace ovanta::platform
 
+namespace ovanta::capture_paste {
+class PasteRoad;
+}  // namespace ovanta::capture_paste
+
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
@@ -51,6 +55,8 @@ struct PictureBrowsersParts {
     std::unique_ptr<core::ClipMoves>& moves;
     // The main window's and the floating column's cells after a clip move.
     std::function<void(const core::MoveResult&)> showMoveResult;
+    // The paste engine's road, which the paste buttons use (made after the browsers).
+    std::unique_ptr<capture_paste::PasteRoad>& paste;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -91,6 +97,7 @@ private:
     bool clipDeleteAsks() override;
     bool deleteClip(int cell) override;
     void clipPicture(const QImage& picture, const QString& path) override;
+    void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

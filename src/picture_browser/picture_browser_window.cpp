@@ -170,6 +170,10 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
             }
+            if (names[i] == u"ThumbPasteBtn0") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { pastePicture(false, 0); });
+            }
             if (names[i] == u"ThumbClipBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { clipToClipboard(false); });
@@ -693,6 +697,11 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         connect(rename, &QPushButton::clicked, this,
                 [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
+    for (int i = 0; i < 4; ++i) {
+        auto* paste = findChild<QPushButton*>(QStringLiteral("PicPasteBtn%1").arg(i));
+        paste->setEnabled(true);
+        connect(paste, &QPushButton::clicked, this, [this, i] { pastePicture(true, i); });
+    }
     auto* clip = findChild<QPushButton*>(QStringLiteral("ClipBtn"));
     clip->setEnabled(true);
     connect(clip, &QPushButton::clicked, this, [this] { clipToClipboard(true); });
@@ -1212,6 +1221,24 @@ void PictureBrowserWindow::clipToClipboard(bool panel) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     host_.clipPicture(picture, folder ? entry.path : QString());
     QApplication::restoreOverrideCursor();
+}
+
+void PictureBrowserWindow::pastePicture(bool panel, int option) {
+    if (panel) stopSlideShow();
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    const QString path = model_->list()[std::size_t(position - 1)].path;
+    if (model_->kind() == BrowserKind::Sheet) {
+        host_.pastePicture(MainFile(path), path, option);
+        return;
+    }
+    if (path.right(4).compare(u".wmf", Qt::CaseInsensitive) == 0) {
+        // A metafile cannot be read here: there is nothing to paste.
+        host_.playExclamation();
+        return;
+    }
+    host_.pastePicture(path, QStringLiteral("Graphic"), option);
 }
 
 void PictureBrowserWindow::editPicture(bool panel) {

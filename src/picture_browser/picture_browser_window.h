@@ -61,6 +61,10 @@ public:
     // The picture on the clipboard without the own marker, so the watcher takes it as a new
     // clip; a folder browser's file path becomes the source of that capture ("" for a clip).
     virtual void clipPicture(const QImage& picture, const QString& path) = 0;
+    // ClipActivation::UseClip into the target window with the image pasting option of the
+    // button (0 to 3) for this paste only: a picture file with "Graphic" in place of its
+    // description, or a clip's two files.
+    virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -240,6 +244,7 @@ private:
     void copyPicture(bool panel);
     void deletePicture(bool panel);
     void clipToClipboard(bool panel);
+    void pastePicture(bool panel, int option);
     void editPicture(bool panel);
     void openRename();
     void closeRename();

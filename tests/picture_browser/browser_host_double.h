@@ -53,6 +53,14 @@ public:
     };
     std::vector<Clipped> clipped;
     void clipPicture(const QImage& picture, const QString& path) override { clipped.push_back({picture, path}); }
+    struct Pasted {
+        QString content, description;
+        int option = -1;
+    };
+    std::vector<Pasted> pasted;
+    void pastePicture(const QString& content, const QString& description, int option) override {
+        pasted.push_back({content, description, option});
+    }
     bool asks = false;
     bool clipDeleteAsks() override { return asks; }
     std::vector<int> deletedClips;

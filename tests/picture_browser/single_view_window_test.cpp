@@ -467,5 +467,36 @@ TEST_F(SingleViewTest, ClipPutsTheWholePictureWithItsPathAndCopyAClipsPictureWit
     EXPECT_EQ(host.clipped[1].picture.size(), QSize(64, 48));
 }
 
+TEST_F(SingleViewTest, ThePasteButtonsHandTheirOptionWithAFileAsGraphicOrAClipsTwoFiles) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), jpegOf({120, 80}));
+    files.addFile(QStringLiteral("/pics/B.wmf"), "a metafile");
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbPasteBtn0"))->click();
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn2"))->click();
+    ASSERT_EQ(host.pasted.size(), 2u);
+    EXPECT_EQ(host.pasted[0].content, QStringLiteral("/pics/A.jpg"));
+    EXPECT_EQ(host.pasted[0].description, QStringLiteral("Graphic"));
+    EXPECT_EQ(host.pasted[0].option, 0);
+    EXPECT_EQ(host.pasted[1].option, 2) << "the button labelled 3";
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn0"))->click();
+    EXPECT_EQ(host.pasted.size(), 2u) << "a metafile is not pasted";
+    EXPECT_EQ(host.exclamations, 1);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}));
+    host.sheet.names = {{3, "Three"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn3"))->click();
+    ASSERT_EQ(host.pasted.size(), 3u);
+    EXPECT_EQ(host.pasted[2].content, QStringLiteral("/s/Group.3"));
+    EXPECT_EQ(host.pasted[2].description, QStringLiteral("/s/Thumb.3"));
+    EXPECT_EQ(host.pasted[2].option, 3);
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser
