@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/stand_in_ports.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
@@ -155,6 +156,14 @@ void ProgramPictureBrowsers::pastePicture(const QString& contentFile, const QStr
     p_.app.PasteIntoTarget = 1;
     p_.app.ClipText.clear();
     p_.paste->activation.UseClip(contentFile, descriptionFile, capture_paste::ImagePasteOption(option));
+}
+
+void StandInSheetBrowserRename::ShowRename(int) {
+    StandIn("the sheet browser: Rename Clip");
+}
+
+void ProgramPictureBrowsers::renameClip(int cell) {
+    rename_.ShowRename(cell);
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

@@ -36,6 +36,13 @@ class FloatingColumn;
 
 namespace ovanta::app {
 
+// The sheet browser's "Rename Clip" window (ClipNaming::ShowRename at the control panel plus 180
+// twips, then the label's caption and colour from the cell), not built yet: logged once.
+class StandInSheetBrowserRename {
+public:
+    void ShowRename(int cell);
+};
+
 struct PictureBrowsersParts {
     core::AppState& app;
     core::LookEnvironment& look;
@@ -98,6 +105,7 @@ private:
     bool deleteClip(int cell) override;
     void clipPicture(const QImage& picture, const QString& path) override;
     void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
+    void renameClip(int cell) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
@@ -111,6 +119,7 @@ private:
     void LoadSheet() override;
 
     PictureBrowsersParts p_;
+    StandInSheetBrowserRename rename_;
     SheetCells mainSheet_{*this, core::SheetBrowserSource::MainWindow};
     SheetCells columnCells_{*this, core::SheetBrowserSource::FloatingColumn};
     picture_browser::PictureBrowsers browsers_;

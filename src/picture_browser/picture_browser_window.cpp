@@ -709,6 +709,13 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
     del->setEnabled(true);
     connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
     if (!folder) {
+        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+        rename->setEnabled(true);
+        connect(rename, &QPushButton::clicked, this, [this] {
+            const int position = steps_.currentIndex();
+            if (position >= 1 && position <= model_->count())
+                host_.renameClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
+        });
         auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
         edit->setEnabled(true);
         connect(edit, &QPushButton::clicked, this, [this] { editPicture(true); });

@@ -65,6 +65,8 @@ public:
     // button (0 to 3) for this paste only: a picture file with "Graphic" in place of its
     // description, or a clip's two files.
     virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
+    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell.
+    virtual void renameClip(int cell) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its

@@ -61,6 +61,8 @@ public:
     void pastePicture(const QString& content, const QString& description, int option) override {
         pasted.push_back({content, description, option});
     }
+    std::vector<int> renamedClips;
+    void renameClip(int cell) override { renamedClips.push_back(cell); }
     bool asks = false;
     bool clipDeleteAsks() override { return asks; }
     std::vector<int> deletedClips;

@@ -496,6 +496,9 @@ TEST_F(SingleViewTest, ThePasteButtonsHandTheirOptionWithAFileAsGraphicOrAClipsT
     EXPECT_EQ(host.pasted[2].content, QStringLiteral("/s/Group.3"));
     EXPECT_EQ(host.pasted[2].description, QStringLiteral("/s/Thumb.3"));
     EXPECT_EQ(host.pasted[2].option, 3);
+    window->findChild<QPushButton*>(QStringLiteral("RenameBtn"))->click();
+    EXPECT_EQ(host.renamedClips, std::vector<int>{3}) << "the sheet browser renames through the program";
+    EXPECT_FALSE(window->Text1->isVisible()) << "its rename box is never shown";
 }
 
 }  // namespace
