@@ -1167,7 +1167,8 @@ void PictureBrowserWindow::copyPicture(bool panel) {
 }
 
 void PictureBrowserWindow::deletePicture(bool panel) {
-    if (!model_->listingDone()) return;
+    // A page still being built holds its cells in the build's hands.
+    if (!model_->listingDone() || !model_->pageDone()) return;
     const bool folder = model_->kind() == BrowserKind::Folder;
     const int position = panel ? steps_.currentIndex() : model_->currentIndex();
     if (position < 1 || position > model_->count()) return;
