@@ -283,7 +283,9 @@ struct Program::Graph {
                                                     graphicsEditorStandIn}};
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
-                                            graphicsEditor}};
+                                            graphicsEditor, files, confirmations, moves,
+                                            [this](const core::MoveResult& result) { showMoveResult(result); },
+                                            paste}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};
@@ -1312,7 +1314,6 @@ void Program::Graph::connectParts() {
     // The cloud client may be the one holding a busy file: it runs while the layer waits.
     fileHooks.resumeCloudSync = [this] { cloud.LetRunWhileWaiting(); };
     fileHooks.pauseCloudSync = [this] { cloud.HoldAgainAfterWait(); };
-    fileHooks.pictureOpening = [this] { return pictureBrowser.IsPictureOpening(); };
     collaborators.add(QStringLiteral("FileLayerHooks"), files.hooks());
 
     // The watcher carries the commands out as they come, or its tick does.

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/stand_in_ports.h"
+#include "capture_paste/paste_road.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
 #include "core/look/folder_picker.h"
@@ -12,21 +13,26 @@
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_files.h"
+#include "core/store/clip_moves.h"
+#include "core/store/clip_store_paths.h"
+#include "core/store/file_layer.h"
+#include "core/ports/delete_confirmation_port.h"
+#include "picture_browser/picture_operations.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 
 namespace ovanta::app {
 
-bool StandInPictureOperations::IsPictureOpening() {
-    StandIn("the picture browser: IsPictureOpening");
-    return false;
-}
+namespace {
+constexpr int kMacroView = 9;  // macro labels travel with the clips
+}  // namespace
 
 ProgramPictureBrowsers::ProgramPictureBrowsers(PictureBrowsersParts parts)
-    : p_(parts), browsers_(p_.files, p_.look, *this, operations_, p_.app.DataFolder) {}
+    : p_(parts), browsers_(p_.files, p_.look, *this, p_.app.DataFolder) {}
 
 QString ProgramPictureBrowsers::SheetCells::caption(int cell) {
     if (source_ == core::SheetBrowserSource::FloatingColumn) {
@@ -91,6 +97,73 @@ void ProgramPictureBrowsers::editClip(int cell) {
     // A listing of a floating column edits the column's clip, never the sheet's cell of that number.
     const bool column = browsers_.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn;
     p_.graphicsEditor.ShowEditPic({column ? core::CellGrid::FloatingColumn : core::CellGrid::Sheet, cell});
+}
+
+bool ProgramPictureBrowsers::confirmDelete(const QString& question, core::TwipsPoint place) {
+    return p_.confirmations.ShowConfDelForm(question, place);
+}
+
+bool ProgramPictureBrowsers::deletePictureFile(const QString& path) {
+    // The user's picture, not the program's data: a file that stays is reported, not fatal.
+    const bool gone = p_.fileLayer.DeleteDataFile(path, core::PictureOpening::Yes);
+    p_.app.DialogResult = 0;
+    return gone;
+}
+
+bool ProgramPictureBrowsers::clipDeleteAsks() {
+    const core::SettingsRecord& settings = p_.app.Settings.Record;
+    return picture_browser::clipDeleteAsks(settings.NoRecycle != 0, p_.app.Views.CurrentView.Sheet,
+                                           settings.SkipDeleteConfirm != 0);
+}
+
+bool ProgramPictureBrowsers::deleteClip(int cell) {
+    if (!p_.moves || cell < 0) return false;
+    // A listing of a floating column deletes the column's clip, never the sheet's cell of that number.
+    const bool column = browsers_.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn;
+    core::MoveEntry entry;
+    entry.Cell = cell;
+    if (column) {
+        QString folder = p_.floatingColumn.FloatingColumnFolder();
+        while (folder.endsWith(u'/')) folder.chop(1);
+        if (folder.isEmpty()) return false;
+        p_.moves->folders().clips.floatingColumnFolder = folder;
+        entry.Source = core::kSourceFloatingColumn;
+        entry.Name = p_.floatingColumn.cellCaptions().value(cell);
+    } else {
+        entry.Source = p_.app.Views.CurrentView.Sheet;
+        entry.NameCell = cell;
+        entry.Name = p_.mainWindow.CellCaption({core::CellGrid::Sheet, cell});
+    }
+    const core::MoveContext context{.shownSheet = p_.app.Views.CurrentView.Sheet,
+                                    .macroView = p_.app.Settings.Record.CurrentView == kMacroView,
+                                    .noRecycle = p_.app.Settings.Record.NoRecycle != 0};
+    const core::MoveResult result = p_.moves->DeleteSelectedClips({entry}, context);
+    p_.showMoveResult(result);
+    return result.ok();
+}
+
+void ProgramPictureBrowsers::clipPicture(const QImage& picture, const QString& path) {
+    // Ovanta owns the selection once it is set: there is nothing to retry.
+    if (core::CopyPicture(p_.clipboard, picture) != platform::ClipboardError::None || path.isEmpty()) return;
+    p_.app.CurrentPicturePath = path;
+    p_.app.CurrentPictureSequence = p_.clipboard.sequenceNumber();
+}
+
+void ProgramPictureBrowsers::pastePicture(const QString& contentFile, const QString& descriptionFile,
+                                          int option) {
+    if (!p_.paste) return;
+    // Into the target window; a picture has no text that could make it a script or link.
+    p_.app.PasteIntoTarget = 1;
+    p_.app.ClipText.clear();
+    p_.paste->activation.UseClip(contentFile, descriptionFile, capture_paste::ImagePasteOption(option));
+}
+
+void StandInSheetBrowserRename::ShowRename(int) {
+    StandIn("the sheet browser: Rename Clip");
+}
+
+void ProgramPictureBrowsers::renameClip(int cell) {
+    rename_.ShowRename(cell);
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

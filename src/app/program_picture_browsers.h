@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/ports/picture_browser_port.h"
 #include "picture_browser/picture_browsers.h"
 
@@ -8,6 +11,10 @@ struct AppState;
 class GraphicsEditorPort;
 class LookEnvironment;
 class PreviewPort;
+class FileLayer;
+class DeleteConfirmationPort;
+class ClipMoves;
+struct MoveResult;
 }  // namespace ovanta::core
 
 namespace ovanta::platform {
@@ -18,6 +25,10 @@ class MessageBox;
 class Sound;
 }  // namespace ovanta::platform
 
+namespace ovanta::capture_paste {
+class PasteRoad;
+}  // namespace ovanta::capture_paste
+
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
@@ -25,11 +36,11 @@ class FloatingColumn;
 
 namespace ovanta::app {
 
-// The picture operations not built yet: a browser's file operations (the flag that makes the
-// file layer report a failed delete).
-class StandInPictureOperations : public picture_browser::PictureOperationsPort {
+// The sheet browser's "Rename Clip" window (ClipNaming::ShowRename at the control panel plus 180
+// twips, then the label's caption and colour from the cell), not built yet: logged once.
+class StandInSheetBrowserRename {
 public:
-    bool IsPictureOpening() override;
+    void ShowRename(int cell);
 };
 
 struct PictureBrowsersParts {
@@ -44,6 +55,15 @@ struct PictureBrowsersParts {
     main_window::FloatingColumn& floatingColumn;
     core::PreviewPort& preview;
     core::GraphicsEditorPort& graphicsEditor;
+    // The folder browser's file delete, the delete question and the sheet browser's clip delete
+    // (made after the browsers; read at each delete).
+    core::FileLayer& fileLayer;
+    core::DeleteConfirmationPort& confirmations;
+    std::unique_ptr<core::ClipMoves>& moves;
+    // The main window's and the floating column's cells after a clip move.
+    std::function<void(const core::MoveResult&)> showMoveResult;
+    // The paste engine's road, which the paste buttons use (made after the browsers).
+    std::unique_ptr<capture_paste::PasteRoad>& paste;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -79,6 +99,13 @@ private:
     void showMessage(const QString& text) override;
     void showInformation(const QString& text) override;
     void editClip(int cell) override;
+    bool confirmDelete(const QString& question, core::TwipsPoint place) override;
+    bool deletePictureFile(const QString& path) override;
+    bool clipDeleteAsks() override;
+    bool deleteClip(int cell) override;
+    void clipPicture(const QImage& picture, const QString& path) override;
+    void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
+    void renameClip(int cell) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
@@ -92,7 +119,7 @@ private:
     void LoadSheet() override;
 
     PictureBrowsersParts p_;
-    StandInPictureOperations operations_;
+    StandInSheetBrowserRename rename_;
     SheetCells mainSheet_{*this, core::SheetBrowserSource::MainWindow};
     SheetCells columnCells_{*this, core::SheetBrowserSource::FloatingColumn};
     picture_browser::PictureBrowsers browsers_;

@@ -154,7 +154,8 @@ bool ClipActivation::confirmActiveClip(ClipKind kind, const QString& thumbFile, 
     return messages_.show(message, platform::MessageStyle::YesNoDefaultNo) == platform::MessageAnswer::Yes;
 }
 
-ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFile) {
+ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFile,
+                                std::optional<ImagePasteOption> imageOption) {
     // A hot key or timer that comes in during a paste is dropped here, before it could run a
     // script or open a link that the paste's own guard would not stop.
     if (state_.PasteBusy) return ClipUse::Nothing;
@@ -224,7 +225,7 @@ ClipUse ClipActivation::UseClip(const QString& clipFile, const QString& thumbFil
         case ClipKind::Ordinary:
             break;
     }
-    if (engine_.PasteClip(clipFile, thumbFile)) return ClipUse::Pasted;
+    if (engine_.PasteClip(clipFile, thumbFile, imageOption)) return ClipUse::Pasted;
     // A damaged clip would otherwise paste nothing without a word.
     if (isDamagedClipData(files_, clipFile)) {
         sound_.playExclamation();

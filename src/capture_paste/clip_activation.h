@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "capture_paste/paste_engine.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
 
@@ -90,7 +92,9 @@ public:
     // link clip only after the user agreed in a message box whose default is No; otherwise it
     // is pasted as text.
     // A floating column's clip opens its column instead. Does nothing while PasteBusy is set.
-    ClipUse UseClip(const QString& clipFile, const QString& thumbFile);
+    // `imageOption`: the image pasting option of this one paste (a picture browser's buttons).
+    ClipUse UseClip(const QString& clipFile, const QString& thumbFile,
+                    std::optional<ImagePasteOption> imageOption = std::nullopt);
 
     // Leaves a text clip's text in ResultText (decrypted), nothing for a format clip or a
     // picture; DialogResult kCancelled when the user cancelled the password. Does nothing

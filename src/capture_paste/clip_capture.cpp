@@ -460,6 +460,13 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
     }
     if (c_.services.ForgetSlotMoves) c_.services.ForgetSlotMoves();
     if (c_.services.RestoreHighlightedCells) c_.services.RestoreHighlightedCells();
+    // A browsed picture's path belongs to the content its browser set, and to this capture only.
+    QString picturePath;
+    if (!memory && picturePhase_ == 0 && !c_.state.CurrentPicturePath.isEmpty()) {
+        if (c_.guard.clipboard().sequenceNumber() == c_.state.CurrentPictureSequence)
+            picturePath = c_.state.CurrentPicturePath;
+        c_.state.CurrentPicturePath.clear();
+    }
 
     // What is offered.
     capture.captureMode = editedSource_ ? kCaptureModeTextOnly : c_.settings.Record.CaptureMode;
@@ -490,10 +497,8 @@ CaptureEnd ClipCapture::store(const QString& text, const QString& sourceTitle,
         // A text's preview follows the thumbnail.
         if (capture.hasText) capture.takeThumbnail();
     }
-    capture.sourceLine = sourceLine(picturePhase_ == 0 && !capture.hasText && capture.hasPicture &&
-                                            !c_.state.CurrentPicturePath.isEmpty()
-                                        ? std::exchange(c_.state.CurrentPicturePath, QString())
-                                        : sourceTitle);
+    capture.sourceLine =
+        sourceLine(!capture.hasText && capture.hasPicture && !picturePath.isEmpty() ? picturePath : sourceTitle);
     if (editedSource_) capture.sourceLine = core::fitText(*editedSource_, core::kSourceChars);
 
     // The blocks. The main window takes no clicks while the slot's files are written.

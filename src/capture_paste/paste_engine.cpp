@@ -191,7 +191,8 @@ QString PasteEngine::wordClipFolder(const QString& clipFile) const {
                           QString::fromLatin1(id));
 }
 
-bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
+bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile,
+                            std::optional<ImagePasteOption> imageOption) {
     if (state_.PasteBusy) return false;
     ScopedFlag busy(state_.PasteBusy);
     BusyPointer pointer(hooks_.setBusyPointer);
@@ -201,9 +202,11 @@ bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
 
     Contents contents;
     Outcome outcome = Outcome::Done;
+    const ImagePasteOption option =
+        imageOption.value_or(ImagePasteOption(std::min<int>(state_.Settings.Record.ImagePasteOption, 4)));
     const QImage picture = core::hasPictureSignature(file.value) ? core::readPicture(file.value) : QImage();
     if (!picture.isNull()) {
-        outcome = pictureFile(picture, contents);
+        outcome = pictureFile(picture, option, contents);
     } else if (thumbFile == QLatin1String(kGraphicThumb)) {
         return false;
     } else {
@@ -214,7 +217,7 @@ bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
                 break;
             case core::ClipDataLayout::FormatList:
             case core::ClipDataLayout::OldFormatList:
-                outcome = formatClip(data, file.value, clipFile, contents);
+                outcome = formatClip(data, file.value, clipFile, option, contents);
                 break;
             case core::ClipDataLayout::Unreadable:
                 return false;
@@ -225,9 +228,9 @@ bool PasteEngine::PasteClip(const QString& clipFile, const QString& thumbFile) {
     return paste(contents);
 }
 
-PasteEngine::Outcome PasteEngine::pictureFile(const QImage& picture, Contents& contents) {
+PasteEngine::Outcome PasteEngine::pictureFile(const QImage& picture, ImagePasteOption option,
+                                              Contents& contents) {
     contents.blocks = {{cf::Dib, core::imageToDib(picture)}};
-    const auto option = ImagePasteOption(std::min<int>(state_.Settings.Record.ImagePasteOption, 4));
     if (option == ImagePasteOption::FormatOne) return Outcome::Paste;
     const QImage pasted = makePastedJpeg(picture, option);
     if (pasted.isNull()) return Outcome::Paste;
@@ -307,12 +310,12 @@ void PasteEngine::showLogon(const QString& text, const QString& thumbFile) {
 }
 
 PasteEngine::Outcome PasteEngine::formatClip(const core::ClipDataFile& data, const QByteArray& file,
-                                             const QString& clipFile, Contents& contents) {
+                                             const QString& clipFile, ImagePasteOption option,
+                                             Contents& contents) {
     const core::SettingsRecord& settings = state_.Settings.Record;
     const PasteBlockSelection selection =
         selectPasteBlocks(data.blocks, MixedClipChoice(std::min<int>(settings.MixedClipPaste, 3)),
                           settings.PasteFileClips != 0);
-    const auto option = ImagePasteOption(std::min<int>(settings.ImagePasteOption, 4));
 
     // The pictures a word processor's HTML links to are recreated first, so the links can be
     // pointed at them.

@@ -136,7 +136,10 @@ public:
     // takes the focus is reported. True when the clip is on the clipboard afterwards (even
     // when nothing was sent); false when nothing was put there, or another road took the
     // clip (a log-on clip, or a split or keystroke clip found by decryption).
-    bool PasteClip(const QString& clipFile, const QString& thumbFile);
+    // `imageOption`, when given, is the image pasting option of this one paste, in place of
+    // SettingsRecord.ImagePasteOption, which stays as it is.
+    bool PasteClip(const QString& clipFile, const QString& thumbFile,
+                   std::optional<ImagePasteOption> imageOption = std::nullopt);
 
     // Whether a paste of the clip would leave a picture on the clipboard.
     bool IsPictureClip(const QString& clipFile);
@@ -153,11 +156,12 @@ private:
     struct Contents;
     enum class Outcome { Paste, Done };
 
-    Outcome pictureFile(const QImage& picture, Contents& contents);
+    Outcome pictureFile(const QImage& picture, ImagePasteOption option, Contents& contents);
     Outcome textClip(const QByteArray& content, const QString& thumbFile, Contents& contents);
     // A log-on clip, plain or deciphered, is shown in its window, not pasted.
     void showLogon(const QString& text, const QString& thumbFile);
     Outcome formatClip(const core::ClipDataFile& data, const QByteArray& file, const QString& clipFile,
+                       ImagePasteOption option,
                        Contents& contents);
     // The JPEG of a picture paste, reduced for the options that say so; the picture as it went
     // into the JPEG, or a null image when none was made.

@@ -73,6 +73,15 @@ void PictureBrowserModel::endListing(bool skipped, bool unreadable) {
     LoadPage();
 }
 
+QImage PictureBrowserModel::cellPictureOf(const PictureEntry& entry) const {
+    const QSize cell = cellPixels();
+    const auto bytes = files_.readFile(entry.path);
+    if (!bytes.ok() && bytes.error == platform::FileError::NotFound) return coverCell(missingPicture(), cell);
+    if (opening_.kind == BrowserKind::Folder)
+        return makeFolderCellPicture(entry.name, bytes.value, opening_.screenScale, cell).image;
+    return makeSheetCellPicture(bytes.value, cell).image;
+}
+
 void PictureBrowserModel::LoadPage() {
     building_ = true;
     pageDone_ = false;
@@ -80,19 +89,8 @@ void PictureBrowserModel::LoadPage() {
     markedCell_ = 0;
     host_.pageStarted();
     const int last = lastOnPage(page_, count());
-    const QSize cell = cellPixels();
     for (int i = firstOnPage(page_), j = 1; i <= last && !stop_; ++i, ++j) {
-        const PictureEntry& entry = list_[std::size_t(i - 1)];
-        const auto bytes = files_.readFile(entry.path);
-        QImage picture;
-        if (!bytes.ok() && bytes.error == platform::FileError::NotFound) {
-            picture = coverCell(missingPicture(), cell);
-        } else if (opening_.kind == BrowserKind::Folder) {
-            picture = makeFolderCellPicture(entry.name, bytes.value, opening_.screenScale, cell).image;
-        } else {
-            picture = makeSheetCellPicture(bytes.value, cell).image;
-        }
-        cells_.push_back(std::move(picture));
+        cells_.push_back(cellPictureOf(list_[std::size_t(i - 1)]));
         if (j == 1) markCell(1, true);
         if (pendingMark_ == j) {
             markCell(j, true);
@@ -196,6 +194,51 @@ void PictureBrowserModel::listCopy(int position, PictureEntry copy) {
     if (cell == kPicturesPerPage) return;  // the copy starts the next page
     cells_.insert(cells_.begin() + cell, cells_[std::size_t(cell - 1)]);
     if (loadedCells() > kPicturesPerPage) cells_.pop_back();
+}
+
+PictureBrowserModel::Removal PictureBrowserModel::removeEntry(int position, bool panel) {
+    if (position < 1 || position > count()) return Removal::InPlace;
+    list_.erase(list_.begin() + (position - 1));
+    pageCount_ = pageCountFor(count());
+    if (currentIndex_ > count()) currentIndex_ = count();
+    if (list_.empty()) {
+        cells_.clear();
+        markedCell_ = 0;
+        const bool folder = opening_.kind == BrowserKind::Folder;
+        host_.showMessage(QString::fromLatin1(folder ? kNoPictureFiles
+                                              : panel ? kNoPictureFilesOnSheet
+                                                      : kNoPictureClips));
+        stop_ = true;
+        closing_ = true;
+        host_.closeSoon();
+        return Removal::Closing;
+    }
+    const int cell = pageOf(position) == page_ ? cellOf(position) : 0;
+    if (cell == 0 || cell > loadedCells()) {
+        // Another page's entry moves this page's pictures: the page is built again.
+        page_ = std::min(page_, pageCount_);
+        markedCell_ = 0;
+        pendingMark_ = pageOf(currentIndex_) == page_ ? cellOf(currentIndex_) : 0;
+        stop_ = true;
+        host_.startPageTimer();
+        return Removal::PageBuilding;
+    }
+    const bool pulled = loadedCells() == kPicturesPerPage && count() >= page_ * kPicturesPerPage;
+    cells_.erase(cells_.begin() + (cell - 1));
+    if (pulled) cells_.push_back(cellPictureOf(list_[std::size_t(page_ * kPicturesPerPage - 1)]));
+    if (cells_.empty()) {
+        // The last page emptied: the one before it is built, its last picture marked.
+        page_ = pageCount_;
+        currentIndex_ = count();
+        markedCell_ = 0;
+        pendingMark_ = cellOf(currentIndex_);
+        stop_ = true;
+        host_.startPageTimer();
+        return Removal::PageBuilding;
+    }
+    currentIndex_ = std::min(position, count());
+    markedCell_ = cellOf(currentIndex_);
+    return Removal::InPlace;
 }
 
 void PictureBrowserModel::renameEntry(int position, const QString& path, const QString& name) {

@@ -17,6 +17,7 @@ namespace ovanta::picture_browser {
 
 inline constexpr auto kNoPictureFiles = "There are no picture files in this folder!";
 inline constexpr auto kNoPictureClips = "There are no picture clips on this sheet!";
+inline constexpr auto kNoPictureFilesOnSheet = "There are no picture files on this sheet!";
 inline constexpr auto kNoPermission = "You do not have permission to access this folder.";
 inline constexpr auto kFoldersSkipped =
     "One or more folders were skipped as you did not have permission to access them.";
@@ -83,6 +84,17 @@ public:
     // A copy of the picture at `position` listed right after it: on its page its cell shows the
     // copied picture's thumbnail, the later cells move on by one and a full page's last leaves.
     void listCopy(int position, PictureEntry copy);
+    // What a delete left on the window.
+    enum class Removal {
+        InPlace,       // the page shows the cells that remain, or its next page's first picture
+        PageBuilding,  // the page emptied or the entry was on another page: TimerPages builds it
+        Closing,       // nothing is left: the message was shown and the window closes
+    };
+    // The deleted entry at `position` leaves the list; on the page, the later cells move up one
+    // and a full page with a later page takes that page's first picture into cell 200. The
+    // current index stays on the deleted place, or the new last entry. `panel`: deleted from the
+    // single view, which says so in the sheet browser's closing message.
+    Removal removeEntry(int position, bool panel);
     // A renamed file keeps its place in the list.
     void renameEntry(int position, const QString& path, const QString& name);
 
@@ -109,6 +121,7 @@ public:
 
 private:
     bool walkStep(PictureList& list);
+    QImage cellPictureOf(const PictureEntry& entry) const;
     void endListing(bool skipped, bool unreadable);
 
     platform::FileSystem& files_;

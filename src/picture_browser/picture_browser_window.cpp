@@ -170,6 +170,18 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
             }
+            if (names[i] == u"ThumbPasteBtn0") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { pastePicture(false, 0); });
+            }
+            if (names[i] == u"ThumbClipBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { clipToClipboard(false); });
+            }
+            if (names[i] == u"ThumbDelBtn") {
+                button->setEnabled(true);
+                connect(button, &QPushButton::clicked, this, [this] { deletePicture(false); });
+            }
             if (names[i] == u"ThumbCopyBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
@@ -685,7 +697,25 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         connect(rename, &QPushButton::clicked, this,
                 [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
+    for (int i = 0; i < 4; ++i) {
+        auto* paste = findChild<QPushButton*>(QStringLiteral("PicPasteBtn%1").arg(i));
+        paste->setEnabled(true);
+        connect(paste, &QPushButton::clicked, this, [this, i] { pastePicture(true, i); });
+    }
+    auto* clip = findChild<QPushButton*>(QStringLiteral("ClipBtn"));
+    clip->setEnabled(true);
+    connect(clip, &QPushButton::clicked, this, [this] { clipToClipboard(true); });
+    auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"));
+    del->setEnabled(true);
+    connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
     if (!folder) {
+        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+        rename->setEnabled(true);
+        connect(rename, &QPushButton::clicked, this, [this] {
+            const int position = steps_.currentIndex();
+            if (position >= 1 && position <= model_->count())
+                host_.renameClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
+        });
         auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
         edit->setEnabled(true);
         connect(edit, &QPushButton::clicked, this, [this] { editPicture(true); });
@@ -1134,6 +1164,89 @@ void PictureBrowserWindow::copyPicture(bool panel) {
     steps_.showPosition(position, model_->count());
     showAndPreload();
     host_.showInformation(QString::fromLatin1(kCopyMade));
+}
+
+void PictureBrowserWindow::deletePicture(bool panel) {
+    // A page still being built holds its cells in the build's hands.
+    if (!model_->listingDone() || !model_->pageDone()) return;
+    const bool folder = model_->kind() == BrowserKind::Folder;
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && folder && model_->cellPicture(model_->markedCell()).isNull()) return;
+    if (folder || host_.clipDeleteAsks()) {
+        const QPoint client = geometry().topLeft();
+        const QPoint frame = frameGeometry().topLeft();
+        DeletePlaceInput place;
+        place.kind = model_->kind();
+        place.panel = panel;
+        place.window = core::pixelsToTwips(frame);
+        place.captionHeight = core::pixelToTwips(client.y() - frame.y());
+        place.frameWidth = core::pixelToTwips(client.x() - frame.x());
+        place.pane = core::pixelsToTwips(ThumbsFrame->pos());
+        place.strip = core::pixelsToTwips(ThumbControlFrame->pos());
+        place.controlFrame = core::pixelsToTwips(ControlFrame->pos());
+        host_.playExclamation();
+        const QString question = QString::fromLatin1(folder ? kAreYouSure : kPermanentlyDeleteClip);
+        if (!host_.confirmDelete(question, deleteQuestionPlace(place))) return;
+    }
+    const QString path = model_->list()[std::size_t(position - 1)].path;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gone = folder ? host_.deletePictureFile(path) : host_.deleteClip(PicIndex(path));
+    // The default pointer on every way out, also after a failed delete.
+    QApplication::restoreOverrideCursor();
+    if (!gone) return;
+    const PictureBrowserModel::Removal removal = model_->removeEntry(position, panel);
+    steps_.setReload();
+    showStatus();
+    if (removal == PictureBrowserModel::Removal::Closing) return;
+    ThumbsFrame->update();
+    if (removal == PictureBrowserModel::Removal::InPlace && !panel) showMark(false);
+    if (!panel) return;
+    // The picture that now stands at the deleted one's place, or the new last one.
+    steps_.showPosition(std::min(position, model_->count()), model_->count());
+    showAndPreload();
+}
+
+void PictureBrowserWindow::clipToClipboard(bool panel) {
+    if (panel) stopSlideShow();
+    const bool folder = model_->kind() == BrowserKind::Folder;
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    const PictureEntry& entry = model_->list()[std::size_t(position - 1)];
+    QImage picture;
+    if (folder && entry.path.right(4).compare(u".wmf", Qt::CaseInsensitive) == 0) {
+        // A metafile cannot be read here: there is no picture to put on the clipboard.
+    } else {
+        // Read again, whole: the shown picture may be the placeholder of an unreadable file.
+        const LoadedPicture loaded = loadListedPicture(files_, model_->kind(), entry);
+        if (!loaded.failed) picture = loaded.image;
+    }
+    if (picture.isNull()) {
+        host_.playExclamation();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    host_.clipPicture(picture, folder ? entry.path : QString());
+    QApplication::restoreOverrideCursor();
+}
+
+void PictureBrowserWindow::pastePicture(bool panel, int option) {
+    if (panel) stopSlideShow();
+    const int position = panel ? steps_.currentIndex() : model_->currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    if (!panel && model_->cellPicture(model_->markedCell()).isNull()) return;
+    const QString path = model_->list()[std::size_t(position - 1)].path;
+    if (model_->kind() == BrowserKind::Sheet) {
+        host_.pastePicture(MainFile(path), path, option);
+        return;
+    }
+    if (path.right(4).compare(u".wmf", Qt::CaseInsensitive) == 0) {
+        // A metafile cannot be read here: there is nothing to paste.
+        host_.playExclamation();
+        return;
+    }
+    host_.pastePicture(path, QStringLiteral("Graphic"), option);
 }
 
 void PictureBrowserWindow::editPicture(bool panel) {

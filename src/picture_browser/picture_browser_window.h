@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "picture_browser/browser_files.h"
+#include "core/formats/twips.h"
 #include "picture_browser/browser_model.h"
 #include "picture_browser/single_view.h"
 
@@ -46,6 +47,26 @@ public:
     // The sheet browser's "Edit": the graphics editor on the listed clip of that cell, of the
     // sheet or the floating column the browser lists.
     virtual void editClip(int cell) = 0;
+    // "Confirm Delete" ("Cancel", "Delete") with the question at that place (screen twips);
+    // true: "Delete".
+    virtual bool confirmDelete(const QString& question, core::TwipsPoint place) = 0;
+    // The folder browser's delete of a picture file, tried again while it is busy; a file that
+    // stays is reported (" File Delete Failed  ") and answers false, never ending the program.
+    virtual bool deletePictureFile(const QString& path) = 0;
+    // Whether the sheet browser's delete is for good and so asks first.
+    virtual bool clipDeleteAsks() = 0;
+    // The sheet browser's delete of the listed clip of that cell, of the sheet or the floating
+    // column it lists; false when the clip stayed.
+    virtual bool deleteClip(int cell) = 0;
+    // The picture on the clipboard without the own marker, so the watcher takes it as a new
+    // clip; a folder browser's file path becomes the source of that capture ("" for a clip).
+    virtual void clipPicture(const QImage& picture, const QString& path) = 0;
+    // ClipActivation::UseClip into the target window with the image pasting option of the
+    // button (0 to 3) for this paste only: a picture file with "Graphic" in place of its
+    // description, or a clip's two files.
+    virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
+    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell.
+    virtual void renameClip(int cell) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -223,6 +244,9 @@ private:
     void ShowMainPic();
     void showAndPreload();
     void copyPicture(bool panel);
+    void deletePicture(bool panel);
+    void clipToClipboard(bool panel);
+    void pastePicture(bool panel, int option);
     void editPicture(bool panel);
     void openRename();
     void closeRename();

@@ -14,16 +14,11 @@ std::size_t slot(core::PictureBrowser browser) {
 }  // namespace
 
 PictureBrowsers::PictureBrowsers(platform::FileSystem& files, core::LookEnvironment& env,
-                                 PictureBrowsersHost& host, PictureOperationsPort& operations,
-                                 const QString& dataFolder)
-    : files_(files), env_(env), host_(host), operations_(operations), dataFolder_(dataFolder) {}
+                                 PictureBrowsersHost& host, const QString& dataFolder)
+    : files_(files), env_(env), host_(host), dataFolder_(dataFolder) {}
 
 PictureBrowsers::~PictureBrowsers() {
     for (auto& window : made_) delete window.data();
-}
-
-bool PictureBrowsers::IsPictureOpening() {
-    return operations_.IsPictureOpening();
 }
 
 void PictureBrowsers::ShowImportForm() {

@@ -43,23 +43,15 @@ public:
     virtual void RestoreMarkedCell() = 0;
 };
 
-// The picture operations built later: the flag a browser's file operation sets.
-class PictureOperationsPort {
-public:
-    virtual ~PictureOperationsPort() = default;
-    virtual bool IsPictureOpening() = 0;
-};
-
 // The picture browser port over the two windows and the folder chooser: single instances,
 // their kept places and window states for the run, and the chooser's folder.
 class PictureBrowsers : public QObject, public core::PictureBrowserPort {
     Q_OBJECT
 public:
     PictureBrowsers(platform::FileSystem& files, core::LookEnvironment& env, PictureBrowsersHost& host,
-                    PictureOperationsPort& operations, const QString& dataFolder);
+                    const QString& dataFolder);
     ~PictureBrowsers() override;
 
-    bool IsPictureOpening() override;
     bool IsOpen(core::PictureBrowser browser) override;
     void Show(core::PictureBrowser browser) override;
     void Unload(core::PictureBrowser browser) override;
@@ -91,7 +83,6 @@ private:
     platform::FileSystem& files_;
     core::LookEnvironment& env_;
     PictureBrowsersHost& host_;
-    PictureOperationsPort& operations_;
     // The program's data folder, read at each use: it is known only once the program has started.
     const QString& dataFolder_;
     std::array<QPointer<PictureBrowserWindow>, 2> windows_;

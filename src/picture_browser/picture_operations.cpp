@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/store/clip_store_paths.h"
 #include "platform/file_system.h"
 
 namespace ovanta::picture_browser {
@@ -21,6 +22,19 @@ QString copyPathFor(platform::FileSystem& files, const QString& path) {
         const QString name = candidate.mid(slash + 1).toLower();
         if (!taken.contains(name) && !files.exists(candidate)) return candidate;
     }
+}
+
+core::TwipsPoint deleteQuestionPlace(const DeletePlaceInput& in) {
+    const bool folder = in.kind == BrowserKind::Folder;
+    if (in.panel)
+        return {in.window.X + (folder ? in.frameWidth : 0) + in.controlFrame.X + 180,
+                in.window.Y + in.controlFrame.Y + 1000};
+    return {in.window.X + in.strip.X,
+            in.window.Y + in.pane.Y + in.strip.Y + (folder ? in.captionHeight : -1100)};
+}
+
+bool clipDeleteAsks(bool noRecycle, int sheet, bool skipDeleteConfirm) {
+    return (noRecycle || sheet == core::kHistorySheet || sheet == core::kDeletedSheet) && !skipDeleteConfirm;
 }
 
 Renamed renamePicture(platform::FileSystem& files, const QString& oldPath, const QString& typed) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "core/formats/twips.h"
+#include "picture_browser/thumbnail_pages.h"
+
 namespace ovanta::platform {
 class FileSystem;
 }  // namespace ovanta::platform
@@ -12,6 +15,26 @@ inline constexpr auto kDuplicateFileName = "  Duplicate File Name !      ";
 inline constexpr auto kFileRenameFailed = "  File Rename Failed !      ";
 inline constexpr auto kUnableToSave = "Unable to save in this folder!";
 inline constexpr auto kCopyMade = "Copy made successfully";
+inline constexpr auto kAreYouSure = "Are you sure?";
+inline constexpr auto kPermanentlyDeleteClip = "Permanently delete this clip?";
+
+// Where "Confirm Delete" stands (screen twips): under the strip, or beside the control panel.
+struct DeletePlaceInput {
+    BrowserKind kind = BrowserKind::Folder;
+    bool panel = false;
+    core::TwipsPoint window;        // the frame's top-left corner on the screen
+    double captionHeight = 0;       // the frame's title bar
+    double frameWidth = 0;          // the frame's side border
+    core::TwipsPoint pane;          // ThumbsFrame within the client area
+    core::TwipsPoint strip;         // ThumbControlFrame within the pane
+    core::TwipsPoint controlFrame;  // ControlFrame within the client area
+};
+core::TwipsPoint deleteQuestionPlace(const DeletePlaceInput& in);
+
+// The sheet browser's delete is for good, and asks first, when deleted clips are not kept or
+// the clip is on the clipboard-history (99) or deleted-clips (98) sheet; never when the user
+// switched the question off.
+bool clipDeleteAsks(bool noRecycle, int sheet, bool skipDeleteConfirm);
 
 // The copy's path of a picture file: "DogCopy_1.jpg" for "Dog.jpg", the first number whose
 // name no file of the folder has in any case ("DogCopy_1.JPG" takes 1 from "DogCopy_1.jpg").

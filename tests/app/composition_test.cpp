@@ -314,8 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unset{"the timers' tray icon", [](Program& p) { p.icons().setTrayIcon(nullptr); }, "Icons.tray"},
         Unset{"the shutdown's tray icon", [](Program& p) { p.shutdownRoad().setTrayIcon(nullptr); },
               "ShutdownRoad.tray"},
-        Unset{"a file-layer hook", [](Program& p) { p.fileLayer().hooks().pictureOpening = {}; },
-              "FileLayerHooks.pictureOpening"},
+        Unset{"a file-layer hook", [](Program& p) { p.fileLayer().hooks().emergencyExit = {}; },
+              "FileLayerHooks.emergencyExit"},
         Unset{"a paste hook made after start-up",
               [](Program& p) { p.paste()->engine.hooks().autoCleanText = {}; }, "PasteHooks.autoCleanText"},
         Unset{"the inbox's listener", [](Program& p) { p.inbox().onPosted = {}; }, "CommandInbox.onPosted"}));

@@ -6,14 +6,19 @@
 // Picture Browser" open the sheet browser on the sheet's picture clips. Keys typed through the X
 // server open a thumbnail in the single view, step, press the control panel's buttons and go back;
 // a right click on a thumbnail puts the file's path on the clipboard, which the watcher takes.
+// The strips' "Delete" deletes a picture file after "Confirm Delete" is answered, and a clip of
+// the sheet into the deleted-clips sheet. "Clip" makes the picture a clip whose source is the
+// file's path, and the next copy keeps its own source.
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,6 +36,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/thumbnails.h"
 #include "main_window/clip_menu_items.h"
+#include "main_window/confirmation_dialogs.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
 #include "menu_x11_steps.h"
@@ -477,6 +483,114 @@ TEST_F(PictureBrowsersOnX11, TheToolsMenuImportsAChosenFolderOfPicturesAsClips) 
             << window->CellCaption({core::CellGrid::Sheet, cell}).toStdString();
     }
     EXPECT_FALSE(QFile::exists(sheet + QStringLiteral("Group.7")));
+}
+
+TEST_F(PictureBrowsersOnX11, TheStripsDeleteRemovesAFileAfterTheQuestionAndAClipIntoTheDeletedClips) {
+    ASSERT_NO_FATAL_FAILURE(addPictureClip(5, filled(300, 200, qRgb(200, 30, 30)), QStringLiteral("Red")));
+    ASSERT_NO_FATAL_FAILURE(addPictureClip(7, filled(300, 200, qRgb(30, 30, 200)), QStringLiteral("Blue")));
+    const QString pictures = home.path() + QStringLiteral("/Gone");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    for (const char* name : {"a.jpg", "b.jpg"})
+        ASSERT_TRUE(filled(200, 150, qRgb(90, 140, 60)).save(pictures + u'/' + QLatin1String(name), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+
+    // The sheet browser on an ordinary sheet keeps the clip in the deleted-clips sheet, unasked.
+    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
+    const int listed = shown->model().count();
+    const QString marked = shown->model().list()[std::size_t(shown->model().currentIndex() - 1)].name;
+    const int cell = picture_browser::PicIndex(marked);
+    ASSERT_GE(cell, 0);
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    ASSERT_TRUE(QFile::exists(sheet + marked));
+    ASSERT_TRUE(clickOn(shown->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbDelBtn"))));
+    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(sheet + marked); }, 5000));
+    EXPECT_FALSE(QFile::exists(sheet + QStringLiteral("Group.%1").arg(cell)));
+    EXPECT_EQ(shown->model().count(), listed - 1);
+    for (const auto& entry : shown->model().list()) EXPECT_NE(entry.name, marked);
+    EXPECT_TRUE(window->CellCaption({core::CellGrid::Sheet, cell}).trimmed().isEmpty());
+    EXPECT_EQ(window->CellCaption({core::CellGrid::Sheet, 7}).trimmed(), QStringLiteral("Blue"));
+    bool kept = false;
+    for (QDirIterator it(home.path(), {QStringLiteral("Thumb.*")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/Group98/"))) kept = true;
+    }
+    EXPECT_TRUE(kept) << "the clip is not in the deleted-clips sheet";
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
+
+    // The folder browser asks first; "Delete" in the question deletes the file.
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
+    QString asked;
+    QTimer user;
+    user.setInterval(100);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* question = shownWindow<main_window::ConfDelForm>();
+        if (!question || !asked.isEmpty()) return;
+        for (const QLabel* line : question->Lines) asked += line->text();
+        clickOn(question->Buttons[int(main_window::DeleteAnswer::Delete)]);
+    });
+    user.start();
+    ASSERT_TRUE(clickOn(shown->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbDelBtn"))));
+    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(pictures + QStringLiteral("/a.jpg")); }, 8000));
+    user.stop();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Are you sure?"))) << asked.toStdString();
+    EXPECT_TRUE(QFile::exists(pictures + QStringLiteral("/b.jpg")));
+    ASSERT_TRUE(waitUntil([&] { return shown->model().count() == 1; }, 3000));
+    EXPECT_EQ(shown->FileNameLabel->text(), u' ' + pictures + QStringLiteral("/b.jpg "));
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, ClipMakesThePictureAClipWithItsPathAsSourceAndTheNextCopyKeepsItsOwn) {
+    const QString pictures = home.path() + QStringLiteral("/Clipped");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString file = pictures + QStringLiteral("/dog on a beach.jpg");
+    ASSERT_TRUE(filled(320, 240, qRgb(200, 150, 40)).save(file, "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
+    const auto newestSource = [&] {
+        QFile description(clipData() + QStringLiteral("/Clips/Clip0.tmb"));
+        if (!description.open(QIODevice::ReadOnly)) return QString();
+        return core::readClipTrailer(description.readAll()).source.section(QStringLiteral("\r\n"), 0, 0);
+    };
+    ASSERT_TRUE(clickOn(shown->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbClipBtn"))));
+    // Within two ticks of the watcher.
+    EXPECT_TRUE(waitUntil([&] { return newestSource() == file; }, 2500)) << newestSource().toStdString();
+    QFile data(clipData() + QStringLiteral("/Clips/Clip0.img"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const core::ClipDataFile clip = core::parseClipDataFile(data.readAll());
+    const core::ClipFormatBlock* picture = clip.findBlock(qint32(platform::clipboard_format::Dib));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(core::dibToImage(picture->data).size(), QSize(320, 240));
+
+    const std::unique_ptr<QProcess> copier = ovanta::testing::startXclipCopy("copied after the picture");
+    ASSERT_TRUE(copier);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QFile description(clipData() + QStringLiteral("/Clips/Clip0.tmb"));
+            return description.open(QIODevice::ReadOnly) &&
+                   core::readClipTrailer(description.readAll()).name == u"copied after the picture";
+        },
+        5000));
+    EXPECT_NE(newestSource(), file);
+    EXPECT_FALSE(newestSource().isEmpty());
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
 }
 
 }  // namespace

@@ -122,6 +122,43 @@ TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
     EXPECT_EQ(rig.clipSlots.row().cells[0].caption, "Graphic Clip");
 }
 
+// A browser's "Clip" binds the file's path to the very content it set: a capture of that content
+// takes the path as its source, any other content never does, and the path is used once.
+TEST(Capture, ABrowsedPicturesPathIsTheSourceOfThatVeryContentOnly) {
+    const QString path = QStringLiteral("/home/me/Pictures/Dog.jpg");
+    const struct {
+        const char* what;
+        bool otherContentFirst;
+        bool pathIsSource;
+    } cases[] = {{"the browser's picture", false, true}, {"another program's picture first", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptureRig rig;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        rig.fake.clipboard.otherProgramSets({{clipboard_format::Dib, core::imageToDib(picture)}});
+        rig.state.CurrentPicturePath = path;
+        rig.state.CurrentPictureSequence = rig.fake.clipboard.sequenceNumber();
+        if (c.otherContentFirst) {
+            picture.fill(qRgb(200, 10, 30));
+            rig.fake.clipboard.otherProgramSets({{clipboard_format::Dib, core::imageToDib(picture)}});
+        }
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        const QByteArray description = rig.description(0);
+        EXPECT_EQ(description.right(511),
+                  descriptionFixture({}, sourceLine(rig, c.pathIsSource ? path : "Report.txt - Text Editor"),
+                                     "Graphic Clip"));
+        EXPECT_TRUE(rig.state.CurrentPicturePath.isEmpty());
+
+        picture.fill(qRgb(30, 10, 200));
+        rig.fake.clipboard.otherProgramSets({{clipboard_format::Dib, core::imageToDib(picture)}});
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.description(0).right(511),
+                  descriptionFixture({}, sourceLine(rig, "Report.txt - Text Editor"), "Graphic Clip"))
+            << "the next copy has its own source";
+    }
+}
+
 // A picture that comes with text: the thumbnail, made beside the rest, still goes before the
 // text's preview.
 TEST(Capture, APictureWithTextKeepsItsThumbnailBeforeThePreview) {

@@ -569,6 +569,23 @@ TEST_F(PicturePaste, PictureOptionsDecideWhatTheClipboardHolds) {
     }
 }
 
+// A picture browser's paste button: its option for this paste; the record keeps its own, also
+// when the paste fails.
+TEST_F(PicturePaste, AnOptionForOnePasteLeavesTheRecordAsItWas) {
+    state.Settings.Record.ImagePasteOption = 0;
+    state.Settings.PictureCounter = 7;
+    const core::ClipFileSet picture = addPictureFile(QStringLiteral("/pictures/p.png"), testPicture(20, 10));
+    ASSERT_TRUE(engine.PasteClip(picture.data, picture.description, ImagePasteOption::FormatTwo));
+    EXPECT_EQ(clipboardFormats(), (QStringList{"8", "HTML Format", "TOLVANE_CLIPBOARD_HD"}));
+    EXPECT_EQ(state.Settings.Record.ImagePasteOption, 0);
+    fake.files.addFile(QStringLiteral("/pictures/bad.png"), QByteArray("\x89PNG\r\n\x1a\nbroken", 15));
+    EXPECT_FALSE(engine.PasteClip(QStringLiteral("/pictures/bad.png"), QStringLiteral("Graphic"),
+                                  ImagePasteOption::FormatTwo));
+    EXPECT_EQ(state.Settings.Record.ImagePasteOption, 0);
+    ASSERT_TRUE(engine.PasteClip(picture.data, picture.description));
+    EXPECT_EQ(clipboardFormats(), (QStringList{"8", "TOLVANE_CLIPBOARD_HD"})) << "the record's option again";
+}
+
 TEST_F(PicturePaste, TheHundredAndFirstPictureTakesNumberOneAgain) {
     state.Settings.Record.ImagePasteOption = 2;
     state.Settings.PictureCounter = 100;

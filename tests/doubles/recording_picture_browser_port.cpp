@@ -2,9 +2,6 @@
 
 namespace ovanta::testing {
 
-bool RecordingPictureBrowserPort::IsPictureOpening() {
-    return pictureOpening;
-}
 bool RecordingPictureBrowserPort::IsOpen(core::PictureBrowser browser) {
     return open.contains(browser);
 }

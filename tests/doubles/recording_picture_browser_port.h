@@ -12,11 +12,9 @@ namespace ovanta::testing {
 class RecordingPictureBrowserPort : public core::PictureBrowserPort {
 public:
     CallLog log;
-    bool pictureOpening = false;
     std::set<core::PictureBrowser> open;
     std::set<core::PictureBrowser> active;
 
-    bool IsPictureOpening() override;
     bool IsOpen(core::PictureBrowser browser) override;
     void Show(core::PictureBrowser browser) override;
     void Unload(core::PictureBrowser browser) override;

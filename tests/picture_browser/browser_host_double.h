@@ -30,6 +30,47 @@ public:
     void showInformation(const QString& text) override { notices << text; }
     std::vector<int> edited;  // the cells handed to the graphics editor
     void editClip(int cell) override { edited.push_back(cell); }
+    struct Question {
+        QString text;
+        core::TwipsPoint place;
+    };
+    std::vector<Question> questions;
+    bool confirmAnswer = true;
+    bool confirmDelete(const QString& question, core::TwipsPoint place) override {
+        questions.push_back({question, place});
+        return confirmAnswer;
+    }
+    QStringList deletedFiles;
+    bool deleteFails = false;
+    bool deletePictureFile(const QString& path) override {
+        if (deleteFails) return false;
+        deletedFiles << path;
+        return true;
+    }
+    struct Clipped {
+        QImage picture;
+        QString path;
+    };
+    std::vector<Clipped> clipped;
+    void clipPicture(const QImage& picture, const QString& path) override { clipped.push_back({picture, path}); }
+    struct Pasted {
+        QString content, description;
+        int option = -1;
+    };
+    std::vector<Pasted> pasted;
+    void pastePicture(const QString& content, const QString& description, int option) override {
+        pasted.push_back({content, description, option});
+    }
+    std::vector<int> renamedClips;
+    void renameClip(int cell) override { renamedClips.push_back(cell); }
+    bool asks = false;
+    bool clipDeleteAsks() override { return asks; }
+    std::vector<int> deletedClips;
+    bool deleteClip(int cell) override {
+        if (deleteFails) return false;
+        deletedClips.push_back(cell);
+        return true;
+    }
     bool emergencyExit() override { return false; }
     double monitorScaleAt(QPoint) override { return 1.0; }
     core::MonitorInfo mainWindowMonitor() override { return monitor; }
@@ -45,11 +86,6 @@ public:
     int sheetLoads = 0;
     void LoadSheet() override { ++sheetLoads; }
     core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
-};
-
-class NoOperations : public PictureOperationsPort {
-public:
-    bool IsPictureOpening() override { return false; }
 };
 
 }  // namespace ovanta::picture_browser

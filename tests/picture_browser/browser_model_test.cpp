@@ -194,6 +194,94 @@ TEST(FolderBrowserModel, ACloseDuringTheWalkWaitsForTheWalkToStop) {
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
+// Pictures that tell apart which cell shows which file.
+void addColouredPictures(testing::FakeFileSystem& files, const QString& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(i % 256, (i / 256) * 60, 90));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        files.addFile(folder + QStringLiteral("p%1.bmp").arg(i + 1, 4, 10, QChar(u'0')), bytes);
+    }
+}
+
+void showPage(PictureBrowserModel& model, int page) {
+    if (page == 1) return;
+    model.changePage(page - 1);
+    model.pageTimerTick();
+}
+
+// A delete changes list, cells and pages in place; they must equal what a fresh listing of the
+// folder without the file shows.
+TEST(FolderBrowserModel, ADeleteLeavesThePageAsAFreshListingWouldShowIt) {
+    using Removal = PictureBrowserModel::Removal;
+    const struct {
+        const char* what;
+        int pictures, page, position;
+        Removal removal;
+        int page_after, loaded, current;
+    } cases[] = {
+        {"the last of a full page pulls the next page's first into cell 200", 205, 1, 200, Removal::InPlace, 1,
+         200, 200},
+        {"a cell inside a full page", 205, 1, 5, Removal::InPlace, 1, 200, 5},
+        {"the last picture of a part page", 150, 1, 150, Removal::InPlace, 1, 149, 149},
+        {"a cell of the last page", 250, 2, 210, Removal::InPlace, 2, 49, 210},
+        {"a full last page with nothing after it", 200, 1, 17, Removal::InPlace, 1, 199, 17},
+        {"the only picture of the last page builds the page before it", 201, 2, 201, Removal::PageBuilding, 1,
+         200, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::FakeFileSystem files;
+        addColouredPictures(files, QStringLiteral("/pics/"), c.pictures);
+        RecordingHost host;
+        PictureBrowserModel model(files, host, folderOpening(QStringLiteral("/pics")));
+        model.LoadList();
+        showPage(model, c.page);
+        ASSERT_TRUE(model.markCell(cellOf(c.position), true));
+        const QString deleted = model.list()[std::size_t(c.position - 1)].path;
+        files.removeFile(deleted);
+
+        const int timerStartsBefore = host.pageTimerStarts;
+        EXPECT_EQ(model.removeEntry(c.position, false), c.removal);
+        const int timerStarts = host.pageTimerStarts - timerStartsBefore;
+        if (c.removal == Removal::PageBuilding) model.pageTimerTick();
+        EXPECT_EQ(model.count(), c.pictures - 1);
+        EXPECT_EQ(model.page(), c.page_after);
+        EXPECT_EQ(model.loadedCells(), c.loaded);
+        EXPECT_EQ(model.currentIndex(), c.current);
+        EXPECT_EQ(model.markedCell(), cellOf(c.current));
+        EXPECT_EQ(timerStarts > 0, c.removal == Removal::PageBuilding);
+        EXPECT_TRUE(host.messages.isEmpty());
+
+        RecordingHost freshHost;
+        PictureBrowserModel fresh(files, freshHost, folderOpening(QStringLiteral("/pics")));
+        fresh.LoadList();
+        showPage(fresh, c.page_after);
+        EXPECT_EQ(model.list(), fresh.list());
+        EXPECT_EQ(model.pageCount(), fresh.pageCount());
+        EXPECT_EQ(model.pageLabel(), fresh.pageLabel());
+        ASSERT_EQ(model.loadedCells(), fresh.loadedCells());
+        for (int n = 1; n <= fresh.loadedCells(); ++n)
+            ASSERT_EQ(model.cellPicture(n), fresh.cellPicture(n)) << "cell " << n;
+    }
+}
+
+TEST(FolderBrowserModel, DeletingTheLastPictureSaysSoAndCloses) {
+    testing::FakeFileSystem files;
+    addPictures(files, QStringLiteral("/pics/"), 1);
+    RecordingHost host;
+    PictureBrowserModel model(files, host, folderOpening(QStringLiteral("/pics")));
+    model.LoadList();
+    EXPECT_EQ(model.removeEntry(1, false), PictureBrowserModel::Removal::Closing);
+    EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureFiles)});
+    EXPECT_EQ(host.closeSoonCalls, 1);
+    EXPECT_EQ(model.loadedCells(), 0);
+    EXPECT_TRUE(model.closeRequested(false));
+}
+
 class SheetBrowserModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -235,6 +323,23 @@ TEST_F(SheetBrowserModelTest, ASheetOfTextClipsSaysSoAndCloses) {
     model.LoadList();
     EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureClips)});
     EXPECT_EQ(host.closeSoonCalls, 1);
+}
+
+TEST_F(SheetBrowserModelTest, DeletingTheLastClipNamesWhereItWasDeleted) {
+    const struct {
+        bool panel;
+        const char* message;
+    } cases[] = {{false, kNoPictureClips}, {true, kNoPictureFilesOnSheet}};
+    for (const auto& c : cases) {
+        RecordingHost deleteHost;
+        PictureBrowserModel model(files, deleteHost, opening, &cells);
+        model.LoadList();
+        EXPECT_EQ(model.removeEntry(1, c.panel), PictureBrowserModel::Removal::InPlace);
+        EXPECT_EQ(model.list()[0].caption, QStringLiteral("Five"));
+        EXPECT_FALSE(model.sheetWatchSaysClose()) << "the deleted clip is no longer watched";
+        EXPECT_EQ(model.removeEntry(1, c.panel), PictureBrowserModel::Removal::Closing);
+        EXPECT_EQ(deleteHost.messages, QStringList{QString::fromLatin1(c.message)});
+    }
 }
 
 TEST_F(SheetBrowserModelTest, TheWatchClosesOnASheetSwitchARenameOrTheEditor) {

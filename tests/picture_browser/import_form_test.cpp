@@ -25,7 +25,6 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
     testing::FakeFileSystem files;
     testing::LookFixture look;
     HostDouble host;
-    NoOperations operations;
     const QString data = QStringLiteral("/data/");
     files.addFolder(data);
     files.addFolder(host.sheet_folder);
@@ -34,7 +33,7 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
         files.addFile(QStringLiteral("/pics/") + QLatin1String(name),
                       QByteArray(name).endsWith("jpg") ? jpeg() : "");
     host.picked = QStringLiteral("/pics");
-    PictureBrowsers browsers(files, look.env, host, operations, data);
+    PictureBrowsers browsers(files, look.env, host, data);
 
     QStringList seen;
     bool refused = false;

@@ -157,11 +157,10 @@ TEST_F(SheetBrowserTest, OpensAtTheClipItWasAskedFor) {
 }
 
 TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize) {
-    NoOperations operations;
     testing::LookFixture look;
     const QString data = QStringLiteral("/data/");
     files.addFolder(data);
-    PictureBrowsers browsers(files, look.env, host, operations, data);
+    PictureBrowsers browsers(files, look.env, host, data);
     const core::SheetBrowse browse{-1, QStringLiteral("/s"), core::SheetBrowserSource::MainWindow};
     browsers.ShowSheetBrowser(browse);
     PictureBrowserWindow* first = browsers.window(core::PictureBrowser::SlideShow3);
@@ -387,8 +386,7 @@ TEST_F(ChooserTest, TheReleaseOfTheKeyThatOpenedItIsDropped) {
 }
 
 TEST_F(ChooserTest, OpensBesideTheMainWindowAndItsAnswerOpensTheFolderBrowser) {
-    NoOperations operations;
-    PictureBrowsers browsers(files, look.env, host, operations, data);
+    PictureBrowsers browsers(files, look.env, host, data);
     QPoint opened;
     bool subFolders = false;
     ovanta::testing::whenShown<SlideshowDir>([&](SlideshowDir& chooser) {

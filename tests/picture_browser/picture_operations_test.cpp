@@ -61,5 +61,48 @@ TEST(PictureOperations, RenamingAppendsTheExtensionAndRefusesWhatItCannotName) {
     EXPECT_FALSE(renamePicture(files, QStringLiteral("/p/Dog.jpg"), QStringLiteral("a") + QChar(0)).ok);
 }
 
+TEST(PictureOperations, TheDeleteQuestionStandsUnderTheStripOrBesideThePanel) {
+    DeletePlaceInput in;
+    in.window = {3000, 1500};
+    in.captionHeight = 300;
+    in.frameWidth = 60;
+    in.pane = {0, -450};
+    in.strip = {1200, 2400};
+    in.controlFrame = {150, 900};
+    const struct {
+        BrowserKind kind;
+        bool panel;
+        core::TwipsPoint place;
+    } cases[] = {
+        {BrowserKind::Folder, false, {3000 + 1200, 1500 - 450 + 2400 + 300}},
+        {BrowserKind::Folder, true, {3000 + 60 + 150 + 180, 1500 + 900 + 1000}},
+        {BrowserKind::Sheet, false, {3000 + 1200, 1500 - 450 + 2400 - 1100}},
+        {BrowserKind::Sheet, true, {3000 + 150 + 180, 1500 + 900 + 1000}},
+    };
+    for (const auto& c : cases) {
+        in.kind = c.kind;
+        in.panel = c.panel;
+        EXPECT_EQ(deleteQuestionPlace(in), c.place) << int(c.kind) << c.panel;
+    }
+}
+
+TEST(PictureOperations, AClipDeleteAsksOnlyWhenItIsForGood) {
+    const struct {
+        bool noRecycle;
+        int sheet;
+        bool skip;
+        bool asks;
+    } cases[] = {
+        {false, 3, false, false},   // kept in the deleted-clips sheet
+        {true, 3, false, true},     // deleted clips are not kept
+        {false, 99, false, true},   // the clipboard history
+        {false, 98, false, true},   // the deleted clips themselves
+        {false, 99, true, false},   // the question switched off
+        {true, 3, true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clipDeleteAsks(c.noRecycle, c.sheet, c.skip), c.asks) << c.noRecycle << c.sheet << c.skip;
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser

@@ -376,5 +376,130 @@ TEST_F(SingleViewTest, TheSheetBrowsersEditOpensTheEditorOnTheClipAndCloses) {
     EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
 }
 
+TEST_F(SingleViewTest, TheFolderBrowsersDeleteAsksThenUpdatesInPlaceAndAFailureChangesNothing) {
+    pictures({"A.jpg", "B.jpg", "C.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    auto* strip = window->findChild<QPushButton*>(QStringLiteral("ThumbDelBtn"));
+    const auto names = [&] {
+        QStringList listed;
+        for (const PictureEntry& entry : window->model().list()) listed << entry.name;
+        return listed;
+    };
+    host.confirmAnswer = false;
+    strip->click();
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0].text, QStringLiteral("Are you sure?"));
+    EXPECT_EQ(host.exclamations, 1);
+    EXPECT_TRUE(host.deletedFiles.isEmpty()) << "Cancel deletes nothing";
+
+    host.confirmAnswer = true;
+    host.deleteFails = true;
+    strip->click();
+    EXPECT_EQ(names(), (QStringList{"A.jpg", "B.jpg", "C.jpg"}));
+    EXPECT_EQ(window->model().loadedCells(), 3);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the default pointer after a failed delete";
+
+    host.deleteFails = false;
+    const QImage second = window->model().cellPicture(2);
+    strip->click();
+    EXPECT_EQ(host.deletedFiles, QStringList{QStringLiteral("/pics/A.jpg")});
+    EXPECT_EQ(names(), (QStringList{"B.jpg", "C.jpg"}));
+    EXPECT_EQ(window->model().cellPicture(1), second);
+    EXPECT_EQ(window->FileNameLabel->text(), QStringLiteral(" /pics/B.jpg "));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // From the panel: the single view steps to the new last picture, then the window closes.
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("DelBtn"))->click();
+    EXPECT_EQ(names(), QStringList{"B.jpg"});
+    EXPECT_EQ(shownName(), QStringLiteral("B.jpg"));
+    window->findChild<QPushButton*>(QStringLiteral("DelBtn"))->click();
+    EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureFiles)});
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+}
+
+TEST_F(SingleViewTest, TheSheetBrowsersDeleteAsksOnlyWhenItIsForGood) {
+    for (const int n : {3, 8}) {
+        files.addFile(QStringLiteral("/s/Thumb.%1").arg(n), jpegOf({20, 10}));
+        files.addFile(QStringLiteral("/s/Group.%1").arg(n), jpegOf({40, 30}));
+    }
+    host.sheet.names = {{3, "Three"}, {8, "Eight"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbDelBtn"))->click();
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(host.deletedClips, std::vector<int>{3});
+    EXPECT_EQ(window->model().count(), 1);
+
+    host.asks = true;
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("DelBtn"))->click();
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0].text, QStringLiteral("Permanently delete this clip?"));
+    EXPECT_EQ(host.deletedClips, (std::vector<int>{3, 8}));
+    EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureFilesOnSheet)});
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+}
+
+TEST_F(SingleViewTest, ClipPutsTheWholePictureWithItsPathAndCopyAClipsPictureWithout) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), jpegOf({120, 80}));
+    files.addFile(QStringLiteral("/pics/B.wmf"), "a metafile");
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbClipBtn"))->click();
+    ASSERT_EQ(host.clipped.size(), 1u);
+    EXPECT_EQ(host.clipped[0].path, QStringLiteral("/pics/A.jpg"));
+    EXPECT_EQ(host.clipped[0].picture.size(), QSize(120, 80)) << "the picture, not its thumbnail";
+    // A metafile cannot be read: the sound, and nothing on the clipboard.
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("ClipBtn"))->click();
+    EXPECT_EQ(host.clipped.size(), 1u);
+    EXPECT_EQ(host.exclamations, 1);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}, Qt::blue));
+    host.sheet.names = {{3, "Three"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("ClipBtn"))->click();
+    ASSERT_EQ(host.clipped.size(), 2u);
+    EXPECT_TRUE(host.clipped[1].path.isEmpty()) << "a clip's copy names no file";
+    EXPECT_EQ(host.clipped[1].picture.size(), QSize(64, 48));
+}
+
+TEST_F(SingleViewTest, ThePasteButtonsHandTheirOptionWithAFileAsGraphicOrAClipsTwoFiles) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), jpegOf({120, 80}));
+    files.addFile(QStringLiteral("/pics/B.wmf"), "a metafile");
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->findChild<QPushButton*>(QStringLiteral("ThumbPasteBtn0"))->click();
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn2"))->click();
+    ASSERT_EQ(host.pasted.size(), 2u);
+    EXPECT_EQ(host.pasted[0].content, QStringLiteral("/pics/A.jpg"));
+    EXPECT_EQ(host.pasted[0].description, QStringLiteral("Graphic"));
+    EXPECT_EQ(host.pasted[0].option, 0);
+    EXPECT_EQ(host.pasted[1].option, 2) << "the button labelled 3";
+    window->openSingleView(2);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn0"))->click();
+    EXPECT_EQ(host.pasted.size(), 2u) << "a metafile is not pasted";
+    EXPECT_EQ(host.exclamations, 1);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+
+    files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}));
+    host.sheet.names = {{3, "Three"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(1);
+    window->findChild<QPushButton*>(QStringLiteral("PicPasteBtn3"))->click();
+    ASSERT_EQ(host.pasted.size(), 3u);
+    EXPECT_EQ(host.pasted[2].content, QStringLiteral("/s/Group.3"));
+    EXPECT_EQ(host.pasted[2].description, QStringLiteral("/s/Thumb.3"));
+    EXPECT_EQ(host.pasted[2].option, 3);
+    window->findChild<QPushButton*>(QStringLiteral("RenameBtn"))->click();
+    EXPECT_EQ(host.renamedClips, std::vector<int>{3}) << "the sheet browser renames through the program";
+    EXPECT_FALSE(window->Text1->isVisible()) << "its rename box is never shown";
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser

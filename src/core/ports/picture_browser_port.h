@@ -33,9 +33,6 @@ class PictureBrowserPort {
 public:
     virtual ~PictureBrowserPort() = default;
 
-    // True while a browser opens a picture file; the file layer then reports a file
-    // it cannot delete instead of ending the program.
-    virtual bool IsPictureOpening() = 0;
     virtual bool IsOpen(PictureBrowser browser) = 0;
     // Shows the browser in its last window state (again after it closed itself for
     // another monitor scale).

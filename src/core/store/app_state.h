@@ -65,6 +65,9 @@ struct AppState {
     QString ScriptLastCopy;          // the clipboard text of the last change, quotes as character 2
     int PastePlainMode = 0;          // > 0: pastes are cleaned plain text; 2: copied text is cleaned too
     QString CurrentPicturePath;      // a picture browser's file, the source of its next capture
+    // The clipboard's sequence number once the browser set that picture: the path is the source
+    // of a capture of that very content only, never of a later unrelated clip.
+    quint32 CurrentPictureSequence = 0;
 
     int CopyIntoIndex = -1;  // no pre-defined copy-into text active
     int MarkedGrid = -1;     // no cells marked

@@ -2,6 +2,7 @@
 
 #include "core/formats/ansi_codec.h"
 #include "core/formats/clip_data_file.h"
+#include "core/formats/clipboard_conversions.h"
 #include "core/formats/text_helpers.h"
 #include "core/formats/unicode_marker.h"
 #include "core/store/clip_store_paths.h"
@@ -135,6 +136,11 @@ platform::ClipboardError CopyUnicodeText(platform::Clipboard& clipboard, const Q
     if (text.isEmpty()) return platform::ClipboardError::None;
     return clipboard.setContents({platform::ClipboardBlock{platform::clipboard_format::UnicodeText,
                                                            platform::toUnicodeTextFormat(text)}});
+}
+
+platform::ClipboardError CopyPicture(platform::Clipboard& clipboard, const QImage& picture) {
+    if (picture.isNull()) return platform::ClipboardError::None;
+    return clipboard.setContents({platform::ClipboardBlock{platform::clipboard_format::Dib, imageToDib(picture)}});
 }
 
 QString PasteUnicodeText(platform::Clipboard& clipboard) {

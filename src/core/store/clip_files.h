@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringView>
 
@@ -88,6 +89,10 @@ QString existingPathIgnoringCase(platform::FileSystem& files, const QString& pat
 // The text as the clipboard's only content, Unicode text without the own marker, so the
 // watcher takes it as a new clip. Nothing for "".
 platform::ClipboardError CopyUnicodeText(platform::Clipboard& clipboard, const QString& text);
+
+// The picture as the clipboard's only content, a device-independent bitmap without the own
+// marker, so the watcher takes it as a new clip.
+platform::ClipboardError CopyPicture(platform::Clipboard& clipboard, const QImage& picture);
 
 // The clipboard's text ("" when it has none).
 QString PasteUnicodeText(platform::Clipboard& clipboard);

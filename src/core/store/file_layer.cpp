@@ -250,7 +250,7 @@ bool FileLayer::WriteDataFiles(const QList<platform::FileWrite>& writes, FileErr
     }
 }
 
-bool FileLayer::DeleteDataFile(const QString& path) {
+bool FileLayer::DeleteDataFile(const QString& path, PictureOpening opening) {
     if (path.isEmpty()) return true;
     if (!files_.exists(path) || files_.isFolder(path)) return true;
     if (refuseWrites()) return false;
@@ -264,7 +264,7 @@ bool FileLayer::DeleteDataFile(const QString& path) {
             if (!retryPause()) return false;
             continue;
         }
-        if (hooks_.pictureOpening && hooks_.pictureOpening()) {
+        if (opening == PictureOpening::Yes) {
             messageBox_.show(kPictureDeleteFailedMessage, platform::MessageStyle::Ok);
             state_.DialogResult = dialog_result::kDeleteFailed;
             return false;

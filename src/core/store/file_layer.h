@@ -73,15 +73,16 @@ private:
     bool changed_ = false;
 };
 
+// Who deletes: the picture browsers delete the user's picture files, whose failure is no
+// damage to the program's data.
+enum class PictureOpening { No, Yes };
+
 // What the file layer calls outside itself. Every member may be empty.
 struct FileLayerHooks {
     // Let the cloud client run while the layer waits, and stop it again afterwards.
     std::function<void()> resumeCloudSync;
     std::function<void()> pauseCloudSync;
     ShowRefusal showRefusal;
-    // True while a picture browser opens a file: a file that cannot be deleted is then
-    // reported, not fatal.
-    std::function<bool()> pictureOpening;
     // The one top-level handler of the emergency exit; EmergencyExit is already set when it
     // runs. It must not call back into the layer to write.
     std::function<void()> emergencyExit;
@@ -92,7 +93,6 @@ struct FileLayerHooks {
         visit("resumeCloudSync", resumeCloudSync);
         visit("pauseCloudSync", pauseCloudSync);
         visit("showRefusal", showRefusal);
-        visit("pictureOpening", pictureOpening);
         visit("emergencyExit", emergencyExit);
     }
 };
@@ -132,7 +132,9 @@ public:
     // `error`, when given, receives why they were not written.
     bool WriteDataFiles(const QList<platform::FileWrite>& writes, platform::FileError* error = nullptr);
     // Deletes the file when it exists; "" and a missing file do nothing. True when it is gone.
-    bool DeleteDataFile(const QString& path);
+    // A picture browser's own delete (PictureOpening::Yes) reports a file that stays instead
+    // of taking the emergency exit: the file is the user's, not the program's.
+    bool DeleteDataFile(const QString& path, PictureOpening opening = PictureOpening::No);
 
     // Creates one folder level (path ends "/") owner-only and write-tests it and its parent.
     bool EnsureFolder(const QString& folder);

@@ -276,13 +276,19 @@ TEST_F(FileLayerTest, AFileThatCannotBeDeletedIsTriedAgainThenEndsTheProgram) {
 }
 
 TEST_F(FileLayerTest, AFileThePictureBrowserOpensIsReportedNotFatalWhenItCannotBeDeleted) {
-    layer.hooks().pictureOpening = [] { return true; };
     fake.files.failAlways(FileOp::Remove, kFile, FileError::Busy);
-    EXPECT_FALSE(layer.DeleteDataFile(kFile));
+    EXPECT_FALSE(layer.DeleteDataFile(kFile, ovanta::core::PictureOpening::Yes));
     EXPECT_EQ(fake.messageBox.shownTexts(), QStringList{FileLayer::kPictureDeleteFailedMessage});
     EXPECT_EQ(state.DialogResult, ovanta::core::dialog_result::kDeleteFailed);
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(state.EmergencyExit);
+    EXPECT_TRUE(fake.files.exists(kFile));
+
+    // The browser's report belongs to its own delete: any other delete of a file that stays
+    // still ends the program.
+    EXPECT_FALSE(layer.DeleteDataFile(kFile));
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(state.EmergencyExit);
 }
 
 TEST_F(FileLayerTest, EnsureFolderMakesOneOwnerOnlyLevel) {
