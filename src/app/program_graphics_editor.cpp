@@ -85,10 +85,6 @@ void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
-void StandInGraphicsEditorTools::StartCrop(int) {
-    StandIn("the graphics editor: the crop tool after a finished drawing");
-}
-
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
 ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;

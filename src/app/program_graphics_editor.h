@@ -88,7 +88,6 @@ class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillTo
 public:
     void SaveAsFile() override;
     void Print() override;
-    void StartCrop(int item) override;
 };
 
 }  // namespace ovanta::app

@@ -45,7 +45,8 @@ void CanvasView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), core::colorFromRef(items.CanvasColour));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // While a flood paste waits for its border colour only its item is shown, framed.
-    const bool flooding = model_.Mode == EditorMode::FloodPick;
+    // So does an item waiting for the click on its transparent colour.
+    const bool flooding = model_.Mode == EditorMode::FloodPick || model_.Mode == EditorMode::TransparentPick;
     for (const int index : items.ZOrderList) {
         if (index < 0 || index >= items.count() || !items.PicItems[std::size_t(index)].live()) continue;
         if (flooding && index != model_.CurrentItem) continue;
@@ -66,6 +67,18 @@ void CanvasView::paintEvent(QPaintEvent*) {
         }
     }
     if (band_) painter.drawRect(*band_);
+    if (cropLines_) {
+        const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
+        const double t = CropLines::kThickness;
+        const QSizeF window = cropLines_->window();
+        const QRectF lines[] = {
+            {0, cropLines_->topLine() / y, window.width() / x, t / y},
+            {0, cropLines_->bottomLine() / y, window.width() / x, t / y},
+            {cropLines_->leftLine() / x, 0, t / x, window.height() / y},
+            {cropLines_->rightLine() / x, 0, t / x, window.height() / y},
+        };
+        for (const QRectF& line : lines) painter.fillRect(line, cropColour_);
+    }
 }
 
 std::optional<int> CanvasView::itemAt(QPoint point) const {
@@ -83,6 +96,11 @@ QPointF CanvasView::twipsAt(QPointF pixels) const {
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
+    if (cropDrag_) {
+        const QPointF at = twipsAt(event->position());
+        cropDrag_->press({at.x(), at.y()});
+        return;
+    }
     if (model_.Mode != EditorMode::Editing) return;
     if (event->button() == Qt::RightButton) {
         // The menus act where the right button went down.
@@ -105,6 +123,16 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    if (cropDrag_) {
+        const QPointF at = twipsAt(event->position());
+        const CropZone zone = cropDrag_->move({at.x(), at.y()}, event->buttons() & Qt::LeftButton);
+        cropPointer(zone);
+        if (event->buttons() & Qt::LeftButton) {
+            update();
+            emit cropMoved();
+        }
+        return;
+    }
     if (model_.Mode != EditorMode::Editing || event->buttons() == Qt::NoButton) return;
     const QPointF at = event->position();
     if (pressed_) {
@@ -125,6 +153,10 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
         const PicItem& flooded = model_.current();
         if (flooded.live() && pixelRect(flooded).contains(event->position()))
             emit floodReleased(twipsAt(event->position()));
+        return;
+    }
+    if (model_.Mode == EditorMode::TransparentPick) {
+        emit transparentReleased(itemAt(event->position().toPoint()), twipsAt(event->position()));
         return;
     }
     if (model_.Mode != EditorMode::Editing) return;
@@ -221,7 +253,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Graphic"
     EditorPanel* graphic =
-        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 4800);
+        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 5100);
     const auto button = [&](QWidget* parent, const QString& name, const QString& caption,
                             core::TwipsBox place) {
         auto* made = new QPushButton(caption, parent);
@@ -295,11 +327,10 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         }
     };
     makeZooms(graphic, 0, 3840, Zoom);
-    core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"),
-                   {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
+    makePictureButtons(graphic);
     connect(FitBtn, &QPushButton::clicked, this, [this] {
         model_.FitScreen();
         Showit();
@@ -370,6 +401,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         connect(PolygonBtn[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { roads_.drawnCommand(DrawnCommand::StartDrawing, i); });
     makeDrawnPanels();
+    makeCropPanel();
 
     // " Text"
     EditorPanel* texts =
@@ -629,6 +661,23 @@ void EditPic::closeEvent(QCloseEvent* event) {
 }
 
 void EditPic::keyPressEvent(QKeyEvent* event) {
+    if (model_.Mode == EditorMode::Cropping) {
+        if (event->key() == Qt::Key_Escape) {
+            endCrop();
+            return;
+        }
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+            event->key() == Qt::Key_Right) {
+            cropArrow(Qt::Key(event->key()));
+            return;
+        }
+    }
+    if (model_.Mode == EditorMode::TransparentPick && event->key() == Qt::Key_Escape) {
+        endTransparentPick();
+        Untag(model_);
+        Showit();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         // Only "Finished" leaves a drawing.
         if (model_.Mode != EditorMode::Drawing) roads_.exitEditor();
@@ -662,6 +711,31 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {
     if (drawnEvent(watched, event)) return true;
+    if (watched == Rotate90Btn || watched == RotateN) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            lastTurnButton_ = static_cast<QMouseEvent*>(event)->button();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            lastTurnButton_ = mouse->button();
+            // The right button turns as well as the left.
+            auto* pressed = static_cast<QPushButton*>(watched);
+            if (mouse->button() == Qt::RightButton && pressed->rect().contains(mouse->position().toPoint()))
+                pressed->click();
+        }
+    } else if (watched == Label7 && event->type() == QEvent::MouseButtonRelease) {
+        if (TransparentCheck->isEnabled()) {
+            TransparentCheck->setChecked(!TransparentCheck->isChecked());
+            transparentChanged();
+        }
+        return true;
+    } else if (watched == TransparentCheck && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TransparentCheck->setChecked(!TransparentCheck->isChecked());
+            transparentChanged();
+            return true;
+        }
+    }
     if (watched == AngleIn) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

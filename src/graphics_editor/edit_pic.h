@@ -18,6 +18,7 @@
 #include "core/formats/monitors.h"
 #include "core/look/form_look_widgets.h"
 #include "graphics_editor/colour_blocks.h"
+#include "graphics_editor/crop_lines.h"
 #include "graphics_editor/drawing_surface.h"
 #include "graphics_editor/editor_model.h"
 #include "graphics_editor/panel_layout.h"
@@ -70,6 +71,12 @@ enum class DrawnCommand {
     Texture,          // Texture(value)
 };
 
+// The "Graphic" panel's picture operations that need the editor around the window.
+enum class PictureCommand {
+    QuarterTurn,  // Rotate90Btn
+    FreeTurn,     // RotateN "Deg."
+};
+
 // What the window's buttons and keys ask of the editor around it.
 class EditPicRoads {
 public:
@@ -93,6 +100,8 @@ public:
     virtual void spellCheckTexts() = 0;
     // The shape panel, the drawing surface's panel and the block panel.
     virtual void drawnCommand(DrawnCommand command, int value) = 0;
+    // A turn of the current item; `anticlockwise` as the button pressed says.
+    virtual void pictureCommand(PictureCommand command, bool anticlockwise) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -111,6 +120,14 @@ signals:
     void contextMenuAt(std::optional<int> item, QPointF canvasTwips);
     // A release while a flood paste waits for its border colour.
     void floodReleased(QPointF canvasTwips);
+    // A release while an item waits for the click on its transparent colour.
+    void transparentReleased(std::optional<int> item, QPointF canvasTwips);
+    // The crop lines moved.
+    void cropMoved();
+
+public:
+    // The crop lines drawn over the items and moved by the pointer; none outside crop mode.
+    void setCrop(CropLines* lines, CropDrag* drag, QColor colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,7 +138,11 @@ protected:
 private:
     QRectF pixelRect(const PicItem& item) const;
     QPointF twipsAt(QPointF pixels) const;
+    void cropPointer(CropZone zone);
     EditorModel& model_;
+    CropLines* cropLines_ = nullptr;
+    CropDrag* cropDrag_ = nullptr;
+    QColor cropColour_;
     std::optional<int> pressed_;  // the item the last press was on
     QPointF lastTwips_;           // where the pointer was at the last press or move
     QPointF bandStart_;           // the band's first corner (pixels)
@@ -189,7 +210,25 @@ public:
     QLabel* ShoSize = nullptr;
     QPushButton* UnitsBtn = nullptr;
     QCheckBox* TransparentCheck = nullptr;
+    QLabel* Label7 = nullptr;  // the check box's caption "Transparent", which toggles it too
     QLineEdit* AngleIn = nullptr;
+    QPushButton* MirrorBtn = nullptr;    // ">|<"
+    QPushButton* Rotate90Btn = nullptr;  // "90°"
+    QPushButton* RotateN = nullptr;      // "Deg."
+    QPushButton* CropBtn = nullptr;
+    QPushButton* AntiAliasBtn = nullptr;
+    // "Please click on the color to be transparent."
+    QLabel* PickTNotice = nullptr;
+    // " Crop" panel.
+    std::array<QRadioButton*, 3> CropColorOption{};  // red, black, yellow
+    QPushButton* CropDoItBtn = nullptr;
+    QPushButton* CropCancelBtn = nullptr;
+    QLabel* ShowCropSize = nullptr;
+    // Crop mode on the current item: the other panels hidden, the four lines around it. A crop
+    // whose lines meet at once (an item at the window's edges) ends at once.
+    void startCrop();
+    void endCrop();
+    CropLines* cropLines() const { return cropLines_.get(); }
     std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -
     // "Save" panel.
     QPushButton* SaveBtn = nullptr;
@@ -284,6 +323,20 @@ private:
     bool drawnEvent(QObject* watched, QEvent* event);
     void shadeWidthChanged() override;
     void drawingChanged();
+    void makePictureButtons(QWidget* graphic);
+    void makeCropPanel();
+    // The check box's new state acted on: ticked waits for the click on the colour.
+    void transparentChanged();
+    void transparentClicked(std::optional<int> item, QPointF twips);
+    void endTransparentPick();
+    void cropIt();
+    void ShowCropDims();
+    // An arrow key in crop mode; true when it was used.
+    bool cropArrow(Qt::Key key);
+    // The button that went down on a turn button last; a keyboard click turns as it says.
+    std::optional<Qt::MouseButton> lastTurnButton_;
+    std::unique_ptr<CropLines> cropLines_;
+    std::unique_ptr<CropDrag> cropDrag_;
 
     core::LookEnvironment& env_;
     EditorModel& model_;

@@ -93,8 +93,6 @@ public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
-    // The crop tool on `item`, as a finished drawing starts it.
-    virtual void StartCrop(int item) = 0;
 };
 
 struct GraphicsEditorParts {
@@ -149,6 +147,7 @@ private:
     void textCommand(TextPanelCommand command) override;
     void spellCheckTexts() override;
     void drawnCommand(DrawnCommand command, int value) override;
+    void pictureCommand(PictureCommand command, bool anticlockwise) override;
     // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
     void reopenDrawing(int item);
     // A colour dialog's answer kept in `colour`; false when cancelled.

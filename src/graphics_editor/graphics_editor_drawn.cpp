@@ -5,9 +5,12 @@
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "graphics_editor/drawn_items.h"
+#include "graphics_editor/free_rotation.h"
 #include "graphics_editor/graphics_editor.h"
 #include "graphics_editor/item_arranging.h"
 #include "graphics_editor/new_block_form.h"
+#include "graphics_editor/picture_item_operations.h"
+#include "platform/message_box.h"
 
 namespace ovanta::graphics_editor {
 
@@ -80,7 +83,7 @@ void GraphicsEditor::drawnCommand(DrawnCommand command, int value) {
             finishDrawing(model, finished, picture, place);
             window.endDrawing();
             window.showDrawnTools(textureColour_);
-            p_.stillToBuild.StartCrop(model.CurrentItem);
+            window.startCrop();
             break;
         }
         case DrawnCommand::AddBlock: {
@@ -150,6 +153,32 @@ void GraphicsEditor::reopenDrawing(int item) {
     model_->CurrentItem = item;
     model_->TagList = {item};
     window_->startDrawing(DrawingModel::reopened(*figures, curve ? DrawMode::Curve : DrawMode::Line), true);
+}
+
+void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    const int n = model.CurrentItem;
+    if (command == PictureCommand::QuarterTurn) {
+        if (turnItemQuarter(model.Items, n, anticlockwise)) model.CanvasChanged = true;
+        window.Showit();
+        return;
+    }
+    const std::optional<double> angle = rotationRequest(window.AngleIn->text());
+    if (!angle) {
+        window.AngleIn->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    core::SettingsState& settings = p_.app.Settings;
+    settings.Record.RotateAngle = qint16(wholeDegrees(*angle));
+    core::SaveSettings(p_.dataFiles, p_.app.DataFolder, p_.app.ClipDataFolder, settings);
+    ImageTurner turner;
+    if (rotateItem(model.Items, n, *angle, !anticlockwise, model.twipsPerPixelX(), model.twipsPerPixelY(), turner))
+        model.CanvasChanged = true;
+    else
+        p_.messages.show(QStringLiteral("Not enough memory"), platform::MessageStyle::Ok);
+    window.Showit();
 }
 
 }  // namespace ovanta::graphics_editor

@@ -112,8 +112,6 @@ class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void SaveAsFile() override {}
     void Print() override {}
-    void StartCrop(int item) override { cropped.append(item); }
-    QList<int> cropped;
 };
 
 QImage photo(int w, int h) {
@@ -826,14 +824,19 @@ TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
     for (int i = 0; i < 1000; ++i) keyDown(surface, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(surface->width(), 1920 - 20);
 
+    // "Finished" puts the drawing under the crop lines; "Cancel" keeps it whole.
     window.PolyFinishBtn->click();
     EXPECT_FALSE(surface->isOpen());
+    EXPECT_EQ(model.Mode, EditorMode::Cropping);
+    EXPECT_FALSE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+    window.CropCancelBtn->click();
     EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.panel(Panel::Crop)->isHidden());
     EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
     const PicItem& drawn = model.Items.PicItems[1];
     EXPECT_EQ(drawn.Kind, qint16(ItemKind::LineDrawing));
     EXPECT_EQ(QSizeF(drawn.Width, drawn.Height), QSizeF(1900 * 15, 1060 * 15));
-    EXPECT_EQ(stillToBuild.cropped, QList<int>{1});
     const auto record = decodeDrawingData(model.Items.DrawingData[1], false);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->DrawPoints, (std::vector<QPoint>{{300, 300}, {400, 300}, {500, 400}}));
@@ -847,6 +850,7 @@ TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
     EXPECT_EQ(surface->drawing().DrawPoints(), record->DrawPoints);
     EXPECT_EQ(surface->drawing().CurrentPoint, 2);
     window.PolyFinishBtn->click();
+    window.CropCancelBtn->click();
 
     // A record that does not hold together is refused with the exclamation sound.
     model.Items.DrawingData[1] = QByteArray("broken");
@@ -996,6 +1000,153 @@ TEST_F(GraphicsEditorWindow, AFloodPasteShowsOnlyItsItemAndFillsUpToTheClickedBo
     EXPECT_EQ(filled.pixel(20, 15) & 0xFFFFFF, 0u) << "inside the ring";
     EXPECT_EQ(filled.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu) << "outside it";
     EXPECT_TRUE(model.CanvasChanged);
+}
+
+
+// A click with `button` on a push button, as the pointer gives it.
+void buttonClick(QWidget* target, Qt::MouseButton button) {
+    const QPoint at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(GraphicsEditorWindow, TheGraphicPanelTurnsMirrorsRotatesAndResamplesThePicture) {
+    const QImage original = photo(200, 100);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    const QImage& picture = model.Items.Pictures[0];
+    const PicItem& item = model.Items.PicItems[0];
+
+    // The left button turns clockwise: the top-left corner goes to the top-right.
+    buttonClick(window.Rotate90Btn, Qt::LeftButton);
+    ASSERT_EQ(picture.size(), QSize(100, 200));
+    EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(100 * 15, 200 * 15));
+    EXPECT_EQ(picture.pixel(99, 0), original.pixel(0, 0));
+    EXPECT_TRUE(model.CanvasChanged);
+    // The right button turns back.
+    buttonClick(window.Rotate90Btn, Qt::RightButton);
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), original);
+    // Two mirrors give the picture back.
+    window.MirrorBtn->click();
+    EXPECT_EQ(picture.pixel(199, 0), original.pixel(0, 0));
+    window.MirrorBtn->click();
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), original);
+
+    // "Deg." turns by the box's angle, kept in the settings; the right button went down last,
+    // so a click from the keyboard turns anticlockwise.
+    window.AngleIn->setText(QStringLiteral("90"));
+    window.RotateN->click();
+    EXPECT_NEAR(picture.width(), 100, 1);
+    EXPECT_NEAR(picture.height(), 200, 1);
+    EXPECT_EQ(item.Angle, 90);
+    EXPECT_EQ(state.Settings.Record.RotateAngle, 90);
+    // A nought only puts the focus in the box.
+    window.AngleIn->setText(QStringLiteral("0"));
+    window.RotateN->click();
+    EXPECT_EQ(item.Angle, 90);
+
+    // "Anti Alias" makes the shown size the picture's own.
+    window.Zoom[0]->click();
+    ASSERT_NE(item.Width, item.TrueWidth);
+    window.AntiAliasBtn->click();
+    EXPECT_EQ(QSizeF(picture.size()) * 15, QSizeF(item.Width, item.Height));
+    EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(item.Width, item.Height));
+}
+
+TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    // The picture lies at 800, 440 pixels.
+    window.CropBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Cropping);
+    EXPECT_FALSE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Graphic)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+    EXPECT_TRUE(window.CropColorOption[0]->isChecked());
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 320 by 200 pixels"));
+
+    // The right line, found with no button held, dragged 100 pixels in; then the bottom one.
+    mouse(canvas, QEvent::MouseMove, {1121, 540}, Qt::NoButton);
+    EXPECT_EQ(canvas->cursor().shape(), Qt::SizeHorCursor);
+    mouse(canvas, QEvent::MouseButtonPress, {1121, 540}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseMove, {1021, 560}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {1021, 560}, Qt::NoButton);
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 220 by 200 pixels"));
+    mouse(canvas, QEvent::MouseMove, {900, 641}, Qt::NoButton);
+    mouse(canvas, QEvent::MouseButtonPress, {900, 641}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseMove, {900, 591}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {900, 591}, Qt::NoButton);
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 220 by 150 pixels"));
+
+    window.CropDoItBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
+    const PicItem& item = model.Items.PicItems[0];
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height), QRectF(800 * 15, 440 * 15, 220 * 15, 150 * 15));
+    EXPECT_EQ(model.Items.Pictures[0].size(), QSize(220, 150));
+    EXPECT_EQ(model.Items.Pictures[0].pixel(219, 149), original.pixel(219, 149));
+    EXPECT_TRUE(model.CanvasChanged);
+
+    // Esc leaves the crop with the item whole and the editor open.
+    window.CropBtn->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_EQ(model.Items.Pictures[0].size(), QSize(220, 150));
+    // An item reaching the window's edges leaves no room for the lines: the crop ends at once.
+    model.Items.PicItems[0].Top = 16200 - 1000 + 30;
+    window.CropBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+}
+
+TEST_F(GraphicsEditorWindow, TransparentWaitsForTheColourClickAndUntickingKeepsTheFullPicture) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    sound.clear();
+    window.TransparentCheck->click();
+    EXPECT_EQ(model.Mode, EditorMode::TransparentPick);
+    EXPECT_FALSE(window.PickTNotice->isHidden());
+    EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+    // The click on the picture at its pixel 10, 20.
+    mouse(canvas, QEvent::MouseButtonPress, {810, 460}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {810, 460}, Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.PickTNotice->isHidden());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 1);
+    ASSERT_TRUE(model.Items.TransparentColours[0].has_value());
+    EXPECT_EQ(*model.Items.TransparentColours[0], original.pixel(10, 20));
+    EXPECT_EQ(model.Items.Pictures[0].pixel(0, 0), original.pixel(0, 0));
+    EXPECT_TRUE(window.TransparentCheck->isChecked());
+
+    // The caption unticks the box: the picture keeps its full colour.
+    leftRelease(window.Label7);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 0);
+    EXPECT_EQ(model.Items.Pictures[0].convertToFormat(QImage::Format_RGB32), original);
+
+    // A click beside the picture ends the wait with nothing transparent; so does Esc.
+    window.TransparentCheck->click();
+    mouse(canvas, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 0);
+    window.TransparentCheck->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    ASSERT_NE(editor.window(), nullptr);
 }
 
 }  // namespace
