@@ -159,6 +159,10 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
         emit transparentReleased(itemAt(event->position().toPoint()), twipsAt(event->position()));
         return;
     }
+    if (model_.Mode == EditorMode::TransparentClick) {
+        emit gifColourReleased(twipsAt(event->position()));
+        return;
+    }
     if (model_.Mode != EditorMode::Editing) return;
     if (event->button() == Qt::RightButton) {
         const std::optional<int> item = itemAt(event->position().toPoint());
@@ -671,6 +675,10 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
             cropArrow(Qt::Key(event->key()));
             return;
         }
+    }
+    if (model_.Mode == EditorMode::TransparentClick && event->key() == Qt::Key_Escape) {
+        roads_.transparentGifClick(std::nullopt);
+        return;
     }
     if (model_.Mode == EditorMode::TransparentPick && event->key() == Qt::Key_Escape) {
         endTransparentPick();

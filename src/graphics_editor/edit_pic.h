@@ -102,6 +102,8 @@ public:
     virtual void drawnCommand(DrawnCommand command, int value) = 0;
     // A turn of the current item; `anticlockwise` as the button pressed says.
     virtual void pictureCommand(PictureCommand command, bool anticlockwise) = 0;
+    // The click that picks a transparent GIF's colour (canvas twips); none when Esc gave it up.
+    virtual void transparentGifClick(std::optional<QPointF> canvasTwips) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -124,6 +126,8 @@ signals:
     void transparentReleased(std::optional<int> item, QPointF canvasTwips);
     // The crop lines moved.
     void cropMoved();
+    // A release while a transparent GIF waits for the click on its colour.
+    void gifColourReleased(QPointF canvasTwips);
 
 public:
     // The crop lines drawn over the items and moved by the pointer; none outside crop mode.
@@ -228,6 +232,9 @@ public:
     // whose lines meet at once (an item at the window's edges) ends at once.
     void startCrop();
     void endCrop();
+    // The notice asking for a transparent colour, over the canvas at `place` (pixels), or hidden.
+    void showPickNotice(QPoint place);
+    void hidePickNotice();
     CropLines* cropLines() const { return cropLines_.get(); }
     std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -
     // "Save" panel.

@@ -105,6 +105,8 @@ void EditPic::makePictureButtons(QWidget* graphic) {
     PickTNotice->hide();
     connect(canvas_, &CanvasView::transparentReleased, this, &EditPic::transparentClicked);
     connect(canvas_, &CanvasView::cropMoved, this, &EditPic::ShowCropDims);
+    connect(canvas_, &CanvasView::gifColourReleased, this,
+            [this](QPointF twips) { roads_.transparentGifClick(twips); });
 }
 
 void EditPic::makeCropPanel() {
@@ -206,13 +208,20 @@ void EditPic::transparentChanged() {
     // Only the item shows, framed, until the click on its colour.
     model_.Mode = EditorMode::TransparentPick;
     const PicItem& item = model_.current();
+    showPickNotice(QPoint(int(item.Left / model_.twipsPerPixelX()), int(item.Top / model_.twipsPerPixelY())));
+    canvas_->update();
+}
+
+void EditPic::showPickNotice(QPoint place) {
     PickTNotice->adjustSize();
-    PickTNotice->move(int(item.Left / model_.twipsPerPixelX()),
-                      std::max(0, int(item.Top / model_.twipsPerPixelY()) - PickTNotice->height() - 2));
+    PickTNotice->move(place.x(), std::max(0, place.y() - PickTNotice->height() - 2));
     PickTNotice->show();
     PickTNotice->raise();
     env_.sound().playExclamation();
-    canvas_->update();
+}
+
+void EditPic::hidePickNotice() {
+    PickTNotice->hide();
 }
 
 void EditPic::transparentClicked(std::optional<int> item, QPointF twips) {

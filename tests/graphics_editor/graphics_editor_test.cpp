@@ -27,8 +27,10 @@
 #include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_clock.h"
+#include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_menus_options_port.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
@@ -49,8 +51,17 @@ public:
 
 class TestHost : public GraphicsEditorHost {
 public:
-    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown)
-        : monitor(shown), colours_(colours) {}
+    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown, platform::FileSystem& files,
+                      platform::MessageBox& messages)
+        : monitor(shown), saver(files, dialogs, messages, menus), colours_(colours) {}
+    std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName, QWidget*) override {
+        return saver.chooseCanvasFile(clipName, names, core::SaveAsSuggestion::NextNumber, nullptr);
+    }
+    core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
+                                       std::optional<QRgb> transparentColour) override {
+        return saver.SaveCanvasAsFile(choice, canvas, transparentColour, names);
+    }
+    void canvasFileGivenUp(const core::CanvasFileChoice& choice) override { names.restore(choice.before); }
     core::ClipFileSet clipFiles(core::CellRef cell) override {
         const QString n = QString::number(cell.index);
         switch (cell.grid) {
@@ -100,6 +111,10 @@ public:
     QStringList autoSaved;
 
     core::MonitorInfo monitor;
+    testing::FakeFileDialogs dialogs;
+    testing::RecordingMenusOptionsPort menus;
+    core::NumberedNames names;
+    core::ClipSaver saver;
     int sheetLoads = 0;
     int noticesClosed = 0;
     std::optional<core::CellRef> selected;
@@ -110,7 +125,6 @@ private:
 
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
-    void SaveAsFile() override {}
     void Print() override {}
 };
 
@@ -177,7 +191,7 @@ protected:
     testing::RecordingMainWindowPort ports;
     core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
     core::OwnClipboardMarker marker{guard};
-    TestHost host{colours, table.primary()};
+    TestHost host{colours, table.primary(), fake.files, messages};
     NothingYet stillToBuild;
     GraphicsEditor editor{
         {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
@@ -1147,6 +1161,49 @@ TEST_F(GraphicsEditorWindow, TransparentWaitsForTheColourClickAndUntickingKeepsT
     EXPECT_EQ(model.Mode, EditorMode::Editing);
     EXPECT_FALSE(window.TransparentCheck->isChecked());
     ASSERT_NE(editor.window(), nullptr);
+}
+
+TEST_F(GraphicsEditorWindow, SaveAsFileWritesTheFlattenedCanvasAndATransparentGifWaitsForItsColour) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    fake.files.addFolder(QStringLiteral("/out"));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::Jpeg);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Sunset.jpg")});
+    window.SaveAsFileBtn->click();
+    EXPECT_EQ(host.dialogs.saveRequests().last().proposedPath, QStringLiteral("Untitled 001.jpg"));
+    const QImage jpeg = QImage::fromData(fake.files.contents(QStringLiteral("/out/Sunset.jpg")).value_or(""));
+    EXPECT_EQ(jpeg.size(), QSize(320, 200));
+    EXPECT_EQ(host.names.NumberedFileName(), QStringLiteral("/out/Sunset.jpg"));
+
+    // The transparent GIF is written at the click on its colour, at the picture's pixel 10, 20.
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::TransparentGif);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Sunset.gif")});
+    window.SaveAsFileBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::TransparentClick);
+    EXPECT_FALSE(window.PickTNotice->isHidden());
+    EXPECT_FALSE(fake.files.contents(QStringLiteral("/out/Sunset.gif")).has_value());
+    mouse(window.canvasView(), QEvent::MouseButtonPress, {810, 460}, Qt::LeftButton);
+    mouse(window.canvasView(), QEvent::MouseButtonRelease, {810, 460}, Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.PickTNotice->isHidden());
+    const QByteArray gifBytes = fake.files.contents(QStringLiteral("/out/Sunset.gif")).value_or("");
+    EXPECT_TRUE(gifBytes.startsWith("GIF89a"));
+    const QImage gif = QImage::fromData(gifBytes);
+    ASSERT_EQ(gif.size(), QSize(320, 200));
+    EXPECT_EQ(qAlpha(gif.pixel(10, 20)), 0);
+
+    // Esc gives the waiting GIF up: no file, the names as before the choice.
+    const core::NumberedNames::State before = host.names.state();
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::TransparentGif);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Other.gif")});
+    window.SaveAsFileBtn->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_FALSE(fake.files.contents(QStringLiteral("/out/Other.gif")).has_value());
+    EXPECT_EQ(host.names.state(), before);
 }
 
 }  // namespace
