@@ -386,7 +386,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 2640);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 3090);
     TextAddBtn =
         button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 2160, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
@@ -398,6 +398,10 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                            {120, 1710, 2160, kButtonHeight});
     PolygonBtn[1] = button(adder, QStringLiteral("PolygonBtn(1)"), QStringLiteral("Curve Draw"),
                            {120, 2160, 2160, kButtonHeight});
+    ArtAddBtn = button(adder, QStringLiteral("ArtAddBtn"), QStringLiteral("Clip Art"),
+                       {120, 2610, 2160, kButtonHeight});
+    connect(ArtAddBtn, &QPushButton::clicked, this,
+            [this] { roads_.pictureCommand(PictureCommand::ClipArt, false); });
     connect(ShapeAddBtn, &QPushButton::clicked, this,
             [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
     connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });

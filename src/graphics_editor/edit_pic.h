@@ -75,6 +75,7 @@ enum class DrawnCommand {
 enum class PictureCommand {
     QuarterTurn,  // Rotate90Btn
     FreeTurn,     // RotateN "Deg."
+    ClipArt,      // ArtAddBtn "Clip Art" on the "Add Items" panel
 };
 
 // What the window's buttons and keys ask of the editor around it.
@@ -253,6 +254,7 @@ public:
     QPushButton* ShapeAddBtn = nullptr;
     QPushButton* LineBtn = nullptr;            // "Color Blocks and Lines"
     std::array<QPushButton*, 2> PolygonBtn{};  // "Line Draw", "Curve Draw"
+    QPushButton* ArtAddBtn = nullptr;          // "Clip Art"
     // " Shapes" panel, and its drawing part PolygonFrame over the chooser ShapesFrame.
     std::array<QLabel*, 2> SolidColor{};  // the block's and the shape's background
     std::array<QPushButton*, 2> SelectColorBtn{};

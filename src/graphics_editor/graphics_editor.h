@@ -155,6 +155,8 @@ private:
     void drawnCommand(DrawnCommand command, int value) override;
     void pictureCommand(PictureCommand command, bool anticlockwise) override;
     void transparentGifClick(std::optional<QPointF> canvasTwips) override;
+    // "Clip Art": the picker, then the chosen picture covering the canvas, transparent.
+    void addClipArt();
     // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
     void reopenDrawing(int item);
     // A colour dialog's answer kept in `colour`; false when cancelled.

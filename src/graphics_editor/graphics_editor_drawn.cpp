@@ -4,12 +4,16 @@
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
+#include "core/store/thumbnails.h"
+#include "graphics_editor/art_form.h"
+#include "graphics_editor/clip_art.h"
 #include "graphics_editor/drawn_items.h"
 #include "graphics_editor/free_rotation.h"
 #include "graphics_editor/graphics_editor.h"
 #include "graphics_editor/item_arranging.h"
 #include "graphics_editor/new_block_form.h"
 #include "graphics_editor/picture_item_operations.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 
 namespace ovanta::graphics_editor {
@@ -159,6 +163,10 @@ void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) 
     if (!window_) return;
     EditorModel& model = *model_;
     EditPic& window = *window_;
+    if (command == PictureCommand::ClipArt) {
+        addClipArt();
+        return;
+    }
     const int n = model.CurrentItem;
     if (command == PictureCommand::QuarterTurn) {
         if (turnItemQuarter(model.Items, n, anticlockwise)) model.CanvasChanged = true;
@@ -178,6 +186,51 @@ void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) 
         model.CanvasChanged = true;
     else
         p_.messages.show(QStringLiteral("Not enough memory"), platform::MessageStyle::Ok);
+    window.Showit();
+}
+
+void GraphicsEditor::addClipArt() {
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    Untag(model);
+    model.CanvasChanged = true;
+    const auto load = [&](int n) {
+        const platform::FileResult<QByteArray> bytes = p_.dataFiles.readFile(clipArtPath(p_.app.ProgramFolder, n));
+        return bytes.ok() ? core::readPicture(bytes.value, core::PictureSource::UserFile) : QImage();
+    };
+    std::array<QImage, kClipArtCount> pictures;
+    bool missing = false;
+    for (int n = 0; n < kClipArtCount; ++n) {
+        pictures[std::size_t(n)] = load(n);
+        missing = missing || pictures[std::size_t(n)].isNull();
+    }
+    if (missing) p_.messages.show(QStringLiteral("One or more Clipart Files are missing!"), platform::MessageStyle::Ok);
+    const std::optional<int> chosen = ShowArtForm(p_.look, monitor_, pictures, &window);
+    if (!chosen || !window_) return;
+    const int n = model.LoadOne();
+    PicItem& item = model.current();
+    item.Kind = qint16(ItemKind::Picture);
+    item.Angle = kNeverRotated;
+    // The file's own transparency becomes the item's transparent colour over full-colour pixels.
+    const QImage picture = load(*chosen).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        p_.messages.show(QStringLiteral("The image file is missing !"), platform::MessageStyle::Ok);
+        item.Deleted = 1;
+        window.Showit();
+        return;
+    }
+    // The colour of the top-left pixel is the drawing's background.
+    item.Transparent = 1;
+    model.Items.TransparentColours[std::size_t(n)] = picture.pixel(0, 0);
+    const double scale = p_.app.Monitors.ScreenScale();
+    item.TrueWidth = float(picture.width() * model.twipsPerPixelX() * scale);
+    item.TrueHeight = float(picture.height() * model.twipsPerPixelY() * scale);
+    const core::TwipsBox place = clipArtPlace(QSizeF(item.TrueWidth, item.TrueHeight), model.canvas());
+    item.Left = float(place.Left);
+    item.Top = float(place.Top);
+    item.Width = float(place.Width);
+    item.Height = float(place.Height);
+    model.Items.Pictures[std::size_t(n)] = picture;
     window.Showit();
 }
 

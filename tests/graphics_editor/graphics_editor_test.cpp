@@ -31,6 +31,9 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_menus_options_port.h"
+#include "graphics_editor/art_form.h"
+#include "graphics_editor/clip_art.h"
+#include "graphics_editor/clip_art_drawings.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
@@ -1204,6 +1207,52 @@ TEST_F(GraphicsEditorWindow, SaveAsFileWritesTheFlattenedCanvasAndATransparentGi
     ASSERT_NE(editor.window(), nullptr);
     EXPECT_FALSE(fake.files.contents(QStringLiteral("/out/Other.gif")).has_value());
     EXPECT_EQ(host.names.state(), before);
+}
+
+TEST_F(GraphicsEditorWindow, ClipArtCoversTheCanvasTransparentlyAndAMissingFileIsToldOfTwice) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    state.ProgramFolder = QStringLiteral("/program");
+    fake.files.addFolder(QStringLiteral("/program/ClipArt"));
+    for (int n = 0; n < kClipArtCount; ++n)
+        if (n != 7) fake.files.addFile(clipArtPath(state.ProgramFolder, n), clipArtFile(n));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    const auto chooseInPicker = [](int cell) {
+        QTimer::singleShot(0, [cell] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<ArtForm*>(top); form && form->isVisible()) {
+                    // The missing picture's cell stays empty.
+                    EXPECT_TRUE(form->Picture1[7]->pixmap().isNull());
+                    EXPECT_FALSE(form->Picture1[5]->pixmap().isNull());
+                    leftRelease(form->Picture1[std::size_t(cell)]);
+                }
+        });
+    };
+    chooseInPicker(5);
+    window.ArtAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& art = model.Items.PicItems[1];
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(art.Transparent, 1);
+    EXPECT_EQ(model.Items.TransparentColours[1], std::optional<QRgb>(clipArtDrawing(5).pixel(0, 0)));
+    // It covers the canvas, overhanging equally.
+    EXPECT_LE(art.Left, 0);
+    EXPECT_LE(art.Top, 0);
+    EXPECT_GE(art.Left + art.Width, 28800 - 1);
+    EXPECT_GE(art.Top + art.Height, 16200 - 1);
+    EXPECT_NEAR(-art.Left, art.Left + art.Width - 28800, 1);
+    EXPECT_NEAR(-art.Top, art.Top + art.Height - 16200, 1);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("One or more Clipart Files are missing!"));
+
+    // Choosing the missing one anyway leaves a deleted item.
+    const qsizetype before = messages.shown().size();
+    chooseInPicker(7);
+    window.ArtAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 3);
+    EXPECT_FALSE(model.Items.PicItems[2].live());
+    ASSERT_EQ(messages.shown().size(), before + 2);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("The image file is missing !"));
 }
 
 }  // namespace

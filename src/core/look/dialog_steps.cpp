@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 24> kTable{{
+const std::array<DialogChrome, 25> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -61,6 +61,9 @@ const std::array<DialogChrome, 24> kTable{{
     {PaternForm, "PaternForm", "Patterns", parts(true, true, true), Control, EscKey::OnRelease},
     // Esc has no effect: only Cancel and the close box leave it without a block.
     {NewBlockForm, "NewBlockForm", "Blocks and lines", parts(true, true, true), Confirm, EscKey::None},
+    // The clip art picker: no close box; its strip shows the program's title.
+    {ArtForm, "ArtForm", "To use mouse here, hold down the Ctrl key", parts(true, false, true), Confirm,
+     EscKey::OnRelease},
 }};
 
 bool isEnter(int key) {

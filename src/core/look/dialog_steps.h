@@ -39,6 +39,7 @@ enum class DialogForm {
     ExitForm,
     PaternForm,
     NewBlockForm,
+    ArtForm,
 };
 
 // What Enter does in a dialog.
