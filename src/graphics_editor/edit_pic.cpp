@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formats/twips.h"
@@ -201,8 +202,14 @@ EditorPanel::EditorPanel(const QString& title, QWidget* parent) : QFrame(parent)
     title_->installEventFilter(this);
 }
 
+void EditorPanel::addHandle(QWidget* handle) {
+    handles_.push_back(handle);
+    handle->installEventFilter(this);
+}
+
 bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != title_) return QFrame::eventFilter(watched, event);
+    if (watched != title_ && std::find(handles_.begin(), handles_.end(), watched) == handles_.end())
+        return QFrame::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -374,14 +381,23 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Help -"
     EditorPanel* help =
-        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 900);
+        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 2520);
+    const core::TwipsBox helpPlaces[] = {{120, 300, 4560, 255}, {120, 570, 4560, 780}, {120, 1380, 4560, 600}};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* label = core::addLabel(form_, help, QStringLiteral("HelpLabel(%1)").arg(i), QString(),
+                                       helpPlaces[i], 8.25, Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        HelpLabel[std::size_t(i)] = label;
+    }
+    form_.find(QStringLiteral("HelpLabel(0)"))->Bold = true;
+    help->addHandle(HelpLabel[0]);
     core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
-                   {120, 390, 900, 285});
+                   {120, 2070, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 2400, 315}, 8.25,
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 2040, 2400, 315}, 8.25,
               core::ControlKind::UnicodeText);
     MnuSpellCheck = button(help, QStringLiteral("MnuSpellCheck"), QStringLiteral(" Spell Check"),
-                           {3600, 360, 1080, kButtonHeight});
+                           {3600, 2040, 1080, kButtonHeight});
     connect(MnuSpellCheck, &QPushButton::clicked, this, [this] { roads_.spellCheckTexts(); });
 
     // "Add Items"
@@ -510,6 +526,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(ClipSource, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
     connect(ClipName, &QLineEdit::returnPressed, this, [this] { roads_.saveClip(); });
 
+    makeHoverHelp();
     core::ApplyFormLook(*this, form_, env_, monitor_);
     setGeometry(core::twipsToPixels(monitor_.box()));
     canvas_->setGeometry(rect());
@@ -722,6 +739,22 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == canvas_) {
+            canvasHelp(*mouse);
+        } else if (const auto found = helpKeys_.constFind(watched); found != helpKeys_.constEnd()) {
+            const qint16 index = watched == Painter && Painter->isOpen() ? qint16(Painter->drawing().mode())
+                                                                        : found->second;
+            if (watched != MnuSpellCheck && !helpFrozen(mouse->modifiers())) ShowHelp(found->first, index);
+            QFont font = MnuSpellCheck->font();
+            const bool bold = watched == MnuSpellCheck;
+            if (bold || watched == HelpLabel[0] || watched == HelpLabel[1] || watched == HelpLabel[2]) {
+                font.setBold(bold);
+                MnuSpellCheck->setFont(font);
+            }
+        }
+    }
     if (drawnEvent(watched, event)) return true;
     if (watched == Rotate90Btn || watched == RotateN) {
         if (event->type() == QEvent::MouseButtonPress) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "graphics_editor/crop_lines.h"
 #include "graphics_editor/drawing_surface.h"
 #include "graphics_editor/editor_model.h"
+#include "graphics_editor/hover_help.h"
 #include "graphics_editor/panel_layout.h"
 
 namespace ovanta::core {
@@ -160,6 +162,8 @@ class EditorPanel : public QFrame {
 public:
     EditorPanel(const QString& title, QWidget* parent);
     QLabel* title() const { return title_; }
+    // Another label that drags the panel as its title does.
+    void addHandle(QWidget* handle);
 
 signals:
     // The panel's new top-left corner (pixels, in the window) after a drag.
@@ -170,6 +174,7 @@ protected:
 
 private:
     QLabel* title_;
+    std::vector<QWidget*> handles_;
     QPoint pressOffset_;
     bool dragging_ = false;
 };
@@ -246,7 +251,8 @@ public:
     QPushButton* CancelBtn = nullptr;  // "Exit"
     QLineEdit* ClipName = nullptr;
     core::ColorOptionButtons* ColorOptions = nullptr;
-    // "Help -" panel.
+    // "Help -" panel: the entry's title and its two texts.
+    std::array<QLabel*, 3> HelpLabel{};
     QLineEdit* ClipSource = nullptr;
     QPushButton* MnuSpellCheck = nullptr;  // " Spell Check"
     // "Add Items" panel.
@@ -284,6 +290,8 @@ public:
     QPushButton* SelecttextureClrBtn = nullptr;
     std::array<QRadioButton*, 2> TextureWidthOpt{};
     std::array<QLabel*, kTextureCount> Texture{};
+
+    HoverHelp& hoverHelp() { return help_; }
 
     // The shape and block panels' controls from the tools' state.
     void showDrawnTools(qint32 textureColour);
@@ -340,6 +348,14 @@ private:
     void endTransparentPick();
     void cropIt();
     void ShowCropDims();
+    // The help key and index each control shows as the mouse moves over it.
+    void makeHoverHelp();
+    void helpOn(QWidget* control, const QString& key, qint16 index = 0);
+    void ShowHelp(const QString& key, qint16 index);
+    // The canvas's own entry: none while a drawing is open, the item's over an item.
+    void canvasHelp(QMouseEvent& event);
+    HoverHelp help_;
+    QHash<QObject*, std::pair<QString, qint16>> helpKeys_;
     // An arrow key in crop mode; true when it was used.
     bool cropArrow(Qt::Key key);
     // The button that went down on a turn button last; a keyboard click turns as it says.

@@ -1255,5 +1255,38 @@ TEST_F(GraphicsEditorWindow, ClipArtCoversTheCanvasTransparentlyAndAMissingFileI
     EXPECT_EQ(messages.shown().last().text, QStringLiteral("The image file is missing !"));
 }
 
+TEST_F(GraphicsEditorWindow, TheHelpPanelExplainsTheControlUnderTheMouseUnlessAModifierFreezesIt) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    const auto over = [](QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        mouse(control, QEvent::MouseMove, {2, 2}, Qt::NoButton, modifiers);
+    };
+    over(window.EraseBtn);
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Erase"));
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected image."));
+    // The same control again rewrites nothing; the text panel's "Erase" does.
+    window.HelpLabel[1]->setText(QStringLiteral("untouched"));
+    over(window.EraseBtn);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("untouched"));
+    over(window.TextEraseBtn);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected text box."));
+    // Ctrl held keeps the entry.
+    over(window.CropBtn, Qt::ControlModifier);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected text box."));
+    over(window.CropBtn);
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Crop"));
+    // " Spell Check" goes bold under the mouse and plain again over the canvas.
+    over(window.MnuSpellCheck);
+    EXPECT_TRUE(window.MnuSpellCheck->font().bold());
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Crop"));
+    over(window.canvasView());
+    EXPECT_FALSE(window.MnuSpellCheck->font().bold());
+    // The canvas empties the panel while a drawing is open.
+    window.PolygonBtn[0]->click();
+    over(window.canvasView());
+    for (QLabel* label : window.HelpLabel) EXPECT_TRUE(label->text().isEmpty());
+    window.PolyFinishBtn->click();
+}
+
 }  // namespace
 }  // namespace ovanta::graphics_editor
