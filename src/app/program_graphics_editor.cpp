@@ -14,11 +14,13 @@
 #include "core/store/clip_saver.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/numbered_names.h"
+#include "graphics_editor/picture_import.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
 #include "main_window/spelling.h"
 #include "menus_options/popup_menu.h"
+#include "platform/file_dialogs.h"
 
 namespace ovanta::app {
 
@@ -85,6 +87,10 @@ void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
+void StandInGraphicsEditorTools::GraphicFromClip() {
+    StandIn("the graphics editor: Graphic From Clip");
+}
+
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
 ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;
@@ -137,6 +143,19 @@ core::SaveOutcome ProgramGraphicsEditorHost::saveCanvasAsFile(const core::Canvas
 
 void ProgramGraphicsEditorHost::canvasFileGivenUp(const core::CanvasFileChoice& choice) {
     p_.numberedNames.restore(choice.before);
+}
+
+std::optional<QString> ProgramGraphicsEditorHost::chooseImportFile(QWidget* owner) {
+    platform::OpenFileRequest request;
+    request.owner = owner;
+    request.title = graphics_editor::importDialogTitle();
+    for (const graphics_editor::ImportFilter& filter : graphics_editor::importFilters())
+        request.filters.append(filter.name + QStringLiteral(" (") + QString(filter.patterns).replace(u';', u' ') +
+                               QLatin1Char(')'));
+    request.folder = graphics_editor::importDialogFolder(p_.numberedNames.NumberedFileName());
+    const std::optional<QString> chosen = p_.fileDialogs.openFile(request);
+    if (chosen) p_.numberedNames.setNumberedFileName(*chosen);
+    return chosen;
 }
 
 }  // namespace ovanta::app

@@ -93,6 +93,7 @@ public:
     core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
                                        std::optional<QRgb> transparentColour) override;
     void canvasFileGivenUp(const core::CanvasFileChoice& choice) override;
+    std::optional<QString> chooseImportFile(QWidget* owner) override;
 
 private:
     core::ClipSaver& saver();
@@ -105,6 +106,7 @@ private:
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
     void Print() override;
+    void GraphicFromClip() override;
 };
 
 }  // namespace ovanta::app

@@ -402,7 +402,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 3090);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 3990);
     TextAddBtn =
         button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 2160, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
@@ -416,8 +416,15 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                            {120, 2160, 2160, kButtonHeight});
     ArtAddBtn = button(adder, QStringLiteral("ArtAddBtn"), QStringLiteral("Clip Art"),
                        {120, 2610, 2160, kButtonHeight});
-    connect(ArtAddBtn, &QPushButton::clicked, this,
-            [this] { roads_.pictureCommand(PictureCommand::ClipArt, false); });
+    AddFromFileBtn = button(adder, QStringLiteral("AddFromFileBtn"), QStringLiteral("Graphic From File"),
+                            {120, 3060, 2160, kButtonHeight});
+    AddFromClipBtn = button(adder, QStringLiteral("AddFromClipBtn"), QStringLiteral("Graphic From Clip"),
+                            {120, 3510, 2160, kButtonHeight});
+    for (const auto& [pressed, command] : {std::pair{ArtAddBtn, PictureCommand::ClipArt},
+                                           std::pair{AddFromFileBtn, PictureCommand::FromFile},
+                                           std::pair{AddFromClipBtn, PictureCommand::FromClip}})
+        connect(pressed, &QPushButton::clicked, this,
+                [this, command] { roads_.pictureCommand(command, false); });
     connect(ShapeAddBtn, &QPushButton::clicked, this,
             [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
     connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });

@@ -78,6 +78,8 @@ enum class PictureCommand {
     QuarterTurn,  // Rotate90Btn
     FreeTurn,     // RotateN "Deg."
     ClipArt,      // ArtAddBtn "Clip Art" on the "Add Items" panel
+    FromFile,     // AddFromFileBtn "Graphic From File"
+    FromClip,     // AddFromClipBtn "Graphic From Clip"
 };
 
 // What the window's buttons and keys ask of the editor around it.
@@ -261,6 +263,8 @@ public:
     QPushButton* LineBtn = nullptr;            // "Color Blocks and Lines"
     std::array<QPushButton*, 2> PolygonBtn{};  // "Line Draw", "Curve Draw"
     QPushButton* ArtAddBtn = nullptr;          // "Clip Art"
+    QPushButton* AddFromFileBtn = nullptr;     // "Graphic From File"
+    QPushButton* AddFromClipBtn = nullptr;     // "Graphic From Clip"
     // " Shapes" panel, and its drawing part PolygonFrame over the chooser ShapesFrame.
     std::array<QLabel*, 2> SolidColor{};  // the block's and the shape's background
     std::array<QPushButton*, 2> SelectColorBtn{};

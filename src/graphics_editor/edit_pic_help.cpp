@@ -62,6 +62,8 @@ void EditPic::makeHoverHelp() {
     helpOn(TextAddBtn, QStringLiteral("addtext"));
     helpOn(ShapeAddBtn, QStringLiteral("addshape"));
     helpOn(ArtAddBtn, QStringLiteral("addclipart"));
+    helpOn(AddFromFileBtn, QStringLiteral("addfromfile"));
+    helpOn(AddFromClipBtn, QStringLiteral("addfromclip"));
     helpOn(LineBtn, QStringLiteral("addblock"));
     helpOn(PolygonBtn[0], QStringLiteral("linedraw"), 0);
     helpOn(PolygonBtn[1], QStringLiteral("linedraw"), 1);

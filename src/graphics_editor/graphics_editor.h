@@ -91,6 +91,9 @@ public:
     virtual core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
                                                std::optional<QRgb> transparentColour) = 0;
     virtual void canvasFileGivenUp(const core::CanvasFileChoice& choice) = 0;
+    // "Graphic From File": the picture file chosen in the open dialog over `owner`, which the
+    // numbered names learn; none when cancelled.
+    virtual std::optional<QString> chooseImportFile(QWidget* owner) = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -99,6 +102,8 @@ class GraphicsEditorStillToBuild {
 public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void Print() = 0;
+    // "Graphic From Clip": a picture clip picked in the main window.
+    virtual void GraphicFromClip() = 0;
 };
 
 struct GraphicsEditorParts {
@@ -157,6 +162,8 @@ private:
     void transparentGifClick(std::optional<QPointF> canvasTwips) override;
     // "Clip Art": the picker, then the chosen picture covering the canvas, transparent.
     void addClipArt();
+    // "Graphic From File": the chosen picture shrunk into the canvas, its true size kept.
+    void addFromFile();
     // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
     void reopenDrawing(int item);
     // A colour dialog's answer kept in `colour`; false when cancelled.

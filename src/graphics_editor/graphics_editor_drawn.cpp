@@ -12,6 +12,7 @@
 #include "graphics_editor/graphics_editor.h"
 #include "graphics_editor/item_arranging.h"
 #include "graphics_editor/new_block_form.h"
+#include "graphics_editor/picture_import.h"
 #include "graphics_editor/picture_item_operations.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -163,9 +164,19 @@ void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) 
     if (!window_) return;
     EditorModel& model = *model_;
     EditPic& window = *window_;
-    if (command == PictureCommand::ClipArt) {
-        addClipArt();
-        return;
+    switch (command) {
+        case PictureCommand::ClipArt:
+            addClipArt();
+            return;
+        case PictureCommand::FromFile:
+            addFromFile();
+            return;
+        case PictureCommand::FromClip:
+            p_.stillToBuild.GraphicFromClip();
+            return;
+        case PictureCommand::QuarterTurn:
+        case PictureCommand::FreeTurn:
+            break;
     }
     const int n = model.CurrentItem;
     if (command == PictureCommand::QuarterTurn) {
@@ -232,6 +243,26 @@ void GraphicsEditor::addClipArt() {
     item.Height = float(place.Height);
     model.Items.Pictures[std::size_t(n)] = picture;
     window.Showit();
+}
+
+void GraphicsEditor::addFromFile() {
+    EditorModel& model = *model_;
+    model.CanvasChanged = true;
+    Untag(model);
+    const std::optional<QString> path = p_.host.chooseImportFile(window_.get());
+    if (!path) {
+        p_.app.SwallowKeyPress = true;
+        return;
+    }
+    if (!window_) return;
+    const std::optional<QImage> picture = importedPicture(p_.dataFiles, *path);
+    if (!picture) {
+        p_.messages.show(badFileFormatMessage(), platform::MessageStyle::Ok);
+        return;
+    }
+    model.CurrentItem = addPictureItem(model.Items, *picture, model.canvas(), model.twipsPerPixelX(),
+                                       model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
+    window_->Showit();
 }
 
 }  // namespace ovanta::graphics_editor

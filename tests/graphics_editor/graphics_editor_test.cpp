@@ -65,6 +65,9 @@ public:
         return saver.SaveCanvasAsFile(choice, canvas, transparentColour, names);
     }
     void canvasFileGivenUp(const core::CanvasFileChoice& choice) override { names.restore(choice.before); }
+    std::optional<QString> chooseImportFile(QWidget*) override {
+        return dialogs.openFile(platform::OpenFileRequest{});
+    }
     core::ClipFileSet clipFiles(core::CellRef cell) override {
         const QString n = QString::number(cell.index);
         switch (cell.grid) {
@@ -129,6 +132,7 @@ private:
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void Print() override {}
+    void GraphicFromClip() override {}
 };
 
 QImage photo(int w, int h) {
@@ -1286,6 +1290,40 @@ TEST_F(GraphicsEditorWindow, TheHelpPanelExplainsTheControlUnderTheMouseUnlessAM
     over(window.canvasView());
     for (QLabel* label : window.HelpLabel) EXPECT_TRUE(label->text().isEmpty());
     window.PolyFinishBtn->click();
+}
+
+TEST_F(GraphicsEditorWindow, GraphicFromFileAddsAPictureFittedIntoTheCanvasAndRefusesOtherFiles) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    fake.files.addFolder(QStringLiteral("/in"));
+    fake.files.addFile(QStringLiteral("/in/wide.bmp"), core::encodeBmp(photo(3840, 1080)));
+    fake.files.addFile(QStringLiteral("/in/small.bmp"), core::encodeBmp(photo(100, 50)));
+    fake.files.addFile(QStringLiteral("/in/text.bmp"), QByteArray("just some words"));
+    fake.files.addFile(QStringLiteral("/in/drawing.wmf"), QByteArray("\xD7\xCD\xC6\x9A\0\0", 6));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    // A picture wider than the canvas shrinks to its width at the top-left, its true size kept.
+    host.dialogs.scriptOpens({QStringLiteral("/in/wide.bmp")});
+    window.AddFromFileBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& wide = model.Items.PicItems[1];
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(QRectF(wide.Left, wide.Top, wide.Width, wide.Height), QRectF(0, (16200 - 8100) / 2, 28800, 8100));
+    EXPECT_EQ(QSizeF(wide.TrueWidth, wide.TrueHeight), QSizeF(3840 * 15, 1080 * 15));
+    // A smaller one keeps its size, centred.
+    host.dialogs.scriptOpens({QStringLiteral("/in/small.bmp")});
+    window.AddFromFileBtn->click();
+    const PicItem& small = model.Items.PicItems[2];
+    EXPECT_EQ(QRectF(small.Left, small.Top, small.Width, small.Height),
+              QRectF((28800 - 1500) / 2, (16200 - 750) / 2, 1500, 750));
+    // A text named ".bmp" and a metafile add nothing; nor does a cancelled dialog.
+    for (const char* refused : {"/in/text.bmp", "/in/drawing.wmf"}) {
+        host.dialogs.scriptOpens({QString::fromLatin1(refused)});
+        window.AddFromFileBtn->click();
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("Bad File Format:"))) << refused;
+    }
+    window.AddFromFileBtn->click();
+    EXPECT_EQ(model.Items.count(), 3);
 }
 
 }  // namespace
