@@ -110,12 +110,12 @@ void EditPic::makePictureButtons(QWidget* graphic) {
 }
 
 void EditPic::makeCropPanel() {
-    EditorPanel* crop = makePanel(Panel::Crop, QStringLiteral("CropFrame"), QStringLiteral(" Crop"), 2400, 1950);
-    core::addLabel(form_, crop, QStringLiteral("Label1(1)"), QStringLiteral("Line Color"), {120, 330, 2160, 225});
+    EditorPanel* crop = makePanel(Panel::Crop, QStringLiteral("CropFrame"), QStringLiteral(" Crop"), 2880, 1950);
+    core::addLabel(form_, crop, QStringLiteral("Label1(1)"), QStringLiteral("Line Color"), {120, 330, 2640, 225});
     const char* names[] = {"Red", "Black", "Yellow"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(names[i]), crop);
-        form_.add(option, QStringLiteral("CropColorOption(%1)").arg(i), {120 + i * 750.0, 570, 720, 285}, 8.25,
+        form_.add(option, QStringLiteral("CropColorOption(%1)").arg(i), {120 + i * 900.0, 570, 860, 285}, 8.25,
                   core::ControlKind::CheckOrOption);
         CropColorOption[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] {
@@ -123,12 +123,12 @@ void EditPic::makeCropPanel() {
             canvas_->setCrop(cropLines_.get(), cropDrag_.get(), core::colorFromRef(layout_.cropColour));
         });
     }
-    ShowCropSize = core::addLabel(form_, crop, QStringLiteral("ShowCropSize"), QString(), {120, 930, 2160, 255},
+    ShowCropSize = core::addLabel(form_, crop, QStringLiteral("ShowCropSize"), QString(), {120, 930, 2640, 255},
                                   8.25, Qt::AlignCenter);
     CropDoItBtn = new QPushButton(QStringLiteral("Crop"), crop);
-    form_.add(CropDoItBtn, QStringLiteral("CropDoItBtn"), {120, 1380, 1020, kButtonHeight}, 8.25);
+    form_.add(CropDoItBtn, QStringLiteral("CropDoItBtn"), {120, 1380, 1260, kButtonHeight}, 8.25);
     CropCancelBtn = new QPushButton(QStringLiteral("Cancel"), crop);
-    form_.add(CropCancelBtn, QStringLiteral("CropCancelBtn"), {1260, 1380, 1020, kButtonHeight}, 8.25);
+    form_.add(CropCancelBtn, QStringLiteral("CropCancelBtn"), {1500, 1380, 1260, kButtonHeight}, 8.25);
     for (QPushButton* pressed : {CropDoItBtn, CropCancelBtn}) pressed->setFocusPolicy(Qt::TabFocus);
     connect(CropDoItBtn, &QPushButton::clicked, this, &EditPic::cropIt);
     connect(CropCancelBtn, &QPushButton::clicked, this, &EditPic::endCrop);
