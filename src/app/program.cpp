@@ -276,7 +276,8 @@ struct Program::Graph {
     core::ProtectionPort& protection = masterPassword.port();
     ProgramGraphicsEditorHost graphicsEditorHost{
         {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture, services.clock,
-         services.windows, files, dictionaries, spellDialog}};
+         services.windows, files, dictionaries, spellDialog, services.files, fileDialogs, services.messageBox, menus,
+         numberedNames}};
     StandInGraphicsEditorTools graphicsEditorStandIn;
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
                                                     keyboardMethod, floatingColumn, marker, graphicsEditorHost,

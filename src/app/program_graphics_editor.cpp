@@ -1,5 +1,7 @@
 #include "app/program_graphics_editor.h"
 
+#include <algorithm>
+
 #include "app/program_editor.h"
 #include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
@@ -9,12 +11,16 @@
 #include "core/look/look_environment.h"
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
+#include "core/store/clip_saver.h"
 #include "core/store/clipboard_slots.h"
+#include "core/store/numbered_names.h"
+#include "graphics_editor/picture_import.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
 #include "main_window/spelling.h"
 #include "menus_options/popup_menu.h"
+#include "platform/file_dialogs.h"
 
 namespace ovanta::app {
 
@@ -77,16 +83,12 @@ void ProgramGraphicsEditorHost::slotClipSaved(int slot, const QString& name, cor
     p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, slot}, saved.backColor);
 }
 
-void StandInGraphicsEditorTools::SaveAsFile() {
-    StandIn("the graphics editor: Save as File");
-}
-
 void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
-void StandInGraphicsEditorTools::StartCrop(int) {
-    StandIn("the graphics editor: the crop tool after a finished drawing");
+void StandInGraphicsEditorTools::GraphicFromClip() {
+    StandIn("the graphics editor: Graphic From Clip");
 }
 
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
@@ -120,6 +122,40 @@ QString ProgramGraphicsEditorHost::ShowEditorMenu(graphics_editor::EditorMenu wh
     }
     return menus_options::PopupMenu(menus_options::menuTextDesign(), {true}, p_.clock, p_.windows, monitor)
         .showModal();
+}
+
+core::ClipSaver& ProgramGraphicsEditorHost::saver() {
+    if (!saver_) saver_ = std::make_unique<core::ClipSaver>(p_.files, p_.fileDialogs, p_.messages, p_.menus);
+    return *saver_;
+}
+
+std::optional<core::CanvasFileChoice> ProgramGraphicsEditorHost::chooseCanvasFile(const QString& clipName,
+                                                                                  QWidget* owner) {
+    const auto suggestion = core::SaveAsSuggestion(std::min<int>(p_.app.Settings.Record.SaveAsSuggestion, 3));
+    return saver().chooseCanvasFile(clipName, p_.numberedNames, suggestion, owner);
+}
+
+core::SaveOutcome ProgramGraphicsEditorHost::saveCanvasAsFile(const core::CanvasFileChoice& choice,
+                                                              const QImage& canvas,
+                                                              std::optional<QRgb> transparentColour) {
+    return saver().SaveCanvasAsFile(choice, canvas, transparentColour, p_.numberedNames);
+}
+
+void ProgramGraphicsEditorHost::canvasFileGivenUp(const core::CanvasFileChoice& choice) {
+    p_.numberedNames.restore(choice.before);
+}
+
+std::optional<QString> ProgramGraphicsEditorHost::chooseImportFile(QWidget* owner) {
+    platform::OpenFileRequest request;
+    request.owner = owner;
+    request.title = graphics_editor::importDialogTitle();
+    for (const graphics_editor::ImportFilter& filter : graphics_editor::importFilters())
+        request.filters.append(filter.name + QStringLiteral(" (") + QString(filter.patterns).replace(u';', u' ') +
+                               QLatin1Char(')'));
+    request.folder = graphics_editor::importDialogFolder(p_.numberedNames.NumberedFileName());
+    const std::optional<QString> chosen = p_.fileDialogs.openFile(request);
+    if (chosen) p_.numberedNames.setNumberedFileName(*chosen);
+    return chosen;
 }
 
 }  // namespace ovanta::app

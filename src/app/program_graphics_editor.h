@@ -6,6 +6,9 @@
 
 namespace ovanta::core {
 class AppState;
+class ClipSaver;
+class MenusOptionsPort;
+class NumberedNames;
 class ColorChoosers;
 class LookEnvironment;
 class FileLayer;
@@ -27,6 +30,9 @@ class SpellEngines;
 
 namespace ovanta::platform {
 class Clock;
+class FileDialogs;
+class FileSystem;
+class MessageBox;
 class WindowSystem;
 }  // namespace ovanta::platform
 
@@ -59,6 +65,12 @@ public:
         core::FileLayer& layer;
         main_window::SpellEngines& dictionaries;
         main_window::SpellAsker& spellDialog;
+        // "Save as File": the dialogs, the type chooser and the numbered names a clip's save uses.
+        platform::FileSystem& files;
+        platform::FileDialogs& fileDialogs;
+        platform::MessageBox& messages;
+        core::MenusOptionsPort& menus;
+        core::NumberedNames& numberedNames;
     };
     explicit ProgramGraphicsEditorHost(Parts parts);
     ~ProgramGraphicsEditorHost() override;
@@ -77,18 +89,24 @@ public:
                            const core::MonitorInfo& monitor) override;
     main_window::SpellCheck& spellCheck() override;
     platform::Clock& clock() override { return p_.clock; }
+    std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName, QWidget* owner) override;
+    core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
+                                       std::optional<QRgb> transparentColour) override;
+    void canvasFileGivenUp(const core::CanvasFileChoice& choice) override;
+    std::optional<QString> chooseImportFile(QWidget* owner) override;
 
 private:
+    core::ClipSaver& saver();
     Parts p_;
+    std::unique_ptr<core::ClipSaver> saver_;
     std::unique_ptr<main_window::SpellCheck> spelling_;
 };
 
 // The editor's operations still to come: each is logged once as not built yet.
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
-    void SaveAsFile() override;
     void Print() override;
-    void StartCrop(int item) override;
+    void GraphicFromClip() override;
 };
 
 }  // namespace ovanta::app

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formats/twips.h"
@@ -45,7 +46,8 @@ void CanvasView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), core::colorFromRef(items.CanvasColour));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // While a flood paste waits for its border colour only its item is shown, framed.
-    const bool flooding = model_.Mode == EditorMode::FloodPick;
+    // So does an item waiting for the click on its transparent colour.
+    const bool flooding = model_.Mode == EditorMode::FloodPick || model_.Mode == EditorMode::TransparentPick;
     for (const int index : items.ZOrderList) {
         if (index < 0 || index >= items.count() || !items.PicItems[std::size_t(index)].live()) continue;
         if (flooding && index != model_.CurrentItem) continue;
@@ -66,6 +68,18 @@ void CanvasView::paintEvent(QPaintEvent*) {
         }
     }
     if (band_) painter.drawRect(*band_);
+    if (cropLines_) {
+        const double x = model_.twipsPerPixelX(), y = model_.twipsPerPixelY();
+        const double t = CropLines::kThickness;
+        const QSizeF window = cropLines_->window();
+        const QRectF lines[] = {
+            {0, cropLines_->topLine() / y, window.width() / x, t / y},
+            {0, cropLines_->bottomLine() / y, window.width() / x, t / y},
+            {cropLines_->leftLine() / x, 0, t / x, window.height() / y},
+            {cropLines_->rightLine() / x, 0, t / x, window.height() / y},
+        };
+        for (const QRectF& line : lines) painter.fillRect(line, cropColour_);
+    }
 }
 
 std::optional<int> CanvasView::itemAt(QPoint point) const {
@@ -83,6 +97,11 @@ QPointF CanvasView::twipsAt(QPointF pixels) const {
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
+    if (cropDrag_) {
+        const QPointF at = twipsAt(event->position());
+        cropDrag_->press({at.x(), at.y()});
+        return;
+    }
     if (model_.Mode != EditorMode::Editing) return;
     if (event->button() == Qt::RightButton) {
         // The menus act where the right button went down.
@@ -105,6 +124,16 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    if (cropDrag_) {
+        const QPointF at = twipsAt(event->position());
+        const CropZone zone = cropDrag_->move({at.x(), at.y()}, event->buttons() & Qt::LeftButton);
+        cropPointer(zone);
+        if (event->buttons() & Qt::LeftButton) {
+            update();
+            emit cropMoved();
+        }
+        return;
+    }
     if (model_.Mode != EditorMode::Editing || event->buttons() == Qt::NoButton) return;
     const QPointF at = event->position();
     if (pressed_) {
@@ -125,6 +154,14 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
         const PicItem& flooded = model_.current();
         if (flooded.live() && pixelRect(flooded).contains(event->position()))
             emit floodReleased(twipsAt(event->position()));
+        return;
+    }
+    if (model_.Mode == EditorMode::TransparentPick) {
+        emit transparentReleased(itemAt(event->position().toPoint()), twipsAt(event->position()));
+        return;
+    }
+    if (model_.Mode == EditorMode::TransparentClick) {
+        emit gifColourReleased(twipsAt(event->position()));
         return;
     }
     if (model_.Mode != EditorMode::Editing) return;
@@ -165,8 +202,14 @@ EditorPanel::EditorPanel(const QString& title, QWidget* parent) : QFrame(parent)
     title_->installEventFilter(this);
 }
 
+void EditorPanel::addHandle(QWidget* handle) {
+    handles_.push_back(handle);
+    handle->installEventFilter(this);
+}
+
 bool EditorPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != title_) return QFrame::eventFilter(watched, event);
+    if (watched != title_ && std::find(handles_.begin(), handles_.end(), watched) == handles_.end())
+        return QFrame::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -221,7 +264,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Graphic"
     EditorPanel* graphic =
-        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 4800);
+        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 5100);
     const auto button = [&](QWidget* parent, const QString& name, const QString& caption,
                             core::TwipsBox place) {
         auto* made = new QPushButton(caption, parent);
@@ -295,11 +338,10 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         }
     };
     makeZooms(graphic, 0, 3840, Zoom);
-    core::addLabel(form_, graphic, QStringLiteral("AngleLabel"), QStringLiteral("Angle"),
-                   {120, 3480, 1320, 285});
     AngleIn = new QLineEdit(graphic);
     form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
+    makePictureButtons(graphic);
     connect(FitBtn, &QPushButton::clicked, this, [this] {
         model_.FitScreen();
         Showit();
@@ -339,19 +381,28 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Help -"
     EditorPanel* help =
-        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 900);
+        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 2520);
+    const core::TwipsBox helpPlaces[] = {{120, 300, 4560, 255}, {120, 570, 4560, 780}, {120, 1380, 4560, 600}};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* label = core::addLabel(form_, help, QStringLiteral("HelpLabel(%1)").arg(i), QString(),
+                                       helpPlaces[i], 8.25, Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        HelpLabel[std::size_t(i)] = label;
+    }
+    form_.find(QStringLiteral("HelpLabel(0)"))->Bold = true;
+    help->addHandle(HelpLabel[0]);
     core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
-                   {120, 390, 900, 285});
+                   {120, 2070, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 360, 2400, 315}, 8.25,
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 2040, 2400, 315}, 8.25,
               core::ControlKind::UnicodeText);
     MnuSpellCheck = button(help, QStringLiteral("MnuSpellCheck"), QStringLiteral(" Spell Check"),
-                           {3600, 360, 1080, kButtonHeight});
+                           {3600, 2040, 1080, kButtonHeight});
     connect(MnuSpellCheck, &QPushButton::clicked, this, [this] { roads_.spellCheckTexts(); });
 
     // "Add Items"
     EditorPanel* adder =
-        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 2640);
+        makePanel(Panel::AddItems, QStringLiteral("AddFrame"), QStringLiteral(" Add Items"), 2400, 3990);
     TextAddBtn =
         button(adder, QStringLiteral("TextAddBtn"), QStringLiteral("Text"), {120, 360, 2160, kButtonHeight});
     connect(TextAddBtn, &QPushButton::clicked, this, [this] { roads_.textCommand(TextPanelCommand::Add); });
@@ -363,6 +414,17 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                            {120, 1710, 2160, kButtonHeight});
     PolygonBtn[1] = button(adder, QStringLiteral("PolygonBtn(1)"), QStringLiteral("Curve Draw"),
                            {120, 2160, 2160, kButtonHeight});
+    ArtAddBtn = button(adder, QStringLiteral("ArtAddBtn"), QStringLiteral("Clip Art"),
+                       {120, 2610, 2160, kButtonHeight});
+    AddFromFileBtn = button(adder, QStringLiteral("AddFromFileBtn"), QStringLiteral("Graphic From File"),
+                            {120, 3060, 2160, kButtonHeight});
+    AddFromClipBtn = button(adder, QStringLiteral("AddFromClipBtn"), QStringLiteral("Graphic From Clip"),
+                            {120, 3510, 2160, kButtonHeight});
+    for (const auto& [pressed, command] : {std::pair{ArtAddBtn, PictureCommand::ClipArt},
+                                           std::pair{AddFromFileBtn, PictureCommand::FromFile},
+                                           std::pair{AddFromClipBtn, PictureCommand::FromClip}})
+        connect(pressed, &QPushButton::clicked, this,
+                [this, command] { roads_.pictureCommand(command, false); });
     connect(ShapeAddBtn, &QPushButton::clicked, this,
             [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
     connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });
@@ -370,6 +432,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
         connect(PolygonBtn[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { roads_.drawnCommand(DrawnCommand::StartDrawing, i); });
     makeDrawnPanels();
+    makeCropPanel();
 
     // " Text"
     EditorPanel* texts =
@@ -470,6 +533,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(ClipSource, &QLineEdit::textEdited, this, [this] { model_.CanvasChanged = true; });
     connect(ClipName, &QLineEdit::returnPressed, this, [this] { roads_.saveClip(); });
 
+    makeHoverHelp();
     core::ApplyFormLook(*this, form_, env_, monitor_);
     setGeometry(core::twipsToPixels(monitor_.box()));
     canvas_->setGeometry(rect());
@@ -629,6 +693,27 @@ void EditPic::closeEvent(QCloseEvent* event) {
 }
 
 void EditPic::keyPressEvent(QKeyEvent* event) {
+    if (model_.Mode == EditorMode::Cropping) {
+        if (event->key() == Qt::Key_Escape) {
+            endCrop();
+            return;
+        }
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+            event->key() == Qt::Key_Right) {
+            cropArrow(Qt::Key(event->key()));
+            return;
+        }
+    }
+    if (model_.Mode == EditorMode::TransparentClick && event->key() == Qt::Key_Escape) {
+        roads_.transparentGifClick(std::nullopt);
+        return;
+    }
+    if (model_.Mode == EditorMode::TransparentPick && event->key() == Qt::Key_Escape) {
+        endTransparentPick();
+        Untag(model_);
+        Showit();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         // Only "Finished" leaves a drawing.
         if (model_.Mode != EditorMode::Drawing) roads_.exitEditor();
@@ -661,7 +746,48 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditPic::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == canvas_) {
+            canvasHelp(*mouse);
+        } else if (const auto found = helpKeys_.constFind(watched); found != helpKeys_.constEnd()) {
+            const qint16 index = watched == Painter && Painter->isOpen() ? qint16(Painter->drawing().mode())
+                                                                        : found->second;
+            if (watched != MnuSpellCheck && !helpFrozen(mouse->modifiers())) ShowHelp(found->first, index);
+            QFont font = MnuSpellCheck->font();
+            const bool bold = watched == MnuSpellCheck;
+            if (bold || watched == HelpLabel[0] || watched == HelpLabel[1] || watched == HelpLabel[2]) {
+                font.setBold(bold);
+                MnuSpellCheck->setFont(font);
+            }
+        }
+    }
     if (drawnEvent(watched, event)) return true;
+    if (watched == Rotate90Btn || watched == RotateN) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            lastTurnButton_ = static_cast<QMouseEvent*>(event)->button();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            lastTurnButton_ = mouse->button();
+            // The right button turns as well as the left.
+            auto* pressed = static_cast<QPushButton*>(watched);
+            if (mouse->button() == Qt::RightButton && pressed->rect().contains(mouse->position().toPoint()))
+                pressed->click();
+        }
+    } else if (watched == Label7 && event->type() == QEvent::MouseButtonRelease) {
+        if (TransparentCheck->isEnabled()) {
+            TransparentCheck->setChecked(!TransparentCheck->isChecked());
+            transparentChanged();
+        }
+        return true;
+    } else if (watched == TransparentCheck && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TransparentCheck->setChecked(!TransparentCheck->isChecked());
+            transparentChanged();
+            return true;
+        }
+    }
     if (watched == AngleIn) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

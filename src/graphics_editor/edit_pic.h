@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,8 +19,10 @@
 #include "core/formats/monitors.h"
 #include "core/look/form_look_widgets.h"
 #include "graphics_editor/colour_blocks.h"
+#include "graphics_editor/crop_lines.h"
 #include "graphics_editor/drawing_surface.h"
 #include "graphics_editor/editor_model.h"
+#include "graphics_editor/hover_help.h"
 #include "graphics_editor/panel_layout.h"
 
 namespace ovanta::core {
@@ -70,6 +73,15 @@ enum class DrawnCommand {
     Texture,          // Texture(value)
 };
 
+// The "Graphic" panel's picture operations that need the editor around the window.
+enum class PictureCommand {
+    QuarterTurn,  // Rotate90Btn
+    FreeTurn,     // RotateN "Deg."
+    ClipArt,      // ArtAddBtn "Clip Art" on the "Add Items" panel
+    FromFile,     // AddFromFileBtn "Graphic From File"
+    FromClip,     // AddFromClipBtn "Graphic From Clip"
+};
+
 // What the window's buttons and keys ask of the editor around it.
 class EditPicRoads {
 public:
@@ -93,6 +105,10 @@ public:
     virtual void spellCheckTexts() = 0;
     // The shape panel, the drawing surface's panel and the block panel.
     virtual void drawnCommand(DrawnCommand command, int value) = 0;
+    // A turn of the current item; `anticlockwise` as the button pressed says.
+    virtual void pictureCommand(PictureCommand command, bool anticlockwise) = 0;
+    // The click that picks a transparent GIF's colour (canvas twips); none when Esc gave it up.
+    virtual void transparentGifClick(std::optional<QPointF> canvasTwips) = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -111,6 +127,16 @@ signals:
     void contextMenuAt(std::optional<int> item, QPointF canvasTwips);
     // A release while a flood paste waits for its border colour.
     void floodReleased(QPointF canvasTwips);
+    // A release while an item waits for the click on its transparent colour.
+    void transparentReleased(std::optional<int> item, QPointF canvasTwips);
+    // The crop lines moved.
+    void cropMoved();
+    // A release while a transparent GIF waits for the click on its colour.
+    void gifColourReleased(QPointF canvasTwips);
+
+public:
+    // The crop lines drawn over the items and moved by the pointer; none outside crop mode.
+    void setCrop(CropLines* lines, CropDrag* drag, QColor colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,7 +147,11 @@ protected:
 private:
     QRectF pixelRect(const PicItem& item) const;
     QPointF twipsAt(QPointF pixels) const;
+    void cropPointer(CropZone zone);
     EditorModel& model_;
+    CropLines* cropLines_ = nullptr;
+    CropDrag* cropDrag_ = nullptr;
+    QColor cropColour_;
     std::optional<int> pressed_;  // the item the last press was on
     QPointF lastTwips_;           // where the pointer was at the last press or move
     QPointF bandStart_;           // the band's first corner (pixels)
@@ -134,6 +164,8 @@ class EditorPanel : public QFrame {
 public:
     EditorPanel(const QString& title, QWidget* parent);
     QLabel* title() const { return title_; }
+    // Another label that drags the panel as its title does.
+    void addHandle(QWidget* handle);
 
 signals:
     // The panel's new top-left corner (pixels, in the window) after a drag.
@@ -144,6 +176,7 @@ protected:
 
 private:
     QLabel* title_;
+    std::vector<QWidget*> handles_;
     QPoint pressOffset_;
     bool dragging_ = false;
 };
@@ -189,7 +222,28 @@ public:
     QLabel* ShoSize = nullptr;
     QPushButton* UnitsBtn = nullptr;
     QCheckBox* TransparentCheck = nullptr;
+    QLabel* Label7 = nullptr;  // the check box's caption "Transparent", which toggles it too
     QLineEdit* AngleIn = nullptr;
+    QPushButton* MirrorBtn = nullptr;    // ">|<"
+    QPushButton* Rotate90Btn = nullptr;  // "90°"
+    QPushButton* RotateN = nullptr;      // "Deg."
+    QPushButton* CropBtn = nullptr;
+    QPushButton* AntiAliasBtn = nullptr;
+    // "Please click on the color to be transparent."
+    QLabel* PickTNotice = nullptr;
+    // " Crop" panel.
+    std::array<QRadioButton*, 3> CropColorOption{};  // red, black, yellow
+    QPushButton* CropDoItBtn = nullptr;
+    QPushButton* CropCancelBtn = nullptr;
+    QLabel* ShowCropSize = nullptr;
+    // Crop mode on the current item: the other panels hidden, the four lines around it. A crop
+    // whose lines meet at once (an item at the window's edges) ends at once.
+    void startCrop();
+    void endCrop();
+    // The notice asking for a transparent colour, over the canvas at `place` (pixels), or hidden.
+    void showPickNotice(QPoint place);
+    void hidePickNotice();
+    CropLines* cropLines() const { return cropLines_.get(); }
     std::vector<QPushButton*> Zoom;  // Size +, -, Width +, -, Height +, -
     // "Save" panel.
     QPushButton* SaveBtn = nullptr;
@@ -199,7 +253,8 @@ public:
     QPushButton* CancelBtn = nullptr;  // "Exit"
     QLineEdit* ClipName = nullptr;
     core::ColorOptionButtons* ColorOptions = nullptr;
-    // "Help -" panel.
+    // "Help -" panel: the entry's title and its two texts.
+    std::array<QLabel*, 3> HelpLabel{};
     QLineEdit* ClipSource = nullptr;
     QPushButton* MnuSpellCheck = nullptr;  // " Spell Check"
     // "Add Items" panel.
@@ -207,6 +262,9 @@ public:
     QPushButton* ShapeAddBtn = nullptr;
     QPushButton* LineBtn = nullptr;            // "Color Blocks and Lines"
     std::array<QPushButton*, 2> PolygonBtn{};  // "Line Draw", "Curve Draw"
+    QPushButton* ArtAddBtn = nullptr;          // "Clip Art"
+    QPushButton* AddFromFileBtn = nullptr;     // "Graphic From File"
+    QPushButton* AddFromClipBtn = nullptr;     // "Graphic From Clip"
     // " Shapes" panel, and its drawing part PolygonFrame over the chooser ShapesFrame.
     std::array<QLabel*, 2> SolidColor{};  // the block's and the shape's background
     std::array<QPushButton*, 2> SelectColorBtn{};
@@ -236,6 +294,8 @@ public:
     QPushButton* SelecttextureClrBtn = nullptr;
     std::array<QRadioButton*, 2> TextureWidthOpt{};
     std::array<QLabel*, kTextureCount> Texture{};
+
+    HoverHelp& hoverHelp() { return help_; }
 
     // The shape and block panels' controls from the tools' state.
     void showDrawnTools(qint32 textureColour);
@@ -284,6 +344,28 @@ private:
     bool drawnEvent(QObject* watched, QEvent* event);
     void shadeWidthChanged() override;
     void drawingChanged();
+    void makePictureButtons(QWidget* graphic);
+    void makeCropPanel();
+    // The check box's new state acted on: ticked waits for the click on the colour.
+    void transparentChanged();
+    void transparentClicked(std::optional<int> item, QPointF twips);
+    void endTransparentPick();
+    void cropIt();
+    void ShowCropDims();
+    // The help key and index each control shows as the mouse moves over it.
+    void makeHoverHelp();
+    void helpOn(QWidget* control, const QString& key, qint16 index = 0);
+    void ShowHelp(const QString& key, qint16 index);
+    // The canvas's own entry: none while a drawing is open, the item's over an item.
+    void canvasHelp(QMouseEvent& event);
+    HoverHelp help_;
+    QHash<QObject*, std::pair<QString, qint16>> helpKeys_;
+    // An arrow key in crop mode; true when it was used.
+    bool cropArrow(Qt::Key key);
+    // The button that went down on a turn button last; a keyboard click turns as it says.
+    std::optional<Qt::MouseButton> lastTurnButton_;
+    std::unique_ptr<CropLines> cropLines_;
+    std::unique_ptr<CropDrag> cropDrag_;
 
     core::LookEnvironment& env_;
     EditorModel& model_;

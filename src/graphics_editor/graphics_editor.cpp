@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/formats/twips.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
@@ -363,7 +365,46 @@ void GraphicsEditor::saveAsNewClip() {
 }
 
 void GraphicsEditor::saveAsFile() {
-    p_.stillToBuild.SaveAsFile();
+    if (!window_ || model_->Mode != EditorMode::Editing) return;
+    FlattenRequest flatten;
+    flatten.twipsPerPixelX = model_->twipsPerPixelX();
+    flatten.twipsPerPixelY = model_->twipsPerPixelY();
+    const FlattenedCanvas flat = SetSnap(model_->Items, flatten);
+    const std::optional<core::CanvasFileChoice> choice =
+        p_.host.chooseCanvasFile(window_->clipName(), window_.get());
+    if (!choice || !window_) return;
+    if (choice->type != core::SaveFileType::TransparentGif) {
+        p_.host.saveCanvasAsFile(*choice, flat.picture, std::nullopt);
+        return;
+    }
+    // The file is written once the user has clicked the colour to be transparent.
+    pendingGif_ = choice;
+    pendingCanvas_ = flat.picture;
+    pendingBounds_ = flat.bounds;
+    model_->Mode = EditorMode::TransparentClick;
+    window_->showPickNotice(flat.bounds.topLeft());
+    window_->canvasView()->update();
+}
+
+void GraphicsEditor::transparentGifClick(std::optional<QPointF> canvasTwips) {
+    if (!pendingGif_) return;
+    const core::CanvasFileChoice choice = *pendingGif_;
+    pendingGif_.reset();
+    const QImage canvas = std::exchange(pendingCanvas_, QImage());
+    if (model_ && model_->Mode == EditorMode::TransparentClick) model_->Mode = EditorMode::Editing;
+    if (window_) window_->hidePickNotice();
+    const auto pixel = [&]() -> std::optional<QPoint> {
+        if (!canvasTwips || !model_) return std::nullopt;
+        const QPoint at(int(canvasTwips->x() / model_->twipsPerPixelX()),
+                        int(canvasTwips->y() / model_->twipsPerPixelY()));
+        if (!pendingBounds_.contains(at)) return std::nullopt;
+        return at - pendingBounds_.topLeft();
+    }();
+    if (!pixel || canvas.isNull()) {
+        p_.host.canvasFileGivenUp(choice);
+        return;
+    }
+    p_.host.saveCanvasAsFile(choice, canvas, canvas.pixel(*pixel));
 }
 
 void GraphicsEditor::printCanvas() {

@@ -11,6 +11,7 @@
 
 #include "core/formats/monitors.h"
 #include "core/ports/graphics_editor_port.h"
+#include "core/store/clip_saver.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/picture_conversions.h"
 #include "graphics_editor/canvas_opening.h"
@@ -84,6 +85,15 @@ public:
     virtual main_window::SpellCheck& spellCheck() = 0;
     // The program's clock: the editor's repeats and waits.
     virtual platform::Clock& clock() = 0;
+    // "Save as File": the type and path chosen over `owner` (none when cancelled), then the
+    // flattened canvas written there, or the choice given up (the numbered names put back).
+    virtual std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName, QWidget* owner) = 0;
+    virtual core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
+                                               std::optional<QRgb> transparentColour) = 0;
+    virtual void canvasFileGivenUp(const core::CanvasFileChoice& choice) = 0;
+    // "Graphic From File": the picture file chosen in the open dialog over `owner`, which the
+    // numbered names learn; none when cancelled.
+    virtual std::optional<QString> chooseImportFile(QWidget* owner) = 0;
 };
 
 // The editor's operations whose issue has not landed yet; the program answers them with its
@@ -91,10 +101,9 @@ public:
 class GraphicsEditorStillToBuild {
 public:
     virtual ~GraphicsEditorStillToBuild() = default;
-    virtual void SaveAsFile() = 0;
     virtual void Print() = 0;
-    // The crop tool on `item`, as a finished drawing starts it.
-    virtual void StartCrop(int item) = 0;
+    // "Graphic From Clip": a picture clip picked in the main window.
+    virtual void GraphicFromClip() = 0;
 };
 
 struct GraphicsEditorParts {
@@ -149,6 +158,12 @@ private:
     void textCommand(TextPanelCommand command) override;
     void spellCheckTexts() override;
     void drawnCommand(DrawnCommand command, int value) override;
+    void pictureCommand(PictureCommand command, bool anticlockwise) override;
+    void transparentGifClick(std::optional<QPointF> canvasTwips) override;
+    // "Clip Art": the picker, then the chosen picture covering the canvas, transparent.
+    void addClipArt();
+    // "Graphic From File": the chosen picture shrunk into the canvas, its true size kept.
+    void addFromFile();
     // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
     void reopenDrawing(int item);
     // A colour dialog's answer kept in `colour`; false when cancelled.
@@ -195,6 +210,11 @@ private:
     int textureWidth_ = 1;
     std::unique_ptr<MenuCommands> commands_;
     std::optional<int> selectedText_;
+    // A transparent GIF waiting for the click on its colour: where it goes and the flattened
+    // canvas with its place (canvas pixels).
+    std::optional<core::CanvasFileChoice> pendingGif_;
+    QImage pendingCanvas_;
+    QRect pendingBounds_;
     std::unique_ptr<main_window::SpellBox> textBox_, nameBox_,
         sourceBox_;  // the text item whose look the defaults hold
 };

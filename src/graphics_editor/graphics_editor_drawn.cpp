@@ -4,10 +4,18 @@
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
+#include "core/store/thumbnails.h"
+#include "graphics_editor/art_form.h"
+#include "graphics_editor/clip_art.h"
 #include "graphics_editor/drawn_items.h"
+#include "graphics_editor/free_rotation.h"
 #include "graphics_editor/graphics_editor.h"
 #include "graphics_editor/item_arranging.h"
 #include "graphics_editor/new_block_form.h"
+#include "graphics_editor/picture_import.h"
+#include "graphics_editor/picture_item_operations.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
 
 namespace ovanta::graphics_editor {
 
@@ -80,7 +88,7 @@ void GraphicsEditor::drawnCommand(DrawnCommand command, int value) {
             finishDrawing(model, finished, picture, place);
             window.endDrawing();
             window.showDrawnTools(textureColour_);
-            p_.stillToBuild.StartCrop(model.CurrentItem);
+            window.startCrop();
             break;
         }
         case DrawnCommand::AddBlock: {
@@ -150,6 +158,111 @@ void GraphicsEditor::reopenDrawing(int item) {
     model_->CurrentItem = item;
     model_->TagList = {item};
     window_->startDrawing(DrawingModel::reopened(*figures, curve ? DrawMode::Curve : DrawMode::Line), true);
+}
+
+void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) {
+    if (!window_) return;
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    switch (command) {
+        case PictureCommand::ClipArt:
+            addClipArt();
+            return;
+        case PictureCommand::FromFile:
+            addFromFile();
+            return;
+        case PictureCommand::FromClip:
+            p_.stillToBuild.GraphicFromClip();
+            return;
+        case PictureCommand::QuarterTurn:
+        case PictureCommand::FreeTurn:
+            break;
+    }
+    const int n = model.CurrentItem;
+    if (command == PictureCommand::QuarterTurn) {
+        if (turnItemQuarter(model.Items, n, anticlockwise)) model.CanvasChanged = true;
+        window.Showit();
+        return;
+    }
+    const std::optional<double> angle = rotationRequest(window.AngleIn->text());
+    if (!angle) {
+        window.AngleIn->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    core::SettingsState& settings = p_.app.Settings;
+    settings.Record.RotateAngle = qint16(wholeDegrees(*angle));
+    core::SaveSettings(p_.dataFiles, p_.app.DataFolder, p_.app.ClipDataFolder, settings);
+    ImageTurner turner;
+    if (rotateItem(model.Items, n, *angle, !anticlockwise, model.twipsPerPixelX(), model.twipsPerPixelY(), turner))
+        model.CanvasChanged = true;
+    else
+        p_.messages.show(QStringLiteral("Not enough memory"), platform::MessageStyle::Ok);
+    window.Showit();
+}
+
+void GraphicsEditor::addClipArt() {
+    EditorModel& model = *model_;
+    EditPic& window = *window_;
+    Untag(model);
+    model.CanvasChanged = true;
+    const auto load = [&](int n) {
+        const platform::FileResult<QByteArray> bytes = p_.dataFiles.readFile(clipArtPath(p_.app.ProgramFolder, n));
+        return bytes.ok() ? core::readPicture(bytes.value, core::PictureSource::UserFile) : QImage();
+    };
+    std::array<QImage, kClipArtCount> pictures;
+    bool missing = false;
+    for (int n = 0; n < kClipArtCount; ++n) {
+        pictures[std::size_t(n)] = load(n);
+        missing = missing || pictures[std::size_t(n)].isNull();
+    }
+    if (missing) p_.messages.show(QStringLiteral("One or more Clipart Files are missing!"), platform::MessageStyle::Ok);
+    const std::optional<int> chosen = ShowArtForm(p_.look, monitor_, pictures, &window);
+    if (!chosen || !window_) return;
+    const int n = model.LoadOne();
+    PicItem& item = model.current();
+    item.Kind = qint16(ItemKind::Picture);
+    item.Angle = kNeverRotated;
+    // The file's own transparency becomes the item's transparent colour over full-colour pixels.
+    const QImage picture = load(*chosen).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        p_.messages.show(QStringLiteral("The image file is missing !"), platform::MessageStyle::Ok);
+        item.Deleted = 1;
+        window.Showit();
+        return;
+    }
+    // The colour of the top-left pixel is the drawing's background.
+    item.Transparent = 1;
+    model.Items.TransparentColours[std::size_t(n)] = picture.pixel(0, 0);
+    const double scale = p_.app.Monitors.ScreenScale();
+    item.TrueWidth = float(picture.width() * model.twipsPerPixelX() * scale);
+    item.TrueHeight = float(picture.height() * model.twipsPerPixelY() * scale);
+    const core::TwipsBox place = clipArtPlace(QSizeF(item.TrueWidth, item.TrueHeight), model.canvas());
+    item.Left = float(place.Left);
+    item.Top = float(place.Top);
+    item.Width = float(place.Width);
+    item.Height = float(place.Height);
+    model.Items.Pictures[std::size_t(n)] = picture;
+    window.Showit();
+}
+
+void GraphicsEditor::addFromFile() {
+    EditorModel& model = *model_;
+    model.CanvasChanged = true;
+    Untag(model);
+    const std::optional<QString> path = p_.host.chooseImportFile(window_.get());
+    if (!path) {
+        p_.app.SwallowKeyPress = true;
+        return;
+    }
+    if (!window_) return;
+    const std::optional<QImage> picture = importedPicture(p_.dataFiles, *path);
+    if (!picture) {
+        p_.messages.show(badFileFormatMessage(), platform::MessageStyle::Ok);
+        return;
+    }
+    model.CurrentItem = addPictureItem(model.Items, *picture, model.canvas(), model.twipsPerPixelX(),
+                                       model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
+    window_->Showit();
 }
 
 }  // namespace ovanta::graphics_editor

@@ -29,6 +29,7 @@ void PanelLayout::settle(double windowScale, QSizeF window, const std::array<QSi
     if (scale_ && *scale_ == windowScale && width_ == window.width()) return;
     scale_ = windowScale;
     width_ = window.width();
+    cropColour = 0x0000FF;
     for (int i = 0; i < kPanelCount; ++i)
         places_[std::size_t(i)] = defaultPlace(Panel(i), window, sizes[std::size_t(i)]);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     QPointF place(Panel panel) const { return places_[std::size_t(panel)]; }
     // A dragged panel's new place, kept rounded.
     void moved(Panel panel, QPointF topLeft);
+
+    // The crop lines' colour (a colour value), red until the user picks another.
+    qint32 cropColour = 0x0000FF;
 
 private:
     std::optional<double> scale_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,14 @@ struct SaveFileRequest {
     QString proposedPath;      // a file name, or a full path whose folder the dialog opens in
 };
 
+// What an open dialog shows.
+struct OpenFileRequest {
+    QWidget* owner = nullptr;
+    QString title;        // "Import graphic"
+    QStringList filters;  // "GIFs (*.gif)", in order; the first is chosen
+    QString folder;       // where it opens; "" for the user's pictures
+};
+
 // The desktop's file and folder choosers. Both are modal; timers and events keep running.
 class FileDialogs {
 public:
@@ -28,6 +37,8 @@ public:
     // The chosen folder without a final "/" (except the root), starting at the desktop;
     // "" when cancelled.
     virtual QString browseForFolder(QWidget* owner, const QString& title) = 0;
+    // An existing file chosen, hidden files shown; nullopt when cancelled.
+    virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
 };
 
 }  // namespace ovanta::platform

@@ -90,6 +90,9 @@ TEST_F(EditorDrawingOnX11, AClosedLineDrawingAndAShapeAreSavedWithTheirPoints) {
     ASSERT_TRUE(waitUntil([&] { return !surface->isVisible(); }, 3000));
     const int drawn = model.CurrentItem;
     EXPECT_EQ(model.Items.PicItems[std::size_t(drawn)].Kind, qint16(graphics_editor::ItemKind::LineDrawing));
+    // "Finished" leaves the drawing under the crop lines; "Cancel" keeps it whole.
+    EXPECT_EQ(model.Mode, graphics_editor::EditorMode::Cropping);
+    if (model.Mode == graphics_editor::EditorMode::Cropping) ASSERT_TRUE(clickOn(editor->CropCancelBtn));
 
     // "Shape" adds the tool's shape.
     ASSERT_TRUE(clickOn(editor->ShapeAddBtn));

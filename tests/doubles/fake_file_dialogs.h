@@ -16,12 +16,19 @@ public:
     // "": the user cancels that folder picker.
     void scriptFolders(const QStringList& answers) { folders_.append(answers); }
 
+    // nullopt: the user cancels that open dialog.
+    void scriptOpens(const QList<std::optional<QString>>& answers) { opens_.append(answers); }
     const QList<platform::SaveFileRequest>& saveRequests() const { return saveRequests_; }
+    const QList<platform::OpenFileRequest>& openRequests() const { return openRequests_; }
     const QStringList& folderTitles() const { return folderTitles_; }
 
     std::optional<QString> saveFile(const platform::SaveFileRequest& request) override {
         saveRequests_.append(request);
         return saves_.isEmpty() ? std::nullopt : saves_.takeFirst();
+    }
+    std::optional<QString> openFile(const platform::OpenFileRequest& request) override {
+        openRequests_.append(request);
+        return opens_.isEmpty() ? std::nullopt : opens_.takeFirst();
     }
     QString browseForFolder(QWidget*, const QString& title) override {
         folderTitles_.append(title);
@@ -30,6 +37,8 @@ public:
 
 private:
     QList<std::optional<QString>> saves_;
+    QList<std::optional<QString>> opens_;
+    QList<platform::OpenFileRequest> openRequests_;
     QStringList folders_;
     QList<platform::SaveFileRequest> saveRequests_;
     QStringList folderTitles_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QSet>
 
@@ -37,6 +38,14 @@ TEST(ClipArtDrawings, EachFileIsATransparentGifOfItsDrawing) {
     EXPECT_EQ(files.size(), kClipArtCount);  // no two alike
     EXPECT_TRUE(clipArtDrawing(kClipArtCount).isNull());
     EXPECT_TRUE(clipArtFile(-1).isEmpty());
+}
+
+TEST(ClipArtDrawings, TheFilesLieBesideTheBuiltProgram) {
+    for (int n = 0; n < kClipArtCount; ++n) {
+        QFile file(clipArtPath(QStringLiteral(OVANTA_PROGRAM_FOLDER), n));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_EQ(file.readAll(), clipArtFile(n)) << n;
+    }
 }
 
 }  // namespace

@@ -27,8 +27,13 @@
 #include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
 #include "doubles/fake_clock.h"
+#include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
+#include "doubles/recording_menus_options_port.h"
+#include "graphics_editor/art_form.h"
+#include "graphics_editor/clip_art.h"
+#include "graphics_editor/clip_art_drawings.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
@@ -49,8 +54,20 @@ public:
 
 class TestHost : public GraphicsEditorHost {
 public:
-    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown)
-        : monitor(shown), colours_(colours) {}
+    explicit TestHost(core::ColorChoosers& colours, core::MonitorInfo shown, platform::FileSystem& files,
+                      platform::MessageBox& messages)
+        : monitor(shown), saver(files, dialogs, messages, menus), colours_(colours) {}
+    std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName, QWidget*) override {
+        return saver.chooseCanvasFile(clipName, names, core::SaveAsSuggestion::NextNumber, nullptr);
+    }
+    core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
+                                       std::optional<QRgb> transparentColour) override {
+        return saver.SaveCanvasAsFile(choice, canvas, transparentColour, names);
+    }
+    void canvasFileGivenUp(const core::CanvasFileChoice& choice) override { names.restore(choice.before); }
+    std::optional<QString> chooseImportFile(QWidget*) override {
+        return dialogs.openFile(platform::OpenFileRequest{});
+    }
     core::ClipFileSet clipFiles(core::CellRef cell) override {
         const QString n = QString::number(cell.index);
         switch (cell.grid) {
@@ -100,6 +117,10 @@ public:
     QStringList autoSaved;
 
     core::MonitorInfo monitor;
+    testing::FakeFileDialogs dialogs;
+    testing::RecordingMenusOptionsPort menus;
+    core::NumberedNames names;
+    core::ClipSaver saver;
     int sheetLoads = 0;
     int noticesClosed = 0;
     std::optional<core::CellRef> selected;
@@ -110,10 +131,8 @@ private:
 
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
-    void SaveAsFile() override {}
     void Print() override {}
-    void StartCrop(int item) override { cropped.append(item); }
-    QList<int> cropped;
+    void GraphicFromClip() override {}
 };
 
 QImage photo(int w, int h) {
@@ -179,7 +198,7 @@ protected:
     testing::RecordingMainWindowPort ports;
     core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
     core::OwnClipboardMarker marker{guard};
-    TestHost host{colours, table.primary()};
+    TestHost host{colours, table.primary(), fake.files, messages};
     NothingYet stillToBuild;
     GraphicsEditor editor{
         {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
@@ -826,14 +845,19 @@ TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
     for (int i = 0; i < 1000; ++i) keyDown(surface, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(surface->width(), 1920 - 20);
 
+    // "Finished" puts the drawing under the crop lines; "Cancel" keeps it whole.
     window.PolyFinishBtn->click();
     EXPECT_FALSE(surface->isOpen());
+    EXPECT_EQ(model.Mode, EditorMode::Cropping);
+    EXPECT_FALSE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+    window.CropCancelBtn->click();
     EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.panel(Panel::Crop)->isHidden());
     EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
     const PicItem& drawn = model.Items.PicItems[1];
     EXPECT_EQ(drawn.Kind, qint16(ItemKind::LineDrawing));
     EXPECT_EQ(QSizeF(drawn.Width, drawn.Height), QSizeF(1900 * 15, 1060 * 15));
-    EXPECT_EQ(stillToBuild.cropped, QList<int>{1});
     const auto record = decodeDrawingData(model.Items.DrawingData[1], false);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->DrawPoints, (std::vector<QPoint>{{300, 300}, {400, 300}, {500, 400}}));
@@ -847,6 +871,7 @@ TEST_F(GraphicsEditorWindow, ALineDrawingIsDrawnSizedFinishedAndOpenedAgain) {
     EXPECT_EQ(surface->drawing().DrawPoints(), record->DrawPoints);
     EXPECT_EQ(surface->drawing().CurrentPoint, 2);
     window.PolyFinishBtn->click();
+    window.CropCancelBtn->click();
 
     // A record that does not hold together is refused with the exclamation sound.
     model.Items.DrawingData[1] = QByteArray("broken");
@@ -996,6 +1021,309 @@ TEST_F(GraphicsEditorWindow, AFloodPasteShowsOnlyItsItemAndFillsUpToTheClickedBo
     EXPECT_EQ(filled.pixel(20, 15) & 0xFFFFFF, 0u) << "inside the ring";
     EXPECT_EQ(filled.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu) << "outside it";
     EXPECT_TRUE(model.CanvasChanged);
+}
+
+
+// A click with `button` on a push button, as the pointer gives it.
+void buttonClick(QWidget* target, Qt::MouseButton button) {
+    const QPoint at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(target->mapToGlobal(at)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(GraphicsEditorWindow, TheGraphicPanelTurnsMirrorsRotatesAndResamplesThePicture) {
+    const QImage original = photo(200, 100);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    const QImage& picture = model.Items.Pictures[0];
+    const PicItem& item = model.Items.PicItems[0];
+
+    // The left button turns clockwise: the top-left corner goes to the top-right.
+    buttonClick(window.Rotate90Btn, Qt::LeftButton);
+    ASSERT_EQ(picture.size(), QSize(100, 200));
+    EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(100 * 15, 200 * 15));
+    EXPECT_EQ(picture.pixel(99, 0), original.pixel(0, 0));
+    EXPECT_TRUE(model.CanvasChanged);
+    // The right button turns back.
+    buttonClick(window.Rotate90Btn, Qt::RightButton);
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), original);
+    // Two mirrors give the picture back.
+    window.MirrorBtn->click();
+    EXPECT_EQ(picture.pixel(199, 0), original.pixel(0, 0));
+    window.MirrorBtn->click();
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), original);
+
+    // "Deg." turns by the box's angle, kept in the settings; the right button went down last,
+    // so a click from the keyboard turns anticlockwise.
+    window.AngleIn->setText(QStringLiteral("90"));
+    window.RotateN->click();
+    EXPECT_NEAR(picture.width(), 100, 1);
+    EXPECT_NEAR(picture.height(), 200, 1);
+    EXPECT_EQ(item.Angle, 90);
+    EXPECT_EQ(state.Settings.Record.RotateAngle, 90);
+    // A nought only puts the focus in the box.
+    window.AngleIn->setText(QStringLiteral("0"));
+    window.RotateN->click();
+    EXPECT_EQ(item.Angle, 90);
+
+    // "Anti Alias" makes the shown size the picture's own.
+    window.Zoom[0]->click();
+    ASSERT_NE(item.Width, item.TrueWidth);
+    window.AntiAliasBtn->click();
+    EXPECT_EQ(QSizeF(picture.size()) * 15, QSizeF(item.Width, item.Height));
+    EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(item.Width, item.Height));
+}
+
+TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    // The picture lies at 800, 440 pixels.
+    window.CropBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Cropping);
+    EXPECT_FALSE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Graphic)->isHidden());
+    EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+    EXPECT_TRUE(window.CropColorOption[0]->isChecked());
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 320 by 200 pixels"));
+
+    // The right line, found with no button held, dragged 100 pixels in; then the bottom one.
+    mouse(canvas, QEvent::MouseMove, {1121, 540}, Qt::NoButton);
+    EXPECT_EQ(canvas->cursor().shape(), Qt::SizeHorCursor);
+    mouse(canvas, QEvent::MouseButtonPress, {1121, 540}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseMove, {1021, 560}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {1021, 560}, Qt::NoButton);
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 220 by 200 pixels"));
+    mouse(canvas, QEvent::MouseMove, {900, 641}, Qt::NoButton);
+    mouse(canvas, QEvent::MouseButtonPress, {900, 641}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseMove, {900, 591}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {900, 591}, Qt::NoButton);
+    EXPECT_EQ(window.ShowCropSize->text(), QStringLiteral(" 220 by 150 pixels"));
+
+    window.CropDoItBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.panel(Panel::Crop)->isHidden());
+    EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
+    const PicItem& item = model.Items.PicItems[0];
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height), QRectF(800 * 15, 440 * 15, 220 * 15, 150 * 15));
+    EXPECT_EQ(model.Items.Pictures[0].size(), QSize(220, 150));
+    EXPECT_EQ(model.Items.Pictures[0].pixel(219, 149), original.pixel(219, 149));
+    EXPECT_TRUE(model.CanvasChanged);
+
+    // Esc leaves the crop with the item whole and the editor open.
+    window.CropBtn->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_EQ(model.Items.Pictures[0].size(), QSize(220, 150));
+    // An item reaching the window's edges leaves no room for the lines: the crop ends at once.
+    model.Items.PicItems[0].Top = 16200 - 1000 + 30;
+    window.CropBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+}
+
+TEST_F(GraphicsEditorWindow, TransparentWaitsForTheColourClickAndUntickingKeepsTheFullPicture) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    sound.clear();
+    window.TransparentCheck->click();
+    EXPECT_EQ(model.Mode, EditorMode::TransparentPick);
+    EXPECT_FALSE(window.PickTNotice->isHidden());
+    EXPECT_EQ(sound.played(), QStringList{QStringLiteral("exclamation")});
+    // The click on the picture at its pixel 10, 20.
+    mouse(canvas, QEvent::MouseButtonPress, {810, 460}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {810, 460}, Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.PickTNotice->isHidden());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 1);
+    ASSERT_TRUE(model.Items.TransparentColours[0].has_value());
+    EXPECT_EQ(*model.Items.TransparentColours[0], original.pixel(10, 20));
+    EXPECT_EQ(model.Items.Pictures[0].pixel(0, 0), original.pixel(0, 0));
+    EXPECT_TRUE(window.TransparentCheck->isChecked());
+
+    // The caption unticks the box: the picture keeps its full colour.
+    leftRelease(window.Label7);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 0);
+    EXPECT_EQ(model.Items.Pictures[0].convertToFormat(QImage::Format_RGB32), original);
+
+    // A click beside the picture ends the wait with nothing transparent; so does Esc.
+    window.TransparentCheck->click();
+    mouse(canvas, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    EXPECT_EQ(model.Items.PicItems[0].Transparent, 0);
+    window.TransparentCheck->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_FALSE(window.TransparentCheck->isChecked());
+    ASSERT_NE(editor.window(), nullptr);
+}
+
+TEST_F(GraphicsEditorWindow, SaveAsFileWritesTheFlattenedCanvasAndATransparentGifWaitsForItsColour) {
+    const QImage original = photo(320, 200);
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", original, "Sunset", 0xC0FFFF);
+    fake.files.addFolder(QStringLiteral("/out"));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::Jpeg);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Sunset.jpg")});
+    window.SaveAsFileBtn->click();
+    EXPECT_EQ(host.dialogs.saveRequests().last().proposedPath, QStringLiteral("Untitled 001.jpg"));
+    const QImage jpeg = QImage::fromData(fake.files.contents(QStringLiteral("/out/Sunset.jpg")).value_or(""));
+    EXPECT_EQ(jpeg.size(), QSize(320, 200));
+    EXPECT_EQ(host.names.NumberedFileName(), QStringLiteral("/out/Sunset.jpg"));
+
+    // The transparent GIF is written at the click on its colour, at the picture's pixel 10, 20.
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::TransparentGif);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Sunset.gif")});
+    window.SaveAsFileBtn->click();
+    EXPECT_EQ(model.Mode, EditorMode::TransparentClick);
+    EXPECT_FALSE(window.PickTNotice->isHidden());
+    EXPECT_FALSE(fake.files.contents(QStringLiteral("/out/Sunset.gif")).has_value());
+    mouse(window.canvasView(), QEvent::MouseButtonPress, {810, 460}, Qt::LeftButton);
+    mouse(window.canvasView(), QEvent::MouseButtonRelease, {810, 460}, Qt::NoButton);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.PickTNotice->isHidden());
+    const QByteArray gifBytes = fake.files.contents(QStringLiteral("/out/Sunset.gif")).value_or("");
+    EXPECT_TRUE(gifBytes.startsWith("GIF89a"));
+    const QImage gif = QImage::fromData(gifBytes);
+    ASSERT_EQ(gif.size(), QSize(320, 200));
+    EXPECT_EQ(qAlpha(gif.pixel(10, 20)), 0);
+
+    // Esc gives the waiting GIF up: no file, the names as before the choice.
+    const core::NumberedNames::State before = host.names.state();
+    host.menus.fileTypeFormAnswers.push(core::PictureFileType::TransparentGif);
+    host.dialogs.scriptSaves({QStringLiteral("/out/Other.gif")});
+    window.SaveAsFileBtn->click();
+    key(&window, Qt::Key_Escape);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_FALSE(fake.files.contents(QStringLiteral("/out/Other.gif")).has_value());
+    EXPECT_EQ(host.names.state(), before);
+}
+
+TEST_F(GraphicsEditorWindow, ClipArtCoversTheCanvasTransparentlyAndAMissingFileIsToldOfTwice) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    state.ProgramFolder = QStringLiteral("/program");
+    fake.files.addFolder(QStringLiteral("/program/ClipArt"));
+    for (int n = 0; n < kClipArtCount; ++n)
+        if (n != 7) fake.files.addFile(clipArtPath(state.ProgramFolder, n), clipArtFile(n));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    const auto chooseInPicker = [](int cell) {
+        QTimer::singleShot(0, [cell] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<ArtForm*>(top); form && form->isVisible()) {
+                    // The missing picture's cell stays empty.
+                    EXPECT_TRUE(form->Picture1[7]->pixmap().isNull());
+                    EXPECT_FALSE(form->Picture1[5]->pixmap().isNull());
+                    leftRelease(form->Picture1[std::size_t(cell)]);
+                }
+        });
+    };
+    chooseInPicker(5);
+    window.ArtAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& art = model.Items.PicItems[1];
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(art.Transparent, 1);
+    EXPECT_EQ(model.Items.TransparentColours[1], std::optional<QRgb>(clipArtDrawing(5).pixel(0, 0)));
+    // It covers the canvas, overhanging equally.
+    EXPECT_LE(art.Left, 0);
+    EXPECT_LE(art.Top, 0);
+    EXPECT_GE(art.Left + art.Width, 28800 - 1);
+    EXPECT_GE(art.Top + art.Height, 16200 - 1);
+    EXPECT_NEAR(-art.Left, art.Left + art.Width - 28800, 1);
+    EXPECT_NEAR(-art.Top, art.Top + art.Height - 16200, 1);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("One or more Clipart Files are missing!"));
+
+    // Choosing the missing one anyway leaves a deleted item.
+    const qsizetype before = messages.shown().size();
+    chooseInPicker(7);
+    window.ArtAddBtn->click();
+    ASSERT_EQ(model.Items.count(), 3);
+    EXPECT_FALSE(model.Items.PicItems[2].live());
+    ASSERT_EQ(messages.shown().size(), before + 2);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("The image file is missing !"));
+}
+
+TEST_F(GraphicsEditorWindow, TheHelpPanelExplainsTheControlUnderTheMouseUnlessAModifierFreezesIt) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    const auto over = [](QWidget* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        mouse(control, QEvent::MouseMove, {2, 2}, Qt::NoButton, modifiers);
+    };
+    over(window.EraseBtn);
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Erase"));
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected image."));
+    // The same control again rewrites nothing; the text panel's "Erase" does.
+    window.HelpLabel[1]->setText(QStringLiteral("untouched"));
+    over(window.EraseBtn);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("untouched"));
+    over(window.TextEraseBtn);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected text box."));
+    // Ctrl held keeps the entry.
+    over(window.CropBtn, Qt::ControlModifier);
+    EXPECT_EQ(window.HelpLabel[1]->text(), QStringLiteral("Deletes the currently selected text box."));
+    over(window.CropBtn);
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Crop"));
+    // " Spell Check" goes bold under the mouse and plain again over the canvas.
+    over(window.MnuSpellCheck);
+    EXPECT_TRUE(window.MnuSpellCheck->font().bold());
+    EXPECT_EQ(window.HelpLabel[0]->text(), QStringLiteral("Crop"));
+    over(window.canvasView());
+    EXPECT_FALSE(window.MnuSpellCheck->font().bold());
+    // The canvas empties the panel while a drawing is open.
+    window.PolygonBtn[0]->click();
+    over(window.canvasView());
+    for (QLabel* label : window.HelpLabel) EXPECT_TRUE(label->text().isEmpty());
+    window.PolyFinishBtn->click();
+}
+
+TEST_F(GraphicsEditorWindow, GraphicFromFileAddsAPictureFittedIntoTheCanvasAndRefusesOtherFiles) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(32, 20), "Sunset", 0xC0FFFF);
+    fake.files.addFolder(QStringLiteral("/in"));
+    fake.files.addFile(QStringLiteral("/in/wide.bmp"), core::encodeBmp(photo(3840, 1080)));
+    fake.files.addFile(QStringLiteral("/in/small.bmp"), core::encodeBmp(photo(100, 50)));
+    fake.files.addFile(QStringLiteral("/in/text.bmp"), QByteArray("just some words"));
+    fake.files.addFile(QStringLiteral("/in/drawing.wmf"), QByteArray("\xD7\xCD\xC6\x9A\0\0", 6));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    // A picture wider than the canvas shrinks to its width at the top-left, its true size kept.
+    host.dialogs.scriptOpens({QStringLiteral("/in/wide.bmp")});
+    window.AddFromFileBtn->click();
+    ASSERT_EQ(model.Items.count(), 2);
+    const PicItem& wide = model.Items.PicItems[1];
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(QRectF(wide.Left, wide.Top, wide.Width, wide.Height), QRectF(0, (16200 - 8100) / 2, 28800, 8100));
+    EXPECT_EQ(QSizeF(wide.TrueWidth, wide.TrueHeight), QSizeF(3840 * 15, 1080 * 15));
+    // A smaller one keeps its size, centred.
+    host.dialogs.scriptOpens({QStringLiteral("/in/small.bmp")});
+    window.AddFromFileBtn->click();
+    const PicItem& small = model.Items.PicItems[2];
+    EXPECT_EQ(QRectF(small.Left, small.Top, small.Width, small.Height),
+              QRectF((28800 - 1500) / 2, (16200 - 750) / 2, 1500, 750));
+    // A text named ".bmp" and a metafile add nothing; nor does a cancelled dialog.
+    for (const char* refused : {"/in/text.bmp", "/in/drawing.wmf"}) {
+        host.dialogs.scriptOpens({QString::fromLatin1(refused)});
+        window.AddFromFileBtn->click();
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_TRUE(messages.shown().last().text.startsWith(QStringLiteral("Bad File Format:"))) << refused;
+    }
+    window.AddFromFileBtn->click();
+    EXPECT_EQ(model.Items.count(), 3);
 }
 
 }  // namespace

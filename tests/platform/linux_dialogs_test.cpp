@@ -67,6 +67,26 @@ TEST(LinuxFileDialogs, FolderPickerGivesThePathOrNothing) {
     EXPECT_EQ(dialogs.browseForFolder(nullptr, QStringLiteral("Please select a folder.")), QString());
 }
 
+TEST(LinuxFileDialogs, OpenGivesAnExistingFileFromTheFolderAskedWithItsFilters) {
+    QTemporaryDir dir;
+    QFile picture(dir.path() + QStringLiteral("/a.gif"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    LinuxFileDialogs dialogs;
+    const OpenFileRequest request{nullptr, "Import graphic", {"GIFs (*.gif)", "All Files (*.*)"}, dir.path()};
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import graphic"));
+        EXPECT_EQ(dialog->nameFilters(), request.filters);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        dialog->selectFile(QStringLiteral("a.gif"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.openFile(request), dir.path() + QStringLiteral("/a.gif"));
+    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(dialogs.openFile(request), std::nullopt);
+}
+
 TEST(LinuxPrinterSetup, AnswersWhetherThePageSetupWasConfirmed) {
     LinuxPrinterSetup setup;
     whenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });

@@ -24,6 +24,7 @@ class NoDialogs : public platform::FileDialogs {
 public:
     std::optional<QString> saveFile(const platform::SaveFileRequest&) override { return std::nullopt; }
     QString browseForFolder(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> openFile(const platform::OpenFileRequest&) override { return std::nullopt; }
 };
 
 class NoAsking : public protection::BackupAsking {

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 28> kTable{{
+const std::array<DialogChrome, 29> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -68,6 +68,9 @@ const std::array<DialogChrome, 28> kTable{{
     // The alarm's notice and the slots-full notice: no close box, answered by their buttons.
     {ReminderShow, "ReminderShow", "", parts(false, false, true), Control, EscKey::None},
     {RemindForm, "RemindForm", "", parts(false, false, false), Control, EscKey::None},
+    // The clip art picker: no close box; its strip shows the program's title.
+    {ArtForm, "ArtForm", "To use mouse here, hold down the Ctrl key", parts(true, false, true), Confirm,
+     EscKey::OnRelease},
 }};
 
 bool isEnter(int key) {

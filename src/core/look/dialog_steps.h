@@ -43,6 +43,7 @@ enum class DialogForm {
     ReminderGet,
     ReminderShow,
     RemindForm,
+    ArtForm,
 };
 
 // What Enter does in a dialog.

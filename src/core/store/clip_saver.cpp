@@ -67,6 +67,7 @@ const SaveFileTypeInfo& saveFileTypeInfo(SaveFileType type) {
         case SaveFileType::Bitmap:
             return kBitmap;
         case SaveFileType::Gif:
+        case SaveFileType::TransparentGif:
             return kGif;
         case SaveFileType::JpegHighQuality:
             return kJpeg100;
@@ -224,6 +225,10 @@ platform::FileError ClipSaver::writeFile(const QString& path, const Rendered& re
             return conversions_.SaveAsBitmap(rendered.picture, path).error;
         case SaveFileType::Gif:
             return conversions_.SaveBmpAsGif(rendered.picture, path, std::nullopt).error;
+        case SaveFileType::TransparentGif:
+            // Without its colour it would be a plain GIF under a promise it does not keep.
+            if (!rendered.transparentColour) return platform::FileError::Other;
+            return conversions_.SaveBmpAsGif(rendered.picture, path, rendered.transparentColour).error;
         default:
             return conversions_.SaveBmpAsJpeg(rendered.picture, path, saveFileTypeInfo(rendered.type).jpegQuality)
                 .error;
@@ -321,6 +326,35 @@ SaveOutcome ClipSaver::SaveClipAsDefaultType(const ClipToSave& clip, bool firstF
         },
         owner);
     settleNames(names, before, outcome);
+    return outcome;
+}
+
+std::optional<CanvasFileChoice> ClipSaver::chooseCanvasFile(const QString& clipName, NumberedNames& names,
+                                                            SaveAsSuggestion suggestion, QWidget* owner) {
+    CanvasFileChoice choice;
+    choice.before = names.state();
+    const std::optional<PictureFileType> chosen = menus_.ShowFileTypeForm(true);
+    if (!chosen) return std::nullopt;
+    choice.type = SaveFileType(int(*chosen));
+    names.NextNumberedFileName(saveFileTypeInfo(choice.type).extension, clipName, suggestion);
+    const std::optional<QString> path = choosePath(choice.type, names.NumberedFileName(), owner);
+    if (!path) {
+        names.restore(choice.before);
+        return std::nullopt;
+    }
+    choice.path = *path;
+    return choice;
+}
+
+SaveOutcome ClipSaver::SaveCanvasAsFile(const CanvasFileChoice& choice, const QImage& canvas,
+                                        std::optional<QRgb> transparentColour, NumberedNames& names) {
+    Rendered rendered;
+    rendered.picture = canvas;
+    rendered.type = choice.type;
+    rendered.transparentColour = transparentColour;
+    const SaveOutcome outcome =
+        canvas.isNull() ? write(QString(), rendered) : write(choice.path, rendered);
+    settleNames(names, choice.before, outcome);
     return outcome;
 }
 

@@ -27,10 +27,11 @@ class MenusOptionsPort;
 // touched.
 
 // The file types, numbered as the file-type chooser numbers its buttons (2, the
-// transparent GIF, is never offered for a clip).
+// transparent GIF, is offered for the graphics editor's canvas only).
 enum class SaveFileType {
     Bitmap = 0,
     Gif = 1,
+    TransparentGif = 2,
     JpegHighQuality = 3,
     Jpeg = 4,
     JpegHighCompression = 5,
@@ -114,6 +115,14 @@ inline constexpr auto kDiskFullMessage = " Disk is full ! ";
 inline constexpr auto kReadOnlyMessage = " File is read only. ";
 inline constexpr auto kDiskErrorMessage = " Disk error saving file ! ";
 
+// The graphics editor's canvas on its way to a file: the type and the path chosen, and the
+// numbered names as they were before, for a save that ends without a file.
+struct CanvasFileChoice {
+    SaveFileType type = SaveFileType::Bitmap;
+    QString path;
+    NumberedNames::State before;
+};
+
 class ClipSaver {
 public:
     ClipSaver(platform::FileSystem& files, platform::FileDialogs& dialogs, platform::MessageBox& messages,
@@ -145,6 +154,15 @@ public:
     SaveOutcome SaveClipAsDefaultType(const ClipToSave& clip, bool firstFile, NumberedNames& names,
                                       SaveAsSuggestion suggestion, QWidget* owner);
 
+    // The canvas's type, asked with the transparent GIF offered, and its path, proposed as a
+    // clip's is. None, with the numbered names put back, when either is cancelled.
+    std::optional<CanvasFileChoice> chooseCanvasFile(const QString& clipName, NumberedNames& names,
+                                                     SaveAsSuggestion suggestion, QWidget* owner);
+    // The canvas written to the chosen file; a transparent GIF with `transparentColour`
+    // transparent. A failed conversion or write leaves no file and tells why.
+    SaveOutcome SaveCanvasAsFile(const CanvasFileChoice& choice, const QImage& canvas,
+                                 std::optional<QRgb> transparentColour, NumberedNames& names);
+
     // The folder of the last file a bulk save wrote; its next files go there.
     const QString& bulkFolder() const { return bulkFolder_; }
 
@@ -155,6 +173,7 @@ private:
         QByteArray text;
         QImage picture;
         SaveFileType type = SaveFileType::Text;
+        std::optional<QRgb> transparentColour;  // the transparent GIF's
     };
 
     std::optional<ClipContent> readClip(const ClipToSave& clip);

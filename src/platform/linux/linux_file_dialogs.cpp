@@ -43,4 +43,21 @@ QString LinuxFileDialogs::browseForFolder(QWidget* owner, const QString& title) 
     return QDir::cleanPath(chosen.first());
 }
 
+std::optional<QString> LinuxFileDialogs::openFile(const OpenFileRequest& request) {
+    const QString folder = !request.folder.isEmpty() && QDir(request.folder).exists()
+                               ? request.folder
+                               : startFolder(QString());
+    QFileDialog dialog(request.owner, request.title, folder);
+    // Qt's own dialog, the same on every desktop, so the owner's modality holds.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return chosen.first();
+}
+
 }  // namespace ovanta::platform

@@ -439,4 +439,72 @@ TEST_F(ClipSaverRules, BulkSaveNumbersEveryFile) {
     EXPECT_TRUE(files.contents(QStringLiteral("/out/Trip 003.jpg"))->startsWith("\xFF\xD8\xFF"));
 }
 
+// The graphics editor's canvas: every type by its first bytes, the transparent GIF's colour,
+// the names after a cancel, a failed conversion and a full disk.
+TEST_F(ClipSaverRules, TheCanvasIsSavedInEachTypeWithItsNumberedNames) {
+    QImage canvas(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) canvas.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    canvas.setPixel(5, 5, qRgb(1, 2, 3));
+    NumberedNames names;
+    struct Case {
+        PictureFileType type;
+        const char* path;
+        QByteArray start;
+    };
+    const Case cases[] = {
+        {PictureFileType::Bitmap, "/out/a.bmp", "BM"},
+        {PictureFileType::Gif, "/out/a.gif", "GIF8"},
+        {PictureFileType::TransparentGif, "/out/t.gif", "GIF89a"},
+        {PictureFileType::JpegHighQuality, "/out/100.jpg", "\xFF\xD8"},
+        {PictureFileType::Jpeg, "/out/70.jpg", "\xFF\xD8"},
+        {PictureFileType::JpegHighCompression, "/out/40.jpg", "\xFF\xD8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        menus.fileTypeFormAnswers.push(c.type);
+        dialogs.scriptSaves({QString::fromLatin1(c.path)});
+        const std::optional<CanvasFileChoice> choice =
+            saver.chooseCanvasFile(QStringLiteral("Sunset"), names, SaveAsSuggestion::NextNumber, nullptr);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->path, QLatin1String(c.path));
+        const SaveOutcome outcome = saver.SaveCanvasAsFile(*choice, canvas, qRgb(1, 2, 3), names);
+        EXPECT_EQ(outcome.status, SaveStatus::Saved);
+        ASSERT_TRUE(files.contents(QLatin1String(c.path)).has_value());
+        EXPECT_TRUE(files.contents(QLatin1String(c.path))->startsWith(c.start));
+        EXPECT_EQ(names.NumberedFileName(), QLatin1String(c.path));
+    }
+    EXPECT_EQ(menus.log.calls(), std::vector<std::string>(6, "ShowFileTypeForm(true)"));
+    EXPECT_LT(files.contents(QStringLiteral("/out/40.jpg"))->size(), files.contents(QStringLiteral("/out/70.jpg"))->size());
+    EXPECT_LT(files.contents(QStringLiteral("/out/70.jpg"))->size(), files.contents(QStringLiteral("/out/100.jpg"))->size());
+    // The clicked colour, and only it, is transparent in the file.
+    const QImage gif = QImage::fromData(*files.contents(QStringLiteral("/out/t.gif")));
+    EXPECT_EQ(qAlpha(gif.pixel(5, 5)), 0);
+    EXPECT_EQ(qAlpha(gif.pixel(0, 0)), 255);
+
+    // A cancelled type choice or dialog leaves the names as they were.
+    const NumberedNames::State before = names.state();
+    menus.fileTypeFormAnswers.push(std::nullopt);
+    EXPECT_FALSE(saver.chooseCanvasFile(QString(), names, SaveAsSuggestion::NextNumber, nullptr));
+    menus.fileTypeFormAnswers.push(PictureFileType::Bitmap);
+    dialogs.scriptSaves({std::nullopt});
+    EXPECT_FALSE(saver.chooseCanvasFile(QString(), names, SaveAsSuggestion::NextNumber, nullptr));
+    EXPECT_EQ(names.state(), before);
+
+    // A canvas that cannot be converted leaves no file; a full disk says so.
+    menus.fileTypeFormAnswers.setFallback(PictureFileType::JpegHighQuality);
+    dialogs.scriptSaves({QStringLiteral("/out/none.jpg"), QStringLiteral("/out/full.jpg")});
+    const auto none = saver.chooseCanvasFile(QString(), names, SaveAsSuggestion::NextNumber, nullptr);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(saver.SaveCanvasAsFile(*none, QImage(), std::nullopt, names).status, SaveStatus::WriteFailed);
+    EXPECT_FALSE(files.contents(QStringLiteral("/out/none.jpg")).has_value());
+    const auto full = saver.chooseCanvasFile(QString(), names, SaveAsSuggestion::NextNumber, nullptr);
+    ASSERT_TRUE(full.has_value());
+    files.setFreeSpace(0);
+    EXPECT_EQ(saver.SaveCanvasAsFile(*full, canvas, std::nullopt, names).status, SaveStatus::WriteFailed);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral(" Disk is full ! "));
+    EXPECT_FALSE(files.contents(QStringLiteral("/out/full.jpg")).has_value());
+    EXPECT_EQ(names.NumberedFileName(), QStringLiteral("Untitled.jpg"));
+}
+
 }  // namespace
