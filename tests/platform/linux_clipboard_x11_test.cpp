@@ -237,7 +237,8 @@ TEST_F(LinuxClipboardX11, OwnerIsToldByItsProgramsWindow) {
     ClipboardOwner owner;
     ASSERT_TRUE(waitUntil([&] {
         owner = clipboard.owner();
-        return owner.processId != 0;
+        // Our own pid is known at once; the title only once the window manager lists the window.
+        return owner.processId != 0 && !owner.title.isEmpty();
     })) << "the window manager never listed the window";
     EXPECT_EQ(owner.processId, qint64(getpid()));
     EXPECT_EQ(owner.title, "Clipboard owner under test");
