@@ -1,5 +1,7 @@
 #include "core/session/start_up.h"
 
+#include <malloc.h>
+
 #include <QDebug>
 
 #include "core/formats/instance_command.h"
@@ -266,6 +268,9 @@ bool StartUp::LaterWorkSlice() {
     attributeSweepDue_ = false;
     attributeSweep_.reset();
     leftoverSweepRunning_ = false;
+    // The start's helper threads freed their memory into arenas of their own; it goes back to
+    // the system now rather than staying resident for the whole run.
+    ::malloc_trim(0);
     return false;
 }
 
