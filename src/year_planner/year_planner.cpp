@@ -288,7 +288,11 @@ void YearPlanner::layOut() {
                                heightSnapOn_);
     }
     window_->Background->picture.pitch = window_->pitch();
-    window_->setMinimumSize(plannerMinimumSize(window_->pitch()));
+    const QSize minimum = plannerMinimumSize(window_->pitch());
+    window_->setMinimumSize(minimum);
+    // The borders' own drag, where the window manager does not size the window, keeps it too.
+    window_->chrome().MinWidth = core::pixelToTwips(minimum.width());
+    window_->chrome().MinHeight = core::pixelToTwips(minimum.height());
     window_->setScrollRanges(layout);
     window_->placeControls();
     snapWidth_ = layout.SnapWidth;

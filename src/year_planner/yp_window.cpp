@@ -202,6 +202,7 @@ void DayGridView::mousePressEvent(QMouseEvent* event) {
 
 void DayGridView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (at.y() < px(kHeader * picture.pitch.Scale)) events_.chromeHovered(event->modifiers());
     events_.dayMoved(cellAt(at), event->buttons(), event->modifiers(), at);
 }
 
@@ -265,6 +266,15 @@ YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDay
     Sizer->setAutoFillBackground(true);
     Sizer->setCursor(Qt::SizeFDiagCursor);
     Sizer->installEventFilter(this);
+    // The strips and the bottom border hide the hover preview; the menu strip drags the window.
+    NewMenu->setMouseTracking(true);
+    NewMenu->installEventFilter(this);
+    for (QWidget* strip : {chrome().Mover, static_cast<QWidget*>(chrome().MoverIcon),
+                           static_cast<QWidget*>(chrome().MoverLabel), chrome().Borders[1]}) {
+        if (!strip) continue;
+        strip->setMouseTracking(true);
+        strip->installEventFilter(this);
+    }
     VScrollFrame = new QWidget(this);
     VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
     VScroll = new QScrollBar(Qt::Vertical, VScrollFrame);
@@ -429,9 +439,36 @@ void YP::resizeEvent(QResizeEvent* event) {
     events_.resized();
 }
 
+bool YP::stripFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseMove) events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
+    if (watched != NewMenu) return false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        QWindow* handle = windowHandle();
+        if (handle && handle->startSystemMove()) return true;
+        stripDragFrom_ = mouse->globalPosition().toPoint();
+        stripWindowFrom_ = pos();
+        return true;
+    }
+    if (type == QEvent::MouseMove && stripDragFrom_ && (mouse->buttons() & Qt::LeftButton)) {
+        move(stripWindowFrom_ + (mouse->globalPosition().toPoint() - *stripDragFrom_));
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease) stripDragFrom_.reset();
+    return false;
+}
+
 bool YP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NewMenu || watched == chrome().Mover || watched == chrome().MoverIcon ||
+        watched == chrome().MoverLabel || watched == chrome().Borders[1])
+        return stripFilter(watched, event);
     for (int i = 0; i < int(MenuLabels.size()); ++i) {
         if (watched != MenuLabels[std::size_t(i)]) continue;
+        if (event->type() == QEvent::MouseMove)
+            events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) events_.labelHovered(i);
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
