@@ -270,7 +270,8 @@ YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDay
     NewMenu->setMouseTracking(true);
     NewMenu->installEventFilter(this);
     for (QWidget* strip : {chrome().Mover, static_cast<QWidget*>(chrome().MoverIcon),
-                           static_cast<QWidget*>(chrome().MoverLabel), chrome().Borders[1]}) {
+                           static_cast<QWidget*>(chrome().MoverLabel), chrome().Borders[0],
+                           chrome().Borders[1], chrome().Borders[2], chrome().Borders[3]}) {
         if (!strip) continue;
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
@@ -441,7 +442,26 @@ void YP::resizeEvent(QResizeEvent* event) {
 
 bool YP::stripFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type == QEvent::MouseMove) events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
+    const bool bottom = watched == chrome().Borders[1];
+    const bool strip = watched == NewMenu || watched == chrome().Mover || watched == chrome().MoverIcon ||
+                       watched == chrome().MoverLabel;
+    if (type == QEvent::MouseMove && (strip || bottom))
+        events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
+    if (type == QEvent::MouseButtonPress && !strip) {
+        // A border: the edges its zone moves, as the chrome hands them to the window manager.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const std::array<core::BorderSide, 4> sides{core::BorderSide::Top, core::BorderSide::Bottom,
+                                                    core::BorderSide::Left, core::BorderSide::Right};
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            if (watched != chrome().Borders[i]) continue;
+            const QPoint at = mouse->globalPosition().toPoint() - pos();
+            const bool horizontal = i < 2;
+            const int zone = core::resizeZone(core::pixelToTwips(horizontal ? at.x() : at.y()),
+                                              core::pixelToTwips(horizontal ? width() : height()), scale());
+            draggedEdges_ = core::borderEdges(sides[i], zone);
+        }
+        return false;
+    }
     if (watched != NewMenu) return false;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
@@ -463,7 +483,8 @@ bool YP::stripFilter(QObject* watched, QEvent* event) {
 
 bool YP::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NewMenu || watched == chrome().Mover || watched == chrome().MoverIcon ||
-        watched == chrome().MoverLabel || watched == chrome().Borders[1])
+        watched == chrome().MoverLabel ||
+        std::find(chrome().Borders.begin(), chrome().Borders.end(), watched) != chrome().Borders.end())
         return stripFilter(watched, event);
     for (int i = 0; i < int(MenuLabels.size()); ++i) {
         if (watched != MenuLabels[std::size_t(i)]) continue;
@@ -485,6 +506,7 @@ bool YP::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        draggedEdges_ = Qt::BottomEdge | Qt::RightEdge;
         gripStart_ = mouse->globalPosition().toPoint();
         gripSize_ = size();
         QWindow* handle = windowHandle();

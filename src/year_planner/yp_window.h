@@ -123,6 +123,10 @@ public:
     void paintMenuLabels(int hovered);
     // The window's place in screen twips.
     core::TwipsBox placeTwips() const;
+    // The edges the last press on a border or the grip began to move; cleared by the owner once
+    // it has snapped the size, so that the snap keeps the opposite edges still.
+    Qt::Edges draggedEdges() const { return draggedEdges_; }
+    void clearDraggedEdges() { draggedEdges_ = {}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -144,6 +148,7 @@ private:
     std::optional<QPoint> stripDragFrom_;
     QPoint stripWindowFrom_;
     bool stripFilter(QObject* watched, QEvent* event);
+    Qt::Edges draggedEdges_;
 
 public:
     // The owner unloads the window: the close goes through without asking the events again.

@@ -34,6 +34,7 @@
 #include "tray_x11_steps.h"
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_entry.h"
+#include "year_planner/planner_layout.h"
 #include "year_planner/recolor_yp.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
@@ -412,6 +413,75 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !ovanta::testing::anyMenuShown(); }, 3000));
     EXPECT_TRUE(planner().IsOpen());
+}
+
+// The left border dragged with the mouse past one month column: the window manager holds the
+// planner at one column, its right edge where it was. The planner's own tray icon hides it, and
+// shows it again.
+TEST_F(YearPlannerOnX11, TheLeftBorderStopsAtOneColumnAndThePlannersTrayIconHidesAndShowsIt) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ovanta::testing::TrayHost tray;
+    const bool trayHost = !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty();
+    if (trayHost) ASSERT_NO_FATAL_FAILURE(tray.start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    YP* yp = planner().window();
+    const QString id = QString::number(yp->winId());
+    // Away from the main window, which stays on top.
+    // Asked again until it holds: a move in the window manager's first moments may be lost.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            xdotool({QStringLiteral("windowmove"), id, QStringLiteral("40"), QStringLiteral("0")});
+            return serverGeometry().topLeft() == QPoint(40, 0);
+        },
+        3000))
+        << serverGeometry().x() << "," << serverGeometry().y();
+    pause(1500);
+    const QRect before = serverGeometry();
+    const int column = yp->minimumWidth();
+    ASSERT_GT(before.width(), 3 * column);
+
+    QWidget* left = yp->chrome().Borders[2];
+    // In the border's middle part, above the main window, which stays on top.
+    const QPoint from = left->mapToGlobal(QPoint(left->width() / 2, 80));
+    ASSERT_LT(from.y() + 10, window->frameGeometry().top()) << "the main window is in the way";
+    movePointerTo(from);
+    pause(200);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pause(200);
+    for (int step = 1; step <= 4; ++step) {
+        movePointerTo(from + QPoint(step * before.width() / 4 + 40, 0));
+        pause(200);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pause(1500);
+    const QRect narrow = serverGeometry();
+    EXPECT_EQ(narrow.right(), before.right()) << "the right edge moved";
+    const ResizeLayout layout = layOutPlanner(narrow.width() * 15.0, narrow.height() * 15.0, yp->pitch(),
+                                              planner().days().grid().RowsUsed(), planner().HeightSnapOn());
+    EXPECT_NEAR(layout.VisibleMonths, 1.0, 0.5) << narrow.width() << " pixels wide";
+    EXPECT_GE(narrow.width(), column);
+
+    if (!trayHost) return;
+    // The planner's own icon docks to the left of the program's, which came first.
+    ASSERT_TRUE(waitUntil([&] { return planner().trayIcon().shown(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return tray.panelWidth() >= 2 * 20; }, 5000))
+        << "the planner's icon did not dock";
+    pause(PlannerTrayIcon::kDClickMs + 300);
+    // In front: the click hides it.
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(yp->winId())));
+    ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(tray.clickIcon("1", 0, 2));
+    ASSERT_TRUE(waitUntil([&] { return !yp->isVisible(); }, 3000))
+        << "the tray click did not hide the planner";
+    EXPECT_TRUE(planner().IsOpen());
+    pause(PlannerTrayIcon::kDClickMs + 300);
+    ASSERT_TRUE(tray.clickIcon("1", 0, 2));
+    ASSERT_TRUE(waitUntil([&] { return yp->isVisible(); }, 3000)) << "the second click did not show it";
+    EXPECT_TRUE(waitUntil([&] { return serverGeometry() == narrow; }, 3000));
 }
 
 TEST_F(YearPlannerOnX11, SetToOpenAtStartARestartOpensItWithoutAKey) {

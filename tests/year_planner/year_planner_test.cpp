@@ -1,5 +1,8 @@
 #include "year_planner/year_planner.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include "core/formats/twips.h"
@@ -171,6 +174,54 @@ TEST_F(YearPlannerWindow, ASizeSettlesOnWholeColumnsOnceTheButtonIsUp) {
     fake.clock.advance(200);
     EXPECT_NEAR(window.width(), widthFor(1), 1);
     EXPECT_GE(window.height(), core::twipsToPixel(10 * 225 * s));
+}
+
+// Sized by a border that moves its left or top edge, the window settles with its right and bottom
+// edges where the user left them; by the right border or the grip, with its left edge still.
+TEST_F(YearPlannerWindow, TheSettledSizeKeepsTheEdgesTheDragDidNotMove) {
+    planner.Load(core::WindowState::Normal);
+    YP& window = *planner.window();
+    window.setGeometry(300, 100, window.width(), window.height());
+    fake.clock.advance(200);
+    const double s = window.scale();
+    const int column = core::twipsToPixel(2670 * s);
+    struct Case {
+        const char* name;
+        QWidget* pressed;
+        QPoint at;  // inside the pressed widget
+        bool keepsRight;
+        bool keepsBottom;
+    };
+    core::WindowChrome& chrome = window.chrome();
+    const Case cases[] = {
+        {"left border, middle", chrome.Borders[2], QPoint(2, 200), true, false},
+        {"top border, left end", chrome.Borders[0], QPoint(3, 2), true, true},
+        {"right border, middle", chrome.Borders[3], QPoint(2, 200), false, false},
+        {"the grip", window.Sizer, QPoint(3, 3), false, false},
+    };
+    for (const Case& c : cases) {
+        const QRect before = window.geometry();
+        QMouseEvent press(QEvent::MouseButtonPress, c.at, c.pressed->mapToGlobal(c.at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.pressed, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, c.at, c.pressed->mapToGlobal(c.at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(c.pressed, &release);
+        // As the window manager leaves it: 0.4 of a column narrower, from the dragged edge.
+        QRect sized = before.adjusted(0, 0, -column * 4 / 10, 0);
+        if (c.keepsRight) sized.moveRight(before.right());
+        window.setGeometry(sized);
+        fake.clock.advance(200);
+        EXPECT_NEAR(window.width(), before.width(), 1) << c.name << ": settled on the whole columns";
+        if (c.keepsRight) {
+            EXPECT_EQ(window.geometry().right(), before.right()) << c.name;
+        } else {
+            EXPECT_EQ(window.geometry().left(), before.left()) << c.name;
+        }
+        if (c.keepsBottom) EXPECT_EQ(window.geometry().bottom(), sized.bottom()) << c.name;
+        window.setGeometry(before);
+        fake.clock.advance(200);
+    }
 }
 
 TEST_F(YearPlannerWindow, ReDrawYearReadsTheEntriesAgain) {
