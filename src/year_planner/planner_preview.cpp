@@ -18,18 +18,19 @@ namespace ovanta::year_planner {
 DayPreviewText::DayPreviewText(platform::FileSystem& files) : files_(files) {}
 
 std::optional<DayText> DayPreviewText::textFor(const DayFiles& day) {
-    QString path;
-    if (files_.exists(day.EveryYearPath)) {
-        path = day.EveryYearPath;
-    } else if (files_.exists(day.ThisYearPath)) {
+    // The modification time tells both whether the file is there and whether it changed.
+    QString path = day.EveryYearPath;
+    platform::FileResult<QDateTime> modified = files_.modificationTime(path);
+    if (modified.error == platform::FileError::NotFound) {
         path = day.ThisYearPath;
-    } else {
+        modified = files_.modificationTime(path);
+    }
+    if (modified.error == platform::FileError::NotFound) {
         key_.reset();
         read_.reset();
         return DayText{};
     }
     const platform::FileResult<qint64> size = files_.fileSize(path);
-    const platform::FileResult<QDateTime> modified = files_.modificationTime(path);
     if (size.error != platform::FileError::None) return std::nullopt;
     // Without a modification time the file is read every time: a stale text is worse.
     std::optional<Key> key;

@@ -10,6 +10,7 @@
 #include "core/store/file_layer.h"
 #include "main_window/cell_drags.h"
 #include "main_window/drag_cursors.h"
+#include "main_window/grid_windows.h"
 #include "year_planner/day_entries.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
@@ -419,10 +420,7 @@ void YearPlanner::dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModif
 }
 
 void YearPlanner::chromeHovered(Qt::KeyboardModifiers modifiers) {
-    // FileIO.HideViewerYP.
-    if (modifiers & Qt::ShiftModifier) return;
-    c_.companions.SetViewerTimerEnabled(false);
-    c_.companions.HidePreview();
+    if (!(modifiers & Qt::ShiftModifier)) main_window::HideViewerYP(*this);
 }
 
 void YearPlanner::serveDayHover(int cell) {

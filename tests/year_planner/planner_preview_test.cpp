@@ -174,6 +174,25 @@ TEST_F(PlannerPreviewWindow, TheDaysTextAndItsKeysF1UnloadsAndTheTextCannotChang
     EXPECT_FALSE(preview.viewerTimerActive());
 }
 
+// Dragged onto another monitor, the preview is laid out for it in place with its text kept.
+TEST_F(PlannerPreviewWindow, OnAnotherMonitorItIsLaidOutAgainInPlaceWithItsText) {
+    state.Monitors.RebuildMonitorTable(
+        {{1, QRect(0, 0, 1920, 1080), true, 1.0}, {2, QRect(1920, 0, 1920, 1080), false, 1.0}});
+    state.Monitors.setUserScale(1, false, 1.5);
+    fake.files.addFile(kMarch5.ThisYearPath, plannerEntryBytes(u"Dentist", u"D", 0));
+    preview.DayHovered();
+    preview.ShowDay(kMarch5);
+    main_window::Viewer& v = window();
+    const int width = v.width();
+    v.move(2400, 200);
+    preview.monitorTick();
+    EXPECT_EQ(v.layoutMonitorIndex(), 1);
+    EXPECT_NEAR(v.width(), width * 1.5, 2.0);
+    EXPECT_EQ(v.pos(), QPoint(2400, 200));
+    EXPECT_EQ(v.Label1->toPlainText(), QStringLiteral("Dentist"));
+    EXPECT_TRUE(v.isVisible());
+}
+
 TEST_F(PlannerPreviewWindow, UnloadedWithThePlannerAndMadeAgainAtTheNextHover) {
     preview.DayHovered();
     preview.UnloadPreview();
