@@ -417,10 +417,10 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
     EXPECT_TRUE(planner().IsOpen());
 }
 
-// The left border dragged with the mouse past one month column: the window manager holds the
-// planner at one column, its right edge where it was. The planner's own tray icon hides it, and
-// shows it again.
-TEST_F(YearPlannerOnX11, TheLeftBorderStopsAtOneColumnAndThePlannersTrayIconHidesAndShowsIt) {
+// The planner dragged by its menu strip; its left border dragged with the mouse past one month
+// column: the window manager holds the planner at one column, its right edge where it was. The planner's own
+// tray icon hides it, and shows it again.
+TEST_F(YearPlannerOnX11, ItsMenuStripMovesItItsLeftBorderStopsAtOneColumnAndItsTrayIconHidesAndShowsIt) {
     if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
     ovanta::testing::TrayHost tray;
     const bool trayHost = !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty();
@@ -442,6 +442,22 @@ TEST_F(YearPlannerOnX11, TheLeftBorderStopsAtOneColumnAndThePlannersTrayIconHide
         3000))
         << serverGeometry().x() << "," << serverGeometry().y();
     pause(1500);
+    // Dragged by the menu strip, right of its labels.
+    const QPoint strip =
+        yp->NewMenu->mapToGlobal(QPoint(yp->NewMenu->width() - 12, yp->NewMenu->height() / 2));
+    ASSERT_EQ(QApplication::widgetAt(strip), yp->NewMenu) << "no bare menu strip there";
+    movePointerTo(strip);
+    pause(200);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pause(200);
+    movePointerTo(strip + QPoint(15, 10));
+    pause(200);
+    movePointerTo(strip + QPoint(30, 20));
+    pause(200);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return serverGeometry().topLeft() == QPoint(70, 20); }, 3000))
+        << "the menu strip did not drag the planner: " << serverGeometry().x() << "," << serverGeometry().y();
+    pause(500);
     const QRect before = serverGeometry();
     const int column = yp->minimumWidth();
     ASSERT_GT(before.width(), 3 * column);
