@@ -2,8 +2,10 @@
 // year laid out and each day's entry found and read, every-year file first) beside a plain read
 // of the same 366 files; and one full repaint of the grid at 1920 x 1080 offscreen beside a plain
 // fill of the same image; and a find of a word that no entry holds (every caption compared, every
-// entry read and searched) beside a plain read and search of the same files. Prints the ratios.
-// Goals: DrawYear under 150 ms, a repaint under 16 ms, the find under 100 ms.
+// entry read and searched) beside a plain read and search of the same files; and the hover
+// preview's text at a move within one day (its file read once and kept) beside a plain read of
+// that day's file at every move. Prints the ratios.
+// Goals: DrawYear under 150 ms, a repaint under 16 ms, the find under 100 ms, no read within a day.
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include "year_planner/planner_days.h"
 #include "year_planner/planner_entry.h"
 #include "year_planner/planner_find.h"
+#include "year_planner/planner_preview.h"
 #include "year_planner/yp_window.h"
 
 namespace {
@@ -123,6 +126,23 @@ void BM_FindNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNothing)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+double hoverUs = 0;
+double hoverRatio = 0;
+
+void BM_HoverWithinOneDay(benchmark::State& state) {
+    Rig rig;
+    const YearGrid grid(2024, RowAlign::ByWeekday);
+    const DayFiles day = SetFileNames(rig.folder, grid.cell(grid.cellOfTag(QStringLiteral("5_3_2024"))).Tag);
+    DayPreviewText text(rig.linux->platform().files);
+    const QString path = QFile::exists(day.EveryYearPath) ? day.EveryYearPath : day.ThisYearPath;
+    const qint64 ns = timeBesideFloor(
+        state, [&] { benchmark::DoNotOptimize(text.textFor(day)); },
+        [&] { benchmark::DoNotOptimize(bench::plainRead(QStringList{path})); });
+    hoverUs = double(ns) / 1e3 / double(state.iterations());
+    hoverRatio = state.counters["ratio_to_floor"];
+}
+BENCHMARK(BM_HoverWithinOneDay)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +161,9 @@ int main(int argc, char** argv) {
         "find over 366 entries without the word: %.2f ms (goal under 100), %.1f times a plain read "
         "and search of the files\n",
         findMs, findRatio);
+    std::printf(
+        "preview text at a move within one day: %.1f us (no read after the first), %.2f times a plain "
+        "read of the day's file\n",
+        hoverUs, hoverRatio);
     return 0;
 }

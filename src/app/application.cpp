@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/program.h"
+#include "app/program_year_planner.h"
 #include "core/formats/clip_seal.h"
 #include "core/formats/instance_command.h"
 #include "core/formats/settings_record.h"
@@ -183,6 +184,10 @@ graphics_editor::GraphicsEditor& Application::graphicsEditor() {
 
 year_planner::YearPlanner& Application::yearPlanner() {
     return state_->program.yearPlanner();
+}
+
+ProgramPlannerCompanions& Application::plannerCompanions() {
+    return state_->program.plannerCompanions();
 }
 
 picture_browser::PictureBrowsers& Application::pictureBrowsers() {

@@ -56,6 +56,8 @@ class YearPlanner;
 
 namespace ovanta::app {
 
+class ProgramPlannerCompanions;
+
 // Sets the process environment that must be in place before the QApplication is
 // made: the program's own per-monitor scale is the only scale, so Qt's is off.
 void prepareQtEnvironment();
@@ -111,6 +113,8 @@ public:
     text_editor::EditorWindows& editorWindows();
     graphics_editor::GraphicsEditor& graphicsEditor();
     year_planner::YearPlanner& yearPlanner();
+    // The planner's hover preview, alarm dialog and notices.
+    ProgramPlannerCompanions& plannerCompanions();
     picture_browser::PictureBrowsers& pictureBrowsers();
 
     // A command of the tray's popup menu, as a click on it runs it.

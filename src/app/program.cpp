@@ -465,8 +465,9 @@ struct Program::Graph {
                                               spellDialog, editorTools}};
     // The year planner and its entry editor.
     ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
-    // The year planner's alarm and notices, and its preview, which stands in still.
-    ProgramPlannerCompanions plannerCompanions{{app, look, dataFiles, services.clock, sounds, mainWindow, icons}};
+    // The year planner's alarm and notices, and its hover preview.
+    ProgramPlannerCompanions plannerCompanions{
+        {app, look, dataFiles, services.clock, sounds, mainWindow, icons, picked.PickedClipFile, yearPlanner}};
     ProgramPlannerWindows plannerWindows{
         {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
     year_planner::YearPlanner yearPlanner{
@@ -1596,6 +1597,10 @@ year_planner::YearPlanner& Program::yearPlanner() {
 
 ProgramPlannerWindows& Program::plannerWindows() {
     return graph_->plannerWindows;
+}
+
+ProgramPlannerCompanions& Program::plannerCompanions() {
+    return graph_->plannerCompanions;
 }
 
 picture_browser::PictureBrowsers& Program::pictureBrowsers() {

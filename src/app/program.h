@@ -9,6 +9,7 @@ class QWidget;
 
 namespace ovanta::app {
 class ProgramPlannerWindows;
+class ProgramPlannerCompanions;
 }
 
 namespace ovanta::picture_browser {
@@ -128,6 +129,8 @@ public:
     year_planner::YearPlanner& yearPlanner();
     // The planner's drop-down menus and dialogs.
     ProgramPlannerWindows& plannerWindows();
+    // The planner's hover preview, alarm dialog and notices.
+    ProgramPlannerCompanions& plannerCompanions();
     // The two picture browsers and their folder chooser.
     picture_browser::PictureBrowsers& pictureBrowsers();
 

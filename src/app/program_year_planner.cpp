@@ -167,12 +167,22 @@ void ProgramPlannerWindows::StopTip() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->UnloadTips();
 }
 
+void ProgramPlannerWindows::RequestTip(const core::TipAsk& ask) {
+    if (main_window::EditWindow* window = p_.mainWindow.window()) window->RequestControlTip(ask);
+}
+
 }  // namespace ovanta::app
 
 namespace ovanta::app {
 
 ProgramPlannerCompanions::ProgramPlannerCompanions(PlannerCompanionParts parts)
-    : p_(parts), notices_(parts.look, parts.app, parts.clock, *this) {}
+    : p_(parts),
+      preview_({parts.app, parts.look, parts.files, parts.clock, parts.pickedClipFile, *this}),
+      notices_(parts.look, parts.app, parts.clock, *this) {}
+
+std::optional<year_planner::PlannerPreviewFrame> ProgramPlannerCompanions::previewFrame(QPoint pointer) {
+    return p_.planner.previewFrame(pointer);
+}
 
 void ProgramPlannerCompanions::SetAlarm(std::optional<core::DailyAlarm> alarm) {
     p_.icons.SetAlarm(alarm);

@@ -9,6 +9,7 @@
 #include "menus_options/planner_menus.h"
 #include "year_planner/daily_alarm_forms.h"
 #include "year_planner/entry_editor.h"
+#include "year_planner/planner_preview.h"
 #include "year_planner/planner_windows.h"
 #include "year_planner/year_planner.h"
 
@@ -89,6 +90,7 @@ public:
     year_planner::EntryPatch ShowRecolorYP(const QString& caption, core::ColorRef color, QWidget& planner,
                                            QPoint at) override;
     void StopTip() override;
+    void RequestTip(const core::TipAsk& ask) override;
 
     // The open drop-down, for the tests.
     menus_options::MenuWindow* openMenu() const;
@@ -130,15 +132,24 @@ struct PlannerCompanionParts {
     core::MainWindowFramePort& mainWindow;
     // Made after the planner: used only once the program runs.
     core::Icons& icons;
+    // Not empty while the graphics editor waits for a picked clip: the preview shows beside the
+    // planner then.
+    const QString& pickedClipFile;
+    // Made after these companions: asked only once the program runs.
+    year_planner::YearPlanner& planner;
 };
 
 // What the planner hands on to its companions: the daily alarm's dialog and notice and the
-// slots-full notice (PlannerNotices), and the hover preview, which stands in still.
-class ProgramPlannerCompanions : public year_planner::PlannerCompanions, private year_planner::AlarmHost {
+// slots-full notice (PlannerNotices), and the hover preview ViewerYP (PlannerPreview).
+class ProgramPlannerCompanions : public year_planner::PlannerCompanions,
+                                 private year_planner::AlarmHost,
+                                 private year_planner::PlannerPreviewHost {
 public:
     explicit ProgramPlannerCompanions(PlannerCompanionParts parts);
 
     void SetViewerTimerEnabled(bool enabled) override { preview_.SetViewerTimerEnabled(enabled); }
+    void PreviewDayHovered() override { preview_.DayHovered(); }
+    void ShowPreviewDay(const year_planner::DayFiles& day) override { preview_.ShowDay(day); }
     void HidePreview() override { preview_.HidePreview(); }
     void UnloadPreview() override { preview_.UnloadPreview(); }
     void ShowReminderShow() override { notices_.ShowReminderShow(); }
@@ -150,6 +161,7 @@ public:
     bool ReminderShowing() { return notices_.ReminderShowing(); }
     void BringReminderForward() { notices_.BringReminderForward(); }
     year_planner::PlannerNotices& notices() { return notices_; }
+    year_planner::PlannerPreview& preview() { return preview_; }
 
 private:
     void SetAlarm(std::optional<core::DailyAlarm> alarm) override;
@@ -157,9 +169,10 @@ private:
     void PlayPing() override;
     void PlayExclamation() override;
     void GoToClipboard() override;
+    std::optional<year_planner::PlannerPreviewFrame> previewFrame(QPoint pointer) override;
 
     PlannerCompanionParts p_;
-    StandInPlannerPreview preview_;
+    year_planner::PlannerPreview preview_;
     year_planner::PlannerNotices notices_;
 };
 

@@ -39,12 +39,4 @@ namespace ovanta::app {
 // report shows what was asked of a subsystem that is not built yet.
 void StandIn(const char* what);
 
-// The year planner's hover preview ViewerYP, which its later window answers: nothing is shown.
-class StandInPlannerPreview {
-public:
-    void SetViewerTimerEnabled(bool) { StandIn("the year planner: SetTimerEnabled(TimerViewer)"); }
-    void HidePreview() { StandIn("the year planner: HidePreview"); }
-    void UnloadPreview() { StandIn("the year planner: UnloadPreview"); }
-};
-
 }  // namespace ovanta::app

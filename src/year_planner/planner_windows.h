@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/formats/colours.h"
+#include "core/look/tip_timer.h"
 #include "year_planner/entry_patch.h"
 
 class QWidget;
@@ -58,6 +59,8 @@ public:
                                      QPoint at) = 0;
     // The tooltip timer stopped and its tip closed.
     virtual void StopTip() = 0;
+    // A tip asked through the main window's tooltip timer.
+    virtual void RequestTip(const core::TipAsk& ask) = 0;
 };
 
 }  // namespace ovanta::year_planner

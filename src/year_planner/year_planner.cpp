@@ -263,7 +263,18 @@ void YearPlanner::TimerResizeTick() {
     const double width = core::pixelToTwips(window_->width()) - snapWidth_;
     const double height = core::pixelToTwips(window_->height()) - snapHeight_;
     snapWidth_ = snapHeight_ = 0;
-    window_->resize(pixels(width), pixels(height));
+    // A window sized by its left or top edge keeps its right or bottom edge where the user left it.
+    const QRect was = window_->geometry();
+    QRect snapped(was.topLeft(), QSize(pixels(width), pixels(height)));
+    const Qt::Edges edges = window_->draggedEdges();
+    window_->clearDraggedEdges();
+    if (edges & Qt::LeftEdge) snapped.moveRight(was.right());
+    if (edges & Qt::TopEdge) snapped.moveBottom(was.bottom());
+    if (snapped.topLeft() == was.topLeft()) {
+        window_->resize(snapped.size());
+    } else {
+        window_->setGeometry(snapped);
+    }
 }
 
 void YearPlanner::resized() {
@@ -288,7 +299,11 @@ void YearPlanner::layOut() {
                                heightSnapOn_);
     }
     window_->Background->picture.pitch = window_->pitch();
-    window_->setMinimumSize(plannerMinimumSize(window_->pitch()));
+    const QSize minimum = plannerMinimumSize(window_->pitch());
+    window_->setMinimumSize(minimum);
+    // The borders' own drag, where the window manager does not size the window, keeps it too.
+    window_->chrome().MinWidth = core::pixelToTwips(minimum.width());
+    window_->chrome().MinHeight = core::pixelToTwips(minimum.height());
     window_->setScrollRanges(layout);
     window_->placeControls();
     snapWidth_ = layout.SnapWidth;

@@ -10,6 +10,7 @@
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_days.h"
 #include "year_planner/planner_find.h"
+#include "year_planner/planner_preview.h"
 #include "year_planner/planner_rules.h"
 #include "year_planner/planner_selection.h"
 #include "year_planner/planner_tray_icon.h"
@@ -32,6 +33,10 @@ class PlannerCompanions {
 public:
     virtual ~PlannerCompanions() = default;
     virtual void SetViewerTimerEnabled(bool enabled) = 0;
+    // A move over a day: TimerViewer runs and the preview is shown.
+    virtual void PreviewDayHovered() = 0;
+    // The day's entry text in the preview.
+    virtual void ShowPreviewDay(const DayFiles& day) = 0;
     virtual void HidePreview() = 0;
     virtual void UnloadPreview() = 0;
     virtual void ShowReminderShow() = 0;
@@ -99,6 +104,11 @@ public:
     // The keyboard method changed while the planner is open: the marker shown or hidden.
     void ShowMarker(bool shown) override;
     void ShowReminderGet() override { c_.companions.ShowReminderGet(); }
+
+    // What the hover preview's placement reads of the window; none while it is closed or hidden.
+    std::optional<PlannerPreviewFrame> previewFrame(QPoint pointer) const;
+    // The day tips' sources, apart from every other control's.
+    static constexpr qint32 kDayTipSourceBase = 2000;
 
     // The planner's tray icon.
     const PlannerTrayIcon& trayIcon() const { return trayIcon_; }
@@ -186,6 +196,7 @@ public:
     void labelHovered(int label) override;
     void labelClicked(int label) override;
     void activated() override;
+    void chromeHovered(Qt::KeyboardModifiers modifiers) override;
 
 private:
     enum class Drag { None, Select, Entries };
@@ -212,6 +223,8 @@ private:
     void minimise() override { minimiseRequested(); }
     void bringToFront() override;
     bool hasEntry(int cell) const;
+    // The preview and the tip "Right click for options " for a day under the pointer.
+    void serveDayHover(int cell);
     void showSavedEntry(const QString& caption, core::ColorRef color) override;
     QString FitCellCaption(const QString& caption) override;
     void layOut();

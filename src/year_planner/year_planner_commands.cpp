@@ -10,6 +10,7 @@
 #include "core/store/file_layer.h"
 #include "main_window/cell_drags.h"
 #include "main_window/drag_cursors.h"
+#include "main_window/grid_windows.h"
 #include "year_planner/day_entries.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
@@ -385,6 +386,7 @@ void YearPlanner::dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModif
         return;
     }
     if (cell < 0) return;
+    serveDayHover(cell);
     if (std::abs(point.x() - pressPoint_.x()) < kMoveThreshold &&
         std::abs(point.y() - pressPoint_.y()) < kMoveThreshold)
         return;
@@ -414,6 +416,39 @@ void YearPlanner::dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModif
         if (timerDrag_) timerDrag_->start(kTimerDragMs);
     }
     DragCopies = keys == Qt::ControlModifier;
+    if (!DragCopies) c_.companions.ShowPreviewDay(SetFileNames(PlannerFolder(), PlannerEditTag));
+}
+
+void YearPlanner::chromeHovered(Qt::KeyboardModifiers modifiers) {
+    if (!(modifiers & Qt::ShiftModifier)) main_window::HideViewerYP(*this);
+}
+
+void YearPlanner::serveDayHover(int cell) {
+    c_.companions.PreviewDayHovered();
+    const QRect rect = window_->Background->cellRect(cell);
+    core::TipAsk ask;
+    ask.TabIndex = kDayTipSourceBase + cell;
+    ask.Top = qint32(std::lround(core::pixelsToTwips(rect.topLeft()).Y));
+    ask.Text = QStringLiteral("Right click for options ");
+    ask.Rect = core::pixelsToTwips(QRect(window_->Background->mapToGlobal(rect.topLeft()), rect.size()));
+    ask.AltColor = 30;
+    c_.windows.RequestTip(ask);
+}
+
+std::optional<PlannerPreviewFrame> YearPlanner::previewFrame(QPoint pointer) const {
+    if (!window_ || !window_->isVisible()) return std::nullopt;
+    const double scale = window_->scale();
+    PlannerPreviewFrame frame;
+    frame.Planner = window_->placeTwips();
+    frame.InnerWidth = frame.Planner.Width;
+    frame.DayCellWidth = design::kCellWidth * scale;
+    frame.TopChrome = design::kGridTop * scale;
+    frame.SideFrame = design::kBorder * scale;
+    // The Part asks whether the window under the pointer is one of the planner's.
+    const QWidget* under = QApplication::widgetAt(pointer);
+    frame.PointerOverPlanner = under && under->window() == window_.get();
+    frame.DragCopies = DragCopies;
+    return frame;
 }
 
 void YearPlanner::endDrag() {

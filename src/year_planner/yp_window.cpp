@@ -202,6 +202,7 @@ void DayGridView::mousePressEvent(QMouseEvent* event) {
 
 void DayGridView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (at.y() < px(kHeader * picture.pitch.Scale)) events_.chromeHovered(event->modifiers());
     events_.dayMoved(cellAt(at), event->buttons(), event->modifiers(), at);
 }
 
@@ -265,6 +266,16 @@ YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDay
     Sizer->setAutoFillBackground(true);
     Sizer->setCursor(Qt::SizeFDiagCursor);
     Sizer->installEventFilter(this);
+    // The strips and the bottom border hide the hover preview; the menu strip drags the window.
+    NewMenu->setMouseTracking(true);
+    NewMenu->installEventFilter(this);
+    for (QWidget* strip : {chrome().Mover, static_cast<QWidget*>(chrome().MoverIcon),
+                           static_cast<QWidget*>(chrome().MoverLabel), chrome().Borders[0],
+                           chrome().Borders[1], chrome().Borders[2], chrome().Borders[3]}) {
+        if (!strip) continue;
+        strip->setMouseTracking(true);
+        strip->installEventFilter(this);
+    }
     VScrollFrame = new QWidget(this);
     VScrollFrame->setObjectName(QStringLiteral("VScrollFrame"));
     VScroll = new QScrollBar(Qt::Vertical, VScrollFrame);
@@ -429,9 +440,56 @@ void YP::resizeEvent(QResizeEvent* event) {
     events_.resized();
 }
 
+bool YP::stripFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    const bool bottom = watched == chrome().Borders[1];
+    const bool strip = watched == NewMenu || watched == chrome().Mover || watched == chrome().MoverIcon ||
+                       watched == chrome().MoverLabel;
+    if (type == QEvent::MouseMove && (strip || bottom))
+        events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
+    if (type == QEvent::MouseButtonPress && !strip) {
+        // A border: the edges its zone moves, as the chrome hands them to the window manager.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const std::array<core::BorderSide, 4> sides{core::BorderSide::Top, core::BorderSide::Bottom,
+                                                    core::BorderSide::Left, core::BorderSide::Right};
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            if (watched != chrome().Borders[i]) continue;
+            const QPoint at = mouse->globalPosition().toPoint() - pos();
+            const bool horizontal = i < 2;
+            const int zone = core::resizeZone(core::pixelToTwips(horizontal ? at.x() : at.y()),
+                                              core::pixelToTwips(horizontal ? width() : height()), scale());
+            draggedEdges_ = core::borderEdges(sides[i], zone);
+        }
+        return false;
+    }
+    if (watched != NewMenu) return false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        QWindow* handle = windowHandle();
+        if (handle && handle->startSystemMove()) return true;
+        stripDragFrom_ = mouse->globalPosition().toPoint();
+        stripWindowFrom_ = pos();
+        return true;
+    }
+    if (type == QEvent::MouseMove && stripDragFrom_ && (mouse->buttons() & Qt::LeftButton)) {
+        move(stripWindowFrom_ + (mouse->globalPosition().toPoint() - *stripDragFrom_));
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease) stripDragFrom_.reset();
+    return false;
+}
+
 bool YP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NewMenu || watched == chrome().Mover || watched == chrome().MoverIcon ||
+        watched == chrome().MoverLabel ||
+        std::find(chrome().Borders.begin(), chrome().Borders.end(), watched) != chrome().Borders.end())
+        return stripFilter(watched, event);
     for (int i = 0; i < int(MenuLabels.size()); ++i) {
         if (watched != MenuLabels[std::size_t(i)]) continue;
+        if (event->type() == QEvent::MouseMove)
+            events_.chromeHovered(static_cast<QMouseEvent*>(event)->modifiers());
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) events_.labelHovered(i);
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -448,6 +506,7 @@ bool YP::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        draggedEdges_ = Qt::BottomEdge | Qt::RightEdge;
         gripStart_ = mouse->globalPosition().toPoint();
         gripSize_ = size();
         QWindow* handle = windowHandle();

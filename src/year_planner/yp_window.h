@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "core/look/window_chrome.h"
 #include "year_planner/planner_days.h"
@@ -42,6 +43,8 @@ public:
     virtual void labelClicked(int label) = 0;
     // The window became the active one.
     virtual void activated() = 0;
+    // The pointer moved over the title strip, the menu strip, a month name or the bottom border.
+    virtual void chromeHovered(Qt::KeyboardModifiers modifiers) = 0;
 };
 
 class PlannerSelection;
@@ -120,6 +123,10 @@ public:
     void paintMenuLabels(int hovered);
     // The window's place in screen twips.
     core::TwipsBox placeTwips() const;
+    // The edges the last press on a border or the grip began to move; cleared by the owner once
+    // it has snapped the size, so that the snap keeps the opposite edges still.
+    Qt::Edges draggedEdges() const { return draggedEdges_; }
+    void clearDraggedEdges() { draggedEdges_ = {}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +144,11 @@ private:
     bool gripDragging_ = false;
     QPoint gripStart_;
     QSize gripSize_;
+    // A drag by the menu strip where the window manager cannot move the window.
+    std::optional<QPoint> stripDragFrom_;
+    QPoint stripWindowFrom_;
+    bool stripFilter(QObject* watched, QEvent* event);
+    Qt::Edges draggedEdges_;
 
 public:
     // The owner unloads the window: the close goes through without asking the events again.

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,8 @@
 #include "main_window/keyboard_method.h"
 #include "platform/virtual_keys.h"
 #include "app/program_year_planner.h"
+#include "main_window/preview_window.h"
+#include "year_planner/planner_entry.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
 
@@ -139,6 +142,29 @@ TEST_F(CompositionTest, ThePlannersMenusAndMarkerAreReached) {
     program.keyboardMethod().MovePasteLetters(2);
     EXPECT_FALSE(planner.markerShown());
     planner.Unload();
+}
+
+// A move over a day shows the planner's own preview with the day's text; the planner's unload
+// takes the preview with it.
+TEST_F(CompositionTest, AMoveOverADayShowsThePlannersPreviewUntilThePlannerUnloads) {
+    start();
+    program.state().Views.CurrentView.Viewer = 1;
+    ovanta::year_planner::YearPlanner& planner = program.yearPlanner();
+    program.mainMenuCommands().MenuToolsYPStartNow();
+    ASSERT_TRUE(planner.IsOpen());
+    const int cell = planner.days().grid().cellOfTag(QStringLiteral("1_1_%1").arg(planner.ShownYear()));
+    fake.files.addFile(planner.PlannerFolder() + QStringLiteral("1_1"),
+                       ovanta::year_planner::plannerEntryBytes(u"New year", u"NY", 0));
+    ovanta::year_planner::DayGridView* grid = planner.window()->Background;
+    const QPoint at = grid->cellRect(cell).center();
+    QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    ovanta::main_window::Viewer* preview = program.plannerCompanions().preview().window();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Label1->toPlainText(), QStringLiteral("New year"));
+    planner.Unload();
+    EXPECT_EQ(program.plannerCompanions().preview().window(), nullptr);
 }
 
 // "FF" with a follow-up clip: the paste engine's end of the form-filling paste starts the

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_year_planner.h"
 #include "core/formats/colours.h"
 #include "core/formats/shared_codes.h"
 #include "core/look/first_run_windows.h"
@@ -29,11 +30,13 @@
 #include "core/session/tray_icon.h"
 #include "core/store/app_state.h"
 #include "main_window/finder_form.h"
+#include "main_window/preview_window.h"
 #include "menu_x11_steps.h"
 #include "menus_options/popup_menu.h"
 #include "tray_x11_steps.h"
 #include "year_planner/entry_editor.h"
 #include "year_planner/planner_entry.h"
+#include "year_planner/planner_layout.h"
 #include "year_planner/recolor_yp.h"
 #include "year_planner/year_plan_def.h"
 #include "year_planner/year_planner.h"
@@ -412,6 +415,161 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !ovanta::testing::anyMenuShown(); }, 3000));
     EXPECT_TRUE(planner().IsOpen());
+}
+
+// The planner dragged by its menu strip; its left border dragged with the mouse past one month
+// column: the window manager holds the planner at one column, its right edge where it was. The planner's own
+// tray icon hides it, and shows it again.
+TEST_F(YearPlannerOnX11, ItsMenuStripMovesItItsLeftBorderStopsAtOneColumnAndItsTrayIconHidesAndShowsIt) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ovanta::testing::TrayHost tray;
+    const bool trayHost = !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty();
+    if (trayHost) ASSERT_NO_FATAL_FAILURE(tray.start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    YP* yp = planner().window();
+    const QString id = QString::number(yp->winId());
+    // Away from the main window, which stays on top.
+    // Asked again until it holds: a move in the window manager's first moments may be lost.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            xdotool({QStringLiteral("windowmove"), id, QStringLiteral("40"), QStringLiteral("0")});
+            return serverGeometry().topLeft() == QPoint(40, 0);
+        },
+        3000))
+        << serverGeometry().x() << "," << serverGeometry().y();
+    pause(1500);
+    // Dragged by the menu strip, right of its labels.
+    const QPoint strip =
+        yp->NewMenu->mapToGlobal(QPoint(yp->NewMenu->width() - 12, yp->NewMenu->height() / 2));
+    ASSERT_EQ(QApplication::widgetAt(strip), yp->NewMenu) << "no bare menu strip there";
+    movePointerTo(strip);
+    pause(200);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pause(200);
+    movePointerTo(strip + QPoint(15, 10));
+    pause(200);
+    movePointerTo(strip + QPoint(30, 20));
+    pause(200);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return serverGeometry().topLeft() == QPoint(70, 20); }, 3000))
+        << "the menu strip did not drag the planner: " << serverGeometry().x() << "," << serverGeometry().y();
+    pause(500);
+    const QRect before = serverGeometry();
+    const int column = yp->minimumWidth();
+    ASSERT_GT(before.width(), 3 * column);
+
+    QWidget* left = yp->chrome().Borders[2];
+    // In the border's middle part, above the main window, which stays on top.
+    const QPoint from = left->mapToGlobal(QPoint(left->width() / 2, 80));
+    ASSERT_LT(from.y() + 10, window->frameGeometry().top()) << "the main window is in the way";
+    movePointerTo(from);
+    pause(200);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pause(200);
+    for (int step = 1; step <= 4; ++step) {
+        movePointerTo(from + QPoint(step * before.width() / 4 + 40, 0));
+        pause(200);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pause(1500);
+    const QRect narrow = serverGeometry();
+    EXPECT_EQ(narrow.right(), before.right()) << "the right edge moved";
+    const ResizeLayout layout = layOutPlanner(narrow.width() * 15.0, narrow.height() * 15.0, yp->pitch(),
+                                              planner().days().grid().RowsUsed(), planner().HeightSnapOn());
+    EXPECT_NEAR(layout.VisibleMonths, 1.0, 0.5) << narrow.width() << " pixels wide";
+    EXPECT_GE(narrow.width(), column);
+
+    if (!trayHost) return;
+    // The planner's own icon docks to the left of the program's, which came first.
+    ASSERT_TRUE(waitUntil([&] { return planner().trayIcon().shown(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return tray.panelWidth() >= 2 * 20; }, 5000))
+        << "the planner's icon did not dock";
+    pause(PlannerTrayIcon::kDClickMs + 300);
+    // In front: the click hides it.
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(yp->winId())));
+    ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(tray.clickIcon("1", 0, 2));
+    ASSERT_TRUE(waitUntil([&] { return !yp->isVisible(); }, 3000))
+        << "the tray click did not hide the planner";
+    EXPECT_TRUE(planner().IsOpen());
+    pause(PlannerTrayIcon::kDClickMs + 300);
+    ASSERT_TRUE(tray.clickIcon("1", 0, 2));
+    ASSERT_TRUE(waitUntil([&] { return yp->isVisible(); }, 3000)) << "the second click did not show it";
+    EXPECT_TRUE(waitUntil([&] { return serverGeometry() == narrow; }, 3000));
+}
+
+// The pointer over a day with an entry: the preview shows the day's whole text at the top of the
+// screen, on the side away from the pointer, without taking the focus; over the title strip it
+// goes.
+TEST_F(YearPlannerOnX11, TheHoverPreviewShowsADaysEntryAwayFromThePointerAndTheTitleStripHidesIt) {
+    if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(writeEntries());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    YP* yp = planner().window();
+    const QString id = QString::number(yp->winId());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            xdotool({QStringLiteral("windowmove"), id, QStringLiteral("40"), QStringLiteral("0")});
+            return serverGeometry().topLeft() == QPoint(40, 0);
+        },
+        3000));
+    pause(1500);
+    ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
+    const QRect plannerFrame = serverGeometry();
+
+    const int cell = planner().days().grid().cellOfTag(QStringLiteral("5_3_%1").arg(year));
+    const QRect box = yp->Background->cellRect(cell);
+    const QPoint day = yp->Background->mapToGlobal(box.center());
+    ASSERT_GT(day.x(), plannerFrame.center().x()) << "the day lies right of the planner's middle";
+    ASSERT_FALSE(window->frameGeometry().contains(day)) << "the main window covers the day";
+    movePointerTo(day - QPoint(20, 0));
+    pause(100);
+    movePointerTo(day);
+    main_window::Viewer* preview = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            preview = program->plannerCompanions().preview().window();
+            return preview && preview->isVisible();
+        },
+        3000))
+        << "no preview over the day";
+    EXPECT_EQ(preview->Label1->toPlainText(), QStringLiteral("Dentist at nine"));
+    // The view's mode 2: at the screen's top, 60 twips in from its right edge while the pointer is
+    // left of the screen's middle, as the X server has it.
+    ASSERT_EQ(program->state().Views.CurrentView.Viewer, 2);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_LT(day.x(), screen.center().x());
+    const QString previewId = QString::number(preview->winId());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return ovanta::testing::windowGeometry(previewId).topLeft() ==
+                   QPoint(screen.right() + 1 - preview->width() - 4, screen.top() + 4);
+        },
+        3000))
+        << ovanta::testing::windowGeometry(previewId).x() << ","
+        << ovanta::testing::windowGeometry(previewId).y();
+    EXPECT_TRUE(yp->isActiveWindow()) << "the preview took the focus";
+    pause(700);
+    EXPECT_TRUE(preview->isVisible()) << "the preview did not stay while the pointer rests on the day";
+    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS")) {
+        const QRect both = plannerFrame.united(ovanta::testing::windowGeometry(previewId));
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+            .save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/year_planner_preview.png");
+    }
+
+    // Over the title strip it goes.
+    movePointerTo(yp->chrome().MoverLabel->mapToGlobal(QPoint(30, 6)));
+    EXPECT_TRUE(waitUntil([&] { return !preview->isVisible(); }, 3000))
+        << "the title strip left the preview up";
 }
 
 TEST_F(YearPlannerOnX11, SetToOpenAtStartARestartOpensItWithoutAKey) {

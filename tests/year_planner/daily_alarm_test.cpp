@@ -141,6 +141,26 @@ TEST_F(AlarmWindows, ReminderGetStoresItsFieldsAndEnterClearsASetAlarm) {
     EXPECT_EQ(host.alarms.back(), std::nullopt);
 }
 
+// Moved onto a monitor of another scale, the dialog is laid out again for it with what the user
+// typed still in its fields, and the close stores that.
+TEST_F(AlarmWindows, ReminderGetKeepsTheTypedTimeWhenLaidOutOnAMonitorOfAnotherScale) {
+    state.Monitors.RebuildMonitorTable(
+        {{1, QRect(0, 0, 1920, 1080), true, 1.0}, {2, QRect(1920, 0, 1920, 1080), false, 1.0}});
+    state.Monitors.setUserScale(1, false, 1.5);
+    ReminderGet dialog(look, state, fake.clock, host);
+    dialog.Hrs->setText(QStringLiteral("7"));
+    dialog.Mins->setText(QStringLiteral("3"));
+    const int width = dialog.width();
+    dialog.move(2200, 100);
+    dialog.chrome().followMonitor();
+    EXPECT_EQ(dialog.chrome().LayoutMonitorIndex, 1);
+    EXPECT_NEAR(dialog.width(), width * 1.5, 2.0) << "not laid out for the new scale";
+    EXPECT_EQ(dialog.Hrs->text(), QStringLiteral("7"));
+    EXPECT_EQ(dialog.Mins->text(), QStringLiteral("3"));
+    ASSERT_TRUE(dialog.tryClose());
+    EXPECT_EQ(stored(), QStringLiteral("0703"));
+}
+
 TEST_F(AlarmWindows, TheNoticePingsEveryHalfSecondAndItsCancelEndsTheAlarm) {
     storeAlarm("10", "00");
     fake.clock.setNow(at(0, 10, 0));

@@ -191,6 +191,54 @@ TEST_F(PlannerCommands, ADragFromAnEmptyDaySelectsTheDaysItPassesAndPassingBackD
     EXPECT_FALSE(planner.IsOpen());
 }
 
+TEST_F(PlannerCommands, AMoveOverADayServesThePreviewAndTheTipAndCtrlKeepsThePreviewsText) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const int d = cellOf("5_3_2024");
+    mouse(QEvent::MouseMove, d, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(companions.log.count("PreviewDayHovered"), 1);
+    EXPECT_EQ(companions.log.count("ShowPreviewDay"), 1);
+    ASSERT_EQ(windows.tips.size(), 1);
+    const core::TipAsk& tip = windows.tips.front();
+    EXPECT_EQ(tip.Text, QStringLiteral("Right click for options "));
+    EXPECT_EQ(tip.AltColor, 30);
+    EXPECT_EQ(tip.TabIndex, YearPlanner::kDayTipSourceBase + d);
+    DayGridView* grid = planner.window()->Background;
+    const QRect cell = grid->cellRect(d);
+    EXPECT_EQ(core::twipsToPixels(tip.Rect), QRect(grid->mapToGlobal(cell.topLeft()), cell.size()));
+
+    // Ctrl held: the preview is served but keeps its text.
+    mouse(QEvent::MouseMove, d + 1, Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
+    EXPECT_EQ(companions.log.count("PreviewDayHovered"), 2);
+    EXPECT_EQ(companions.log.count("ShowPreviewDay"), 1);
+    EXPECT_TRUE(planner.DragCopies);
+    ASSERT_TRUE(planner.previewFrame(QPoint()));
+    EXPECT_TRUE(planner.previewFrame(QPoint())->DragCopies);
+    mouse(QEvent::MouseMove, d + 2, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(companions.log.count("ShowPreviewDay"), 2);
+    EXPECT_FALSE(planner.DragCopies);
+}
+
+TEST_F(PlannerCommands, AMoveOverTheStripsMonthNamesOrBottomBorderWithoutShiftHidesThePreview) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    YP& yp = *planner.window();
+    QWidget* const places[] = {yp.chrome().Mover, yp.chrome().MoverLabel, yp.NewMenu, yp.chrome().Borders[1],
+                               yp.Background};
+    for (QWidget* place : places) {
+        for (const Qt::KeyboardModifiers keys :
+             {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers()}) {
+            companions.log.clear();
+            // The month names lie at the grid's top.
+            const QPoint at(2, 2);
+            QMouseEvent event(QEvent::MouseMove, at, place->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              keys);
+            QApplication::sendEvent(place, &event);
+            const int hidden = keys == Qt::ShiftModifier ? 0 : 1;
+            EXPECT_EQ(companions.log.count("HidePreview"), hidden) << place->objectName().toStdString();
+            EXPECT_EQ(companions.log.count("ViewerTimer off"), hidden) << place->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(PlannerCommands, ShiftHoverTogglesEachDayOnce) {
     ASSERT_NO_FATAL_FAILURE(open());
     const int d = cellOf("10_3_2024");

@@ -27,6 +27,10 @@ public:
     void SetViewerTimerEnabled(bool enabled) override {
         log.add(enabled ? "ViewerTimer on" : "ViewerTimer off");
     }
+    void PreviewDayHovered() override { log.add("PreviewDayHovered"); }
+    void ShowPreviewDay(const year_planner::DayFiles& day) override {
+        log.add("ShowPreviewDay", day.EveryYearPath);
+    }
     void HidePreview() override { log.add("HidePreview"); }
     void UnloadPreview() override { log.add("UnloadPreview"); }
     void ShowReminderShow() override { log.add("ShowReminderShow"); }
@@ -72,6 +76,8 @@ public:
         return recolorAnswer;
     }
     void StopTip() override { log.add("StopTip"); }
+    QList<core::TipAsk> tips;
+    void RequestTip(const core::TipAsk& ask) override { tips << ask; }
 };
 
 // The colour dialog: answers as queued, cancelling when nothing is left.

@@ -1,5 +1,8 @@
 #include "year_planner/year_planner.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include "core/formats/twips.h"
@@ -171,6 +174,105 @@ TEST_F(YearPlannerWindow, ASizeSettlesOnWholeColumnsOnceTheButtonIsUp) {
     fake.clock.advance(200);
     EXPECT_NEAR(window.width(), widthFor(1), 1);
     EXPECT_GE(window.height(), core::twipsToPixel(10 * 225 * s));
+}
+
+// The frame's zones: which edges a press on each border's start, middle and far segment sizes,
+// and the pointer over each end and the middle.
+TEST_F(YearPlannerWindow, EachBordersSegmentsSizeTheirEdgesUnderTheirPointers) {
+    planner.Load(core::WindowState::Normal);
+    YP& window = *planner.window();
+    core::WindowChrome& chrome = window.chrome();
+    using E = Qt::Edge;
+    struct Case {
+        const char* border;
+        QWidget* widget;
+        bool horizontal;
+        Qt::Edges start, middle, far;
+        Qt::CursorShape startPointer, middlePointer, farPointer;
+    };
+    const Case cases[] = {
+        {"BorderBottom", chrome.Borders[1], true, E::BottomEdge | E::LeftEdge, E::BottomEdge,
+         E::BottomEdge | E::RightEdge, Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor},
+        {"BorderTop", chrome.Borders[0], true, E::TopEdge | E::LeftEdge, E::TopEdge,
+         E::TopEdge | E::RightEdge, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor},
+        {"BorderLeft", chrome.Borders[2], false, E::TopEdge | E::LeftEdge, E::LeftEdge,
+         E::BottomEdge | E::LeftEdge, Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor},
+        {"BorderRight", chrome.Borders[3], false, E::TopEdge | E::RightEdge, E::RightEdge,
+         E::BottomEdge | E::RightEdge, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor},
+    };
+    for (const Case& c : cases) {
+        const int length = c.horizontal ? window.width() : window.height();
+        // 5 pixels from either end lie in both the pointer's corner (100 twips) and the press's (200).
+        const int alongs[] = {5, length / 2, length - 5};
+        const Qt::Edges edges[] = {c.start, c.middle, c.far};
+        const Qt::CursorShape pointers[] = {c.startPointer, c.middlePointer, c.farPointer};
+        for (int segment = 0; segment < 3; ++segment) {
+            // The point inside the border widget, which lies along the window's edge.
+            const QPoint inWindow = c.horizontal ? QPoint(alongs[segment], c.widget->y() + 1)
+                                                 : QPoint(c.widget->x() + 1, alongs[segment]);
+            const QPoint at = c.widget->mapFrom(&window, inWindow);
+            QMouseEvent move(QEvent::MouseMove, at, c.widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(c.widget, &move);
+            EXPECT_EQ(c.widget->cursor().shape(), pointers[segment])
+                << c.border << " segment " << segment + 1;
+            QMouseEvent press(QEvent::MouseButtonPress, at, c.widget->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(c.widget, &press);
+            EXPECT_EQ(window.draggedEdges(), edges[segment]) << c.border << " segment " << segment + 1;
+            QMouseEvent release(QEvent::MouseButtonRelease, at, c.widget->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(c.widget, &release);
+        }
+    }
+}
+
+// Sized by a border that moves its left or top edge, the window settles with its right and bottom
+// edges where the user left them; by the right border or the grip, with its left edge still.
+TEST_F(YearPlannerWindow, TheSettledSizeKeepsTheEdgesTheDragDidNotMove) {
+    planner.Load(core::WindowState::Normal);
+    YP& window = *planner.window();
+    window.setGeometry(300, 100, window.width(), window.height());
+    fake.clock.advance(200);
+    const double s = window.scale();
+    const int column = core::twipsToPixel(2670 * s);
+    struct Case {
+        const char* name;
+        QWidget* pressed;
+        QPoint at;  // inside the pressed widget
+        bool keepsRight;
+        bool keepsBottom;
+    };
+    core::WindowChrome& chrome = window.chrome();
+    const Case cases[] = {
+        {"left border, middle", chrome.Borders[2], QPoint(2, 200), true, false},
+        {"top border, left end", chrome.Borders[0], QPoint(3, 2), true, true},
+        {"right border, middle", chrome.Borders[3], QPoint(2, 200), false, false},
+        {"the grip", window.Sizer, QPoint(3, 3), false, false},
+    };
+    for (const Case& c : cases) {
+        const QRect before = window.geometry();
+        QMouseEvent press(QEvent::MouseButtonPress, c.at, c.pressed->mapToGlobal(c.at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.pressed, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, c.at, c.pressed->mapToGlobal(c.at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(c.pressed, &release);
+        // As the window manager leaves it: 0.4 of a column narrower, from the dragged edge.
+        QRect sized = before.adjusted(0, 0, -column * 4 / 10, 0);
+        if (c.keepsRight) sized.moveRight(before.right());
+        window.setGeometry(sized);
+        fake.clock.advance(200);
+        EXPECT_NEAR(window.width(), before.width(), 1) << c.name << ": settled on the whole columns";
+        if (c.keepsRight) {
+            EXPECT_EQ(window.geometry().right(), before.right()) << c.name;
+        } else {
+            EXPECT_EQ(window.geometry().left(), before.left()) << c.name;
+        }
+        if (c.keepsBottom) EXPECT_EQ(window.geometry().bottom(), sized.bottom()) << c.name;
+        window.setGeometry(before);
+        fake.clock.advance(200);
+    }
 }
 
 TEST_F(YearPlannerWindow, ReDrawYearReadsTheEntriesAgain) {

@@ -262,6 +262,40 @@ TEST_F(IconsTest, TheAlarmCheckSleepsUntilTheAlarmIsNear) {
     EXPECT_EQ(planner.shownAt.size(), 1);
 }
 
+// The notice's own wait runs the program's timers: the check stays on for the minute the notice
+// stays open (its ticks find the check busy), and only one notice opens; after its "Cancel"
+// nothing rings again, that day or the next.
+TEST_F(IconsTest, OneNoticePerFiringWhileTheCheckTicksAndNoneTheNextDayAfterCancel) {
+    bool checkRanInside = false;
+    planner.onCancel = [this, &checkRanInside] {
+        fake.clock.pauseMs(60 * 1000);
+        checkRanInside = icons.IsEnabled(IconsTimer::TimerAlarm);
+        icons.SetAlarm(std::nullopt);
+    };
+    fake.clock.setNow(at(1, 8, 59));
+    icons.SetAlarm(core::DailyAlarm{9 * 60, QDate()});
+    fake.clock.advance(61 * 1000);
+    ASSERT_EQ(planner.shownAt.size(), 1);
+    EXPECT_EQ(planner.shownAt.front(), at(1, 9, 0));
+    EXPECT_TRUE(checkRanInside) << "the check stopped while the notice was open";
+    EXPECT_FALSE(icons.IsEnabled(IconsTimer::TimerAlarm));
+
+    fake.clock.advance(qint64(48) * 3600 * 1000);
+    EXPECT_EQ(planner.shownAt.size(), 1) << "the alarm rang again after its Cancel";
+}
+
+// A notice that could not be shown (it returned with the alarm still set) is tried again at the
+// next tick: a few times a second, never in a loop.
+TEST_F(IconsTest, ANoticeThatCouldNotShowIsTriedAgainAtTheNextTickOnly) {
+    planner.onCancel = nullptr;
+    fake.clock.setNow(at(1, 9, 0));
+    icons.SetAlarm(core::DailyAlarm{9 * 60, QDate()});
+    fake.clock.advance(2000);
+    EXPECT_GE(planner.shownAt.size(), 2);
+    EXPECT_LE(planner.shownAt.size(), 5);
+    icons.SetAlarm(std::nullopt);
+}
+
 // Clearing the clipboard after idle minutes.
 
 class ClipClear : public IconsTest {
