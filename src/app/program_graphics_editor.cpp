@@ -87,10 +87,6 @@ void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
 }
 
-void StandInGraphicsEditorTools::GraphicFromClip() {
-    StandIn("the graphics editor: Graphic From Clip");
-}
-
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
 ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;

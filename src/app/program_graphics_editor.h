@@ -106,7 +106,6 @@ private:
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
     void Print() override;
-    void GraphicFromClip() override;
 };
 
 }  // namespace ovanta::app

@@ -172,7 +172,7 @@ void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) 
             addFromFile();
             return;
         case PictureCommand::FromClip:
-            p_.stillToBuild.GraphicFromClip();
+            addFromClip();
             return;
         case PictureCommand::QuarterTurn:
         case PictureCommand::FreeTurn:
@@ -263,6 +263,35 @@ void GraphicsEditor::addFromFile() {
     model.CurrentItem = addPictureItem(model.Items, *picture, model.canvas(), model.twipsPerPixelX(),
                                        model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
     window_->Showit();
+}
+
+void GraphicsEditor::addFromClip() {
+    EditorModel& model = *model_;
+    model.CanvasChanged = true;
+    Untag(model);
+    window_->setClipPickWaiting(true);
+    const std::optional<PickedClipFiles> picked = pick_.run();
+    if (!window_) return;
+    window_->setClipPickWaiting(false);
+    if (exitAfterPick_) {
+        exitAfterPick_ = false;
+        exitEditor();
+        return;
+    }
+    if (!picked) return;
+    // Read from the clip's file: nothing of the clip runs and the clipboard stays the user's.
+    const QImage picture = core::pictureOfClip(p_.dataFiles, picked->data);
+    if (picture.isNull()) {
+        p_.messages.show(QStringLiteral("This clip holds no picture that can be added."), platform::MessageStyle::Ok);
+        return;
+    }
+    model.CurrentItem = addPictureItem(model.Items, picture, model.canvas(), model.twipsPerPixelX(),
+                                       model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
+    window_->Showit();
+}
+
+void GraphicsEditor::cancelClipPick() {
+    pick_.cancel();
 }
 
 }  // namespace ovanta::graphics_editor
