@@ -36,6 +36,7 @@
 #include "graphics_editor/art_form.h"
 #include "graphics_editor/clip_art.h"
 #include "graphics_editor/clip_art_drawings.h"
+#include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
@@ -1105,7 +1106,7 @@ TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
 
     // The right line, found with no button held, dragged 100 pixels in; then the bottom one.
     mouse(canvas, QEvent::MouseMove, {1121, 540}, Qt::NoButton);
-    EXPECT_EQ(canvas->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(canvas->cursor().shape(), Qt::BitmapCursor);
     mouse(canvas, QEvent::MouseButtonPress, {1121, 540}, Qt::LeftButton);
     mouse(canvas, QEvent::MouseMove, {1021, 560}, Qt::LeftButton);
     mouse(canvas, QEvent::MouseButtonRelease, {1021, 560}, Qt::NoButton);
@@ -1136,6 +1137,40 @@ TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
     model.Items.PicItems[0].Top = 16200 - 1000 + 30;
     window.CropBtn->click();
     EXPECT_EQ(model.Mode, EditorMode::Editing);
+}
+
+TEST_F(GraphicsEditorWindow, EachCropZoneShowsItsHandOverTheCanvas) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    QWidget* canvas = window.canvasView();
+    // The picture lies from 800, 440 to 1120, 640 pixels; the lines just outside it.
+    window.CropBtn->click();
+    const struct {
+        QPoint at;
+        CropPointer hand;
+    } cases[] = {
+        {{790, 430}, CropPointer::Diagonal},   {{950, 430}, CropPointer::Vertical},
+        {{1130, 430}, CropPointer::Diagonal},  {{790, 540}, CropPointer::Horizontal},
+        {{1130, 540}, CropPointer::Horizontal}, {{790, 650}, CropPointer::Diagonal},
+        {{950, 650}, CropPointer::Vertical},    {{1130, 650}, CropPointer::Diagonal},
+        {{950, 540}, CropPointer::Normal},
+    };
+    for (const auto& c : cases) {
+        mouse(canvas, QEvent::MouseMove, c.at, Qt::NoButton);
+        const QCursor shown = canvas->cursor();
+        if (c.hand == CropPointer::Normal) {
+            EXPECT_EQ(shown.shape(), Qt::ArrowCursor) << c.at.x() << "," << c.at.y();
+            continue;
+        }
+        ASSERT_EQ(shown.shape(), Qt::BitmapCursor) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  cropHandPicture(c.hand))
+            << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(shown.hotSpot(), QPoint(kCropHandHotX, kCropHandHotY));
+    }
+    // The pointer is the canvas's only while the lines are up.
+    window.CropCancelBtn->click();
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(GraphicsEditorWindow, TransparentWaitsForTheColourClickAndUntickingKeepsTheFullPicture) {
