@@ -216,7 +216,7 @@ void GraphicsEditor::addClipArt() {
         missing = missing || pictures[std::size_t(n)].isNull();
     }
     if (missing) p_.messages.show(QStringLiteral("One or more Clipart Files are missing!"), platform::MessageStyle::Ok);
-    const std::optional<int> chosen = ShowArtForm(p_.look, monitor_, pictures, &window);
+    const std::optional<int> chosen = ShowArtForm(p_.look, p_.app, monitor_, pictures, &window);
     if (!chosen || !window_) return;
     const int n = model.LoadOne();
     PicItem& item = model.current();
