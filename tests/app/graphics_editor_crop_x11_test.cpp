@@ -50,7 +50,7 @@ TEST_F(EditorCropOnX11, TheRightLineDraggedAndNudgedCropsThePictureKeptWithTheCl
     const graphics_editor::CropLines& lines = *editor->cropLines();
     const QPoint onLine(int(lines.rightLine() / 15) + 2, int((lines.topLine() + lines.bottomLine()) / 30));
     ASSERT_TRUE(movePointerTo(canvas->mapToGlobal(onLine)));
-    ASSERT_TRUE(waitUntil([&] { return canvas->cursor().shape() == Qt::SizeHorCursor; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return canvas->cursor().shape() == Qt::BitmapCursor; }, 2000));
     ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     for (int step = 1; step <= 10; ++step)
         ASSERT_TRUE(movePointerTo(canvas->mapToGlobal(onLine - QPoint(10 * step, 0))));
