@@ -40,6 +40,13 @@ void ProgramGraphicsEditorHost::LoadSheet() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
 }
 
+void ProgramGraphicsEditorHost::enableMainWindowMenus() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    for (int i = 0; i < core::kMenuBarLabelCount; ++i) window->SetMenuBarLabelEnabled(i, true);
+    window->SetMinimiseBoxEnabled(true);
+}
+
 void ProgramGraphicsEditorHost::selectCell(core::CellRef cell) {
     if (cell.grid == core::CellGrid::FloatingColumn) return;
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->selectCell(cell);

@@ -43,11 +43,13 @@ std::optional<PickedClipFiles> ClipPick::run() {
     }
     waiting_ = false;
 
-    // The menus and the minimise box come back with the sheet read without the mark.
+    // The menus and the minimise box come back; the sheet read without the mark keeps only its
+    // own rules for them.
     const std::optional<PickedClipFiles> picked =
         mark_.PickedClipFile.isEmpty() ? std::nullopt
                                        : std::optional(PickedClipFiles{mark_.PickedClipFile, mark_.PickedClipThumb});
     mark_.PickedClipFile.clear();
+    host_.enableMainWindowMenus();
     host_.LoadSheet();
     main_window::HideViewer(preview_);
     mainWindow_.SetTopMost(false);

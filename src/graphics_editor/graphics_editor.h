@@ -62,6 +62,8 @@ public:
     virtual core::MonitorInfo editorMonitor(core::CellGrid grid) = 0;
     // The sheet read again into the main window, its redraw held meanwhile.
     virtual void LoadSheet() = 0;
+    // After a clip pick: the main window's menu labels and minimise box usable again.
+    virtual void enableMainWindowMenus() = 0;
     // The edited cell becomes the current cell.
     virtual void selectCell(core::CellRef cell) = 0;
     // The clip colours' buttons; made once the store is.

@@ -89,6 +89,7 @@ public:
         ++sheetLoads;
         if (pickMark) marksAtLoad.append(*pickMark);
     }
+    void enableMainWindowMenus() override { marksAtLoad.append(QStringLiteral("menus")); }
     void selectCell(core::CellRef cell) override { selected = cell; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void resizingNoticeClosed() override { ++noticesClosed; }
@@ -1402,8 +1403,8 @@ protected:
         EXPECT_TRUE(seenWaiting);
         EXPECT_TRUE(seenVisible);
         EXPECT_FALSE(seenPanels);
-        // Read once with the menus off, and again with them back.
-        EXPECT_EQ(host.marksAtLoad, (QStringList{QStringLiteral("1"), QString()}));
+        // Read once with the menus off; the menus back, then read again without the mark.
+        EXPECT_EQ(host.marksAtLoad, (QStringList{QStringLiteral("1"), QStringLiteral("menus"), QString()}));
         const std::vector<std::string>& calls = ports.log.calls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), testing::call("SetTopMost", true)), 1);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), testing::call("SetTopMost", false)), 1);
@@ -1476,7 +1477,7 @@ TEST_F(ClipPickTest, AWindowCloseDuringTheWaitEndsThePickFirstThenExits) {
     // Exit lies on the hidden save panel: the window manager's close is the way out.
     pickWith(window, [&] { window.close(); });
     EXPECT_TRUE(seenWaiting);
-    EXPECT_EQ(host.marksAtLoad.value(1), QString());
+    EXPECT_EQ(host.marksAtLoad.mid(1, 2), (QStringList{QStringLiteral("menus"), QString()}));
     EXPECT_EQ(editor.window(), nullptr);
     expectMainWindowBack();
 }
