@@ -53,8 +53,9 @@ std::optional<PickedClipFiles> ClipPick::run() {
     host_.LoadSheet();
     main_window::HideViewer(preview_);
     mainWindow_.SetTopMost(false);
-    mainWindow_.SetVisible(false);
+    // A minimise gave the pick up: the window comes back whole when the editor gives it back.
     if (mainWindow_.State() == core::WindowState::Minimized) mainWindow_.SetState(core::WindowState::Normal);
+    mainWindow_.SetVisible(false);
     return picked;
 }
 

@@ -93,4 +93,40 @@ TEST_F(EditorClipPickOnX11, ATextClipKeepsTheWaitAndAPictureClipIsAddedToTheCanv
     EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
 }
 
+// Esc in the main window minimises it, which gives the pick up: nothing is added, the main window
+// is hidden again in its normal state, and the editor goes on.
+TEST_F(EditorClipPickOnX11, EscInTheMainWindowGivesThePickUp) {
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    window->resize(window->width(), window->height() + 300);
+    waitUntil([] { return false; }, 500);
+    graphics_editor::EditPic* editor =
+        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 3})));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
+
+    bool pressed = false;
+    QTimer user;
+    user.setInterval(150);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (pressed || editor->model().Mode != EditorMode::ClipPick || !window->isVisible()) return;
+        pressed = true;
+        clickOn(window->menuBarLabel(1)->parentWidget());  // the strip: the main window has the focus
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    user.start();
+    QTimer::singleShot(0, editor->AddFromClipBtn, [editor] { clickOn(editor->AddFromClipBtn); });
+    const bool ended = waitUntil([&] { return pressed && editor->model().Mode == EditorMode::Editing; }, 10000);
+    user.stop();
+    if (!ended) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(ended) << "the pick still waits";
+    EXPECT_EQ(editor->model().Items.count(), 1);
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    ASSERT_NE(shownWindow<graphics_editor::EditPic>(), nullptr);
+
+    editor->model().CanvasChanged = false;
+    ASSERT_TRUE(clickOn(editor->CancelBtn));
+    EXPECT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+}
+
 }  // namespace
