@@ -607,7 +607,11 @@ void EditPic::Showit() {
 }
 
 void EditPic::setClipPickWaiting(bool waiting) {
-    model_.Mode = waiting ? EditorMode::ClipPick : EditorMode::Editing;
+    // A drawing started during the wait keeps its own mode.
+    if (waiting)
+        model_.Mode = EditorMode::ClipPick;
+    else if (model_.Mode == EditorMode::ClipPick)
+        model_.Mode = EditorMode::Editing;
     for (Panel shut : {Panel::Graphic, Panel::Save}) {
         panels_[std::size_t(shut)]->setEnabled(!waiting);
         panels_[std::size_t(shut)]->setVisible(!waiting);

@@ -266,6 +266,8 @@ void GraphicsEditor::addFromFile() {
 }
 
 void GraphicsEditor::addFromClip() {
+    // The button stays usable during the wait: a second press waits for nothing more.
+    if (pick_.waiting()) return;
     EditorModel& model = *model_;
     model.CanvasChanged = true;
     Untag(model);

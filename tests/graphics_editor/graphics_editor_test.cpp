@@ -1451,6 +1451,10 @@ TEST_F(ClipPickTest, AMinimiseOrEscGivesThePickUpAndAddsNothing) {
             PickedClipFile.clear();
         },
         [&] {
+            // A second press waits for nothing more; Esc ends the one wait.
+            window.AddFromClipBtn->click();
+            EXPECT_EQ(PickedClipFile, QStringLiteral("1"));
+            EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&window, &esc);
         }};
