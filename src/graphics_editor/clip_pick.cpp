@@ -46,8 +46,9 @@ std::optional<PickedClipFiles> ClipPick::run() {
     // The menus and the minimise box come back; the sheet read without the mark keeps only its
     // own rules for them.
     const std::optional<PickedClipFiles> picked =
-        mark_.PickedClipFile.isEmpty() ? std::nullopt
-                                       : std::optional(PickedClipFiles{mark_.PickedClipFile, mark_.PickedClipThumb});
+        mark_.PickedClipFile.isEmpty()
+            ? std::nullopt
+            : std::optional(PickedClipFiles{mark_.PickedClipFile, mark_.PickedClipThumb});
     mark_.PickedClipFile.clear();
     host_.enableMainWindowMenus();
     host_.LoadSheet();

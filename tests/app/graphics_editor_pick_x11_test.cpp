@@ -115,7 +115,8 @@ TEST_F(EditorClipPickOnX11, EscInTheMainWindowGivesThePickUp) {
     });
     user.start();
     QTimer::singleShot(0, editor->AddFromClipBtn, [editor] { clickOn(editor->AddFromClipBtn); });
-    const bool ended = waitUntil([&] { return pressed && editor->model().Mode == EditorMode::Editing; }, 10000);
+    const bool ended =
+        waitUntil([&] { return pressed && editor->model().Mode == EditorMode::Editing; }, 10000);
     user.stop();
     if (!ended) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     ASSERT_TRUE(ended) << "the pick still waits";

@@ -40,7 +40,8 @@ TEST_F(EditorSaveAsFileOnX11, ACroppedSheetPictureIsSavedAsAJpegWhereTheUserType
         << window->CellCaption({sheetGrid, 3}).toStdString();
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
-    graphics_editor::EditPic* editor = openFromClipMenuAt(window->mapToGlobal(window->cellCentre({sheetGrid, 3})));
+    graphics_editor::EditPic* editor =
+        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({sheetGrid, 3})));
     ASSERT_NE(editor, nullptr) << "the editor did not open";
     ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
     const QSize picture = editor->model().Items.Pictures[0].size();
@@ -60,7 +61,8 @@ TEST_F(EditorSaveAsFileOnX11, ACroppedSheetPictureIsSavedAsAJpegWhereTheUserType
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Left")}));
     const QSize cropped(picture.width() - third - 1, picture.height());
-    const QString croppedCaption = QStringLiteral(" %1 by %2 pixels").arg(cropped.width()).arg(cropped.height());
+    const QString croppedCaption =
+        QStringLiteral(" %1 by %2 pixels").arg(cropped.width()).arg(cropped.height());
     ASSERT_TRUE(waitUntil([&] { return editor->ShowCropSize->text() == croppedCaption; }, 2000))
         << editor->ShowCropSize->text().toStdString() << " for " << croppedCaption.toStdString();
     ASSERT_TRUE(clickOn(editor->CropDoItBtn));
@@ -140,7 +142,8 @@ TEST_F(EditorSaveAsFileOnX11, ACroppedSheetPictureIsSavedAsAJpegWhereTheUserType
     answer.stop();
     platform::LinuxFileSystem files;
     const QString sheet = clipData() + QStringLiteral("/Group0/");
-    EXPECT_TRUE(waitUntil([&] { return core::pictureOfClip(files, sheet + "Group.3").size() == cropped; }, 3000))
+    EXPECT_TRUE(
+        waitUntil([&] { return core::pictureOfClip(files, sheet + "Group.3").size() == cropped; }, 3000))
         << "the clip holds " << core::pictureOfClip(files, sheet + "Group.3").width() << " by "
         << core::pictureOfClip(files, sheet + "Group.3").height();
 }

@@ -58,8 +58,10 @@ TEST_F(ArtPicker, TheArrowsMoveTheFocusOnTheirReleaseAndTheFocusedCellGrows) {
         int key;
         int after;
     } steps[] = {
-        {Qt::Key_Right, 1},  {Qt::Key_Down, 7},   {Qt::Key_Left, 6},  {Qt::Key_Left, 11},
-        {Qt::Key_Up, 5},     {Qt::Key_Up, kClipArtCancel}, {Qt::Key_Right, 18}, {Qt::Key_Left, kClipArtCancel},
+        {Qt::Key_Right, 1},  {Qt::Key_Down, 7},
+        {Qt::Key_Left, 6},   {Qt::Key_Left, 11},
+        {Qt::Key_Up, 5},     {Qt::Key_Up, kClipArtCancel},
+        {Qt::Key_Right, 18}, {Qt::Key_Left, kClipArtCancel},
         {Qt::Key_Down, 5},
     };
     for (const auto& step : steps) {
@@ -68,8 +70,8 @@ TEST_F(ArtPicker, TheArrowsMoveTheFocusOnTheirReleaseAndTheFocusedCellGrows) {
         EXPECT_EQ(&focused(picker), &target) << "a press moves nothing";
         sendKey(target, QEvent::KeyRelease, step.key);
         EXPECT_EQ(picker.focusedCell(), step.after) << step.key;
-        QWidget* expected =
-            step.after == kClipArtCancel ? static_cast<QWidget*>(picker.CancelBtn) : picker.Picture1[std::size_t(step.after)];
+        QWidget* expected = step.after == kClipArtCancel ? static_cast<QWidget*>(picker.CancelBtn)
+                                                         : picker.Picture1[std::size_t(step.after)];
         EXPECT_EQ(picker.focusWidget(), expected) << step.after;
     }
     // Cell 5 has the focus: grown on white; cell 1 is back to its size.
