@@ -281,10 +281,10 @@ struct Program::Graph {
     StandInGraphicsEditorTools graphicsEditorStandIn;
     // Made before the editor, which keeps the pick's mark; the main window's click road answers it.
     PickedClip picked;
-    graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
-                                                    keyboardMethod, floatingColumn, marker, graphicsEditorHost,
-                                                    graphicsEditorStandIn,
-                                                    {picked.PickedClipFile, picked.PickedClipThumb}}};
+    graphics_editor::ClipPickMark pickMark{picked.PickedClipFile, picked.PickedClipThumb};
+    graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow,
+                                                    preview, keyboardMethod, floatingColumn, marker,
+                                                    graphicsEditorHost, graphicsEditorStandIn, pickMark}};
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,

@@ -155,7 +155,8 @@ bool ArtForm::eventFilter(QObject* watched, QEvent* event) {
     return ChromedDialog::eventFilter(watched, event);
 }
 
-std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app, const core::MonitorInfo& monitor,
+std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app,
+                               const core::MonitorInfo& monitor,
                                const std::array<QImage, kClipArtCount>& pictures, QWidget* owner) {
     return core::ShowDialog<ArtForm>(
         env, monitor,

@@ -50,7 +50,8 @@ private:
 };
 
 // Shows ArtForm centred on `monitor`; the chosen picture, none when cancelled.
-std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app, const core::MonitorInfo& monitor,
+std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app,
+                               const core::MonitorInfo& monitor,
                                const std::array<QImage, kClipArtCount>& pictures, QWidget* owner);
 
 }  // namespace ovanta::graphics_editor

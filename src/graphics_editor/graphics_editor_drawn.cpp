@@ -284,7 +284,8 @@ void GraphicsEditor::addFromClip() {
     // Read from the clip's file: nothing of the clip runs and the clipboard stays the user's.
     const QImage picture = core::pictureOfClip(p_.dataFiles, picked->data);
     if (picture.isNull()) {
-        p_.messages.show(QStringLiteral("This clip holds no picture that can be added."), platform::MessageStyle::Ok);
+        p_.messages.show(QStringLiteral("This clip holds no picture that can be added."),
+                         platform::MessageStyle::Ok);
         return;
     }
     model.CurrentItem = addPictureItem(model.Items, picture, model.canvas(), model.twipsPerPixelX(),

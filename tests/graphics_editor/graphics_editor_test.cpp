@@ -211,8 +211,9 @@ protected:
     NothingYet stillToBuild;
     QString PickedClipFile;
     QString PickedClipThumb;
-    GraphicsEditor editor{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild,
-                           {PickedClipFile, PickedClipThumb}}};
+    ClipPickMark pickMark{PickedClipFile, PickedClipThumb};
+    GraphicsEditor editor{
+        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild, pickMark}};
 };
 
 TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld) {
@@ -658,7 +659,7 @@ TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBe
     addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
     {
         GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host,
-                               stillToBuild, {PickedClipFile, PickedClipThumb}}};
+                               stillToBuild, pickMark}};
         ending.ShowEditPic({core::CellGrid::Sheet, 7});
         QCoreApplication::processEvents();
         ASSERT_NE(ending.window(), nullptr);
@@ -1150,8 +1151,8 @@ TEST_F(GraphicsEditorWindow, EachCropZoneShowsItsHandOverTheCanvas) {
         QPoint at;
         CropPointer hand;
     } cases[] = {
-        {{790, 430}, CropPointer::Diagonal},   {{950, 430}, CropPointer::Vertical},
-        {{1130, 430}, CropPointer::Diagonal},  {{790, 540}, CropPointer::Horizontal},
+        {{790, 430}, CropPointer::Diagonal},    {{950, 430}, CropPointer::Vertical},
+        {{1130, 430}, CropPointer::Diagonal},   {{790, 540}, CropPointer::Horizontal},
         {{1130, 540}, CropPointer::Horizontal}, {{790, 650}, CropPointer::Diagonal},
         {{950, 650}, CropPointer::Vertical},    {{1130, 650}, CropPointer::Diagonal},
         {{950, 540}, CropPointer::Normal},
@@ -1437,7 +1438,8 @@ TEST_F(ClipPickTest, APickedPictureClipIsAddedShrunkIntoTheCanvasWithItsTrueSize
     const PicItem& item = model.Items.PicItems[1];
     EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(3000 * 15, 600 * 15));
     // Wider than the canvas: its width from the left edge, centred in the height it leaves.
-    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height), QRectF(0, (16200 - 5760) / 2, 28800, 5760));
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height),
+              QRectF(0, (16200 - 5760) / 2, 28800, 5760));
     EXPECT_EQ(model.Items.Pictures[1].pixel(100, 100), photo(3000, 600).pixel(100, 100));
     EXPECT_TRUE(model.CanvasChanged);
 }
