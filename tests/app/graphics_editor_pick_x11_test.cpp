@@ -52,7 +52,13 @@ TEST_F(EditorClipPickOnX11, ATextClipKeepsTheWaitAndAPictureClipIsAddedToTheCanv
         const QPoint textCell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 0}));
         const QPoint pictureCell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 3}));
         if (step == Step::Starting && waiting && window->isVisible()) {
-            shownOnTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            // As the window manager knows it.
+            shownOnTop =
+                ovanta::testing::runWhileServing(QStringLiteral("xprop"),
+                                                 {QStringLiteral("-id"), QString::number(window->winId()),
+                                                  QStringLiteral("_NET_WM_STATE")},
+                                                 {}, 5000)
+                    .output.contains("_NET_WM_STATE_ABOVE");
             viewOff = !window->menuBarLabel(0)->isEnabled() && window->menuBarLabel(1)->isEnabled();
             movePointerTo(textCell);
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
