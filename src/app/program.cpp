@@ -279,9 +279,12 @@ struct Program::Graph {
          services.windows, files, dictionaries, spellDialog, services.files, fileDialogs, services.messageBox, menus,
          numberedNames}};
     StandInGraphicsEditorTools graphicsEditorStandIn;
-    graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow, preview,
-                                                    keyboardMethod, floatingColumn, marker, graphicsEditorHost,
-                                                    graphicsEditorStandIn}};
+    // Made before the editor, which keeps the pick's mark; the main window's click road answers it.
+    PickedClip picked;
+    graphics_editor::ClipPickMark pickMark{picked.PickedClipFile, picked.PickedClipThumb};
+    graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow,
+                                                    preview, keyboardMethod, floatingColumn, marker,
+                                                    graphicsEditorHost, graphicsEditorStandIn, pickMark}};
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
@@ -323,7 +326,6 @@ struct Program::Graph {
     capture_paste::KeystrokeSender keystrokes{services.keyInjector, services.globalKeys, services.clock,
                                               keyboardHook};
     main_window::EngineCellPaste cellPaste{app, services, dataFiles, keystrokes, sounds};
-    PickedClip picked;
     QStringList viewNames;
     // The function buttons over the hovered cell; they act through the window made below.
     ProgramFunctionButtons functionButtonProgram{

@@ -40,6 +40,13 @@ void ProgramGraphicsEditorHost::LoadSheet() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
 }
 
+void ProgramGraphicsEditorHost::enableMainWindowMenus() {
+    main_window::EditWindow* window = p_.mainWindow.window();
+    if (!window) return;
+    for (int i = 0; i < core::kMenuBarLabelCount; ++i) window->SetMenuBarLabelEnabled(i, true);
+    window->SetMinimiseBoxEnabled(true);
+}
+
 void ProgramGraphicsEditorHost::selectCell(core::CellRef cell) {
     if (cell.grid == core::CellGrid::FloatingColumn) return;
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->selectCell(cell);
@@ -85,10 +92,6 @@ void ProgramGraphicsEditorHost::slotClipSaved(int slot, const QString& name, cor
 
 void StandInGraphicsEditorTools::Print() {
     StandIn("the graphics editor: Print");
-}
-
-void StandInGraphicsEditorTools::GraphicFromClip() {
-    StandIn("the graphics editor: Graphic From Clip");
 }
 
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}

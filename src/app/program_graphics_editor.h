@@ -78,6 +78,7 @@ public:
     core::ClipFileSet clipFiles(core::CellRef cell) override;
     core::MonitorInfo editorMonitor(core::CellGrid grid) override;
     void LoadSheet() override;
+    void enableMainWindowMenus() override;
     void selectCell(core::CellRef cell) override;
     core::ColorChoosers& colourChoosers() override { return *p_.colours; }
     void resizingNoticeClosed() override;
@@ -106,7 +107,6 @@ private:
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
     void Print() override;
-    void GraphicFromClip() override;
 };
 
 }  // namespace ovanta::app

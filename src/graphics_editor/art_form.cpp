@@ -9,6 +9,7 @@
 
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
+#include "core/store/app_state.h"
 #include "graphics_editor/editor_model.h"
 
 namespace ovanta::graphics_editor {
@@ -31,9 +32,9 @@ core::TwipsBox cellBox(int n) {
 
 }  // namespace
 
-ArtForm::ArtForm(core::LookEnvironment& env, const core::MonitorInfo& opener,
+ArtForm::ArtForm(core::LookEnvironment& env, core::AppState& app, const core::MonitorInfo& opener,
                  const std::array<QImage, kClipArtCount>& pictures, QWidget* parent)
-    : ChromedDialog(env, core::DialogForm::ArtForm, kWidth, kHeight, parent) {
+    : ChromedDialog(env, core::DialogForm::ArtForm, kWidth, kHeight, parent), app_(app) {
     setWindowTitle(env.ProgramTitle);
     core::FormLayout& f = form();
     for (int n = 0; n < kClipArtCount; ++n) {
@@ -96,6 +97,17 @@ void ArtForm::focusCell(int n) {
 
 bool ArtForm::formKey(QKeyEvent& event) {
     const auto key = Qt::Key(event.key());
+    if (key == Qt::Key_Escape) {
+        // Its key must not reach the editor that gets the focus back.
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat()) app_.SwallowKeyPress = true;
+        return ChromedDialog::formKey(event);
+    }
+    // A key whose press was meant for another window: its presses are dropped and its release
+    // only ends the swallow.
+    if (app_.SwallowKeyPress) {
+        if (event.type() == QEvent::KeyRelease) app_.SwallowKeyPress = false;
+        return true;
+    }
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
         // The arrows act when they come up.
         if (event.type() == QEvent::KeyRelease) focusCell(clipArtFocusAfterKey(focused_, key));
@@ -143,11 +155,12 @@ bool ArtForm::eventFilter(QObject* watched, QEvent* event) {
     return ChromedDialog::eventFilter(watched, event);
 }
 
-std::optional<int> ShowArtForm(core::LookEnvironment& env, const core::MonitorInfo& monitor,
+std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app,
+                               const core::MonitorInfo& monitor,
                                const std::array<QImage, kClipArtCount>& pictures, QWidget* owner) {
     return core::ShowDialog<ArtForm>(
         env, monitor,
-        [&](const core::MonitorInfo& on) { return std::make_unique<ArtForm>(env, on, pictures, owner); },
+        [&](const core::MonitorInfo& on) { return std::make_unique<ArtForm>(env, app, on, pictures, owner); },
         [](ArtForm& form) { return form.chosen(); },
         [&](const core::TwipsBox& dialog) {
             return core::TwipsPoint{monitor.Left + (monitor.Width - dialog.Width) / 2,

@@ -10,6 +10,10 @@
 #include "core/look/dialog_steps.h"
 #include "graphics_editor/clip_art.h"
 
+namespace ovanta::core {
+class AppState;
+}  // namespace ovanta::core
+
 namespace ovanta::graphics_editor {
 
 // ArtForm: the 23 clip art pictures as cells of a grid; a click on a cell, or Enter on the
@@ -19,7 +23,8 @@ class ArtForm : public core::ChromedDialog {
     Q_OBJECT
 public:
     // `pictures`: the clip art, a null image where a file could not be read.
-    ArtForm(core::LookEnvironment& env, const core::MonitorInfo& opener,
+    // `app`: SwallowKeyPress, which Esc sets and the next key release clears.
+    ArtForm(core::LookEnvironment& env, core::AppState& app, const core::MonitorInfo& opener,
             const std::array<QImage, kClipArtCount>& pictures, QWidget* parent = nullptr);
 
     std::array<QLabel*, kClipArtCount> Picture1{};
@@ -38,13 +43,15 @@ protected:
 
 private:
     void focusCell(int n);
+    core::AppState& app_;
     std::optional<int> chosen_;
     int focused_ = 0;
     QSize growth_;  // a focused cell's growth in pixels
 };
 
 // Shows ArtForm centred on `monitor`; the chosen picture, none when cancelled.
-std::optional<int> ShowArtForm(core::LookEnvironment& env, const core::MonitorInfo& monitor,
+std::optional<int> ShowArtForm(core::LookEnvironment& env, core::AppState& app,
+                               const core::MonitorInfo& monitor,
                                const std::array<QImage, kClipArtCount>& pictures, QWidget* owner);
 
 }  // namespace ovanta::graphics_editor

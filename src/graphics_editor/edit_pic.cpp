@@ -600,7 +600,23 @@ void EditPic::Showit() {
         for (Panel hidden : {Panel::Graphic, Panel::Text, Panel::Format, Panel::Save, Panel::AddItems})
             panels_[std::size_t(hidden)]->hide();
     }
+    if (model_.Mode == EditorMode::ClipPick) {
+        for (Panel hidden : {Panel::Graphic, Panel::Save}) panels_[std::size_t(hidden)]->hide();
+    }
     canvas_->update();
+}
+
+void EditPic::setClipPickWaiting(bool waiting) {
+    // A drawing started during the wait keeps its own mode.
+    if (waiting)
+        model_.Mode = EditorMode::ClipPick;
+    else if (model_.Mode == EditorMode::ClipPick)
+        model_.Mode = EditorMode::Editing;
+    for (Panel shut : {Panel::Graphic, Panel::Save}) {
+        panels_[std::size_t(shut)]->setEnabled(!waiting);
+        panels_[std::size_t(shut)]->setVisible(!waiting);
+    }
+    Showit();
 }
 
 void EditPic::showTextItem() {
@@ -706,6 +722,10 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
     }
     if (model_.Mode == EditorMode::TransparentClick && event->key() == Qt::Key_Escape) {
         roads_.transparentGifClick(std::nullopt);
+        return;
+    }
+    if (model_.Mode == EditorMode::ClipPick && event->key() == Qt::Key_Escape) {
+        roads_.cancelClipPick();
         return;
     }
     if (model_.Mode == EditorMode::TransparentPick && event->key() == Qt::Key_Escape) {

@@ -109,6 +109,8 @@ public:
     virtual void pictureCommand(PictureCommand command, bool anticlockwise) = 0;
     // The click that picks a transparent GIF's colour (canvas twips); none when Esc gave it up.
     virtual void transparentGifClick(std::optional<QPointF> canvasTwips) = 0;
+    // Esc while the main window waits for a picked clip.
+    virtual void cancelClipPick() = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -198,6 +200,9 @@ public:
 
     // Shows the panels for the current item (the model's Showit) and repaints the canvas.
     void Showit();
+    // While the main window waits for a picked clip the " Graphic" and " Save" panels are
+    // hidden and disabled; the window's other controls stay usable.
+    void setClipPickWaiting(bool waiting);
     // The clip's name, source and colour button.
     void setClipLabels(const QString& name, const QString& source, std::optional<int> colourButton);
     QString clipName() const { return ClipName->text(); }

@@ -8,6 +8,7 @@
 
 #include "core/look/look_environment.h"
 #include "core/look/look_types.h"
+#include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor/item_arranging.h"
 #include "graphics_editor/picture_item_operations.h"
@@ -42,21 +43,11 @@ void CanvasView::setCrop(CropLines* lines, CropDrag* drag, QColor colour) {
 }
 
 void CanvasView::cropPointer(CropZone zone) {
-    switch (cropPointerFor(zone)) {
-        case CropPointer::Diagonal:
-            setCursor(zone == CropZone::TopLeft || zone == CropZone::BottomRight ? Qt::SizeFDiagCursor
-                                                                                 : Qt::SizeBDiagCursor);
-            break;
-        case CropPointer::Vertical:
-            setCursor(Qt::SizeVerCursor);
-            break;
-        case CropPointer::Horizontal:
-            setCursor(Qt::SizeHorCursor);
-            break;
-        case CropPointer::Normal:
-            unsetCursor();
-            break;
-    }
+    const CropPointer pointer = cropPointerFor(zone);
+    if (pointer == CropPointer::Normal)
+        unsetCursor();
+    else
+        setCursor(cropCursor(pointer));
 }
 
 void EditPic::makePictureButtons(QWidget* graphic) {

@@ -89,7 +89,9 @@ public:
 }  // namespace
 
 GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts)
-    : p_(parts), conversions_(p_.dataFiles, p_.messages) {}
+    : p_(parts),
+      conversions_(p_.dataFiles, p_.messages),
+      pick_(p_.pickMark, p_.mainWindow, p_.preview, p_.column, p_.host) {}
 
 GraphicsEditor::~GraphicsEditor() {
     // Made before the main window and the clipboard marker, the editor outlives them at the end.
@@ -230,6 +232,12 @@ int GraphicsEditor::askSave() {
 
 void GraphicsEditor::exitEditor() {
     if (!window_) return;
+    // The editor never goes under a running pick: the pick ends first, the exit follows it.
+    if (pick_.waiting()) {
+        exitAfterPick_ = true;
+        pick_.cancel();
+        return;
+    }
     if (model_->CanvasChanged) {
         switch (askSave()) {
             case 1:

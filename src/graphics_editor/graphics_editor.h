@@ -16,6 +16,7 @@
 #include "core/store/picture_conversions.h"
 #include "graphics_editor/canvas_opening.h"
 #include "graphics_editor/canvas_spelling.h"
+#include "graphics_editor/clip_pick.h"
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor/menu_commands.h"
 #include "graphics_editor/panel_layout.h"
@@ -61,6 +62,8 @@ public:
     virtual core::MonitorInfo editorMonitor(core::CellGrid grid) = 0;
     // The sheet read again into the main window, its redraw held meanwhile.
     virtual void LoadSheet() = 0;
+    // After a clip pick: the main window's menu labels and minimise box usable again.
+    virtual void enableMainWindowMenus() = 0;
     // The edited cell becomes the current cell.
     virtual void selectCell(core::CellRef cell) = 0;
     // The clip colours' buttons; made once the store is.
@@ -102,8 +105,6 @@ class GraphicsEditorStillToBuild {
 public:
     virtual ~GraphicsEditorStillToBuild() = default;
     virtual void Print() = 0;
-    // "Graphic From Clip": a picture clip picked in the main window.
-    virtual void GraphicFromClip() = 0;
 };
 
 struct GraphicsEditorParts {
@@ -118,6 +119,8 @@ struct GraphicsEditorParts {
     core::OwnClipboardMarker& marker;
     GraphicsEditorHost& host;
     GraphicsEditorStillToBuild& stillToBuild;
+    // "Graphic From Clip"'s mark, which the main window answers.
+    ClipPickMark pickMark;
 };
 
 // The graphics editor as the program sees it: the picture conversions, the editor window opened
@@ -160,10 +163,14 @@ private:
     void drawnCommand(DrawnCommand command, int value) override;
     void pictureCommand(PictureCommand command, bool anticlockwise) override;
     void transparentGifClick(std::optional<QPointF> canvasTwips) override;
+    void cancelClipPick() override;
     // "Clip Art": the picker, then the chosen picture covering the canvas, transparent.
     void addClipArt();
     // "Graphic From File": the chosen picture shrunk into the canvas, its true size kept.
     void addFromFile();
+    // "Graphic From Clip": the picture of a clip picked in the main window, added as
+    // "Graphic From File" adds a file's.
+    void addFromClip();
     // "Edit Drawing": the drawing's record opened again on the surface, unless it is refused.
     void reopenDrawing(int item);
     // A colour dialog's answer kept in `colour`; false when cancelled.
@@ -200,6 +207,9 @@ private:
     std::unique_ptr<MainWindowHold> hold_;
     std::unique_ptr<EditPic> window_;
     QPointer<QWidget> resizingForm_;
+    ClipPick pick_;
+    // Exit or the window manager's close came while the pick waited: it runs once the wait is over.
+    bool exitAfterPick_ = false;
     // What the menus copied, kept for the program's run.
     EditorCopyBuffers buffers_;
     // The colour blocks' settings, from their defaults at the program's start; the direction

@@ -172,7 +172,7 @@ void GraphicsEditor::pictureCommand(PictureCommand command, bool anticlockwise) 
             addFromFile();
             return;
         case PictureCommand::FromClip:
-            p_.stillToBuild.GraphicFromClip();
+            addFromClip();
             return;
         case PictureCommand::QuarterTurn:
         case PictureCommand::FreeTurn:
@@ -216,7 +216,7 @@ void GraphicsEditor::addClipArt() {
         missing = missing || pictures[std::size_t(n)].isNull();
     }
     if (missing) p_.messages.show(QStringLiteral("One or more Clipart Files are missing!"), platform::MessageStyle::Ok);
-    const std::optional<int> chosen = ShowArtForm(p_.look, monitor_, pictures, &window);
+    const std::optional<int> chosen = ShowArtForm(p_.look, p_.app, monitor_, pictures, &window);
     if (!chosen || !window_) return;
     const int n = model.LoadOne();
     PicItem& item = model.current();
@@ -263,6 +263,38 @@ void GraphicsEditor::addFromFile() {
     model.CurrentItem = addPictureItem(model.Items, *picture, model.canvas(), model.twipsPerPixelX(),
                                        model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
     window_->Showit();
+}
+
+void GraphicsEditor::addFromClip() {
+    // The button stays usable during the wait: a second press waits for nothing more.
+    if (pick_.waiting()) return;
+    EditorModel& model = *model_;
+    model.CanvasChanged = true;
+    Untag(model);
+    window_->setClipPickWaiting(true);
+    const std::optional<PickedClipFiles> picked = pick_.run();
+    if (!window_) return;
+    window_->setClipPickWaiting(false);
+    if (exitAfterPick_) {
+        exitAfterPick_ = false;
+        exitEditor();
+        return;
+    }
+    if (!picked) return;
+    // Read from the clip's file: nothing of the clip runs and the clipboard stays the user's.
+    const QImage picture = core::pictureOfClip(p_.dataFiles, picked->data);
+    if (picture.isNull()) {
+        p_.messages.show(QStringLiteral("This clip holds no picture that can be added."),
+                         platform::MessageStyle::Ok);
+        return;
+    }
+    model.CurrentItem = addPictureItem(model.Items, picture, model.canvas(), model.twipsPerPixelX(),
+                                       model.twipsPerPixelY(), p_.app.Monitors.ScreenScale());
+    window_->Showit();
+}
+
+void GraphicsEditor::cancelClipPick() {
+    pick_.cancel();
 }
 
 }  // namespace ovanta::graphics_editor

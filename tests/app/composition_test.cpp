@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/collaborators.h"
 #include "capture_paste/paste_road.h"
@@ -307,6 +309,56 @@ TEST_F(CompositionTest, TheEditorsDrawingSurfaceWaitsOnTheProgramsClock) {
     window->model().CanvasChanged = false;
     window->CancelBtn->click();
     EXPECT_EQ(editor.window(), nullptr);
+}
+
+// "Graphic From Clip" borrows the program's main window: shown with only "Sheet" usable and the
+// pick's mark set while the editor waits, given back hidden with its menus when Esc gives the
+// pick up. "Graphic From File" opens "Import graphic" through the program's file dialogs.
+TEST_F(CompositionTest, TheEditorsPictureSourcesReachTheMainWindowAndTheFileDialogs) {
+    start();
+    ovanta::graphics_editor::GraphicsEditor& editor = program.graphicsEditor();
+    ovanta::main_window::EditWindow* main = program.editWindow();
+    ASSERT_NE(main, nullptr);
+    editor.ShowEditPic({ovanta::core::CellGrid::Sheet, 9});
+    QCoreApplication::processEvents();
+    ovanta::graphics_editor::EditPic* window = editor.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(main->isVisible());
+    // The mark the main window's click road and the close road read.
+    const QString* mark = program.shutdownRoad().services().PickedClipFile;
+    ASSERT_NE(mark, nullptr);
+
+    bool shown = false, marked = false, viewOff = false, sheetOn = false;
+    QTimer::singleShot(0, [&] {
+        shown = main->isVisible();
+        marked = *mark == QStringLiteral("1");
+        viewOff = !main->menuBarLabel(0)->isEnabled();
+        sheetOn = main->menuBarLabel(1)->isEnabled();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window, &esc);
+    });
+    window->AddFromClipBtn->click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(viewOff);
+    EXPECT_TRUE(sheetOn);
+    EXPECT_EQ(editor.window(), window);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(mark->isEmpty());
+    for (int label = 0; label < ovanta::core::kMenuBarLabelCount; ++label)
+        EXPECT_TRUE(main->menuBarLabel(label)->isEnabled()) << label;
+
+    program.state().SwallowKeyPress = false;
+    window->AddFromFileBtn->click();
+    ASSERT_EQ(dialogs.openRequests().size(), 1);
+    EXPECT_EQ(dialogs.openRequests().front().title, QStringLiteral("Import graphic"));
+    EXPECT_TRUE(program.state().SwallowKeyPress);
+    EXPECT_EQ(window->model().Items.count(), 1);
+
+    window->model().CanvasChanged = false;
+    window->CancelBtn->click();
+    EXPECT_EQ(editor.window(), nullptr);
+    EXPECT_TRUE(main->isVisible());
 }
 
 // A collaborator cleared in the started graph is found and named.

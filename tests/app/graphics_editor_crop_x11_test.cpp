@@ -3,11 +3,13 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include "core/formats/monitors.h"
+#include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor_x11_steps.h"
 #include "support/desktop_programs.h"
@@ -50,7 +52,7 @@ TEST_F(EditorCropOnX11, TheRightLineDraggedAndNudgedCropsThePictureKeptWithTheCl
     const graphics_editor::CropLines& lines = *editor->cropLines();
     const QPoint onLine(int(lines.rightLine() / 15) + 2, int((lines.topLine() + lines.bottomLine()) / 30));
     ASSERT_TRUE(movePointerTo(canvas->mapToGlobal(onLine)));
-    ASSERT_TRUE(waitUntil([&] { return canvas->cursor().shape() == Qt::SizeHorCursor; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return canvas->cursor().shape() == Qt::BitmapCursor; }, 2000));
     ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     for (int step = 1; step <= 10; ++step)
         ASSERT_TRUE(movePointerTo(canvas->mapToGlobal(onLine - QPoint(10 * step, 0))));
@@ -67,8 +69,20 @@ TEST_F(EditorCropOnX11, TheRightLineDraggedAndNudgedCropsThePictureKeptWithTheCl
         << editor->ShowCropSize->text().toStdString();
     EXPECT_TRUE(waitUntil([&] { return QCursor::pos() == before - QPoint(1, 0); }, 2000));
 
-    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENS_DIR"))
+    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENS_DIR")) {
         editor->grab().save(qEnvironmentVariable("OVANTA_SCREENS_DIR") + "/graphics_editor_crop_panel.png");
+        // The three hands the zones show, four times their size on the editor's grey.
+        QImage hands(3 * 160, 160, QImage::Format_RGB32);
+        hands.fill(qRgb(192, 192, 192));
+        QPainter painter(&hands);
+        const graphics_editor::CropPointer kinds[] = {graphics_editor::CropPointer::Diagonal,
+                                                      graphics_editor::CropPointer::Vertical,
+                                                      graphics_editor::CropPointer::Horizontal};
+        for (int i = 0; i < 3; ++i)
+            painter.drawImage(QRect(i * 160 + 16, 16, 128, 128), graphics_editor::cropHandPicture(kinds[i]));
+        painter.end();
+        hands.save(qEnvironmentVariable("OVANTA_SCREENS_DIR") + "/graphics_editor_crop_hands.png");
+    }
     ASSERT_TRUE(clickOn(editor->CropDoItBtn));
     ASSERT_TRUE(waitUntil([&] { return editor->model().Items.Pictures[0].width() == 199; }, 2000));
     EXPECT_EQ(editor->model().Items.Pictures[0].height(), 100);

@@ -1,6 +1,7 @@
 // The crop lines: where they start, the pointer's zones, the clamps of every move and the crop
 // at the picture's own scale.
 #include "graphics_editor/crop_lines.h"
+#include "graphics_editor/crop_pointers.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,31 @@ TEST(Cropping, NeverRotatedStaysSoAndNothingKeptChangesNothing) {
     ASSERT_TRUE(cropItem(items, n, TwipsBox{150, 150, 600, 600}, kTpp, kTpp));
     EXPECT_EQ(items.PicItems[n].Angle, kNeverRotated);
     EXPECT_EQ(items.Pictures[n].size(), QSize(40, 40));
+}
+
+}  // namespace
+}  // namespace ovanta::graphics_editor
+
+namespace ovanta::graphics_editor {
+namespace {
+
+TEST(CropHands, ThreeDistinctHandsOnAClearGroundWithTheArrowUnderTheHotSpot) {
+    const QImage diagonal = cropHandPicture(CropPointer::Diagonal);
+    const QImage vertical = cropHandPicture(CropPointer::Vertical);
+    const QImage horizontal = cropHandPicture(CropPointer::Horizontal);
+    for (const QImage* hand : {&diagonal, &vertical, &horizontal}) {
+        ASSERT_EQ(hand->size(), QSize(32, 32));
+        EXPECT_EQ(qAlpha(hand->pixel(0, 31)), 0);
+        EXPECT_EQ(qAlpha(hand->pixel(31, 0)), 0);
+        // The arrow's middle is black, the hand's palm white.
+        EXPECT_EQ(hand->pixel(kCropHandHotX, kCropHandHotY), qRgb(0, 0, 0));
+        EXPECT_EQ(hand->pixel(22, 26), qRgb(255, 255, 255));
+        EXPECT_EQ(hand->pixel(22, 30), qRgb(0, 0, 0));  // the palm's outline
+    }
+    EXPECT_NE(diagonal, vertical);
+    EXPECT_NE(vertical, horizontal);
+    EXPECT_NE(diagonal, horizontal);
+    EXPECT_TRUE(cropHandPicture(CropPointer::Normal).isNull());
 }
 
 }  // namespace

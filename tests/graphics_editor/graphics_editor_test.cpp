@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/clipboard/clipboard_guard.h"
@@ -34,6 +36,7 @@
 #include "graphics_editor/art_form.h"
 #include "graphics_editor/clip_art.h"
 #include "graphics_editor/clip_art_drawings.h"
+#include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
@@ -82,7 +85,11 @@ public:
         return {kSheet + "Group." + n, kSheet + "Thumb." + n, kSheet + "Mixer." + n};
     }
     core::MonitorInfo editorMonitor(core::CellGrid) override { return monitor; }
-    void LoadSheet() override { ++sheetLoads; }
+    void LoadSheet() override {
+        ++sheetLoads;
+        if (pickMark) marksAtLoad.append(*pickMark);
+    }
+    void enableMainWindowMenus() override { marksAtLoad.append(QStringLiteral("menus")); }
     void selectCell(core::CellRef cell) override { selected = cell; }
     core::ColorChoosers& colourChoosers() override { return colours_; }
     void resizingNoticeClosed() override { ++noticesClosed; }
@@ -122,6 +129,9 @@ public:
     core::NumberedNames names;
     core::ClipSaver saver;
     int sheetLoads = 0;
+    // The pick's mark as each reading of the sheet found it: "1" leaves the menus disabled.
+    const QString* pickMark = nullptr;
+    QStringList marksAtLoad;
     int noticesClosed = 0;
     std::optional<core::CellRef> selected;
 
@@ -132,7 +142,6 @@ private:
 class NothingYet : public GraphicsEditorStillToBuild {
 public:
     void Print() override {}
-    void GraphicFromClip() override {}
 };
 
 QImage photo(int w, int h) {
@@ -200,8 +209,11 @@ protected:
     core::OwnClipboardMarker marker{guard};
     TestHost host{colours, table.primary(), fake.files, messages};
     NothingYet stillToBuild;
+    QString PickedClipFile;
+    QString PickedClipThumb;
+    ClipPickMark pickMark{PickedClipFile, PickedClipThumb};
     GraphicsEditor editor{
-        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild, pickMark}};
 };
 
 TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld) {
@@ -646,8 +658,8 @@ TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
 TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBeforeIt) {
     addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
     {
-        GraphicsEditor ending{
-            {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild}};
+        GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host,
+                               stillToBuild, pickMark}};
         ending.ShowEditPic({core::CellGrid::Sheet, 7});
         QCoreApplication::processEvents();
         ASSERT_NE(ending.window(), nullptr);
@@ -1096,7 +1108,7 @@ TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
 
     // The right line, found with no button held, dragged 100 pixels in; then the bottom one.
     mouse(canvas, QEvent::MouseMove, {1121, 540}, Qt::NoButton);
-    EXPECT_EQ(canvas->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(canvas->cursor().shape(), Qt::BitmapCursor);
     mouse(canvas, QEvent::MouseButtonPress, {1121, 540}, Qt::LeftButton);
     mouse(canvas, QEvent::MouseMove, {1021, 560}, Qt::LeftButton);
     mouse(canvas, QEvent::MouseButtonRelease, {1021, 560}, Qt::NoButton);
@@ -1127,6 +1139,40 @@ TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
     model.Items.PicItems[0].Top = 16200 - 1000 + 30;
     window.CropBtn->click();
     EXPECT_EQ(model.Mode, EditorMode::Editing);
+}
+
+TEST_F(GraphicsEditorWindow, EachCropZoneShowsItsHandOverTheCanvas) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    QWidget* canvas = window.canvasView();
+    // The picture lies from 800, 440 to 1120, 640 pixels; the lines just outside it.
+    window.CropBtn->click();
+    const struct {
+        QPoint at;
+        CropPointer hand;
+    } cases[] = {
+        {{790, 430}, CropPointer::Diagonal},    {{950, 430}, CropPointer::Vertical},
+        {{1130, 430}, CropPointer::Diagonal},   {{790, 540}, CropPointer::Horizontal},
+        {{1130, 540}, CropPointer::Horizontal}, {{790, 650}, CropPointer::Diagonal},
+        {{950, 650}, CropPointer::Vertical},    {{1130, 650}, CropPointer::Diagonal},
+        {{950, 540}, CropPointer::Normal},
+    };
+    for (const auto& c : cases) {
+        mouse(canvas, QEvent::MouseMove, c.at, Qt::NoButton);
+        const QCursor shown = canvas->cursor();
+        if (c.hand == CropPointer::Normal) {
+            EXPECT_EQ(shown.shape(), Qt::ArrowCursor) << c.at.x() << "," << c.at.y();
+            continue;
+        }
+        ASSERT_EQ(shown.shape(), Qt::BitmapCursor) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  cropHandPicture(c.hand))
+            << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(shown.hotSpot(), QPoint(kCropHandHotX, kCropHandHotY));
+    }
+    // The pointer is the canvas's only while the lines are up.
+    window.CropCancelBtn->click();
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(GraphicsEditorWindow, TransparentWaitsForTheColourClickAndUntickingKeepsTheFullPicture) {
@@ -1324,6 +1370,136 @@ TEST_F(GraphicsEditorWindow, GraphicFromFileAddsAPictureFittedIntoTheCanvasAndRe
     }
     window.AddFromFileBtn->click();
     EXPECT_EQ(model.Items.count(), 3);
+}
+
+}  // namespace
+}  // namespace ovanta::graphics_editor
+
+namespace ovanta::graphics_editor {
+namespace {
+
+// "Graphic From Clip": the main window's side of the wait is played by a timer that acts as its
+// click, minimise or the editor's Esc would.
+class ClipPickTest : public GraphicsEditorWindow {
+protected:
+    ClipPickTest() {
+        host.pickMark = &PickedClipFile;
+        addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(40, 30), "Base", 0xC0FFFF);
+    }
+
+    // Presses "Graphic From Clip"; `duringWait` runs inside the wait, once it is seen.
+    void pickWith(EditPic& window, const std::function<void()>& duringWait) {
+        host.marksAtLoad.clear();
+        ports.log.clear();
+        QTimer::singleShot(0, [&, duringWait] {
+            seenWaiting = PickedClipFile == QLatin1String("1");
+            seenVisible = ports.mainWindow.visible;
+            seenPanels = window.panel(Panel::Graphic)->isVisible() || window.panel(Panel::Save)->isVisible();
+            duringWait();
+        });
+        window.AddFromClipBtn->click();
+    }
+
+    void expectPickEnded() {
+        EXPECT_TRUE(seenWaiting);
+        EXPECT_TRUE(seenVisible);
+        EXPECT_FALSE(seenPanels);
+        // Read once with the menus off; the menus back, then read again without the mark.
+        EXPECT_EQ(host.marksAtLoad, (QStringList{QStringLiteral("1"), QStringLiteral("menus"), QString()}));
+        const std::vector<std::string>& calls = ports.log.calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), testing::call("SetTopMost", true)), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), testing::call("SetTopMost", false)), 1);
+        EXPECT_FALSE(ports.mainWindow.visible);
+        EXPECT_EQ(ports.mainWindow.state, core::WindowState::Normal);
+        EXPECT_TRUE(PickedClipFile.isEmpty());
+        ASSERT_NE(editor.window(), nullptr);
+        EXPECT_TRUE(editor.window()->panel(Panel::Save)->isEnabled());
+        EXPECT_TRUE(editor.window()->panel(Panel::Save)->isVisible());
+        for (const auto& call : fake.clipboard.calls())
+            EXPECT_NE(call.kind, testing::FakeClipboard::CallKind::SetContents);
+    }
+
+    bool seenWaiting = false;
+    bool seenVisible = false;
+    bool seenPanels = true;
+};
+
+TEST_F(ClipPickTest, APickedPictureClipIsAddedShrunkIntoTheCanvasWithItsTrueSize) {
+    addPictureClip(kSheet + "Group.4", kSheet + "Thumb.4", photo(3000, 600), "Wide", 0xFFFFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    pickWith(window, [&] {
+        PickedClipFile = kSheet + "Group.4";
+        PickedClipThumb = kSheet + "Thumb.4";
+    });
+    expectPickEnded();
+    const EditorModel& model = window.model();
+    ASSERT_EQ(model.Items.count(), 2);
+    EXPECT_EQ(model.CurrentItem, 1);
+    const PicItem& item = model.Items.PicItems[1];
+    EXPECT_EQ(QSizeF(item.TrueWidth, item.TrueHeight), QSizeF(3000 * 15, 600 * 15));
+    // Wider than the canvas: its width from the left edge, centred in the height it leaves.
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height),
+              QRectF(0, (16200 - 5760) / 2, 28800, 5760));
+    EXPECT_EQ(model.Items.Pictures[1].pixel(100, 100), photo(3000, 600).pixel(100, 100));
+    EXPECT_TRUE(model.CanvasChanged);
+}
+
+TEST_F(ClipPickTest, AMinimiseOrEscGivesThePickUpAndAddsNothing) {
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    // The main window's minimise clears the mark; Esc reaches the editor's window.
+    const std::vector<std::function<void()>> endings{
+        [&] {
+            ports.mainWindow.state = core::WindowState::Minimized;
+            PickedClipFile.clear();
+        },
+        [&] {
+            // A second press waits for nothing more; Esc ends the one wait.
+            window.AddFromClipBtn->click();
+            EXPECT_EQ(PickedClipFile, QStringLiteral("1"));
+            EXPECT_TRUE(window.panel(Panel::Save)->isHidden());
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&window, &esc);
+        }};
+    for (const auto& ending : endings) {
+        pickWith(window, ending);
+        expectPickEnded();
+        EXPECT_EQ(window.model().Items.count(), 1);
+        EXPECT_EQ(window.model().Mode, EditorMode::Editing);
+    }
+}
+
+TEST_F(ClipPickTest, AWindowCloseDuringTheWaitEndsThePickFirstThenExits) {
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    // The question "Save ?" comes once the wait is over.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
+            for (QPushButton* button : top->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Exit Without Save")) button->click();
+        }
+    });
+    answer.start(20);
+    // Exit lies on the hidden save panel: the window manager's close is the way out.
+    pickWith(window, [&] { window.close(); });
+    EXPECT_TRUE(seenWaiting);
+    EXPECT_EQ(host.marksAtLoad.mid(1, 2), (QStringList{QStringLiteral("menus"), QString()}));
+    EXPECT_EQ(editor.window(), nullptr);
+    expectMainWindowBack();
+}
+
+TEST_F(ClipPickTest, APickedClipWithoutAReadablePictureIsToldAndTheCanvasStays) {
+    fake.files.addFile(kSheet + "Group.9", QByteArray("BM not a bitmap at all"));
+    fake.files.addFile(kSheet + "Thumb.9", QByteArray(600, 'x'));
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    pickWith(window, [&] {
+        PickedClipFile = kSheet + "Group.9";
+        PickedClipThumb = kSheet + "Thumb.9";
+    });
+    expectPickEnded();
+    EXPECT_EQ(messages.shown().size(), noticesBefore + 1);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("This clip holds no picture that can be added."));
+    EXPECT_EQ(window.model().Items.count(), 1);
 }
 
 }  // namespace
