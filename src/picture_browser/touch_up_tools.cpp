@@ -204,6 +204,7 @@ void TouchUpTools::buildPhotoFrame() {
         SliderValue[std::size_t(i)] = new QLabel(QStringLiteral("0"), PhotoFrame);
         SliderValue[std::size_t(i)]->setObjectName(QString::fromLatin1(kValueNames[i]));
         SliderValue[std::size_t(i)]->setMinimumWidth(30);
+        caption->setBuddy(s);
         grid->addWidget(caption, 1 + i, 0);
         grid->addWidget(s, 1 + i, 1, 1, 2);
         grid->addWidget(SliderValue[std::size_t(i)], 1 + i, 3);
