@@ -5,6 +5,7 @@
 // sheet browser, where "Cro&p", "Crop" and "Save Crop" leave the clip's picture smaller and the
 // uncropped picture on the clipboard for other programs.
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -186,6 +187,18 @@ TEST_F(PictureTouchUpOnX11,
     ASSERT_TRUE(clickButton(shown->findChild<QPushButton*>(QStringLiteral("CropBtn"))));
     ASSERT_TRUE(waitUntil([&] { return tools->CropFrame->isVisible(); }, 3000));
     EXPECT_TRUE(tools->cropLine(0)->isVisible());
+    // The pointer on the right line, then Left: the line and the pointer move one pixel.
+    QWidget* rightLine = tools->cropLine(3);
+    const QPoint onLine = rightLine->mapToGlobal(QPoint(rightLine->width() / 2, rightLine->height() / 2));
+    ASSERT_TRUE(ovanta::testing::movePointerTo(onLine));
+    ASSERT_TRUE(waitUntil([&] { return shown->touchUp()->lines() != nullptr; }, 1000));
+    const double before = tools->lines()->rightLine();
+    waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Left")}));
+    EXPECT_TRUE(waitUntil([&] { return tools->lines()->rightLine() == before - 15; }, 3000))
+        << tools->lines()->rightLine() << " from " << before;
+    EXPECT_TRUE(waitUntil([&] { return QCursor::pos() == onLine - QPoint(1, 0); }, 3000));
+    EXPECT_EQ(rightLine->x(), qRound((before - 15) / 15));
     bool answered = false;
     QTimer user;
     user.setInterval(100);
