@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -239,6 +240,59 @@ TEST_F(TouchUpToolsTest, SaveAsCancelledSwallowsTheClosingKey) {
     EXPECT_TRUE(host.swallow);
     ASSERT_EQ(host.dialogs.saveRequests().size(), 1);
     EXPECT_EQ(host.dialogs.saveRequests()[0].proposedPath, QString());
+}
+
+TEST_F(TouchUpToolsTest, ACropOfThePictureInCell200IsListedWithoutACellOnThatPage) {
+    const QByteArray small = core::encodeJpeg(filled({40, 30}, Qt::gray), 50);
+    for (int i = 1; i <= 201; ++i)
+        files.addFile(QStringLiteral("/pics/p%1.jpg").arg(i, 3, 10, QLatin1Char('0')), small);
+    open(BrowserKind::Folder, QStringLiteral("/pics"), 200);
+    ASSERT_EQ(window->model().loadedCells(), 200);
+    tools->CropBtn();
+    tools->CropDoItBtn();
+    ASSERT_EQ(window->model().count(), 202);
+    EXPECT_EQ(window->model().list()[200].name, QStringLiteral("p200Crop_1.jpg"));
+    EXPECT_EQ(window->model().loadedCells(), 200);
+    EXPECT_EQ(window->model().pageCount(), 2);
+}
+
+TEST_F(TouchUpToolsTest, TheStripsRotateTurnsTheMarkedPictureAndTheRightButtonTurnsTheOtherWay) {
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    files.addFile(QStringLiteral("/pics/A.bmp"), core::encodeBmp(picture));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->backToThumbnails();
+    ASSERT_EQ(window->model().markedCell(), 1);
+    tools->ThumbRotateBtn(Qt::LeftButton);
+    QImage turned = fileImage(QStringLiteral("/pics/A.jpg"));
+    ASSERT_EQ(turned.size(), QSize(20, 30));
+    EXPECT_GT(qRed(turned.pixel(18, 1)), 200);  // clockwise: the top-left corner to the top-right
+    EXPECT_LT(qGreen(turned.pixel(18, 1)), 80);
+    tools->ThumbRotateBtn(Qt::RightButton);
+    turned = fileImage(QStringLiteral("/pics/A.jpg"));
+    ASSERT_EQ(turned.size(), QSize(30, 20));
+    EXPECT_GT(qRed(turned.pixel(1, 1)), 200);
+    EXPECT_LT(qGreen(turned.pixel(1, 1)), 80);
+}
+
+TEST_F(TouchUpToolsTest, APanelFollowsItsTitleDraggedWithAButtonDown) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), core::encodeJpeg(filled({300, 200}, Qt::gray), 90));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    tools->RedEyeBtn();
+    QLabel* title = tools->RedEyeFrame->Mover;
+    const QPoint grip(10, 5);
+    const QPoint start = tools->RedEyeFrame->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), title->mapToGlobal(QPointF(grip)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    const QPoint to = window->mapToGlobal(QPoint(250, 180));
+    QMouseEvent move(QEvent::MouseMove, QPointF(title->mapFromGlobal(to)), QPointF(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &move);
+    EXPECT_NE(tools->RedEyeFrame->pos(), start);
+    EXPECT_EQ(tools->RedEyeFrame->pos(), QPoint(250, 180) - grip);
 }
 
 }  // namespace
