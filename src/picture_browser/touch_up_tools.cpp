@@ -383,9 +383,8 @@ void TouchUpTools::CropBtn() {
 }
 
 void TouchUpTools::CropCancelBtn() {
-    window_.Pic->picture = kept_;
-    window_.Pic->update();
     endMode();
+    window_.showChangedPicture(kept_);
 }
 
 void TouchUpTools::CropDoItBtn() {
@@ -397,6 +396,12 @@ void TouchUpTools::CropDoItBtn() {
     const QRect source = innerSourcePixels();
     if (source.isEmpty()) return;
     const QImage crop = uncropped.copy(source);
+    // The kept part stays where it was on the screen while the question is asked.
+    const core::TwipsBox inner = lines_->inner();
+    window_.Pic->picture = crop;
+    window_.Pic->place = QRectF(inner.Left / kTpp, inner.Top / kTpp, inner.Width / kTpp, inner.Height / kTpp);
+    for (QWidget* line : lineBoxes_) line->hide();
+    window_.Pic->repaint();
     if (!host_.askSaveCrop(&window_, model.kind())) {
         CropCancelBtn();
         return;
@@ -614,6 +619,7 @@ void TouchUpTools::SaveAsBtn() {
     PictureBrowserModel& model = window_.model();
     const int position = currentPosition();
     if (position < 1 || position > model.count() || window_.Pic->picture.isNull()) return;
+    window_.TimerSlide->stop();
     const QString caption = model.list()[std::size_t(position - 1)].caption;
     const SaveAsOutcome outcome =
         SaveAs(files_, host_.fileDialogs(), host_.numberedNames(), host_.saveAsSuggestion(), model.kind(),
