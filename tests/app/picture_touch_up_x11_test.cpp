@@ -219,6 +219,10 @@ TEST_F(PictureTouchUpOnX11,
     // Other programs get the uncropped picture.
     const QImage pasted = QImage::fromData(ovanta::testing::xclipPaste(QStringLiteral("image/png")), "PNG");
     EXPECT_EQ(pasted.size(), QSize(600, 400));
+    // Without the own marker: the watcher keeps it as a new clip.
+    const QByteArray targets = ovanta::testing::xclipPaste(QStringLiteral("TARGETS"));
+    EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+    EXPECT_FALSE(targets.contains("TOLVANE_CLIPBOARD_HD")) << targets.toStdString();
     shown->close();
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
