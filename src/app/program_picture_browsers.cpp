@@ -242,9 +242,10 @@ QSize ProgramPictureBrowsers::clipThumbnailBox() {
     return thumbnailBox();
 }
 
-bool ProgramPictureBrowsers::askTransparencyWarning(QWidget* browser) {
+bool ProgramPictureBrowsers::askTransparencyWarning(QWidget* browser,
+                                                    std::optional<picture_browser::StripWarnAnchor> strip) {
     p_.sound.playExclamation();
-    return picture_browser::askGifWarn(p_.look, browser) == picture_browser::GifWarnAnswer::Continue;
+    return picture_browser::askGifWarn(p_.look, browser, strip) == picture_browser::GifWarnAnswer::Continue;
 }
 
 bool ProgramPictureBrowsers::askSaveCrop(QWidget* browser, picture_browser::BrowserKind kind) {

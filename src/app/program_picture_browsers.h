@@ -126,7 +126,8 @@ private:
     core::NumberedNames& numberedNames() override;
     platform::FileDialogs& fileDialogs() override;
     QSize clipThumbnailBox() override;
-    bool askTransparencyWarning(QWidget* browser) override;
+    bool askTransparencyWarning(QWidget* browser,
+                                std::optional<picture_browser::StripWarnAnchor> strip) override;
     bool askSaveCrop(QWidget* browser, picture_browser::BrowserKind kind) override;
     void putUncroppedPicture(const QImage& picture) override;
     void showTouchUpMessage(const QString& text) override;

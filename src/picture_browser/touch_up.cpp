@@ -151,6 +151,14 @@ bool gifWarnAsked(const QString& path) {
     return tail == u".gif" || tail == u".ico" || tail == u".cur";
 }
 
+core::TwipsPoint gifWarnStripPlace(QSizeF dialog, const StripWarnAnchor& anchor) {
+    constexpr double kInside = 60;
+    double left = anchor.stripCentreX - dialog.width() / 2;
+    left = std::min(left, anchor.browserRight - kInside - dialog.width());
+    left = std::max(left, anchor.browserLeft + kInside);
+    return {left, anchor.cellBottom - dialog.height()};
+}
+
 QString jpegPathFor(platform::FileSystem& files, const QString& path) {
     if (lowerTail(path) == u".jpg") return path;
     const QString stem = withoutExtension(path);

@@ -106,6 +106,15 @@ QImage turnQuarter(const QImage& picture, bool anticlockwise);
 // GifWarnForm guards the folder browser's crops and turns of these, whose transparency the
 // JPEG they become loses.
 bool gifWarnAsked(const QString& path);
+// Where GifWarnForm stands for the strip's "Rotate" (screen twips): its bottom on the marked
+// cell's bottom, centred on the button strip, kept 60 twips inside the browser's left and right.
+struct StripWarnAnchor {
+    double cellBottom = 0;
+    double stripCentreX = 0;
+    double browserLeft = 0;
+    double browserRight = 0;
+};
+core::TwipsPoint gifWarnStripPlace(QSizeF dialog, const StripWarnAnchor& anchor);
 
 // A folder browser's save: the JPEG at quality 100 under the ".jpg" name ("Dog.bmp" gives
 // "Dog.jpg"), or the first free "Dog_<n>.jpg" where an unrelated "Dog.jpg" exists.

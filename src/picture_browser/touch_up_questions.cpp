@@ -50,13 +50,14 @@ core::MonitorInfo openerOf(core::LookEnvironment& env, QWidget* browser) {
 
 }  // namespace
 
-GifWarnAnswer askGifWarn(core::LookEnvironment& env, QWidget* browser) {
+GifWarnAnswer askGifWarn(core::LookEnvironment& env, QWidget* browser, std::optional<StripWarnAnchor> strip) {
     const QRect over = browser->frameGeometry();
     const int answer = core::ShowDialog<GifWarnForm>(
         env, openerOf(env, browser),
         [&](const core::MonitorInfo& opener) { return std::make_unique<GifWarnForm>(env, opener); },
         [](GifWarnForm& dialog) { return dialog.answer(); },
-        [over](const core::TwipsBox& dialog) {
+        [over, strip](const core::TwipsBox& dialog) {
+            if (strip) return gifWarnStripPlace({dialog.Width, dialog.Height}, *strip);
             return core::TwipsPoint{core::pixelToTwips(over.center().x()) - dialog.Width / 2,
                                     core::pixelToTwips(over.center().y()) - dialog.Height / 2};
         });

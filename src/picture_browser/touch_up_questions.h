@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "main_window/confirmation_dialogs.h"
 #include "picture_browser/thumbnail_pages.h"
+#include "picture_browser/touch_up.h"
 
 namespace ovanta::core {
 class LookEnvironment;
@@ -31,7 +34,8 @@ public:
 // Asked as the browsers ask them: the exclamation sound, placed, shown modally, answered.
 // GifWarnForm stands centred over the browser; SaveCrop at the browser's top-left corner within
 // its frame. A dialog closed without a button answers Cancel or Abandon.
-GifWarnAnswer askGifWarn(core::LookEnvironment& env, QWidget* browser);
+GifWarnAnswer askGifWarn(core::LookEnvironment& env, QWidget* browser,
+                         std::optional<StripWarnAnchor> strip = std::nullopt);
 SaveCropAnswer askSaveCrop(core::LookEnvironment& env, QWidget* browser, BrowserKind kind);
 
 }  // namespace ovanta::picture_browser

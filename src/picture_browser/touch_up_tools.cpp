@@ -307,11 +307,11 @@ QString TouchUpTools::cropSizeText() const {
     return ShowCropDims(lines_->inner(), shown, window_.fullSize() * kTpp);
 }
 
-bool TouchUpTools::warnFirst(int position) {
+bool TouchUpTools::warnFirst(int position, std::optional<StripWarnAnchor> strip) {
     if (window_.model().kind() != BrowserKind::Folder) return true;
     if (position < 1 || position > window_.model().count()) return false;
     if (!gifWarnAsked(window_.model().list()[std::size_t(position - 1)].path)) return true;
-    return host_.askTransparencyWarning(&window_);
+    return host_.askTransparencyWarning(&window_, strip);
 }
 
 void TouchUpTools::startMode(Mode mode, TouchUpPanel* panel) {
@@ -574,7 +574,14 @@ void TouchUpTools::ThumbRotateBtn(Qt::MouseButton button) {
     if (cell < 1 || cell > model.loadedCells() || model.cellPicture(cell).isNull()) return;
     const int position = model.currentIndex();
     if (position < 1 || position > model.count()) return;
-    if (!warnFirst(position)) return;
+    const QRect cellRect = window_.ThumbsFrame->cellRect(cell);
+    const QPoint cellBottom = window_.ThumbsFrame->mapToGlobal(cellRect.bottomLeft());
+    const QRect stripRect(window_.ThumbControlFrame->mapToGlobal(QPoint(0, 0)),
+                          window_.ThumbControlFrame->size());
+    const QRect browser(window_.mapToGlobal(QPoint(0, 0)), window_.size());
+    const StripWarnAnchor anchor{cellBottom.y() * kTpp, stripRect.center().x() * kTpp, browser.left() * kTpp,
+                                 (browser.right() + 1) * kTpp};
+    if (!warnFirst(position, anchor)) return;
     const LoadedPicture loaded =
         loadListedPicture(files_, model.kind(), model.list()[std::size_t(position - 1)]);
     if (loaded.failed || loaded.image.isNull()) return;

@@ -39,8 +39,9 @@ public:
     virtual platform::FileDialogs& fileDialogs() = 0;
     // The preview's picture area (pixels), which bounds a clip's thumbnail.
     virtual QSize clipThumbnailBox() = 0;
-    // GifWarnForm over the browser: true for "Continue".
-    virtual bool askTransparencyWarning(QWidget* browser) = 0;
+    // GifWarnForm, centred over the browser or placed for the strip's "Rotate": true for
+    // "Continue".
+    virtual bool askTransparencyWarning(QWidget* browser, std::optional<StripWarnAnchor> strip) = 0;
     // SaveCrop (folder browser) or SaveCrop2 (sheet browser) at the browser's top-left: true for
     // "Save Crop".
     virtual bool askSaveCrop(QWidget* browser, BrowserKind kind) = 0;
@@ -148,7 +149,7 @@ private:
     void showSliders(const PhotoValues& values);
     // SaveFiles for the entry at `position`, with the picture it now holds; false on failure.
     bool SaveFiles(int position, const QImage& picture);
-    bool warnFirst(int position);
+    bool warnFirst(int position, std::optional<StripWarnAnchor> strip = std::nullopt);
     core::TwipsBox shownBox() const;
     core::TwipsBox innerOnPicture() const;
     QRect innerSourcePixels() const;

@@ -106,8 +106,10 @@ public:
     core::NumberedNames& numberedNames() override { return names; }
     platform::FileDialogs& fileDialogs() override { return dialogs; }
     QSize clipThumbnailBox() override { return {200, 150}; }
-    bool askTransparencyWarning(QWidget*) override {
+    std::vector<std::optional<StripWarnAnchor>> warnPlaces;
+    bool askTransparencyWarning(QWidget*, std::optional<StripWarnAnchor> strip) override {
         ++transparencyWarnings;
+        warnPlaces.push_back(strip);
         return continueTransparent;
     }
     bool askSaveCrop(QWidget*, BrowserKind kind) override {

@@ -223,6 +223,25 @@ TEST(TouchUpQuestions, TheTransparencyWarningGuardsGifIconAndCursorFiles) {
     for (const char* path : {"/p/a.jpg", "/p/a.bmp", "/p/gif"}) EXPECT_FALSE(gifWarnAsked(path)) << path;
 }
 
+TEST(TouchUpQuestions, TheStripsWarningStandsOnTheCellCentredOnTheStripAndInsideTheBrowser) {
+    struct Case {
+        const char* what;
+        double stripCentre;
+        double left;
+    };
+    // A dialog 3000 twips wide in a browser from 1000 to 10000.
+    const Case cases[] = {
+        {"centred on the strip", 5000, 3500},
+        {"kept inside the left edge", 1500, 1060},
+        {"kept inside the right edge", 9800, 6940},
+    };
+    for (const Case& c : cases) {
+        const core::TwipsPoint place = gifWarnStripPlace({3000, 2000}, {7000, c.stripCentre, 1000, 10000});
+        EXPECT_DOUBLE_EQ(place.X, c.left) << c.what;
+        EXPECT_DOUBLE_EQ(place.Y, 5000) << c.what;
+    }
+}
+
 TEST(TouchUpPaths, TheJpegNameNeverReplacesAnUnrelatedFile) {
     struct Case {
         const char* what;

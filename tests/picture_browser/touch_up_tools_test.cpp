@@ -139,9 +139,17 @@ TEST_F(TouchUpToolsTest, TheTransparencyWarningGuardsAGifsTurnAndItsCancelKeepsT
     host.continueTransparent = false;
     tools->RotateBtn(Qt::LeftButton);
     tools->CropBtn();
-    EXPECT_EQ(host.transparencyWarnings, 2);
+    window->backToThumbnails();
+    tools->ThumbRotateBtn(Qt::LeftButton);
+    EXPECT_EQ(host.transparencyWarnings, 3);
     EXPECT_EQ(tools->mode(), TouchUpTools::Mode::None);
     EXPECT_EQ(files.contents(QStringLiteral("/pics/Dog.gif")), gif);
+    // The strip's question stands on the marked cell; the single view's over the browser.
+    ASSERT_EQ(host.warnPlaces.size(), 3u);
+    EXPECT_FALSE(host.warnPlaces[0].has_value());
+    ASSERT_TRUE(host.warnPlaces[2].has_value());
+    const QRect cell = window->ThumbsFrame->cellRect(1);
+    EXPECT_EQ(host.warnPlaces[2]->cellBottom, window->ThumbsFrame->mapToGlobal(cell.bottomLeft()).y() * 15.0);
 }
 
 TEST_F(TouchUpToolsTest, ARedEyeRemovalAddsUpUntilUndoAndSavesAsJpeg) {
