@@ -3,7 +3,8 @@
 // opened in the single view is brightened with "Photo E&nhance"'s slider and "Save Changes"
 // leaves it on disk as a brighter JPEG. The View menu's "Graphic Clips on &This Sheet" opens the
 // sheet browser, where "Cro&p", "Crop" and "Save Crop" leave the clip's picture smaller and the
-// uncropped picture on the clipboard for other programs.
+// uncropped picture on the clipboard for other programs, which the watcher keeps as a new clip. A
+// GIF's turn asks first, and "Cancel" keeps the file.
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/clip_data_file.h"
 #include "core/formats/clip_description.h"
+#include "core/formats/clipboard_conversions.h"
 #include "core/look/first_run_windows.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
@@ -25,6 +28,7 @@
 #include "picture_browser/picture_browsers.h"
 #include "picture_browser/touch_up_questions.h"
 #include "picture_browser/touch_up_tools.h"
+#include "platform/clipboard.h"
 #include "support/desktop_programs.h"
 
 namespace {
@@ -125,13 +129,18 @@ TEST_F(PictureTouchUpOnX11,
     const QImage original = photo(800, 600, 0);
     ASSERT_TRUE(original.save(pictures + QStringLiteral("/dune.bmp"), "BMP"));
     ASSERT_TRUE(photo(800, 600, 30).save(pictures + QStringLiteral("/wave.jpg"), "JPG"));
+    QFile logo(pictures + QStringLiteral("/logo.gif"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    const QByteArray gif = core::encodeGif(photo(200, 100, 10), qRgb(40, 40, 90));
+    logo.write(gif);
+    logo.close();
     ASSERT_NO_FATAL_FAILURE(addPictureClip(5, photo(600, 400, 60), QStringLiteral("Harbour")));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
     picture_browser::PictureBrowserWindow* shown = nullptr;
     ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
     ASSERT_TRUE(
-        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 2; }, 10000));
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 3; }, 10000));
     ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(shown->winId())));
     ASSERT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
@@ -161,6 +170,28 @@ TEST_F(PictureTouchUpOnX11,
     ASSERT_EQ(brighter.size(), original.size());
     EXPECT_GT(meanBrightness(brighter), meanBrightness(original) + 20);
     EXPECT_EQ(shown->Nameframe->text(), QStringLiteral("dune.jpg"));
+
+    // A turn of the GIF asks first; "Cancel" leaves the file as it was.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Right")}));
+    ASSERT_TRUE(waitUntil([&] { return shown->Nameframe->text() == u"logo.gif"; }, 3000))
+        << shown->Nameframe->text().toStdString();
+    bool warned = false;
+    QTimer cancel;
+    cancel.setInterval(100);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* question = shownWindow<picture_browser::GifWarnForm>();
+        if (warned || !question) return;
+        warned = true;
+        clickOn(question->Buttons[int(picture_browser::GifWarnAnswer::Cancel)]);
+    });
+    cancel.start();
+    ASSERT_TRUE(clickButton(shown->findChild<QPushButton*>(QStringLiteral("RotateBtn"))));
+    ASSERT_TRUE(waitUntil([&] { return warned && !shownWindow<picture_browser::GifWarnForm>(); }, 5000));
+    cancel.stop();
+    QFile kept(pictures + QStringLiteral("/logo.gif"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), gif);
+    EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("/logo.jpg")));
     shown->close();
     ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
 
@@ -220,9 +251,14 @@ TEST_F(PictureTouchUpOnX11,
     const QImage pasted = QImage::fromData(ovanta::testing::xclipPaste(QStringLiteral("image/png")), "PNG");
     EXPECT_EQ(pasted.size(), QSize(600, 400));
     // Without the own marker: the watcher keeps it as a new clip.
-    const QByteArray targets = ovanta::testing::xclipPaste(QStringLiteral("TARGETS"));
-    EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
-    EXPECT_FALSE(targets.contains("TOLVANE_CLIPBOARD_HD")) << targets.toStdString();
+    const auto newestPicture = [&] {
+        QFile data(clipData() + QStringLiteral("/Clips/Clip0.img"));
+        if (!data.open(QIODevice::ReadOnly)) return QSize();
+        const core::ClipDataFile clip = core::parseClipDataFile(data.readAll());
+        const core::ClipFormatBlock* block = clip.findBlock(qint32(platform::clipboard_format::Dib));
+        return block ? core::dibToImage(block->data).size() : QSize();
+    };
+    EXPECT_TRUE(waitUntil([&] { return newestPicture() == QSize(600, 400); }, 3000));
     shown->close();
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
