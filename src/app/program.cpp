@@ -289,7 +289,7 @@ struct Program::Graph {
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
                                             [this](const core::MoveResult& result) { showMoveResult(result); },
-                                            paste}};
+                                            paste, numberedNames}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};

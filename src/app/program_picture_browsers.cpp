@@ -9,6 +9,7 @@
 #include "core/look/folder_picker.h"
 #include "core/look/look_environment.h"
 #include "core/look/notice_windows.h"
+#include "core/ports/delete_confirmation_port.h"
 #include "core/ports/graphics_editor_port.h"
 #include "core/ports/preview_port.h"
 #include "core/store/app_state.h"
@@ -16,11 +17,11 @@
 #include "core/store/clip_moves.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/file_layer.h"
-#include "core/ports/delete_confirmation_port.h"
-#include "picture_browser/picture_operations.h"
 #include "main_window/edit_window.h"
 #include "main_window/edit_window_port.h"
 #include "main_window/floating_column.h"
+#include "picture_browser/picture_operations.h"
+#include "picture_browser/touch_up_questions.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
@@ -218,6 +219,47 @@ QSize ProgramPictureBrowsers::thumbnailBox() {
 
 void ProgramPictureBrowsers::LoadSheet() {
     if (main_window::EditWindow* window = p_.mainWindow.window()) window->LoadSheet();
+}
+
+int ProgramPictureBrowsers::largeGraphicFormat() {
+    return p_.app.Settings.Record.LargeGraphicFormat;
+}
+
+core::SaveAsSuggestion ProgramPictureBrowsers::saveAsSuggestion() {
+    const int value = p_.app.Settings.Record.SaveAsSuggestion;
+    return value >= 0 && value <= 3 ? core::SaveAsSuggestion(value) : core::SaveAsSuggestion::LastName;
+}
+
+core::NumberedNames& ProgramPictureBrowsers::numberedNames() {
+    return p_.numberedNames;
+}
+
+platform::FileDialogs& ProgramPictureBrowsers::fileDialogs() {
+    return p_.dialogs;
+}
+
+QSize ProgramPictureBrowsers::clipThumbnailBox() {
+    return thumbnailBox();
+}
+
+bool ProgramPictureBrowsers::askTransparencyWarning(QWidget* browser,
+                                                    std::optional<picture_browser::StripWarnAnchor> strip) {
+    p_.sound.playExclamation();
+    return picture_browser::askGifWarn(p_.look, browser, strip) == picture_browser::GifWarnAnswer::Continue;
+}
+
+bool ProgramPictureBrowsers::askSaveCrop(QWidget* browser, picture_browser::BrowserKind kind) {
+    p_.sound.playExclamation();
+    return picture_browser::askSaveCrop(p_.look, browser, kind) == picture_browser::SaveCropAnswer::Save;
+}
+
+void ProgramPictureBrowsers::putUncroppedPicture(const QImage& picture) {
+    // Without the own marker, so the watcher keeps it as a new clip; set once.
+    core::CopyPicture(p_.clipboard, picture);
+}
+
+void ProgramPictureBrowsers::showTouchUpMessage(const QString& text) {
+    p_.messages.show(text, platform::MessageStyle::Ok);
 }
 
 }  // namespace ovanta::app

@@ -12,6 +12,7 @@ class GraphicsEditorPort;
 class LookEnvironment;
 class PreviewPort;
 class FileLayer;
+class NumberedNames;
 class DeleteConfirmationPort;
 class ClipMoves;
 struct MoveResult;
@@ -64,6 +65,8 @@ struct PictureBrowsersParts {
     std::function<void(const core::MoveResult&)> showMoveResult;
     // The paste engine's road, which the paste buttons use (made after the browsers).
     std::unique_ptr<capture_paste::PasteRoad>& paste;
+    // The save-as names that "Save &As..." proposes and learns.
+    core::NumberedNames& numberedNames;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -117,6 +120,17 @@ private:
     QString sheetFolder() override;
     QSize thumbnailBox() override;
     void LoadSheet() override;
+    // The touch-up tools.
+    int largeGraphicFormat() override;
+    core::SaveAsSuggestion saveAsSuggestion() override;
+    core::NumberedNames& numberedNames() override;
+    platform::FileDialogs& fileDialogs() override;
+    QSize clipThumbnailBox() override;
+    bool askTransparencyWarning(QWidget* browser,
+                                std::optional<picture_browser::StripWarnAnchor> strip) override;
+    bool askSaveCrop(QWidget* browser, picture_browser::BrowserKind kind) override;
+    void putUncroppedPicture(const QImage& picture) override;
+    void showTouchUpMessage(const QString& text) override;
 
     PictureBrowsersParts p_;
     StandInSheetBrowserRename rename_;

@@ -46,6 +46,17 @@ bool CropLines::SetupCrop(const core::TwipsBox& item) {
     return bottom_ - (top_ + kThickness) >= minimumY() && right_ - (left_ + kThickness) >= minimumX();
 }
 
+void CropLines::SetupAtThirds(const core::TwipsBox& item) {
+    item_ = item;
+    const auto onPicture = [](double edge, double from, double to) {
+        return std::clamp(edge, from, std::max(from, to));
+    };
+    left_ = onPicture(window_.width() / 3 + kThickness, item.Left, item.right()) - kThickness;
+    right_ = onPicture(window_.width() * 2 / 3, item.Left, item.right());
+    top_ = onPicture(window_.height() / 3 + kThickness, item.Top, item.bottom()) - kThickness;
+    bottom_ = onPicture(window_.height() * 2 / 3, item.Top, item.bottom());
+}
+
 // The top and left lines are never put above or left of the window, even where the picture
 // starts there; the bottom and right ones never past the window less their thickness.
 void CropLines::CropTopMove(double dy) {

@@ -48,6 +48,9 @@ public:
     // window. False when the kept lines leave less than the least inner size (they crossed):
     // the crop is to be cancelled.
     bool SetupCrop(const core::TwipsBox& item);
+    // The picture browsers' start: the lines at the thirds of the window, then each inner edge
+    // that lies beyond the shown picture put onto its edge.
+    void SetupAtThirds(const core::TwipsBox& item);
 
     // A line moved by the pointer's movement, then held at the least inner size, on the picture
     // and inside the window.

@@ -196,6 +196,13 @@ void PictureBrowserModel::listCopy(int position, PictureEntry copy) {
     if (loadedCells() > kPicturesPerPage) cells_.pop_back();
 }
 
+void PictureBrowserModel::renewCell(int position) {
+    if (position < 1 || position > count() || pageOf(position) != page_) return;
+    const int cell = cellOf(position);
+    if (cell > loadedCells()) return;
+    cells_[std::size_t(cell - 1)] = cellPictureOf(list_[std::size_t(position - 1)]);
+}
+
 PictureBrowserModel::Removal PictureBrowserModel::removeEntry(int position, bool panel) {
     if (position < 1 || position > count()) return Removal::InPlace;
     list_.erase(list_.begin() + (position - 1));

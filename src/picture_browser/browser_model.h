@@ -95,6 +95,8 @@ public:
     // current index stays on the deleted place, or the new last entry. `panel`: deleted from the
     // single view, which says so in the sheet browser's closing message.
     Removal removeEntry(int position, bool panel);
+    // The cell of the entry at `position`, when it is on the page, made again from its file.
+    void renewCell(int position);
     // A renamed file keeps its place in the list.
     void renameEntry(int position, const QString& path, const QString& name);
 

@@ -1,4 +1,5 @@
 #include "picture_browser/picture_browser_window.h"
+#include "picture_browser/touch_up_tools.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -418,6 +419,7 @@ void PictureBrowserWindow::scrollTo(int value) {
 
 void PictureBrowserWindow::ReFit() {
     if (singleView_) fitPicture();
+    if (touchUp_) touchUp_->windowResized();
     ThumbsFrame->layout = layThumbs(layoutInput());
     ThumbsFrame->setGeometry(0, 0, width() - ThumbScrol->width(), height());
     if (model_->loadedCells() > 0) {
@@ -822,6 +824,7 @@ void PictureBrowserWindow::ShowMainPic() {
     full_ = QSizeF(Pic->picture.size()) * model_->opening().screenScale;
     fitPicture();
     ZoomBtn->setEnabled(slideSettings_.FitMode == kFullSize);
+    if (touchUp_) touchUp_->pictureShown();
     // The thumbnails follow the single view onto the picture's page.
     const int page = pageOf(position);
     if (page != model_->page()) model_->changePage(page - model_->page());
@@ -830,6 +833,28 @@ void PictureBrowserWindow::ShowMainPic() {
 void PictureBrowserWindow::fitPicture() {
     Pic->place = CenterIt(full_, clientSize(), slideSettings_.FitMode);
     Pic->update();
+}
+
+void PictureBrowserWindow::showChangedPicture(const QImage& picture) {
+    Pic->picture = picture;
+    full_ = QSizeF(picture.size()) * model_->opening().screenScale;
+    fitPicture();
+}
+
+void PictureBrowserWindow::showPositionAgain(int position) {
+    if (position < 1 || position > model_->count()) return;
+    steps_.showPosition(position, model_->count());
+    showAndPreload();
+}
+
+void PictureBrowserWindow::refreshCells() {
+    showStatus();
+    if (model_->loadedCells() > 0) placeCell(model_->loadedCells());
+    ThumbsFrame->update();
+}
+
+void PictureBrowserWindow::swallowNextKey() {
+    host_.swallowKeyPress() = true;
 }
 
 void PictureBrowserWindow::stopSlideShow() {
@@ -929,6 +954,11 @@ ViewFacts PictureBrowserWindow::viewFacts() const {
     facts.findOpen = finderOpen_;
     facts.renameOpen = renameOpen_;
     facts.zoomed = singleView_ && Pic->place.width() > full_.width() + 0.5;
+    if (touchUp_) {
+        facts.crop = touchUp_->mode() == TouchUpTools::Mode::Crop;
+        facts.redEye = touchUp_->mode() == TouchUpTools::Mode::RedEye;
+        facts.photoEnhance = touchUp_->mode() == TouchUpTools::Mode::Photo;
+    }
     return facts;
 }
 
@@ -979,6 +1009,8 @@ bool PictureBrowserWindow::keyDown(QKeyEvent* event, QObject*) {
     if ((finderOpen_ || renameOpen_) && (enter || key == Qt::Key_Escape)) return true;
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    // The photo panel's sliders take their arrows.
+    if (touchUp_ && touchUp_->mode() == TouchUpTools::Mode::Photo) return false;
     return arrow && !FindText->hasFocus();
 }
 
@@ -1041,6 +1073,7 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
     const bool swallowed = swallow;
     swallow = false;
     const int key = event->key();
+    if (touchUp_ && !(swallowed && key == Qt::Key_Escape) && touchUp_->keyReleased(event)) return;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Escape) {
         if (swallowed) return;
@@ -1100,12 +1133,14 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
 }
 
 void PictureBrowserWindow::picturePressed(QMouseEvent* event) {
+    if (touchUp_) touchUp_->pointerPressed(event->position().toPoint(), event->button());
     pressedButton_ = event->button();
     pressPoint_ = event->position().toPoint() - Pic->place.topLeft().toPoint();
     pressPlace_ = Pic->place.topLeft();
 }
 
 void PictureBrowserWindow::pictureMoved(QMouseEvent* event) {
+    if (touchUp_ && touchUp_->pointerMoved(event->position().toPoint(), event->buttons())) return;
     if (slideSettings_.FitMode != kFullSize || event->buttons() == Qt::NoButton) return;
     // The folder browser leaves a right-button drag alone: that button hides the controls.
     if (model_->kind() == BrowserKind::Folder && event->buttons() == Qt::RightButton) return;
@@ -1116,7 +1151,8 @@ void PictureBrowserWindow::pictureMoved(QMouseEvent* event) {
 
 void PictureBrowserWindow::pictureReleased(QMouseEvent* event) {
     const bool moved = Pic->place.topLeft() != pressPlace_;
-    switch (panelAfterRelease(ControlFrame->isVisible(), moved, event->button() == Qt::RightButton, false)) {
+    switch (panelAfterRelease(ControlFrame->isVisible(), moved, event->button() == Qt::RightButton,
+                              touchUp_ && touchUp_->panelShown())) {
         case PanelChange::Show:
             showControlPanel(true);
             break;

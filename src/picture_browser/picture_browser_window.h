@@ -17,6 +17,10 @@
 
 class QPushButton;
 
+namespace ovanta::picture_browser {
+class TouchUpTools;
+}  // namespace ovanta::picture_browser
+
 namespace ovanta::platform {
 class FileSystem;
 }  // namespace ovanta::platform
@@ -214,6 +218,20 @@ public:
     // The window state of its last resize that did not minimise: 0 normal, 2 maximised.
     int windowStateValue() const { return stateValue_; }
 
+    // The touch-up tools reach the single view through these.
+    void attachTouchUp(TouchUpTools* tools) { touchUp_ = tools; }
+    TouchUpTools* touchUp() const { return touchUp_; }
+    // A changed picture shown in place of the one the step showed, fitted again.
+    void showChangedPicture(const QImage& picture);
+    // The files changed: the next step loads afresh.
+    void reloadSteps() { steps_.setReload(); }
+    // The picture at `position` shown again with fresh neighbours.
+    void showPositionAgain(int position);
+    // The status line and the cells after a change of the list.
+    void refreshCells();
+    // SwallowKeyPress: the key that closed a dialog does not act here.
+    void swallowNextKey();
+
 signals:
     // The window has unloaded (after an allowed close).
     void unloaded();
@@ -305,6 +323,7 @@ private:
     QPoint pressPoint_;
     QPointF pressPlace_;
     QPoint dragLast_;
+    TouchUpTools* touchUp_ = nullptr;
 };
 
 }  // namespace ovanta::picture_browser

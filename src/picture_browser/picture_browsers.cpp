@@ -91,6 +91,7 @@ void PictureBrowsers::open(core::PictureBrowser browser, PictureBrowserModel::Op
     opening.screenScale = scale;
     auto* shown = new PictureBrowserWindow(files_, host_, std::move(opening), cells);
     shown->slideIniFolder = dataFolder_;
+    new TouchUpTools(*shown, files_, host_);
     shown->applySlideSettings(LoadSlideIni(files_, dataFolder_));
     windows_[slot(browser)] = shown;
     std::erase_if(made_, [](const QPointer<PictureBrowserWindow>& made) { return made.isNull(); });

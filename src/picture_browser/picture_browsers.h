@@ -14,6 +14,7 @@
 #include "picture_browser/folder_chooser.h"
 #include "picture_browser/import_form.h"
 #include "picture_browser/picture_browser_window.h"
+#include "picture_browser/touch_up_tools.h"
 
 namespace ovanta::core {
 class LookEnvironment;
@@ -22,7 +23,10 @@ class LookEnvironment;
 namespace ovanta::picture_browser {
 
 // What the two browsers and the folder chooser ask of the program.
-class PictureBrowsersHost : public FolderChooserHost, public BrowserWindowHost, public ImportFormHost {
+class PictureBrowsersHost : public FolderChooserHost,
+                            public BrowserWindowHost,
+                            public ImportFormHost,
+                            public TouchUpHost {
 public:
     using BrowserWindowHost::showMessage;
     using FolderChooserHost::BrowseForFolder;

@@ -34,6 +34,7 @@
 #include "main_window/menu_bar.h"
 #include "main_window/spell_form.h"
 #include "picture_browser/picture_browsers.h"
+#include "picture_browser/touch_up_tools.h"
 #include "protection/backup_window.h"
 #include "support/qt_printers.h"
 #include "text_editor/editor_windows.h"
@@ -280,6 +281,9 @@ TEST_F(CompositionTest, TheFolderBrowserHoldsTheMainWindowOpenUntilTheRebuildUnl
     program.state().SwallowKeyPress = false;
     shown->FindBtn->click();
     EXPECT_TRUE(program.state().SwallowKeyPress);
+    // The touch-up tools come with every browser the program makes.
+    ASSERT_NE(shown->touchUp(), nullptr);
+    EXPECT_TRUE(shown->findChild<QPushButton*>(QStringLiteral("CropBtn"))->isEnabled());
     EXPECT_EQ(program.shutdownRoad().RequestClose(ovanta::core::CloseReason::Confirmed),
               ovanta::core::CloseOutcome::Refused);
     EXPECT_EQ(program.shutdownRoad().ports().pictureBrowser,

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "doubles/fake_file_dialogs.h"
 #include "doubles/recording_main_window_port.h"
 #include "picture_browser/picture_browsers.h"
 #include "picture_browser/sheet_double.h"
@@ -52,7 +53,9 @@ public:
         QString path;
     };
     std::vector<Clipped> clipped;
-    void clipPicture(const QImage& picture, const QString& path) override { clipped.push_back({picture, path}); }
+    void clipPicture(const QImage& picture, const QString& path) override {
+        clipped.push_back({picture, path});
+    }
     struct Pasted {
         QString content, description;
         int option = -1;
@@ -86,6 +89,38 @@ public:
     int sheetLoads = 0;
     void LoadSheet() override { ++sheetLoads; }
     core::MonitorInfo monitor{0, 0, 0, 16200, 0, 28800, 28800, 16200};
+
+    // The touch-up tools.
+    int largeGraphic = 0;
+    core::SaveAsSuggestion suggestion = core::SaveAsSuggestion::ClipName;
+    core::NumberedNames names;
+    testing::FakeFileDialogs dialogs;
+    bool continueTransparent = true;
+    bool saveCrop = true;
+    int transparencyWarnings = 0;
+    std::vector<BrowserKind> cropQuestions;
+    std::vector<QImage> uncropped;
+    bool turnFails = false;
+    int largeGraphicFormat() override { return largeGraphic; }
+    core::SaveAsSuggestion saveAsSuggestion() override { return suggestion; }
+    core::NumberedNames& numberedNames() override { return names; }
+    platform::FileDialogs& fileDialogs() override { return dialogs; }
+    QSize clipThumbnailBox() override { return {200, 150}; }
+    std::vector<std::optional<StripWarnAnchor>> warnPlaces;
+    bool askTransparencyWarning(QWidget*, std::optional<StripWarnAnchor> strip) override {
+        ++transparencyWarnings;
+        warnPlaces.push_back(strip);
+        return continueTransparent;
+    }
+    bool askSaveCrop(QWidget*, BrowserKind kind) override {
+        cropQuestions.push_back(kind);
+        return saveCrop;
+    }
+    void putUncroppedPicture(const QImage& picture) override { uncropped.push_back(picture); }
+    void showTouchUpMessage(const QString& text) override { messages << text; }
+    QImage turnedPicture(const QImage& picture, bool anticlockwise) override {
+        return turnFails ? QImage() : TouchUpHost::turnedPicture(picture, anticlockwise);
+    }
 };
 
 }  // namespace ovanta::picture_browser

@@ -24,7 +24,7 @@ using enum EnterKey;
 
 // Dialogs whose Part makes them topmost only in some cases are not on top by their chrome;
 // they decide at their load.
-const std::array<DialogChrome, 29> kTable{{
+const std::array<DialogChrome, 32> kTable{{
     {Rename, "Rename", "Rename Clip", parts(true, true, true, false), Confirm, EscKey::OnRelease},
     {Recolor, "Recolor", " Highlight Clip", parts(true, true, true), Control, EscKey::OnRelease},
     {GetAutoClipName, "GetAutoClipName", "Choose Name", parts(true, true, true), Confirm, EscKey::OnRelease},
@@ -71,6 +71,10 @@ const std::array<DialogChrome, 29> kTable{{
     // The clip art picker: no close box; its strip shows the program's title.
     {ArtForm, "ArtForm", "To use mouse here, hold down the Ctrl key", parts(true, false, true), Confirm,
      EscKey::OnRelease},
+    // The picture browsers' questions before a touch-up changes a file or a clip.
+    {GifWarnForm, "GifWarnForm", "Caution", parts(false, false, true), Control, EscKey::OnRelease},
+    {SaveCrop, "SaveCrop", "", parts(false, false, false), Control, EscKey::None},
+    {SaveCrop2, "SaveCrop2", "", parts(false, false, false), Control, EscKey::None},
 }};
 
 bool isEnter(int key) {

@@ -44,6 +44,9 @@ enum class DialogForm {
     ReminderShow,
     RemindForm,
     ArtForm,
+    GifWarnForm,
+    SaveCrop,
+    SaveCrop2,
 };
 
 // What Enter does in a dialog.
