@@ -18,6 +18,7 @@ class PictureBrowsers;
 namespace ovanta::platform {
 class FileDialogs;
 struct Platform;
+class PrinterSetup;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
@@ -54,6 +55,7 @@ class ScriptWindowsPort;
 }  // namespace ovanta::script
 
 namespace ovanta::text_editor {
+class EditorToolsServices;
 class EditorWindows;
 }
 
@@ -130,6 +132,9 @@ public:
     ProgramPlannerWindows& plannerWindows();
     // The two picture browsers and their folder chooser.
     picture_browser::PictureBrowsers& pictureBrowsers();
+    // The one printer of the run, and the text editor's tools that print with it.
+    platform::PrinterSetup& printer();
+    text_editor::EditorToolsServices& editorTools();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -83,10 +83,6 @@ void ProgramGraphicsEditorHost::slotClipSaved(int slot, const QString& name, cor
     p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, slot}, saved.backColor);
 }
 
-void StandInGraphicsEditorTools::Print() {
-    StandIn("the graphics editor: Print");
-}
-
 void StandInGraphicsEditorTools::GraphicFromClip() {
     StandIn("the graphics editor: Graphic From Clip");
 }

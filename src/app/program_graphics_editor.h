@@ -105,7 +105,6 @@ private:
 // The editor's operations still to come: each is logged once as not built yet.
 class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
 public:
-    void Print() override;
     void GraphicFromClip() override;
 };
 

@@ -29,6 +29,10 @@ namespace ovanta::capture_paste {
 class PasteRoad;
 }  // namespace ovanta::capture_paste
 
+namespace ovanta::graphics_editor {
+class PrintRoad;
+}  // namespace ovanta::graphics_editor
+
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
@@ -64,6 +68,8 @@ struct PictureBrowsersParts {
     std::function<void(const core::MoveResult&)> showMoveResult;
     // The paste engine's road, which the paste buttons use (made after the browsers).
     std::unique_ptr<capture_paste::PasteRoad>& paste;
+    // The print panels' printer of the run.
+    graphics_editor::PrintRoad& print;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -106,6 +112,8 @@ private:
     void clipPicture(const QImage& picture, const QString& path) override;
     void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
     void renameClip(int cell) override;
+    graphics_editor::PrintRoad& printRoad() override { return p_.print; }
+    core::LookEnvironment& printLook() override { return p_.look; }
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

@@ -110,14 +110,21 @@ QRectF printSlot(int position, QSizeF printable) {
     const double b = roundHalfEven((h - kPrintGap) / 2);
     const double c = roundHalfEven((w - kPrintGap) / 2);
     switch (position) {
-        case 1: return {0, 0, a, b};
-        case 2: return {0, b + kPrintGap, a, b};
+        case 1:
+            return {0, 0, a, b};
+        case 2:
+            return {0, b + kPrintGap, a, b};
         // The printed sheet is the landscape preview turned a quarter anticlockwise.
-        case 3: return {c + kPrintGap, 0, c, b};
-        case 4: return {c + kPrintGap, b + kPrintGap, c, b};
-        case 5: return {0, 0, c, b};
-        case 6: return {0, b + kPrintGap, c, b};
-        default: return {0, 0, w, h};
+        case 3:
+            return {c + kPrintGap, 0, c, b};
+        case 4:
+            return {c + kPrintGap, b + kPrintGap, c, b};
+        case 5:
+            return {0, 0, c, b};
+        case 6:
+            return {0, b + kPrintGap, c, b};
+        default:
+            return {0, 0, w, h};
     }
 }
 
@@ -136,8 +143,8 @@ QSizeF fitToSlot(QSizeF working, QSizeF slot, double s) {
 }
 
 QRectF placeInSlot(const QRectF& slot, QSizeF printed) {
-    return {slot.x() + (slot.width() - printed.width()) / 2, slot.y() + (slot.height() - printed.height()) / 2,
-            printed.width(), printed.height()};
+    return {slot.x() + (slot.width() - printed.width()) / 2,
+            slot.y() + (slot.height() - printed.height()) / 2, printed.width(), printed.height()};
 }
 
 QImage PictureServicePrintWork::RotatePrint(const QImage& picture) {

@@ -53,10 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Clicks, SelectionRules,
     ::testing::Values(
         SelectionCase{"FullPageTwiceStaysSelected", {{0, 11}, {0, 12}}, {0}, {{0, 12}}},
-        SelectionCase{"HalvesClearedInTurnFallBackToTheFullPage",
-                      {{1, 11}, {2, 12}, {1, 13}, {2, 14}},
-                      {0},
-                      {{0, 14}}},
+        SelectionCase{
+            "HalvesClearedInTurnFallBackToTheFullPage", {{1, 11}, {2, 12}, {1, 13}, {2, 14}}, {0}, {{0, 14}}},
         SelectionCase{"OneHalfClearedKeepsTheOther", {{1, 11}, {2, 12}, {1, 13}}, {2}, {{2, 12}}},
         SelectionCase{"HalfClearsTheQuartersAndTheFullPage", {{0, 10}, {3, 11}, {1, 12}}, {1}, {{1, 12}}},
         SelectionCase{"QuartersKeepTheirOwnPictures",
