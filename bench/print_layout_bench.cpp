@@ -31,7 +31,8 @@ QImage photo(int width, int height, int seed) {
     QImage made(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(made.scanLine(y));
-        for (int x = 0; x < width; ++x) row[x] = qRgb((x + seed * 40) % 256, (y + seed * 70) % 256, (x ^ y) % 256);
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb((x + seed * 40) % 256, (y + seed * 70) % 256, (x ^ y) % 256);
     }
     return made;
 }
@@ -57,7 +58,8 @@ void BM_QuarterLayoutToPdf(benchmark::State& state) {
             printer.setOutputFileName(path);
             printer.setPageOrientation(QPageLayout::Portrait);
             graphics_editor::PagedPrintSurface surface(printer);
-            if (layout.PrintNow(surface) != graphics_editor::PrintResult::Printed) state.SkipWithError("not printed");
+            if (layout.PrintNow(surface) != graphics_editor::PrintResult::Printed)
+                state.SkipWithError("not printed");
         }
         const double own = double(timer.nsecsElapsed()) / 1e6;
         timer.restart();

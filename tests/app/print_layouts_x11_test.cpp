@@ -73,7 +73,8 @@ bool printThroughPdfDialog(QPushButton* printNow, const QString& path) {
         if (answered) return;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(top);
-            if (!dialog || !dialog->isVisible() || dialog->windowTitle() != QStringLiteral("Print to PDF")) continue;
+            if (!dialog || !dialog->isVisible() || dialog->windowTitle() != QStringLiteral("Print to PDF"))
+                continue;
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!name) return;
             answered = true;
@@ -161,16 +162,17 @@ TEST_F(PrintLayoutsOnX11, AFullPageFromTheFolderBrowserAndTwoQuartersFromTheEdit
         picture.fill(colours[i]);
         ASSERT_TRUE(picture.save(pictures + QStringLiteral("/photo %1.jpg").arg(i), "JPG"));
     }
-    ASSERT_TRUE(writePictureClip(
-        clipData() + QStringLiteral("/Group0/Group.2"), clipData() + QStringLiteral("/Group0/Thumb.2"),
-        filled(400, 300, qRgb(40, 40, 200)), u"Blue"));
+    ASSERT_TRUE(writePictureClip(clipData() + QStringLiteral("/Group0/Group.2"),
+                                 clipData() + QStringLiteral("/Group0/Thumb.2"),
+                                 filled(400, 300, qRgb(40, 40, 200)), u"Blue"));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
     window->resize(window->width(), window->height() + 300);
 
     // The folder browser: the first picture in the single view, then its print layout.
     picture_browser::PictureBrowserWindow* shown = nullptr;
     ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 2; }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 2; }, 10000));
     const QPoint firstCell = shown->ThumbsFrame->mapToGlobal(shown->ThumbsFrame->cellRect(1).center());
     ASSERT_TRUE(clickAt(firstCell));
     ASSERT_TRUE(waitUntil([&] { return shown->singleViewShown() && shown->PrintBtn->isVisible(); }, 5000));
@@ -198,14 +200,15 @@ TEST_F(PrintLayoutsOnX11, AFullPageFromTheFolderBrowserAndTwoQuartersFromTheEdit
     ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
     ASSERT_FALSE(window->CellCaption({core::CellGrid::Sheet, 2}).isEmpty());
-    graphics_editor::EditPic* editor = openFromClipMenuAt(
-        window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 2})));
+    graphics_editor::EditPic* editor =
+        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 2})));
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return editor->model().Items.count() > 0; }, 3000));
     ASSERT_TRUE(clickOn(editor->PrintBtn));
     graphics_editor::PrintFrame* panel = nullptr;
     ASSERT_TRUE(waitUntil(
-        [&] { return (panel = editor->findChild<graphics_editor::PrintFrame*>()) && panel->isVisible(); }, 3000));
+        [&] { return (panel = editor->findChild<graphics_editor::PrintFrame*>()) && panel->isVisible(); },
+        3000));
     ASSERT_TRUE(clickOn(panel->Sprint[3]));
     ASSERT_TRUE(clickOn(panel->Sprint[6]));
     waitUntil([] { return false; }, 300);

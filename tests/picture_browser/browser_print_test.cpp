@@ -192,5 +192,41 @@ TEST_F(BrowserPrint, AFileThatIsNoPictureOpensNoPanel) {
     EXPECT_EQ(host.exclamations, 1);
 }
 
+TEST_F(BrowserPrint, TheSheetBrowserPlacesAClipsPictureFromItsFilesAndTakesTheSetUpFromT) {
+    files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({20, 10}));
+    files.addFile(QStringLiteral("/s/Group.4"), jpegOf({48, 36}));
+    host.sheet.names = {{4, "A photo"}};
+    PictureBrowserModel::Opening opening;
+    opening.kind = BrowserKind::Sheet;
+    opening.folder = QStringLiteral("/s");
+    window = new PictureBrowserWindow(files, host, opening, &host.sheet);
+    window->resize(900, 650);
+    window->show();
+    window->startListing();
+    ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+    ASSERT_EQ(window->model().count(), 1);
+    window->model().markCell(1, true);
+    window->ThumbPrintBtn->click();
+    ASSERT_TRUE(window->printPanelShown());
+    EXPECT_EQ(window->printPanel()->layout().PrintSizer.size(), QSize(48, 36));
+    EXPECT_EQ(frame().PrintSetupBtn->text(), QStringLiteral("Printer Se&tup"));
+    host.swallow = false;
+    key(Qt::Key_T);
+    EXPECT_EQ(QApplication::focusWidget(), frame().PrintSetupBtn);
+    frame().PrintSetupBtn->click();
+    EXPECT_EQ(host.printer.setUps, 1);
+    EXPECT_TRUE(host.swallow);
+}
+
+TEST_F(BrowserPrint, WithoutRoomOnTheRightThePanelLiesLeftOfTheControlPanel) {
+    open();
+    window->openSingleView(1);
+    window->ControlFrame->move(window->width() - window->ControlFrame->width() - 4, 20);
+    window->PrintBtn->click();
+    ASSERT_TRUE(window->printPanelShown());
+    EXPECT_EQ(frame().y(), 20);
+    EXPECT_LT(frame().geometry().right(), window->ControlFrame->x());
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser
