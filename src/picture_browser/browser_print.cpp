@@ -36,7 +36,7 @@ graphics_editor::PrintPanel& PictureBrowserWindow::makePrintPanel() {
 }
 
 void PictureBrowserWindow::printLayoutFromSingleView() {
-    stopSlideShow();
+    printerSetupChoosing();
     if (Pic->picture.isNull()) return;
     graphics_editor::PrintPanel& panel = makePrintPanel();
     panel.layout().PrintSizer = Pic->picture;
@@ -125,6 +125,9 @@ void PictureBrowserWindow::printPanelLeft(graphics_editor::PrintPanelExit how) {
 
 void PictureBrowserWindow::printerSetupChoosing() {
     stopSlideShow();
+    // "Delete" waits for the page of thumbnails to be built.
+    if (model_->pageDone())
+        if (auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"))) del->setEnabled(true);
 }
 
 }  // namespace ovanta::picture_browser
