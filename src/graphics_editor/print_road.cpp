@@ -1,6 +1,8 @@
 #include "graphics_editor/print_road.h"
 
 #include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 
 #include "platform/file_dialogs.h"
@@ -66,7 +68,10 @@ PrintResult PrintRoad::printNow(PrintLayout& layout, QWidget* owner) {
         printer_.setPageOrientation(QPageLayout::Portrait);
     }
     PagedPrintSurface surface(printer_.device());
+    // The arrow with the hourglass while the page is made and sent.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     const PrintResult result = layout.PrintNow(surface);
+    QGuiApplication::restoreOverrideCursor();
     if (result == PrintResult::Failed) {
         // A page that did not come out whole is not left behind as a file.
         if (!pdf.isEmpty() && surface.began()) QFile::remove(pdf);
