@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb openbox xclip xdotool x11-utils wmctrl desktop-file-utils trayer
-  strace
+  strace poppler-utils
 )
 
 missing=()

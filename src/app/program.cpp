@@ -113,6 +113,7 @@
 #include "core/store/store_recovery.h"
 #include "core/store/view_names.h"
 #include "core/store/view_store.h"
+#include "graphics_editor/print_road.h"
 #include "main_window/cell_drops.h"
 #include "main_window/cell_paste.h"
 #include "main_window/confirmation_dialogs.h"
@@ -134,6 +135,7 @@
 #include "main_window/window_rebuild.h"
 #include "menus_options/slot_nos_color_form.h"
 #include "platform/file_dialogs.h"
+#include "platform/linux/linux_printer_setup.h"
 #include "platform/platform.h"
 #include "platform/session_end.h"
 #include "platform/virtual_keys.h"
@@ -240,7 +242,7 @@ struct Program::Graph {
           desktop(platform),
           fileDialogs(dialogs),
           services(withMessageBox(platform, programBox)),
-          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons,
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons, printer,
                       programFolder()) {}
 
     // What was listed of the store before the program was made; the recovery takes it.
@@ -255,6 +257,10 @@ struct Program::Graph {
     // What every part is given: the desktop's services with the program's own message box.
     platform::Platform services;
     core::AppState app;
+    // The one printer of the run: a set-up chosen in one window holds in all. The text editor's
+    // tools and the three print panels print with it.
+    platform::LinuxPrinterSetup printer;
+    graphics_editor::PrintRoad printRoad{printer, fileDialogs, services.messageBox};
     // Every bag of collaborators, recorded where it is filled.
     Collaborators collaborators;
     // The log-on clip window; its pastes are made with the paste road.
@@ -278,18 +284,17 @@ struct Program::Graph {
         {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture, services.clock,
          services.windows, files, dictionaries, spellDialog, services.files, fileDialogs, services.messageBox, menus,
          numberedNames}};
-    StandInGraphicsEditorTools graphicsEditorStandIn;
     // Made before the editor, which keeps the pick's mark; the main window's click road answers it.
     PickedClip picked;
     graphics_editor::ClipPickMark pickMark{picked.PickedClipFile, picked.PickedClipThumb};
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow,
                                                     preview, keyboardMethod, floatingColumn, marker,
-                                                    graphicsEditorHost, graphicsEditorStandIn, pickMark}};
+                                                    graphicsEditorHost, pickMark, printRoad}};
     ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
                                             [this](const core::MoveResult& result) { showMoveResult(result); },
-                                            paste, numberedNames}};
+                                            paste, numberedNames, printRoad}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};
@@ -1591,6 +1596,14 @@ text_editor::EditorWindows& Program::editorWindows() {
 
 graphics_editor::GraphicsEditor& Program::graphicsEditor() {
     return graph_->graphicsEditor;
+}
+
+platform::PrinterSetup& Program::printer() {
+    return graph_->printer;
+}
+
+text_editor::EditorToolsServices& Program::editorTools() {
+    return graph_->editorTools;
 }
 
 year_planner::YearPlanner& Program::yearPlanner() {

@@ -19,6 +19,7 @@ class PictureBrowsers;
 namespace ovanta::platform {
 class FileDialogs;
 struct Platform;
+class PrinterSetup;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
@@ -55,6 +56,7 @@ class ScriptWindowsPort;
 }  // namespace ovanta::script
 
 namespace ovanta::text_editor {
+class EditorToolsServices;
 class EditorWindows;
 }
 
@@ -133,6 +135,9 @@ public:
     ProgramPlannerCompanions& plannerCompanions();
     // The two picture browsers and their folder chooser.
     picture_browser::PictureBrowsers& pictureBrowsers();
+    // The one printer of the run, and the text editor's tools that print with it.
+    platform::PrinterSetup& printer();
+    text_editor::EditorToolsServices& editorTools();
 
     // A command of the tray's popup menu, as a click on it runs it.
     void runTrayCommand(const core::TrayMenuItem& item);

@@ -3,14 +3,13 @@
 #include <QFontDialog>
 #include <QPainter>
 
-#include "platform/linux/linux_printer_setup.h"
-
 namespace ovanta::app {
 
 ProgramEditorTools::ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
                                        core::MainWindowFramePort& mainWindow,
                                        script::ScriptWindowsPort& scriptWindows, core::Sounds& sounds,
-                                       platform::WindowSystem& windows, core::Icons& icons, QString programFolder)
+                                       platform::WindowSystem& windows, core::Icons& icons,
+                                       platform::PrinterSetup& printer, QString programFolder)
     : dialogs_(dialogs),
       names_(names),
       mainWindow_(mainWindow),
@@ -18,6 +17,7 @@ ProgramEditorTools::ProgramEditorTools(platform::FileDialogs& dialogs, core::Num
       sounds_(sounds),
       windows_(windows),
       icons_(icons),
+      printer_(printer),
       programFolder_(std::move(programFolder)) {}
 
 QPixmap ProgramEditorTools::HelpPicture(text_editor::PickerPicture picture) {
@@ -52,11 +52,6 @@ std::optional<QFont> ProgramEditorTools::chooseFont(const QFont& initial, QWidge
     const QFont font = QFontDialog::getFont(&ok, initial, owner, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return font;
-}
-
-platform::PrinterSetup& ProgramEditorTools::printerSetup() {
-    if (!printer_) printer_ = std::make_unique<platform::LinuxPrinterSetup>();
-    return *printer_;
 }
 
 text_editor::MouseCapture ProgramEditorTools::CaptureMousePosition() {

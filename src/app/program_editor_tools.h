@@ -9,14 +9,10 @@
 #include "script/script_windows_port.h"
 #include "text_editor/editor_tools.h"
 
-namespace ovanta::platform {
-class LinuxPrinterSetup;
-}
-
 namespace ovanta::app {
 
 // What the editor's tools take from the program: Qt's font dialog, the save dialogs and the
-// numbered names, the printer of the run (made at its first use), the main window, the
+// numbered names, the printer of the run (the one the print panels print with), the main window, the
 // script's mouse-position window, and the pointer with the timer that puts it back after a
 // spelling question.
 class ProgramEditorTools : public text_editor::EditorToolsServices {
@@ -24,13 +20,13 @@ public:
     ProgramEditorTools(platform::FileDialogs& dialogs, core::NumberedNames& names,
                        core::MainWindowFramePort& mainWindow, script::ScriptWindowsPort& scriptWindows,
                        core::Sounds& sounds, platform::WindowSystem& windows, core::Icons& icons,
-                       QString programFolder);
+                       platform::PrinterSetup& printer, QString programFolder);
     ~ProgramEditorTools() override;
 
     std::optional<QFont> chooseFont(const QFont& initial, QWidget* owner) override;
     platform::FileDialogs& fileDialogs() override { return dialogs_; }
     core::NumberedNames& numberedNames() override { return names_; }
-    platform::PrinterSetup& printerSetup() override;
+    platform::PrinterSetup& printerSetup() override { return printer_; }
     bool MainWindowVisible() override { return mainWindow_.IsVisible(); }
     void SetMainWindowVisible(bool visible) override { mainWindow_.SetVisible(visible); }
     text_editor::MouseCapture CaptureMousePosition() override;
@@ -47,8 +43,8 @@ private:
     core::Sounds& sounds_;
     platform::WindowSystem& windows_;
     core::Icons& icons_;
+    platform::PrinterSetup& printer_;
     QString programFolder_;
-    std::unique_ptr<platform::LinuxPrinterSetup> printer_;
 };
 
 }  // namespace ovanta::app

@@ -90,10 +90,6 @@ void ProgramGraphicsEditorHost::slotClipSaved(int slot, const QString& name, cor
     p_.mainWindow.SetCellBackColor({core::CellGrid::ClipboardSlots, slot}, saved.backColor);
 }
 
-void StandInGraphicsEditorTools::Print() {
-    StandIn("the graphics editor: Print");
-}
-
 ProgramGraphicsEditorHost::ProgramGraphicsEditorHost(Parts parts) : p_(parts) {}
 
 ProgramGraphicsEditorHost::~ProgramGraphicsEditorHost() = default;

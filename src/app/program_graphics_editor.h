@@ -103,10 +103,4 @@ private:
     std::unique_ptr<main_window::SpellCheck> spelling_;
 };
 
-// The editor's operations still to come: each is logged once as not built yet.
-class StandInGraphicsEditorTools : public graphics_editor::GraphicsEditorStillToBuild {
-public:
-    void Print() override;
-};
-
 }  // namespace ovanta::app

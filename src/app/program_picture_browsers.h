@@ -30,6 +30,10 @@ namespace ovanta::capture_paste {
 class PasteRoad;
 }  // namespace ovanta::capture_paste
 
+namespace ovanta::graphics_editor {
+class PrintRoad;
+}  // namespace ovanta::graphics_editor
+
 namespace ovanta::main_window {
 class EditWindowPort;
 class FloatingColumn;
@@ -67,6 +71,8 @@ struct PictureBrowsersParts {
     std::unique_ptr<capture_paste::PasteRoad>& paste;
     // The save-as names that "Save &As..." proposes and learns.
     core::NumberedNames& numberedNames;
+    // The print panels' printer of the run.
+    graphics_editor::PrintRoad& print;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -109,6 +115,8 @@ private:
     void clipPicture(const QImage& picture, const QString& path) override;
     void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
     void renameClip(int cell) override;
+    graphics_editor::PrintRoad& printRoad() override { return p_.print; }
+    core::LookEnvironment& printLook() override { return p_.look; }
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;

@@ -91,7 +91,8 @@ public:
 GraphicsEditor::GraphicsEditor(GraphicsEditorParts parts)
     : p_(parts),
       conversions_(p_.dataFiles, p_.messages),
-      pick_(p_.pickMark, p_.mainWindow, p_.preview, p_.column, p_.host) {}
+      pick_(p_.pickMark, p_.mainWindow, p_.preview, p_.column, p_.host),
+      print_(PrintFrameKind::Editor, p_.look, p_.print, p_.app.SwallowKeyPress, *this, 1.0) {}
 
 GraphicsEditor::~GraphicsEditor() {
     // Made before the main window and the clipboard marker, the editor outlives them at the end.
@@ -260,6 +261,7 @@ void GraphicsEditor::unload() {
     if (!window_) return;
     if (p_.app.EmergencyExit) return;
     // The window may be the one whose button brought us here: it goes once its event is done.
+    print_.unload();
     EditPic* window = window_.release();
     window->closingByExit_ = true;
     window->hide();
@@ -415,8 +417,26 @@ void GraphicsEditor::transparentGifClick(std::optional<QPointF> canvasTwips) {
     p_.host.saveCanvasAsFile(choice, canvas, canvas.pixel(*pixel));
 }
 
+QImage GraphicsEditor::flattenedCanvas() {
+    FlattenRequest flatten;
+    flatten.twipsPerPixelX = model_->twipsPerPixelX();
+    flatten.twipsPerPixelY = model_->twipsPerPixelY();
+    return SetSnap(model_->Items, flatten).picture;
+}
+
 void GraphicsEditor::printCanvas() {
-    p_.stillToBuild.Print();
+    if (!window_ || model_->Mode != EditorMode::Editing) return;
+    print_.layout().PrintSizer = flattenedCanvas();
+    print_.layout().setScale(monitor_.DpiScale > 0 ? monitor_.DpiScale : 1.0);
+    PrintFrame& frame = print_.frame(window_.get(), monitor_);
+    // 1000 twips below the window's top, centred across it.
+    frame.move((window_->width() - frame.width()) / 2, core::twipsToPixel(1000));
+    print_.show();
+    frame.PrintItBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void GraphicsEditor::printPositionChoosing() {
+    if (window_ && model_) print_.layout().PrintSizer = flattenedCanvas();
 }
 
 void GraphicsEditor::contextMenu(std::optional<int> item, QPointF canvasTwips) {

@@ -20,6 +20,7 @@
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor/menu_commands.h"
 #include "graphics_editor/panel_layout.h"
+#include "graphics_editor/print_panel.h"
 
 namespace ovanta::core {
 class AppState;
@@ -99,14 +100,6 @@ public:
     virtual std::optional<QString> chooseImportFile(QWidget* owner) = 0;
 };
 
-// The editor's operations whose issue has not landed yet; the program answers them with its
-// stand-in.
-class GraphicsEditorStillToBuild {
-public:
-    virtual ~GraphicsEditorStillToBuild() = default;
-    virtual void Print() = 0;
-};
-
 struct GraphicsEditorParts {
     core::LookEnvironment& look;
     core::AppState& app;
@@ -118,9 +111,10 @@ struct GraphicsEditorParts {
     core::FloatingColumnPort& column;
     core::OwnClipboardMarker& marker;
     GraphicsEditorHost& host;
-    GraphicsEditorStillToBuild& stillToBuild;
     // "Graphic From Clip"'s mark, which the main window answers.
     ClipPickMark pickMark;
+    // "Print Now" and "Printer Setup" on the printer of the run.
+    PrintRoad& print;
 };
 
 // The graphics editor as the program sees it: the picture conversions, the editor window opened
@@ -128,7 +122,8 @@ struct GraphicsEditorParts {
 class GraphicsEditor : public core::GraphicsEditorPort,
                        public EditPicRoads,
                        private MenuCommandDialogs,
-                       private CanvasSpellView {
+                       private CanvasSpellView,
+                       private PrintPanelOwner {
 public:
     explicit GraphicsEditor(GraphicsEditorParts parts);
     ~GraphicsEditor() override;
@@ -146,6 +141,8 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     EditPic* window() const { return window_.get(); }
     QWidget* resizingForm() const { return resizingForm_; }
+    // The print panel: its layout, and its frame once "Print" has shown it.
+    PrintPanel& printPanel() { return print_; }
     // Brings an open editor to the front (a second instance's command while it is open).
     void activate();
 
@@ -156,6 +153,11 @@ private:
     void saveAsNewClip() override;
     void saveAsFile() override;
     void printCanvas() override;
+    void printPositionChoosing() override;
+    void printPanelLeft(PrintPanelExit) override {}
+    void printerSetupChoosing() override {}
+    // The canvas flattened, as "Print" and each position take it.
+    QImage flattenedCanvas();
     void contextMenu(std::optional<int> item, QPointF canvasTwips) override;
     void floodClick(QPointF canvasTwips) override;
     void textCommand(TextPanelCommand command) override;
@@ -225,6 +227,7 @@ private:
     std::optional<core::CanvasFileChoice> pendingGif_;
     QImage pendingCanvas_;
     QRect pendingBounds_;
+    PrintPanel print_;
     std::unique_ptr<main_window::SpellBox> textBox_, nameBox_,
         sourceBox_;  // the text item whose look the defaults hold
 };

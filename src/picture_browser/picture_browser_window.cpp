@@ -189,6 +189,11 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
             }
         }
     }
+    ThumbPrintBtn = new QPushButton(QStringLiteral("Print &Layout"), ThumbControlFrame);
+    ThumbPrintBtn->setObjectName(QStringLiteral("ThumbPrintBtn"));
+    ThumbPrintBtn->setToolTip(QStringLiteral(" Add picture to print layout "));
+    ThumbControlFrame->layout()->addWidget(ThumbPrintBtn);
+    connect(ThumbPrintBtn, &QPushButton::clicked, this, [this] { printLayoutFromThumbnails(); });
     ThumbControlFrame->hide();
     ThumbScrol = new QScrollBar(Qt::Vertical, this);
     ThumbScrol->setObjectName(QStringLiteral("ThumbScrol"));
@@ -496,6 +501,7 @@ bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         if (widget != first) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::KeyPress) return keyDown(key, watched);
+        if (printEnterSwallowed(key)) return true;
         keyUp(key, watched);
         return false;
     }
@@ -707,6 +713,11 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
     auto* clip = findChild<QPushButton*>(QStringLiteral("ClipBtn"));
     clip->setEnabled(true);
     connect(clip, &QPushButton::clicked, this, [this] { clipToClipboard(true); });
+    PrintBtn = findChild<QPushButton*>(QStringLiteral("PrintBtn"));
+    PrintBtn->setText(QStringLiteral("Print &Layout"));
+    PrintBtn->setToolTip(QStringLiteral(" Add picture to print layout "));
+    PrintBtn->setEnabled(true);
+    connect(PrintBtn, &QPushButton::clicked, this, [this] { printLayoutFromSingleView(); });
     auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"));
     del->setEnabled(true);
     connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
@@ -756,6 +767,7 @@ void PictureBrowserWindow::openSingleView(int cell) {
 
 void PictureBrowserWindow::openSingleAt(int position) {
     if (position < 1 || position > model_->count()) return;
+    hidePrintPanel();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     singleView_ = true;
     FileNameFrame->hide();
@@ -772,6 +784,7 @@ void PictureBrowserWindow::openSingleAt(int position) {
 
 void PictureBrowserWindow::backToThumbnails() {
     stopSlideShow();
+    hidePrintPanel();
     TimerZoom->stop();
     keyboardZoom_ = false;
     closeFinder(true);
@@ -825,6 +838,7 @@ void PictureBrowserWindow::ShowMainPic() {
     fitPicture();
     ZoomBtn->setEnabled(slideSettings_.FitMode == kFullSize);
     if (touchUp_) touchUp_->pictureShown();
+    printPictureChanged();
     // The thumbnails follow the single view onto the picture's page.
     const int page = pageOf(position);
     if (page != model_->page()) model_->changePage(page - model_->page());
@@ -862,6 +876,7 @@ void PictureBrowserWindow::stopSlideShow() {
 }
 
 void PictureBrowserWindow::startSlideShow(bool forward) {
+    if (forward) hidePrintPanel();
     showControlPanel(false);
     slideForward_ = forward;
     ShowPic(forward);
@@ -959,6 +974,7 @@ ViewFacts PictureBrowserWindow::viewFacts() const {
         facts.redEye = touchUp_->mode() == TouchUpTools::Mode::RedEye;
         facts.photoEnhance = touchUp_->mode() == TouchUpTools::Mode::Photo;
     }
+    facts.printLayout = printPanelShown();
     return facts;
 }
 
@@ -987,6 +1003,8 @@ void PictureBrowserWindow::focusButton(const QString& name) {
 bool PictureBrowserWindow::keyDown(QKeyEvent* event, QObject*) {
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Within the print panel Enter and the arrows are its controls'.
+    if (print_ && print_->frame() && print_->frame()->isAncestorOf(QApplication::focusWidget())) return false;
     if (!singleView_) {
         if (!ThumbsFrame->isVisible() || model_->markedCell() == 0) return false;
         if (enter) {
@@ -1017,6 +1035,8 @@ bool PictureBrowserWindow::keyDown(QKeyEvent* event, QObject*) {
 void PictureBrowserWindow::keyUp(QKeyEvent* event, QObject* watched) {
     // A held key is one step: X11 repeats its release too.
     if (event->isAutoRepeat()) return;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && print_ && print_->frame() && print_->frame()->isAncestorOf(QApplication::focusWidget())) return;
     if (!singleView_) {
         thumbnailsKeyUp(event);
     } else {
@@ -1043,6 +1063,7 @@ void PictureBrowserWindow::thumbnailsKeyUp(QKeyEvent* event) {
         return;
     }
     const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_Escape && printPanelEscape()) return;
     const ThumbKeyAction action = ThumbKeys(event->key(), modified, model_->kind());
     switch (action.kind) {
         case ThumbKeyAction::CloseWindow:
@@ -1066,6 +1087,7 @@ void PictureBrowserWindow::thumbnailsKeyUp(QKeyEvent* event) {
         case ThumbKeyAction::None:
             break;
     }
+    printPanelKeyUp(event->key());
 }
 
 void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
@@ -1078,6 +1100,9 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         if (swallowed) return;
         switch (escapeAction(viewFacts())) {
+            case EscAction::ClosePrintLayout:
+                printPanelEscape();
+                break;
             case EscAction::CloseFind:
                 closeFinder(true);
                 break;
@@ -1105,7 +1130,7 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
         return;
     }
     if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
-        !renameOpen_) {
+        !renameOpen_ && !printPanelShown()) {
         stopSlideShow();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ShowPic(key == Qt::Key_Right || key == Qt::Key_Down);
@@ -1130,6 +1155,7 @@ void PictureBrowserWindow::singleViewKeyUp(QKeyEvent* event) {
     if (finderOpen_ || renameOpen_) return;
     if (ControlFrame->isVisible() && ControlFrame->isEnabled())
         focusButton(controlPanelButtonFor(key, model_->kind()));
+    printPanelKeyUp(key);
 }
 
 void PictureBrowserWindow::picturePressed(QMouseEvent* event) {

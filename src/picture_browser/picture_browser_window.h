@@ -12,6 +12,7 @@
 
 #include "picture_browser/browser_files.h"
 #include "core/formats/twips.h"
+#include "graphics_editor/print_panel.h"
 #include "picture_browser/browser_model.h"
 #include "picture_browser/single_view.h"
 
@@ -26,8 +27,13 @@ class FileSystem;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
+class LookEnvironment;
 class WheelHook;
 }  // namespace ovanta::core
+
+namespace ovanta::graphics_editor {
+class PrintRoad;
+}  // namespace ovanta::graphics_editor
 
 namespace ovanta::picture_browser {
 
@@ -71,6 +77,10 @@ public:
     virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
     // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell.
     virtual void renameClip(int cell) = 0;
+    // The print panel's "Print Now" and "Printer Setup" on the printer of the run, and the look
+    // the panel is laid out with.
+    virtual graphics_editor::PrintRoad& printRoad() = 0;
+    virtual core::LookEnvironment& printLook() = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -138,7 +148,8 @@ protected:
 class PictureBrowserWindow : public QWidget,
                              private BrowserModelHost,
                              private PictureLoader,
-                             private PictureChecker {
+                             private PictureChecker,
+                             private graphics_editor::PrintPanelOwner {
     Q_OBJECT
 public:
     PictureBrowserWindow(platform::FileSystem& files, BrowserWindowHost& host,
@@ -231,6 +242,14 @@ public:
     void refreshCells();
     // SwallowKeyPress: the key that closed a dialog does not act here.
     void swallowNextKey();
+    // "Print &Layout" of the single view (PrintBtn) and of the thumbnail strip (ThumbPrintBtn),
+    // and the print panel they show; none before the first.
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* ThumbPrintBtn = nullptr;
+    graphics_editor::PrintPanel* printPanel() const { return print_.get(); }
+    bool printPanelShown() const { return print_ && print_->isShown(); }
+    // The panel hidden by a change of view or a crop; the working picture stays.
+    void hidePrintPanel();
 
 signals:
     // The window has unloaded (after an allowed close).
@@ -300,6 +319,21 @@ private:
     void watchMonitor();
     void applyScale(double scale);
 
+    // The print panel (browser_print.cpp).
+    graphics_editor::PrintPanel& makePrintPanel();
+    void printLayoutFromSingleView();
+    void printLayoutFromThumbnails();
+    // The single view shows another picture: with the panel open, it is the one to place.
+    void printPictureChanged();
+    // Esc, and the letter keys while the panel is enabled; true when the key was the panel's.
+    bool printPanelEscape();
+    void printPanelKeyUp(int key);
+    // The release of the Enter that pressed a button is not taken by the frame it focused.
+    bool printEnterSwallowed(QKeyEvent* event);
+    void printPositionChoosing() override {}
+    void printPanelLeft(graphics_editor::PrintPanelExit how) override;
+    void printerSetupChoosing() override;
+
     BrowserWindowHost& host_;
     std::unique_ptr<PictureBrowserModel> model_;
     std::array<QLabel*, 2> upDn_{};
@@ -324,6 +358,7 @@ private:
     QPointF pressPlace_;
     QPoint dragLast_;
     TouchUpTools* touchUp_ = nullptr;
+    std::unique_ptr<graphics_editor::PrintPanel> print_;
 };
 
 }  // namespace ovanta::picture_browser

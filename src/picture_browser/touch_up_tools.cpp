@@ -378,6 +378,7 @@ void TouchUpTools::setLineColour(QColor colour) {
 void TouchUpTools::CropBtn() {
     if (mode_ != Mode::None || window_.Pic->picture.isNull()) return;
     if (!warnFirst(currentPosition())) return;
+    window_.hidePrintPanel();
     startMode(Mode::Crop, CropFrame);
     placeLines();
 }

@@ -28,7 +28,10 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_year_planner_port.h"
+#include "core/store/picture_encoding.h"
 #include "graphics_editor/graphics_editor.h"
+#include "graphics_editor/print_road.h"
+#include "text_editor/editor_tools.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
 #include "main_window/menu_bar.h"
@@ -363,6 +366,49 @@ TEST_F(CompositionTest, TheEditorsPictureSourcesReachTheMainWindowAndTheFileDial
     window->CancelBtn->click();
     EXPECT_EQ(editor.window(), nullptr);
     EXPECT_TRUE(main->isVisible());
+}
+
+// One printer for the run: the text editor's tools, the graphics editor's print panel and the
+// browsers' panels all print with the printer the program made once.
+TEST_F(CompositionTest, OnePrinterServesTheTextEditorAndEveryPrintPanel) {
+    start();
+    EXPECT_EQ(&program.editorTools().printerSetup(), &program.printer());
+
+    ovanta::graphics_editor::GraphicsEditor& editor = program.graphicsEditor();
+    editor.ShowEditPic({ovanta::core::CellGrid::Sheet, 9});
+    QCoreApplication::processEvents();
+    ASSERT_NE(editor.window(), nullptr);
+    editor.window()->PrintBtn->click();
+    ASSERT_NE(editor.printPanel().frame(), nullptr);
+    EXPECT_TRUE(editor.printPanel().frame()->isShownAndEnabled());
+    EXPECT_EQ(&editor.printPanel().road().printer(), &program.printer());
+    editor.window()->model().CanvasChanged = false;
+    editor.window()->CancelBtn->click();
+
+    using ovanta::core::PictureBrowser;
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    fake.files.addFile(QStringLiteral("/home/ann/Pictures/a.bmp"), ovanta::core::encodeBmp(picture));
+    ovanta::picture_browser::PictureBrowsers& browsers = program.pictureBrowsers();
+    ovanta::testing::whenShown<ovanta::picture_browser::SlideshowDir>(
+        [](ovanta::picture_browser::SlideshowDir& chooser) {
+            chooser.Text1->setText(QStringLiteral("/home/ann/Pictures"));
+            chooser.OKBtn(0)->click();
+        });
+    ASSERT_EQ(browsers.ShowSlideshowDir(), ovanta::core::FolderChoice::Chosen);
+    browsers.Show(PictureBrowser::SlideShow2);
+    ovanta::picture_browser::PictureBrowserWindow* shown = browsers.window(PictureBrowser::SlideShow2);
+    ASSERT_NE(shown, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown->model().pageDone() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    shown->openSingleView(1);
+    shown->PrintBtn->click();
+    ASSERT_NE(shown->printPanel(), nullptr);
+    EXPECT_TRUE(shown->printPanelShown());
+    EXPECT_EQ(&shown->printPanel()->road().printer(), &program.printer());
+    browsers.Unload(PictureBrowser::SlideShow2);
 }
 
 // A collaborator cleared in the started graph is found and named.

@@ -4,7 +4,9 @@
 #include "graphics_editor/graphics_editor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 #include "core/clipboard/own_clipboard_marker.h"
 #include "core/formats/clip_description.h"
 #include "core/formats/settings_record.h"
+#include "core/formats/twips.h"
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_fixture.h"
@@ -31,6 +34,7 @@
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
+#include "doubles/pdf_printer.h"
 #include "doubles/recording_main_window_port.h"
 #include "doubles/recording_menus_options_port.h"
 #include "graphics_editor/art_form.h"
@@ -38,6 +42,7 @@
 #include "graphics_editor/clip_art_drawings.h"
 #include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/mix_file.h"
+#include "graphics_editor/print_road.h"
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
 #include "platform/message_box.h"
@@ -139,11 +144,6 @@ private:
     core::ColorChoosers& colours_;
 };
 
-class NothingYet : public GraphicsEditorStillToBuild {
-public:
-    void Print() override {}
-};
-
 QImage photo(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
@@ -208,12 +208,13 @@ protected:
     core::ClipboardGuard guard{fake.clipboard, fake.clock, QStringLiteral("Ovanta")};
     core::OwnClipboardMarker marker{guard};
     TestHost host{colours, table.primary(), fake.files, messages};
-    NothingYet stillToBuild;
     QString PickedClipFile;
     QString PickedClipThumb;
     ClipPickMark pickMark{PickedClipFile, PickedClipThumb};
+    testing::PdfPrinter printer;
+    PrintRoad printRoad{printer, host.dialogs, messages};
     GraphicsEditor editor{
-        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, stillToBuild, pickMark}};
+        {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, pickMark, printRoad}};
 };
 
 TEST_F(GraphicsEditorWindow, ASlotClipOpensAsOneCentredItemWithTheMainWindowHeld) {
@@ -658,8 +659,8 @@ TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
 TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBeforeIt) {
     addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
     {
-        GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host,
-                               stillToBuild, pickMark}};
+        GraphicsEditor ending{
+            {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, pickMark, printRoad}};
         ending.ShowEditPic({core::CellGrid::Sheet, 7});
         QCoreApplication::processEvents();
         ASSERT_NE(ending.window(), nullptr);
@@ -1370,6 +1371,62 @@ TEST_F(GraphicsEditorWindow, GraphicFromFileAddsAPictureFittedIntoTheCanvasAndRe
     }
     window.AddFromFileBtn->click();
     EXPECT_EQ(model.Items.count(), 3);
+}
+
+// A release of the left button in the middle of a widget.
+void releaseOn(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+TEST_F(GraphicsEditorWindow, PrintShowsThePanelAndEachPositionTakesTheCanvasFlattenedAtItsClick) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.PrintBtn->click();
+    PrintPanel& panel = editor.printPanel();
+    ASSERT_NE(panel.frame(), nullptr);
+    PrintFrame& frame = *panel.frame();
+    EXPECT_TRUE(frame.isShownAndEnabled());
+    EXPECT_EQ(frame.y(), core::twipsToPixel(1000));
+    EXPECT_NEAR(frame.x() + frame.width() / 2.0, window.width() / 2.0, 1);
+    EXPECT_EQ(frame.Heading->text(), QStringLiteral("Click on desired print size and position(s)"));
+    EXPECT_EQ(frame.PrintItBtn->text(), QStringLiteral("Print Now"));
+
+    releaseOn(frame.Sprint[3]);
+    EXPECT_TRUE(panel.layout().positions().selected(3));
+    const int wide = panel.layout().positions().picture(3).width();
+    ASSERT_GT(wide, 2);
+    // The canvas changes: the next position takes it as it is now.
+    window.model().Items.PicItems[0].Width /= 2;
+    releaseOn(frame.Sprint[6]);
+    EXPECT_NEAR(panel.layout().positions().picture(6).width(), wide / 2.0, 1);
+    EXPECT_EQ(panel.layout().positions().picture(3).width(), wide);
+
+    // Hidden and shown again, the selections stay.
+    frame.PrintCancelBtn->click();
+    EXPECT_FALSE(frame.isVisible());
+    window.PrintBtn->click();
+    EXPECT_TRUE(panel.layout().positions().selected(6));
+
+    const QString pdf = QDir::temp().filePath(QStringLiteral("ovanta_editor_print_%1.pdf").arg(QCoreApplication::applicationPid()));
+    QFile::remove(pdf);
+    host.dialogs.scriptSaves({pdf});
+    frame.PrintItBtn->click();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(printer.printer_.pageLayout().orientation(), QPageLayout::Portrait);
+    QFile::remove(pdf);
+
+    window.PrintBtn->click();
+    frame.PrintSetupBtn->click();
+    EXPECT_EQ(printer.setUps, 1);
+    EXPECT_TRUE(state.SwallowKeyPress);
+
+    exitWithoutQuestion();
+    EXPECT_FALSE(panel.layout().positions().selected(6));
+    EXPECT_TRUE(panel.layout().PrintSizer.isNull());
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include <vector>
 
+#include "core/look/look_fixture.h"
 #include "doubles/fake_file_dialogs.h"
+#include "doubles/fake_message_box.h"
+#include "doubles/pdf_printer.h"
 #include "doubles/recording_main_window_port.h"
+#include "graphics_editor/print_road.h"
 #include "picture_browser/picture_browsers.h"
 #include "picture_browser/sheet_double.h"
 
@@ -66,6 +70,14 @@ public:
     }
     std::vector<int> renamedClips;
     void renameClip(int cell) override { renamedClips.push_back(cell); }
+    // The print panel's printer: a PDF file the dialog names.
+    testing::LookFixture printLookFixture;
+    testing::PdfPrinter printer;
+    testing::FakeFileDialogs printDialogs;
+    testing::FakeMessageBox printMessages;
+    graphics_editor::PrintRoad print{printer, printDialogs, printMessages};
+    graphics_editor::PrintRoad& printRoad() override { return print; }
+    core::LookEnvironment& printLook() override { return printLookFixture.env; }
     bool asks = false;
     bool clipDeleteAsks() override { return asks; }
     std::vector<int> deletedClips;

@@ -241,6 +241,18 @@ TEST_F(TouchUpToolsTest, AbandoningACropChangesNothing) {
     EXPECT_EQ(files.contents(QStringLiteral("/pics/A.jpg")), original);
 }
 
+TEST_F(TouchUpToolsTest, ACropHidesThePrintPanelAndKeepsItsPicture) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), core::encodeJpeg(filled({300, 200}, Qt::gray), 90));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    ASSERT_NE(window->PrintBtn, nullptr);
+    window->PrintBtn->click();
+    ASSERT_TRUE(window->printPanelShown());
+    tools->CropBtn();
+    EXPECT_EQ(tools->mode(), TouchUpTools::Mode::Crop);
+    EXPECT_FALSE(window->printPanelShown());
+    EXPECT_FALSE(window->printPanel()->layout().PrintSizer.isNull());
+}
+
 TEST_F(TouchUpToolsTest, SaveAsCancelledSwallowsTheClosingKey) {
     files.addFile(QStringLiteral("/pics/A.jpg"), core::encodeJpeg(filled({30, 20}, Qt::gray), 90));
     open(BrowserKind::Folder, QStringLiteral("/pics"));

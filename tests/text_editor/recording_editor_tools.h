@@ -1,34 +1,10 @@
 #pragma once
 
-#include <QPrinter>
-#include <QPrinterInfo>
-
 #include "doubles/fake_file_dialogs.h"
+#include "doubles/pdf_printer.h"
 #include "text_editor/editor_tools.h"
 
 namespace ovanta::testing {
-
-// A PDF printer whose set-up is confirmed without a dialog.
-class PdfPrinter : public platform::PrinterSetup {
-public:
-    QPrinter printer_{QPrinter::HighResolution};
-    int setUps = 0;
-    bool SetPrinterOrientation(QWidget*) override {
-        ++setUps;
-        return true;
-    }
-    void setPageOrientation(QPageLayout::Orientation orientation) override {
-        printer_.setPageOrientation(orientation);
-    }
-    bool printsToPdf() override {
-        return printer_.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
-    }
-    void printToPdf(const QString& path) override {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
-    }
-    QPagedPaintDevice& device() override { return printer_; }
-};
 
 // The editor tools' desktop with scripted answers: the font chooser's font (none: cancelled),
 // the save dialogs, the main window's visibility, the mouse-position window's answer and the

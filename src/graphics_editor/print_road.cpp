@@ -1,0 +1,87 @@
+#include "graphics_editor/print_road.h"
+
+#include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "platform/printer_setup.h"
+
+namespace ovanta::graphics_editor {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+QRectF twipsOf(const QRectF& points) {
+    return {points.x() * kTwipsPerPoint, points.y() * kTwipsPerPoint, points.width() * kTwipsPerPoint,
+            points.height() * kTwipsPerPoint};
+}
+
+}  // namespace
+
+QRectF PagedPrintSurface::paperTwips() {
+    return twipsOf(device_.pageLayout().fullRect(QPageLayout::Point));
+}
+
+QRectF PagedPrintSurface::printableTwips() {
+    return twipsOf(device_.pageLayout().paintRect(QPageLayout::Point));
+}
+
+bool PagedPrintSurface::begin() {
+    began_ = painter_.begin(&device_);
+    return began_;
+}
+
+void PagedPrintSurface::drawImage(const QRectF& place, const QImage& picture) {
+    // The painter's origin is the printable area's corner, in device dots.
+    const double x = device_.logicalDpiX() / 1440.0, y = device_.logicalDpiY() / 1440.0;
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.drawImage(QRectF(place.x() * x, place.y() * y, place.width() * x, place.height() * y), picture);
+}
+
+bool PagedPrintSurface::end() {
+    return painter_.isActive() && painter_.end();
+}
+
+PrintResult PrintRoad::printNow(PrintLayout& layout, QWidget* owner) {
+    if (!layout.positions().holdsPicture()) return PrintResult::NothingPrinted;
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    QString pdf;
+    if (printer_.printsToPdf()) {
+        platform::SaveFileRequest request;
+        request.owner = owner;
+        request.title = QStringLiteral("Print to PDF");
+        request.filterName = QStringLiteral("PDF");
+        request.pattern = QStringLiteral("*.pdf");
+        request.defaultExtension = QStringLiteral("pdf");
+        request.proposedPath = QStringLiteral("Pictures.pdf");
+        const std::optional<QString> path = dialogs_.saveFile(request);
+        if (!path) {
+            messages_.show(kNothingPrintedMessage.toString(), platform::MessageStyle::Ok);
+            return PrintResult::NothingPrinted;
+        }
+        pdf = *path;
+        printer_.printToPdf(pdf);
+        printer_.setPageOrientation(QPageLayout::Portrait);
+    }
+    PagedPrintSurface surface(printer_.device());
+    // The arrow with the hourglass while the page is made and sent.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const PrintResult result = layout.PrintNow(surface);
+    QGuiApplication::restoreOverrideCursor();
+    if (result == PrintResult::Failed) {
+        // A page that did not come out whole is not left behind as a file.
+        if (!pdf.isEmpty() && surface.began()) QFile::remove(pdf);
+        messages_.show(kPageNotPrintedMessage.toString(), platform::MessageStyle::Ok);
+    }
+    return result;
+}
+
+void PrintRoad::printerSetup(QWidget* owner) {
+    printer_.SetPrinterOrientation(owner);
+}
+
+}  // namespace ovanta::graphics_editor
