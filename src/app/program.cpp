@@ -286,7 +286,7 @@ struct Program::Graph {
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
                                             [this](const core::MoveResult& result) { showMoveResult(result); },
-                                            paste}};
+                                            paste, colors, dataFiles}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};

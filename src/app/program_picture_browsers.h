@@ -14,6 +14,7 @@ class PreviewPort;
 class FileLayer;
 class DeleteConfirmationPort;
 class ClipMoves;
+class ColorChoosers;
 struct MoveResult;
 }  // namespace ovanta::core
 
@@ -30,18 +31,12 @@ class PasteRoad;
 }  // namespace ovanta::capture_paste
 
 namespace ovanta::main_window {
+class ClipNaming;
 class EditWindowPort;
 class FloatingColumn;
 }  // namespace ovanta::main_window
 
 namespace ovanta::app {
-
-// The sheet browser's "Rename Clip" window (ClipNaming::ShowRename at the control panel plus 180
-// twips, then the label's caption and colour from the cell), not built yet: logged once.
-class StandInSheetBrowserRename {
-public:
-    void ShowRename(int cell);
-};
 
 struct PictureBrowsersParts {
     core::AppState& app;
@@ -64,6 +59,10 @@ struct PictureBrowsersParts {
     std::function<void(const core::MoveResult&)> showMoveResult;
     // The paste engine's road, which the paste buttons use (made after the browsers).
     std::unique_ptr<capture_paste::PasteRoad>& paste;
+    // The sheet browser's "Rename Clip": the colour buttons and the clip files through the file
+    // layer (made after the browsers).
+    std::unique_ptr<core::ColorChoosers>& colors;
+    platform::FileSystem& dataFiles;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -71,6 +70,7 @@ struct PictureBrowsersParts {
 class ProgramPictureBrowsers : private picture_browser::PictureBrowsersHost {
 public:
     explicit ProgramPictureBrowsers(PictureBrowsersParts parts);
+    ~ProgramPictureBrowsers() override;
 
     core::PictureBrowserPort& port() { return browsers_; }
     picture_browser::PictureBrowsers& browsers() { return browsers_; }
@@ -105,7 +105,7 @@ private:
     bool deleteClip(int cell) override;
     void clipPicture(const QImage& picture, const QString& path) override;
     void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
-    void renameClip(int cell) override;
+    void renameClip(int cell, core::TwipsPoint place, QWidget* over) override;
     bool emergencyExit() override;
     double monitorScaleAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
@@ -119,7 +119,7 @@ private:
     void LoadSheet() override;
 
     PictureBrowsersParts p_;
-    StandInSheetBrowserRename rename_;
+    std::unique_ptr<main_window::ClipNaming> naming_;
     SheetCells mainSheet_{*this, core::SheetBrowserSource::MainWindow};
     SheetCells columnCells_{*this, core::SheetBrowserSource::FloatingColumn};
     picture_browser::PictureBrowsers browsers_;

@@ -65,8 +65,9 @@ public:
     // button (0 to 3) for this paste only: a picture file with "Graphic" in place of its
     // description, or a clip's two files.
     virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
-    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell.
-    virtual void renameClip(int cell) = 0;
+    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell at
+    // `place` (screen twips), on the monitor of `over`; the cell shows the new name and colour.
+    virtual void renameClip(int cell, core::TwipsPoint place, QWidget* over) = 0;
 };
 
 // MultiPage: "Loading the first 200 of " with the counter, over the browser until Cancel, its
@@ -185,6 +186,7 @@ public:
     QLineEdit* FindText = nullptr;
     QLabel* Nameframe = nullptr;
     QLineEdit* Text1 = nullptr;
+    QPushButton* RenameBtn = nullptr;
 
     // A thumbnail cell opened in the single view, as a left click on it.
     void openSingleView(int cell);
@@ -248,6 +250,10 @@ private:
     void clipToClipboard(bool panel);
     void pastePicture(bool panel, int option);
     void editPicture(bool panel);
+    // "Rename" and a click on the name label: the folder browser's rename box, or the sheet
+    // browser's "Rename Clip" window.
+    void renameClicked();
+    void showName(const PictureEntry& entry);
     void openRename();
     void closeRename();
     void confirmRename();
