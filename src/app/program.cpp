@@ -913,8 +913,9 @@ void Program::Graph::connectCellPaste() {
     engine.LoadClipText = [this](const QString& clip, const QString& thumb) {
         paste->activation.LoadClipText(clip, thumb);
     };
-    engine.UseClip = [this](const QString& clip, const QString& thumb) {
-        paste->activation.UseClip(clip, thumb);
+    engine.UseClip = [this](const QString& clip, const QString& thumb,
+                            std::optional<capture_paste::ImagePasteOption> imageOption) {
+        paste->activation.UseClip(clip, thumb, imageOption);
     };
     engine.SetOwnText = [this](const QString& text) {
         capture_paste::SetOwnClipboardContents(

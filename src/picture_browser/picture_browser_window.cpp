@@ -85,7 +85,7 @@ void ThumbPane::paintEvent(QPaintEvent* event) {
         const QRect cell = cellRect(n);
         const QRect around = cell.adjusted(-4 * onePixel, -4 * onePixel, 4 * onePixel, 4 * onePixel);
         if (!around.intersects(event->rect())) continue;
-        if (n == marked) painter.fillRect(around, QColor(0xFF, 0, 0));
+        if (n == marked && markerShown) painter.fillRect(around, QColor(0xFF, 0, 0));
         painter.fillRect(cell, QColor::fromRgb(kCellColour));
         const QImage& picture = model_.cellPicture(n);
         if (!picture.isNull()) painter.drawImage(cell.topLeft(), picture, QRect(QPoint(0, 0), cell.size()));
@@ -203,6 +203,8 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     FileNameFrame = new QWidget(this);
     FileNameFrame->setObjectName(QStringLiteral("FileNameFrame"));
     FileNameFrame->setAutoFillBackground(true);
+    // Tab reaches it; taking the focus marks the first cell in sight.
+    FileNameFrame->setFocusPolicy(Qt::TabFocus);
     FileNameLabel = new QLabel(FileNameFrame);
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     FileNameLabel->setTextFormat(Qt::PlainText);
@@ -389,6 +391,7 @@ void PictureBrowserWindow::cellBuilt(int cell) {
 void PictureBrowserWindow::showMark(bool scrollIntoView) {
     const int n = model_->markedCell();
     if (n <= 0 || n > model_->loadedCells()) return;
+    ThumbsFrame->markerShown = true;
     ThumbsFrame->update();
     const QRect cell = ThumbsFrame->cellRect(n);
     const int clientWidth = width() - ThumbScrol->width();
@@ -415,6 +418,16 @@ void PictureBrowserWindow::showMark(bool scrollIntoView) {
     ThumbControlFrame->show();
     ThumbControlFrame->raise();
     FileNameLabel->setText(model_->fileNameLabel());
+}
+
+void PictureBrowserWindow::fileNameFrameFocused() {
+    if (!ThumbControlFrame->isVisible()) return;
+    for (int n = 1; n <= model_->loadedCells(); ++n) {
+        if (ThumbsFrame->y() + ThumbsFrame->cellRect(n).top() <= 0) continue;
+        model_->markCell(n, false);
+        showMark(true);
+        return;
+    }
 }
 
 void PictureBrowserWindow::scrollTo(int value) {
@@ -522,6 +535,15 @@ bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         closeRename();
         return true;
+    }
+    if (watched == FileNameFrame && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        if (type == QEvent::FocusIn) {
+            fileNameFrameFocused();
+        } else {
+            ThumbsFrame->markerShown = false;
+            ThumbsFrame->update();
+        }
+        return false;
     }
     if (type == QEvent::MouseButtonRelease && watched == Nameframe &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

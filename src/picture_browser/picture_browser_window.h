@@ -90,6 +90,8 @@ public:
     ThumbPane(const PictureBrowserModel& model, QWidget* parent);
     ThumbLayout layout;
     double twipsPerPixel = 15;
+    // The red frame behind the marked cell; hidden while the strip over the pane lost the focus.
+    bool markerShown = true;
     QRect cellRect(int n) const;  // pixels within the pane
     int cellAt(QPoint point) const;
 
@@ -283,6 +285,8 @@ private:
     ThumbLayoutInput layoutInput() const;
     void placeCell(int cell);
     void showMark(bool scrollIntoView);
+    // FileNameFrame took the focus: the first cell whose top is in sight is marked as a hover.
+    void fileNameFrameFocused();
     void scrollTo(int value);
     void showStatus();
     void watchMonitor();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -551,6 +552,25 @@ TEST_F(SingleViewTest, TheSheetBrowsersRenameOpensRenameClipInsideThePanelAndSho
     EXPECT_EQ(window->model().list()[1].colour, 0x0000FF);
     // The watch that closes the browser on a renamed clip knows this rename.
     EXPECT_FALSE(waitFor([&] { return window.isNull(); }, 700));
+}
+
+TEST_F(SingleViewTest, TheStripOverThePaneMarksTheFirstCellInSightOnFocusAndHidesTheMarkerOnLeaving) {
+    pictures({"A.jpg", "B.jpg", "C.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    key(Qt::Key_End);
+    ASSERT_EQ(window->model().markedCell(), 3);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window->FileNameFrame, &in);
+    EXPECT_EQ(window->model().markedCell(), 1);
+    EXPECT_TRUE(window->ThumbsFrame->markerShown);
+    EXPECT_TRUE(window->ThumbControlFrame->isVisible());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window->FileNameFrame, &out);
+    EXPECT_FALSE(window->ThumbsFrame->markerShown);
+    EXPECT_EQ(window->model().markedCell(), 1);
+    // The next mark shows it again.
+    key(Qt::Key_End);
+    EXPECT_TRUE(window->ThumbsFrame->markerShown);
 }
 
 TEST_F(SingleViewTest, TheFolderBrowsersNameLabelOpensTheRenameBoxAndARightReleaseOnRenameClosesIt) {
