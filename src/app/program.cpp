@@ -294,7 +294,7 @@ struct Program::Graph {
                                             services.sound, services.clipboard, mainWindow, floatingColumn, preview,
                                             graphicsEditor, files, confirmations, moves,
                                             [this](const core::MoveResult& result) { showMoveResult(result); },
-                                            paste, numberedNames, printRoad}};
+                                            paste, numberedNames, printRoad, colors, dataFiles}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};
@@ -921,8 +921,9 @@ void Program::Graph::connectCellPaste() {
     engine.LoadClipText = [this](const QString& clip, const QString& thumb) {
         paste->activation.LoadClipText(clip, thumb);
     };
-    engine.UseClip = [this](const QString& clip, const QString& thumb) {
-        paste->activation.UseClip(clip, thumb);
+    engine.UseClip = [this](const QString& clip, const QString& thumb,
+                            std::optional<capture_paste::ImagePasteOption> imageOption) {
+        paste->activation.UseClip(clip, thumb, imageOption);
     };
     engine.SetOwnText = [this](const QString& text) {
         capture_paste::SetOwnClipboardContents(

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "app/stand_in_ports.h"
 #include "capture_paste/paste_road.h"
 #include "core/formats/twips.h"
 #include "core/look/dialog_steps.h"
@@ -22,6 +21,7 @@
 #include "main_window/floating_column.h"
 #include "picture_browser/picture_operations.h"
 #include "picture_browser/touch_up_questions.h"
+#include "main_window/rename_dialogs.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
@@ -34,6 +34,8 @@ constexpr int kMacroView = 9;  // macro labels travel with the clips
 
 ProgramPictureBrowsers::ProgramPictureBrowsers(PictureBrowsersParts parts)
     : p_(parts), browsers_(p_.files, p_.look, *this, p_.app.DataFolder) {}
+
+ProgramPictureBrowsers::~ProgramPictureBrowsers() = default;
 
 QString ProgramPictureBrowsers::SheetCells::caption(int cell) {
     if (source_ == core::SheetBrowserSource::FloatingColumn) {
@@ -159,12 +161,28 @@ void ProgramPictureBrowsers::pastePicture(const QString& contentFile, const QStr
     p_.paste->activation.UseClip(contentFile, descriptionFile, capture_paste::ImagePasteOption(option));
 }
 
-void StandInSheetBrowserRename::ShowRename(int) {
-    StandIn("the sheet browser: Rename Clip");
-}
-
-void ProgramPictureBrowsers::renameClip(int cell) {
-    rename_.ShowRename(cell);
+void ProgramPictureBrowsers::renameClip(int cell, core::TwipsPoint place, QWidget* over) {
+    if (!p_.colors || cell < 0) return;
+    if (!naming_)
+        naming_ = std::make_unique<main_window::ClipNaming>(p_.look, *p_.colors, p_.dataFiles, p_.preview,
+                                                            p_.floatingColumn, p_.mainWindow, p_.mainWindow);
+    // A listing of a floating column renames the column's clip, never the sheet's cell of that number.
+    const bool column = browsers_.SheetBrowserOpener() == core::SheetBrowserSource::FloatingColumn;
+    main_window::RenameTarget target;
+    if (column) {
+        const QString folder = p_.floatingColumn.FloatingColumnFolder();
+        if (folder.isEmpty()) return;
+        target = main_window::renameTarget({core::CellGrid::FloatingColumn, cell}, folder, columnCells_.colour(cell));
+    } else {
+        target = main_window::renameTarget({core::CellGrid::Sheet, cell}, sheetFolder(), mainSheet_.colour(cell));
+    }
+    // On the browser's monitor, at the browser's scale.
+    const core::MonitorInfo opener = over ? core::dialogOpenerMonitor(p_.look, over->frameGeometry())
+                                          : mainWindowMonitor();
+    const auto outcome = naming_->ShowRename(
+        target, [place](const core::TwipsBox&) { return place; }, p_.app.Views.CurrentView.OnTop == -1, opener);
+    // The column shows its cells from its files: it reads them again.
+    if (outcome && column) p_.floatingColumn.ReloadList();
 }
 
 bool ProgramPictureBrowsers::emergencyExit() {

@@ -15,6 +15,7 @@ class FileLayer;
 class NumberedNames;
 class DeleteConfirmationPort;
 class ClipMoves;
+class ColorChoosers;
 struct MoveResult;
 }  // namespace ovanta::core
 
@@ -35,18 +36,12 @@ class PrintRoad;
 }  // namespace ovanta::graphics_editor
 
 namespace ovanta::main_window {
+class ClipNaming;
 class EditWindowPort;
 class FloatingColumn;
 }  // namespace ovanta::main_window
 
 namespace ovanta::app {
-
-// The sheet browser's "Rename Clip" window (ClipNaming::ShowRename at the control panel plus 180
-// twips, then the label's caption and colour from the cell), not built yet: logged once.
-class StandInSheetBrowserRename {
-public:
-    void ShowRename(int cell);
-};
 
 struct PictureBrowsersParts {
     core::AppState& app;
@@ -73,6 +68,10 @@ struct PictureBrowsersParts {
     core::NumberedNames& numberedNames;
     // The print panels' printer of the run.
     graphics_editor::PrintRoad& print;
+    // The sheet browser's "Rename Clip": the colour buttons and the clip files through the file
+    // layer (made after the browsers).
+    std::unique_ptr<core::ColorChoosers>& colors;
+    platform::FileSystem& dataFiles;
 };
 
 // The picture browsers as the program has them: the two windows and the folder chooser over
@@ -80,6 +79,7 @@ struct PictureBrowsersParts {
 class ProgramPictureBrowsers : private picture_browser::PictureBrowsersHost {
 public:
     explicit ProgramPictureBrowsers(PictureBrowsersParts parts);
+    ~ProgramPictureBrowsers() override;
 
     core::PictureBrowserPort& port() { return browsers_; }
     picture_browser::PictureBrowsers& browsers() { return browsers_; }
@@ -114,7 +114,7 @@ private:
     bool deleteClip(int cell) override;
     void clipPicture(const QImage& picture, const QString& path) override;
     void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) override;
-    void renameClip(int cell) override;
+    void renameClip(int cell, core::TwipsPoint place, QWidget* over) override;
     graphics_editor::PrintRoad& printRoad() override { return p_.print; }
     core::LookEnvironment& printLook() override { return p_.look; }
     bool emergencyExit() override;
@@ -141,7 +141,7 @@ private:
     void showTouchUpMessage(const QString& text) override;
 
     PictureBrowsersParts p_;
-    StandInSheetBrowserRename rename_;
+    std::unique_ptr<main_window::ClipNaming> naming_;
     SheetCells mainSheet_{*this, core::SheetBrowserSource::MainWindow};
     SheetCells columnCells_{*this, core::SheetBrowserSource::FloatingColumn};
     picture_browser::PictureBrowsers browsers_;

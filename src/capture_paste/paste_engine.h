@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "capture_paste/image_paste_option.h"
 #include "capture_paste/log_on_request.h"
 #include "capture_paste/secret_paste.h"
 #include "core/formats/clip_data_file.h"
@@ -64,14 +65,6 @@ struct PasteBlockSelection {
 PasteBlockSelection selectPasteBlocks(const QList<core::ClipFormatBlock>& blocks, MixedClipChoice mixedChoice,
                                       bool pasteFileClips);
 
-// SettingsRecord.ImagePasteOption.
-enum class ImagePasteOption {
-    FormatOne = 0,             // the picture as stored
-    FormatOneReduced = 1,      // only the picture read back from the reduced JPEG
-    FormatTwo = 2,             // the stored formats and an HTML entry for the full-size JPEG
-    FormatTwoReduced = 3,      // the reduced picture and an HTML entry for it
-    BothReducedFormatTwo = 4,  // the stored formats and an HTML entry for the reduced JPEG
-};
 
 // The widest picture (twips) that the reducing options keep. ReduceWidth is in inches
 // (unit 0) or centimetres (unit 1).

@@ -28,9 +28,10 @@ void EngineCellPaste::LoadClipText(const QString& clipFile, const QString& thumb
     if (engine_.LoadClipText) engine_.LoadClipText(clipFile, thumbFile);
 }
 
-void EngineCellPaste::UseClip(const QString& clipFile, const QString& thumbFile) {
+void EngineCellPaste::UseClip(const QString& clipFile, const QString& thumbFile,
+                              std::optional<capture_paste::ImagePasteOption> imageOption) {
     if (engine_.UseClip) {
-        engine_.UseClip(clipFile, thumbFile);
+        engine_.UseClip(clipFile, thumbFile, imageOption);
     } else {
         missing("UseClip");
     }

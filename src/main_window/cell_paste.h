@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include "capture_paste/image_paste_option.h"
 
 namespace ovanta::platform {
 class FileSystem;
@@ -29,8 +32,10 @@ public:
     // A text clip's text (deciphered) into ResultText; DialogResult dialog_result::kCancelled
     // when the user cancelled the log-on an encrypted clip asked for.
     virtual void LoadClipText(const QString& clipFile, const QString& thumbFile) = 0;
-    // Runs, types, opens or pastes the clip by the text in ClipText.
-    virtual void UseClip(const QString& clipFile, const QString& thumbFile) = 0;
+    // Runs, types, opens or pastes the clip by the text in ClipText; a picture with
+    // `imageOption` for this paste alone, else with the settings' option.
+    virtual void UseClip(const QString& clipFile, const QString& thumbFile,
+                         std::optional<capture_paste::ImagePasteOption> imageOption) = 0;
     // The Paste menu's text variants, modes 1..5 (upper case, lower case, proper case,
     // for a terminal, for an HTML editor), on this clip.
     virtual void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) = 0;
@@ -61,7 +66,8 @@ class EngineCellPaste : public CellPaste {
 public:
     struct Engine {
         std::function<void(const QString&, const QString&)> LoadClipText;
-        std::function<void(const QString&, const QString&)> UseClip;
+        std::function<void(const QString&, const QString&, std::optional<capture_paste::ImagePasteOption>)>
+            UseClip;
         std::function<void(int, const QString&, const QString&)> PasteVariant;
         // The text alone on the clipboard, with the program's own marker.
         std::function<void(const QString&)> SetOwnText;
@@ -82,7 +88,8 @@ public:
     Engine& engine() { return engine_; }
 
     void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
-    void UseClip(const QString& clipFile, const QString& thumbFile) override;
+    void UseClip(const QString& clipFile, const QString& thumbFile,
+                 std::optional<capture_paste::ImagePasteOption> imageOption) override;
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
     bool FocusTarget(int pauseMs) override;

@@ -213,9 +213,9 @@ void ClickRoad::release(CellRef cell, int button, int shift) {
     }
     const bool special = sameShownCell && shown_.ShownClipIsSpecial;
     if (special) {
-        paste_.UseClip(clip, thumb);
+        paste_.UseClip(clip, thumb, std::nullopt);
     } else {
-        pasteByMode(s_.PasteSpecialMode, cell, clip, thumb, cell.grid != CellGrid::ClipboardSlots);
+        pasteByMode(s_.PasteSpecialMode, cell, clip, thumb, cell.grid != CellGrid::ClipboardSlots, std::nullopt);
     }
     window_.SetWatcherEnabled(true);
     putModesBack();
@@ -247,19 +247,20 @@ bool ClickRoad::pasteText(const QString& text) {
     return true;
 }
 
-void ClickRoad::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
-    pasteByMode(mode, cell, clipFile(cell), thumbFile(cell), sourceBreaks);
+void ClickRoad::PasteInMode(int mode, CellRef cell, bool sourceBreaks,
+                            std::optional<capture_paste::ImagePasteOption> imageOption) {
+    pasteByMode(mode, cell, clipFile(cell), thumbFile(cell), sourceBreaks, imageOption);
 }
 
 void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const QString& thumb,
-                            bool sourceBreaks) {
+                            bool sourceBreaks, std::optional<capture_paste::ImagePasteOption> imageOption) {
     const QString twoLines = kCrLf + kCrLf;
     const auto popWhenSoundOn = [this] {
         if (settings_.Record.SoundOnPaste == -1) paste_.PlayPop();
     };
     switch (mode) {
         case 0:
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             break;
         case 1:
         case 2:
@@ -275,10 +276,10 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
             if (!pasteText(window_.CellCaption(cell) + twoLines + QLatin1Char('.'))) break;
             paste_.SendKeystrokes(QStringLiteral("{BS}"));
             paste_.PauseMs(settings_.PasteDelay);
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             break;
         case 8:
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             // The keys after the engine's paste go only to a target that still holds the focus;
             // the engine has reported one that never took it.
             if (!paste_.TargetHoldsFocus()) break;
@@ -297,10 +298,10 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
         case 10:
             if (!pasteText(paste_.ReadClipNote(thumb) + twoLines + QLatin1Char('.'))) break;
             paste_.SendKeystrokes(QStringLiteral("{BS}"));
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             break;
         case 11:
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             if (!paste_.TargetHoldsFocus()) break;
             paste_.CopyTextWithMarker(twoLines + paste_.ReadClipNote(thumb));
             paste_.SendKeystrokes(pasteKeys());
@@ -312,7 +313,7 @@ void ClickRoad::pasteByMode(int mode, CellRef cell, const QString& clip, const Q
         case 16:
         case 17: {
             static const char* const keys[] = {"{Right}", "{DOWN}", "{ENTER}", "{ENTER}", "{TAB}", " "};
-            paste_.UseClip(clip, thumb);
+            paste_.UseClip(clip, thumb, imageOption);
             if (!paste_.TargetHoldsFocus()) break;
             paste_.SendKeystrokes(QLatin1String(keys[mode - 12]));
             if (mode == 15) paste_.SendKeystrokes(QStringLiteral("{ENTER}"));

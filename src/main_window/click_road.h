@@ -3,6 +3,10 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
+#include "capture_paste/image_paste_option.h"
+
 #include "core/ports/port_types.h"
 #include "main_window/shown_clip.h"
 
@@ -142,8 +146,10 @@ public:
     QString thumbFile(core::CellRef cell) const;
 
     // A Paste-menu mode run on a cell's clip as a click runs it (the function buttons' pastes);
-    // sourceBreaks: mode 9 pastes the source with its two trailing line breaks.
-    void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks);
+    // sourceBreaks: mode 9 pastes the source with its two trailing line breaks; a picture is
+    // pasted with `imageOption` when given.
+    void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks,
+                     std::optional<capture_paste::ImagePasteOption> imageOption = std::nullopt);
 
 private:
     void press(core::CellRef cell, int button, QPointF point);
@@ -152,7 +158,7 @@ private:
     enum class Paste { Done, Cancelled };
     Paste paste(core::CellRef cell, int shift);
     void pasteByMode(int mode, core::CellRef cell, const QString& clip, const QString& thumb,
-                     bool sourceBreaks);
+                     bool sourceBreaks, std::optional<capture_paste::ImagePasteOption> imageOption);
     // False when the target never took the focus: nothing was typed, and the mode stops there.
     bool pasteText(const QString& text);
     QString pasteKeys() const;

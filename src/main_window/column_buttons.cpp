@@ -196,8 +196,9 @@ void ColumnButtons::ClickCell(CellRef cell) {
     if (cell.grid == CellGrid::FloatingColumn) host_.ClickColumnCell(cell.index);
 }
 
-void ColumnButtons::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
-    road_.PasteInMode(mode, cell, sourceBreaks);
+void ColumnButtons::PasteInMode(int mode, CellRef cell, bool sourceBreaks,
+                                std::optional<capture_paste::ImagePasteOption> imageOption) {
+    road_.PasteInMode(mode, cell, sourceBreaks, imageOption);
 }
 
 void ColumnButtons::PasteVariant(int mode, CellRef cell) {
@@ -208,8 +209,8 @@ void ColumnButtons::PasteCleanedText(CellRef cell) {
     program_.PasteCleanedText(road_.clipFile(cell), road_.thumbFile(cell));
 }
 
-void ColumnButtons::UseClip(CellRef cell) {
-    paste_.UseClip(road_.clipFile(cell), road_.thumbFile(cell));
+void ColumnButtons::UseClip(CellRef cell, std::optional<capture_paste::ImagePasteOption> imageOption) {
+    paste_.UseClip(road_.clipFile(cell), road_.thumbFile(cell), imageOption);
 }
 
 void ColumnButtons::SetWatcherEnabled(bool enabled) {

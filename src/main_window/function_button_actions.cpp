@@ -280,7 +280,7 @@ void FunctionButtonActions::releaseCustom(int index, int button, int shift, bool
         state_.CtrlClickInverted = true;
         state_.PasteIntoTarget = state_.PasteIntoTarget == 1 ? 0 : 1;
     }
-    if (mode >= 1 && mode <= 17) host_.PasteInMode(mode, cell, true);
+    if (mode >= 1 && mode <= 17) host_.PasteInMode(mode, cell, true, std::nullopt);
     host_.SetWatcherEnabled(true);
     host_.SetBusyPointer(false);
     if (shiftAlone(shift)) state_.InvertMinimize = true;
@@ -299,17 +299,16 @@ void FunctionButtonActions::releasePicture(int index, int button, bool inside) {
     host_.SetWatcherEnabled(false);
     host_.SetBusyPointer(true);
     host_.SelectCell(cell);
-    quint8& option = state_.Settings.Record.ImagePasteOption;
-    const quint8 kept = option;
-    option = quint8(index);
+    // The button's format for this paste alone: the settings record is never changed, so no
+    // settings write meanwhile can store it and a failed paste leaves nothing to put back.
+    const auto option = capture_paste::ImagePasteOption(index);
     const int mode = state_.PasteSpecialMode;
     if (mode >= 6 && mode <= 17) {
-        host_.PasteInMode(mode, cell, false);
+        host_.PasteInMode(mode, cell, false, option);
     } else {
         state_.PasteIntoTarget = 1;
-        host_.UseClip(cell);
+        host_.UseClip(cell, option);
     }
-    option = kept;
     host_.SetWatcherEnabled(true);
     host_.SetBusyPointer(false);
     minimiseStep();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "capture_paste/image_paste_option.h"
+
 #include "core/formats/clip_links.h"
 #include "core/ports/port_types.h"
 #include "main_window/function_button_placement.h"
@@ -79,13 +83,15 @@ public:
     // The cell's release handler as a left click without modifiers.
     virtual void ClickCell(core::CellRef cell) = 0;
     // A Paste-menu mode (1..17) run on the cell's clip as the click runs it; sourceBreaks: mode 9
-    // pastes the source with its two trailing line breaks.
-    virtual void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks) = 0;
+    // pastes the source with its two trailing line breaks; a picture goes with `imageOption`
+    // when given, else with the settings' option.
+    virtual void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks,
+                             std::optional<capture_paste::ImagePasteOption> imageOption) = 0;
     // The text variants 1..5 of the Paste menu on the cell's clip.
     virtual void PasteVariant(int mode, core::CellRef cell) = 0;
     virtual void PasteCleanedText(core::CellRef cell) = 0;
-    // DateTime.UseClip on the cell's clip.
-    virtual void UseClip(core::CellRef cell) = 0;
+    // DateTime.UseClip on the cell's clip, a picture with `imageOption` for this paste alone.
+    virtual void UseClip(core::CellRef cell, std::optional<capture_paste::ImagePasteOption> imageOption) = 0;
     virtual void SetWatcherEnabled(bool enabled) = 0;
     virtual void SetBusyPointer(bool busy) = 0;
     // TimerTips off and the tip closed.

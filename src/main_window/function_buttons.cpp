@@ -334,8 +334,9 @@ void MainWindowButtons::ClickCell(CellRef cell) {
         w->road().slotReleased(cell.index, mouse::Left, 0);
 }
 
-void MainWindowButtons::PasteInMode(int mode, CellRef cell, bool sourceBreaks) {
-    if (EditWindow* w = window()) w->road().PasteInMode(mode, cell, sourceBreaks);
+void MainWindowButtons::PasteInMode(int mode, CellRef cell, bool sourceBreaks,
+                                    std::optional<capture_paste::ImagePasteOption> imageOption) {
+    if (EditWindow* w = window()) w->road().PasteInMode(mode, cell, sourceBreaks, imageOption);
 }
 
 void MainWindowButtons::PasteVariant(int mode, CellRef cell) {
@@ -348,8 +349,9 @@ void MainWindowButtons::PasteCleanedText(CellRef cell) {
         program_.PasteCleanedText(w->road().clipFile(cell), w->road().thumbFile(cell));
 }
 
-void MainWindowButtons::UseClip(CellRef cell) {
-    if (EditWindow* w = window()) paste_.UseClip(w->road().clipFile(cell), w->road().thumbFile(cell));
+void MainWindowButtons::UseClip(CellRef cell, std::optional<capture_paste::ImagePasteOption> imageOption) {
+    if (EditWindow* w = window())
+        paste_.UseClip(w->road().clipFile(cell), w->road().thumbFile(cell), imageOption);
 }
 
 void MainWindowButtons::SetWatcherEnabled(bool enabled) {

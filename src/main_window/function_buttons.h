@@ -133,10 +133,11 @@ private:
     // FunctionButtonHost
     void SelectCell(core::CellRef cell) override;
     void ClickCell(core::CellRef cell) override;
-    void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks) override;
+    void PasteInMode(int mode, core::CellRef cell, bool sourceBreaks,
+                     std::optional<capture_paste::ImagePasteOption> imageOption) override;
     void PasteVariant(int mode, core::CellRef cell) override;
     void PasteCleanedText(core::CellRef cell) override;
-    void UseClip(core::CellRef cell) override;
+    void UseClip(core::CellRef cell, std::optional<capture_paste::ImagePasteOption> imageOption) override;
     void SetWatcherEnabled(bool enabled) override;
     void SetBusyPointer(bool busy) override;
     void StopTips() override;

@@ -135,7 +135,11 @@ ClipNaming::ClipNaming(core::LookEnvironment& env, core::ColorChoosers& colours,
 
 std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target,
                                                     const core::DialogPlacer& place, bool onTop) {
-    const core::MonitorInfo opener = core::dialogOpenerMonitor(env_, mainWindow_.Geometry());
+    return ShowRename(target, place, onTop, core::dialogOpenerMonitor(env_, mainWindow_.Geometry()));
+}
+
+std::optional<RenameOutcome> ClipNaming::ShowRename(const RenameTarget& target, const core::DialogPlacer& place,
+                                                    bool onTop, const core::MonitorInfo& opener) {
     HideViewer(preview_);
     const bool slot = target.Cell.grid == core::CellGrid::ClipboardSlots;
     // No capture may shift the slots while one of them is renamed.

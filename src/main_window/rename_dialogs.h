@@ -85,6 +85,9 @@ public:
     // when OK wrote the clip.
     std::optional<RenameOutcome> ShowRename(const RenameTarget& target, const core::DialogPlacer& place,
                                             bool onTop);
+    // The same on the monitor of another window that asks for it (`opener`).
+    std::optional<RenameOutcome> ShowRename(const RenameTarget& target, const core::DialogPlacer& place,
+                                            bool onTop, const core::MonitorInfo& opener);
     // Recolor where `place` puts it; `opener` the monitor of the window it is asked from.
     RecolorAnswer ShowRecolor(const core::DialogPlacer& place, const core::MonitorInfo& opener,
                               core::GridWindow from = core::GridWindow::Main);

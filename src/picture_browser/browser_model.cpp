@@ -254,6 +254,14 @@ void PictureBrowserModel::renameEntry(int position, const QString& path, const Q
     list_[std::size_t(position - 1)].name = name;
 }
 
+void PictureBrowserModel::clipRenamed(int position) {
+    if (position < 1 || position > count() || cells_source_ == nullptr) return;
+    PictureEntry& entry = list_[std::size_t(position - 1)];
+    const int cell = PicIndex(entry.path);
+    entry.caption = cells_source_->caption(cell);
+    entry.colour = cells_source_->colour(cell);
+}
+
 QString PictureBrowserModel::fileNameLabel() const {
     if (markedCell_ == 0 || currentIndex_ < 1 || currentIndex_ > count()) return QString();
     const PictureEntry& entry = list_[std::size_t(currentIndex_ - 1)];

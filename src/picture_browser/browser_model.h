@@ -99,6 +99,9 @@ public:
     void renewCell(int position);
     // A renamed file keeps its place in the list.
     void renameEntry(int position, const QString& path, const QString& name);
+    // A renamed clip's entry takes its cell's caption and colour again, so the watch that closes
+    // the window on a changed caption leaves it open.
+    void clipRenamed(int position);
 
     const PictureList& list() const { return list_; }
     int count() const { return int(list_.size()); }

@@ -34,10 +34,10 @@ ImportForm::ImportForm(core::LookEnvironment& env, platform::FileSystem& files, 
         QStringLiteral("Enter a name for the imported images or leave blank to use original file names."),
         {180, 2940, 5000, 480});
     hint->setWordWrap(true);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::Box);
-    f.add(frame, QStringLiteral("PasterFrame"), {5400, 1080, 2580, 2340});
-    Paster = new QLabel(frame);
+    PasterFrame = new QFrame(this);
+    PasterFrame->setFrameShape(QFrame::Box);
+    f.add(PasterFrame, QStringLiteral("PasterFrame"), {5400, 1080, 2580, 2340});
+    Paster = new QLabel(PasterFrame);
     Paster->setObjectName(QStringLiteral("Paster"));
     Paster->setAlignment(Qt::AlignCenter);
     ImportBtn = new QPushButton(QStringLiteral("Import"), this);
@@ -69,6 +69,8 @@ ImportForm::ImportForm(core::LookEnvironment& env, platform::FileSystem& files, 
         CancelBtn->setEnabled(false);
     });
     connect(ExitBtn, &QPushButton::clicked, this, [this] { done(Rejected); });
+    // Laid out again in place on a monitor of another scale: the preview fits its new frame.
+    connect(&chrome(), &core::WindowChrome::laidOut, this, [this] { showPreview(preview_); });
     showSlots();
     chrome().load(monitor);
 }
@@ -137,6 +139,7 @@ void ImportForm::letEventsThrough() {
 }
 
 void ImportForm::showPreview(const QImage& picture) {
+    preview_ = picture;
     if (picture.isNull()) {
         Paster->clear();
         return;

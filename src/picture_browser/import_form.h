@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +47,7 @@ public:
     QPushButton* ImportBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* ExitBtn = nullptr;
+    QFrame* PasterFrame = nullptr;
 
     const PictureImport& import() const { return *import_; }
     // "Select Folder" with the folder already chosen.
@@ -69,6 +72,7 @@ private:
 
     ImportFormHost& host_;
     std::unique_ptr<PictureImport> import_;
+    QImage preview_;  // the last picture counted, fitted again after a re-layout
 };
 
 }  // namespace ovanta::picture_browser

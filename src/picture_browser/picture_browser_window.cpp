@@ -86,7 +86,7 @@ void ThumbPane::paintEvent(QPaintEvent* event) {
         const QRect cell = cellRect(n);
         const QRect around = cell.adjusted(-4 * onePixel, -4 * onePixel, 4 * onePixel, 4 * onePixel);
         if (!around.intersects(event->rect())) continue;
-        if (n == marked) painter.fillRect(around, QColor(0xFF, 0, 0));
+        if (n == marked && markerShown) painter.fillRect(around, QColor(0xFF, 0, 0));
         painter.fillRect(cell, QColor::fromRgb(kCellColour));
         const QImage& picture = model_.cellPicture(n);
         if (!picture.isNull()) painter.drawImage(cell.topLeft(), picture, QRect(QPoint(0, 0), cell.size()));
@@ -154,26 +154,34 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     ThumbControlFrame->setAutoFillBackground(true);
     {
         // The strip's buttons act on the marked picture; they come with the picture operations.
-        auto* row = new QHBoxLayout(ThumbControlFrame);
-        row->setContentsMargins(2, 2, 2, 2);
-        const QStringList captions = folder ? QStringList{"Paste", "Copy", "Clip", "Delete"}
-                                            : QStringList{"Paste", "Edit", "Copy", "Delete"};
+        // The four paste buttons above, the picture's operations below.
+        auto* rows = new QGridLayout(ThumbControlFrame);
+        rows->setContentsMargins(2, 2, 2, 2);
+        rows->setSpacing(1);
+        const QStringList captions = folder ? QStringList{"1", "2", "3", "4", "Copy", "Cl&ip", "Delete"}
+                                            : QStringList{"1", "2", "3", "4", "Edit", "Cop&y", "Delete"};
         const QStringList names =
-            folder ? QStringList{"ThumbPasteBtn0", "ThumbCopyBtn", "ThumbClipBtn", "ThumbDelBtn"}
-                   : QStringList{"ThumbPasteBtn0", "ThumbEditBtn", "ThumbClipBtn", "ThumbDelBtn"};
+            folder ? QStringList{"ThumbPasteBtn0", "ThumbPasteBtn1", "ThumbPasteBtn2", "ThumbPasteBtn3",
+                                 "ThumbCopyBtn", "ThumbClipBtn", "ThumbDelBtn"}
+                   : QStringList{"ThumbPasteBtn0", "ThumbPasteBtn1", "ThumbPasteBtn2", "ThumbPasteBtn3",
+                                 "ThumbEditBtn", "ThumbClipBtn", "ThumbDelBtn"};
+        constexpr int kPasteButtons = 4;
         for (int i = 0; i < captions.size(); ++i) {
             auto* button = new QPushButton(captions[i], ThumbControlFrame);
             button->setObjectName(names[i]);
             button->setEnabled(false);
             button->setFocusPolicy(Qt::NoFocus);
-            row->addWidget(button);
+            if (i < kPasteButtons)
+                rows->addWidget(button, 0, i * 3, 1, 3);
+            else
+                rows->addWidget(button, 1, (i - kPasteButtons) * 4, 1, 4);
             if (names[i] == u"ThumbEditBtn") {
                 button->setEnabled(true);
                 connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
             }
-            if (names[i] == u"ThumbPasteBtn0") {
+            if (i < kPasteButtons) {
                 button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this] { pastePicture(false, 0); });
+                connect(button, &QPushButton::clicked, this, [this, i] { pastePicture(false, i); });
             }
             if (names[i] == u"ThumbClipBtn") {
                 button->setEnabled(true);
@@ -201,6 +209,8 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     FileNameFrame = new QWidget(this);
     FileNameFrame->setObjectName(QStringLiteral("FileNameFrame"));
     FileNameFrame->setAutoFillBackground(true);
+    // Tab reaches it; taking the focus marks the first cell in sight.
+    FileNameFrame->setFocusPolicy(Qt::TabFocus);
     FileNameLabel = new QLabel(FileNameFrame);
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     FileNameLabel->setTextFormat(Qt::PlainText);
@@ -387,6 +397,7 @@ void PictureBrowserWindow::cellBuilt(int cell) {
 void PictureBrowserWindow::showMark(bool scrollIntoView) {
     const int n = model_->markedCell();
     if (n <= 0 || n > model_->loadedCells()) return;
+    ThumbsFrame->markerShown = true;
     ThumbsFrame->update();
     const QRect cell = ThumbsFrame->cellRect(n);
     const int clientWidth = width() - ThumbScrol->width();
@@ -413,6 +424,16 @@ void PictureBrowserWindow::showMark(bool scrollIntoView) {
     ThumbControlFrame->show();
     ThumbControlFrame->raise();
     FileNameLabel->setText(model_->fileNameLabel());
+}
+
+void PictureBrowserWindow::fileNameFrameFocused() {
+    if (!ThumbControlFrame->isVisible()) return;
+    for (int n = 1; n <= model_->loadedCells(); ++n) {
+        if (ThumbsFrame->y() + ThumbsFrame->cellRect(n).top() <= 0) continue;
+        model_->markCell(n, false);
+        showMark(true);
+        return;
+    }
 }
 
 void PictureBrowserWindow::scrollTo(int value) {
@@ -518,9 +539,24 @@ bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (mouseEvent && type == QEvent::MouseButtonRelease && watched->objectName() == u"RenameBtn" &&
+    if (mouseEvent && type == QEvent::MouseButtonRelease && watched == RenameBtn &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         closeRename();
+        return true;
+    }
+    if (watched == FileNameFrame && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        if (type == QEvent::FocusIn) {
+            fileNameFrameFocused();
+        } else {
+            ThumbsFrame->markerShown = false;
+            ThumbsFrame->update();
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease && watched == Nameframe &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A click on the name label is "Rename".
+        renameClicked();
         return true;
     }
     if (watched == ZoomBtn && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
@@ -700,10 +736,6 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
         auto* copy = findChild<QPushButton*>(QStringLiteral("CopyBtn"));
         copy->setEnabled(true);
         connect(copy, &QPushButton::clicked, this, [this] { copyPicture(true); });
-        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
-        rename->setEnabled(true);
-        connect(rename, &QPushButton::clicked, this,
-                [this] { renameOpen_ ? confirmRename() : openRename(); });
     }
     for (int i = 0; i < 4; ++i) {
         auto* paste = findChild<QPushButton*>(QStringLiteral("PicPasteBtn%1").arg(i));
@@ -721,14 +753,10 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
     auto* del = findChild<QPushButton*>(QStringLiteral("DelBtn"));
     del->setEnabled(true);
     connect(del, &QPushButton::clicked, this, [this] { deletePicture(true); });
+    RenameBtn = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
+    RenameBtn->setEnabled(true);
+    connect(RenameBtn, &QPushButton::clicked, this, &PictureBrowserWindow::renameClicked);
     if (!folder) {
-        auto* rename = findChild<QPushButton*>(QStringLiteral("RenameBtn"));
-        rename->setEnabled(true);
-        connect(rename, &QPushButton::clicked, this, [this] {
-            const int position = steps_.currentIndex();
-            if (position >= 1 && position <= model_->count())
-                host_.renameClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
-        });
         auto* edit = findChild<QPushButton*>(QStringLiteral("EditBtn"));
         edit->setEnabled(true);
         connect(edit, &QPushButton::clicked, this, [this] { editPicture(true); });
@@ -823,16 +851,7 @@ void PictureBrowserWindow::ShowMainPic() {
     const int position = steps_.currentIndex();
     if (position < 1 || position > model_->count()) return;
     const PictureEntry& entry = model_->list()[std::size_t(position - 1)];
-    if (model_->kind() == BrowserKind::Folder) {
-        Nameframe->setText(entry.name);
-    } else {
-        Nameframe->setText(entry.caption);
-        // The clip's colour, stored with red in the low byte.
-        const quint32 colour = quint32(entry.colour);
-        QPalette back = Nameframe->palette();
-        back.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-        Nameframe->setPalette(back);
-    }
+    showName(entry);
     Pic->picture = steps_.Pic();
     full_ = QSizeF(Pic->picture.size()) * model_->opening().screenScale;
     fitPicture();
@@ -842,6 +861,19 @@ void PictureBrowserWindow::ShowMainPic() {
     // The thumbnails follow the single view onto the picture's page.
     const int page = pageOf(position);
     if (page != model_->page()) model_->changePage(page - model_->page());
+}
+
+void PictureBrowserWindow::showName(const PictureEntry& entry) {
+    if (model_->kind() == BrowserKind::Folder) {
+        Nameframe->setText(entry.name);
+        return;
+    }
+    Nameframe->setText(entry.caption);
+    // The clip's colour, stored with red in the low byte.
+    const quint32 colour = quint32(entry.colour);
+    QPalette back = Nameframe->palette();
+    back.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    Nameframe->setPalette(back);
 }
 
 void PictureBrowserWindow::fitPicture() {
@@ -1317,6 +1349,25 @@ void PictureBrowserWindow::editPicture(bool panel) {
     host_.editClip(PicIndex(model_->list()[std::size_t(position - 1)].path));
     // The browser closes once its running build has stopped.
     close();
+}
+
+void PictureBrowserWindow::renameClicked() {
+    if (model_->kind() == BrowserKind::Folder) {
+        renameOpen_ ? confirmRename() : openRename();
+        return;
+    }
+    stopSlideShow();
+    const int position = steps_.currentIndex();
+    if (position < 1 || position > model_->count()) return;
+    const QPoint frame = frameGeometry().topLeft();
+    const core::TwipsPoint place =
+        renameClipPlace(core::pixelsToTwips(frame), core::pixelsToTwips(ControlFrame->pos()));
+    const QPointer<PictureBrowserWindow> alive(this);
+    host_.renameClip(PicIndex(model_->list()[std::size_t(position - 1)].path), place, this);
+    // The window may have closed while the dialog was up.
+    if (!alive || position > model_->count()) return;
+    model_->clipRenamed(position);
+    showName(model_->list()[std::size_t(position - 1)]);
 }
 
 void PictureBrowserWindow::openRename() {

@@ -75,8 +75,9 @@ public:
     // button (0 to 3) for this paste only: a picture file with "Graphic" in place of its
     // description, or a clip's two files.
     virtual void pastePicture(const QString& contentFile, const QString& descriptionFile, int option) = 0;
-    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell.
-    virtual void renameClip(int cell) = 0;
+    // The sheet browser's "Rename": the "Rename Clip" window on the listed clip of that cell at
+    // `place` (screen twips), on the monitor of `over`; the cell shows the new name and colour.
+    virtual void renameClip(int cell, core::TwipsPoint place, QWidget* over) = 0;
     // The print panel's "Print Now" and "Printer Setup" on the printer of the run, and the look
     // the panel is laid out with.
     virtual graphics_editor::PrintRoad& printRoad() = 0;
@@ -103,6 +104,8 @@ public:
     ThumbPane(const PictureBrowserModel& model, QWidget* parent);
     ThumbLayout layout;
     double twipsPerPixel = 15;
+    // The red frame behind the marked cell; hidden while the strip over the pane lost the focus.
+    bool markerShown = true;
     QRect cellRect(int n) const;  // pixels within the pane
     int cellAt(QPoint point) const;
 
@@ -200,6 +203,7 @@ public:
     QLineEdit* FindText = nullptr;
     QLabel* Nameframe = nullptr;
     QLineEdit* Text1 = nullptr;
+    QPushButton* RenameBtn = nullptr;
 
     // A thumbnail cell opened in the single view, as a left click on it.
     void openSingleView(int cell);
@@ -285,6 +289,10 @@ private:
     void clipToClipboard(bool panel);
     void pastePicture(bool panel, int option);
     void editPicture(bool panel);
+    // "Rename" and a click on the name label: the folder browser's rename box, or the sheet
+    // browser's "Rename Clip" window.
+    void renameClicked();
+    void showName(const PictureEntry& entry);
     void openRename();
     void closeRename();
     void confirmRename();
@@ -314,6 +322,8 @@ private:
     ThumbLayoutInput layoutInput() const;
     void placeCell(int cell);
     void showMark(bool scrollIntoView);
+    // FileNameFrame took the focus: the first cell whose top is in sight is marked as a hover.
+    void fileNameFrameFocused();
     void scrollTo(int value);
     void showStatus();
     void watchMonitor();

@@ -33,6 +33,10 @@ core::TwipsPoint deleteQuestionPlace(const DeletePlaceInput& in) {
             in.window.Y + in.pane.Y + in.strip.Y + (folder ? in.captionHeight : -1100)};
 }
 
+core::TwipsPoint renameClipPlace(core::TwipsPoint window, core::TwipsPoint controlFrame) {
+    return {window.X + controlFrame.X + 180, window.Y + controlFrame.Y + 180};
+}
+
 bool clipDeleteAsks(bool noRecycle, int sheet, bool skipDeleteConfirm) {
     return (noRecycle || sheet == core::kHistorySheet || sheet == core::kDeletedSheet) && !skipDeleteConfirm;
 }

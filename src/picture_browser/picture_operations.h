@@ -31,6 +31,10 @@ struct DeletePlaceInput {
 };
 core::TwipsPoint deleteQuestionPlace(const DeletePlaceInput& in);
 
+// Where the sheet browser's "Rename Clip" window stands (screen twips): 180 twips inside the
+// control panel's corner, from the frame's corner as the delete question's place is.
+core::TwipsPoint renameClipPlace(core::TwipsPoint window, core::TwipsPoint controlFrame);
+
 // The sheet browser's delete is for good, and asks first, when deleted clips are not kept or
 // the clip is on the clipboard-history (99) or deleted-clips (98) sheet; never when the user
 // switched the question off.

@@ -39,6 +39,7 @@
 #include "main_window/confirmation_dialogs.h"
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/edit_window.h"
+#include "main_window/rename_dialogs.h"
 #include "menu_x11_steps.h"
 #include "menus_options/menuclips.h"
 #include "picture_browser/picture_browsers.h"
@@ -237,7 +238,8 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
         10000));
     EXPECT_EQ(shown->FileNameLabel->text(), QStringLiteral(" Sheet 1  Blue "));
     EXPECT_EQ(browsers().SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
-    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    // It opened on that clip's single view, whose title is the view's help line.
+    ASSERT_TRUE(closeByWindowManager(shown->windowTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
 
@@ -591,6 +593,100 @@ TEST_F(PictureBrowsersOnX11, ClipMakesThePictureAClipWithItsPathAsSourceAndTheNe
     EXPECT_FALSE(newestSource().isEmpty());
     ASSERT_TRUE(closeByWindowManager(browserTitle()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, PasteOneOnTheStripPastesThePictureIntoTheWindowInFrontBefore) {
+    ovanta::testing::X11Receiver receiver(QStringLiteral("Ovanta paste target"),
+                                          ovanta::testing::X11Receiver::Fields::Picture);
+    ASSERT_TRUE(receiver.start());
+    const QString pictures = home.path() + QStringLiteral("/Pasted");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(filled(320, 240, qRgb(40, 120, 200)).save(pictures + QStringLiteral("/sea.jpg"), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, receiver.window()));
+    ASSERT_TRUE(waitUntil([&] { return program->state().TargetWindow == receiver.window(); }, 5000))
+        << "the receiver did not become the paste target";
+    const QString settings = program->state().DataFolder + QLatin1String(core::kSettingsFileName);
+    const auto settingsBytes = [&] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = settingsBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const quint8 option = program->state().Settings.Record.ImagePasteOption;
+    ASSERT_NE(option, 0) << "the button's option must differ from the settings' one";
+
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown));
+    ASSERT_TRUE(
+        waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
+    auto* one = shown->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbPasteBtn0"));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->text(), QStringLiteral("1"));
+    ASSERT_TRUE(clickOn(one));
+    EXPECT_EQ(receiver.waitForText(QStringLiteral("320x240")), QStringLiteral("320x240"))
+        << "the picture at full size (option 0)";
+    EXPECT_EQ(settingsBytes(), before) << "the button's option is the paste's alone";
+    EXPECT_EQ(program->state().Settings.Record.ImagePasteOption, option);
+    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
+}
+
+TEST_F(PictureBrowsersOnX11, TheSheetBrowsersRenameOpensRenameClipInsideThePanelAndTheCellTakesTheName) {
+    ASSERT_NO_FATAL_FAILURE(addPictureClip(5, filled(300, 200, qRgb(200, 30, 30)), QStringLiteral("Red")));
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
+    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
+    picture_browser::PictureBrowserWindow* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    int position = 0;
+    for (std::size_t i = 0; i < shown->model().list().size(); ++i)
+        if (shown->model().list()[i].name == u"Thumb.5") position = int(i) + 1;
+    ASSERT_GT(position, 0);
+    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(shown->winId())));
+    shown->openSingleAt(position);
+    ASSERT_TRUE(waitUntil([&] { return shown->Nameframe->text() == u"Red"; }, 3000));
+
+    QPoint dialogCorner;
+    bool answered = false;
+    QTimer user;
+    user.setInterval(100);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* rename = shownWindow<main_window::RenameDialog>();
+        if (!rename || answered || !rename->isActiveWindow()) return;
+        answered = true;
+        dialogCorner = rename->frameGeometry().topLeft();
+        clickOn(rename->ClipName);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("Crimson")});
+        waitUntil([&] { return rename->ClipName->text() == u"Crimson"; }, 3000);
+        clickOn(rename->OKBtn);
+    });
+    user.start();
+    const QPoint panel = shown->frameGeometry().topLeft() + shown->ControlFrame->pos();
+    ASSERT_TRUE(clickOn(shown->RenameBtn));
+    ASSERT_TRUE(waitUntil([&] { return answered && !shownWindow<main_window::RenameDialog>(); }, 10000));
+    user.stop();
+    // 180 twips inside the panel's corner; the window manager may nudge it by its frame.
+    EXPECT_LE((dialogCorner - (panel + QPoint(12, 12))).manhattanLength(), 40)
+        << dialogCorner.x() << "," << dialogCorner.y() << " panel " << panel.x() << "," << panel.y();
+    const QString sheet = clipData() + QStringLiteral("/Group0/");
+    const auto storedName = [&] {
+        QFile description(sheet + QStringLiteral("Thumb.5"));
+        return description.open(QIODevice::ReadOnly) ? core::readClipTrailer(description.readAll()).name.trimmed()
+                                                     : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return storedName() == u"Crimson"; }, 3000)) << storedName().toStdString();
+    EXPECT_EQ(window->CellCaption({core::CellGrid::Sheet, 5}).trimmed(), QStringLiteral("Crimson"));
+    EXPECT_EQ(shown->Nameframe->text(), QStringLiteral("Crimson"));
+    // The browser's watch knows its own rename: the window stays.
+    EXPECT_FALSE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 1500));
+    ASSERT_TRUE(closeByWindowManager(shown->windowTitle()));
+    EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@ void RecordingCellPaste::LoadClipText(const QString& clipFile, const QString& th
     if (onLoadClipText) onLoadClipText(clipFile, thumbFile);
 }
 
-void RecordingCellPaste::UseClip(const QString& clipFile, const QString& thumbFile) {
+void RecordingCellPaste::UseClip(const QString& clipFile, const QString& thumbFile,
+                                 std::optional<capture_paste::ImagePasteOption> imageOption) {
     log.add("UseClip", clipFile, thumbFile);
+    imageOptions.push_back(imageOption);
     if (onUseClip) onUseClip();
 }
 

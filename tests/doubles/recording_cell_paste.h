@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "doubles/call_log.h"
 #include "main_window/cell_paste.h"
@@ -16,11 +18,14 @@ public:
     QString note;
     std::function<void(const QString& clipFile, const QString& thumbFile)> onLoadClipText;
     std::function<void()> onUseClip;
+    // The image option of each UseClip, in order; none: the settings' option.
+    std::vector<std::optional<capture_paste::ImagePasteOption>> imageOptions;
     bool targetTakesFocus = true;  // FocusTarget's answer
     bool targetHoldsFocus = true;  // TargetHoldsFocus's answer, not logged
 
     void LoadClipText(const QString& clipFile, const QString& thumbFile) override;
-    void UseClip(const QString& clipFile, const QString& thumbFile) override;
+    void UseClip(const QString& clipFile, const QString& thumbFile,
+                 std::optional<capture_paste::ImagePasteOption> imageOption) override;
     void PasteVariant(int mode, const QString& clipFile, const QString& thumbFile) override;
     void CopyTextWithMarker(const QString& text) override;
     bool FocusTarget(int pauseMs) override;

@@ -282,7 +282,8 @@ TEST_F(ClickRoadTest, TheKeysAfterTheEnginesPasteGoOnlyIntoTheFocusedTarget) {
     core::Sounds sounds{desktop.sound, QString()};
     EngineCellPaste cellPaste{app, desktop.platform(), desktop.files, sender, sounds};
     // As the engine does: its paste keystroke only once the target holds the focus.
-    cellPaste.engine().UseClip = [&](const QString&, const QString&) {
+    cellPaste.engine().UseClip = [&](const QString&, const QString&,
+                                     std::optional<capture_paste::ImagePasteOption>) {
         if (cellPaste.FocusTarget(settings.PasteDelay)) cellPaste.SendKeystrokes(QStringLiteral("^(v)"));
     };
     cellPaste.engine().SetOwnText = [](const QString&) {};
@@ -344,6 +345,13 @@ TEST_F(ClickRoadTest, AButtonsModeChoosesTheSourcesLineBreaksItself) {
     road.PasteInMode(14, kSlot, true);
     EXPECT_EQ(paste.log.calls(), split({call("UseClip", kSlotClip, kSlotThumb),
                                         call("SendKeystrokes", QStringLiteral("{ENTER}"))}));
+    // A picture button's format goes with the clip it pastes, in every mode that pastes one.
+    paste.imageOptions.clear();
+    road.PasteInMode(14, kSlot, true, capture_paste::ImagePasteOption::FormatTwo);
+    road.PasteInMode(8, kSheetCell, false, capture_paste::ImagePasteOption::FormatOneReduced);
+    EXPECT_EQ(paste.imageOptions, (std::vector<std::optional<capture_paste::ImagePasteOption>>{
+                                      capture_paste::ImagePasteOption::FormatTwo,
+                                      capture_paste::ImagePasteOption::FormatOneReduced}));
 }
 
 TEST_F(ClickRoadTest, ShiftInsertAndThePasteSoundFollowTheSettings) {

@@ -36,13 +36,18 @@ public:
 
     void SelectCell(CellRef cell) override { log.add("SelectCell", cell); }
     void ClickCell(CellRef cell) override { log.add("ClickCell", cell, state_.AltPasteFlag); }
-    void PasteInMode(int mode, CellRef cell, bool sourceBreaks) override {
-        log.add("PasteInMode", mode, cell, sourceBreaks, state_.PasteIntoTarget);
+    void PasteInMode(int mode, CellRef cell, bool sourceBreaks,
+                     std::optional<capture_paste::ImagePasteOption> imageOption) override {
+        if (imageOption)
+            log.add("PasteInMode", mode, cell, sourceBreaks, state_.PasteIntoTarget, int(*imageOption));
+        else
+            log.add("PasteInMode", mode, cell, sourceBreaks, state_.PasteIntoTarget);
     }
     void PasteVariant(int mode, CellRef cell) override { log.add("PasteVariant", mode, cell); }
     void PasteCleanedText(CellRef cell) override { log.add("PasteCleanedText", cell); }
-    void UseClip(CellRef cell) override {
-        log.add("UseClip", cell, state_.PasteIntoTarget, state_.Settings.Record.ImagePasteOption);
+    void UseClip(CellRef cell, std::optional<capture_paste::ImagePasteOption> imageOption) override {
+        log.add("UseClip", cell, state_.PasteIntoTarget, state_.Settings.Record.ImagePasteOption,
+                imageOption ? int(*imageOption) : -1);
     }
     void SetWatcherEnabled(bool enabled) override { log.add("SetWatcherEnabled", enabled); }
     void SetBusyPointer(bool) override {}
@@ -242,16 +247,18 @@ TEST_F(FunctionButtonActionsTest, CustomButtonsRunTheirModeAndCtrlOnlyFillsTheCl
     EXPECT_EQ(host.log.count("SetWatcherEnabled"), 8) << "the watcher is off around every custom paste";
 }
 
-TEST_F(FunctionButtonActionsTest, APictureButtonsFormatLastsOnePaste) {
+TEST_F(FunctionButtonActionsTest, APictureButtonsFormatGoesWithItsPasteAndTheSettingsStayAsTheyWere) {
     state.Settings.Record.ImagePasteOption = 0;
     state.PasteIntoTarget = 0;
     click(FunctionButton::Picture3);
-    EXPECT_EQ(requests(), Calls{call("UseClip", kCell, 1, 2)});
+    // The record keeps 0 during the paste too: the format travels with the paste alone.
+    EXPECT_EQ(requests(), Calls{call("UseClip", kCell, 1, 0, 2)});
     EXPECT_EQ(state.Settings.Record.ImagePasteOption, 0);
     host.log.clear();
     state.PasteSpecialMode = 9;
     click(FunctionButton::Picture1);
-    EXPECT_EQ(requests(), Calls{call("PasteInMode", 9, kCell, false, 1)}) << "the source alone";
+    EXPECT_EQ(requests(), Calls{call("PasteInMode", 9, kCell, false, 1, 0)}) << "the source alone";
+    EXPECT_EQ(state.Settings.Record.ImagePasteOption, 0);
 }
 
 TEST_F(FunctionButtonActionsTest, AReleaseAfterDraggingOffAButtonDoesNothing) {

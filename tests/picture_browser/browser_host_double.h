@@ -3,6 +3,8 @@
 // What the browsers ask of the program, as their tests answer it.
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/look/look_fixture.h"
@@ -68,8 +70,19 @@ public:
     void pastePicture(const QString& content, const QString& description, int option) override {
         pasted.push_back({content, description, option});
     }
-    std::vector<int> renamedClips;
-    void renameClip(int cell) override { renamedClips.push_back(cell); }
+    struct RenamedClip {
+        int cell = -1;
+        core::TwipsPoint place;
+    };
+    std::vector<RenamedClip> renamedClips;
+    // What "Rename Clip" writes into the sheet's cell; unset: the dialog was cancelled.
+    std::optional<std::pair<QString, qint32>> renameTo;
+    void renameClip(int cell, core::TwipsPoint place, QWidget*) override {
+        renamedClips.push_back({cell, place});
+        if (!renameTo) return;
+        sheet.names[cell] = renameTo->first;
+        sheet.colours[cell] = renameTo->second;
+    }
     // The print panel's printer: a PDF file the dialog names.
     testing::LookFixture printLookFixture;
     testing::PdfPrinter printer;

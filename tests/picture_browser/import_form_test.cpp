@@ -71,5 +71,34 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
     EXPECT_EQ(browsers.importForm(), nullptr);
 }
 
+TEST(ImportFormTest, OnAMonitorOfAnotherScaleItIsLaidOutAgainWithItsCountAndPreview) {
+    testing::FakeFileSystem files;
+    testing::LookFixture look;
+    HostDouble host;
+    const QString data = QStringLiteral("/data/");
+    files.addFolder(data);
+    files.addFolder(host.sheet_folder);
+    files.addFile(QStringLiteral("/pics/x.jpg"), jpeg());
+    host.picked = QStringLiteral("/pics");
+    PictureBrowsers browsers(files, look.env, host, data);
+    testing::whenShown<ImportForm>([&](ImportForm& form) {
+        form.SelectFolderBtn->click();
+        ASSERT_TRUE(form.ImportBtn->isEnabled());
+        const QString count = form.FileCountLabel->text();
+        const int width = form.width();
+        const int frameWidth = form.PasterFrame->width();
+        form.chrome().layOutFor(1);
+        EXPECT_GT(form.width(), width) << "monitor 1 has scale 1.5";
+        EXPECT_GT(form.PasterFrame->width(), frameWidth);
+        EXPECT_EQ(form.Paster->geometry(), form.PasterFrame->rect().adjusted(2, 2, -2, -2))
+            << "the preview fits its new frame";
+        EXPECT_EQ(form.FileCountLabel->text(), count);
+        EXPECT_TRUE(form.ImportBtn->isEnabled());
+        form.ExitBtn->click();
+    });
+    browsers.ShowImportForm();
+    EXPECT_FALSE(files.exists(host.sheet_folder + QStringLiteral("/Group.0")));
+}
+
 }  // namespace
 }  // namespace ovanta::picture_browser

@@ -86,6 +86,10 @@ TEST(PictureOperations, TheDeleteQuestionStandsUnderTheStripOrBesideThePanel) {
     }
 }
 
+TEST(PictureOperations, RenameClipStandsInsideThePanelsCorner) {
+    EXPECT_EQ(renameClipPlace({3000, 1500}, {150, 900}), (core::TwipsPoint{3000 + 150 + 180, 1500 + 900 + 180}));
+}
+
 TEST(PictureOperations, AClipDeleteAsksOnlyWhenItIsForGood) {
     const struct {
         bool noRecycle;

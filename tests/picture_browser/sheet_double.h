@@ -15,7 +15,8 @@ public:
     int current = 0;
     bool editor = false;
     QString caption(int cell) override { return names.count(cell) ? names[cell] : QString(); }
-    qint32 colour(int) override { return 0xFFFFFF; }
+    std::map<int, qint32> colours;
+    qint32 colour(int cell) override { return colours.count(cell) ? colours[cell] : 0xFFFFFF; }
     int sheet() override { return current; }
     bool pictureEditorOpen() override { return editor; }
 };

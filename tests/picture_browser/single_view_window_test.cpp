@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "core/formats/clip_data_file.h"
 #include "core/formats/clipboard_conversions.h"
+#include "core/formats/twips.h"
 #include "doubles/fake_file_system.h"
 #include "picture_browser/browser_host_double.h"
 
@@ -496,9 +498,96 @@ TEST_F(SingleViewTest, ThePasteButtonsHandTheirOptionWithAFileAsGraphicOrAClipsT
     EXPECT_EQ(host.pasted[2].content, QStringLiteral("/s/Group.3"));
     EXPECT_EQ(host.pasted[2].description, QStringLiteral("/s/Thumb.3"));
     EXPECT_EQ(host.pasted[2].option, 3);
+}
+
+TEST_F(SingleViewTest, TheStripsFourPasteButtonsHandTheirOptions) {
+    files.addFile(QStringLiteral("/pics/A.jpg"), jpegOf({120, 80}));
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    for (int i = 0; i < 4; ++i) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("ThumbPasteBtn%1").arg(i));
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->text(), QString::number(i + 1));
+        EXPECT_TRUE(button->isVisibleTo(window));
+        button->click();
+    }
+    ASSERT_EQ(host.pasted.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(host.pasted[std::size_t(i)].option, i);
+        EXPECT_EQ(host.pasted[std::size_t(i)].content, QStringLiteral("/pics/A.jpg"));
+    }
+    // The key names its button.
+    key(Qt::Key_3);
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QPushButton*>(QStringLiteral("ThumbPasteBtn2")));
+}
+
+TEST_F(SingleViewTest, TheSheetBrowsersRenameOpensRenameClipInsideThePanelAndShowsTheNewName) {
+    for (const int n : {3, 8}) {
+        files.addFile(QStringLiteral("/s/Thumb.%1").arg(n), jpegOf({20, 10}));
+        files.addFile(QStringLiteral("/s/Group.%1").arg(n), jpegOf({40, 30}));
+    }
+    host.sheet.names = {{3, "Three"}, {8, "Eight"}};
+    open(BrowserKind::Sheet, QStringLiteral("/s"));
+    window->openSingleView(2);
+    // Cancelled: nothing changes.
     window->findChild<QPushButton*>(QStringLiteral("RenameBtn"))->click();
-    EXPECT_EQ(host.renamedClips, std::vector<int>{3}) << "the sheet browser renames through the program";
+    ASSERT_EQ(host.renamedClips.size(), 1u);
+    EXPECT_EQ(host.renamedClips[0].cell, 8);
+    const QPoint frame = window->frameGeometry().topLeft();
+    const QPoint panel = window->ControlFrame->pos();
+    EXPECT_EQ(host.renamedClips[0].place,
+              (core::TwipsPoint{core::pixelToTwips(frame.x() + panel.x()) + 180,
+                                core::pixelToTwips(frame.y() + panel.y()) + 180}));
+    EXPECT_EQ(shownName(), QStringLiteral("Eight"));
     EXPECT_FALSE(window->Text1->isVisible()) << "its rename box is never shown";
+
+    // A click on the name label is "Rename"; the label, the list and the strip's label follow.
+    host.renameTo = {{QStringLiteral("Eighty"), 0x0000FF}};
+    mouse(window->Nameframe, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(window->Nameframe, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(host.renamedClips.size(), 2u);
+    EXPECT_EQ(host.renamedClips[1].cell, 8);
+    EXPECT_EQ(shownName(), QStringLiteral("Eighty"));
+    EXPECT_EQ(window->Nameframe->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(window->model().list()[1].caption, QStringLiteral("Eighty"));
+    EXPECT_EQ(window->model().list()[1].colour, 0x0000FF);
+    // The watch that closes the browser on a renamed clip knows this rename.
+    EXPECT_FALSE(waitFor([&] { return window.isNull(); }, 700));
+}
+
+TEST_F(SingleViewTest, TheStripOverThePaneMarksTheFirstCellInSightOnFocusAndHidesTheMarkerOnLeaving) {
+    pictures({"A.jpg", "B.jpg", "C.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    key(Qt::Key_End);
+    ASSERT_EQ(window->model().markedCell(), 3);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window->FileNameFrame, &in);
+    EXPECT_EQ(window->model().markedCell(), 1);
+    EXPECT_TRUE(window->ThumbsFrame->markerShown);
+    EXPECT_TRUE(window->ThumbControlFrame->isVisible());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window->FileNameFrame, &out);
+    EXPECT_FALSE(window->ThumbsFrame->markerShown);
+    EXPECT_EQ(window->model().markedCell(), 1);
+    // The next mark shows it again.
+    key(Qt::Key_End);
+    EXPECT_TRUE(window->ThumbsFrame->markerShown);
+}
+
+TEST_F(SingleViewTest, TheFolderBrowsersNameLabelOpensTheRenameBoxAndARightReleaseOnRenameClosesIt) {
+    pictures({"Dog.jpg"});
+    open(BrowserKind::Folder, QStringLiteral("/pics"));
+    window->openSingleView(1);
+    mouse(window->Nameframe, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(window->Nameframe, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("Dog.jpg"));
+    EXPECT_TRUE(window->Text1->hasFocus());
+    window->Text1->setText(QStringLiteral("Cat"));
+    mouse(window->RenameBtn, QEvent::MouseButtonPress, {3, 3}, Qt::RightButton, Qt::RightButton);
+    mouse(window->RenameBtn, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_EQ(window->model().list().front().name, QStringLiteral("Dog.jpg")) << "the file keeps its name";
+    EXPECT_TRUE(files.exists(QStringLiteral("/pics/Dog.jpg")));
 }
 
 }  // namespace

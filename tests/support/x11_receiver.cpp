@@ -4,9 +4,12 @@
 // the box's text to OUTPUT-FILE whenever it changes, and adds a line for every key the box
 // gets ("Ctrl+Alt+Q") to OUTPUT-FILE.keys. With "form" the window is a web form's two
 // one-line fields instead, Tab going from the first to the second, whose text goes to
-// OUTPUT-FILE.second.
+// OUTPUT-FILE.second. With "picture" the window is a picture box: Ctrl+V reads the clipboard's
+// picture and writes its size ("320x240") to OUTPUT-FILE.
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -41,13 +46,38 @@ private:
     QFile file_;
 };
 
+// A picture pasted with Ctrl+V: its size is what the test reads.
+class PictureBox : public QWidget {
+public:
+    PictureBox(QWidget* parent, std::function<void(const QString&)> report)
+        : QWidget(parent), report_(std::move(report)) {
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(200, 120);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Paste)) return;
+        // Read once the key's handling has returned: the owner answers from its own event loop.
+        QTimer::singleShot(0, this, [this] {
+            const QImage picture = QApplication::clipboard()->image();
+            report_(picture.isNull() ? QStringLiteral("no picture")
+                                     : QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+        });
+    }
+
+private:
+    std::function<void(const QString&)> report_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool form = argc == 4 && QByteArray(argv[3]) == "form";
-    if (argc != 3 && !form) {
-        std::fprintf(stderr, "usage: x11_receiver TITLE OUTPUT-FILE [form]\n");
+    const bool pictureBox = argc == 4 && QByteArray(argv[3]) == "picture";
+    if (argc != 3 && !form && !pictureBox) {
+        std::fprintf(stderr, "usage: x11_receiver TITLE OUTPUT-FILE [form|picture]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
@@ -72,6 +102,9 @@ int main(int argc, char** argv) {
         QObject::connect(second, &QLineEdit::textChanged,
                          [=](const QString& text) { save(output + QStringLiteral(".second"), text); });
         box = first;
+    } else if (pictureBox) {
+        box = new PictureBox(&window, [=](const QString& size) { save(output, size); });
+        layout->addWidget(box);
     } else {
         auto* text = new QPlainTextEdit(&window);
         layout->addWidget(text);

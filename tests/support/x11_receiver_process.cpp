@@ -37,6 +37,7 @@ bool X11Receiver::start() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{title_, dir_.filePath(QStringLiteral("text"))};
     if (fields_ == Fields::Form) arguments << QStringLiteral("form");
+    if (fields_ == Fields::Picture) arguments << QStringLiteral("picture");
     process_.start(QStringLiteral(OVANTA_X11_RECEIVER), arguments);
     if (!process_.waitForStarted(10000)) return false;
     QByteArray line;

@@ -14,8 +14,9 @@ namespace ovanta::testing {
 // Runs the test receiver program (one window with a text box) for an X11 test.
 class X11Receiver {
 public:
-    // A form: two one-line fields, Tab going from the first to the second.
-    enum class Fields { One, Form };
+    // A form: two one-line fields, Tab going from the first to the second. A picture box: its
+    // text is the size of the picture Ctrl+V pasted ("320x240").
+    enum class Fields { One, Form, Picture };
     explicit X11Receiver(const QString& title, Fields fields = Fields::One);
     ~X11Receiver();
     X11Receiver(const X11Receiver&) = delete;
