@@ -49,24 +49,14 @@ bool PagedPrintSurface::end() {
 PrintResult PrintRoad::printNow(PrintLayout& layout, QWidget* owner) {
     if (!layout.positions().holdsPicture()) return PrintResult::NothingPrinted;
     printer_.setPageOrientation(QPageLayout::Portrait);
-    QString pdf;
-    if (printer_.printsToPdf()) {
-        platform::SaveFileRequest request;
-        request.owner = owner;
-        request.title = QStringLiteral("Print to PDF");
-        request.filterName = QStringLiteral("PDF");
-        request.pattern = QStringLiteral("*.pdf");
-        request.defaultExtension = QStringLiteral("pdf");
-        request.proposedPath = QStringLiteral("Pictures.pdf");
-        const std::optional<QString> path = dialogs_.saveFile(request);
-        if (!path) {
-            messages_.show(kNothingPrintedMessage.toString(), platform::MessageStyle::Ok);
-            return PrintResult::NothingPrinted;
-        }
-        pdf = *path;
-        printer_.printToPdf(pdf);
-        printer_.setPageOrientation(QPageLayout::Portrait);
+    const std::optional<QString> pdf =
+        platform::choosePdfFile(printer_, dialogs_, owner, QStringLiteral("Pictures.pdf"));
+    if (!pdf) {
+        messages_.show(platform::kNothingPrintedMessage.toString(), platform::MessageStyle::Ok);
+        return PrintResult::NothingPrinted;
     }
+    // The PDF printer takes its own page layout.
+    printer_.setPageOrientation(QPageLayout::Portrait);
     PagedPrintSurface surface(printer_.device());
     // The arrow with the hourglass while the page is made and sent.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -74,7 +64,7 @@ PrintResult PrintRoad::printNow(PrintLayout& layout, QWidget* owner) {
     QGuiApplication::restoreOverrideCursor();
     if (result == PrintResult::Failed) {
         // A page that did not come out whole is not left behind as a file.
-        if (!pdf.isEmpty() && surface.began()) QFile::remove(pdf);
+        if (!pdf->isEmpty() && surface.began()) QFile::remove(*pdf);
         messages_.show(kPageNotPrintedMessage.toString(), platform::MessageStyle::Ok);
     }
     return result;

@@ -17,8 +17,6 @@ class PrinterSetup;
 
 namespace ovanta::graphics_editor {
 
-inline constexpr QStringView kNothingPrintedMessage =
-    u"Nothing was printed: there is no printer and no PDF file was chosen.";
 inline constexpr QStringView kPageNotPrintedMessage = u"The page could not be printed.";
 
 // A printer or PDF writer as the print routines' surface: its page layout read in points and

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
 
 class QPagedPaintDevice;
-class QString;
 class QWidget;
 
 namespace ovanta::platform {
@@ -28,5 +31,16 @@ public:
     // The printer with the choices made so far, to paint the pages on.
     virtual QPagedPaintDevice& device() = 0;
 };
+
+class FileDialogs;
+
+inline constexpr QStringView kNothingPrintedMessage =
+    u"Nothing was printed: there is no printer and no PDF file was chosen.";
+
+// Where the next print goes when `printer` prints to a PDF file: the file asked in the
+// "Print to PDF" dialog over `owner` (proposing `proposedName`), and the printer pointed at it.
+// "" when it goes to a printer; nullopt when the user cancelled and nothing is to be printed.
+std::optional<QString> choosePdfFile(PrinterSetup& printer, FileDialogs& dialogs, QWidget* owner,
+                                     const QString& proposedName);
 
 }  // namespace ovanta::platform

@@ -152,21 +152,9 @@ void EditorTools::PrintSub(int orientation) {
     platform::PrinterSetup& printer = c_.services.printerSetup();
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Without a printer the text goes to a PDF file of the user's choosing.
-    if (printer.printsToPdf()) {
-        platform::SaveFileRequest request;
-        request.owner = window;
-        request.title = QStringLiteral("Print to PDF");
-        request.filterName = QStringLiteral("PDF");
-        request.pattern = QStringLiteral("*.pdf");
-        request.defaultExtension = QStringLiteral("pdf");
-        request.proposedPath = QStringLiteral("Clip.pdf");
-        const std::optional<QString> path = c_.services.fileDialogs().saveFile(request);
-        if (!path) {
-            showMessage(
-                QStringLiteral("Nothing was printed: there is no printer and no PDF file was chosen."));
-            return;
-        }
-        printer.printToPdf(*path);
+    if (!platform::choosePdfFile(printer, c_.services.fileDialogs(), window, QStringLiteral("Clip.pdf"))) {
+        showMessage(platform::kNothingPrintedMessage.toString());
+        return;
     }
     QFont font = window->Text1->font();
     if (c_.state.Settings.Record.EditorFontSize > 0)
