@@ -32,6 +32,7 @@
 #include "main_window/finder_form.h"
 #include "main_window/preview_window.h"
 #include "menu_x11_steps.h"
+#include "support/shown_widgets.h"
 #include "menus_options/popup_menu.h"
 #include "tray_x11_steps.h"
 #include "year_planner/entry_editor.h"
@@ -559,6 +560,14 @@ TEST_F(YearPlannerOnX11, TheHoverPreviewShowsADaysEntryAwayFromThePointerAndTheT
     EXPECT_TRUE(yp->isActiveWindow()) << "the preview took the focus";
     pause(700);
     EXPECT_TRUE(preview->isVisible()) << "the preview did not stay while the pointer rests on the day";
+    // Resting on the day also brings its tip, which takes no focus either.
+    QWidget* tip = ovanta::testing::waitForShownTopLevel(QStringLiteral("Tips"), 5000);
+    ASSERT_NE(tip, nullptr) << "no tip over the day";
+    const auto* tipLabel = tip->findChild<QLabel*>();
+    ASSERT_NE(tipLabel, nullptr);
+    EXPECT_TRUE(tipLabel->text().contains(QStringLiteral("Right click for options")))
+        << tipLabel->text().toStdString();
+    EXPECT_TRUE(yp->isActiveWindow()) << "the tip took the focus";
     if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS")) {
         const QRect both = plannerFrame.united(ovanta::testing::windowGeometry(previewId));
         QGuiApplication::primaryScreen()
