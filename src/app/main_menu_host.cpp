@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 
 #include "app/program_sheet_exchange.h"
-#include "app/stand_in_ports.h"
 #include "capture_paste/auto_save_options.h"
 #include "capture_paste/keyboard_hook.h"
 #include "core/look/dialog_steps.h"

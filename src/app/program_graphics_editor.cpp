@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/program_editor.h"
-#include "app/stand_in_ports.h"
 #include "capture_paste/clip_capture.h"
 #include "capture_paste/picture_auto_save.h"
 #include "core/formats/twips.h"

@@ -2,8 +2,8 @@
 
 #include "app/edit_commands_window.h"
 #include "app/program_menus.h"
-#include "app/stand_in_ports.h"
 #include "core/ports/main_menu_commands_port.h"
+#include "core/ports/options_copy_commands_port.h"
 #include "core/ports/view_saver_port.h"
 #include "core/store/app_state.h"
 #include "core/store/clip_moves.h"

@@ -1,6 +1,5 @@
 #include "app/program_menus.h"
 
-#include "app/stand_in_ports.h"
 
 #include <QScreen>
 

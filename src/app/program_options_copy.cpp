@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/program_general_options.h"
-#include "app/stand_in_ports.h"
 #include "capture_paste/clipboard_watcher.h"
 #include "capture_paste/gather_session.h"
 #include "capture_paste/join_clips.h"
@@ -30,6 +29,7 @@
 #include "main_window/floating_column.h"
 #include "main_window/function_buttons.h"
 #include "main_window/menu_bar.h"
+#include "menus_options/menus_options.h"
 #include "platform/platform.h"
 #include "text_editor/edit_clip_window.h"
 #include "text_editor/editor_windows.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/stand_in_ports.h"
 #include "main_window/finder_form.h"
 #include "main_window/spelling.h"
 #include "menus_options/menu_window.h"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/stand_in_ports.h"
 #include "core/look/colour_choosers.h"
 #include "core/look/look_fixture.h"
 #include "core/store/app_state.h"
