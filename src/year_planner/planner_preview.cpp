@@ -116,10 +116,6 @@ void PlannerPreview::SetViewerTimerEnabled(bool enabled) {
     }
 }
 
-bool PlannerPreview::viewerTimerActive() const {
-    return timerViewer_->isActive();
-}
-
 void PlannerPreview::HidePreview() {
     if (viewer_) setShown(false);
 }

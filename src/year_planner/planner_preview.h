@@ -118,7 +118,6 @@ public:
 
     // The window while it is loaded.
     main_window::Viewer* window() const { return viewer_.get(); }
-    bool viewerTimerActive() const;
 
 private:
     main_window::Viewer& viewer();

@@ -114,7 +114,7 @@ TEST_F(PlannerPreviewWindow, AHoverShowsItInsideTheWidePlannerAwayFromThePointer
     ASSERT_NE(preview.window(), nullptr);
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(window().testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_TRUE(preview.viewerTimerActive());
+    EXPECT_EQ(fake.clock.activeTimerCount(), 2) << "TimerViewer and the monitor watch run";
     // Pointer right of the middle: at the planner's left + 60 twips, 60 below its menu strip.
     EXPECT_EQ(placePixels(), QPoint(300 + 4, 150 + (810 + 60) / 15));
 
@@ -136,7 +136,7 @@ TEST_F(PlannerPreviewWindow, AHoverShowsItInsideTheWidePlannerAwayFromThePointer
     EXPECT_FALSE(window().isVisible());
     preview.SetViewerTimerEnabled(false);
     preview.HidePreview();
-    EXPECT_FALSE(preview.viewerTimerActive());
+    EXPECT_EQ(fake.clock.activeTimerCount(), 0) << "TimerViewer still runs";
 }
 
 TEST_F(PlannerPreviewWindow, ModeOffShowsNothingButAPendingClipPickPlacesItBesideThePlanner) {
@@ -171,7 +171,7 @@ TEST_F(PlannerPreviewWindow, TheDaysTextAndItsKeysF1UnloadsAndTheTextCannotChang
     QApplication::sendEvent(v.Label1, &f1);
     QApplication::processEvents();
     EXPECT_EQ(preview.window(), nullptr);
-    EXPECT_FALSE(preview.viewerTimerActive());
+    EXPECT_EQ(fake.clock.activeTimerCount(), 0) << "TimerViewer still runs";
 }
 
 // Dragged onto another monitor, the preview is laid out for it in place with its text kept.
