@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/formats/clip_description.h"
+#include "core/store/clip_saver.h"
 #include "core/store/picture_encoding.h"
 #include "core/store/thumbnails.h"
 #include "graphics_editor/crop_lines.h"
@@ -179,15 +180,13 @@ QString cropPathFor(platform::FileSystem& files, const QString& path, int largeG
 }
 
 QString saveFailureMessage(FileError error, BrowserKind kind) {
-    if (error == FileError::DiskFull) return QString::fromLatin1(kSaveDiskFull);
-    if (error == FileError::AccessDenied)
-        return QString::fromLatin1(kind == BrowserKind::Folder ? kFolderReadOnly : kSheetReadOnly);
-    return QString::fromLatin1(kSaveDiskError);
+    return core::saveFailureMessage(error,
+                                    kind == BrowserKind::Folder ? kFolderReadOnly : core::kReadOnlyMessage);
 }
 
 FolderSave saveFolderPicture(platform::FileSystem& files, const QString& path, const QImage& picture) {
     const QByteArray jpeg = core::encodeJpeg(picture, 100);
-    if (jpeg.isEmpty()) return {false, path, QString::fromLatin1(kSaveDiskError)};
+    if (jpeg.isEmpty()) return {false, path, QString::fromLatin1(core::kDiskErrorMessage)};
     const QString target = jpegPathFor(files, path);
     const FileError error = files.writeFileAtomic(target, jpeg);
     if (error != FileError::None) return {false, path, saveFailureMessage(error, BrowserKind::Folder)};
@@ -201,7 +200,7 @@ FolderSave saveCropFile(platform::FileSystem& files, const QString& sourcePath, 
                         int largeGraphicFormat) {
     const QByteArray bytes = largeGraphicFormat == 1 ? core::encodeBmp(crop) : core::encodeJpeg(crop, 100);
     const QString target = cropPathFor(files, sourcePath, largeGraphicFormat);
-    if (bytes.isEmpty()) return {false, target, QString::fromLatin1(kSaveDiskError)};
+    if (bytes.isEmpty()) return {false, target, QString::fromLatin1(core::kDiskErrorMessage)};
     const FileError error = files.writeFileAtomic(target, bytes);
     if (error != FileError::None) return {false, target, saveFailureMessage(error, BrowserKind::Folder)};
     return {true, target, {}};
@@ -218,7 +217,7 @@ SheetSave saveClipPicture(platform::FileSystem& files, const QString& contentFil
     }
     const core::Thumbnail thumbnail = core::makeThumbnail(picture, previewBox);
     if (content.isEmpty() || thumbnail.jpeg.isEmpty()) {
-        out.message = QString::fromLatin1(kSaveDiskError);
+        out.message = QString::fromLatin1(core::kDiskErrorMessage);
         return out;
     }
     // The old trailer is carried over byte for byte: the note, name and colour stay exactly.

@@ -123,11 +123,9 @@ QString jpegPathFor(platform::FileSystem& files, const QString& path);
 // ".bmp" with the Bitmap large-graphic setting (1), so that the name says what the file holds.
 QString cropPathFor(platform::FileSystem& files, const QString& path, int largeGraphicFormat);
 
-// The message of a failed save: a full disk, the window's read-only message, else a disk error.
+// The message of a failed save, as the clip saver words it; the folder browser's read-only
+// message also names the folder.
 inline constexpr auto kFolderReadOnly = " File or folder is read only. ";
-inline constexpr auto kSheetReadOnly = " File is read only. ";
-inline constexpr auto kSaveDiskFull = " Disk is full ! ";
-inline constexpr auto kSaveDiskError = " Disk error saving file ! ";
 QString saveFailureMessage(platform::FileError error, BrowserKind kind);
 
 // SlideShow2.SaveFiles: the changed picture written as a JPEG of quality 100 to a temporary file

@@ -203,15 +203,19 @@ QString ClipSaver::uniqueBulkPath(const QString& proposal, const QString& extens
     return path;
 }
 
+QString saveFailureMessage(platform::FileError error, const char* readOnly) {
+    const char* message = error == platform::FileError::DiskFull       ? kDiskFullMessage
+                          : error == platform::FileError::AccessDenied ? readOnly
+                                                                       : kDiskErrorMessage;
+    return QString::fromLatin1(message);
+}
+
 SaveOutcome ClipSaver::write(const QString& path, const Rendered& rendered) {
     // No path: no free name was left. A read-only file is the user's to keep.
     platform::FileError error = platform::FileError::Other;
     if (!path.isEmpty()) error = writeFile(path, rendered);
     if (error == platform::FileError::None) return {SaveStatus::Saved, path};
-    const char* message = error == platform::FileError::DiskFull       ? kDiskFullMessage
-                          : error == platform::FileError::AccessDenied ? kReadOnlyMessage
-                                                                       : kDiskErrorMessage;
-    messages_.show(QString::fromLatin1(message), platform::MessageStyle::Ok);
+    messages_.show(saveFailureMessage(error), platform::MessageStyle::Ok);
     return {SaveStatus::WriteFailed, {}};
 }
 

@@ -115,6 +115,9 @@ inline constexpr auto kDiskFullMessage = " Disk is full ! ";
 inline constexpr auto kReadOnlyMessage = " File is read only. ";
 inline constexpr auto kDiskErrorMessage = " Disk error saving file ! ";
 
+// What a failed write of a saved file tells the user; `readOnly` says a refused write.
+QString saveFailureMessage(platform::FileError error, const char* readOnly = kReadOnlyMessage);
+
 // The graphics editor's canvas on its way to a file: the type and the path chosen, and the
 // numbered names as they were before, for a save that ends without a file.
 struct CanvasFileChoice {
