@@ -1,5 +1,6 @@
 // The program's start on a full store (20 sheets, 11,218 clips) until its main window is
-// shown and settled, beside a bare Qt window's start in the same run. Both are processes of
+// shown and settled, beside the start of a bare Qt window that draws a text (text_window.h) in
+// the same run. Both are processes of
 // this same binary (the same libraries to load), timed from their launch until they report
 // the window settled: exposed, with no snap to whole cells pending. The program also reports
 // when the work it leaves for after the window (the notification area's icon, the hot keys,
@@ -32,6 +33,7 @@
 #include "main_window/edit_window.h"
 #include "shown_at_start.h"
 #include "store_generator.h"
+#include "text_window.h"
 
 namespace {
 
@@ -61,10 +63,7 @@ void reportWhen(const char* what, std::function<bool()> holds, std::function<voi
 
 int bareWindow(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    QWidget window;
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("Bare"));
-    window.resize(600, 500);
+    bench::TextWindow window;
     window.show();
     reportWhen(
         kSettled, [&] { return exposed(&window); }, [] { QCoreApplication::quit(); });

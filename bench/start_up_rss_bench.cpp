@@ -1,10 +1,13 @@
 // The real program's start and resident memory beside a bare Qt window that draws a text
 // (bare_qt_window), both started as processes of their own under the same X server and window
-// manager, on an empty store and on a full one (20 sheets, 11,218 clips). A start has settled
-// once the X server reports a window of the process viewable and the process (all its threads)
-// has used no processor time for kQuietMs; its time is the later of the window's mapping and
-// the last work before that quiet. Then the resident memory (VmRSS), the shared libraries
-// mapped and the threads are read. Prints the medians, each with its ratio to the bare window's.
+// manager, on an empty store and on a full one (20 sheets, 11,218 clips). A start has shown its
+// window once the X server reports a window of the process viewable; it is quiet once the process
+// (all its threads) has also used no processor time for kQuietMs, its time then being the later
+// of the window's mapping and the last work before that quiet (on a full store that includes the
+// sweeps the program runs after its window). Then the resident memory (VmRSS), the shared
+// libraries mapped and the threads are read. Prints the medians, each with its ratio to the bare
+// window's. Neither time is the settled window's: the bare window is mapped before its first
+// paint and the program's after building its cells; start_up_bench times both until drawn.
 // Needs an X server (DISPLAY), with a window manager as the user has one.
 // Usage: start_up_rss_bench [program]   (the program built beside it by default)
 
@@ -122,6 +125,7 @@ bool viewableWindowOf(Display* display, qint64 pid) {
 }
 
 struct Settled {
+    double shownMs = 0;
     double ms = 0;
     double residentMb = 0;
     int libraries = 0;
@@ -150,7 +154,7 @@ std::optional<Settled> settledStart(Display* display, const QString& file, const
         }
         if (mappedAt < 0 && viewableWindowOf(display, pid)) mappedAt = now;
         if (mappedAt >= 0 && now - lastWorkAt >= kQuietMs) {
-            settled = Settled{std::max(mappedAt, lastWorkAt), residentKb(pid) / 1024.0,
+            settled = Settled{mappedAt, std::max(mappedAt, lastWorkAt), residentKb(pid) / 1024.0,
                               int(mappedLibraries(pid).size()), threadCount(pid)};
         }
         QThread::usleep(kPollUs);
@@ -160,8 +164,9 @@ std::optional<Settled> settledStart(Display* display, const QString& file, const
 }
 
 struct Runs {
-    std::vector<double> ms, residentMb, libraries, threads;
+    std::vector<double> shownMs, ms, residentMb, libraries, threads;
     void add(const Settled& s) {
+        shownMs.push_back(s.shownMs);
         ms.push_back(s.ms);
         residentMb.push_back(s.residentMb);
         libraries.push_back(s.libraries);
@@ -173,10 +178,11 @@ void printStore(const char* store, const Runs& program, const Runs& bare) {
     const double ms = bench::median(program.ms), bareMs = bench::median(bare.ms);
     const double mb = bench::median(program.residentMb), bareMb = bench::median(bare.residentMb);
     std::printf("%s store, median of %d:\n", store, kRuns);
-    std::printf(
-        "  start-up settled  program %8.1f ms   bare Qt window %8.1f ms   ratio_to_floor %5.2f (target "
-        "1.5)\n",
-        ms, bareMs, ms / bareMs);
+    const double shown = bench::median(program.shownMs), bareShown = bench::median(bare.shownMs);
+    std::printf("  window mapped     program %8.1f ms   bare Qt window %8.1f ms   ratio_to_floor %5.2f\n", shown,
+                bareShown, shown / bareShown);
+    std::printf("  quiet             program %8.1f ms   bare Qt window %8.1f ms   ratio_to_floor %5.2f\n", ms,
+                bareMs, ms / bareMs);
     std::printf(
         "  resident memory   program %8.1f MB   bare Qt window %8.1f MB   ratio_to_floor %5.2f (target "
         "1.3)\n",
