@@ -106,7 +106,11 @@ TEST_F(TrayOnX11, TheIconTogglesTheWindowAndItsPopupNamesTheViewsSwitchesThemAnd
         // The program ends by leaving its event loop, so the click comes from inside it.
         bool clicked = false;
         QTimer::singleShot(0, qApp, [&] { clicked = tray.clickIcon("3"); });
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+        // The limit goes with this block: left running, it would end a later test's event loops.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        limit.start(20000);
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(clicked);
         EXPECT_TRUE(pick.picked());
