@@ -88,7 +88,7 @@ int main() {
     const std::vector<int> intervals{5, 10, 20, 100};
     bool allLast = true;
     for (const int interval : intervals) {
-        // Ten clips a burst at 100 ms: two bursts keep the slots from filling up.
+        // Bursts of copies held 100 ms each take longest: two of them.
         const int rounds = interval >= kHeldMs ? 2 : 4;
         Tally floor;
         for (int round = 0; round < rounds; ++round) {
@@ -108,26 +108,17 @@ int main() {
         QThread::msleep(1000);  // start-up ends after the store is made
 
         Tally tally;
-        QStringList prefixes;
         for (int round = 0; round < rounds; ++round) {
             const QString prefix = QStringLiteral("burst %1 %2 copy ").arg(interval).arg(round);
-            prefixes.append(prefix);
             ++tally.bursts;
             tally.endedOnLast += burst(prefix, interval);
-        }
-        QThread::msleep(500);
-        // The clips, oldest first (slot 0 holds the newest).
-        QStringList clips;
-        for (int slot = kSlotCount - 1; slot >= 0; --slot) {
-            const QString text = clipText(home.slotsFolder() + QStringLiteral("/Clip%1.img").arg(slot));
-            if (!text.isEmpty()) clips.append(text);
-        }
-        ProgramHome::stop(program);
-
-        for (const QString& prefix : prefixes) {
+            QThread::msleep(500);
+            // The burst's clips, oldest first (slot 0 holds the newest), read before the next
+            // burst can push them out of the slots' ring.
             std::vector<int> captured;
-            for (const QString& clip : clips) {
-                if (clip.startsWith(prefix)) captured.push_back(clip.mid(prefix.size()).toInt());
+            for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+                const QString text = clipText(home.slotsFolder() + QStringLiteral("/Clip%1.img").arg(slot));
+                if (text.startsWith(prefix)) captured.push_back(text.mid(prefix.size()).toInt());
             }
             for (std::size_t i = 1; i < captured.size(); ++i) tally.inOrder &= captured[i - 1] < captured[i];
             for (int copy = 1; copy <= kCopies; ++copy) {
@@ -136,6 +127,8 @@ int main() {
                 for (const int c : captured) tally.heldCaptured += c == copy;
             }
         }
+        ProgramHome::stop(program);
+
         allLast &= tally.endedOnLast == tally.bursts;
         const double floorRate = floor.bursts ? double(floor.endedOnLast) / floor.bursts : 0;
         const double rate = tally.bursts ? double(tally.endedOnLast) / tally.bursts : 0;
