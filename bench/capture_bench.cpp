@@ -478,7 +478,7 @@ int main(int argc, char** argv) {
     const double capture = reporter.seconds.value("BM_CapturePicture20MB/iterations:10/real_time");
     const double durable = reporter.seconds.value("BM_DurableFinalFilesPicture20MB/iterations:10/real_time");
     if (capture > 0 && durable > 0)
-        std::printf("%-18s capture %10.3f ms   final files durably %8.3f ms   ratio %6.2f (target 1.5)\n",
+        std::printf("%-18s capture %10.3f ms   final files durably %8.3f ms   ratio %6.2f\n",
                     "20 MB picture:", capture * 1000, durable * 1000, capture / durable);
     const double encode = reporter.seconds.value("BM_EncodePicture20MB/iterations:10/real_time");
     if (capture > 0 && durable > 0 && encode > 0)
