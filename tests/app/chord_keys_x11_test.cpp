@@ -49,13 +49,6 @@ protected:
         }
     }
 
-    // The program started, its first start's welcome closed as the user closes it.
-    void start() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
     // The chord typed into the main window in front, its modifier let go first or last as the
     // test's parameter says.
     bool chord(const char* modifier, const char* key) {
@@ -73,7 +66,7 @@ TEST_P(ChordsOnX11, ShiftCShowsSheet3AndCtrlFFindsAndNeitherActsAsItsLetter) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
     X11Receiver receiver(QStringLiteral("Ovanta chord target"));
     ASSERT_TRUE(receiver.start());
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     ASSERT_EQ(program->state().Views.CurrentView.Keyboard, main_window::keyboard_method::Vertical);
     ASSERT_EQ(window->CellCaption({CellGrid::ClipboardSlots, kSlotBesideF}), QStringLiteral("beside F"));
     ASSERT_NO_FATAL_FAILURE(workIn(receiver.window()));
@@ -102,7 +95,7 @@ TEST_P(ChordsOnX11, ShiftCShowsSheet3AndCtrlFFindsAndNeitherActsAsItsLetter) {
 
 TEST_P(ChordsOnX11, AltKeysOpenTheirMenusInTheFirstStartsWindowAndInAWideOne) {
     if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     const struct {
         const char* key;
         const char* menu;

@@ -72,9 +72,7 @@ protected:
 
 TEST_F(DailyAlarmOnX11, AnAlarmForTheComingMinuteRingsAndItsCancelSwitchesItOff) {
     if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-        shownWindow<core::NewUser>()->close();
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     // Far enough from the end of a minute that the dialog is answered within it.
     while (QTime::currentTime().second() > 45) pause(500);
     const QTime due = QTime::currentTime().addSecs(60);
@@ -147,9 +145,7 @@ TEST_F(DailyAlarmOnX11, TheCopyThatFillsTheSlotsShowsTheNoticeAndItsTurnOffIsSto
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(core::settingsBytesForSave(settings));
     file.close();
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-        shownWindow<core::NewUser>()->close();
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     pause(1000);
 
     ModalSteps steps({[&] {

@@ -105,13 +105,6 @@ protected:
         InProcessProgramTest::TearDown();
     }
 
-    // The program started, its first start's welcome closed as the user closes it.
-    void start() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
     // Ctrl+B in the main window, the folder typed after "Enter Folder", then the action's button;
     // a move ends on its message, which OK closes. The window is modal: a timer takes each step
     // once the window is ready for it.
@@ -246,7 +239,7 @@ TEST_P(DataFolderSwitchOnX11, TenCopiesLandInTheNewFolderAndNoneInTheOld) {
     ASSERT_TRUE(QDir().mkpath(chosen));
     const QString newStore = chosen + QStringLiteral("/Clip_Data");
     ASSERT_TRUE(writeEarlierClips(button == kMoveButton ? oldStore : newStore));
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     watchMessages();
     const QStringList oldBefore = filesUnder(oldStore);
 

@@ -34,9 +34,7 @@ protected:
     EditorToolsOnX11() : InProcessProgramTest(4) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(InProcessProgramTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
+        ASSERT_NO_FATAL_FAILURE(startAndGreet());
     }
     void TearDown() override {
         text_editor::EditorWindows& editors = program->editorWindows();

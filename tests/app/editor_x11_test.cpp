@@ -42,9 +42,7 @@ protected:
 TEST_F(EditorOnX11, TheCellMenuOpensTheEditorAndASavedEditPastesFromTheCell) {
     X11Receiver receiver(QStringLiteral("Ovanta editor paste target"));
     ASSERT_TRUE(receiver.start());
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    // A fresh data folder greets a new user over the grid; the user closes the greeting first.
-    if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000)) shownWindow<core::NewUser>()->close();
+    ASSERT_NO_FATAL_FAILURE(startAndGreet());
     // The cell must lie in the visible grid, not under the scroll bar of a short window.
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);

@@ -39,8 +39,7 @@ TEST_F(EditorCropOnX11, TheRightLineDraggedAndNudgedCropsThePictureKeptWithTheCl
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(slotFolder + "/Clip0.img"); }, 8000)) << "not captured";
     waitUntil([] { return false; }, 500);
 
-    graphics_editor::EditPic* editor =
-        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({CellGrid::ClipboardSlots, 0})));
+    graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::ClipboardSlots, 0});
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
     ASSERT_TRUE(clickOn(editor->CropBtn));

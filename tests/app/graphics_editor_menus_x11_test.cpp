@@ -49,8 +49,7 @@ TEST_F(EditorMenusOnX11, TheItemAndCanvasMenusCopyAndPasteAndATextItemIsSavedWit
     waitUntil([] { return false; }, 500);
 
     // The clip menu's Edit opens the editor.
-    const QPoint cell = window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 2}));
-    graphics_editor::EditPic* editor = openFromClipMenuAt(cell);
+    graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::Sheet, 2});
     ASSERT_NE(editor, nullptr);
     graphics_editor::EditorModel& model = editor->model();
     ASSERT_TRUE(waitUntil([&] { return model.Items.Pictures[0].size() == QSize(90, 60); }, 3000));

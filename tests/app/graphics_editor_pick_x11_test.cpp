@@ -30,8 +30,7 @@ TEST_F(EditorClipPickOnX11, ATextClipKeepsTheWaitAndAPictureClipIsAddedToTheCanv
     ASSERT_TRUE(window->CellCaption({CellGrid::Sheet, 3}).startsWith(QStringLiteral("Picture ")));
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
-    graphics_editor::EditPic* editor =
-        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 3})));
+    graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::Sheet, 3});
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
     const QSize picture = editor->model().Items.Pictures[0].size();
@@ -105,8 +104,7 @@ TEST_F(EditorClipPickOnX11, EscInTheMainWindowGivesThePickUp) {
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
-    graphics_editor::EditPic* editor =
-        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 3})));
+    graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::Sheet, 3});
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
 

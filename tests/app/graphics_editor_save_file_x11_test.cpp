@@ -40,8 +40,7 @@ TEST_F(EditorSaveAsFileOnX11, ACroppedSheetPictureIsSavedAsAJpegWhereTheUserType
         << window->CellCaption({sheetGrid, 3}).toStdString();
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
-    graphics_editor::EditPic* editor =
-        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({sheetGrid, 3})));
+    graphics_editor::EditPic* editor = openFromClipMenu({sheetGrid, 3});
     ASSERT_NE(editor, nullptr) << "the editor did not open";
     ASSERT_TRUE(waitUntil([&] { return !editor->model().Items.Pictures[0].isNull(); }, 3000));
     const QSize picture = editor->model().Items.Pictures[0].size();

@@ -1,11 +1,7 @@
 #pragma once
 
-// What the graphics editor's tests under X share: the program started and greeted, a picture
-// clip written into a cell's files, a right click that acts in the modal window it opens, and the
-// clip menu's "Edit" chosen with the pointer.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+// What the graphics editor's tests under X share: a right click that acts in the modal window it
+// opens, and the clip menu's "Edit" chosen with the pointer.
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
@@ -14,45 +10,23 @@
 
 #include <gtest/gtest.h>
 
-#include "core/formats/clip_description.h"
-#include "core/look/first_run_windows.h"
-#include "core/store/picture_encoding.h"
-#include "core/store/thumbnails.h"
 #include "graphics_editor/edit_pic.h"
 #include "main_window/clip_menu_items.h"
+#include "menu_x11_steps.h"
 #include "menus_options/menuclips.h"
 #include "support/desktop_programs.h"
 #include "support/in_process_program.h"
 
 namespace ovanta::testing {
 
-class GraphicsEditorX11Test : public InProcessProgramTest {
+class GraphicsEditorX11Test : public MenuProgramTest {
 protected:
-    GraphicsEditorX11Test() : InProcessProgramTest(4) {}
-
-    // The program started, its greeting of a new user closed.
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
+    GraphicsEditorX11Test() : MenuProgramTest(4) {}
 
     static QImage filled(int w, int h, QRgb colour) {
         QImage picture(w, h, QImage::Format_RGB32);
         picture.fill(colour);
         return picture;
-    }
-
-    // A picture clip as the editor writes one: the bitmap, and the thumbnail with the long trailer.
-    static bool writePictureClip(const QString& data, const QString& description, const QImage& picture,
-                                 QStringView name) {
-        QDir().mkpath(QFileInfo(data).path());
-        QFile dataFile(data);
-        QFile descriptionFile(description);
-        return dataFile.open(QIODevice::WriteOnly) && dataFile.write(core::encodeBmp(picture)) > 0 &&
-               descriptionFile.open(QIODevice::WriteOnly) &&
-               descriptionFile.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                                     core::longTrailer(u"a test", name, 0xFFFFFF)) > 0;
     }
 
     // A right click at a point of the screen; once the modal window the click opens shows, `act`
@@ -85,6 +59,10 @@ protected:
         graphics_editor::EditPic* editor = nullptr;
         waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000);
         return editor;
+    }
+    // The same on a cell of the main window.
+    graphics_editor::EditPic* openFromClipMenu(core::CellRef cell = {core::CellGrid::ClipboardSlots, 0}) {
+        return openFromClipMenuAt(window->mapToGlobal(window->cellCentre(cell)));
     }
 };
 

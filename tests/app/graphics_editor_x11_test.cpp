@@ -83,11 +83,6 @@ protected:
 
     std::unique_ptr<QProcess> copier;
 
-    // A cell's clip opened from the clip menu's edit item, as a user does it.
-    graphics_editor::EditPic* openFromClipMenu(core::CellRef cell = {CellGrid::ClipboardSlots, 0}) {
-        return openFromClipMenuAt(window->mapToGlobal(window->cellCentre(cell)));
-    }
-
     // The window the X server has focused, as xdotool names it.
     static QString focusedWindowName() {
         return QString::fromUtf8(ovanta::testing::xdotoolOutput(

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
 
 #include "menus_options/menu_window.h"
+#include "picture_browser/picture_browsers.h"
 #include "support/in_process_program.h"
 #include "support/x11_receiver_process.h"
 
@@ -48,6 +52,42 @@ protected:
     }
     static QPoint rowCentre(menus_options::MenuWindow* menu, int item) {
         return menu->mapToGlobal(menu->rowRect(item).center());
+    }
+
+    picture_browser::PictureBrowsers& browsers() { return program->pictureBrowsers(); }
+
+    // The Tools menu's "Br&owse and Paste Graphics": the folder typed into the chooser and
+    // confirmed (`beforeConfirming` sees the chooser first). The chooser is modal: the user's
+    // steps in it run from a timer inside its own event loop.
+    void browseThroughTools(const QString& pictures, picture_browser::PictureBrowserWindow*& shown,
+                            const std::function<void(QWidget&)>& beforeConfirming = {}) {
+        enum class Step { Typing, Confirming, Done };
+        Step step = Step::Typing;
+        bool busy = false;
+        QTimer user;
+        user.setInterval(100);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            picture_browser::SlideshowDir* chooser = browsers().chooser();
+            if (busy || !chooser || !chooser->isVisible()) return;
+            busy = true;
+            if (step == Step::Typing) {
+                clickOn(chooser->Text1);
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
+                step = Step::Confirming;
+            } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
+                if (beforeConfirming) beforeConfirming(*chooser);
+                clickOn(chooser->OKBtn(0));
+                step = Step::Done;
+            }
+            busy = false;
+        });
+        user.start();
+        menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (shown = browsers().window(core::PictureBrowser::SlideShow2)) != nullptr; }, 15000))
+            << "the chooser's steps got to " << int(step);
     }
 };
 

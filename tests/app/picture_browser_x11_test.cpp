@@ -75,14 +75,6 @@ protected:
         if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
     }
 
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
-    picture_browser::PictureBrowsers& browsers() { return program->pictureBrowsers(); }
-
     // The window manager's close, as its close button or Alt+F4 asks it.
     static bool closeByWindowManager(const QString& title) {
         const ovanta::testing::ProgramRun closing = ovanta::testing::runWhileServing(
@@ -92,52 +84,6 @@ protected:
 
     // The browsers' title bars show their help lines, each naming pictures.
     static QString browserTitle() { return QStringLiteral("picture"); }
-
-    // Picture clips in cells of the generated sheet, as the editor and the capture write them.
-    void addPictureClip(int cell, const QImage& picture, const QString& name) {
-        const QString sheet = clipData() + QStringLiteral("/Group0/");
-        QFile data(sheet + QStringLiteral("Group.%1").arg(cell));
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(core::encodeBmp(picture));
-        QFile description(sheet + QStringLiteral("Thumb.%1").arg(cell));
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                          core::longTrailer(u"a test", name, 0xFFFFFF));
-    }
-
-    // The Tools menu's "Br&owse and Paste Graphics": the folder typed into the chooser and
-    // confirmed. The chooser is modal: the user's steps in it run from a timer inside its own
-    // event loop.
-    void browseThroughTools(const QString& pictures, picture_browser::PictureBrowserWindow*& shown,
-                            bool shootChooser = false) {
-        enum class Step { Typing, Confirming, Done };
-        Step step = Step::Typing;
-        bool busy = false;
-        QTimer user;
-        user.setInterval(100);
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            picture_browser::SlideshowDir* chooser = browsers().chooser();
-            if (busy || !chooser || !chooser->isVisible()) return;
-            busy = true;
-            if (step == Step::Typing) {
-                clickOn(chooser->Text1);
-                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
-                step = Step::Confirming;
-            } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
-                if (shootChooser) shoot(chooser, "picture-browser-chooser.png");
-                clickOn(chooser->OKBtn(0));
-                step = Step::Done;
-            }
-            busy = false;
-        });
-        user.start();
-        menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
-        ASSERT_TRUE(waitUntil(
-            [&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
-            << "the chooser's steps got to " << int(step);
-    }
 
     void shoot(QWidget* widget, const char* name) {
         if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
@@ -156,7 +102,8 @@ TEST_F(PictureBrowsersOnX11, TheToolsMenuBrowsesATypedFolderAndKeepsItFirstInThe
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_NO_FATAL_FAILURE(browseThroughTools(pictures, shown, true));
+    ASSERT_NO_FATAL_FAILURE(browseThroughTools(
+        pictures, shown, [&](QWidget& chooser) { shoot(&chooser, "picture-browser-chooser.png"); }));
     ASSERT_TRUE(
         waitUntil([&] { return shown->model().pageDone() && shown->model().loadedCells() == 4; }, 10000));
     EXPECT_EQ(shown->model().count(), 4);

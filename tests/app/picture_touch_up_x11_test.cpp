@@ -63,58 +63,10 @@ protected:
         if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
     }
 
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
-    picture_browser::PictureBrowsers& browsers() { return program->pictureBrowsers(); }
-
     // tools/picture_touch_up_screen.sh asks for the panel's screenshot.
     void shoot(QWidget* widget, const char* name) {
         if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENS_DIR"))
             widget->grab().save(qEnvironmentVariable("OVANTA_SCREENS_DIR") + u'/' + QLatin1String(name));
-    }
-
-    // The chooser is modal: the user's steps in it run from a timer inside its own event loop.
-    void browseThroughTools(const QString& pictures, picture_browser::PictureBrowserWindow*& shown) {
-        int step = 0;
-        bool busy = false;
-        QTimer user;
-        user.setInterval(100);
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            picture_browser::SlideshowDir* chooser = browsers().chooser();
-            if (busy || !chooser || !chooser->isVisible()) return;
-            busy = true;
-            if (step == 0) {
-                clickOn(chooser->Text1);
-                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
-                step = 1;
-            } else if (step == 1 && chooser->Text1->text() == pictures) {
-                clickOn(chooser->OKBtn(0));
-                step = 2;
-            }
-            busy = false;
-        });
-        user.start();
-        menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
-        ASSERT_TRUE(waitUntil(
-            [&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
-            << "the chooser's steps got to " << step;
-    }
-
-    void addPictureClip(int cell, const QImage& picture, const QString& name) {
-        const QString sheet = clipData() + QStringLiteral("/Group0/");
-        QFile data(sheet + QStringLiteral("Group.%1").arg(cell));
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(core::encodeBmp(picture));
-        QFile description(sheet + QStringLiteral("Thumb.%1").arg(cell));
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
-                          core::longTrailer(u"a test", name, 0xFFFFFF));
     }
 
     bool clickButton(QWidget* button) {

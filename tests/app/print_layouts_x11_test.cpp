@@ -97,60 +97,6 @@ protected:
         if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
         if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     }
-
-    bool clickAt(QPoint at) {
-        if (!ovanta::testing::movePointerTo(at)) return false;
-        waitUntil([] { return false; }, 150);
-        return xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-    // Alt held, the letter, Alt released, in the active main window: the menu of that letter.
-    menus_options::MenuWindow* openByAltKey(const char* letter, const char* name) {
-        if (!ovanta::testing::bringToFront(windows, platform::WindowId(window->winId()))) return nullptr;
-        if (!waitUntil([&] { return window->isActiveWindow(); }, 3000)) return nullptr;
-        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
-        waitUntil([] { return false; }, 100);
-        xdotool({QStringLiteral("key"), QString::fromLatin1(letter)});
-        waitUntil([] { return false; }, 100);
-        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-        menus_options::MenuWindow* menu = nullptr;
-        waitUntil([&] { return (menu = ovanta::testing::shownMenu(name)) != nullptr; }, 3000);
-        return menu;
-    }
-    static QPoint rowCentre(menus_options::MenuWindow* menu, int item) {
-        return menu->mapToGlobal(menu->rowRect(item).center());
-    }
-
-    picture_browser::PictureBrowsers& browsers() { return program->pictureBrowsers(); }
-
-    // The Tools menu's "Br&owse and Paste Graphics" with the folder typed into the chooser.
-    void browseThroughTools(const QString& pictures, picture_browser::PictureBrowserWindow*& shown) {
-        enum class Step { Typing, Confirming, Done };
-        Step step = Step::Typing;
-        bool busy = false;
-        QTimer user;
-        user.setInterval(100);
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            picture_browser::SlideshowDir* chooser = browsers().chooser();
-            if (busy || !chooser || !chooser->isVisible()) return;
-            busy = true;
-            if (step == Step::Typing) {
-                clickOn(chooser->Text1);
-                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), pictures});
-                step = Step::Confirming;
-            } else if (step == Step::Confirming && chooser->Text1->text() == pictures) {
-                clickOn(chooser->OKBtn(0));
-                step = Step::Done;
-            }
-            busy = false;
-        });
-        user.start();
-        menus_options::MenuWindow* menu = openByAltKey("t", "NewMenuTools");
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(clickAt(rowCentre(menu, 6)));
-        ASSERT_TRUE(waitUntil(
-            [&] { return (shown = browsers().window(PictureBrowser::SlideShow2)) != nullptr; }, 15000))
-            << "the chooser's steps got to " << int(step);
-    }
 };
 
 TEST_F(PrintLayoutsOnX11, AFullPageFromTheFolderBrowserAndTwoQuartersFromTheEditorGoToPdfFiles) {
@@ -200,8 +146,7 @@ TEST_F(PrintLayoutsOnX11, AFullPageFromTheFolderBrowserAndTwoQuartersFromTheEdit
     ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
     ASSERT_FALSE(window->CellCaption({core::CellGrid::Sheet, 2}).isEmpty());
-    graphics_editor::EditPic* editor =
-        openFromClipMenuAt(window->mapToGlobal(window->cellCentre({core::CellGrid::Sheet, 2})));
+    graphics_editor::EditPic* editor = openFromClipMenu({core::CellGrid::Sheet, 2});
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return editor->model().Items.count() > 0; }, 3000));
     ASSERT_TRUE(clickOn(editor->PrintBtn));

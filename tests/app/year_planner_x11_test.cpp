@@ -84,15 +84,29 @@ protected:
         older.write(olderEntry("Flowers", "Valentine", kBlue));
     }
 
-    void startAndGreet() {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
-            shownWindow<core::NewUser>()->close();
-    }
-
     YearPlanner& planner() { return program->yearPlanner(); }
 
     bool plannerShown() { return planner().IsOpen() && planner().window()->isVisible(); }
+
+    // Ctrl+Y in the main window, brought to the front: the planner, once it shows.
+    void openByCtrlY() {
+        ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
+        ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+        ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    }
+
+    // The window moved by the window manager, asked again until the X server has it there: a
+    // move in the window manager's first moments may be lost.
+    void moveTo(const QString& id, QPoint to) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                xdotool({QStringLiteral("windowmove"), id, QString::number(to.x()), QString::number(to.y())});
+                return serverGeometry().topLeft() == to;
+            },
+            3000))
+            << serverGeometry().x() << "," << serverGeometry().y();
+    }
 
     // The colour the screen shows near the right end of a day cell, where no caption text lies.
     QRgb screenColourOf(const char* tagInYear) {
@@ -121,11 +135,7 @@ TEST_F(YearPlannerOnX11, CtrlYOpensThePlannerWhereItWasLeftAndTheResetMovesIt) {
     if (trayHost) ASSERT_NO_FATAL_FAILURE(tray.start());
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
-    // Ctrl+Y in the main window.
-    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
-    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    ASSERT_NO_FATAL_FAILURE(openByCtrlY());
     EXPECT_EQ(program->state().PlannerState, 1);
     YP* yp = planner().window();
     EXPECT_EQ(yp->chrome().MoverLabel->text(), QStringLiteral(" Year Planner %1").arg(year));
@@ -262,10 +272,7 @@ TEST_F(YearPlannerOnX11, EntriesAreDraggedRenamedEditedAndFound) {
         lunch.write(plannerEntryBytes(QStringLiteral("Pizza with Anna"), QStringLiteral("Lunch"), kGreen));
     }
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
-    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
-    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    ASSERT_NO_FATAL_FAILURE(openByCtrlY());
     YP* yp = planner().window();
     EXPECT_TRUE(waitUntil([&] { return yp->captionBold(); }, 3000));
     pause(700);
@@ -427,21 +434,11 @@ TEST_F(YearPlannerOnX11, ItsMenuStripMovesItItsLeftBorderStopsAtOneColumnAndItsT
     const bool trayHost = !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty();
     if (trayHost) ASSERT_NO_FATAL_FAILURE(tray.start());
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
-    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
-    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    ASSERT_NO_FATAL_FAILURE(openByCtrlY());
     YP* yp = planner().window();
     const QString id = QString::number(yp->winId());
     // Away from the main window, which stays on top.
-    // Asked again until it holds: a move in the window manager's first moments may be lost.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            xdotool({QStringLiteral("windowmove"), id, QStringLiteral("40"), QStringLiteral("0")});
-            return serverGeometry().topLeft() == QPoint(40, 0);
-        },
-        3000))
-        << serverGeometry().x() << "," << serverGeometry().y();
+    ASSERT_NO_FATAL_FAILURE(moveTo(id, QPoint(40, 0)));
     pause(1500);
     // Dragged by the menu strip, right of its labels.
     const QPoint strip =
@@ -510,18 +507,10 @@ TEST_F(YearPlannerOnX11, TheHoverPreviewShowsADaysEntryAwayFromThePointerAndTheT
     if (!xdotool({QStringLiteral("version")})) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_NO_FATAL_FAILURE(writeEntries());
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
-    ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(window->winId())));
-    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }, 3000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
-    ASSERT_TRUE(waitUntil([&] { return plannerShown(); }, 5000)) << "Ctrl+Y opened no planner";
+    ASSERT_NO_FATAL_FAILURE(openByCtrlY());
     YP* yp = planner().window();
     const QString id = QString::number(yp->winId());
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            xdotool({QStringLiteral("windowmove"), id, QStringLiteral("40"), QStringLiteral("0")});
-            return serverGeometry().topLeft() == QPoint(40, 0);
-        },
-        3000));
+    ASSERT_NO_FATAL_FAILURE(moveTo(id, QPoint(40, 0)));
     pause(1500);
     ASSERT_TRUE(waitUntil([&] { return yp->isActiveWindow(); }, 3000));
     const QRect plannerFrame = serverGeometry();

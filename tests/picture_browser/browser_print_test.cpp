@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,9 +13,12 @@
 #include "doubles/fake_file_system.h"
 #include "graphics_editor/print_frame.h"
 #include "picture_browser/browser_host_double.h"
+#include "support/x11_receiver_process.h"  // waitUntil
 
 namespace ovanta::picture_browser {
 namespace {
+
+using ovanta::testing::waitUntil;
 
 QByteArray jpegOf(QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -26,14 +28,6 @@ QByteArray jpegOf(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
-}
-
-template <class Done>
-bool waitFor(Done done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 void releaseOn(QWidget* widget) {
@@ -55,7 +49,7 @@ protected:
     void TearDown() override {
         if (window) {
             window->close();
-            waitFor([&] { return window.isNull(); });
+            waitUntil([&] { return window.isNull(); });
         }
     }
     PictureBrowserWindow* open() {
@@ -67,7 +61,7 @@ protected:
         window->resize(900, 650);
         window->show();
         window->startListing();
-        EXPECT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        EXPECT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         return window;
     }
     void key(int k) {
@@ -203,7 +197,7 @@ TEST_F(BrowserPrint, TheSheetBrowserPlacesAClipsPictureFromItsFilesAndTakesTheSe
     window->resize(900, 650);
     window->show();
     window->startListing();
-    ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
     ASSERT_EQ(window->model().count(), 1);
     window->model().markCell(1, true);
     window->ThumbPrintBtn->click();

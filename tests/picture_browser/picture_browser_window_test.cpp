@@ -19,9 +19,12 @@
 #include "main_window/dialog_test_helpers.h"
 #include "picture_browser/browser_host_double.h"
 #include "picture_browser/picture_browsers.h"
+#include "support/x11_receiver_process.h"  // waitUntil
 
 namespace ovanta::picture_browser {
 namespace {
+
+using ovanta::testing::waitUntil;
 
 QByteArray jpeg(QColor colour) {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -31,14 +34,6 @@ QByteArray jpeg(QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
-}
-
-template <class Done>
-bool waitFor(Done done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 void click(QWidget* widget) {
@@ -66,7 +61,7 @@ TEST_F(BrowserWindowTest, TheFolderBrowserShowsTwoSheetsOf250PicturesAndNextShee
     QPointer<PictureBrowserWindow> alive(window);
     window->show();
     window->startListing();
-    ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
     EXPECT_EQ(window->PageLabel->text(), QStringLiteral("Sheet 1 of 2"));
     EXPECT_TRUE(window->UpDnFrame->isVisibleTo(window));
     EXPECT_TRUE(window->UpDnLabel(0)->isEnabled());
@@ -74,14 +69,14 @@ TEST_F(BrowserWindowTest, TheFolderBrowserShowsTwoSheetsOf250PicturesAndNextShee
     EXPECT_EQ(window->FileNameLabel->text(), QStringLiteral(" /pics/p000.jpg "));
     EXPECT_TRUE(window->ThumbControlFrame->isVisibleTo(window));
     click(window->UpDnLabel(0));
-    ASSERT_TRUE(waitFor([&] { return window->model().loadedCells() == 50 && window->model().pageDone(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->model().loadedCells() == 50 && window->model().pageDone(); }));
     EXPECT_EQ(window->PageLabel->text(), QStringLiteral("Sheet 2 of 2"));
     EXPECT_EQ(window->model().loadedCells(), 50);
     EXPECT_TRUE(window->UpDnLabel(1)->isEnabled());
     EXPECT_FALSE(window->UpDnLabel(0)->isEnabled());
     EXPECT_TRUE(host.messages.isEmpty());
     window->close();
-    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return alive.isNull(); }));
 }
 
 TEST_F(BrowserWindowTest, ACloseDuringTheWalkClosesTheWindowOnceTheWalkHasStopped) {
@@ -99,7 +94,7 @@ TEST_F(BrowserWindowTest, ACloseDuringTheWalkClosesTheWindowOnceTheWalkHasStoppe
         sinceClose.start();
         refused = !window->close();
     });
-    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
     EXPECT_TRUE(refused);
     // The walk stops at its next entry; TimerShutdown's one tick then closes the window.
     EXPECT_LT(sinceClose.elapsed(), 1500);
@@ -135,13 +130,13 @@ TEST_F(SheetBrowserTest, ClosesWithinHalfASecondOfASheetSwitchARenameOrTheEditor
         host.sheet = SheetDouble{};
         host.sheet.names = {{4, "Four"}, {9, "Nine"}};
         QPointer<PictureBrowserWindow> window(openSheet());
-        ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         EXPECT_EQ(window->model().count(), 2);
-        EXPECT_FALSE(waitFor([&] { return window.isNull(); }, 700)) << "nothing changed yet";
+        EXPECT_FALSE(waitUntil([&] { return window.isNull(); }, 700)) << "nothing changed yet";
         change(host.sheet);
         QElapsedTimer changed;
         changed.start();
-        ASSERT_TRUE(waitFor([&] { return window.isNull(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return window.isNull(); }, 2000));
         // TimerCaption's 500 ms and the sheet browser's 100-ms TimerShutdown, with room for a
         // loaded machine: never the wait for a user's close.
         EXPECT_LE(changed.elapsed(), 1500);
@@ -150,10 +145,10 @@ TEST_F(SheetBrowserTest, ClosesWithinHalfASecondOfASheetSwitchARenameOrTheEditor
 
 TEST_F(SheetBrowserTest, OpensAtTheClipItWasAskedFor) {
     QPointer<PictureBrowserWindow> window(openSheet(9));
-    ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().markedCell() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().markedCell() == 2; }));
     EXPECT_EQ(window->FileNameLabel->text(), QStringLiteral(" Sheet 1  Nine "));
     window->close();
-    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
 }
 
 TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize) {
@@ -170,12 +165,12 @@ TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize
     EXPECT_EQ(first->slideSettings(), (SlideSettings{5, 1, 0}));
     EXPECT_EQ(files.contents(data + QStringLiteral("Slide.ini")), slideIniBytes({5, 1, 0}));
     EXPECT_EQ(browsers.SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
-    ASSERT_TRUE(waitFor([&] { return first->model().pageDone() && first->model().listingDone(); }));
+    ASSERT_TRUE(waitUntil([&] { return first->model().pageDone() && first->model().listingDone(); }));
     first->showNormal();
     first->setGeometry(QRect(130, 90, 820, 610));
     QCoreApplication::processEvents();
     browsers.Unload(core::PictureBrowser::SlideShow3);
-    ASSERT_TRUE(waitFor([&] { return !browsers.IsOpen(core::PictureBrowser::SlideShow3); }));
+    ASSERT_TRUE(waitUntil([&] { return !browsers.IsOpen(core::PictureBrowser::SlideShow3); }));
     EXPECT_EQ(browsers.SheetBrowserOpener(), core::SheetBrowserSource::None);
 
     browsers.ShowSheetBrowser(browse);
@@ -183,9 +178,9 @@ TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->isMaximized());
     EXPECT_EQ(again->geometry(), QRect(130, 90, 820, 610));
-    ASSERT_TRUE(waitFor([&] { return again->model().pageDone() && again->model().listingDone(); }));
+    ASSERT_TRUE(waitUntil([&] { return again->model().pageDone() && again->model().listingDone(); }));
     browsers.Unload(core::PictureBrowser::SlideShow3);
-    EXPECT_TRUE(waitFor([&] { return !browsers.IsOpen(core::PictureBrowser::SlideShow3); }));
+    EXPECT_TRUE(waitUntil([&] { return !browsers.IsOpen(core::PictureBrowser::SlideShow3); }));
 }
 
 // The chooser.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,9 +13,12 @@
 #include "core/formats/twips.h"
 #include "doubles/fake_file_system.h"
 #include "picture_browser/browser_host_double.h"
+#include "support/x11_receiver_process.h"  // waitUntil
 
 namespace ovanta::picture_browser {
 namespace {
+
+using ovanta::testing::waitUntil;
 
 QByteArray jpegOf(QSize size, QColor colour = Qt::darkGreen) {
     QImage image(size, QImage::Format_RGB32);
@@ -26,14 +28,6 @@ QByteArray jpegOf(QSize size, QColor colour = Qt::darkGreen) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
-}
-
-template <class Done>
-bool waitFor(Done done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 void mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -47,7 +41,7 @@ protected:
     void TearDown() override {
         if (window) {
             window->close();
-            waitFor([&] { return window.isNull(); });
+            waitUntil([&] { return window.isNull(); });
         }
     }
     PictureBrowserWindow* open(BrowserKind kind, const QString& folder) {
@@ -61,7 +55,7 @@ protected:
         window->resize(800, 600);
         window->show();
         window->startListing();
-        EXPECT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        EXPECT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         return window;
     }
     // Keys go to the focused control first, as X delivers them.
@@ -161,7 +155,7 @@ TEST_F(SingleViewTest, TheDelayCyclesBothWaysAndANewWindowReadsItFromSlideIni) {
     EXPECT_EQ(window->DelayBtn->text(), QStringLiteral("3 Secs"));
     EXPECT_EQ(window->TimerSlide->interval(), 3000);
     window->close();
-    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
     open(BrowserKind::Folder, QStringLiteral("/pics"));
     EXPECT_EQ(window->DelayBtn->text(), QStringLiteral("3 Secs"));
     EXPECT_EQ(files.contents(data + QStringLiteral("Slide.ini")), slideIniBytes({3, 1, 0}));
@@ -241,7 +235,7 @@ TEST_F(SingleViewTest, ZoomByKeysStopsAtFiveTimesTheFullWidthAndEscPutsItBack) {
     window->ZoomBtn->setFocus();
     key(Qt::Key_Z);
     ASSERT_TRUE(window->TimerZoom->isActive());
-    ASSERT_TRUE(waitFor([&] { return !window->TimerZoom->isActive(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !window->TimerZoom->isActive(); }, 10000));
     EXPECT_LE(window->picturePlace().width(), 1000);
     EXPECT_GT(window->picturePlace().width(), 900);
     key(Qt::Key_Escape);
@@ -371,11 +365,11 @@ TEST_F(SingleViewTest, TheSheetBrowsersEditOpensTheEditorOnTheClipAndCloses) {
     window->openSingleView(2);
     window->findChild<QPushButton*>(QStringLiteral("EditBtn"))->click();
     EXPECT_EQ(host.edited, std::vector<int>{8});
-    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
     open(BrowserKind::Sheet, QStringLiteral("/s"));
     window->findChild<QPushButton*>(QStringLiteral("ThumbEditBtn"))->click();
     EXPECT_EQ(host.edited, (std::vector<int>{8, 3}));
-    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
 }
 
 TEST_F(SingleViewTest, TheFolderBrowsersDeleteAsksThenUpdatesInPlaceAndAFailureChangesNothing) {
@@ -417,7 +411,7 @@ TEST_F(SingleViewTest, TheFolderBrowsersDeleteAsksThenUpdatesInPlaceAndAFailureC
     EXPECT_EQ(shownName(), QStringLiteral("B.jpg"));
     window->findChild<QPushButton*>(QStringLiteral("DelBtn"))->click();
     EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureFiles)});
-    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
 }
 
 TEST_F(SingleViewTest, TheSheetBrowsersDeleteAsksOnlyWhenItIsForGood) {
@@ -439,7 +433,7 @@ TEST_F(SingleViewTest, TheSheetBrowsersDeleteAsksOnlyWhenItIsForGood) {
     EXPECT_EQ(host.questions[0].text, QStringLiteral("Permanently delete this clip?"));
     EXPECT_EQ(host.deletedClips, (std::vector<int>{3, 8}));
     EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(kNoPictureFilesOnSheet)});
-    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
 }
 
 TEST_F(SingleViewTest, ClipPutsTheWholePictureWithItsPathAndCopyAClipsPictureWithout) {
@@ -456,7 +450,7 @@ TEST_F(SingleViewTest, ClipPutsTheWholePictureWithItsPathAndCopyAClipsPictureWit
     EXPECT_EQ(host.clipped.size(), 1u);
     EXPECT_EQ(host.exclamations, 1);
     window->close();
-    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
 
     files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
     files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}, Qt::blue));
@@ -486,7 +480,7 @@ TEST_F(SingleViewTest, ThePasteButtonsHandTheirOptionWithAFileAsGraphicOrAClipsT
     EXPECT_EQ(host.pasted.size(), 2u) << "a metafile is not pasted";
     EXPECT_EQ(host.exclamations, 1);
     window->close();
-    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
 
     files.addFile(QStringLiteral("/s/Thumb.3"), jpegOf({20, 10}));
     files.addFile(QStringLiteral("/s/Group.3"), jpegOf({64, 48}));
@@ -551,7 +545,7 @@ TEST_F(SingleViewTest, TheSheetBrowsersRenameOpensRenameClipInsideThePanelAndSho
     EXPECT_EQ(window->model().list()[1].caption, QStringLiteral("Eighty"));
     EXPECT_EQ(window->model().list()[1].colour, 0x0000FF);
     // The watch that closes the browser on a renamed clip knows this rename.
-    EXPECT_FALSE(waitFor([&] { return window.isNull(); }, 700));
+    EXPECT_FALSE(waitUntil([&] { return window.isNull(); }, 700));
 }
 
 TEST_F(SingleViewTest, TheStripOverThePaneMarksTheFirstCellInSightOnFocusAndHidesTheMarkerOnLeaving) {

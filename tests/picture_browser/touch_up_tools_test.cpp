@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,22 +13,17 @@
 #include "doubles/fake_file_system.h"
 #include "picture_browser/browser_host_double.h"
 #include "picture_browser/touch_up_tools.h"
+#include "support/x11_receiver_process.h"  // waitUntil
 
 namespace ovanta::picture_browser {
 namespace {
+
+using ovanta::testing::waitUntil;
 
 QImage filled(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-template <class Done>
-bool waitFor(Done done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 class TouchUpToolsTest : public ::testing::Test {
@@ -38,7 +32,7 @@ protected:
     void TearDown() override {
         if (window) {
             window->close();
-            waitFor([&] { return window.isNull(); });
+            waitUntil([&] { return window.isNull(); });
         }
     }
     void open(BrowserKind kind, const QString& folder, int position = 1) {
@@ -51,7 +45,7 @@ protected:
         window->resize(900, 600);
         window->show();
         window->startListing();
-        ASSERT_TRUE(waitFor([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         window->openSingleAt(position);
     }
     void key(int k) {

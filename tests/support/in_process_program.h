@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -10,7 +14,11 @@
 #include <memory>
 
 #include "app/application.h"
+#include "core/formats/clip_description.h"
+#include "core/look/first_run_windows.h"
 #include "core/store/app_state.h"
+#include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
 #include "main_window/edit_window.h"
 #include "platform/linux/linux_window_system.h"
 #include "support/desktop_programs.h"
@@ -64,6 +72,31 @@ protected:
         window = program->editWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    }
+
+    // The program started, its greeting of a new user closed.
+    void startAndGreet() {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        if (waitUntil([] { return shownWindow<core::NewUser>() != nullptr; }, 3000))
+            shownWindow<core::NewUser>()->close();
+    }
+
+    // A picture clip as the editor writes one: the bitmap, and the thumbnail with the long trailer.
+    static bool writePictureClip(const QString& data, const QString& description, const QImage& picture,
+                                 QStringView name) {
+        QDir().mkpath(QFileInfo(data).path());
+        QFile dataFile(data);
+        QFile descriptionFile(description);
+        return dataFile.open(QIODevice::WriteOnly) && dataFile.write(core::encodeBmp(picture)) > 0 &&
+               descriptionFile.open(QIODevice::WriteOnly) &&
+               descriptionFile.write(core::makeThumbnail(picture, QSize(200, 150)).jpeg +
+                                     core::longTrailer(u"a test", name, 0xFFFFFF)) > 0;
+    }
+    // The same in a cell of the generated sheet.
+    void addPictureClip(int cell, const QImage& picture, const QString& name) {
+        const QString sheet = clipData() + QStringLiteral("/Group0/");
+        ASSERT_TRUE(writePictureClip(sheet + QStringLiteral("Group.%1").arg(cell),
+                                     sheet + QStringLiteral("Thumb.%1").arg(cell), picture, name));
     }
 
     // The user works in the window: the watcher takes it as the paste target.

@@ -155,20 +155,24 @@ std::optional<ClipContent> ClipSaver::readClip(const ClipToSave& clip) {
 ClipSaver::Rendered ClipSaver::render(const ClipContent& content, SaveFileType type, bool keepEncrypted) {
     Rendered rendered;
     rendered.type = type;
+    const auto refused = [&rendered](SaveStatus status) {
+        rendered.status = status;
+        return rendered;
+    };
     if (type == SaveFileType::Text) {
-        if (!content.text) return {SaveStatus::NothingToSave};
+        if (!content.text) return refused(SaveStatus::NothingToSave);
         QString text = *content.text;
         const bool special = isDateStampText(text) || (isEncryptedText(text) && !keepEncrypted);
         if (special && specialText_) {
             const std::optional<QString> shown = specialText_(text);
-            if (!shown) return {SaveStatus::Cancelled};
+            if (!shown) return refused(SaveStatus::Cancelled);
             text = *shown;
         }
         if (cleanUp_) text = cleanUp_(text);
         rendered.text = text.toUtf8();
         return rendered;
     }
-    if (content.picture.isNull()) return {SaveStatus::NothingToSave};
+    if (content.picture.isNull()) return refused(SaveStatus::NothingToSave);
     rendered.picture = content.picture;
     return rendered;
 }
