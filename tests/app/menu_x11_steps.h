@@ -89,6 +89,16 @@ protected:
             [&] { return (shown = browsers().window(core::PictureBrowser::SlideShow2)) != nullptr; }, 15000))
             << "the chooser's steps got to " << int(step);
     }
+
+    // The View menu's sheet browser, once its listing and first page are done.
+    void browseTheSheet(picture_browser::PictureBrowserWindow*& shown) {
+        menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (shown = browsers().window(core::PictureBrowser::SlideShow3)) != nullptr; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    }
 };
 
 }  // namespace ovanta::testing

@@ -140,13 +140,8 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
     ASSERT_NO_FATAL_FAILURE(addPictureClip(7, filled(300, 200, qRgb(30, 30, 200)), QStringLiteral("Blue")));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
-    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
     QStringList listed;
     for (const auto& entry : shown->model().list()) listed << entry.name + u' ' + entry.caption;
     EXPECT_TRUE(listed.contains(QStringLiteral("Thumb.5 Red")) &&
@@ -324,13 +319,8 @@ TEST_F(PictureBrowsersOnX11, KeysOpenStepAndWorkTheSingleViewAndARightClickCopie
 
 TEST_F(PictureBrowsersOnX11, EnterShowsABlockFormatClipOfTheGeneratedSheetInTheSingleView) {
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
-    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
     ASSERT_TRUE(ovanta::testing::bringToFront(windows, platform::WindowId(shown->winId())));
     ASSERT_TRUE(waitUntil([&] { return shown->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
@@ -444,13 +434,8 @@ TEST_F(PictureBrowsersOnX11, TheStripsDeleteRemovesAFileAfterTheQuestionAndAClip
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
 
     // The sheet browser on an ordinary sheet keeps the clip in the deleted-clips sheet, unasked.
-    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
     ASSERT_TRUE(waitUntil([&] { return shown->ThumbControlFrame->isVisible(); }, 3000));
     const int listed = shown->model().count();
     const QString marked = shown->model().list()[std::size_t(shown->model().currentIndex() - 1)].name;
@@ -583,13 +568,8 @@ TEST_F(PictureBrowsersOnX11, PasteOneOnTheStripPastesThePictureIntoTheWindowInFr
 TEST_F(PictureBrowsersOnX11, TheSheetBrowsersRenameOpensRenameClipInsideThePanelAndTheCellTakesTheName) {
     ASSERT_NO_FATAL_FAILURE(addPictureClip(5, filled(300, 200, qRgb(200, 30, 30)), QStringLiteral("Red")));
     ASSERT_NO_FATAL_FAILURE(startAndGreet());
-    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
     picture_browser::PictureBrowserWindow* shown = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
     int position = 0;
     for (std::size_t i = 0; i < shown->model().list().size(); ++i)
         if (shown->model().list()[i].name == u"Thumb.5") position = int(i) + 1;

@@ -148,12 +148,7 @@ TEST_F(PictureTouchUpOnX11,
     ASSERT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow2); }, 5000));
 
     // The sheet browser: a crop of the clip, its question answered with "Save Crop".
-    menus_options::MenuWindow* menu = openByAltKey("v", "NewMenuView");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(clickAt(rowCentre(menu, 20)));
-    ASSERT_TRUE(
-        waitUntil([&] { return (shown = browsers().window(PictureBrowser::SlideShow3)) != nullptr; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
     int harbour = 0;
     for (std::size_t i = 0; i < shown->model().list().size(); ++i)
         if (shown->model().list()[i].name == u"Thumb.5") harbour = int(i) + 1;
