@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,21 +13,12 @@
 #include "graphics_editor/print_frame.h"
 #include "picture_browser/browser_host_double.h"
 #include "support/x11_receiver_process.h"  // waitUntil
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
 
 using ovanta::testing::waitUntil;
-
-QByteArray jpegOf(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 void releaseOn(QWidget* widget) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -44,7 +34,7 @@ protected:
         // The pictures are told apart by their widths: 40, 50, 60.
         int i = 0;
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
-            files.addFile(QStringLiteral("/pics/") + QString::fromLatin1(name), jpegOf({40 + 10 * i++, 30}));
+            files.addFile(QStringLiteral("/pics/") + QString::fromLatin1(name), jpegOf({40 + 10 * i++, 30}, Qt::darkBlue));
     }
     void TearDown() override {
         if (window) {
@@ -64,16 +54,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         return window;
     }
-    void key(int k) {
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* to = focus && focus->window() == window ? focus : window.data();
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(to, &press);
-        focus = QApplication::focusWidget();
-        to = focus && focus->window() == window ? focus : window.data();
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(to, &release);
-    }
+    void key(int k) { pressKeyIn(window, k); }
     graphics_editor::PrintFrame& frame() { return *window->printPanel()->frame(); }
     const graphics_editor::PrintPositions& positions() { return window->printPanel()->layout().positions(); }
 
@@ -187,8 +168,8 @@ TEST_F(BrowserPrint, AFileThatIsNoPictureOpensNoPanel) {
 }
 
 TEST_F(BrowserPrint, TheSheetBrowserPlacesAClipsPictureFromItsFilesAndTakesTheSetUpFromT) {
-    files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({20, 10}));
-    files.addFile(QStringLiteral("/s/Group.4"), jpegOf({48, 36}));
+    files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({20, 10}, Qt::darkBlue));
+    files.addFile(QStringLiteral("/s/Group.4"), jpegOf({48, 36}, Qt::darkBlue));
     host.sheet.names = {{4, "A photo"}};
     PictureBrowserModel::Opening opening;
     opening.kind = BrowserKind::Sheet;

@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 #include "core/look/look_fixture.h"
 #include "doubles/fake_file_system.h"
 #include "main_window/dialog_test_helpers.h"
 #include "picture_browser/browser_host_double.h"
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
-
-QByteArray jpeg() {
-    QImage image(48, 32, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesToCloseWhileBusy) {
     testing::FakeFileSystem files;
@@ -31,7 +21,7 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
     host.sheet.names = {{2, "Two"}};
     for (const char* name : {"x.jpg", "y.jpg", "z.txt"})
         files.addFile(QStringLiteral("/pics/") + QLatin1String(name),
-                      QByteArray(name).endsWith("jpg") ? jpeg() : "");
+                      QByteArray(name).endsWith("jpg") ? jpegOf({48, 32}, Qt::magenta) : "");
     host.picked = QStringLiteral("/pics");
     PictureBrowsers browsers(files, look.env, host, data);
 
@@ -43,7 +33,7 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
         // A close during the counting is refused.
         QObject::connect(&form, &QDialog::finished, [&] { seen << QStringLiteral("closed"); });
         int asked = 0;
-        files.addFile(QStringLiteral("/pics/zz.jpg"), jpeg());
+        files.addFile(QStringLiteral("/pics/zz.jpg"), jpegOf({48, 32}, Qt::magenta));
         QTimer::singleShot(0, &form, [&] {
             if (asked++ == 0) {
                 form.reject();
@@ -65,7 +55,7 @@ TEST(ImportFormTest, SelectFolderCountsImportWritesTheClipsAndTheWindowRefusesTo
         EXPECT_TRUE(files.exists(host.sheet_folder + QStringLiteral("/Group.%1").arg(cell))) << cell;
         EXPECT_TRUE(files.exists(host.sheet_folder + QStringLiteral("/Thumb.%1").arg(cell))) << cell;
     }
-    EXPECT_EQ(files.contents(host.sheet_folder + QStringLiteral("/Group.3")), jpeg());
+    EXPECT_EQ(files.contents(host.sheet_folder + QStringLiteral("/Group.3")), jpegOf({48, 32}, Qt::magenta));
     EXPECT_EQ(host.sheetLoads, 1);
     EXPECT_EQ(host.mainWindow.log.count("SetTimerEnabled"), 2);
     EXPECT_EQ(browsers.importForm(), nullptr);
@@ -78,7 +68,7 @@ TEST(ImportFormTest, OnAMonitorOfAnotherScaleItIsLaidOutAgainWithItsCountAndPrev
     const QString data = QStringLiteral("/data/");
     files.addFolder(data);
     files.addFolder(host.sheet_folder);
-    files.addFile(QStringLiteral("/pics/x.jpg"), jpeg());
+    files.addFile(QStringLiteral("/pics/x.jpg"), jpegOf({48, 32}, Qt::magenta));
     host.picked = QStringLiteral("/pics");
     PictureBrowsers browsers(files, look.env, host, data);
     testing::whenShown<ImportForm>([&](ImportForm& form) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -20,21 +19,12 @@
 #include "picture_browser/browser_host_double.h"
 #include "picture_browser/picture_browsers.h"
 #include "support/x11_receiver_process.h"  // waitUntil
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
 
 using ovanta::testing::waitUntil;
-
-QByteArray jpeg(QColor colour) {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 void click(QWidget* widget) {
     const QPointF at(2, 2);
@@ -104,8 +94,8 @@ TEST_F(BrowserWindowTest, ACloseDuringTheWalkClosesTheWindowOnceTheWalkHasStoppe
 class SheetBrowserTest : public BrowserWindowTest {
 protected:
     void SetUp() override {
-        files.addFile(QStringLiteral("/s/Thumb.4"), jpeg(Qt::red));
-        files.addFile(QStringLiteral("/s/Thumb.9"), jpeg(Qt::blue));
+        files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({40, 30}, Qt::red));
+        files.addFile(QStringLiteral("/s/Thumb.9"), jpegOf({40, 30}, Qt::blue));
         host.sheet.names = {{4, "Four"}, {9, "Nine"}};
     }
     PictureBrowserWindow* openSheet(int startClip = -1) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 
@@ -9,19 +8,10 @@
 #include "doubles/recording_main_window_port.h"
 #include "picture_browser/picture_import.h"
 #include "picture_browser/sheet_double.h"
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
-
-QByteArray encoded(QSize size, QColor colour, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QByteArray utf16Field(const QString& text, int chars) {
     const QString padded = text.leftJustified(chars, u' ', true);

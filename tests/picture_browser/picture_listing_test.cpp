@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include "doubles/fake_file_system.h"
 #include "picture_browser/picture_listing.h"
 #include "platform/linux/linux_file_system.h"
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
@@ -126,25 +126,15 @@ public:
     bool pictureEditorOpen() override { return false; }
 };
 
-QByteArray jpegBytes(QSize size = {20, 10}) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 TEST(SheetWalk, OnlyDescriptionsThatBeginWithAPictureAreListed) {
     testing::FakeFileSystem files;
     Captions cells;
     const QString folder = QStringLiteral("/s/Group1/");
     files.addFile(folder + "Thumb.0", QByteArray("GIF89a text clip description") + QByteArray(600, ' '));
-    files.addFile(folder + "Thumb.3", jpegBytes() + QByteArray(511, '\0'));  // picture with its trailer
+    files.addFile(folder + "Thumb.3", jpegOf({20, 10}, Qt::darkCyan) + QByteArray(511, '\0'));  // picture with its trailer
     files.addFile(folder + "Thumb.7", QByteArray("Just some text"));
-    files.addFile(folder + "Thumb.532", jpegBytes());
-    files.addFile(folder + "Thumb.533", jpegBytes());  // beyond the grid
+    files.addFile(folder + "Thumb.532", jpegOf({20, 10}, Qt::darkCyan));
+    files.addFile(folder + "Thumb.533", jpegOf({20, 10}, Qt::darkCyan));  // beyond the grid
     files.addFile(folder + "Thumb.9", QByteArray("\xFF\xD8\xFF broken", 10));
     cells.names = {{3, "Three"}, {532, "Last"}};
     SheetWalk walker(files, QStringLiteral("/s/Group1"), cells);

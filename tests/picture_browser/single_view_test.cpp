@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 #include <map>
@@ -11,6 +10,7 @@
 #include "core/look/wheel.h"
 #include "doubles/fake_file_system.h"
 #include "picture_browser/single_view.h"
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
@@ -381,25 +381,15 @@ TEST(SingleViewRules, APictureReleaseTogglesThePanelOnlyWithoutAMove) {
     EXPECT_EQ(panelAfterRelease(false, false, false, true), PanelChange::None);
 }
 
-QByteArray jpegOf(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 TEST(SingleViewRules, TheListedPictureOfEachBrowser) {
     testing::FakeFileSystem files;
-    files.addFile(QStringLiteral("/p/good.jpg"), jpegOf({64, 48}));
+    files.addFile(QStringLiteral("/p/good.jpg"), jpegOf({64, 48}, Qt::green));
     files.addFile(QStringLiteral("/p/bad.jpg"), "not a picture");
     files.addFile(QStringLiteral("/p/shape.wmf"), "wmf");
     QImage block(30, 20, QImage::Format_RGB32);
     block.fill(Qt::blue);
     files.addFile(QStringLiteral("/s/Group.4"), core::formatListClipData({{8, {}, core::imageToDib(block)}}));
-    files.addFile(QStringLiteral("/s/Group.5"), jpegOf({50, 40}));
+    files.addFile(QStringLiteral("/s/Group.5"), jpegOf({50, 40}, Qt::green));
     files.addFile(QStringLiteral("/s/Group.6"), core::textClipData(core::unicodeTextContent(u"text")));
     const auto entry = [](const char* path) {
         PictureEntry e;

@@ -14,6 +14,7 @@
 #include "picture_browser/browser_host_double.h"
 #include "picture_browser/touch_up_tools.h"
 #include "support/x11_receiver_process.h"  // waitUntil
+#include "picture_browser/browser_test_steps.h"
 
 namespace ovanta::picture_browser {
 namespace {
@@ -48,16 +49,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
         window->openSingleAt(position);
     }
-    void key(int k) {
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* to = focus && focus->window() == window ? focus : window.data();
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(to, &press);
-        focus = QApplication::focusWidget();
-        to = focus && focus->window() == window ? focus : window.data();
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(to, &release);
-    }
+    void key(int k) { pressKeyIn(window, k); }
     QImage fileImage(const QString& path) {
         return QImage::fromData(files.contents(path).value_or(QByteArray()))
             .convertToFormat(QImage::Format_RGB32);
