@@ -189,10 +189,10 @@ bool ProgramPictureBrowsers::emergencyExit() {
     return p_.app.EmergencyExit;
 }
 
-double ProgramPictureBrowsers::monitorScaleAt(QPoint point) {
+core::MonitorInfo ProgramPictureBrowsers::monitorAt(QPoint point) {
     const int index =
         p_.look.monitorIndexOfPoint(QPointF(core::pixelToTwips(point.x()), core::pixelToTwips(point.y())));
-    return p_.look.monitor(index).Scale;
+    return p_.look.monitor(index);
 }
 
 core::MonitorInfo ProgramPictureBrowsers::mainWindowMonitor() {

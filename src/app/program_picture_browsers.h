@@ -118,7 +118,7 @@ private:
     graphics_editor::PrintRoad& printRoad() override { return p_.print; }
     core::LookEnvironment& printLook() override { return p_.look; }
     bool emergencyExit() override;
-    double monitorScaleAt(QPoint point) override;
+    core::MonitorInfo monitorAt(QPoint point) override;
     core::MonitorInfo mainWindowMonitor() override;
     core::MonitorInfo floatingColumnMonitor() override;
     core::TwipsPoint mainWindowCorner() override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDrag>
 #include <QKeyEvent>
@@ -146,6 +147,9 @@ SlideshowDir::SlideshowDir(core::LookEnvironment& env, platform::FileSystem& fil
     connect(okButtons_[0], &QPushButton::clicked, this, [this] { okPressed(); });
     connect(okButtons_[1], &QPushButton::clicked, this, [this] { cancel(); });
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { model_.text = text; });
+    // The close box is no cancel: it opens the browser on a usable folder in the text box
+    // without recording it, so it takes the place of the cancel the frame connects it to.
+    disconnect(&chrome(), &core::WindowChrome::closeClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::closeClicked, this, [this] { reject(); });
 
     showEntries();
@@ -222,6 +226,11 @@ void SlideshowDir::done(int result) {
     // The close box gives no cancel: it opens the browser on a usable folder in the text box.
     if (result == QDialog::Rejected && !cancelled_) answer_ = model_.closeAnswer(false, files_);
     FramedDialog::done(result);
+}
+
+void SlideshowDir::closeEvent(QCloseEvent* event) {
+    if (isVisible()) cancelled_ = true;
+    FramedDialog::closeEvent(event);
 }
 
 bool SlideshowDir::key(QKeyEvent& event) {

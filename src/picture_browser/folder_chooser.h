@@ -98,6 +98,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
+    // The system's close, and the owner's, cancel.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void okPressed();

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,6 +33,24 @@ constexpr double kScrollBarTwips = 255;
 int px(double twips) {
     return int(std::lround(twips / kTwipsPerPixel));
 }
+
+// A button of the thumbnail strip: as large as its caption needs in its own font, with the
+// style's frame around it, in place of the style's wide default of a dialog's button.
+class StripButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, 100, 100);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const int air = fontMetrics().averageCharWidth();
+        return {caption.width() + 100 - contents.width() + air,
+                caption.height() + 100 - contents.height() + 2};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 }  // namespace
 
@@ -153,55 +173,47 @@ PictureBrowserWindow::PictureBrowserWindow(platform::FileSystem& files, BrowserW
     ThumbControlFrame->setObjectName(QStringLiteral("ThumbControlFrame"));
     ThumbControlFrame->setAutoFillBackground(true);
     {
-        // The strip's buttons act on the marked picture; they come with the picture operations.
-        // The four paste buttons above, the picture's operations below.
-        auto* rows = new QGridLayout(ThumbControlFrame);
+        // The four paste buttons above, the marked picture's operations below, each button as
+        // wide as its caption; the strip is at least its design size (applyScale).
+        auto* rows = new QVBoxLayout(ThumbControlFrame);
         rows->setContentsMargins(2, 2, 2, 2);
         rows->setSpacing(1);
-        const QStringList captions = folder ? QStringList{"1", "2", "3", "4", "Copy", "Cl&ip", "Delete"}
-                                            : QStringList{"1", "2", "3", "4", "Edit", "Cop&y", "Delete"};
-        const QStringList names =
-            folder ? QStringList{"ThumbPasteBtn0", "ThumbPasteBtn1", "ThumbPasteBtn2", "ThumbPasteBtn3",
-                                 "ThumbCopyBtn", "ThumbClipBtn", "ThumbDelBtn"}
-                   : QStringList{"ThumbPasteBtn0", "ThumbPasteBtn1", "ThumbPasteBtn2", "ThumbPasteBtn3",
-                                 "ThumbEditBtn", "ThumbClipBtn", "ThumbDelBtn"};
-        constexpr int kPasteButtons = 4;
-        for (int i = 0; i < captions.size(); ++i) {
-            auto* button = new QPushButton(captions[i], ThumbControlFrame);
-            button->setObjectName(names[i]);
-            button->setEnabled(false);
+        auto* pastes = new QHBoxLayout;
+        auto* operations = new QHBoxLayout;
+        pastes->setSpacing(1);
+        operations->setSpacing(1);
+        rows->addLayout(pastes);
+        rows->addLayout(operations);
+        const auto stripButton = [this](const QString& caption, const QString& name, QHBoxLayout* row) {
+            auto* button = new StripButton(caption, ThumbControlFrame);
+            button->setObjectName(name);
             button->setFocusPolicy(Qt::NoFocus);
-            if (i < kPasteButtons)
-                rows->addWidget(button, 0, i * 3, 1, 3);
-            else
-                rows->addWidget(button, 1, (i - kPasteButtons) * 4, 1, 4);
-            if (names[i] == u"ThumbEditBtn") {
-                button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this] { editPicture(false); });
-            }
-            if (i < kPasteButtons) {
-                button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this, i] { pastePicture(false, i); });
-            }
-            if (names[i] == u"ThumbClipBtn") {
-                button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this] { clipToClipboard(false); });
-            }
-            if (names[i] == u"ThumbDelBtn") {
-                button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this] { deletePicture(false); });
-            }
-            if (names[i] == u"ThumbCopyBtn") {
-                button->setEnabled(true);
-                connect(button, &QPushButton::clicked, this, [this] { copyPicture(false); });
-            }
-        }
+            row->addWidget(button);
+            return button;
+        };
+        for (int i = 0; i < 4; ++i)
+            connect(stripButton(QString::number(i + 1), QStringLiteral("ThumbPasteBtn%1").arg(i), pastes),
+                    &QPushButton::clicked, this, [this, i] { pastePicture(false, i); });
+        if (folder)
+            connect(stripButton(QStringLiteral("Copy"), QStringLiteral("ThumbCopyBtn"), operations),
+                    &QPushButton::clicked, this, [this] { copyPicture(false); });
+        else
+            connect(stripButton(QStringLiteral("Edit"), QStringLiteral("ThumbEditBtn"), operations),
+                    &QPushButton::clicked, this, [this] { editPicture(false); });
+        connect(stripButton(folder ? QStringLiteral("Cl&ip") : QStringLiteral("Cop&y"),
+                            QStringLiteral("ThumbClipBtn"), operations),
+                &QPushButton::clicked, this, [this] { clipToClipboard(false); });
+        connect(stripButton(QStringLiteral("Delete"), QStringLiteral("ThumbDelBtn"), operations),
+                &QPushButton::clicked, this, [this] { deletePicture(false); });
+        // The touch-up tools turn the marked picture with it.
+        stripButton(QStringLiteral("Rotate"), QStringLiteral("ThumbRotateBtn"), operations)
+            ->setEnabled(false);
+        ThumbPrintBtn =
+            stripButton(QStringLiteral("Print &Layout"), QStringLiteral("ThumbPrintBtn"), operations);
+        ThumbPrintBtn->setFocusPolicy(Qt::StrongFocus);
+        ThumbPrintBtn->setToolTip(QStringLiteral(" Add picture to print layout "));
+        connect(ThumbPrintBtn, &QPushButton::clicked, this, [this] { printLayoutFromThumbnails(); });
     }
-    ThumbPrintBtn = new QPushButton(QStringLiteral("Print &Layout"), ThumbControlFrame);
-    ThumbPrintBtn->setObjectName(QStringLiteral("ThumbPrintBtn"));
-    ThumbPrintBtn->setToolTip(QStringLiteral(" Add picture to print layout "));
-    ThumbControlFrame->layout()->addWidget(ThumbPrintBtn);
-    connect(ThumbPrintBtn, &QPushButton::clicked, this, [this] { printLayoutFromThumbnails(); });
     ThumbControlFrame->hide();
     ThumbScrol = new QScrollBar(Qt::Vertical, this);
     ThumbScrol->setObjectName(QStringLiteral("ThumbScrol"));
@@ -289,8 +301,10 @@ void PictureBrowserWindow::applyScale(double scale) {
     setFont(font);
     FileNameFrame->setFixedHeight(px(kFileNameFrameTwips * scale));
     ThumbScrol->setFixedWidth(px(kScrollBarTwips * scale));
-    ThumbControlFrame->setFixedSize(px(kThumbStripTwips.width() * scale),
-                                    px(kThumbStripTwips.height() * scale));
+    // Every caption whole in the new font, and never less than the design's size.
+    ThumbControlFrame->layout()->invalidate();
+    ThumbControlFrame->setFixedSize(ThumbControlFrame->layout()->sizeHint().expandedTo(
+        QSize(px(kThumbStripTwips.width() * scale), px(kThumbStripTwips.height() * scale))));
     ThumbsFrame->layout = layThumbs(layoutInput());
 }
 
@@ -332,6 +346,7 @@ ThumbLayoutInput PictureBrowserWindow::layoutInput() const {
     in.screenScale = scale_;
     in.scrollBarWidth = ThumbScrol->width() * kTwipsPerPixel;
     in.fileNameFrameHeight = FileNameFrame->height() * kTwipsPerPixel;
+    in.stripHeight = ThumbControlFrame->height() * kTwipsPerPixel;
     in.twipsPerPixel = kTwipsPerPixel;
     return in;
 }
@@ -376,6 +391,7 @@ void PictureBrowserWindow::pageStarted() {
     ThumbScrol->setValue(0);
     ThumbsFrame->setGeometry(0, 0, width() - ThumbScrol->width(), height());
     ThumbsFrame->update();
+    applyLeastSize();
 }
 
 void PictureBrowserWindow::placeCell(int cell) {
@@ -389,6 +405,7 @@ void PictureBrowserWindow::placeCell(int cell) {
 }
 
 void PictureBrowserWindow::cellBuilt(int cell) {
+    applyLeastSize();
     placeCell(cell);
     ThumbsFrame->update(ThumbsFrame->cellRect(cell).adjusted(-4, -4, 4, 4));
     if (cell == model_->markedCell()) showMark(false);
@@ -463,12 +480,7 @@ void PictureBrowserWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
     stateValue_ = isMaximized() ? 2 : 0;
-    const int cells = model_->loadedCells();
-    const double leastWidth = cells < 87 ? 4000 : cells < 194 ? 7500 : 10500;
-    const ThumbLayout layout = ThumbsFrame->layout;
-    const double leastHeight =
-        layout.rowGap + layout.cellHeight + kThumbStripTwips.height() * scale_ + 4 * kTwipsPerPixel;
-    setMinimumSize(std::max(px(2400), px(leastWidth)), std::max(px(1800), px(leastHeight)));
+    applyLeastSize();
     const int scrollWidth = ThumbScrol->width();
     FileNameFrame->setGeometry(-1, 0, width() - scrollWidth + px(60), FileNameFrame->height());
     const int frameHeight = FileNameFrame->height();
@@ -488,6 +500,17 @@ void PictureBrowserWindow::resizeEvent(QResizeEvent* event) {
     FileNameFrame->raise();
     if (singleView_) ControlFrame->raise();
     TimerResize->start();
+}
+
+void PictureBrowserWindow::applyLeastSize() {
+    // By the cells built on the page: the window manager refuses a narrower window as soon as
+    // the page has them, not only from the next resize on.
+    const int cells = model_->loadedCells();
+    const double leastWidth = cells < 87 ? 4000 : cells < 194 ? 7500 : 10500;
+    const ThumbLayout layout = ThumbsFrame->layout;
+    const double leastHeight =
+        layout.rowGap + layout.cellHeight + ThumbControlFrame->height() * kTwipsPerPixel + 4 * kTwipsPerPixel;
+    setMinimumSize(std::max(px(2400), px(leastWidth)), std::max(px(1800), px(leastHeight)));
 }
 
 void PictureBrowserWindow::closeEvent(QCloseEvent* event) {
@@ -597,7 +620,7 @@ bool PictureBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PictureBrowserWindow::watchMonitor() {
     if (isMinimized() || (QApplication::mouseButtons() & Qt::LeftButton)) return;
-    const double now = host_.monitorScaleAt(geometry().center());
+    const double now = host_.monitorAt(geometry().center()).Scale;
     if (std::abs(now - scale_) < 1e-6) return;
     // Laid out again in place for the new scale, and maximised there.
     applyScale(now);
@@ -609,7 +632,8 @@ void PictureBrowserWindow::showListingNotice(int count) {
     if (!notice_) {
         notice_ = new MultiPageNotice(this);
         notice_->adjustSize();
-        const QRect on = geometry();
+        // Centred on the window's monitor: at the first opening the window is not yet maximised.
+        const QRect on = core::twipsToPixels(host_.monitorAt(frameGeometry().center()).box());
         notice_->move(on.center() - QPoint(notice_->width() / 2, notice_->height() / 2));
         notice_->show();
     }
@@ -638,6 +662,9 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
     auto* grid = new QGridLayout(ControlFrame);
     grid->setContentsMargins(2, 2, 2, 4);
     grid->setSpacing(2);
+    // The panel follows its controls: captions set later (the touch-up tools' and the slide
+    // settings') and the rename box widen or heighten it, so every caption stays whole.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     Dragger = new QLabel(QStringLiteral(" Control Panel"), ControlFrame);
     Dragger->setObjectName(QStringLiteral("Dragger"));
     Dragger->setStyleSheet(QStringLiteral("background: #000080; color: white;"));
@@ -694,6 +721,8 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
     Nameframe->setObjectName(folder ? QStringLiteral("Nameframe") : QStringLiteral("NameFrame"));
     Nameframe->setTextFormat(Qt::PlainText);
     Nameframe->setAutoFillBackground(true);
+    // A long name stays within the panel's width rather than widening it.
+    Nameframe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Text1 = new QLineEdit(ControlFrame);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
@@ -727,10 +756,14 @@ void PictureBrowserWindow::buildControlPanel(bool folder) {
                                   "Rotate",
                                   "Red Eye",
                                   "Enhance"};
+    // The paste buttons stand under their label.
+    auto* pasteLabel = new QLabel(QStringLiteral("Paste....."), ControlFrame);
+    pasteLabel->setObjectName(QStringLiteral("PasteLabel"));
+    grid->addWidget(pasteLabel, 6, 0, 1, 4);
     for (int i = 0; i < later.size(); ++i) {
         QPushButton* b = button(captions[i], later[i]);
         b->setEnabled(false);
-        grid->addWidget(b, 6 + i / 5, i % 5);
+        grid->addWidget(b, 7 + i / 5, i % 5);
     }
     if (folder) {
         auto* copy = findChild<QPushButton*>(QStringLiteral("CopyBtn"));
@@ -1068,7 +1101,8 @@ void PictureBrowserWindow::keyUp(QKeyEvent* event, QObject* watched) {
     // A held key is one step: X11 repeats its release too.
     if (event->isAutoRepeat()) return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && print_ && print_->frame() && print_->frame()->isAncestorOf(QApplication::focusWidget())) return;
+    if (enter && print_ && print_->frame() && print_->frame()->isAncestorOf(QApplication::focusWidget()))
+        return;
     if (!singleView_) {
         thumbnailsKeyUp(event);
     } else {

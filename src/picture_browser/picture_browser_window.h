@@ -10,9 +10,10 @@
 #include <array>
 #include <memory>
 
-#include "picture_browser/browser_files.h"
+#include "core/formats/monitors.h"
 #include "core/formats/twips.h"
 #include "graphics_editor/print_panel.h"
+#include "picture_browser/browser_files.h"
 #include "picture_browser/browser_model.h"
 #include "picture_browser/single_view.h"
 
@@ -43,8 +44,8 @@ public:
     virtual ~BrowserWindowHost() = default;
     virtual void showMessage(const QString& text) = 0;  // the program's message box, style 48
     virtual bool emergencyExit() = 0;
-    // The scale of the monitor under a point of the screen (pixels).
-    virtual double monitorScaleAt(QPoint point) = 0;
+    // The program's record of the monitor under a point of the screen (pixels).
+    virtual core::MonitorInfo monitorAt(QPoint point) = 0;
     virtual void playExclamation() = 0;
     // SwallowKeyPress, which the program's windows share.
     virtual bool& swallowKeyPress() = 0;
@@ -327,6 +328,8 @@ private:
     void scrollTo(int value);
     void showStatus();
     void watchMonitor();
+    // The least size for the cells built on the page.
+    void applyLeastSize();
     void applyScale(double scale);
 
     // The print panel (browser_print.cpp).

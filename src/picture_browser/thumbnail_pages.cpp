@@ -50,7 +50,7 @@ ThumbLayout layThumbs(const ThumbLayoutInput& in) {
     const double S = in.scale > 0 ? in.scale : 1;
     out.cellWidth = design.width() * S;
     out.cellHeight = design.height() * S;
-    out.stripHeight = folder ? 0 : kThumbStripTwips.height() * S;
+    out.stripHeight = folder ? 0 : in.stripHeight > 0 ? in.stripHeight : kThumbStripTwips.height() * S;
     const double k = folder ? 3740 : 5080;
     const double q = folder ? 2660 * S * 1.2 : 3555 * S;
     // A window narrower or lower than one cell still shows one column and one row.

@@ -34,6 +34,8 @@ struct ThumbLayoutInput {
     double scrollBarWidth = 0;
     double fileNameFrameHeight = 0;
     double twipsPerPixel = 15;
+    // The button strip's height as laid out; 0: its design height times the scale.
+    double stripHeight = 0;
 };
 struct ThumbLayout {
     int columns = 1;

@@ -238,12 +238,10 @@ void TouchUpTools::connectButtons() {
         rotate->installEventFilter(this);
         connect(rotate, &QPushButton::clicked, this, [this] { RotateBtn(Qt::LeftButton); });
     }
-    if (QLayout* strip = window_.ThumbControlFrame->layout()) {
-        ThumbRotate = new QPushButton(QStringLiteral("Rotate"), window_.ThumbControlFrame);
-        ThumbRotate->setObjectName(QStringLiteral("ThumbRotateBtn"));
-        ThumbRotate->setFocusPolicy(Qt::NoFocus);
+    ThumbRotate = window_.ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbRotateBtn"));
+    if (ThumbRotate) {
+        ThumbRotate->setEnabled(true);
         ThumbRotate->installEventFilter(this);
-        strip->addWidget(ThumbRotate);
         connect(ThumbRotate, &QPushButton::clicked, this, [this] { ThumbRotateBtn(Qt::LeftButton); });
     }
     // The captions the control panel's letters name.

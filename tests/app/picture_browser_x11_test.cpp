@@ -120,6 +120,15 @@ TEST_F(PictureBrowsersOnX11, TheToolsMenuBrowsesATypedFolderAndKeepsItFirstInThe
     EXPECT_NEAR(qRed(first.pixel(first.width() / 2, first.height() / 2)), 220, 12);
     waitUntil([] { return false; }, 500);
     shoot(shown, "picture-browser-page.png");
+    if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS")) {
+        // The marked thumbnail with the strip of buttons under it, close up.
+        const QRect cell(shown->ThumbsFrame->mapTo(shown, shown->ThumbsFrame->cellRect(1).topLeft()),
+                         shown->ThumbsFrame->cellRect(1).size());
+        const QRect strip(shown->ThumbControlFrame->mapTo(shown, QPoint(0, 0)),
+                          shown->ThumbControlFrame->size());
+        shown->grab(cell.united(strip).adjusted(-16, -16, 16, 16))
+            .save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + QStringLiteral("/picture-browser-strip.png"));
+    }
 
     // The main window stays while a browser is open.
     EXPECT_EQ(program->shutdownRoad().RequestClose(core::CloseReason::Confirmed),
@@ -272,6 +281,7 @@ TEST_F(PictureBrowsersOnX11, KeysOpenStepAndWorkTheSingleViewAndARightClickCopie
         << "the title is not the help line";
     waitUntil([] { return false; }, 300);
     shoot(shown, "picture-browser-single-view.png");
+    shoot(shown->ControlFrame, "picture-browser-control-panel.png");
 
     // B gives the background button the focus and Space presses it.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("b")}));
@@ -589,7 +599,8 @@ TEST_F(PictureBrowsersOnX11, TheSheetBrowsersRenameOpensRenameClipInsideThePanel
         dialogCorner = rename->frameGeometry().topLeft();
         clickOn(rename->ClipName);
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("Crimson")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"),
+                 QStringLiteral("Crimson")});
         waitUntil([&] { return rename->ClipName->text() == u"Crimson"; }, 3000);
         clickOn(rename->OKBtn);
     });
@@ -604,8 +615,9 @@ TEST_F(PictureBrowsersOnX11, TheSheetBrowsersRenameOpensRenameClipInsideThePanel
     const QString sheet = clipData() + QStringLiteral("/Group0/");
     const auto storedName = [&] {
         QFile description(sheet + QStringLiteral("Thumb.5"));
-        return description.open(QIODevice::ReadOnly) ? core::readClipTrailer(description.readAll()).name.trimmed()
-                                                     : QString();
+        return description.open(QIODevice::ReadOnly)
+                   ? core::readClipTrailer(description.readAll()).name.trimmed()
+                   : QString();
     };
     EXPECT_TRUE(waitUntil([&] { return storedName() == u"Crimson"; }, 3000)) << storedName().toStdString();
     EXPECT_EQ(window->CellCaption({core::CellGrid::Sheet, 5}).trimmed(), QStringLiteral("Crimson"));

@@ -100,7 +100,7 @@ public:
         return true;
     }
     bool emergencyExit() override { return false; }
-    double monitorScaleAt(QPoint) override { return 1.0; }
+    core::MonitorInfo monitorAt(QPoint) override { return monitor; }
     core::MonitorInfo mainWindowMonitor() override { return monitor; }
     core::MonitorInfo floatingColumnMonitor() override { return monitor; }
     core::TwipsPoint mainWindowCorner() override { return {1500, 1200}; }

@@ -17,9 +17,11 @@
 #include "doubles/fake_file_system.h"
 #include "main_window/dialog_test_helpers.h"
 #include "picture_browser/browser_host_double.h"
-#include "picture_browser/picture_browsers.h"
-#include "support/x11_receiver_process.h"  // waitUntil
 #include "picture_browser/browser_test_steps.h"
+#include "picture_browser/picture_browsers.h"
+#include "picture_browser/touch_up_tools.h"
+#include "support/label_fit.h"
+#include "support/x11_receiver_process.h"  // waitUntil
 
 namespace ovanta::picture_browser {
 namespace {
@@ -173,6 +175,60 @@ TEST_F(SheetBrowserTest, TheFirstOpeningIsMaximisedAndTheNextRestoresTheKeptSize
     EXPECT_TRUE(waitUntil([&] { return !browsers.IsOpen(core::PictureBrowser::SlideShow3); }));
 }
 
+// Every caption of the thumbnail strip and of the single view's control panel whole, in both
+// browsers, with the tools that add their captions attached as the program attaches them.
+TEST_F(SheetBrowserTest, TheStripAndTheControlPanelShowEveryCaptionWhole) {
+    files.addFile(QStringLiteral("/pics/a.jpg"), jpegOf({60, 40}));
+    for (const BrowserKind kind : {BrowserKind::Folder, BrowserKind::Sheet}) {
+        SCOPED_TRACE(kind == BrowserKind::Folder ? "folder browser" : "sheet browser");
+        PictureBrowserModel::Opening opening;
+        opening.kind = kind;
+        opening.folder = kind == BrowserKind::Folder ? QStringLiteral("/pics") : QStringLiteral("/s");
+        QPointer<PictureBrowserWindow> window(new PictureBrowserWindow(
+            files, host, opening, kind == BrowserKind::Sheet ? &host.sheet : nullptr));
+        new TouchUpTools(*window, files, host);
+        window->resize(1000, 700);
+        window->show();
+        window->startListing();
+        ASSERT_TRUE(
+            waitUntil([&] { return window->model().pageDone() && window->ThumbControlFrame->isVisible(); }));
+        const auto wholeIn = [](QWidget* frame, int expected) {
+            const QList<QPushButton*> buttons = frame->findChildren<QPushButton*>();
+            int shown = 0;
+            for (const QPushButton* button : buttons) {
+                if (!button->isVisibleTo(frame)) continue;
+                ++shown;
+                EXPECT_TRUE(ovanta::testing::buttonShowsItsText(*button))
+                    << button->objectName().toStdString() << " " << button->width() << "x"
+                    << button->height();
+                EXPECT_TRUE(frame->rect().contains(button->geometry())) << button->objectName().toStdString();
+            }
+            EXPECT_EQ(shown, expected);
+        };
+        // The four paste buttons, Copy or Edit, Clip or Copy, Delete, Rotate and Print Layout.
+        wholeIn(window->ThumbControlFrame, 9);
+        EXPECT_TRUE(window->ThumbControlFrame->findChild<QPushButton*>(QStringLiteral("ThumbRotateBtn"))
+                        ->isEnabled());
+
+        window->openSingleAt(1);
+        ASSERT_TRUE(window->ControlFrame->isVisible());
+        QCoreApplication::processEvents();
+        // The navigation, the slide show's, the picture's and the touch-up buttons.
+        wholeIn(window->ControlFrame, 5 + 5 + 14);
+        const QLabel* paste = window->ControlFrame->findChild<QLabel*>(QStringLiteral("PasteLabel"));
+        ASSERT_NE(paste, nullptr);
+        EXPECT_EQ(paste->text(), QStringLiteral("Paste....."));
+        EXPECT_TRUE(paste->isVisible());
+        EXPECT_TRUE(ovanta::testing::labelShowsItsText(*paste));
+        const QPushButton* one =
+            window->ControlFrame->findChild<QPushButton*>(QStringLiteral("PicPasteBtn0"));
+        EXPECT_LE(paste->geometry().bottom(), one->geometry().top())
+            << "the label stands over the paste buttons";
+        window->close();
+        ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
+    }
+}
+
 // The chooser.
 
 void key(QWidget* to, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -295,16 +351,23 @@ TEST_F(ChooserTest, OkPutsTheFolderOnTopAndEveryCloseWritesTheList) {
         {"the close box on a usable folder",
          [](SlideshowDir& d) {
              d.Text1->setText(QStringLiteral("/pictures"));
-             d.reject();
+             click(d.chrome().xCloseo);
          },
          core::FolderChoice::Chosen,
          {"/r0", "/r1", "/r2", "/r3", "/r4", "/r5"}},
         {"the close box on nothing usable",
          [](SlideshowDir& d) {
              d.Text1->setText(QStringLiteral("/"));
-             d.reject();
+             click(d.chrome().xCloseo);
          },
          core::FolderChoice::Unusable,
+         {"/r0", "/r1", "/r2", "/r3", "/r4", "/r5"}},
+        {"the system's close",
+         [](SlideshowDir& d) {
+             d.Text1->setText(QStringLiteral("/pictures"));
+             d.close();
+         },
+         core::FolderChoice::Cancelled,
          {"/r0", "/r1", "/r2", "/r3", "/r4", "/r5"}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace ovanta::testing {
 
@@ -9,6 +15,32 @@ namespace ovanta::testing {
 inline bool labelShowsItsText(const QLabel& label) {
     if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
     return label.sizeHint().width() <= label.width();
+}
+
+// The button shows its whole caption in its own font: the caption's width and height (the
+// mnemonic's "&" not counted) within the part of the button that its style leaves for the
+// caption (a push button's inside of its frame, a check box's or option's beside its mark).
+inline bool buttonShowsItsText(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    option.rect = button.rect();
+    QStyle::SubElement part = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button)) {
+        part = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(&button)) {
+        part = QStyle::SE_RadioButtonContents;
+    } else if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+        if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+    }
+    const QRect room = button.style()->subElementRect(part, &option, &button);
+    const QSize caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return caption.width() + icon <= room.width() && caption.height() <= room.height();
 }
 
 }  // namespace ovanta::testing
