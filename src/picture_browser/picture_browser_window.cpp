@@ -45,7 +45,8 @@ public:
         option.rect = QRect(0, 0, 100, 100);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
-        const int air = fontMetrics().averageCharWidth();
+        // A character's width of air on each side.
+        const int air = 2 * fontMetrics().averageCharWidth();
         return {caption.width() + 100 - contents.width() + air,
                 caption.height() + 100 - contents.height() + 2};
     }

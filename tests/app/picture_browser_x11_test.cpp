@@ -345,7 +345,12 @@ TEST_F(PictureBrowsersOnX11, EnterShowsABlockFormatClipOfTheGeneratedSheetInTheS
     const QStringList size = first.caption.split(u' ');
     ASSERT_EQ(size.size(), 4) << first.caption.toStdString();
     EXPECT_EQ(shown->steps().Pic().size(), QSize(size[1].toInt(), size[3].toInt()));
-    ASSERT_TRUE(closeByWindowManager(browserTitle()));
+    // Closed by the single view's title once its help line has replaced the thumbnails' one.
+    picture_browser::ViewFacts panel;
+    panel.controlPanel = true;
+    const QString help = picture_browser::helpLine(picture_browser::BrowserKind::Sheet, panel);
+    ASSERT_TRUE(waitUntil([&] { return shown->windowTitle() == help; }, 3000));
+    ASSERT_TRUE(closeByWindowManager(help.trimmed()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
 
