@@ -190,7 +190,11 @@ TEST_F(PictureBrowsersOnX11, TheViewMenuAndTheClipMenuOpenTheSheetBrowser) {
     EXPECT_EQ(shown->FileNameLabel->text(), QStringLiteral(" Sheet 1  Blue "));
     EXPECT_EQ(browsers().SheetBrowserOpener(), core::SheetBrowserSource::MainWindow);
     // It opened on that clip's single view, whose title is the view's help line.
-    ASSERT_TRUE(closeByWindowManager(shown->windowTitle()));
+    picture_browser::ViewFacts panel;
+    panel.controlPanel = true;
+    const QString help = picture_browser::helpLine(picture_browser::BrowserKind::Sheet, panel);
+    ASSERT_TRUE(waitUntil([&] { return shown->windowTitle() == help; }, 3000));
+    ASSERT_TRUE(closeByWindowManager(help.trimmed()));
     EXPECT_TRUE(waitUntil([&] { return !browsers().IsOpen(PictureBrowser::SlideShow3); }, 5000));
 }
 
