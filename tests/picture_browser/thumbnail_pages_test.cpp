@@ -117,14 +117,18 @@ TEST(ThumbLayout, FormulasOverWidthAndScale) {
         double width, height, scale;
         int columns, rows;
         double columnGap, rowGap;
+        double strip = 0;        // the button strip's height as laid out; 0: not given
+        double stripHeight = 0;  // what the sheet browser's rows leave for it
     };
     // Scroll bar 255 twips, file-name strip 300 twips.
     const Case cases[] = {
         {BrowserKind::Folder, 15000, 9000, 1.0, 3, 3, 1256, 630},
         {BrowserKind::Folder, 28800, 16200, 1.0, 6, 5, 1301, 900},
         {BrowserKind::Folder, 28800, 16200, 1.5, 4, 3, 1821, 1620},
-        {BrowserKind::Folder, 3000, 2000, 1.0, 1, 1, -248, 360},
-        {BrowserKind::Sheet, 28800, 16200, 1.0, 5, 4, 608, 360},
+        {BrowserKind::Folder, 3000, 2000, 1.0, 1, 1, -248, 360, 660, 0},
+        {BrowserKind::Sheet, 28800, 16200, 1.0, 5, 4, 608, 360, 0, 600},
+        // A strip taller than its design, for its captions' font: the rows leave room for it.
+        {BrowserKind::Sheet, 28800, 18000, 1.0, 5, 5, 608, 360, 660, 660},
     };
     for (const Case& c : cases) {
         ThumbLayoutInput in;
@@ -135,12 +139,14 @@ TEST(ThumbLayout, FormulasOverWidthAndScale) {
         in.screenScale = c.scale;
         in.scrollBarWidth = 255;
         in.fileNameFrameHeight = 300;
+        in.stripHeight = c.strip;
         const ThumbLayout layout = layThumbs(in);
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.scale);
         EXPECT_EQ(layout.columns, c.columns);
         EXPECT_EQ(layout.rows, c.rows);
         EXPECT_EQ(layout.columnGap, c.columnGap);
         EXPECT_EQ(layout.rowGap, c.rowGap);
+        EXPECT_EQ(layout.stripHeight, c.stripHeight);
         EXPECT_EQ(layout.cellLeft(1), c.columnGap);
         EXPECT_EQ(layout.cellTop(1), c.rowGap);
         const int last = layout.columns;
