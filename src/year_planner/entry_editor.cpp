@@ -25,6 +25,12 @@ core::ChromeParts editorParts() {
     return parts;
 }
 
+// SaveYPChanges: three buttons wide enough for "Abandon Changes" with room to spare.
+constexpr double kButtonWidth = 1800;
+constexpr double kButtonGap = 120;
+constexpr double kQuestionWidth = 3 * kButtonWidth + 4 * kButtonGap;
+constexpr double kQuestionHeight = 1560;
+
 core::ChromeParts questionParts() {
     core::ChromeParts parts = core::ChromeParts::titleStripOnly(false, false);
     parts.StayOnTop = false;
@@ -232,17 +238,19 @@ bool EditYP::eventFilter(QObject* watched, QEvent* event) {
 }
 
 SaveYPChanges::SaveYPChanges(core::LookEnvironment& env, QWidget* editor)
-    : core::FramedDialog(env, QStringLiteral("SaveYPChanges"), 4800, 1560, questionParts(), editor) {
+    : core::FramedDialog(env, QStringLiteral("SaveYPChanges"), kQuestionWidth, kQuestionHeight,
+                         questionParts(), editor) {
     setModal(true);
     chrome().setTitle(env.ProgramTitle);
     core::addLabel(form(), this, QStringLiteral("Label1"), QStringLiteral("The entry has been edited."),
-                   {240, 480, 4320, 300}, 8.25, Qt::AlignCenter);
+                   {240, 480, kQuestionWidth - 480, 300}, 8.25, Qt::AlignCenter);
     const char* const captions[] = {"Abandon Changes", "Save Changes", "Cancel"};
     for (std::size_t i = 0; i < Sbtn.size(); ++i) {
         auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
         button->setObjectName(QStringLiteral("Sbtn(%1)").arg(i));
         button->setAutoDefault(false);
-        form().add(button, button->objectName(), {120 + double(i) * 1560, 960, 1440, 375});
+        form().add(button, button->objectName(),
+                   {kButtonGap + double(i) * (kButtonWidth + kButtonGap), 960, kButtonWidth, 375});
         connect(button, &QPushButton::clicked, this, [this, i] {
             answer_ = SaveYPAnswer(int(i));
             accept();
@@ -250,7 +258,8 @@ SaveYPChanges::SaveYPChanges(core::LookEnvironment& env, QWidget* editor)
         Sbtn[i] = button;
     }
     const core::TwipsBox owner = editor ? core::pixelsToTwips(editor->geometry()) : core::TwipsBox{};
-    chrome().loadAt({owner.Left + (owner.Width - 4800) / 2, owner.Top + (owner.Height - 1560) / 2});
+    chrome().loadAt(
+        {owner.Left + (owner.Width - kQuestionWidth) / 2, owner.Top + (owner.Height - kQuestionHeight) / 2});
 }
 
 void SaveYPChanges::cancel() {

@@ -107,7 +107,7 @@ void YearPlanner::Load(core::WindowState state) {
     }
     SetThePointer();
     c_.state.PlannerState = kPlannerOpen;
-    trayIcon_.add(QApplication::windowIcon());
+    trayIcon_.add(window_->windowIcon());
 
     timer1_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { Timer1Tick(); });
     timerResize_ = c_.clock.makeTimer(platform::TimerMode::Repeating, [this] { TimerResizeTick(); });

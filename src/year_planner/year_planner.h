@@ -214,6 +214,8 @@ private:
     void deleteDays(int cell);
     void renameDays(int cell, const QString& caption, core::ColorRef color);
     void endDrag();
+    // A move over `cell` before any drag: the preview, the tip and the start of a drag.
+    void startOnDay(int cell, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint point);
     bool keyboardMarkerMethod() const;
     // PlannerTrayWindow
     bool minimised() override;
@@ -260,6 +262,8 @@ private:
     PlannerSelection selection_;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;
+    // The day the held button was pressed on (-1 none): it decides what a drag moves.
+    int pressedCell_ = -1;
     std::unique_ptr<platform::Timer> timerDrag_;
     bool altAlonePressed_ = false;
     bool altPrintScreenSeen_ = false;

@@ -370,22 +370,32 @@ void YearPlanner::KillSelectionsYP() {
 void YearPlanner::dayPressed(int cell, int button, QPoint point) {
     c_.windows.StopTip();
     pressPoint_ = point;
+    pressedCell_ = cell;
     if (button == kLeftButton && !selection_.selected(cell)) KillSelectionsYP();
 }
 
 void YearPlanner::dayMoved(int cell, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                            QPoint point) {
     if (!window_) return;
-    if (drag_ != Drag::None) {
-        // Dragging over a day: a selecting drag toggles each day it reaches once.
-        if (drag_ == Drag::Select && cell >= 0 && cell != selection_.LastToggledCell) {
-            selection_.toggle(cell);
-            selection_.LastToggledCell = cell;
-            window_->Background->update();
-        }
-        return;
+    const bool held = buttons & (Qt::LeftButton | Qt::RightButton);
+    if (drag_ == Drag::None) {
+        // While a button pressed on a day is held, the moves belong to that day, wherever the
+        // pointer has got to: one motion event may already lie several days away.
+        const int day = held && pressedCell_ >= 0 ? pressedCell_ : cell;
+        if (day < 0) return;
+        startOnDay(day, buttons, modifiers, point);
+        if (drag_ == Drag::None) return;
     }
-    if (cell < 0) return;
+    // Dragging over a day: a selecting drag toggles each day it reaches once.
+    if (drag_ == Drag::Select && cell >= 0 && cell != selection_.LastToggledCell) {
+        selection_.toggle(cell);
+        selection_.LastToggledCell = cell;
+        window_->Background->update();
+    }
+}
+
+void YearPlanner::startOnDay(int cell, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                             QPoint point) {
     serveDayHover(cell);
     if (std::abs(point.x() - pressPoint_.x()) < kMoveThreshold &&
         std::abs(point.y() - pressPoint_.y()) < kMoveThreshold)
@@ -453,12 +463,14 @@ std::optional<PlannerPreviewFrame> YearPlanner::previewFrame(QPoint pointer) con
 
 void YearPlanner::endDrag() {
     drag_ = Drag::None;
+    pressedCell_ = -1;
     if (timerDrag_) timerDrag_->stop();
     if (window_) window_->Background->unsetCursor();
 }
 
 void YearPlanner::dayReleased(int cell, int button) {
     if (!window_) return;
+    pressedCell_ = -1;
     if (drag_ != Drag::None) {
         const Drag was = drag_;
         endDrag();

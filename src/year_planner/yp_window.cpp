@@ -238,6 +238,8 @@ YP::YP(core::LookEnvironment& env, PlannerWindowEvents& events, const PlannerDay
     : core::FramedWindow(env, QStringLiteral("YP"), kDesignWidth, kDesignHeight, plannerParts()),
       events_(events) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The picture its title strip shows; its tray icon shows it too.
+    setWindowIcon(env.ProgramIcon);
     NewMenu = new QWidget(this);
     NewMenu->setObjectName(QStringLiteral("NewMenu"));
     NewMenu->setAutoFillBackground(true);

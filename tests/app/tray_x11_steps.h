@@ -81,6 +81,7 @@ public:
     }
 
     int panelWidth() const { return windowGeometry(panel_).width(); }
+    QRect panelGeometry() const { return windowGeometry(panel_); }
     // The icon's middle: the panel holds only this program's icon once it has been docked.
     QPoint iconCentre() const { return windowGeometry(panel_).center(); }
 

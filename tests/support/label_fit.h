@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -41,6 +42,24 @@ inline bool buttonShowsItsText(const QAbstractButton& button) {
     const QSize caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
     const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
     return caption.width() + icon <= room.width() && caption.height() <= room.height();
+}
+
+// The same for a push button.
+inline bool buttonShowsItsCaption(const QPushButton& button) {
+    return buttonShowsItsText(button);
+}
+
+// The texts of the window's shown labels and buttons that are not shown whole.
+inline QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->text().isEmpty() && label->pixmap().isNull() &&
+            !labelShowsItsText(*label))
+            cut << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !button->text().isEmpty() && !buttonShowsItsText(*button))
+            cut << button->text();
+    return cut;
 }
 
 }  // namespace ovanta::testing

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "support/label_fit.h"
+#include "support/qt_printers.h"
 #include "year_planner/planner_fixture.h"
 
 namespace {
@@ -177,6 +179,14 @@ TEST_F(EntryEditor, OnlyAChangedTextAsksBeforeClosing) {
         EXPECT_EQ(host.questions, 1);
         EXPECT_EQ(entryFile(QStringLiteral("12_3_2024"))->Text, c.savedText);
     }
+}
+
+TEST_F(EntryEditor, TheChangeQuestionShowsEveryCaptionWhole) {
+    SaveYPChanges question(look, nullptr);
+    question.show();
+    QApplication::processEvents();
+    const QStringList cut = ovanta::testing::cutTexts(question);
+    EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(EntryEditor, RightClickOnSaveSavesAndClosesCtrlSSavesAndStays) {

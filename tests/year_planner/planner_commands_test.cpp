@@ -276,6 +276,34 @@ TEST_F(PlannerCommands, ALeftDragMovesAnEntryAndARightDragCopiesIt) {
     EXPECT_EQ(entryOf("7_3_2024").Caption, QStringLiteral("Dentist"));
 }
 
+// A quick drag: the first move already lies on an empty day, some rows or a month away. The day
+// pressed decides, so the entry is dragged and no day is selected.
+TEST_F(PlannerCommands, AQuickDragOfAnEntryMovesItWhereverItsFirstMoveLies) {
+    struct Case {
+        const char* target;
+        Qt::MouseButton button;
+    };
+    for (const Case& jump : {Case{"7_3_2024", Qt::LeftButton}, Case{"9_3_2024", Qt::LeftButton},
+                             Case{"5_4_2024", Qt::LeftButton}, Case{"9_3_2024", Qt::RightButton}}) {
+        SCOPED_TRACE(jump.target);
+        fake.files.removeFile(kGroup + QLatin1String(jump.target));
+        addEntry(QStringLiteral("5_3_2024"), QStringLiteral("Dentist"), 0xC0FFC0, QStringLiteral("Teeth"));
+        ASSERT_NO_FATAL_FAILURE(open());
+        const int from = cellOf("5_3_2024");
+        const int to = cellOf(jump.target);
+        mouse(QEvent::MouseButtonPress, from, jump.button, jump.button);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, jump.button);
+        EXPECT_TRUE(selected() == std::vector<int>{from}) << "the entry is not what is dragged";
+        mouse(QEvent::MouseButtonRelease, to, jump.button, Qt::NoButton);
+        EXPECT_EQ(entryOf(jump.target).Text, QStringLiteral("Teeth"));
+        EXPECT_EQ(planner.days().shown(to).Caption, QStringLiteral("Dentist"));
+        EXPECT_EQ(exists("5_3_2024"), jump.button == Qt::RightButton);
+        EXPECT_FALSE(planner.selection().SelectDragActive);
+        EXPECT_TRUE(selected().empty());
+        planner.Unload();
+    }
+}
+
 TEST_F(PlannerCommands, ThreeSelectedDaysDroppedBeforeATakenDayMoveOnlyTheFirst) {
     for (const char* tag : {"1_4_2024", "2_4_2024", "3_4_2024", "11_4_2024"})
         addEntry(QLatin1String(tag), QLatin1String(tag), 0xC0FFC0);

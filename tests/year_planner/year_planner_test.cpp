@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -374,9 +375,16 @@ using ovanta::testing::PlannerFixture;
 class PlannerTray : public PlannerFixture {};
 
 TEST_F(PlannerTray, ItsIconIsAddedAtLoadRestoresTheMinimisedPlannerAndGoesAtUnload) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    look.ProgramIcon = QIcon(picture);
     planner.Load(core::WindowState::Normal);
     ASSERT_TRUE(fake.plannerTray.visible());
     EXPECT_EQ(fake.plannerTray.toolTip(), QStringLiteral("Nimbal Year Planner"));
+    // The tray shows the picture of the planner's title strip.
+    ASSERT_FALSE(fake.plannerTray.icon().isNull());
+    EXPECT_EQ(fake.plannerTray.icon().pixmap(16, 16).toImage().pixel(8, 8), QColor(Qt::blue).rgb());
+    EXPECT_EQ(planner.window()->windowIcon().cacheKey(), fake.plannerTray.icon().cacheKey());
     YP& window = *planner.window();
     window.chrome().minimiseClicked();
     EXPECT_EQ(planner.PlannerWindowState(), core::WindowState::Minimized);
