@@ -11,7 +11,7 @@
 #include "main_window/preview_window.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "year_planner/planner_days.h"
+#include "year_planner/entry_reading.h"
 
 namespace ovanta::year_planner {
 
@@ -40,12 +40,13 @@ std::optional<DayText> DayPreviewText::textFor(const DayFiles& day) {
 
     key_.reset();
     read_.reset();
-    const platform::FileResult<QByteArray> bytes = files_.readAt(path, 0, kEntryReadLimit);
-    if (bytes.error != platform::FileError::None) return std::nullopt;
-    const PlannerEntry entry = readPlannerEntry(bytes.value);
+    // No more of the text is read than the preview shows, one more character to tell it is cut.
+    const EntryRead read = readEntryFile(files_, path, 2 * (core::kMaxShownChars + 1));
+    if (read.Error != platform::FileError::None) return std::nullopt;
     std::optional<DayText> text;
-    if (entry.Form != EntryForm::None) {
-        text = DayText{entry.Text, !entry.Text.isEmpty() && core::IsRightToLeftText(entry.Text)};
+    if (read.Entry.Form != EntryForm::None) {
+        const QString& whole = read.Entry.Text;
+        text = DayText{core::limitShownText(whole), !whole.isEmpty() && core::IsRightToLeftText(whole)};
     }
     key_ = key;
     read_ = text;

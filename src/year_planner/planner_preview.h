@@ -56,8 +56,9 @@ struct DayText {
     bool operator==(const DayText&) const = default;
 };
 
-// The preview's text of a day: its every-year entry, else its this-year entry, else nothing.
-// A file is read once and kept while its path, size and modification time stay, so moving the
+// The preview's text of a day: its every-year entry, else its this-year entry, else nothing;
+// a long text is cut as the main window's preview cuts it, and no more of it is read. A file is
+// read once and kept while its path, size and modification time stay, so moving the
 // pointer within one day reads no file.
 class DayPreviewText {
 public:
