@@ -15,6 +15,29 @@
 
 namespace ovanta::year_planner {
 
+QString breakLongLines(const QString& text, qsizetype longest) {
+    if (longest < 2) return text;
+    QString out;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != u'\r' && text.at(i) != u'\n') continue;
+        // One line: text[lineStart, i).
+        qsizetype from = lineStart;
+        while (i - from > longest) {
+            const QStringView piece = QStringView(text).sliced(from, longest);
+            qsizetype cut = piece.lastIndexOf(u' ') + 1;
+            if (cut <= longest / 2) cut = piece.back().isHighSurrogate() ? longest - 1 : longest;
+            out += piece.first(cut);
+            out += QStringLiteral("\r\n");
+            from += cut;
+        }
+        out += QStringView(text).sliced(from, i - from);
+        if (i < text.size()) out += text.at(i);
+        lineStart = i + 1;
+    }
+    return out;
+}
+
 DayPreviewText::DayPreviewText(platform::FileSystem& files) : files_(files) {}
 
 std::optional<DayText> DayPreviewText::textFor(const DayFiles& day) {
@@ -46,7 +69,8 @@ std::optional<DayText> DayPreviewText::textFor(const DayFiles& day) {
     std::optional<DayText> text;
     if (read.Entry.Form != EntryForm::None) {
         const QString& whole = read.Entry.Text;
-        text = DayText{core::limitShownText(whole), !whole.isEmpty() && core::IsRightToLeftText(whole)};
+        text = DayText{breakLongLines(core::limitShownText(whole)),
+                       !whole.isEmpty() && core::IsRightToLeftText(whole)};
     }
     key_ = key;
     read_ = text;

@@ -117,11 +117,32 @@ TEST(DayPreviewText, ALongEntryShowsTheBeginningOfItsTextCutAsTheMainPreviewCuts
         DayPreviewText text(files);
         const std::optional<DayText> shown = text.textFor(kMarch5);
         ASSERT_TRUE(shown) << c.name;
-        EXPECT_EQ(shown->Text, core::limitShownText(c.text)) << c.name;
+        EXPECT_EQ(shown->Text, breakLongLines(core::limitShownText(c.text))) << c.name;
         EXPECT_TRUE(shown->Text.endsWith(QStringLiteral("**Only first 20,000 characters shown**"))) << c.name;
         EXPECT_EQ(shown->RightToLeft, c.name == std::string("right-to-left")) << c.name;
         EXPECT_LT(files.bytesRead, 64 * 1024) << c.name;
     }
+}
+
+TEST(BreakLongLines, BreaksOnlyLinesLongerThanTheLimitAfterABlankOrAtTheLimit) {
+    const QString pair = QStringLiteral("\U0001F600");
+    struct Case {
+        const char* name;
+        QString text;
+        QString broken;
+    };
+    const Case cases[] = {
+        {"short lines stay", QStringLiteral("abc def\r\nghij\rklmnopqrst\n"),
+         QStringLiteral("abc def\r\nghij\rklmnopqrst\n")},
+        {"after the last blank", QStringLiteral("abcd efg hijklm"), QStringLiteral("abcd efg \r\nhijklm")},
+        {"no blank in the second half", QStringLiteral("a bcdefghijklmnopq"),
+         QStringLiteral("a bcdefghi\r\njklmnopq")},
+        {"every long line", QStringLiteral("0123456789abc\r\nxy\r\n0123456789abc"),
+         QStringLiteral("0123456789\r\nabc\r\nxy\r\n0123456789\r\nabc")},
+        {"never inside a pair", QStringLiteral("012345678") + pair + QStringLiteral("x"),
+         QStringLiteral("012345678\r\n") + pair + QStringLiteral("x")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(breakLongLines(c.text, 10), c.broken) << c.name;
 }
 
 // The planner as the preview sees it: a wide window at (300, 150) pixels on a 1920 x 1080 monitor.
