@@ -1,7 +1,7 @@
 #include "year_planner/day_entries.h"
 
 #include "core/store/file_layer.h"
-#include "year_planner/planner_days.h"
+#include "year_planner/entry_reading.h"
 #include "year_planner/planner_rules.h"
 
 namespace ovanta::year_planner {
@@ -24,9 +24,17 @@ QString DayEntries::entryPath(const QString& tag) {
 PlannerEntry DayEntries::entry(const QString& tag) {
     const QString path = entryPath(tag);
     if (path.isEmpty()) return {};
-    const platform::FileResult<QByteArray> read = files_.ReadDataFileAt(path, 0, kEntryReadLimit);
-    if (read.error != platform::FileError::None) return {};
-    return readPlannerEntry(read.value);
+    const EntryRead read = readEntryFile(files_, path, kEntryWholeLimit);
+    if (read.Error != platform::FileError::None) return {};
+    return read.Entry;
+}
+
+PlannerEntry DayEntries::shownEntry(const QString& tag) {
+    const QString path = entryPath(tag);
+    if (path.isEmpty()) return {};
+    const EntryRead read = readEntryFile(files_, path, 0);
+    if (read.Error != platform::FileError::None) return {};
+    return read.Entry;
 }
 
 bool DayEntries::dropEntry(const QString& sourceTag, const QString& targetTag, bool move) {
@@ -55,11 +63,10 @@ std::optional<PlannerEntry> DayEntries::patchDay(const QString& tag, const Entry
     if (path.isEmpty()) {
         path = SetFileNames(folder_, tag).ThisYearPath;
     } else {
-        const platform::FileResult<QByteArray> read = files_.ReadDataFileAt(path, 0, kEntryReadLimit);
+        WholeEntryFile read = readWholeEntryFile(files_, path);
         // A file that cannot be read whole is left as it is.
-        if (read.error != platform::FileError::None || read.value.size() >= kEntryReadLimit)
-            return std::nullopt;
-        before = read.value;
+        if (read.Error != platform::FileError::None || read.TooLarge) return std::nullopt;
+        before = std::move(read.Bytes);
     }
     const std::optional<QByteArray> after = patchEntryBytes(before, patch);
     if (!after || !files_.WriteDataFile(path, *after)) return std::nullopt;

@@ -25,8 +25,11 @@ public:
     // The file that holds a day's entry: the every-year one when it exists, else the this-year
     // one; "" when neither exists.
     QString entryPath(const QString& tag);
-    // The day's entry as the reader reads it (Form None when it has none).
+    // The day's entry as the reader reads it (Form None when it has none), its text up to
+    // kEntryWholeLimit bytes.
     PlannerEntry entry(const QString& tag);
+    // Its caption and colour alone, read from the file's end (Text empty).
+    PlannerEntry shownEntry(const QString& tag);
 
     // A day's entry laid onto another day: both of the target's files deleted, the source's file
     // copied to the target's file of the same kind; `move` deletes the source's file too.

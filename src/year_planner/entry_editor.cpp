@@ -11,6 +11,7 @@
 #include "core/store/app_state.h"
 #include "main_window/spell_form.h"
 #include "main_window/spelling.h"
+#include "platform/message_box.h"
 
 namespace ovanta::year_planner {
 
@@ -106,17 +107,24 @@ EditYP::EditYP(EntryEditorContext context, QWidget* planner)
     RepeatOption[0]->setChecked(true);
     colors_->select(0);
     const EditedEntry entry = files_.load();
-    if (entry.Found) {
+    refusal_ = entry.Refusal;
+    if (entry.Found && refusal_ == EntryRefusal::None) {
         RepeatOption[std::size_t(entry.RepeatKind)]->setChecked(true);
         LoadIt(entry);
     }
     loadedText_ = Text1->toPlainText();
+    loadedStoredText_ = entry.StoredText;
+    if (entry.Found && refusal_ == EntryRefusal::None) loaded_ = edited(loadedText_);
     layOutDirections();
 }
 
 EditYP::~EditYP() = default;
 
 void EditYP::showModally() {
+    if (refusal_ != EntryRefusal::None) {
+        c_.look.messages().show(entryRefusalMessage(refusal_, c_.dayTag), platform::MessageStyle::Ok);
+        return;
+    }
     show();
     raise();
     Text1->setFocus();
@@ -147,16 +155,29 @@ Repeat EditYP::repeat() const {
     return RepeatOption[1]->isChecked() ? Repeat::EveryYear : Repeat::ThisYearOnly;
 }
 
+EditYP::Edited EditYP::edited(const QString& text) const {
+    const int button = colors_->selected();
+    return Edited{text, ClipName->text(), button >= 0 ? colors_->colors()[std::size_t(button)] : entryColor_,
+                  repeat()};
+}
+
 bool EditYP::save() {
-    if (colors_->selected() >= 0) entryColor_ = colors_->colors()[std::size_t(colors_->selected())];
+    if (refusal_ != EntryRefusal::None) return false;
+    const QString text = Text1->toPlainText();
+    const Edited now = edited(text);
+    // Nothing the user did not change is written again.
+    if (loaded_ && now == *loaded_) return true;
+    entryColor_ = now.Color;
     const core::TextWidthFunction width = [this](const QString& caption) -> std::optional<int> {
         return c_.cell.FitCellCaption(caption) == caption ? 0 : 1;
     };
-    const QString text = Text1->toPlainText();
     const QString caption = entryCaption(ClipName->text(), text, width);
-    if (!files_.save(repeat(), text, caption, entryColor_)) return false;
+    const QString stored = text == loadedText_ ? loadedStoredText_ : storedText(text);
+    if (!files_.save(repeat(), stored, caption, entryColor_)) return false;
     c_.cell.showSavedEntry(caption, entryColor_);
     loadedText_ = text;
+    loadedStoredText_ = stored;
+    loaded_ = now;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/look/colour_chooser_widgets.h"
 #include "core/look/window_chrome.h"
@@ -76,11 +77,13 @@ public:
     QPushButton* CancelBtn = nullptr;
     core::ColorOptionButtons& colorButtons() { return *colors_; }
 
-    // Placed over the planner and shown modally until it closes.
+    // Placed over the planner and shown modally until it closes; an entry that could not be loaded
+    // whole is refused with a message naming the day instead.
     void showModally();
     // The day's file loaded into the boxes (EditYP.LoadIt).
     void LoadIt(const EditedEntry& entry);
-    // The save; false when the entry could not be written.
+    // The save; false when the entry could not be written. An entry whose text, caption, colour
+    // and kind are all as loaded is not written again.
     bool save();
     // EditYP.MnuCheckSpelling_Click.
     void MnuCheckSpelling_Click();
@@ -99,11 +102,25 @@ protected:
 
 private:
     void layOutDirections();
+    // What the boxes hold now, to tell whether anything changed since the load or last save.
+    struct Edited {
+        QString Text;
+        QString Caption;
+        core::ColorRef Color = 0;
+        Repeat RepeatKind = Repeat::ThisYearOnly;
+        bool operator==(const Edited&) const = default;
+    };
+    Edited edited(const QString& text) const;
 
     EntryEditorContext c_;
     EntryFiles files_;
     core::ColorOptionButtons* colors_ = nullptr;
     QString loadedText_;
+    // The text as stored, written again when only the caption, colour or kind changed.
+    QString loadedStoredText_;
+    // What was loaded or last saved; none when the day had no entry to keep.
+    std::optional<Edited> loaded_;
+    EntryRefusal refusal_ = EntryRefusal::None;
     core::ColorRef entryColor_ = core::kWhite;
     bool closing_ = false;
 };

@@ -2,9 +2,17 @@
 
 #include "core/ports/cell_captions_port.h"
 #include "core/store/file_layer.h"
+#include "year_planner/entry_reading.h"
 #include "year_planner/planner_entry.h"
 
 namespace ovanta::year_planner {
+
+namespace {
+
+// An entry of up to this much text is read in one go; of a longer one only its end.
+constexpr qint64 kSmallEntryBytes = 4096;
+
+}  // namespace
 
 PlannerDays::PlannerDays(core::FileLayer& files, core::CellCaptionsPort& cells)
     : files_(files), cells_(cells) {}
@@ -23,19 +31,11 @@ void PlannerDays::loadAll(const QString& plannerFolder) {
     shown_.assign(std::size_t(grid_.cellCount()), DayShown{});
     for (int cell = 0; cell < grid_.cellCount(); ++cell) {
         const DayFiles files = SetFileNames(plannerFolder, grid_.cell(cell).Tag);
-        const platform::FileResult<QByteArray> every =
-            files_.ReadDataFileAt(files.EveryYearPath, 0, kEntryReadLimit);
-        if (every.error == platform::FileError::None) {
-            const PlannerEntry entry = readPlannerEntry(every.value);
-            showEntry(cell, entry.Caption, entry.Color);
-            continue;
-        }
-        const platform::FileResult<QByteArray> once =
-            files_.ReadDataFileAt(files.ThisYearPath, 0, kEntryReadLimit);
-        if (once.error == platform::FileError::None) {
-            const PlannerEntry entry = readPlannerEntry(once.value);
-            showEntry(cell, entry.Caption, entry.Color);
-        }
+        // A cell shows only the caption and colour, which lie at the file's end.
+        EntryRead read = readEntryFile(files_, files.EveryYearPath, kSmallEntryBytes);
+        if (read.Error != platform::FileError::None)
+            read = readEntryFile(files_, files.ThisYearPath, kSmallEntryBytes);
+        if (read.Error == platform::FileError::None) showEntry(cell, read.Entry.Caption, read.Entry.Color);
     }
 }
 

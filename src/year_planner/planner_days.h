@@ -46,7 +46,4 @@ private:
     std::vector<DayShown> shown_;
 };
 
-// Entry files are small texts; a larger file is read no further than this.
-inline constexpr qint64 kEntryReadLimit = 4 * 1024 * 1024;
-
 }  // namespace ovanta::year_planner

@@ -35,25 +35,56 @@ qint32 longAt(QByteArrayView bytes, qsizetype offset) {
 
 }  // namespace
 
-PlannerEntry readPlannerEntry(QByteArrayView bytes) {
-    PlannerEntry entry;
-    const qsizetype size = bytes.size();
-    if (size < kNothingBelow) return entry;
-    if (core::hasTrailingUnicodeMarker(bytes)) {
-        if (size <= 110) return entry;
+EntryTail readEntryTail(QByteArrayView tail, qint64 fileSize) {
+    EntryTail read;
+    if (fileSize < kNothingBelow || tail.size() != qMin<qint64>(fileSize, kEntryTailBytes)) return read;
+    const qsizetype size = tail.size();
+    if (core::hasTrailingUnicodeMarker(tail)) {
+        if (fileSize <= 110) return read;
         const qsizetype captionAt = size - kCurrentTrailer;
-        entry.Form = EntryForm::Current;
-        entry.Caption = core::trimTrailingBlanks(utf16Text(bytes.sliced(captionAt, 2 * kEntryCaptionChars)));
-        entry.Color = longAt(bytes, captionAt + 2 * kEntryCaptionChars);
-        entry.Text = utf16Text(bytes.first(captionAt));
-        return entry;
+        read.Form = EntryForm::Current;
+        read.Caption = core::trimTrailingBlanks(utf16Text(tail.sliced(captionAt, 2 * kEntryCaptionChars)));
+        read.Color = longAt(tail, captionAt + 2 * kEntryCaptionChars);
+        read.TextBytes = fileSize - kCurrentTrailer;
+        return read;
     }
-    if (size < kOlderTrailer) return entry;
+    if (fileSize < kOlderTrailer) return read;
     const qsizetype captionAt = size - kOlderTrailer;
-    entry.Form = EntryForm::Older;
-    entry.Caption = core::trimTrailingBlanks(core::fromAnsi(bytes.sliced(captionAt, kOlderCaptionBytes)));
-    entry.Color = longAt(bytes, captionAt + kOlderCaptionBytes);
-    entry.Text = core::fromAnsi(bytes.first(captionAt));
+    read.Form = EntryForm::Older;
+    read.Caption = core::trimTrailingBlanks(core::fromAnsi(tail.sliced(captionAt, kOlderCaptionBytes)));
+    read.Color = longAt(tail, captionAt + kOlderCaptionBytes);
+    read.TextBytes = fileSize - kOlderTrailer;
+    return read;
+}
+
+QString entryText(EntryForm form, QByteArrayView textBytes, bool cut) {
+    switch (form) {
+        case EntryForm::None:
+            return {};
+        case EntryForm::Older:
+            return core::fromAnsi(textBytes);
+        case EntryForm::Current: {
+            QByteArrayView units = textBytes.first(textBytes.size() & ~qsizetype(1));
+            // A high surrogate whose pair lies past the cut.
+            if (cut && units.size() >= 2 &&
+                QChar::isHighSurrogate(
+                    char16_t(quint8(units[units.size() - 2]) | (quint8(units.back()) << 8))))
+                units.chop(2);
+            return utf16Text(units);
+        }
+    }
+    return {};
+}
+
+PlannerEntry readPlannerEntry(QByteArrayView bytes) {
+    const qsizetype size = bytes.size();
+    EntryTail tail = readEntryTail(bytes.last(qMin<qsizetype>(size, kEntryTailBytes)), size);
+    PlannerEntry entry;
+    if (tail.Form == EntryForm::None) return entry;
+    entry.Form = tail.Form;
+    entry.Caption = std::move(tail.Caption);
+    entry.Color = tail.Color;
+    entry.Text = entryText(tail.Form, bytes.first(qsizetype(tail.TextBytes)));
     return entry;
 }
 

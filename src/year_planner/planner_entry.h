@@ -34,6 +34,25 @@ struct PlannerEntry {
 // nothing outside the bytes given, whatever their length.
 PlannerEntry readPlannerEntry(QByteArrayView bytes);
 
+// The last bytes of an entry file that decide its form, caption and colour.
+inline constexpr qsizetype kEntryTailBytes = 111;
+
+// What the end of an entry file holds by the reading rules: its form, caption and colour, and
+// how many bytes of text lie before them. `tail` is the file's last kEntryTailBytes bytes (all of
+// a shorter file) and `fileSize` the file's length, whatever it is: nothing before the tail is
+// needed.
+struct EntryTail {
+    EntryForm Form = EntryForm::None;
+    QString Caption;
+    core::ColorRef Color = 0;
+    qint64 TextBytes = 0;
+};
+EntryTail readEntryTail(QByteArrayView tail, qint64 fileSize);
+
+// The text of an entry of `form` from the bytes of its text. `cut`: the bytes are only the text's
+// beginning, so a surrogate pair split at their end is dropped rather than read as U+FFFD.
+QString entryText(EntryForm form, QByteArrayView textBytes, bool cut = false);
+
 // The current form, as the editor writes it: the text, the caption padded with blanks to 48
 // characters (cut there), the colour, "$$Unicode$$".
 QByteArray plannerEntryBytes(QStringView text, QStringView caption, core::ColorRef color);

@@ -11,9 +11,32 @@
 #include "main_window/preview_window.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "year_planner/planner_days.h"
+#include "year_planner/entry_reading.h"
 
 namespace ovanta::year_planner {
+
+QString breakLongLines(const QString& text, qsizetype longest) {
+    if (longest < 2) return text;
+    QString out;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != u'\r' && text.at(i) != u'\n') continue;
+        // One line: text[lineStart, i).
+        qsizetype from = lineStart;
+        while (i - from > longest) {
+            const QStringView piece = QStringView(text).sliced(from, longest);
+            qsizetype cut = piece.lastIndexOf(u' ') + 1;
+            if (cut <= longest / 2) cut = piece.back().isHighSurrogate() ? longest - 1 : longest;
+            out += piece.first(cut);
+            out += QStringLiteral("\r\n");
+            from += cut;
+        }
+        out += QStringView(text).sliced(from, i - from);
+        if (i < text.size()) out += text.at(i);
+        lineStart = i + 1;
+    }
+    return out;
+}
 
 DayPreviewText::DayPreviewText(platform::FileSystem& files) : files_(files) {}
 
@@ -40,12 +63,14 @@ std::optional<DayText> DayPreviewText::textFor(const DayFiles& day) {
 
     key_.reset();
     read_.reset();
-    const platform::FileResult<QByteArray> bytes = files_.readAt(path, 0, kEntryReadLimit);
-    if (bytes.error != platform::FileError::None) return std::nullopt;
-    const PlannerEntry entry = readPlannerEntry(bytes.value);
+    // No more of the text is read than the preview shows, one more character to tell it is cut.
+    const EntryRead read = readEntryFile(files_, path, 2 * (core::kMaxShownChars + 1));
+    if (read.Error != platform::FileError::None) return std::nullopt;
     std::optional<DayText> text;
-    if (entry.Form != EntryForm::None) {
-        text = DayText{entry.Text, !entry.Text.isEmpty() && core::IsRightToLeftText(entry.Text)};
+    if (read.Entry.Form != EntryForm::None) {
+        const QString& whole = read.Entry.Text;
+        text = DayText{breakLongLines(core::limitShownText(whole)),
+                       !whole.isEmpty() && core::IsRightToLeftText(whole)};
     }
     key_ = key;
     read_ = text;

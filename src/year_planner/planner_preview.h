@@ -56,8 +56,20 @@ struct DayText {
     bool operator==(const DayText&) const = default;
 };
 
-// The preview's text of a day: its every-year entry, else its this-year entry, else nothing.
-// A file is read once and kept while its path, size and modification time stay, so moving the
+// A line longer than this is broken for the preview: a text box lays out one long line in a time
+// that grows with its square, and lines of this length in a text of 20,000 characters still show
+// at once.
+inline constexpr qsizetype kLongestPreviewLine = 1000;
+
+// The text with every line longer than `longest` characters broken (CR LF) after its last blank
+// within that length, or at that length when no blank lies in its second half, never inside a
+// surrogate pair.
+QString breakLongLines(const QString& text, qsizetype longest = kLongestPreviewLine);
+
+// The preview's text of a day: its every-year entry, else its this-year entry, else nothing;
+// a long text is cut as the main window's preview cuts it, and no more of it is read, and its long
+// lines are broken. A file is
+// read once and kept while its path, size and modification time stay, so moving the
 // pointer within one day reads no file.
 class DayPreviewText {
 public:

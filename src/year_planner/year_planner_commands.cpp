@@ -532,7 +532,7 @@ void YearPlanner::drop(int target) {
         const QString source = grid.cell(pair.source).Tag;
         const QString to = grid.cell(pair.target).Tag;
         if (!entries.dropEntry(source, to, move)) continue;
-        const PlannerEntry moved = entries.entry(to);
+        const PlannerEntry moved = entries.shownEntry(to);
         days_.showEntry(pair.target, moved.Caption, moved.Color);
         if (move) days_.showEntry(pair.source, {}, core::kWhite);
     }

@@ -10,6 +10,7 @@
 #include "doubles/stopping_file_system.h"
 #include "year_planner/entry_patch.h"
 #include "year_planner/planner_entry.h"
+#include "year_planner/planner_fixture.h"
 
 namespace {
 
@@ -64,6 +65,30 @@ TEST_F(DayEntriesTest, ALeftDropMovesAndARightDropCopiesKeepingTheEntrysKind) {
     EXPECT_TRUE(entries.dropEntry(QStringLiteral("11_3_2024"), QStringLiteral("12_3_2024"), false));
     EXPECT_EQ(read(QStringLiteral("11_3")).Caption, QStringLiteral("Birthday"));
     EXPECT_EQ(read(QStringLiteral("12_3")).Caption, QStringLiteral("Birthday"));
+}
+
+// Find, drop and "Rename / Highlight" read an entry of any length by the reading rules, and a
+// patch of one rewrites nothing but its caption and colour.
+TEST_F(DayEntriesTest, AnEntryOfTenMegabytesIsFoundMovedAndPatchedWhole) {
+    const QString text = ovanta::testing::longEntryText(5 * 1024 * 1024) + QStringLiteral("Zebra at the end");
+    add(QStringLiteral("5_3_2024"), plannerEntryBytes(text, u"Long one", 0xC0FFC0));
+
+    const PlannerEntry found = entries.entry(QStringLiteral("5_3_2024"));
+    EXPECT_EQ(found.Form, EntryForm::Current);
+    EXPECT_EQ(found.Caption, QStringLiteral("Long one"));
+    EXPECT_EQ(found.Color, 0xC0FFC0);
+    EXPECT_TRUE(found.Text == text) << "the text was not read whole";
+
+    const std::optional<PlannerEntry> patched =
+        entries.patchDay(QStringLiteral("5_3_2024"), EntryPatch{QStringLiteral("Renamed"), 0xC0C0FF});
+    ASSERT_TRUE(patched);
+    EXPECT_EQ(patched->Caption, QStringLiteral("Renamed"));
+    EXPECT_TRUE(file(QStringLiteral("5_3_2024")) == plannerEntryBytes(text, u"Renamed", 0xC0C0FF));
+
+    EXPECT_TRUE(entries.dropEntry(QStringLiteral("5_3_2024"), QStringLiteral("9_3_2024"), true));
+    const PlannerEntry shown = entries.entry(QStringLiteral("9_3_2024"));
+    EXPECT_EQ(shown.Caption, QStringLiteral("Renamed"));
+    EXPECT_EQ(shown.Color, 0xC0C0FF);
 }
 
 TEST_F(DayEntriesTest, DeletePreRemovesOnlyOldThisYearTagsFromTheFolder) {

@@ -140,10 +140,14 @@ TEST_F(EntryEditor, ATextOnlyEditKeepsAColourNoButtonHas) {
         EXPECT_TRUE(editor.save());
     }));
     EXPECT_EQ(entryFile(QStringLiteral("10_3_2024"))->Color, 0x9AB0C0);
-    // A dark stored colour selects button 0 (white) and is saved white.
+    // A dark stored colour selects button 0 (white) and is saved white with the next edit; a save
+    // without one writes nothing.
     addEntry(QStringLiteral("11_3_2024"), QStringLiteral("Dark"), 0x101010, QStringLiteral("old"));
     ASSERT_TRUE(editDay("11_3_2024", [&](EditYP& editor) {
         EXPECT_EQ(editor.colorButtons().selected(), 0);
+        EXPECT_TRUE(editor.save());
+        EXPECT_EQ(entryFile(QStringLiteral("11_3_2024"))->Color, 0x101010);
+        editor.Text1->setPlainText(QStringLiteral("new"));
         EXPECT_TRUE(editor.save());
     }));
     EXPECT_EQ(entryFile(QStringLiteral("11_3_2024"))->Color, 0xFFFFFF);
@@ -253,6 +257,74 @@ TEST_F(EntryEditor, ACancelledSpellCheckStopsTheRun) {
         EXPECT_EQ(host.checkedBoxes, c.checked);
         EXPECT_EQ(state.DialogResult, 0);
     }
+}
+
+TEST_F(EntryEditor, AnEntryOfTenMegabytesLoadsWholeAndASaveWithoutAChangeLeavesItByteForByte) {
+    // Bare LF and CR, a pair of surrogates: a save that rewrote the text from the box would show.
+    const QString text =
+        QStringLiteral("Bare\nline\rend \U0001F600\r\n") + ovanta::testing::longEntryText(5 * 1024 * 1024);
+    addEntry(QStringLiteral("19_3_2024"), QStringLiteral("Long one"), 0xC0FFC0, text);
+    const QString path = kGroup + QStringLiteral("19_3_2024");
+    const QByteArray before = *fake.files.contents(path);
+    ASSERT_TRUE(editDay("19_3_2024", [&](EditYP& editor) {
+        EXPECT_EQ(editor.ClipName->text(), QStringLiteral("Long one"));
+        EXPECT_EQ(editor.colorButtons().selected(), 3);
+        EXPECT_EQ(editor.Text1->toPlainText().size(), boxText(text).size());
+        EXPECT_TRUE(editor.Text1->toPlainText().endsWith(boxText(text).right(200)));
+        key(editor.Text1, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        EXPECT_TRUE(editor.isVisible());
+    }));
+    EXPECT_TRUE(fake.files.contents(path) == before) << "an unchanged entry was rewritten";
+
+    // A changed caption alone keeps the text as it was stored.
+    ASSERT_TRUE(editDay("19_3_2024", [&](EditYP& editor) {
+        editor.ClipName->setText(QStringLiteral("Renamed"));
+        EXPECT_TRUE(editor.save());
+    }));
+    const std::optional<PlannerEntry> renamed = entryFile(QStringLiteral("19_3_2024"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->Caption, QStringLiteral("Renamed"));
+    EXPECT_EQ(renamed->Color, 0xC0FFC0);
+    EXPECT_TRUE(renamed->Text == text) << "the text changed with the caption";
+}
+
+TEST_F(EntryEditor, AnEntryThatCannotBeLoadedWholeIsRefusedWithTheDayNamedAndLeftAsItIs) {
+    // Larger than the editor loads, and unreadable.
+    QByteArray huge(64 * 1024 * 1024 + 2, 'a');
+    huge += plannerEntryBytes(u"", u"Huge", 0xC0FFC0);
+    fake.files.addFile(kGroup + QStringLiteral("20_3_2024"), huge);
+    addEntry(QStringLiteral("21_3"), QStringLiteral("Locked"), 0xC0FFC0, QStringLiteral("every year"));
+    fake.files.failAlways(FileOp::ReadAt, kGroup + QStringLiteral("21_3"), platform::FileError::AccessDenied);
+    const QByteArray locked = *fake.files.contents(kGroup + QStringLiteral("21_3"));
+    struct Case {
+        const char* tag;
+        QString day;
+    };
+    for (const Case& c : {Case{"20_3_2024", QStringLiteral("20 March 2024")},
+                          Case{"21_3_2024", QStringLiteral("21 March 2024")}}) {
+        fake.messageBox.clearShown();
+        // An editor that opens anyway is closed; the timer goes with this scope.
+        bool opened = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* editor = qobject_cast<EditYP*>(widget);
+                if (!editor || !editor->isVisible()) continue;
+                opened = true;
+                editor->done(0);
+            }
+        });
+        closer.start(0);
+        planner.EditDay(cellOf(c.tag));
+        EXPECT_FALSE(opened) << c.tag;
+        ASSERT_EQ(fake.messageBox.shown().size(), 1) << c.tag;
+        EXPECT_TRUE(fake.messageBox.shown()[0].text.contains(c.day))
+            << fake.messageBox.shown()[0].text.toStdString();
+    }
+    EXPECT_TRUE(fake.files.contents(kGroup + QStringLiteral("20_3_2024")) == huge);
+    EXPECT_TRUE(fake.files.contents(kGroup + QStringLiteral("21_3")) == locked);
+    EXPECT_FALSE(fake.files.contents(kGroup + QStringLiteral("21_3_2024")));
 }
 
 TEST_F(EntryEditor, ARightClickOnAColourButtonRedefinesItUnlessTooDark) {

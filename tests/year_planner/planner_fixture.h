@@ -20,6 +20,19 @@
 
 namespace ovanta::testing {
 
+// An entry text of `chars` characters in numbered lines (CR LF ends), or in one line of words.
+inline QString longEntryText(qsizetype chars, bool oneLine = false) {
+    QString text;
+    text.reserve(chars);
+    for (int line = 0; text.size() < chars; ++line) {
+        text += oneLine ? QStringLiteral("word%1 ").arg(line, 6, 10, QLatin1Char('0'))
+                        : QStringLiteral("Line %1 of a long planner entry, with some words in it.\r\n")
+                              .arg(line, 6, 10, QLatin1Char('0'));
+    }
+    text.truncate(chars);
+    return text;
+}
+
 // The planner's later companions: logs what reaches them.
 class RecordingPlannerCompanions : public year_planner::PlannerCompanions {
 public:

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formats/clip_text.h"
 #include "core/look/look_environment.h"
 #include "core/store/app_state.h"
 #include "core/store/settings_store.h"
 #include "doubles/fake_platform.h"
 #include "main_window/preview_window.h"
+#include "year_planner/planner_fixture.h"
 
 namespace {
 
@@ -74,6 +76,73 @@ TEST(DayPreviewText, MovingWithinOneDayReadsItsFileOnceAndAChangedFileAgain) {
     EXPECT_FALSE(text.textFor(kMarch5));
     EXPECT_FALSE(text.textFor(kMarch5));
     EXPECT_EQ(files.callCount(FileOp::ReadAt), 3);
+}
+
+// Counts the bytes every read hands back.
+class CountingFileSystem : public FakeFileSystem {
+public:
+    qint64 bytesRead = 0;
+    platform::FileResult<QByteArray> readAt(const QString& path, qint64 offset, qint64 maxBytes) override {
+        platform::FileResult<QByteArray> read = FakeFileSystem::readAt(path, offset, maxBytes);
+        bytesRead += read.value.size();
+        return read;
+    }
+    platform::FileResult<QByteArray> readFile(const QString& path) override {
+        platform::FileResult<QByteArray> read = FakeFileSystem::readFile(path);
+        bytesRead += read.value.size();
+        return read;
+    }
+};
+
+TEST(DayPreviewText, ALongEntryShowsTheBeginningOfItsTextCutAsTheMainPreviewCutsAndNoMoreIsRead) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString text;
+    };
+    const QString lines = ovanta::testing::longEntryText(5 * 1024 * 1024);
+    const QString oneLine = ovanta::testing::longEntryText(500000, true);
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ").repeated(100000);
+    const Case cases[] = {
+        {"ten megabytes of lines", plannerEntryBytes(lines, u"L", 0xC0FFC0), lines},
+        {"one line of a megabyte", plannerEntryBytes(oneLine, u"O", 0xC0FFC0), oneLine},
+        {"the older form", olderEntry(QByteArray(6 * 1024 * 1024, 'x')),
+         QString(6 * 1024 * 1024, QLatin1Char('x'))},
+        {"right-to-left", plannerEntryBytes(hebrew, u"H", 0), hebrew},
+    };
+    for (const Case& c : cases) {
+        CountingFileSystem files;
+        files.addFolder(kGroup);
+        files.addFile(kMarch5.ThisYearPath, c.file);
+        DayPreviewText text(files);
+        const std::optional<DayText> shown = text.textFor(kMarch5);
+        ASSERT_TRUE(shown) << c.name;
+        EXPECT_EQ(shown->Text, breakLongLines(core::limitShownText(c.text))) << c.name;
+        EXPECT_TRUE(shown->Text.endsWith(QStringLiteral("**Only first 20,000 characters shown**"))) << c.name;
+        EXPECT_EQ(shown->RightToLeft, c.name == std::string("right-to-left")) << c.name;
+        EXPECT_LT(files.bytesRead, 64 * 1024) << c.name;
+    }
+}
+
+TEST(BreakLongLines, BreaksOnlyLinesLongerThanTheLimitAfterABlankOrAtTheLimit) {
+    const QString pair = QStringLiteral("\U0001F600");
+    struct Case {
+        const char* name;
+        QString text;
+        QString broken;
+    };
+    const Case cases[] = {
+        {"short lines stay", QStringLiteral("abc def\r\nghij\rklmnopqrst\n"),
+         QStringLiteral("abc def\r\nghij\rklmnopqrst\n")},
+        {"after the last blank", QStringLiteral("abcd efg hijklm"), QStringLiteral("abcd efg \r\nhijklm")},
+        {"no blank in the second half", QStringLiteral("a bcdefghijklmnopq"),
+         QStringLiteral("a bcdefghi\r\njklmnopq")},
+        {"every long line", QStringLiteral("0123456789abc\r\nxy\r\n0123456789abc"),
+         QStringLiteral("0123456789\r\nabc\r\nxy\r\n0123456789\r\nabc")},
+        {"never inside a pair", QStringLiteral("012345678") + pair + QStringLiteral("x"),
+         QStringLiteral("012345678\r\n") + pair + QStringLiteral("x")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(breakLongLines(c.text, 10), c.broken) << c.name;
 }
 
 // The planner as the preview sees it: a wide window at (300, 150) pixels on a 1920 x 1080 monitor.
@@ -172,6 +241,16 @@ TEST_F(PlannerPreviewWindow, TheDaysTextAndItsKeysF1UnloadsAndTheTextCannotChang
     QApplication::processEvents();
     EXPECT_EQ(preview.window(), nullptr);
     EXPECT_EQ(fake.clock.activeTimerCount(), 0) << "TimerViewer still runs";
+}
+
+TEST_F(PlannerPreviewWindow, ALongEntryPutsOnlyTheBeginningOfItsTextIntoTheWindow) {
+    fake.files.addFile(kMarch5.ThisYearPath,
+                       plannerEntryBytes(ovanta::testing::longEntryText(500000, true), u"O", 0xC0FFC0));
+    preview.DayHovered();
+    preview.ShowDay(kMarch5);
+    const QString shown = window().Label1->toPlainText();
+    EXPECT_LE(shown.size(), core::kMaxShownChars + 64);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("word000000 word000001 ")));
 }
 
 // Dragged onto another monitor, the preview is laid out for it in place with its text kept.

@@ -56,6 +56,30 @@ TEST_F(YearPlannerWindow, OpensOnTheYearWithEveryDaysEntry) {
     EXPECT_EQ(state.PlannerState, 0);
 }
 
+// The caption and colour lie at the end of the file, whatever its length: a long entry is never
+// taken for the older form by a reader that stopped early.
+TEST_F(YearPlannerWindow, ADayShowsTheCaptionAndColourOfAnEntryOfAnyLength) {
+    const QString tenMegabytes = ovanta::testing::longEntryText(5 * 1024 * 1024);
+    addEntry(QStringLiteral("6_3_2024"), QStringLiteral("Ten megabytes"), 0xC0FFC0, tenMegabytes);
+    addEntry(QStringLiteral("7_3"), QStringLiteral("One long line"), 0x8080FF,
+             ovanta::testing::longEntryText(500000, true));
+    // The older form: Windows-1252 text, the 46-byte caption, the colour.
+    QByteArray older(6 * 1024 * 1024, 'x');
+    older += QByteArray("Older form").leftJustified(46, ' ');
+    older += QByteArray("\xC0\xC0\xFF\x00", 4);
+    fake.files.addFile(kGroup + QStringLiteral("8_3_2024"), older);
+
+    planner.Load(core::WindowState::Normal);
+    const PlannerDays& days = planner.days();
+    const auto shown = [&](const char* tag) { return days.shown(days.grid().cellOfTag(QLatin1String(tag))); };
+    EXPECT_EQ(shown("6_3_2024").Caption, QStringLiteral("Ten megabytes"));
+    EXPECT_EQ(shown("6_3_2024").BackColor, 0xC0FFC0);
+    EXPECT_EQ(shown("7_3_2024").Caption, QStringLiteral("One long line"));
+    EXPECT_EQ(shown("7_3_2024").BackColor, 0x8080FF);
+    EXPECT_EQ(shown("8_3_2024").Caption, QStringLiteral("Older form"));
+    EXPECT_EQ(shown("8_3_2024").BackColor, 0xFFC0C0);
+}
+
 TEST_F(YearPlannerWindow, TheResetPlaceAndAStoredPlace) {
     fake.files.addFile(kDef, yearPlanDefBytes({.Width = 9000,
                                                .Height = 6000,
