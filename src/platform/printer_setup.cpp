@@ -11,15 +11,36 @@ namespace ovanta::platform {
 
 namespace {
 
+// Passes writes on to the file and remembers one that did not go through whole. Qt's file takes
+// a write cut short by a full disk for a success, and Qt's PDF engine writes nothing more after
+// it, so neither the file nor the painter ever sees the failure.
+class WholeWrites final : public QIODevice {
+public:
+    explicit WholeWrites(QSaveFile& file) : file_(file) {}
+    bool isSequential() const override { return true; }
+    bool cutShort() const { return cutShort_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (!cutShort_ && file_.write(data, length) != length) cutShort_ = true;
+        return cutShort_ ? -1 : length;
+    }
+
+private:
+    QSaveFile& file_;
+    bool cutShort_ = false;
+};
+
 // A PDF writer of its own for each file: Qt's PDF engine keeps a failed write's state and writes
-// nothing more after it, and does not tell its painter that a write failed. The file does.
+// nothing more after it.
 class PdfFileJob final : public PrintJob {
 public:
-    PdfFileJob(const QString& path, const QPageLayout& layout) : file_(path) {
+    PdfFileJob(const QString& path, const QPageLayout& layout) : file_(path), writes_(file_) {
         // Never written in place: a file that cannot be staged beside it is not printed.
         file_.setDirectWriteFallback(false);
-        if (file_.open(QIODevice::WriteOnly)) {
-            writer_.emplace(&file_);
+        if (file_.open(QIODevice::WriteOnly) && writes_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            writer_.emplace(&writes_);
         } else {
             // A writer with nowhere to write, which refuses to begin.
             writer_.emplace(QString());
@@ -32,7 +53,7 @@ public:
 
     bool finish() override {
         if (!file_.isOpen()) return false;
-        if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+        if (writes_.cutShort() || !file_.flush() || file_.error() != QFileDevice::NoError) {
             file_.cancelWriting();
             return false;
         }
@@ -41,7 +62,8 @@ public:
 
 private:
     QSaveFile file_;
-    std::optional<QPdfWriter> writer_;  // destroyed before the file it writes into
+    WholeWrites writes_;
+    std::optional<QPdfWriter> writer_;  // destroyed before what it writes into
 };
 
 }  // namespace

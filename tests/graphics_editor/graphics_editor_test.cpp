@@ -1442,7 +1442,7 @@ TEST_F(GraphicsEditorWindow, APrintThatCannotBeWrittenWholeIsSaidLeavesNoFileAnd
     host.dialogs.scriptSaves({pdf, pdf});
     const qsizetype shownBefore = messages.shown().size();
     {
-        testing::FileSizeLimit fullDisk(256);
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
         frame.PrintItBtn->click();
     }
     ASSERT_EQ(messages.shown().size(), shownBefore + 1);

@@ -141,14 +141,14 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenWholeIsSaidLeavesTheOlderFileAndTheNe
     older.close();
     dialogs.scriptSaves({pdf(), pdf()});
     {
-        testing::FileSizeLimit fullDisk(256);
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
         EXPECT_EQ(road.printNow(layout, nullptr), PrintResult::Failed);
     }
     EXPECT_EQ(messages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");
     // Nothing staged is left beside it, and the file of that name is as it was.
     EXPECT_EQ(testing::folderNames(folder.path()).join(u'|').toStdString(), "layout.pdf");
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-    EXPECT_EQ(older.readAll(), QByteArray("older"));
+    EXPECT_TRUE(older.readAll() == "older");
     older.close();
 
     EXPECT_EQ(road.printNow(layout, nullptr), PrintResult::Printed);

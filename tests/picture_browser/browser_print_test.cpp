@@ -220,7 +220,7 @@ TEST_F(BrowserPrint, APrintThatCannotBeWrittenWholeIsSaidInBothBrowsersAndTheNex
         host.printDialogs.scriptSaves({pdf, pdf});
         host.printMessages.clearShown();
         {
-            testing::FileSizeLimit fullDisk(256);
+            testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
             frame().PrintItBtn->click();
         }
         EXPECT_EQ(host.printMessages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");

@@ -37,6 +37,10 @@ private:
     void (*keptHandler_)(int) = SIG_DFL;
 };
 
+// Where the disk is full: past the first of a file's write buffers, so that a print fails part-way
+// through its document, in a write that goes through in part.
+inline constexpr rlim_t kFullDiskBytes = 24 * 1024;
+
 // A picture that hardly compresses: printed, its file outgrows a file's write buffer, so that
 // writes fail while the page is made and not only when it ends.
 inline QImage noise(int width, int height) {

@@ -350,7 +350,7 @@ TEST_F(EditorToolsTest, APrintThatCannotBeWrittenWholeIsSaidLeavesNoFileAndTheNe
     const QString pdf = dir.filePath(QStringLiteral("clip.pdf"));
     tools.dialogs.scriptSaves({pdf, pdf});
     {
-        testing::FileSizeLimit fullDisk(256);
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
         editor.PrintSub(0);
     }
     EXPECT_EQ(messages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");
