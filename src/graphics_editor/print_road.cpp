@@ -1,6 +1,5 @@
 #include "graphics_editor/print_road.h"
 
-#include <QFile>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -31,8 +30,7 @@ QRectF PagedPrintSurface::printableTwips() {
 }
 
 bool PagedPrintSurface::begin() {
-    began_ = painter_.begin(&device_);
-    return began_;
+    return painter_.begin(&device_);
 }
 
 void PagedPrintSurface::drawImage(const QRectF& place, const QImage& picture) {
@@ -55,18 +53,17 @@ PrintResult PrintRoad::printNow(PrintLayout& layout, QWidget* owner) {
         messages_.show(platform::kNothingPrintedMessage.toString(), platform::MessageStyle::Ok);
         return PrintResult::NothingPrinted;
     }
-    // The PDF printer takes its own page layout.
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    PagedPrintSurface surface(printer_.device());
     // The arrow with the hourglass while the page is made and sent.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const PrintResult result = layout.PrintNow(surface);
-    QGuiApplication::restoreOverrideCursor();
-    if (result == PrintResult::Failed) {
-        // A page that did not come out whole is not left behind as a file.
-        if (!pdf->isEmpty() && surface.began()) QFile::remove(*pdf);
-        messages_.show(kPageNotPrintedMessage.toString(), platform::MessageStyle::Ok);
+    PrintResult result = PrintResult::Failed;
+    if (const std::unique_ptr<platform::PrintJob> job = platform::startPrintJob(printer_, *pdf)) {
+        PagedPrintSurface surface(job->device());
+        result = layout.PrintNow(surface);
+        if (result == PrintResult::Printed && !job->finish()) result = PrintResult::Failed;
     }
+    QGuiApplication::restoreOverrideCursor();
+    if (result == PrintResult::Failed)
+        messages_.show(platform::kPageNotPrintedMessage.toString(), platform::MessageStyle::Ok);
     return result;
 }
 

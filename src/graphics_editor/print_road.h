@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QString>
-#include <QStringView>
 
 #include "graphics_editor/print_layout.h"
 
@@ -17,8 +16,6 @@ class PrinterSetup;
 
 namespace ovanta::graphics_editor {
 
-inline constexpr QStringView kPageNotPrintedMessage = u"The page could not be printed.";
-
 // A printer or PDF writer as the print routines' surface: its page layout read in points and
 // turned into twips, the pictures drawn through one painter.
 class PagedPrintSurface : public PrintSurface {
@@ -30,13 +27,10 @@ public:
     bool begin() override;
     void drawImage(const QRectF& place, const QImage& picture) override;
     bool end() override;
-    // Whether a document was started on the device.
-    bool began() const { return began_; }
 
 private:
     QPagedPaintDevice& device_;
     QPainter painter_;
-    bool began_ = false;
 };
 
 // "Print Now" and "Printer Setup" of a print panel, on the printer of the program's run.
@@ -46,8 +40,8 @@ public:
         : printer_(printer), dialogs_(dialogs), messages_(messages) {}
 
     // Prints the layout portrait without asking; with no printer, or the PDF printer chosen,
-    // into a PDF file asked for first. Nothing to print starts nothing. A failure leaves no
-    // PDF file behind and is said.
+    // into a PDF file asked for first. Nothing to print starts nothing. A page that did not
+    // reach the printer or its file whole is said, and leaves no PDF file behind.
     PrintResult printNow(PrintLayout& layout, QWidget* owner);
     // The page set-up of the printer of the run, owned by `owner`.
     void printerSetup(QWidget* owner);

@@ -152,15 +152,20 @@ void EditorTools::PrintSub(int orientation) {
     platform::PrinterSetup& printer = c_.services.printerSetup();
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // Without a printer the text goes to a PDF file of the user's choosing.
-    if (!platform::choosePdfFile(printer, c_.services.fileDialogs(), window, QStringLiteral("Clip.pdf"))) {
+    const std::optional<QString> pdf =
+        platform::choosePdfFile(printer, c_.services.fileDialogs(), window, QStringLiteral("Clip.pdf"));
+    if (!pdf) {
         showMessage(platform::kNothingPrintedMessage.toString());
         return;
     }
     QFont font = window->Text1->font();
     if (c_.state.Settings.Record.EditorFontSize > 0)
         font.setPointSizeF(c_.state.Settings.Record.EditorFontSize);
-    const QString failure = PrintText(printer.device(), text, font);
-    if (!failure.isEmpty()) showMessage(QStringLiteral("The text was not printed completely. ") + failure);
+    const std::unique_ptr<platform::PrintJob> job = platform::startPrintJob(printer, *pdf);
+    const QString failure =
+        job ? PrintText(job->device(), text, font) : QStringLiteral("There is no printer.");
+    if (!failure.isEmpty()) qWarning("The text was not printed: %s", qPrintable(failure));
+    if (!failure.isEmpty() || !job->finish()) showMessage(platform::kPageNotPrintedMessage.toString());
 }
 
 void EditorTools::EdPrintSetup() {

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <memory>
+
 #include "platform/printer_setup.h"
 
 namespace ovanta::testing {
@@ -22,11 +24,19 @@ public:
     bool printsToPdf() override {
         return printer_.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
     }
-    void printToPdf(const QString& path) override {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
-    }
-    QPagedPaintDevice& device() override { return printer_; }
+    QPageLayout pageLayout() override { return printer_.pageLayout(); }
+    std::unique_ptr<platform::PrintJob> printerJob() override { return std::make_unique<Job>(printer_); }
+
+private:
+    class Job : public platform::PrintJob {
+    public:
+        explicit Job(QPrinter& printer) : printer_(printer) {}
+        QPagedPaintDevice& device() override { return printer_; }
+        bool finish() override { return printer_.printerState() != QPrinter::Error; }
+
+    private:
+        QPrinter& printer_;
+    };
 };
 
 }  // namespace ovanta::testing

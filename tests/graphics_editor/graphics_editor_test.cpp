@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -46,6 +47,7 @@
 #include "graphics_editor/new_block_form.h"
 #include "main_window/spelling.h"
 #include "platform/message_box.h"
+#include "support/full_disk.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::graphics_editor {
@@ -1427,6 +1429,31 @@ TEST_F(GraphicsEditorWindow, PrintShowsThePanelAndEachPositionTakesTheCanvasFlat
     exitWithoutQuestion();
     EXPECT_FALSE(panel.layout().positions().selected(6));
     EXPECT_TRUE(panel.layout().PrintSizer.isNull());
+}
+
+TEST_F(GraphicsEditorWindow, APrintThatCannotBeWrittenWholeIsSaidLeavesNoFileAndTheNextPrintIsWhole) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", testing::noise(400, 300), "Noise", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.PrintBtn->click();
+    PrintFrame& frame = *editor.printPanel().frame();
+    releaseOn(frame.Sprint[0]);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("canvas.pdf"));
+    host.dialogs.scriptSaves({pdf, pdf});
+    const qsizetype shownBefore = messages.shown().size();
+    {
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
+        frame.PrintItBtn->click();
+    }
+    ASSERT_EQ(messages.shown().size(), shownBefore + 1);
+    EXPECT_EQ(messages.shown().last().text.toStdString(), "The page could not be printed.");
+    EXPECT_EQ(testing::folderNames(folder.path()).join(u'|').toStdString(), "");
+
+    window.PrintBtn->click();
+    frame.PrintItBtn->click();
+    EXPECT_TRUE(testing::isWholePdf(pdf));
+    EXPECT_EQ(messages.shown().size(), shownBefore + 1);
+    exitWithoutQuestion();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "doubles/fake_message_box.h"
 #include "doubles/pdf_printer.h"
 #include "graphics_editor/print_road.h"
+#include "support/full_disk.h"
 
 namespace ovanta::graphics_editor {
 namespace {
@@ -130,6 +131,29 @@ TEST_F(PrintToPdf, AFailureInTheSecondPictureLeavesNoFileAndIsSaid) {
     EXPECT_FALSE(QFileInfo::exists(pdf()));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("The page could not be printed."));
+}
+
+TEST_F(PrintToPdf, AFileThatCannotBeWrittenWholeIsSaidLeavesTheOlderFileAndTheNextPrintIsWhole) {
+    place(0, testing::noise(300, 200));
+    QFile older(pdf());
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    dialogs.scriptSaves({pdf(), pdf()});
+    {
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
+        EXPECT_EQ(road.printNow(layout, nullptr), PrintResult::Failed);
+    }
+    EXPECT_EQ(messages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");
+    // Nothing staged is left beside it, and the file of that name is as it was.
+    EXPECT_EQ(testing::folderNames(folder.path()).join(u'|').toStdString(), "layout.pdf");
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(older.readAll() == "older");
+    older.close();
+
+    EXPECT_EQ(road.printNow(layout, nullptr), PrintResult::Printed);
+    EXPECT_TRUE(testing::isWholePdf(pdf()));
+    EXPECT_EQ(messages.shown().size(), 1);
 }
 
 TEST_F(PrintToPdf, ACancelledPdfDialogPrintsNothingAndSaysSo) {

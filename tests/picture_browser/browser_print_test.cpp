@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include "picture_browser/browser_host_double.h"
 #include "support/x11_receiver_process.h"  // waitUntil
 #include "picture_browser/browser_test_steps.h"
+#include "support/full_disk.h"
 
 namespace ovanta::picture_browser {
 namespace {
@@ -36,7 +38,8 @@ protected:
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
             files.addFile(QStringLiteral("/pics/") + QString::fromLatin1(name), jpegOf({40 + 10 * i++, 30}, Qt::darkBlue));
     }
-    void TearDown() override {
+    void TearDown() override { closeWindow(); }
+    void closeWindow() {
         if (window) {
             window->close();
             waitUntil([&] { return window.isNull(); });
@@ -48,6 +51,21 @@ protected:
         opening.folder = QStringLiteral("/pics");
         window = new PictureBrowserWindow(files, host, opening);
         window->slideIniFolder = data;
+        window->resize(900, 650);
+        window->show();
+        window->startListing();
+        EXPECT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
+        return window;
+    }
+    // The sheet browser on a sheet of one picture clip, 48 x 36 unless told.
+    PictureBrowserWindow* openSheet(const QByteArray& picture = jpegOf({48, 36}, Qt::darkBlue)) {
+        files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({20, 10}, Qt::darkBlue));
+        files.addFile(QStringLiteral("/s/Group.4"), picture);
+        host.sheet.names = {{4, "A photo"}};
+        PictureBrowserModel::Opening opening;
+        opening.kind = BrowserKind::Sheet;
+        opening.folder = QStringLiteral("/s");
+        window = new PictureBrowserWindow(files, host, opening, &host.sheet);
         window->resize(900, 650);
         window->show();
         window->startListing();
@@ -168,17 +186,7 @@ TEST_F(BrowserPrint, AFileThatIsNoPictureOpensNoPanel) {
 }
 
 TEST_F(BrowserPrint, TheSheetBrowserPlacesAClipsPictureFromItsFilesAndTakesTheSetUpFromT) {
-    files.addFile(QStringLiteral("/s/Thumb.4"), jpegOf({20, 10}, Qt::darkBlue));
-    files.addFile(QStringLiteral("/s/Group.4"), jpegOf({48, 36}, Qt::darkBlue));
-    host.sheet.names = {{4, "A photo"}};
-    PictureBrowserModel::Opening opening;
-    opening.kind = BrowserKind::Sheet;
-    opening.folder = QStringLiteral("/s");
-    window = new PictureBrowserWindow(files, host, opening, &host.sheet);
-    window->resize(900, 650);
-    window->show();
-    window->startListing();
-    ASSERT_TRUE(waitUntil([&] { return window->model().pageDone() && window->model().listingDone(); }));
+    openSheet();
     ASSERT_EQ(window->model().count(), 1);
     window->model().markCell(1, true);
     window->ThumbPrintBtn->click();
@@ -191,6 +199,39 @@ TEST_F(BrowserPrint, TheSheetBrowserPlacesAClipsPictureFromItsFilesAndTakesTheSe
     frame().PrintSetupBtn->click();
     EXPECT_EQ(host.printer.setUps, 1);
     EXPECT_TRUE(host.swallow);
+}
+
+TEST_F(BrowserPrint, APrintThatCannotBeWrittenWholeIsSaidInBothBrowsersAndTheNextPrintIsWhole) {
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && testing::noise(400, 300).save(&buffer, "BMP"));
+    files.addFile(QStringLiteral("/pics/z.bmp"), picture);
+    // Both browsers print with the one printer of the run, one after the other.
+    for (const BrowserKind kind : {BrowserKind::Folder, BrowserKind::Sheet}) {
+        SCOPED_TRACE(kind == BrowserKind::Folder ? "the folder browser" : "the sheet browser");
+        kind == BrowserKind::Folder ? open() : openSheet(picture);
+        window->model().markCell(kind == BrowserKind::Folder ? 4 : 1, true);
+        window->ThumbPrintBtn->click();
+        ASSERT_TRUE(window->printPanelShown());
+        releaseOn(frame().Sprint[0]);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        host.printer.printer_.setOutputFormat(QPrinter::PdfFormat);
+        host.printDialogs.scriptSaves({pdf, pdf});
+        host.printMessages.clearShown();
+        {
+            testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
+            frame().PrintItBtn->click();
+        }
+        EXPECT_EQ(host.printMessages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");
+        EXPECT_EQ(testing::folderNames(folder.path()).join(u'|').toStdString(), "");
+
+        window->ThumbPrintBtn->click();
+        frame().PrintItBtn->click();
+        EXPECT_TRUE(testing::isWholePdf(pdf));
+        EXPECT_EQ(host.printMessages.shown().size(), 1);
+        closeWindow();
+    }
 }
 
 TEST_F(BrowserPrint, WithoutRoomOnTheRightThePanelLiesLeftOfTheControlPanel) {

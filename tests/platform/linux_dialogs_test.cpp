@@ -1,11 +1,13 @@
 // The file dialogs and the printer set-up, answered from inside their modal loops.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -95,24 +97,29 @@ TEST(LinuxPrinterSetup, AnswersWhetherThePageSetupWasConfirmed) {
     EXPECT_TRUE(setup.SetPrinterOrientation(nullptr));
 }
 
-TEST(LinuxPrinterSetup, PrintsThroughQtsPrinterToTheChosenPdfFile) {
+TEST(LinuxPrinterSetup, APdfFileTakesThePrintersPageSetUpAndItsNameOnceWrittenWhole) {
     LinuxPrinterSetup setup;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("clip.pdf"));
     setup.setPageOrientation(QPageLayout::Landscape);
-    setup.printToPdf(path);
-    EXPECT_TRUE(setup.printsToPdf());
-    QPagedPaintDevice& device = setup.device();
-    // The printing module's QPrinter, not the PDF-only stand-in of a program without the module.
-    EXPECT_NE(dynamic_cast<QPrinter*>(&device), nullptr);
+    EXPECT_TRUE(setup.printsToPdf() || QPrinterInfo::availablePrinters().size() > 0);
+    const std::unique_ptr<PrintJob> job = startPrintJob(setup, path);
+    ASSERT_NE(job, nullptr);
+    QPagedPaintDevice& device = job->device();
     EXPECT_EQ(device.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(device.pageLayout().pageSize().isEquivalentTo(setup.pageLayout().pageSize()));
     QPainter painter;
     ASSERT_TRUE(painter.begin(&device));
     painter.drawText(QPointF(100, 100), QStringLiteral("Hello printer"));
     ASSERT_TRUE(painter.end());
+    // Staged beside it until the whole document is written.
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(job->finish());
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("clip.pdf")});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "main_window/dialog_test_helpers.h"
 #include "main_window/spell_form.h"
 #include "support/byte_fixture.h"
+#include "support/full_disk.h"
 #include "support/qt_printers.h"
 #include "text_editor/command_picker.h"
 #include "text_editor/editor_doubles.h"
@@ -336,6 +337,29 @@ TEST_F(EditorToolsTest, PrintingWithoutAPrinterAsksForAPdfFileOrSaysWhyNothingPr
     EXPECT_EQ(tools.pdf.printer_.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("clip.pdf"))), 1);
     EXPECT_TRUE(state.SwallowKeyPress);
+}
+
+TEST_F(EditorToolsTest, APrintThatCannotBeWrittenWholeIsSaidLeavesNoFileAndTheNextPrintIsWhole) {
+    EditClip& window = open();
+    QStringList lines;
+    for (int i = 1; i <= 1000; ++i)
+        lines.append(QStringLiteral("Line %1 of a text long enough for many pages").arg(i));
+    window.Text1->setPlainText(lines.join(u'\n'));
+    tools.pdf.printer_.setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("clip.pdf"));
+    tools.dialogs.scriptSaves({pdf, pdf});
+    {
+        testing::FileSizeLimit fullDisk(testing::kFullDiskBytes);
+        editor.PrintSub(0);
+    }
+    EXPECT_EQ(messages.shownTexts().join(u'|').toStdString(), "The page could not be printed.");
+    EXPECT_EQ(testing::folderNames(dir.path()).join(u'|').toStdString(), "");
+
+    editor.PrintSub(0);
+    EXPECT_EQ(messages.shownTexts().size(), 1);
+    EXPECT_TRUE(testing::isWholePdf(pdf));
+    EXPECT_GT(pdfPages(pdf), 10);
 }
 
 TEST_F(EditorToolsTest, CapturingTheMouseHidesBothWindowsAndTellsTheUser) {

@@ -13,27 +13,20 @@ namespace {
 constexpr char kModuleFile[] = "libovanta_printing.so";
 constexpr char kModuleFactory[] = "ovanta_make_printer_setup";
 
-// PDF files through QtGui alone, for a program whose printing module is missing.
+// PDF files alone, for a program whose printing module is missing.
 class PdfFileSetup : public PrinterSetup {
 public:
     bool SetPrinterOrientation(QWidget*) override { return false; }
     void setPageOrientation(QPageLayout::Orientation orientation) override {
-        orientation_ = orientation;
-        if (writer_) writer_->setPageOrientation(orientation);
+        layout_.setOrientation(orientation);
     }
     bool printsToPdf() override { return true; }
-    void printToPdf(const QString& path) override {
-        writer_ = std::make_unique<QPdfWriter>(path);
-        writer_->setPageOrientation(orientation_);
-    }
-    QPagedPaintDevice& device() override {
-        if (!writer_) printToPdf(QString());
-        return *writer_;
-    }
+    QPageLayout pageLayout() override { return layout_; }
+    std::unique_ptr<PrintJob> printerJob() override { return nullptr; }
 
 private:
-    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    std::unique_ptr<QPdfWriter> writer_;
+    // The pages of a PDF writer as it comes.
+    QPageLayout layout_ = QPdfWriter(QString()).pageLayout();
 };
 
 // The module lies beside the program; a test binary of the build finds it where it was built.

@@ -19,8 +19,8 @@ public:
         printer().setPageOrientation(orientation);
     }
     bool printsToPdf() override { return printer().printsToPdf(); }
-    void printToPdf(const QString& path) override { printer().printToPdf(path); }
-    QPagedPaintDevice& device() override { return printer().device(); }
+    QPageLayout pageLayout() override { return printer().pageLayout(); }
+    std::unique_ptr<PrintJob> printerJob() override { return printer().printerJob(); }
 
 private:
     PrinterSetup& printer();

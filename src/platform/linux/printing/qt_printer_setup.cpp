@@ -3,13 +3,27 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <memory>
+
 #include "platform/printer_setup.h"
 
 namespace ovanta::platform {
 
 namespace {
 
-// With no printer installed, QPrinter itself falls back to writing a PDF file.
+// A document on the printer of the run.
+class PrinterJob final : public PrintJob {
+public:
+    explicit PrinterJob(QPrinter& printer) : printer_(printer) {}
+    QPagedPaintDevice& device() override { return printer_; }
+    bool finish() override { return printer_.printerState() != QPrinter::Error; }
+
+private:
+    QPrinter& printer_;
+};
+
+// PDF files are written by the program itself (pdfFileJob); this is the printer they take their
+// page set-up from.
 class QtPrinterSetup final : public PrinterSetup {
 public:
     bool SetPrinterOrientation(QWidget* owner) override {
@@ -22,11 +36,17 @@ public:
     bool printsToPdf() override {
         return printer_.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty();
     }
-    void printToPdf(const QString& path) override {
+    QPageLayout pageLayout() override { return printer_.pageLayout(); }
+    std::unique_ptr<PrintJob> printerJob() override {
+        if (QPrinterInfo::availablePrinters().isEmpty()) return nullptr;
+        // Qt's print engine keeps a failed write's state and writes nothing more after it; a new
+        // engine, which takes over every choice made so far, starts each document clean.
+        const QString name = printer_.printerName();
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        if (printer_.printerName() != name) printer_.setPrinterName(name);
+        return std::make_unique<PrinterJob>(printer_);
     }
-    QPagedPaintDevice& device() override { return printer_; }
 
 private:
     QPrinter printer_{QPrinter::HighResolution};
