@@ -1,5 +1,6 @@
 #include "platform/linux/linux_shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +11,8 @@
 namespace ovanta::platform {
 
 namespace {
+
+constexpr int kLauncherVerdictMs = 1500;
 
 // False only when the desktop's own table says that no program takes the scheme: xdg-open
 // would start, find nothing and give up without a word. Web addresses have more ways to a
@@ -36,7 +39,27 @@ bool LinuxShell::open(const QUrl& url) {
     if (url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0 &&
         !schemeHasHandler(QStringLiteral("mailto")))
         return false;
-    return QDesktopServices::openUrl(url);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // Without xdg-open Qt looks for a browser by its own list, and says when it finds none.
+    if (xdgOpen.isEmpty()) return QDesktopServices::openUrl(url);
+    // xdg-open that finds no program for the address gives up within a moment with a failure;
+    // one that finds a program may wait for it to end, so the verdict is waited for briefly and
+    // a launcher still running counts as opened. It is let go once it ends.
+    auto* launcher = new QProcess(QCoreApplication::instance());
+    launcher->setStandardOutputFile(QProcess::nullDevice());
+    launcher->setStandardErrorFile(QProcess::nullDevice());
+    launcher->start(xdgOpen, {QString::fromLatin1(url.toEncoded())});
+    if (!launcher->waitForStarted(kLauncherVerdictMs)) {
+        delete launcher;
+        return false;
+    }
+    if (launcher->waitForFinished(kLauncherVerdictMs)) {
+        const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
+        delete launcher;
+        return opened;
+    }
+    QObject::connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
+    return true;
 }
 
 bool LinuxShell::startProgram(const QString& program, const QStringList& arguments,
