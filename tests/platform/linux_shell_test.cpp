@@ -52,7 +52,7 @@ TEST_F(LinuxShellOpen, XdgOpensVerdictIsTheAnswer) {
     };
     // 3: no program takes it; 4: the program failed; a launcher still running has found one.
     const Case cases[] = {
-        {"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec /bin/sleep 5", true}};
+        {"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec /bin/sleep 20", true}};
     const QUrl page = QUrl::fromLocalFile(QStringLiteral("/opt/ovanta/Help/1.htm"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.then);

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "platform/linux/linux_process_control.h"
 
@@ -12,7 +14,7 @@ namespace ovanta::platform {
 
 namespace {
 
-constexpr int kLauncherVerdictMs = 1500;
+constexpr int kLauncherVerdictMs = 5000;
 
 // False only when the desktop's own table says that no program takes the scheme: xdg-open
 // would start, find nothing and give up without a word. Web addresses have more ways to a
@@ -42,18 +44,23 @@ bool LinuxShell::open(const QUrl& url) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     // Without xdg-open Qt looks for a browser by its own list, and says when it finds none.
     if (xdgOpen.isEmpty()) return QDesktopServices::openUrl(url);
-    // xdg-open that finds no program for the address gives up within a moment with a failure;
-    // one that finds a program may wait for it to end, so the verdict is waited for briefly and
-    // a launcher still running counts as opened. It is let go once it ends.
+    // xdg-open that finds no program for the address gives up after a look through the desktop's
+    // tables, a second or two on a busy machine; one that finds a program may wait for it to end.
+    // So its verdict is waited for a while, with the windows drawing and the timers running but
+    // no input taken, and a launcher still running then counts as opened. It is let go once it ends.
     auto* launcher = new QProcess(QCoreApplication::instance());
     launcher->setStandardOutputFile(QProcess::nullDevice());
     launcher->setStandardErrorFile(QProcess::nullDevice());
     launcher->start(xdgOpen, {QString::fromLatin1(url.toEncoded())});
-    if (!launcher->waitForStarted(kLauncherVerdictMs)) {
+    if (!launcher->waitForStarted()) {
         delete launcher;
         return false;
     }
-    if (launcher->waitForFinished(kLauncherVerdictMs)) {
+    QEventLoop verdict;
+    QObject::connect(launcher, &QProcess::finished, &verdict, &QEventLoop::quit);
+    QTimer::singleShot(kLauncherVerdictMs, &verdict, &QEventLoop::quit);
+    if (launcher->state() != QProcess::NotRunning) verdict.exec(QEventLoop::ExcludeUserInputEvents);
+    if (launcher->state() == QProcess::NotRunning) {
         const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
         delete launcher;
         return opened;
