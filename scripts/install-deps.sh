@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb openbox xclip xdotool x11-utils wmctrl desktop-file-utils trayer
   strace poppler-utils
+  xdg-utils
 )
 
 missing=()
@@ -27,7 +28,14 @@ fi
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Installing packages needs root, and sudo is not installed. As root, run:" >&2
+    echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -18,6 +18,7 @@
 #include "core/formats/instance_command.h"
 #include "core/formats/settings_record.h"
 #include "core/look/look_types.h"
+#include "core/session/program_files.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
 #include "core/session/start_up.h"
@@ -121,7 +122,7 @@ std::optional<int> Application::start(const QStringList& arguments) {
     if (!core::CryptoReady())
         qWarning("The cryptography library could not be started: encrypted clips cannot be opened.");
     core::StartUpEnvironment environment;
-    environment.ProgramFolder = QCoreApplication::applicationDirPath();
+    environment.ProgramFolder = core::programFilesFolder(QCoreApplication::applicationDirPath());
     environment.HomeFolder = QDir::homePath();
     environment.AppDataFolder = appDataFolder();
     environment.RuntimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -1,7 +1,7 @@
-// The command `ovanta`. A later start only hands its command line to the running program: that
-// is done here, without loading the program and its libraries, when the program serves. Anything
-// else (the first start, a command that is not plain ASCII, a program still on its way to
-// serving) starts the program itself in this process, which decides as before.
+// The command `ovanta`. It answers --help and --version itself. A later start only hands its
+// command line to the running program: that is done here, without loading the program and its libraries, when
+// the program serves. Anything else (the first start, a command that is not plain ASCII, a program still on
+// its way to serving) starts the program itself in this process, which decides as before.
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/session/command_line_help.h"
 #include "core/session/instance_address.h"
 #include "core/session/instance_socket.h"
 
@@ -30,8 +31,30 @@ std::string programPath() {
 
 int main(int argc, char* argv[]) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const auto dataFolder = ovanta::core::rootDataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const auto dataFolder =
+        ovanta::core::rootDataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    // Answered here alone: neither a running program nor a new one hears of them.
+    switch (ovanta::core::terminalRequest(argc, argv)) {
+        case ovanta::core::TerminalRequest::Help:
+            std::fputs(ovanta::core::usageText(dataFolder).c_str(), stdout);
+            return 0;
+        case ovanta::core::TerminalRequest::Version:
+            std::fputs(ovanta::core::versionText(OVANTA_VERSION).c_str(), stdout);
+            return 0;
+        case ovanta::core::TerminalRequest::None:
+            break;
+    }
     const auto command = ovanta::core::asciiInstanceCommand(argc, argv);
+    // The running program shows its own message for it; the terminal learns of it too.
+    if (argc > 1) {
+        std::string typed;
+        for (int i = 1; i < argc; ++i) typed += (i > 1 ? " " : "") + std::string(argv[i]);
+        std::string withoutBlanks;
+        for (const char c : typed)
+            if (c != ' ') withoutBlanks += c;
+        if (!ovanta::core::isInstanceCommand(withoutBlanks.empty() ? "show" : withoutBlanks))
+            std::fputs(ovanta::core::notACommandText(typed).c_str(), stderr);
+    }
     if (runtime && runtime[0] == '/' && dataFolder && command &&
         ovanta::core::sendToInstance(ovanta::core::instanceSocketPath(runtime, *dataFolder), *command) ==
             ovanta::core::SendResult::Sent)

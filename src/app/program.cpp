@@ -83,6 +83,7 @@
 #include "core/session/icons.h"
 #include "core/session/monitor_watch.h"
 #include "core/session/moving_steps.h"
+#include "core/session/program_files.h"
 #include "core/session/record_steps.h"
 #include "core/session/shutdown.h"
 #include "core/session/single_instance.h"
@@ -158,8 +159,10 @@ namespace ovanta::app {
 
 namespace {
 
+// Where the program's own files lie: beside it, or in the share folder of its install.
 QString programFolder() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    static const QString folder = core::programFilesFolder(QCoreApplication::applicationDirPath());
+    return folder;
 }
 
 // The desktop's services with another message box in place of the desktop's own.
@@ -553,8 +556,8 @@ struct Program::Graph {
         {app, dataFiles, services.sound, services.shell, protection, guard, marker, mainWindow, mailWindows}};
     // The gathering and the active copy-into text take the texts the user copies while they
     // run; the Copy menu starts them once it exists.
-    capture_paste::GatherSession gathering{look,   app,        services,
-                                           marker, mainWindow, programFolder() + QStringLiteral("pop.wav")};
+    capture_paste::GatherSession gathering{
+        look, app, services, marker, mainWindow, programFolder() + QLatin1String(core::kPopSound)};
     capture_paste::CopyIntoSession copyInto{look, app, services};
     std::unique_ptr<core::ClipboardSlots> clipSlots;
     std::unique_ptr<core::ClipRings> rings;
@@ -649,7 +652,7 @@ struct Program::Graph {
     protection::BackupDialogAsking backupAsking{look};
     core::Shortcuts shortcuts{services.files, core::ShortcutFolders::fromEnvironment()};
     protection::SyncCloudClient cloudClient{cloud, services.processes, shortcuts};
-    core::HelpPages helpPages{services.shell, programFolder()};
+    core::HelpPages helpPages{services.shell, services.messageBox, programFolder()};
     protection::DataFolderWindowSteps dataFolderSteps;
     protection::DataFolderWindows dataFolderWindows{
         {look, app, services.files, fileDialogs, backup, backupWindow, backupAsking, cloud, cloudClient,

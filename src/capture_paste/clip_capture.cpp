@@ -25,10 +25,12 @@
 #include "core/ports/preview_port.h"
 #include "core/ports/script_port.h"
 #include "core/ports/year_planner_port.h"
+#include "core/session/sounds.h"
 #include "core/session/time_texts.h"
 #include "core/store/app_state.h"
 #include "core/store/banded_jpeg.h"
 #include "core/store/clip_rings.h"
+#include "core/store/clip_store_paths.h"
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
 #include "core/store/numbered_names.h"
@@ -643,7 +645,7 @@ void ClipCapture::finish(Capture& capture, const QString& text) {
     if ((settings.LazyMouseLead > 0 || settings.LazyMouseTrail > 0) && !text.isEmpty() && !linkedPicture)
         TrimLazyMouseClip(text, capture.slot, capture.sourceLine);
     if (settings.SoundOnCapture != 0)
-        c_.platform.sound.play(c_.state.ProgramFolder + QStringLiteral("ping.wav"));
+        c_.platform.sound.play(core::joinPath(c_.state.ProgramFolder, QLatin1String(core::kPingSound)));
     c_.state.ScriptCaptureState = 2;
     if (c_.script) c_.script->OwnCaptureDone();
     if (c_.services.AutoSaveGraphic) {

@@ -161,9 +161,4 @@ bool LinkLauncher::OpenWebAddress(const QString& target) {
     return OpenDocOrUrl(hasScheme ? target : QStringLiteral("http://") + target);
 }
 
-QString openFailedMessage(const QString& target) {
-    return QStringLiteral("Nothing on this computer opens \"") + target +
-           QStringLiteral("\".\r\nSet a program for it in your desktop's default applications.");
-}
-
 }  // namespace ovanta::capture_paste

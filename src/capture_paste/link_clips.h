@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/look/desktop_open.h"
+
 namespace ovanta::platform {
 class Shell;
 }
@@ -68,7 +70,7 @@ struct LinkLaunch {
 LinkLaunch planCommandLine(const QString& expanded, const std::function<bool(const QString&)>& isProgram);
 
 // What the program says when nothing on the desktop opens `target`.
-QString openFailedMessage(const QString& target);
+using core::openFailedMessage;
 
 // The launchers of link targets.
 class LinkLauncher {

@@ -23,6 +23,7 @@
 #include "core/formats/twips.h"
 #include "core/formats/utf16_codec.h"
 #include "core/ports/protection_port.h"
+#include "core/session/sounds.h"
 #include "core/store/clip_files.h"
 #include "core/store/settings_store.h"
 #include "core/store/thumbnails.h"
@@ -181,7 +182,7 @@ PasteEngine::PasteEngine(core::AppState& state, PasteServices services, core::Cl
       secret_(services.guard, services.clock) {}
 
 QString PasteEngine::popSoundPath() const {
-    return core::joinPath(state_.ProgramFolder, QStringLiteral("pop.wav"));
+    return core::joinPath(state_.ProgramFolder, QLatin1String(core::kPopSound));
 }
 
 QString PasteEngine::wordClipFolder(const QString& clipFile) const {

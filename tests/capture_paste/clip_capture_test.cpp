@@ -101,6 +101,19 @@ TEST(Capture, AnIdleTickWritesNoFile) {
         EXPECT_NE(call.kind, ovanta::testing::FakeClipboard::CallKind::SetContents);
 }
 
+// The capture sound is the program's "ping.wav", played only while the setting asks for it.
+TEST(Capture, ACaptureAsksForThePingInTheProgramFolderWhenTheSoundIsOn) {
+    for (const qint16 soundOn : {qint16(-1), qint16(0)}) {
+        SCOPED_TRACE(soundOn);
+        CaptureRig rig;
+        rig.settings.Record.SoundOnCapture = soundOn;
+        rig.copyText("a new copy");
+        ASSERT_EQ(rig.tick(), TickEnd::Captured);
+        EXPECT_EQ(rig.fake.sound.played(),
+                  soundOn ? QStringList{QStringLiteral("/opt/ovanta/ping.wav")} : QStringList{});
+    }
+}
+
 TEST(Capture, ThePictureGetsAJpegThumbnailAndTheNameGraphicClip) {
     CaptureRig rig;
     QImage picture(40, 30, QImage::Format_RGB32);

@@ -111,7 +111,7 @@ protected:
     core::AppState app;
     RecordingOptionsCopy program{app};
     capture_paste::CopyIntoSession copyInto{env, app, fake.platform()};
-    core::HelpPages help{fake.shell, QStringLiteral("/opt/ovanta/")};
+    core::HelpPages help{fake.shell, fake.messageBox, QStringLiteral("/opt/ovanta/")};
     OptionsCopyCommands commands{app, program, program, program, copyInto, help};
 };
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/formats/twips.h"
+#include "core/look/desktop_open.h"
 #include "platform/shell.h"
 
 namespace ovanta::core {
@@ -112,7 +113,7 @@ NewUser::NewUser(LookEnvironment& env, platform::Shell& shell, QWidget* mainWind
     LaterBtn = new QPushButton(QStringLiteral("Watch it later (Video Tutorials on the help menu)"), this);
     f.add(LaterBtn, QStringLiteral("LaterBtn"), {left, 6720, full, 360}, 8.25);
     connect(WatchNowBtn, &QPushButton::clicked, this, [this] {
-        shell_.open(QUrl(kGettingStartedAddress));
+        openOrTell(shell_, this->env().messages(), QUrl(kGettingStartedAddress));
         close();
     });
     connect(LaterBtn, &QPushButton::clicked, this, &QWidget::close);

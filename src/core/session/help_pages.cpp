@@ -2,13 +2,14 @@
 
 #include <QUrl>
 
+#include "core/look/desktop_open.h"
 #include "core/store/clip_store_paths.h"
 #include "platform/shell.h"
 
 namespace ovanta::core {
 
-HelpPages::HelpPages(platform::Shell& shell, QString programFolder)
-    : shell_(shell), programFolder_(std::move(programFolder)) {}
+HelpPages::HelpPages(platform::Shell& shell, platform::MessageBox& messages, QString programFolder)
+    : shell_(shell), messages_(messages), programFolder_(std::move(programFolder)) {}
 
 QString HelpPages::helpFilePath(const QString& name) const {
     return joinPath(programFolder_, QStringLiteral("Help/") + name);
@@ -21,7 +22,7 @@ bool HelpPages::ShowHelpPage(int page) {
 bool HelpPages::ShowHelpFile(const QString& name, const QString& fragment) {
     QUrl page = QUrl::fromLocalFile(helpFilePath(name));
     if (!fragment.isEmpty()) page.setFragment(fragment);
-    return shell_.open(page);
+    return openOrTell(shell_, messages_, page);
 }
 
 }  // namespace ovanta::core

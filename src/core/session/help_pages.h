@@ -3,15 +3,17 @@
 #include <QString>
 
 namespace ovanta::platform {
+class MessageBox;
 class Shell;
 }  // namespace ovanta::platform
 
 namespace ovanta::core {
 
-// The help pages, files in the folder "Help/" of the program folder.
+// The help pages, files in the folder "Help/" of the program folder. A page that nothing on the
+// desktop opens is named in a message.
 class HelpPages {
 public:
-    HelpPages(platform::Shell& shell, QString programFolder);
+    HelpPages(platform::Shell& shell, platform::MessageBox& messages, QString programFolder);
 
     // Page n is the file "<n>.htm".
     bool ShowHelpPage(int page);
@@ -22,6 +24,7 @@ public:
 
 private:
     platform::Shell& shell_;
+    platform::MessageBox& messages_;
     QString programFolder_;
 };
 

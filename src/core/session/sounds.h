@@ -10,6 +10,8 @@ namespace ovanta::core {
 
 inline constexpr auto kPopSound = "pop.wav";    // the paste sound
 inline constexpr auto kPingSound = "ping.wav";  // the capture sound
+// Every sound file the program plays, each in the program folder.
+inline constexpr const char* kProgramSounds[] = {kPopSound, kPingSound};
 
 // The three sounds. They play without waiting; a missing file or audio device is silent.
 class Sounds {

@@ -29,9 +29,12 @@ private:
     QPageLayout layout_ = QPdfWriter(QString()).pageLayout();
 };
 
-// The module lies beside the program; a test binary of the build finds it where it was built.
+// The module lies beside the program, or in "lib/ovanta/" of its install; a test binary of the
+// build finds it where it was built.
 QStringList moduleFiles() {
-    QStringList files{QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFile)};
+    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QStringList files{programFolder + QLatin1String(kModuleFile),
+                      programFolder + QStringLiteral("../lib/ovanta/") + QLatin1String(kModuleFile)};
 #ifdef OVANTA_PRINTING_MODULE
     files.append(QStringLiteral(OVANTA_PRINTING_MODULE));
 #endif

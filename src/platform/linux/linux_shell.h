@@ -4,8 +4,8 @@
 
 namespace ovanta::platform {
 
-// QDesktopServices (xdg-open) and detached programs. An address whose scheme the desktop
-// gives to no program is refused, so the caller can say so.
+// xdg-open (or, without it, the browser QDesktopServices finds) and detached programs. An
+// address that no program takes is refused, so the caller can say so.
 class LinuxShell : public Shell {
 public:
     bool open(const QUrl& url) override;

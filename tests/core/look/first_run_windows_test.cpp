@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/look/desktop_open.h"
 #include "core/look/look_fixture.h"
 #include "doubles/fake_shell.h"
 #include "support/qt_printers.h"
@@ -102,6 +103,17 @@ TEST_F(NewUserTest, WatchVideoNowOpensTheVideoAndLaterOnlyCloses) {
     QApplication::processEvents();
     EXPECT_TRUE(welcome.isNull());
     EXPECT_EQ(shell.opened().size(), 1);
+    EXPECT_TRUE(look.messages.shown().isEmpty());
+}
+
+TEST_F(NewUserTest, AVideoNothingOpensIsNamedInAMessage) {
+    shell.setFailing(true);
+    QPointer<core::NewUser> welcome = make();
+    welcome->show();
+    welcome->WatchNowBtn->click();
+    QApplication::processEvents();
+    EXPECT_EQ(look.messages.shownTexts(), QStringList{core::openFailedMessage(core::kGettingStartedAddress)});
+    EXPECT_TRUE(welcome.isNull()) << "closed all the same";
 }
 
 TEST(ShutdownFormWindow, AsksAtTheMainWindowsCornerAndAnswersWithItsButtons) {
