@@ -244,6 +244,12 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
                 set.skip(join(path, file.name), candidate.name + u'/' + file.name);
         }
     }
+    if (kind == BackupKind::AllData || kind == BackupKind::ThisSheet) {
+        const auto parent = listingOf(parentOf(place.listsFolder));
+        if (!parent.ok()) return {{}, parent.error};
+        const std::optional<FolderItem> lists = findItem(parent.value, nameOf(place.listsFolder));
+        set.listsFolder = lists && lists->type == EntryType::Folder;
+    }
     if (withRootFiles) {
         const auto root = listingOf(place.folder);
         if (!root.ok()) return {{}, root.error};
