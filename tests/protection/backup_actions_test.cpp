@@ -217,6 +217,33 @@ TEST_F(BackupActionsTest, ARestoreNamesTheBackupsLinksAndSpecialFilesFirstAndKee
     EXPECT_EQ(filesUnder(fake.files, kClips), expected);
 }
 
+// A clip is its data and its description: when the backup holds one of them as no plain file,
+// neither is restored, so a cell never pairs live content with the backup's name and preview.
+TEST_F(BackupActionsTest, ARestoreSkipsAClipWholeWhenItsDataOrDescriptionIsNoPlainFile) {
+    addStore(fake.files, kBackup + QStringLiteral("/"), "saved");
+    const QString backup = kBackup + QStringLiteral("/");
+    for (const char* name : {"Group0/Thumb.1", "Group1/Thumb.5", "Clips/Clip1.img", "Clips/Clip1.tmb"}) {
+        fake.files.addFile(kClips + QLatin1String(name), QByteArray("live ") + name);
+        fake.files.addFile(backup + QLatin1String(name), QByteArray("saved ") + name);
+    }
+    fake.files.removeFile(backup + QStringLiteral("Group1/Group.5"));
+    fake.files.addLink(backup + QStringLiteral("Group1/Group.5"));
+    fake.files.removeFile(backup + QStringLiteral("Clips/Clip1.tmb"));
+    fake.files.addSpecialFile(backup + QStringLiteral("Clips/Clip1.tmb"));
+    const auto live = filesUnder(fake.files, kClips);
+
+    questions.kinds = {BackupKind::AllData};
+    ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
+    const auto restored = filesUnder(fake.files, kClips);
+    for (const char* name : {"Group1/Group.5", "Group1/Thumb.5", "Clips/Clip1.img", "Clips/Clip1.tmb"}) {
+        EXPECT_EQ(restored.value(QLatin1String(name)), live.value(QLatin1String(name))) << name;
+        EXPECT_TRUE(questions.endMessage.contains(backup + QLatin1String(name)))
+            << name << " is not named in: " << qPrintable(questions.endMessage);
+    }
+    EXPECT_EQ(restored.value(QStringLiteral("Group0/Thumb.1")), "saved Group0/Thumb.1")
+        << "a whole clip is restored";
+}
+
 TEST_F(BackupActionsTest, YearPlannerOnlyBacksUpTheRootFilesTooAndRestoresOnlyTheYearPlanner) {
     backUpAll();
     fake.files.addFile(kClips + QStringLiteral("Keys.dat"), "new keys");
