@@ -424,7 +424,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                                            std::pair{AddFromFileBtn, PictureCommand::FromFile},
                                            std::pair{AddFromClipBtn, PictureCommand::FromClip}})
         connect(pressed, &QPushButton::clicked, this,
-                [this, command] { roads_.pictureCommand(command, false); });
+                [this, command = command] { roads_.pictureCommand(command, false); });
     connect(ShapeAddBtn, &QPushButton::clicked, this,
             [this] { roads_.drawnCommand(DrawnCommand::AddShape, 0); });
     connect(LineBtn, &QPushButton::clicked, this, [this] { roads_.drawnCommand(DrawnCommand::AddBlock, 0); });

@@ -152,8 +152,13 @@ QString pathLines(const QStringList& paths) {
 
 }  // namespace
 
-QString endMessage(QStringView complete, const QStringList& left) {
+QString endMessage(QStringView complete, const QStringList& left, const QStringList& notRestored) {
     QString text = complete.toString();
+    if (!notRestored.isEmpty())
+        text += QStringLiteral(
+                    "\r\n\r\nNot plain files in the backup, so not restored (the data they would "
+                    "replace are kept):") +
+                pathLines(notRestored);
     if (left.isEmpty()) return text;
     return text + QStringLiteral("\r\n\r\nNot the program's own, so left where they were:") + pathLines(left);
 }
@@ -405,7 +410,7 @@ BackupOutcome Backup::restore(const QString& folder, bool oldBackupChosen) {
     reloads_.LoadExcludeList();
     reloads_.LoadMacroKeys();
     reloads_.LoadSheet();
-    questions_.ShowEndMessage(endMessage(backup_text::kRestoreComplete, left));
+    questions_.ShowEndMessage(endMessage(backup_text::kRestoreComplete, left, report.skipped));
     return BackupOutcome::Ended;
 }
 

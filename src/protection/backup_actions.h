@@ -51,7 +51,7 @@ QStringList overwriteLines(BackupAction action);
 QString stoppedMessage(BackupAction action, const core::BackupFault& fault);
 // The end message, with what was found in the data folders that is not the program's and was
 // left where it was.
-QString endMessage(QStringView complete, const QStringList& left);
+QString endMessage(QStringView complete, const QStringList& left, const QStringList& notRestored = {});
 // Whether a restore goes on without the backup's entries that are no plain files (named), whose
 // counterparts in the data in use are kept.
 QString skippedQuestion(const QStringList& skipped);

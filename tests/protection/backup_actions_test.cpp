@@ -210,10 +210,38 @@ TEST_F(BackupActionsTest, ARestoreNamesTheBackupsLinksAndSpecialFilesFirstAndKee
     ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
     EXPECT_EQ(questions.asked.size(), 2) << "the entries, then the overwrite";
     auto expected = filesUnder(fake.files, kBackup);
-    for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10"}) expected.remove(QLatin1String(name));
+    for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10"})
+        expected.remove(QLatin1String(name));
     for (const char* name : {"Group1/Group.5", "Clips/Clip.1", "Group10/Group.2"})
         expected.insert(QLatin1String(name), live.value(QLatin1String(name)));
     EXPECT_EQ(filesUnder(fake.files, kClips), expected);
+}
+
+// A clip is its data and its description: when the backup holds one of them as no plain file,
+// neither is restored, so a cell never pairs live content with the backup's name and preview.
+TEST_F(BackupActionsTest, ARestoreSkipsAClipWholeWhenItsDataOrDescriptionIsNoPlainFile) {
+    addStore(fake.files, kBackup + QStringLiteral("/"), "saved");
+    const QString backup = kBackup + QStringLiteral("/");
+    for (const char* name : {"Group0/Thumb.1", "Group1/Thumb.5", "Clips/Clip1.img", "Clips/Clip1.tmb"}) {
+        fake.files.addFile(kClips + QLatin1String(name), QByteArray("live ") + name);
+        fake.files.addFile(backup + QLatin1String(name), QByteArray("saved ") + name);
+    }
+    fake.files.removeFile(backup + QStringLiteral("Group1/Group.5"));
+    fake.files.addLink(backup + QStringLiteral("Group1/Group.5"));
+    fake.files.removeFile(backup + QStringLiteral("Clips/Clip1.tmb"));
+    fake.files.addSpecialFile(backup + QStringLiteral("Clips/Clip1.tmb"));
+    const auto live = filesUnder(fake.files, kClips);
+
+    questions.kinds = {BackupKind::AllData};
+    ASSERT_EQ(run(BackupAction::Restore, kBackup), BackupOutcome::Ended);
+    const auto restored = filesUnder(fake.files, kClips);
+    for (const char* name : {"Group1/Group.5", "Group1/Thumb.5", "Clips/Clip1.img", "Clips/Clip1.tmb"}) {
+        EXPECT_EQ(restored.value(QLatin1String(name)), live.value(QLatin1String(name))) << name;
+        EXPECT_TRUE(questions.endMessage.contains(backup + QLatin1String(name)))
+            << name << " is not named in: " << qPrintable(questions.endMessage);
+    }
+    EXPECT_EQ(restored.value(QStringLiteral("Group0/Thumb.1")), "saved Group0/Thumb.1")
+        << "a whole clip is restored";
 }
 
 TEST_F(BackupActionsTest, YearPlannerOnlyBacksUpTheRootFilesTooAndRestoresOnlyTheYearPlanner) {
@@ -469,7 +497,8 @@ TEST_F(BackupActionsTest, AFullDiskIsNamedInTheTarget) {
 // The store is listed once for the checks, the copy and, in a move, the erase of the old folder.
 TEST_F(BackupActionsTest, AnActionListsEachFolderOfTheStoreOnce) {
     const QString moved = QStringLiteral("/media/stick/Moved");
-    for (const auto& [action, folder] : {std::pair{BackupAction::Backup, kBackup}, std::pair{BackupAction::Move, moved}}) {
+    for (const auto& [action, folder] :
+         {std::pair{BackupAction::Backup, kBackup}, std::pair{BackupAction::Move, moved}}) {
         SCOPED_TRACE(folder.toStdString());
         state.ClipDataFolder = kClips;
         const qsizetype before = fake.files.calls().size();
@@ -477,7 +506,8 @@ TEST_F(BackupActionsTest, AnActionListsEachFolderOfTheStoreOnce) {
         QMap<QString, int> listings;
         for (qsizetype i = before; i < fake.files.calls().size(); ++i) {
             const auto& call = fake.files.calls()[i];
-            if (call.op == FileOp::ListItems && call.path.startsWith(kClips.chopped(1))) ++listings[call.path];
+            if (call.op == FileOp::ListItems && call.path.startsWith(kClips.chopped(1)))
+                ++listings[call.path];
         }
         EXPECT_EQ(listings.value(kClips + QStringLiteral("Group1")), 1);
         EXPECT_EQ(listings.value(kClips + QStringLiteral("Lists")), 1);
@@ -519,7 +549,8 @@ TEST(BackupMoveTest, AFileArrivingInTheOldFolderDuringTheMoveIsKeptAndNamed) {
     ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Move), moved), BackupOutcome::Ended);
     EXPECT_EQ(filesUnder(files, moved), live);
     EXPECT_EQ(files.contents(kClips + QStringLiteral("Group3/Group.9")), "new clip");
-    EXPECT_TRUE(questions.endMessage.contains(kClips + QStringLiteral("Group3"))) << qPrintable(questions.endMessage);
+    EXPECT_TRUE(questions.endMessage.contains(kClips + QStringLiteral("Group3")))
+        << qPrintable(questions.endMessage);
 }
 
 class BackupInterruptionTest : public ::testing::Test {
@@ -736,6 +767,77 @@ TEST(BackupOnRealFiles, ABackupThenARestoreGivesEveryFileBackAndKeepsTheBackupPr
     EXPECT_EQ(restored.take(QStringLiteral("FullDone.chk")), QByteArray());
     EXPECT_EQ(restored, live);
     EXPECT_EQ(questions.endMessage, text::kRestoreComplete);
+}
+
+// Every file and folder under `folder` by its relative path, folders ending in "/".
+QStringList entriesOnDisk(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << QDir(folder).relativeFilePath(path) +
+                       (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+// A backup, a restore and a move carry every file and folder of the store under the names the
+// program reads, the held Cut/Copy list and an empty lists folder among them.
+TEST(BackupOnRealFiles, BackupRestoreAndMoveCarryEveryEntryUnderItsOwnName) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString data = home.path() + QStringLiteral("/Tolvane_Data/");
+    const QString clips = data + QStringLiteral("Clip_Data/");
+    const QString backupFolder = home.path() + QStringLiteral("/Backup");
+    const QString moved = home.path() + QStringLiteral("/Moved");
+    for (const char* name : {"Groups.dat", "Moves.bak", "Keys.dat", "Group0/Group.1", "Group98/Group.7",
+                             "Group99/Group.8", "Clips/Clip.1"}) {
+        const QString path = clips + QLatin1String(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("bytes of ") + name);
+    }
+    ASSERT_TRUE(QDir().mkpath(clips + QStringLiteral("Lists")));
+    ASSERT_TRUE(QDir().mkpath(clips + QStringLiteral("Group97")));
+    const QMap<QString, QByteArray> live = filesOnDisk(clips);
+    const QStringList liveEntries = entriesOnDisk(clips);
+    const auto withoutMarks = [](QStringList entries) {
+        entries.removeAll(QStringLiteral("FullDone.chk"));
+        entries.removeAll(QStringLiteral("ClipData.chk"));
+        return entries;
+    };
+
+    platform::LinuxFileSystem files;
+    FakeClock clock;
+    AppState state;
+    state.DataFolder = data;
+    state.ClipDataFolder = clips;
+    state.Views.CurrentView.Sheet = 1;
+    ScriptedQuestions questions;
+    RecordedReloads reloads;
+    Backup backup(files, clock, state, questions, reloads);
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Backup), backupFolder), BackupOutcome::Ended)
+        << questions.asked.join(u'|').toStdString();
+    EXPECT_EQ(withoutMarks(entriesOnDisk(backupFolder)), liveEntries);
+
+    QFile::remove(clips + QStringLiteral("Moves.bak"));
+    ASSERT_TRUE(QDir(clips + QStringLiteral("Lists")).removeRecursively());
+    questions = {};
+    questions.kinds = {BackupKind::AllData};
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Restore), backupFolder), BackupOutcome::Ended)
+        << questions.asked.join(u'|').toStdString();
+    EXPECT_EQ(withoutMarks(entriesOnDisk(clips)), liveEntries);
+    QMap<QString, QByteArray> restored = filesOnDisk(clips);
+    restored.remove(QStringLiteral("FullDone.chk"));
+    EXPECT_EQ(restored, live);
+
+    questions = {};
+    ASSERT_EQ(backup.MoveBtn_Click(int(BackupAction::Move), moved), BackupOutcome::Ended)
+        << questions.asked.join(u'|').toStdString();
+    EXPECT_EQ(withoutMarks(entriesOnDisk(moved)), liveEntries);
 }
 
 // A stopped run names the file and why, in words that fit the cause.

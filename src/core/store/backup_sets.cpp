@@ -53,6 +53,28 @@ std::optional<FolderItem> findItem(const QList<FolderItem>& items, const QString
     return found;
 }
 
+// The other file of a clip's pair ("Group.5" and "Thumb.5", "Clip3.img" and "Clip3.tmb"), or
+// nothing for a file that is no clip's.
+QString clipPartnerOf(const QString& name) {
+    const auto numbered = [](QStringView digits) {
+        return !digits.isEmpty() &&
+               std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    };
+    for (const auto& [one, other] : {std::pair{u"Group.", u"Thumb."}, std::pair{u"Thumb.", u"Group."}}) {
+        const QString prefix = QString::fromUtf16(one);
+        if (name.startsWith(prefix, Qt::CaseInsensitive) && numbered(QStringView(name).sliced(prefix.size())))
+            return QString::fromUtf16(other) + name.sliced(prefix.size());
+    }
+    for (const auto& [one, other] : {std::pair{u".img", u".tmb"}, std::pair{u".tmb", u".img"}}) {
+        const QString suffix = QString::fromUtf16(one);
+        if (name.size() > 4 + suffix.size() && name.startsWith(u"Clip", Qt::CaseInsensitive) &&
+            name.endsWith(suffix, Qt::CaseInsensitive) &&
+            numbered(QStringView(name).sliced(4, name.size() - 4 - suffix.size())))
+            return name.left(name.size() - suffix.size()) + QString::fromUtf16(other);
+    }
+    return {};
+}
+
 // One folder that a set may hold: its name in a whole-set folder, where it lies here, and
 // whether it counts one cluster even when missing.
 struct Candidate {
@@ -237,12 +259,28 @@ FileResult<DataSet> BackupSets::Collect(const SetPlace& place, bool withRootFile
         set.folders.append({candidate.name, path});
         const auto files = itemsOf(files_, path);
         if (!files.ok()) return {{}, files.error};
+        // A clip whose data or description is no plain file is skipped whole: half of it
+        // would pair with the other half of another clip.
+        QStringList unpaired;
         for (const FolderItem& file : files.value) {
-            if (file.type == EntryType::File)
-                set.files.append({candidate.name + u'/' + file.name, join(path, file.name), file.size});
-            else if (file.type != EntryType::Folder)
+            if (file.type != EntryType::File && file.type != EntryType::Folder) {
                 set.skip(join(path, file.name), candidate.name + u'/' + file.name);
+                if (const QString partner = clipPartnerOf(file.name); !partner.isEmpty()) unpaired << partner;
+            }
         }
+        for (const FolderItem& file : files.value) {
+            if (file.type != EntryType::File) continue;
+            if (unpaired.contains(file.name, Qt::CaseInsensitive))
+                set.skip(join(path, file.name), candidate.name + u'/' + file.name);
+            else
+                set.files.append({candidate.name + u'/' + file.name, join(path, file.name), file.size});
+        }
+    }
+    if (kind == BackupKind::AllData || kind == BackupKind::ThisSheet) {
+        const auto parent = listingOf(parentOf(place.listsFolder));
+        if (!parent.ok()) return {{}, parent.error};
+        const std::optional<FolderItem> lists = findItem(parent.value, nameOf(place.listsFolder));
+        set.listsFolder = lists && lists->type == EntryType::Folder;
     }
     if (withRootFiles) {
         const auto root = listingOf(place.folder);

@@ -72,6 +72,8 @@ struct DataSet {
     QStringList skippedNames;
     // The fixed folders of the set that are missing (counted as one cluster each for all data).
     int missingFixedFolders = 0;
+    // The lists folder is there (even empty): a replacement leaves one in the target.
+    bool listsFolder = false;
 
     void skip(const QString& path, const QString& name);
     // Whether `name` (as skippedNames has them) is a skipped entry or lies in a skipped folder:

@@ -116,7 +116,7 @@ ClipMoves::ClipMoves(platform::FileSystem& files, StoreFolders folders, ClipRing
     : files_(files), folders_(std::move(folders)), rings_(rings), slots_(topRow), column_(column) {}
 
 QString ClipMoves::moveListPath() const {
-    return joinPath(folders_.clips.clipDataFolder, QStringLiteral("Moves.bak"));
+    return joinPath(folders_.clips.clipDataFolder, QString::fromUtf16(kMoveListFileName));
 }
 
 void ClipMoves::closeColumnShowing(const QString& folder) {

@@ -10,6 +10,7 @@
 #include "core/formats/utf16_codec.h"
 #include "core/store/app_state.h"
 #include "core/store/file_layer.h"
+#include "core/store/store_folders.h"
 #include "platform/platform.h"
 
 namespace ovanta::core {
@@ -85,9 +86,9 @@ QStringList DataFolders::oldLayoutNames() {
     names.append({QStringLiteral("Copies.dat"), QStringLiteral("Correspondents.dat"),
                   QStringLiteral("CPColor.dat"), QStringLiteral("CustColr.dat"), QStringLiteral("Dict25.u"),
                   QStringLiteral("EEncryptOptions.dat"), QStringLiteral("Hkeys.dat"),
-                  QStringLiteral("Keys.dat"), QStringLiteral("LastFileName.tmp"), QStringLiteral("Moves.Bak"),
-                  QStringLiteral("Origin2.img"), QStringLiteral("Origin3.img"),
-                  QStringLiteral("Original.img"), QStringLiteral("Temp.htm")});
+                  QStringLiteral("Keys.dat"), QStringLiteral("LastFileName.tmp"),
+                  QString::fromUtf16(kMoveListFileName), QStringLiteral("Origin2.img"),
+                  QStringLiteral("Origin3.img"), QStringLiteral("Original.img"), QStringLiteral("Temp.htm")});
     return names;
 }
 

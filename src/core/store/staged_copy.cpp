@@ -530,8 +530,15 @@ ReplaceReport StagedReplacement::Replace(const ReplaceRequest& request) {
         if (column || request.kind == BackupKind::AllData || request.kind == BackupKind::HotKeyAndMacroClips)
             journal.remove.append(folder.path);
     }
-    if (request.kind == BackupKind::AllData || request.kind == BackupKind::ThisSheet)
-        journal.remove.append(request.target.listsFolder);
+    if (request.kind == BackupKind::AllData || request.kind == BackupKind::ThisSheet) {
+        // A set that has the lists folder leaves one, empty or not; otherwise it goes when empty.
+        if (source.value.listsFolder) {
+            if (!journal.make.contains(request.target.listsFolder))
+                journal.make.append(request.target.listsFolder);
+        } else {
+            journal.remove.append(request.target.listsFolder);
+        }
+    }
 
     // A link where a folder of the set goes would take the files elsewhere.
     for (const QString& folder : setFolders + journal.make) {

@@ -10,6 +10,9 @@ namespace ovanta::core {
 inline constexpr int kHoldSheet = 100;      // the clips held by Cut and Copy
 inline constexpr int kDragHoldSheet = 101;  // the clips held while a drag moves them
 
+// The clips held by Cut and Copy, in the clip data folder; every reader and writer spells it so.
+inline constexpr char16_t kMoveListFileName[] = u"Moves.bak";
+
 // The folders that moving, sorting, copying and searching clips use besides the sheets.
 // Folder paths carry no trailing "/".
 struct StoreFolders {

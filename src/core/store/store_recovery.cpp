@@ -185,10 +185,16 @@ RecoveryReport StoreRecovery::Recover() {
     // first: every folder can be listed at once.
     const QStringList folders = recoveryListedFolders(roots_);
     const std::vector<platform::FileResult<platform::PackedNames>> listed = files_.listFileNamesIn(folders);
-    repairRing(folders[0], listed[0].value);
-    repairRing(folders[1], listed[1].value);
-    repairSlots();
-    for (qsizetype i = 2; i < folders.size(); ++i) repairSheet(folders[i], listed[std::size_t(i)].value);
+    // A link standing where a folder of the store should be leads outside it: nothing there is
+    // repaired, and no half clip is moved into it.
+    parents_.clear();
+    ringOwn_ = ownFolder(folders[0]);
+    if (ringOwn_) repairRing(folders[0], listed[0].value);
+    if (ownFolder(folders[1])) repairRing(folders[1], listed[1].value);
+    if (ownFolder(folders_.clipsFolder)) repairSlots();
+    for (qsizetype i = 2; i < folders.size(); ++i) {
+        if (ownFolder(folders[i])) repairSheet(folders[i], listed[std::size_t(i)].value);
+    }
     return report_;
 }
 
@@ -219,7 +225,21 @@ bool StoreRecovery::completeClip(const ClipFileSet& clip, bool hasData, bool has
     return error == FileError::None;
 }
 
+bool StoreRecovery::ownFolder(const QString& folder) {
+    const qsizetype slash = folder.lastIndexOf(u'/');
+    if (slash <= 0) return false;
+    const QString parent = folder.left(slash);
+    auto known = parents_.constFind(parent);
+    if (known == parents_.cend()) known = parents_.insert(parent, files_.listItems(parent).value);
+    const QStringView name = QStringView(folder).sliced(slash + 1);
+    // A missing folder is made as the store's own when a repair needs it.
+    return std::none_of(known->cbegin(), known->cend(), [&](const platform::FolderItem& item) {
+        return item.name == name && item.type != platform::EntryType::Folder;
+    });
+}
+
 void StoreRecovery::recycle(const ClipFileSet& clip) {
+    if (!ringOwn_) return;
     ClipRings rings(files_, folders_);
     rings.FindRingPositions();
     const RingResult result = rings.RecycleMovedClips({clip});
@@ -461,14 +481,14 @@ bool WriteLeftoverSweep::Step(int folders) {
 }
 
 void WriteLeftoverSweep::lookThrough(const Pending& folder) {
-    const auto entries =
-        files_.listFolder(folder.folder, QStringLiteral("*"), platform::ListFilter::FilesAndFolders);
-    for (const platform::FolderEntry& entry : entries.value) {
-        if (entry.isFolder) {
+    // Links are never followed: what they point at is not the store's.
+    const auto entries = files_.listItems(folder.folder);
+    for (const platform::FolderItem& entry : entries.value) {
+        if (entry.type == platform::EntryType::Folder) {
             if (folder.depth > 0) pending_.push_back({joinPath(folder.folder, entry.name), folder.depth - 1});
             continue;
         }
-        if (!isAtomicWriteLeftover(entry.name)) continue;
+        if (entry.type != platform::EntryType::File || !isAtomicWriteLeftover(entry.name)) continue;
         const QString path = joinPath(folder.folder, entry.name);
         // A file whose time cannot be read is left for a later start.
         const auto written = files_.modificationTime(path);

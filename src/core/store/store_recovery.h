@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -86,6 +88,8 @@ private:
     bool completeClip(const ClipFileSet& clip, bool hasData, bool hasDescription);
     void recycle(const ClipFileSet& clip);
     void note(platform::FileError error, const QString& path);
+    // Whether `folder` is a folder of its own, not a link leading out of the store.
+    bool ownFolder(const QString& folder);
 
     platform::FileSystem& files_;
     StoreRoots roots_;
@@ -93,6 +97,8 @@ private:
     QString source_;
     bool latestFirst_;
     RecoveryReport report_;
+    QHash<QString, QList<platform::FolderItem>> parents_;  // listings read for ownFolder
+    bool ringOwn_ = true;                                  // the deleted clips' ring is a folder of its own
 };
 
 // The temp files that atomic writes left beside their targets when the program stopped before

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include "core/store/clipboard_slots.h"
 #include "doubles/fake_file_system.h"
 #include "doubles/stopping_file_system.h"
+#include "platform/linux/linux_file_system.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -161,6 +165,52 @@ TEST(StoreRecovery, LeavesTheTempFilesOfAtomicWritesToTheSweep) {
     const RecoveryReport report = StoreRecovery(fs, kRoots, QStringLiteral("Ovanta"), true).Recover();
     EXPECT_FALSE(report.changedAnything());
     EXPECT_TRUE(fs.contents(debris));
+}
+
+// Links standing where the store's folders should be lead outside it: the start-up steps write,
+// rename and delete nothing there.
+TEST(StoreRecovery, NoStartUpStepChangesAFolderThatALinkInTheStorePointsAt) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString data = home.path() + QStringLiteral("/Tolvane_Data");
+    const QString outside = home.path() + QStringLiteral("/outside");
+    const QString outsideRing = home.path() + QStringLiteral("/outside ring");
+    const StoreRoots roots{data, data + QStringLiteral("/Clip_Data"), false};
+    const ClipFolders folders = clipFoldersFor(roots);
+    ASSERT_TRUE(QDir().mkpath(roots.ClipDataFolder));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(outsideRing));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+        file.write(bytes);
+    };
+    // A clip's data without its description, a description without data, an atomic write's leftover.
+    write(outside + QStringLiteral("/Group.3"), textClip(QStringLiteral("kept")).data);
+    write(outside + QStringLiteral("/Thumb.4"), textClip(QStringLiteral("kept")).description);
+    write(outside + QStringLiteral("/.Group.7.1a2b3c4d.tmp"), "x");
+    write(outsideRing + QStringLiteral("/Thumb.2"), textClip(QStringLiteral("ring")).description);
+    ASSERT_TRUE(QFile::link(outside, folders.sheetFolder(5)));
+    ASSERT_TRUE(QFile::link(outsideRing, folders.deletedFolder));
+    // A real sheet whose half clip would go to the deleted clips' ring.
+    ASSERT_TRUE(QDir().mkpath(folders.sheetFolder(6)));
+    write(folders.sheetFolder(6) + QStringLiteral("/Thumb.1"), textClip(QStringLiteral("half")).description);
+    const auto listing = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = listing(outside);
+    const QStringList ringBefore = listing(outsideRing);
+
+    ovanta::platform::LinuxFileSystem files;
+    StoreRecovery(files, roots, QStringLiteral("Ovanta"), true).Recover();
+    WriteLeftoverSweep sweep(files, roots, QDateTime::currentDateTimeUtc().addSecs(3600));
+    while (sweep.Step(10)) {
+    }
+
+    EXPECT_EQ(listing(outside), before);
+    EXPECT_EQ(listing(outsideRing), ringBefore);
+    EXPECT_TRUE(QFile::exists(folders.sheetFolder(6) + QStringLiteral("/Thumb.1")))
+        << "a half clip is not moved into a ring that lies outside the store";
 }
 
 TEST(StoreRecovery, ADataFileWithoutDescriptionGetsOneNamedFromItsText) {
