@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics_editor/edit_pic.h"
+#include "graphics_editor/graphics_editor.h"
 #include "graphics_editor_x11_steps.h"
 #include "menus_options/popup_menu.h"
 #include "support/desktop_programs.h"
@@ -27,17 +28,18 @@ using ovanta::testing::xdotool;
 
 class EditorKeysOnX11 : public ovanta::testing::GraphicsEditorX11Test {
 protected:
-    // A sheet cell's picture clip opened from the clip menu, its picture read.
+    // A sheet cell's picture clip opened in the editor as the cell's click opens it, its picture
+    // read and the editor in front.
     graphics_editor::EditPic* openPicture(const QImage& picture) {
         const QString sheet = clipData() + QStringLiteral("/Group0/");
         if (!writePictureClip(sheet + "Group.2", sheet + "Thumb.2", picture, u"Keys")) return nullptr;
         startAndGreet();
         if (!window) return nullptr;
-        window->resize(window->width(), window->height() + 300);
-        waitUntil([] { return false; }, 500);
-        graphics_editor::EditPic* editor = openFromClipMenu({CellGrid::Sheet, 2});
-        if (!editor ||
-            !waitUntil([&] { return editor->model().Items.Pictures[0].size() == picture.size(); }, 3000))
+        program->graphicsEditor().ShowEditPic({CellGrid::Sheet, 2});
+        graphics_editor::EditPic* editor = nullptr;
+        if (!waitUntil([&] { return (editor = shownWindow<graphics_editor::EditPic>()) != nullptr; }, 5000) ||
+            !waitUntil([&] { return editor->model().Items.Pictures[0].size() == picture.size(); }, 5000) ||
+            !waitUntil([&] { return editor->isActiveWindow(); }, 5000))
             return nullptr;
         return editor;
     }
