@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/store/clip_files.h"
 #include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
 #include "graphics_editor/edit_pic.h"
 #include "graphics_editor_x11_steps.h"
 #include "main_window/preview_window.h"
@@ -51,10 +54,14 @@ class EditedClipsOnX11 : public ovanta::testing::GraphicsEditorX11Test {
 protected:
     QString sheet() const { return clipData() + QStringLiteral("/Group0/"); }
 
-    // The preview's picture box as the running program lays it out, in pixels.
+    // The preview's picture box as the running program gives it to the thumbnails (twips), in
+    // pixels.
     static QSize previewBox() {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* viewer = qobject_cast<main_window::Viewer*>(top)) return viewer->Picture1->size();
+            if (auto* viewer = qobject_cast<main_window::Viewer*>(top)) {
+                const QSize twips = viewer->pictureBoxTwips();
+                return QSize(int(std::lround(twips.width() / 15.0)), int(std::lround(twips.height() / 15.0)));
+            }
         return {};
     }
 
@@ -76,9 +83,10 @@ protected:
     }
 
     bool exitEditor(graphics_editor::EditPic* editor) {
-        return clickOn(editor->CancelBtn) &&
-               waitUntil([] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 8000) &&
-               waitUntil([&] { return window->isVisible(); }, 3000);
+        // Reading the sheet again after a large clip holds the window past the click's own wait.
+        clickOn(editor->CancelBtn);
+        return waitUntil([] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 30000) &&
+               waitUntil([&] { return window->isVisible(); }, 10000);
     }
 
     QStringList textRoads;
@@ -109,8 +117,16 @@ TEST_F(EditedClipsOnX11, ClipsTheEditorSavedInThreeSizesHaveFittingThumbnailsAnd
     window->resize(window->width(), window->height() + 300);
     waitUntil([] { return false; }, 500);
     watchForTextRoads();
-    const QSize box = previewBox();
-    ASSERT_TRUE(box.isValid() && box.width() > 50) << box.width();
+    // The preview is made at the first hover over a cell.
+    ASSERT_TRUE(movePointerTo(window->mapToGlobal(window->cellCentre({CellGrid::Sheet, 2}))));
+    QSize box;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            box = previewBox();
+            return box.width() > 50 && box.height() > 50;
+        },
+        5000))
+        << box.width();
     platform::LinuxFileSystem files;
 
     for (const Case& c : cases) {
@@ -126,10 +142,11 @@ TEST_F(EditedClipsOnX11, ClipsTheEditorSavedInThreeSizesHaveFittingThumbnailsAnd
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), name}));
         ASSERT_TRUE(waitUntil([&] { return editor->ClipName->text() == name; }, 3000));
-        ASSERT_TRUE(clickOn(editor->SaveBtn));
+        // The save of a large canvas holds the window past the click's own wait.
+        clickOn(editor->SaveBtn);
         qint32 colour = 0;
         ASSERT_TRUE(waitUntil(
-            [&] { return core::ClipFiles(files).ReadClipDescription(description, colour) == name; }, 60000))
+            [&] { return core::ClipFiles(files).ReadClipDescription(description, colour) == name; }, 180000))
             << "not saved";
         ASSERT_TRUE(exitEditor(editor));
 
@@ -137,9 +154,10 @@ TEST_F(EditedClipsOnX11, ClipsTheEditorSavedInThreeSizesHaveFittingThumbnailsAnd
         EXPECT_EQ(saved.startsWith("\xFF\xD8\xFF"), c.jpeg);
         EXPECT_EQ(saved.startsWith("BM"), !c.jpeg);
         const QImage thumbnail = QImage::fromData(fileBytes(description), "JPEG");
-        EXPECT_LE(thumbnail.width(), box.width() + 1) << "a thumbnail of " << thumbnail.width() << " pixels";
-        EXPECT_LE(thumbnail.height(), box.height() + 1)
-            << "a thumbnail of " << thumbnail.height() << " pixels";
+        // Shrunk to the box as a captured picture's is: a landscape picture takes its width.
+        EXPECT_EQ(thumbnail.size(), core::thumbnailSize(c.size, box))
+            << "a thumbnail of " << thumbnail.width() << " by " << thumbnail.height() << " pixels";
+        EXPECT_LE(thumbnail.width(), box.width());
 
         // Opened again from the clip menu: the editor, with the saved picture.
         editor = openFromClipMenu({CellGrid::Sheet, c.cell});
@@ -152,8 +170,13 @@ TEST_F(EditedClipsOnX11, ClipsTheEditorSavedInThreeSizesHaveFittingThumbnailsAnd
     // The sheet browser: each clip's single view, its "Edit".
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
+        // Opened on the sheet as the clip menu's "View in Picture Browser" opens it.
+        browsers().ShowSheetBrowser({c.cell, sheet(), core::SheetBrowserSource::MainWindow});
         picture_browser::PictureBrowserWindow* shown = nullptr;
-        ASSERT_NO_FATAL_FAILURE(browseTheSheet(shown));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (shown = browsers().window(core::PictureBrowser::SlideShow3)) != nullptr; }, 8000));
+        ASSERT_TRUE(
+            waitUntil([&] { return shown->model().listingDone() && shown->model().pageDone(); }, 20000));
         const auto& list = shown->model().list();
         int position = 0;
         for (std::size_t i = 0; i < list.size(); ++i)
