@@ -182,11 +182,15 @@ TEST_F(EditedClipsOnX11, ClipsTheEditorSavedInThreeSizesHaveFittingThumbnailsAnd
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i].name == QStringLiteral("Thumb.%1").arg(c.cell)) position = int(i) + 1;
         ASSERT_GT(position, 0) << "the sheet browser does not list the clip";
-        ASSERT_TRUE(
-            movePointerTo(shown->ThumbsFrame->mapToGlobal(shown->ThumbsFrame->cellRect(position).center())));
-        waitUntil([] { return false; }, 200);
-        ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        ASSERT_TRUE(waitUntil([&] { return shown->singleViewShown(); }, 20000));
+        // Opened on a clip, the browser shows it alone; else a click on its thumbnail does.
+        if (!waitUntil([&] { return shown->singleViewShown(); }, 3000)) {
+            ASSERT_TRUE(movePointerTo(
+                shown->ThumbsFrame->mapToGlobal(shown->ThumbsFrame->cellRect(position).center())));
+            waitUntil([] { return false; }, 200);
+            ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(waitUntil([&] { return shown->singleViewShown(); }, 20000));
+        }
+        EXPECT_EQ(shown->steps().currentIndex(), position);
         auto* edit = shown->findChild<QPushButton*>(QStringLiteral("EditBtn"));
         ASSERT_NE(edit, nullptr);
         if (!edit->isVisible()) {
