@@ -11,6 +11,10 @@
 
 namespace ovanta::graphics_editor {
 
+QString savedSource(const QString& source, const QString& programTitle) {
+    return source.trimmed().isEmpty() ? programTitle + QStringLiteral(" Graphic Editor") : source;
+}
+
 SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
     SavedClip saved;
     FlattenRequest flatten;
@@ -25,10 +29,8 @@ SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request) {
         saved.data = core::encodeJpeg(flat.picture, kLargePictureJpegQuality);
     const core::Thumbnail thumbnail = core::makeThumbnail(flat.picture, request.previewBox);
     if (saved.data.isEmpty() || thumbnail.jpeg.isEmpty()) return saved;
-    const QString source = request.source.trimmed().isEmpty()
-                               ? request.programTitle + QStringLiteral(" Graphic Editor")
-                               : request.source;
-    saved.description = thumbnail.jpeg + core::longTrailer(source, request.name, request.colour);
+    saved.description = thumbnail.jpeg + core::longTrailer(savedSource(request.source, request.programTitle),
+                                                           request.name, request.colour);
     saved.ok = true;
     return saved;
 }
@@ -50,10 +52,9 @@ platform::FileError writeStaged(platform::FileSystem& files, const core::ClipFil
 
 platform::FileError replaceSavedClip(platform::FileSystem& files, const core::StoreRoots& roots,
                                      const core::ClipFileSet& target, const SavedClip& saved) {
-    return core::ReplaceClipFiles(files, roots,
-                                  {{target.data, saved.data},
-                                   {target.description, saved.description},
-                                   {target.layer, saved.layers}});
+    return core::ReplaceClipFiles(
+        files, roots,
+        {{target.data, saved.data}, {target.description, saved.description}, {target.layer, saved.layers}});
 }
 
 NewSlotClip placeSavedClipInSlots(platform::FileSystem& files, core::ClipboardSlots& slotRow,

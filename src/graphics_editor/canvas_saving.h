@@ -42,6 +42,10 @@ struct SavedClip {
     bool ok = false;         // false: nothing could be drawn or no thumbnail could be made
 };
 
+// The source note a save writes: the source box's text, or the program's " Graphic Editor" when
+// it is blank.
+QString savedSource(const QString& source, const QString& programTitle);
+
 // Flattens the canvas (the records take what was drawn) and makes the clip's three files.
 SavedClip makeSavedClip(CanvasItems& items, const SaveRequest& request);
 

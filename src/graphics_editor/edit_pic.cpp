@@ -1,5 +1,6 @@
 #include "graphics_editor/edit_pic.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -103,17 +104,22 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (model_.Mode != EditorMode::Editing) return;
-    if (event->button() == Qt::RightButton) {
-        // The menus act where the right button went down.
-        lastTwips_ = twipsAt(event->position());
-        pressed_.reset();
-        return;
-    }
     setFocus(Qt::MouseFocusReason);
     const QPointF at = event->position();
+    const bool modifier = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->button() == Qt::RightButton) {
+        // The menus act where the right button went down; the item pressed is selected as a left
+        // press selects it.
+        lastTwips_ = twipsAt(at);
+        pressed_.reset();
+        if (const std::optional<int> item = itemAt(at.toPoint())) {
+            pressItem(model_, *item, modifier);
+            emit selectionChanged();
+        }
+        return;
+    }
     lastTwips_ = twipsAt(at);
     pressed_ = itemAt(at.toPoint());
-    const bool modifier = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (pressed_) {
         pressItem(model_, *pressed_, modifier);
     } else {
@@ -382,7 +388,8 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     // " Help -"
     EditorPanel* help =
         makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 2520);
-    const core::TwipsBox helpPlaces[] = {{120, 300, 4560, 255}, {120, 570, 4560, 780}, {120, 1380, 4560, 600}};
+    const core::TwipsBox helpPlaces[] = {
+        {120, 300, 4560, 255}, {120, 570, 4560, 780}, {120, 1380, 4560, 600}};
     for (int i = 0; i < 3; ++i) {
         QLabel* label = core::addLabel(form_, help, QStringLiteral("HelpLabel(%1)").arg(i), QString(),
                                        helpPlaces[i], 8.25, Qt::AlignLeft | Qt::AlignTop);
@@ -420,9 +427,9 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                             {120, 3060, 2160, kButtonHeight});
     AddFromClipBtn = button(adder, QStringLiteral("AddFromClipBtn"), QStringLiteral("Graphic From Clip"),
                             {120, 3510, 2160, kButtonHeight});
-    for (const auto& [pressed, command] : {std::pair{ArtAddBtn, PictureCommand::ClipArt},
-                                           std::pair{AddFromFileBtn, PictureCommand::FromFile},
-                                           std::pair{AddFromClipBtn, PictureCommand::FromClip}})
+    for (const auto& [pressed, command] :
+         {std::pair{ArtAddBtn, PictureCommand::ClipArt}, std::pair{AddFromFileBtn, PictureCommand::FromFile},
+          std::pair{AddFromClipBtn, PictureCommand::FromClip}})
         connect(pressed, &QPushButton::clicked, this,
                 [this, command = command] { roads_.pictureCommand(command, false); });
     connect(ShapeAddBtn, &QPushButton::clicked, this,
@@ -534,6 +541,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     connect(ClipName, &QLineEdit::returnPressed, this, [this] { roads_.saveClip(); });
 
     makeHoverHelp();
+    focusCanvasAfterCommands();
     core::ApplyFormLook(*this, form_, env_, monitor_);
     setGeometry(core::twipsToPixels(monitor_.box()));
     canvas_->setGeometry(rect());
@@ -575,6 +583,22 @@ void EditPic::placePanels() {
     }
 }
 
+void EditPic::focusCanvasAfterCommands() {
+    const QList<QAbstractButton*> ownFocus = {TextAddBtn, PrintBtn, CancelBtn, PolygonBtn[0], PolygonBtn[1]};
+    for (Panel which : {Panel::Graphic, Panel::Crop, Panel::Format, Panel::Block, Panel::Shapes, Panel::Save,
+                        Panel::AddItems, Panel::Help}) {
+        for (QAbstractButton* pressed : panels_[std::size_t(which)]->findChildren<QAbstractButton*>()) {
+            if (ownFocus.contains(pressed)) continue;
+            connect(pressed, &QAbstractButton::clicked, this, [this] {
+                if (model_.Mode == EditorMode::Drawing || !isVisible()) return;
+                // A refused angle asks for another in its box.
+                if (QApplication::focusWidget() == AngleIn) return;
+                canvas_->setFocus(Qt::OtherFocusReason);
+            });
+        }
+    }
+}
+
 EditPic::~EditPic() = default;
 
 void EditPic::Showit() {
@@ -590,6 +614,7 @@ void EditPic::Showit() {
     SpaceDownBtn->setEnabled(state.spacingButtons);
     FitBtn->setEnabled(state.fitButton);
     TrueSizeBtn->setEnabled(state.trueSizeButton);
+    AntiAliasBtn->setEnabled(state.trueSizeButton);
     TransparentCheck->setChecked(state.transparentChecked);
     ShoSize->setText(state.sizeCaption);
     SaveBtn->setEnabled(state.saveButtons);
@@ -728,6 +753,10 @@ void EditPic::keyPressEvent(QKeyEvent* event) {
         roads_.cancelClipPick();
         return;
     }
+    if (model_.Mode == EditorMode::FloodPick && event->key() == Qt::Key_Escape) {
+        roads_.cancelFlood();
+        return;
+    }
     if (model_.Mode == EditorMode::TransparentPick && event->key() == Qt::Key_Escape) {
         endTransparentPick();
         Untag(model_);
@@ -771,8 +800,8 @@ bool EditPic::eventFilter(QObject* watched, QEvent* event) {
         if (watched == canvas_) {
             canvasHelp(*mouse);
         } else if (const auto found = helpKeys_.constFind(watched); found != helpKeys_.constEnd()) {
-            const qint16 index = watched == Painter && Painter->isOpen() ? qint16(Painter->drawing().mode())
-                                                                        : found->second;
+            const qint16 index =
+                watched == Painter && Painter->isOpen() ? qint16(Painter->drawing().mode()) : found->second;
             if (watched != MnuSpellCheck && !helpFrozen(mouse->modifiers())) ShowHelp(found->first, index);
             QFont font = MnuSpellCheck->font();
             const bool bold = watched == MnuSpellCheck;

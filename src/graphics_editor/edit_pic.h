@@ -111,6 +111,8 @@ public:
     virtual void transparentGifClick(std::optional<QPointF> canvasTwips) = 0;
     // Esc while the main window waits for a picked clip.
     virtual void cancelClipPick() = 0;
+    // Esc while a flood paste waits for the click on its border colour.
+    virtual void cancelFlood() = 0;
 };
 
 // The canvas: every item drawn from the model, from the back of the stacking order to the front.
@@ -351,6 +353,9 @@ private:
     void drawingChanged();
     void makePictureButtons(QWidget* graphic);
     void makeCropPanel();
+    // After a command of a panel's button the keys act on the canvas again; a command that gives
+    // a box the focus for typing, or opens a drawing or the print panel, keeps its own focus.
+    void focusCanvasAfterCommands();
     // The check box's new state acted on: ticked waits for the click on the colour.
     void transparentChanged();
     void transparentClicked(std::optional<int> item, QPointF twips);

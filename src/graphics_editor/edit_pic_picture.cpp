@@ -60,9 +60,10 @@ void EditPic::makePictureButtons(QWidget* graphic) {
     };
     CropBtn = button(QStringLiteral("CropBtn"), QStringLiteral("Crop"), {120, 2610, 660, kButtonHeight});
     MirrorBtn = button(QStringLiteral("MirrorBtn"), QStringLiteral(">|<"), {840, 2610, 660, kButtonHeight});
-    Rotate90Btn = button(QStringLiteral("Rotate90Btn"), QStringLiteral("90\u00B0"), {1560, 2610, 660, kButtonHeight});
-    AntiAliasBtn =
-        button(QStringLiteral("AntiAliasBtn"), QStringLiteral("Anti Alias"), {2280, 2610, 600, kButtonHeight});
+    Rotate90Btn =
+        button(QStringLiteral("Rotate90Btn"), QStringLiteral("90\u00B0"), {1560, 2610, 660, kButtonHeight});
+    AntiAliasBtn = button(QStringLiteral("AntiAliasBtn"), QStringLiteral("Anti Alias"),
+                          {2280, 2610, 600, kButtonHeight});
     RotateN = button(QStringLiteral("RotateN"), QStringLiteral("Deg."), {120, 3450, 1320, 315});
     Label7 = core::addLabel(form_, graphic, QStringLiteral("Label7"), QStringLiteral("Transparent"),
                             {1860, 1305, 1020, 285});
@@ -83,7 +84,8 @@ void EditPic::makePictureButtons(QWidget* graphic) {
         Showit();
     });
     for (QPushButton* turn : {Rotate90Btn, RotateN}) {
-        const PictureCommand command = turn == Rotate90Btn ? PictureCommand::QuarterTurn : PictureCommand::FreeTurn;
+        const PictureCommand command =
+            turn == Rotate90Btn ? PictureCommand::QuarterTurn : PictureCommand::FreeTurn;
         connect(turn, &QPushButton::clicked, this,
                 [this, command] { roads_.pictureCommand(command, turnsAnticlockwise(lastTurnButton_)); });
     }
@@ -101,21 +103,23 @@ void EditPic::makePictureButtons(QWidget* graphic) {
 }
 
 void EditPic::makeCropPanel() {
-    EditorPanel* crop = makePanel(Panel::Crop, QStringLiteral("CropFrame"), QStringLiteral(" Crop"), 2880, 1950);
-    core::addLabel(form_, crop, QStringLiteral("Label1(1)"), QStringLiteral("Line Color"), {120, 330, 2640, 225});
+    EditorPanel* crop =
+        makePanel(Panel::Crop, QStringLiteral("CropFrame"), QStringLiteral(" Crop"), 2880, 1950);
+    core::addLabel(form_, crop, QStringLiteral("Label1(1)"), QStringLiteral("Line Color"),
+                   {120, 330, 2640, 225});
     const char* names[] = {"Red", "Black", "Yellow"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(names[i]), crop);
-        form_.add(option, QStringLiteral("CropColorOption(%1)").arg(i), {120 + i * 900.0, 570, 860, 285}, 8.25,
-                  core::ControlKind::CheckOrOption);
+        form_.add(option, QStringLiteral("CropColorOption(%1)").arg(i), {120 + i * 900.0, 570, 860, 285},
+                  8.25, core::ControlKind::CheckOrOption);
         CropColorOption[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] {
             layout_.cropColour = kCropColours[i];
             canvas_->setCrop(cropLines_.get(), cropDrag_.get(), core::colorFromRef(layout_.cropColour));
         });
     }
-    ShowCropSize = core::addLabel(form_, crop, QStringLiteral("ShowCropSize"), QString(), {120, 930, 2640, 255},
-                                  8.25, Qt::AlignCenter);
+    ShowCropSize = core::addLabel(form_, crop, QStringLiteral("ShowCropSize"), QString(),
+                                  {120, 930, 2640, 255}, 8.25, Qt::AlignCenter);
     CropDoItBtn = new QPushButton(QStringLiteral("Crop"), crop);
     form_.add(CropDoItBtn, QStringLiteral("CropDoItBtn"), {120, 1380, 1260, kButtonHeight}, 8.25);
     CropCancelBtn = new QPushButton(QStringLiteral("Cancel"), crop);
@@ -135,8 +139,10 @@ void EditPic::startCrop() {
         panels_[std::size_t(hidden)]->hide();
     panels_[std::size_t(Panel::Crop)]->show();
     panels_[std::size_t(Panel::Crop)]->raise();
-    for (int i = 0; i < 3; ++i) CropColorOption[std::size_t(i)]->setChecked(kCropColours[i] == layout_.cropColour);
-    cropLines_ = std::make_unique<CropLines>(model_.canvas(), model_.twipsPerPixelX(), model_.twipsPerPixelY());
+    for (int i = 0; i < 3; ++i)
+        CropColorOption[std::size_t(i)]->setChecked(kCropColours[i] == layout_.cropColour);
+    cropLines_ =
+        std::make_unique<CropLines>(model_.canvas(), model_.twipsPerPixelX(), model_.twipsPerPixelY());
     cropDrag_ = std::make_unique<CropDrag>(*cropLines_, model_.twipsPerPixelX(), model_.twipsPerPixelY());
     if (!cropLines_->SetupCrop(shownBox(model_.current()))) {
         endCrop();
@@ -170,6 +176,8 @@ void EditPic::endCrop() {
     panels_[std::size_t(Panel::Crop)]->hide();
     for (Panel shown : {Panel::Save, Panel::AddItems}) panels_[std::size_t(shown)]->show();
     Showit();
+    // The hidden panel's focus would pass to the next box in the window.
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 bool EditPic::cropArrow(Qt::Key key) {
@@ -179,7 +187,8 @@ bool EditPic::cropArrow(Qt::Key key) {
     const std::optional<core::TwipsPoint> moved = cropDrag_->arrow(key, {local.x() * x, local.y() * y});
     if (!moved) return true;
     // X11 honours a program's pointer move, so the pointer follows the line.
-    QCursor::setPos(canvas_->mapToGlobal(QPoint(int(std::lround(moved->X / x)), int(std::lround(moved->Y / y)))));
+    QCursor::setPos(
+        canvas_->mapToGlobal(QPoint(int(std::lround(moved->X / x)), int(std::lround(moved->Y / y)))));
     canvas_->update();
     ShowCropDims();
     return true;

@@ -26,6 +26,7 @@
 #include "core/store/clipboard_slots.h"
 #include "core/store/picture_check.h"
 #include "core/store/settings_store.h"
+#include "core/store/thumbnails.h"
 #include "graphics_editor/canvas_saving.h"
 #include "graphics_editor/flattening.h"
 #include "graphics_editor/main_window_hold.h"
@@ -303,7 +304,7 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
     request.source = window_->clipSource();
     request.name = exitName(window_->clipName());
     request.colour = exitColour(window_->selectedColour(), clipColour_, newClip || clip_.TopRowClip());
-    request.previewBox = p_.preview.ThumbnailBoxSize();
+    request.previewBox = core::thumbnailBoxPixels(p_.preview.ThumbnailBoxSize());
     request.programTitle = p_.look.ProgramTitle;
     request.window.Width = model.canvas().width();
     request.window.Height = model.canvas().height();
@@ -357,6 +358,8 @@ void GraphicsEditor::saveCanvas(int button, bool closing) {
     }
     if (!newClip) {
         clipColour_ = request.colour;
+        // The box shows the note just written, so that Exit writes it again and never blanks it.
+        window_->ClipSource->setText(savedSource(request.source, request.programTitle));
         if (clip_.TopRowClip()) p_.host.slotClipSaved(clip_.cell.index, request.name, request.colour);
     }
     if (clip_.cell.grid == core::CellGrid::FloatingColumn && !newClip)
@@ -647,6 +650,12 @@ main_window::SpellBox& GraphicsEditor::clipName() {
 
 main_window::SpellBox& GraphicsEditor::clipSource() {
     return *sourceBox_;
+}
+
+void GraphicsEditor::cancelFlood() {
+    if (!window_ || !commands_) return;
+    commands_->endFlood();
+    window_->Showit();
 }
 
 void GraphicsEditor::floodClick(QPointF canvasTwips) {

@@ -91,7 +91,8 @@ public:
     virtual platform::Clock& clock() = 0;
     // "Save as File": the type and path chosen over `owner` (none when cancelled), then the
     // flattened canvas written there, or the choice given up (the numbered names put back).
-    virtual std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName, QWidget* owner) = 0;
+    virtual std::optional<core::CanvasFileChoice> chooseCanvasFile(const QString& clipName,
+                                                                   QWidget* owner) = 0;
     virtual core::SaveOutcome saveCanvasAsFile(const core::CanvasFileChoice& choice, const QImage& canvas,
                                                std::optional<QRgb> transparentColour) = 0;
     virtual void canvasFileGivenUp(const core::CanvasFileChoice& choice) = 0;
@@ -166,6 +167,7 @@ private:
     void pictureCommand(PictureCommand command, bool anticlockwise) override;
     void transparentGifClick(std::optional<QPointF> canvasTwips) override;
     void cancelClipPick() override;
+    void cancelFlood() override;
     // "Clip Art": the picker, then the chosen picture covering the canvas, transparent.
     void addClipArt();
     // "Graphic From File": the chosen picture shrunk into the canvas, its true size kept.

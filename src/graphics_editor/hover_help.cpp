@@ -83,7 +83,7 @@ const std::vector<Key>& table() {
          {
              {anyIndex(), "Graphic From File",
               "Add a graphic from a file on your PC. Acceptable formats are:-\r\n\r\nBitmap, JPEG, GIF, "
-              "Icon, Metafile and Cursor.",
+              "Icon and Cursor.",
               ""},
          }},
         {"addfromclip",

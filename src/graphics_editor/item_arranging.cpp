@@ -53,7 +53,8 @@ std::vector<int> bandTags(const QRectF& band, const CanvasItems& items) {
 
 void pressItem(EditorModel& model, int item, bool modifierHeld) {
     model.CurrentItem = item;
-    if (!modifierHeld && model.TagList.size() <= 1) {
+    // A press on one of several tagged items keeps them, so that they move as one.
+    if (!modifierHeld && !(model.TaggingOn && tagged(model, item))) {
         model.TagList = {item};
         model.TaggingOn = true;
     }

@@ -15,7 +15,8 @@ namespace ovanta::graphics_editor {
 // band exactly on the item's edges, catches nothing.
 std::vector<int> bandTags(const QRectF& band, const CanvasItems& items);
 
-// A plain press on an item: it becomes current, and alone tagged unless several are tagged.
+// A press of any button without Shift, Ctrl or Alt on an item: it becomes current, and an
+// untagged item becomes the only tagged one; a press on a tagged item keeps the tags.
 void pressItem(EditorModel& model, int item, bool modifierHeld);
 // Ctrl+click: the item's tag toggled; the only tagged item untagged switches tagging off.
 void toggleTag(EditorModel& model, int item);

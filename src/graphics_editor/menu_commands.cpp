@@ -1,5 +1,7 @@
 #include "graphics_editor/menu_commands.h"
 
+#include "graphics_editor/item_arranging.h"
+
 namespace ovanta::graphics_editor {
 
 namespace {
@@ -94,6 +96,14 @@ void MenuCommands::floodSecondStep(MenuPress press) {
     model_.Mode = EditorMode::Editing;
     model_.TagList = {model_.CurrentItem};
     model_.TaggingOn = false;
+}
+
+void MenuCommands::endFlood() {
+    if (!floodItem_ && model_.Mode != EditorMode::FloodPick) return;
+    dialogs_.hideFloodNotice();
+    floodItem_.reset();
+    if (model_.Mode == EditorMode::FloodPick) model_.Mode = EditorMode::Editing;
+    Untag(model_);
 }
 
 void MenuCommands::copyGraphic() {

@@ -64,6 +64,9 @@ public:
     void itemCommand(const QString& result, MenuPress press);
     // The release that ends a flood paste: the border colour is the one under it.
     void floodSecondStep(MenuPress press);
+    // Esc while a flood paste waits for its second click: the flood given up, its notice hidden,
+    // every live item shown again, none tagged.
+    void endFlood();
     // The item waiting for a flood's second click, if any.
     std::optional<int> FloodItem() const { return floodItem_; }
 

@@ -306,7 +306,9 @@ void CellHover::loadClip(CellRef cell, int) {
         shown_.ShownClipKind = sheet ? takeClipMarker(stripped) : QString();
     }
 
-    if (showPicture(thumbFile)) {
+    // A bare picture as the data file is a picture clip even when its thumbnail cannot be shown.
+    const bool pictureData = core::ClipFiles(files_).IsPictureClipData(dataFile);
+    if (showPicture(thumbFile) || pictureData) {
         shown_.ShownClipHasPicture = true;
         shown_.ShownClipIsSpecial = isSpecialClip(shown_.ClipText, shown_.ShownClipKind, cell.grid);
         window.ShowClip(shown_);

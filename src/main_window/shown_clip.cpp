@@ -1,5 +1,6 @@
 #include "main_window/shown_clip.h"
 
+#include "core/formats/clip_text.h"
 #include "core/store/clip_files.h"
 #include "core/store/thumbnails.h"
 #include "platform/file_system.h"
@@ -40,11 +41,15 @@ ShownClip readShownClip(platform::FileSystem& files, core::CellRef cell, const Q
     shown.loaded = true;
     shown.cell = cell;
     if (!files.exists(clipFile)) return shown;
+    core::ClipFiles clipFiles(files);
     const platform::FileResult<QByteArray> head = files.readAt(thumbFile, 0, 16);
-    shown.ShownClipHasPicture = head.ok() && core::hasPictureSignature(head.value);
-    shown.ClipText = core::ClipFiles(files).ReadClipFileText(clipFile, thumbFile);
+    // A bare picture as the data file is a picture clip whatever its thumbnail.
+    shown.ShownClipHasPicture =
+        (head.ok() && core::hasPictureSignature(head.value)) || clipFiles.IsPictureClipData(clipFile);
+    shown.ClipText = clipFiles.ReadClipFileText(clipFile, thumbFile);
     shown.ShownClipKind = takeClipMarker(shown.ClipText);
-    shown.ShownClipHasText = !shown.ClipText.isEmpty();
+    // The placeholder of a damaged file is no text of the clip.
+    shown.ShownClipHasText = !shown.ClipText.isEmpty() && shown.ClipText != core::kCannotReadThisFile;
     shown.ShownClipIsSpecial = isSpecialClip(shown.ClipText, shown.ShownClipKind, cell.grid);
     return shown;
 }

@@ -32,6 +32,7 @@
 #include "core/store/clipboard_slots.h"
 #include "core/store/file_layer.h"
 #include "core/store/picture_encoding.h"
+#include "core/store/thumbnails.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_dialogs.h"
 #include "doubles/fake_platform.h"
@@ -43,8 +44,8 @@
 #include "graphics_editor/clip_art_drawings.h"
 #include "graphics_editor/crop_pointers.h"
 #include "graphics_editor/mix_file.h"
-#include "graphics_editor/print_road.h"
 #include "graphics_editor/new_block_form.h"
+#include "graphics_editor/print_road.h"
 #include "main_window/spelling.h"
 #include "platform/message_box.h"
 #include "support/full_disk.h"
@@ -478,6 +479,60 @@ TEST_F(GraphicsEditorWindow, SaveWritesTheFlattenedPictureItsThumbnailTrailerAnd
     EXPECT_EQ(host.sheetLoads, 1);
 }
 
+TEST_F(GraphicsEditorWindow, TheSavedThumbnailFitsThePreviewBoxWhichThePortGivesInTwips) {
+    // The preview's picture box as the program's preview gives it: 331 by 248 pixels, in twips.
+    ports.thumbnailBoxSize = QSize(331 * 15, 248 * 15);
+    int cell = 6;
+    for (const QSize canvas : {QSize(728, 600), QSize(200, 100)}) {
+        SCOPED_TRACE(canvas.width());
+        const core::ClipFileSet files = host.clipFiles({core::CellGrid::Sheet, ++cell});
+        addPictureClip(files.data, files.description, photo(canvas.width(), canvas.height()), "Big",
+                       0xFFFFFF);
+        EditPic& window = open({core::CellGrid::Sheet, cell});
+        window.model().CanvasChanged = true;
+        window.SaveBtn->click();
+        const QImage thumbnail = QImage::fromData(*fake.files.contents(files.description), "JPEG");
+        EXPECT_EQ(thumbnail.size(), core::thumbnailSize(canvas, QSize(331, 248)));
+        EXPECT_LE(thumbnail.width(), 331);
+        exitWithoutQuestion();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(GraphicsEditorWindow, AntiAliasIsEnabledOnlyWhileThePictureIsNotAtItsTrueSize) {
+    addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(80, 60), "Sized", 0xFFFFFF);
+    EditPic& window = open({core::CellGrid::Sheet, 7});
+    EXPECT_FALSE(window.AntiAliasBtn->isEnabled()) << "at its true size";
+    window.Zoom[1]->click();  // "-" under "Size"
+    EXPECT_TRUE(window.AntiAliasBtn->isEnabled()) << "shrunk";
+    EXPECT_TRUE(window.TrueSizeBtn->isEnabled());
+    window.TrueSizeBtn->click();
+    EXPECT_FALSE(window.AntiAliasBtn->isEnabled()) << "back at its true size";
+}
+
+TEST_F(GraphicsEditorWindow, ExitKeepsTheSourceNoteThatSaveWroteForANewClip) {
+    EditPic& window = open({core::CellGrid::Sheet, 9});
+    EditorModel& model = window.model();
+    ASSERT_EQ(window.clipSource(), QString());
+    const int n = model.LoadOne();
+    PicItem& item = model.current();
+    item.Kind = qint16(ItemKind::ColourBlock);
+    item.Angle = kNeverRotated;
+    item.Left = item.Top = 1500;
+    item.Width = item.TrueWidth = item.Height = item.TrueHeight = 600;
+    QImage block(40, 40, QImage::Format_RGB32);
+    block.fill(Qt::blue);
+    model.Items.Pictures[std::size_t(n)] = block;
+    model.CanvasChanged = true;
+    window.Showit();
+    window.SaveBtn->click();
+    const QString written = env.ProgramTitle + QStringLiteral(" Graphic Editor");
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipNote(kSheet + "Thumb.9"), written);
+    EXPECT_EQ(window.clipSource(), written) << "the box shows the note written";
+    exitWithoutQuestion();
+    EXPECT_EQ(core::ClipFiles(fake.files).ReadClipNote(kSheet + "Thumb.9"), written);
+}
+
 TEST_F(GraphicsEditorWindow, AFailedSaveKeepsTheOldFilesAndTheEditorWithItsChanges) {
     addPictureClip(kSheet + "Group.4", kSheet + "Thumb.4", photo(30, 20), "Kept", 0xFFFFFF);
     const QByteArray before = *fake.files.contents(kSheet + "Group.4");
@@ -661,8 +716,8 @@ TEST_F(GraphicsEditorWindow, TheEditorCoversTheMonitorOfTheWindowThatOpensIt) {
 TEST_F(GraphicsEditorWindow, AnEditorEndedWithTheProgramTouchesNothingThatEndsBeforeIt) {
     addPictureClip(kSheet + "Group.7", kSheet + "Thumb.7", photo(20, 20), "Open", 0xFFFFFF);
     {
-        GraphicsEditor ending{
-            {env, state, fake.files, messages, ports, ports, ports, ports, marker, host, pickMark, printRoad}};
+        GraphicsEditor ending{{env, state, fake.files, messages, ports, ports, ports, ports, marker, host,
+                               pickMark, printRoad}};
         ending.ShowEditPic({core::CellGrid::Sheet, 7});
         QCoreApplication::processEvents();
         ASSERT_NE(ending.window(), nullptr);
@@ -723,6 +778,60 @@ TEST_F(GraphicsEditorWindow, RightClicksOpenTheItemAndCanvasMenusAndTheirAnswers
     host.menuAnswer.clear();
     rightClick(canvas, {10, 1000});
     EXPECT_EQ(model.Items.count(), 2);
+}
+
+TEST_F(GraphicsEditorWindow, ARightPressOnAnUntaggedItemMakesItTheOnlyTaggedOneForTheArrows) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    host.menuAnswer = QStringLiteral("copy graphic");
+    rightClick(canvas, {900, 500});
+    host.menuAnswer = QStringLiteral("paste graphic");
+    rightClick(canvas, {200, 200});
+    ASSERT_EQ(model.Items.count(), 2);
+    // A left click on the first picture, then a right click on the pasted one with a command.
+    mouse(canvas, QEvent::MouseButtonPress, {900, 500}, Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, {900, 500}, Qt::NoButton);
+    EXPECT_EQ(model.TagList, std::vector<int>{0});
+    host.menuAnswer = QStringLiteral("copy graphic");
+    rightClick(canvas, {200, 200});
+    EXPECT_EQ(model.CurrentItem, 1);
+    EXPECT_EQ(model.TagList, std::vector<int>{1});
+    const float first = model.Items.PicItems[0].Left;
+    const float second = model.Items.PicItems[1].Left;
+    key(&window, Qt::Key_Right);
+    EXPECT_EQ(model.Items.PicItems[1].Left, second + 15);
+    EXPECT_EQ(model.Items.PicItems[0].Left, first) << "only the item pressed last moves";
+}
+
+TEST_F(GraphicsEditorWindow, EscEndsAWaitingFloodPasteWithoutTheExitQuestion) {
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(320, 200), "Sunset", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    EditorModel& model = window.model();
+    QWidget* canvas = window.canvasView();
+    host.menuAnswer = QStringLiteral("copy color");
+    rightClick(canvas, {900, 500});
+    host.menuAnswer = QStringLiteral("flood paste color to:-");
+    rightClick(canvas, {900, 500});
+    ASSERT_EQ(model.Mode, EditorMode::FloodPick);
+    ASSERT_FALSE(window.FloodNotice->isHidden());
+    // Were the Exit question asked, it is answered "Cancel".
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
+            asked = true;
+            for (QPushButton* button : top->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Cancel")) button->click();
+        }
+    });
+    key(&window, Qt::Key_Escape);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(model.Mode, EditorMode::Editing);
+    EXPECT_TRUE(window.FloodNotice->isHidden());
+    EXPECT_FALSE(model.TaggingOn);
+    EXPECT_NE(editor.window(), nullptr);
 }
 
 TEST_F(GraphicsEditorWindow, TheTextPanelAddsTypesSavesItsDefaultsAndMakesAPicture) {
@@ -1038,7 +1147,6 @@ TEST_F(GraphicsEditorWindow, AFloodPasteShowsOnlyItsItemAndFillsUpToTheClickedBo
     EXPECT_TRUE(model.CanvasChanged);
 }
 
-
 // A click with `button` on a push button, as the pointer gives it.
 void buttonClick(QWidget* target, Qt::MouseButton button) {
     const QPoint at = target->rect().center();
@@ -1127,7 +1235,8 @@ TEST_F(GraphicsEditorWindow, TheCropLinesAreDraggedAndCropTheItemInPlace) {
     EXPECT_TRUE(window.panel(Panel::Crop)->isHidden());
     EXPECT_FALSE(window.panel(Panel::Save)->isHidden());
     const PicItem& item = model.Items.PicItems[0];
-    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height), QRectF(800 * 15, 440 * 15, 220 * 15, 150 * 15));
+    EXPECT_EQ(QRectF(item.Left, item.Top, item.Width, item.Height),
+              QRectF(800 * 15, 440 * 15, 220 * 15, 150 * 15));
     EXPECT_EQ(model.Items.Pictures[0].size(), QSize(220, 150));
     EXPECT_EQ(model.Items.Pictures[0].pixel(219, 149), original.pixel(219, 149));
     EXPECT_TRUE(model.CanvasChanged);
@@ -1356,7 +1465,8 @@ TEST_F(GraphicsEditorWindow, GraphicFromFileAddsAPictureFittedIntoTheCanvasAndRe
     ASSERT_EQ(model.Items.count(), 2);
     const PicItem& wide = model.Items.PicItems[1];
     EXPECT_EQ(model.CurrentItem, 1);
-    EXPECT_EQ(QRectF(wide.Left, wide.Top, wide.Width, wide.Height), QRectF(0, (16200 - 8100) / 2, 28800, 8100));
+    EXPECT_EQ(QRectF(wide.Left, wide.Top, wide.Width, wide.Height),
+              QRectF(0, (16200 - 8100) / 2, 28800, 8100));
     EXPECT_EQ(QSizeF(wide.TrueWidth, wide.TrueHeight), QSizeF(3840 * 15, 1080 * 15));
     // A smaller one keeps its size, centred.
     host.dialogs.scriptOpens({QStringLiteral("/in/small.bmp")});
@@ -1412,7 +1522,8 @@ TEST_F(GraphicsEditorWindow, PrintShowsThePanelAndEachPositionTakesTheCanvasFlat
     window.PrintBtn->click();
     EXPECT_TRUE(panel.layout().positions().selected(6));
 
-    const QString pdf = QDir::temp().filePath(QStringLiteral("ovanta_editor_print_%1.pdf").arg(QCoreApplication::applicationPid()));
+    const QString pdf = QDir::temp().filePath(
+        QStringLiteral("ovanta_editor_print_%1.pdf").arg(QCoreApplication::applicationPid()));
     QFile::remove(pdf);
     host.dialogs.scriptSaves({pdf});
     frame.PrintItBtn->click();

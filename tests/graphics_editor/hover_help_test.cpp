@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include "graphics_editor/picture_import.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::graphics_editor {
@@ -92,6 +93,16 @@ TEST(HelpTable, TextsAsTheControlsExplainThemselves) {
             for (const QString& text : {entry->text1, entry->text2})
                 EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\r\n"))) << key.toStdString();
         }
+}
+
+TEST(HelpTable, GraphicFromFileNamesTheKindsTheImportReads) {
+    const QString text = helpEntry(QStringLiteral("addfromfile"), 0)->text1;
+    EXPECT_EQ(text, QStringLiteral("Add a graphic from a file on your PC. Acceptable formats are:-\r\n\r\n"
+                                   "Bitmap, JPEG, GIF, Icon and Cursor."));
+    // The import's own refusal names the same kinds.
+    for (const char* kind : {"Bitmap", "JPEG", "GIF", "Icon", "Cursor"})
+        EXPECT_TRUE(badFileFormatMessage().contains(QLatin1String(kind))) << kind;
+    EXPECT_FALSE(text.contains(QStringLiteral("Metafile")));
 }
 
 TEST(HelpFreeze, ShiftCtrlOrAltHoldThePanel) {

@@ -71,6 +71,29 @@ TEST_F(Arranging, CtrlClickTogglesTagsDownToTaggingOff) {
     EXPECT_EQ(model.TagList, std::vector<int>{0});
 }
 
+TEST_F(Arranging, APlainPressOnAnUntaggedItemMakesItTheOnlyTaggedOneAndTheArrowsMoveOnlyIt) {
+    const int a = add({0, 0, 150, 150});
+    const int b = add({300, 0, 150, 150});
+    const int c = add({600, 0, 150, 150});
+    // Several tagged: a press on one of them keeps them all, so that they move as one.
+    model.TagList = {a, b};
+    model.TaggingOn = true;
+    pressItem(model, b, false);
+    EXPECT_EQ(model.TagList, (std::vector<int>{a, b}));
+    // A press on an untagged item makes it the only one, whatever was tagged.
+    pressItem(model, c, false);
+    EXPECT_EQ(model.TagList, std::vector<int>{c});
+    EXPECT_TRUE(model.TaggingOn);
+    moveItems(model, 15, 0, false);
+    EXPECT_EQ(item(a).Left, 0);
+    EXPECT_EQ(item(b).Left, 300);
+    EXPECT_EQ(item(c).Left, 615);
+    // With Ctrl, Shift or Alt held the tags stay.
+    pressItem(model, a, true);
+    EXPECT_EQ(model.TagList, std::vector<int>{c});
+    EXPECT_EQ(model.CurrentItem, a);
+}
+
 TEST_F(Arranging, ShiftUpStopsAtOnePixelForAPictureAndTwoForALabelOrSeveral) {
     const int picture = add({0, 0, 150, 45});
     const int label = add({300, 0, 150, 45}, ItemKind::Text);

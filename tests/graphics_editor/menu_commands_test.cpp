@@ -124,6 +124,25 @@ TEST_F(MenuCommandsTest, AFloodPasteFillsUpToTheSecondClicksColour) {
     EXPECT_EQ(model.Mode, EditorMode::Editing);
 }
 
+TEST_F(MenuCommandsTest, EscEndsAWaitingFloodPasteWithNothingFilledAndNothingTagged) {
+    addItem(true);
+    buffers.colours.CopiedColor = 0x00FF00;
+    buffers.colours.ColorCopied = true;
+    model.TagList = {0};
+    model.TaggingOn = true;
+    commands.itemCommand("flood paste color to:-", over(4, 4));
+    ASSERT_EQ(model.Mode, EditorMode::FloodPick);
+    commands.endFlood();
+    EXPECT_EQ(model.Mode, EditorMode::Editing) << "every live item is shown again";
+    EXPECT_FALSE(dialogs.notice.has_value());
+    EXPECT_EQ(commands.FloodItem(), std::nullopt);
+    EXPECT_FALSE(model.TaggingOn);
+    EXPECT_EQ(pixel(4, 4), kWhite);
+    // A later release fills nothing.
+    commands.floodSecondStep(over(2, 5));
+    EXPECT_EQ(pixel(4, 4), kWhite);
+}
+
 TEST_F(MenuCommandsTest, APatternFillsWithTheChosenHatchAndNothingOnCancel) {
     addItem(false);
     commands.itemCommand("pattern", over(0, 0));

@@ -11,6 +11,7 @@
 #include "core/store/app_state.h"
 #include "core/store/clip_store_paths.h"
 #include "core/store/cloud_sync.h"
+#include "core/store/picture_encoding.h"
 #include "doubles/call_log.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_file_system.h"
@@ -19,6 +20,7 @@
 #include "main_window/cell_selection.h"
 #include "main_window/click_road.h"
 #include "main_window/finger_pointers.h"
+#include "main_window/shown_clip.h"
 
 namespace ovanta::main_window {
 namespace {
@@ -510,6 +512,46 @@ TEST(CellHover, ASearchHitInTheColumnBringsItForwardWithoutHoldingTheOtherCells)
     f.columnClip(6, "Six", "six");
     f.moveColumn(6);
     EXPECT_EQ(f.column.log.count("BringForward"), 1);
+}
+
+TEST(CellHover, ABarePictureAsTheDataFileIsAPictureClipWithoutTextWhateverItsThumbnail) {
+    QImage small(60, 40, QImage::Format_RGB32);
+    small.fill(Qt::darkRed);
+    // A thumbnail wider than the hover shows, as an editor once wrote for a large canvas.
+    QImage wide(4200, 8, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    struct Case {
+        const char* name;
+        QByteArray data;
+        QByteArray thumbnail;
+    };
+    const Case cases[] = {
+        {"a bitmap with its thumbnail", core::encodeBmp(small), core::encodeJpeg(small, 75)},
+        {"a JPEG with its thumbnail", core::encodeJpeg(small, 100), core::encodeJpeg(small, 75)},
+        {"a JPEG with a thumbnail too wide to show", core::encodeJpeg(small, 100),
+         core::encodeJpeg(wide, 75)},
+        {"a bitmap with a thumbnail too wide to show", core::encodeBmp(small), core::encodeJpeg(wide, 75)},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoverFixture f;
+        const CellRef cell{CellGrid::Sheet, 3 + index++};
+        const core::ClipFileSet set = HoverFixture::fileSet(cell);
+        f.port.cell(cell).caption = QStringLiteral("Edited");
+        f.files.addFile(set.data, c.data);
+        f.files.addFile(set.description,
+                        c.thumbnail + core::longTrailer(u"Ovanta Graphic Editor", u"Edited", 0xFFFFFF));
+        f.move(cell);
+        EXPECT_TRUE(f.window.shown.ShownClipHasPicture) << "the hover";
+        EXPECT_FALSE(f.window.shown.ShownClipHasText) << "the hover";
+        EXPECT_EQ(f.window.shown.ClipText, QString()) << "the hover";
+        // The clip menu and the keys read the clip the same way.
+        const ShownClip read = readShownClip(f.files, cell, set.data, set.description);
+        EXPECT_TRUE(read.ShownClipHasPicture) << "the clip menu";
+        EXPECT_FALSE(read.ShownClipHasText) << "the clip menu";
+        EXPECT_EQ(read.ClipText, QString()) << "the clip menu";
+    }
 }
 
 }  // namespace

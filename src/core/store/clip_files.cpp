@@ -86,8 +86,15 @@ bool ClipFiles::IsUnicodeClipFile(const QString& path) {
     return tail.ok && isUnicodeDescription(tail.bytes, tail.fileSize);
 }
 
+bool ClipFiles::IsPictureClipData(const QString& dataPath) {
+    const platform::FileResult<QByteArray> head = files_.readAt(dataPath, 0, 16);
+    return head.ok() && hasPictureSignature(head.value);
+}
+
 QString ClipFiles::ReadClipFileText(const QString& dataPath, const QString& descriptionPath) {
     if (!files_.exists(dataPath)) return QString();
+    // A picture clip holds no text; its bytes are no layout that could be damaged.
+    if (IsPictureClipData(dataPath)) return QString();
     const Tail description = readTail(descriptionPath, kUnicodeMarkerSize);
     if (!description.ok || description.fileSize <= 10) return QString();
     const bool unicode = isUnicodeDescription(description.bytes, description.fileSize);
@@ -140,7 +147,8 @@ platform::ClipboardError CopyUnicodeText(platform::Clipboard& clipboard, const Q
 
 platform::ClipboardError CopyPicture(platform::Clipboard& clipboard, const QImage& picture) {
     if (picture.isNull()) return platform::ClipboardError::None;
-    return clipboard.setContents({platform::ClipboardBlock{platform::clipboard_format::Dib, imageToDib(picture)}});
+    return clipboard.setContents(
+        {platform::ClipboardBlock{platform::clipboard_format::Dib, imageToDib(picture)}});
 }
 
 QString PasteUnicodeText(platform::Clipboard& clipboard) {

@@ -51,10 +51,14 @@ public:
     // Exists, longer than 10 bytes, ends with "$$Unicode$$".
     bool IsUnicodeClipFile(const QString& path);
 
+    // Whether the data file is a bare picture (a BMP, JPEG, GIF or PNG file, as the editor and
+    // the import write a picture clip), read from its first bytes.
+    bool IsPictureClipData(const QString& dataPath);
+
     // The clip's text for the preview (what goes into ClipText), at most 20,000 characters
-    // and the note that says so. "" when the data file is missing or the description has no
-    // trailer; "Cannot Read This File" for a damaged layout; "Insufficient Memory to show this
-    // clip." when reading fails.
+    // and the note that says so. "" when the data file is missing or a bare picture, or the
+    // description has no trailer; "Cannot Read This File" for a damaged layout; "Insufficient
+    // Memory to show this clip." when reading fails.
     QString ReadClipFileText(const QString& dataPath, const QString& descriptionPath);
 
     // Whether a text clip holds the lower-case search text. A clip whose description is a

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/formats/twips.h"
 #include "platform/file_system.h"
 
 namespace ovanta::core {
@@ -319,6 +320,11 @@ QImage ShrinkResizerPics(const QImage& source, QSize targetUnits, double screenS
     const QSize target(static_cast<int>(roundEven(targetUnits.width() * screenScale)),
                        static_cast<int>(roundEven(targetUnits.height() * screenScale)));
     return reducePicture(source, target);
+}
+
+QSize thumbnailBoxPixels(QSize previewBoxTwips) {
+    const QSize pixels(twipsToPixel(previewBoxTwips.width()), twipsToPixel(previewBoxTwips.height()));
+    return pixels.width() > 0 && pixels.height() > 0 ? pixels : QSize(200, 200);
 }
 
 QSize thumbnailSize(QSize picture, QSize previewBox) {

@@ -71,6 +71,10 @@ QImage ShrinkResizerPics(const QImage& source, QSize targetUnits, double screenS
 // ever below one pixel.
 QSize thumbnailSize(QSize picture, QSize previewBox);
 
+// The preview's picture box, which the preview port gives in twips, as a thumbnail's bound in
+// pixels; 200 by 200 while the box has no size yet.
+QSize thumbnailBoxPixels(QSize previewBoxTwips);
+
 struct Thumbnail {
     QImage image;     // what the preview shows: the picture at thumbnailSize()
     QByteArray jpeg;  // the description's head, JPEG of quality 75; empty on failure
