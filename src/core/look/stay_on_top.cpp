@@ -123,6 +123,11 @@ void OpenedWindowsOnTop::focusChanged(QWindow* focus) {
     }
     const QWidget* widget = widgetOf(focus);
     giveWay(!widget || !keptOnTop(*widget));
+    if (!givingWay_ || !widget) return;
+    // The window it belongs to (a planner's entry editor, a browser's question) comes up with it,
+    // so that they do not stand between the two.
+    QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !keptOnTop(*owner)) owner->raise();
 }
 
 void OpenedWindowsOnTop::giveWay(bool giveWay) {
