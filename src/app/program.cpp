@@ -30,11 +30,11 @@
 #include "app/program_copy_menus.h"
 #include "app/program_edit_menu.h"
 #include "app/program_editor.h"
-#include "app/program_graphics_editor.h"
 #include "app/program_editor_tools.h"
 #include "app/program_floating_column.h"
 #include "app/program_function_buttons.h"
 #include "app/program_general_options.h"
+#include "app/program_graphics_editor.h"
 #include "app/program_icons.h"
 #include "app/program_keyboard.h"
 #include "app/program_logon.h"
@@ -78,6 +78,7 @@
 #include "core/look/look_environment.h"
 #include "core/look/message_box_window.h"
 #include "core/look/refusal_window.h"
+#include "core/look/stay_on_top.h"
 #include "core/session/cloud_schedule.h"
 #include "core/session/help_pages.h"
 #include "core/session/icons.h"
@@ -246,8 +247,8 @@ struct Program::Graph {
           desktop(platform),
           fileDialogs(dialogs),
           services(withMessageBox(platform, programBox)),
-          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons, printer,
-                      programFolder()) {}
+          editorTools(dialogs, numberedNames, mainWindow, scriptWindows, sounds, services.windows, icons,
+                      printer, programFolder()) {}
 
     // What was listed of the store before the program was made; the recovery takes it.
     core::FolderListingAhead& listingAhead;
@@ -260,6 +261,8 @@ struct Program::Graph {
     core::ProgramMessageBox programBox{messageService};
     // What every part is given: the desktop's services with the program's own message box.
     platform::Platform services;
+    // The main window and the floating column give way to every window opened from the program.
+    core::OpenedWindowsOnTop openedWindowsOnTop{services.windows};
     core::AppState app;
     // The one printer of the run: a set-up chosen in one window holds in all. The text editor's
     // tools and the three print panels print with it.
@@ -285,20 +288,36 @@ struct Program::Graph {
                                      editorWindows};
     core::ProtectionPort& protection = masterPassword.port();
     ProgramGraphicsEditorHost graphicsEditorHost{
-        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture, services.clock,
-         services.windows, files, dictionaries, spellDialog, services.files, fileDialogs, services.messageBox, menus,
-         numberedNames}};
+        {app, look, editorProgram, mainWindow, floatingColumn, colors, tray, autoSaver, capture,
+         services.clock, services.windows, files, dictionaries, spellDialog, services.files, fileDialogs,
+         services.messageBox, menus, numberedNames}};
     // Made before the editor, which keeps the pick's mark; the main window's click road answers it.
     PickedClip picked;
     graphics_editor::ClipPickMark pickMark{picked.PickedClipFile, picked.PickedClipThumb};
     graphics_editor::GraphicsEditor graphicsEditor{{look, app, dataFiles, services.messageBox, mainWindow,
                                                     preview, keyboardMethod, floatingColumn, marker,
                                                     graphicsEditorHost, pickMark, printRoad}};
-    ProgramPictureBrowsers pictureBrowsers{{app, look, services.files, fileDialogs, services.messageBox,
-                                            services.sound, services.clipboard, mainWindow, floatingColumn, preview,
-                                            graphicsEditor, files, confirmations, moves,
-                                            [this](const core::MoveResult& result) { showMoveResult(result); },
-                                            paste, numberedNames, printRoad, colors, dataFiles}};
+    ProgramPictureBrowsers pictureBrowsers{
+        {app,
+         look,
+         services.files,
+         fileDialogs,
+         services.messageBox,
+         services.sound,
+         services.clipboard,
+         mainWindow,
+         floatingColumn,
+         preview,
+         graphicsEditor,
+         files,
+         confirmations,
+         moves,
+         [this](const core::MoveResult& result) { showMoveResult(result); },
+         paste,
+         numberedNames,
+         printRoad,
+         colors,
+         dataFiles}};
     core::PictureBrowserPort& pictureBrowser = pictureBrowsers.port();
 
     core::FileLayer files{services, app};
@@ -436,10 +455,10 @@ struct Program::Graph {
     core::AutoClipNames autoNames;
     ProgramGeneralOptions generalOptions{
         {app, look, dataFiles, keyboardHook, numberedNames, shortcuts, mainWindow, preview, yearPlanner}};
-    ProgramOptionsCopy optionsCopyProgram{{app, look, dataFiles, mainWindow, functionButtons, tray,
-                                           protection, editor, editorWindows, gathering, helpPages,
-                                           generalOptions, floatingColumn, watcher, services, keystrokes,
-                                           autoNames, menus, preview, pictureBrowser}};
+    ProgramOptionsCopy optionsCopyProgram{
+        {app,      look,          dataFiles, mainWindow, functionButtons, tray,           protection,
+         editor,   editorWindows, gathering, helpPages,  generalOptions,  floatingColumn, watcher,
+         services, keystrokes,    autoNames, menus,      preview,         pictureBrowser}};
     main_window::OptionsCopyCommands optionsCopy{
         app, optionsCopyProgram, optionsCopyProgram, mainMenuCommands, copyInto, helpPages};
     MenuCommandsOfProgram otherMenuCommands{optionsCopy, mainMenuCommands};
@@ -448,9 +467,9 @@ struct Program::Graph {
                                                    [this](int mode) { deferViewReset(mode); }};
     // The View, Font and Tools commands, which the keys, the tray and the menus call.
     ProgramMainMenuHost mainMenuHost{{app, dataFiles, services.files, fileDialogs, services.messageBox, look,
-                                      services.clipboard, services.globalKeys, mainWindow, icons, keyboardHook,
-                                      floatingColumn, rings, screenMarker, yearPlanner, sheetExchange,
-                                      windowView, preview}};
+                                      services.clipboard, services.globalKeys, mainWindow, icons,
+                                      keyboardHook, floatingColumn, rings, screenMarker, yearPlanner,
+                                      sheetExchange, windowView, preview}};
     main_window::MainMenuCommands mainMenuCommands{
         {app, viewChange, menuCommands, mainWindow, mainMenuHost, mainMenuHost, menus, protection,
          yearPlanner, pictureBrowser, screenMarker, services.clipboard, services.clock, services.messageBox}};
@@ -477,13 +496,12 @@ struct Program::Graph {
     // The year planner and its entry editor.
     ProgramPlannerEditorHost plannerEditorHost{{app, look, files, dictionaries, spellDialog, colors}};
     // The year planner's alarm and notices, and its hover preview.
-    ProgramPlannerCompanions plannerCompanions{
-        {app, look, dataFiles, services.clock, sounds, mainWindow, icons, picked.PickedClipFile, yearPlanner}};
+    ProgramPlannerCompanions plannerCompanions{{app, look, dataFiles, services.clock, sounds, mainWindow,
+                                                icons, picked.PickedClipFile, yearPlanner}};
     ProgramPlannerWindows plannerWindows{
         {app, look, services.clock, services.globalKeys, services.windows, mainWindow, colors}};
-    year_planner::YearPlanner yearPlanner{
-        {app, look, files, services.clock, mainWindow, plannerCompanions, plannerEditorHost, plannerWindows,
-         services.plannerTray}};
+    year_planner::YearPlanner yearPlanner{{app, look, files, services.clock, mainWindow, plannerCompanions,
+                                           plannerEditorHost, plannerWindows, services.plannerTray}};
     std::unique_ptr<core::StartUp> startUp;
     // Made with the recovery at start; run in slices once the main window is up.
     std::unique_ptr<core::WriteLeftoverSweep> writeLeftovers;
@@ -1200,7 +1218,7 @@ void Program::Graph::startKeyboardWatcher() {
                                                            services.windows, services.clock, keyboardHook);
     capture_paste::ToggleCallbacks& toggleCalls = toggle->callbacks();
     toggleCalls.mainWindowId = [this] {
-        return mainWindow.window() ? platform::WindowId(mainWindow.window()->winId()) : platform::WindowId(0);
+        return mainWindow.window() ? core::nativeWindow(*mainWindow.window()) : platform::WindowId(0);
     };
     toggleCalls.reminderShowing = [this] { return plannerCompanions.ReminderShowing(); };
     toggleCalls.bringReminderForward = [this] { plannerCompanions.BringReminderForward(); };

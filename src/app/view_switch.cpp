@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "capture_paste/keyboard_hook.h"
+#include "core/look/stay_on_top.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/menus_options_port.h"
 #include "core/ports/view_saver_port.h"
@@ -92,9 +93,8 @@ void ViewSwitchHost::LoadViews(bool switchInProgress) {
 }
 
 void ViewSwitchHost::SaveSettings() {
-    warnOnError(
-        core::SaveSettings(p_.files, p_.state.DataFolder, p_.state.ClipDataFolder, p_.state.Settings),
-        "The settings cannot be saved");
+    warnOnError(core::SaveSettings(p_.files, p_.state.DataFolder, p_.state.ClipDataFolder, p_.state.Settings),
+                "The settings cannot be saved");
 }
 
 void ViewSwitchHost::SetWatcherEnabled(bool enabled) {
@@ -125,7 +125,7 @@ void ViewSwitchHost::ShowWindow() {
 void ViewSwitchHost::SettleWindowPlace() {
     main_window::EditWindow* window = p_.mainWindow.window();
     if (!window || !window->isVisible()) return;
-    const auto id = platform::WindowId(window->winId());
+    const platform::WindowId id = core::nativeWindow(*window);
     QRect onServer;
     for (int waited = 0; waited <= kSettleMs; waited += kSettleStepMs) {
         onServer = p_.windows.windowGeometry(id);

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "graphics_editor/graphics_editor.h"
 #include "main_window/grid_windows.h"
@@ -28,6 +29,8 @@ std::optional<PickedClipFiles> ClipPick::run() {
     mainWindow_.SetState(core::WindowState::Normal);
     mainWindow_.SetVisible(true);
     mainWindow_.SetTopMost(true);
+    // A clip of the open column may be picked too.
+    column_.SetFloatingColumnHeld(false);
     // Read again while the mark is set, the sheet leaves only "Sheet" and the cells usable.
     host_.LoadSheet();
     main_window::StartViewerTimer(column_, preview_);
@@ -57,6 +60,7 @@ std::optional<PickedClipFiles> ClipPick::run() {
     // A minimise gave the pick up: the window comes back whole when the editor gives it back.
     if (mainWindow_.State() == core::WindowState::Minimized) mainWindow_.SetState(core::WindowState::Normal);
     mainWindow_.SetVisible(false);
+    column_.SetFloatingColumnHeld(true);
     return picked;
 }
 

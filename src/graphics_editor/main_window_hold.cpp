@@ -1,6 +1,7 @@
 #include "graphics_editor/main_window_hold.h"
 
 #include "core/clipboard/own_clipboard_marker.h"
+#include "core/ports/floating_column_port.h"
 #include "core/ports/main_window_frame_port.h"
 #include "core/store/app_state.h"
 #include "main_window/grid_windows.h"
@@ -14,6 +15,8 @@ MainWindowHold::MainWindowHold(core::AppState& state, core::MainWindowFramePort&
     state_.PictureEditorOpen = true;
     main_window::HideViewer(preview_);
     mainWindow_.SetVisible(false);
+    // The open floating column would stand over the canvas: it goes with the main window.
+    column_.SetFloatingColumnHeld(true);
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::ClipboardWatch, false);
     mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, false);
 }
@@ -25,6 +28,7 @@ MainWindowHold::~MainWindowHold() {
         mainWindow_.SetTimerEnabled(core::MainWindowTimer::EdgeWatch, true);
         mainWindow_.SetVisible(true);
         mainWindow_.SetTopMost(false);
+        column_.SetFloatingColumnHeld(false);
         main_window::StartViewerTimer(column_, preview_);
     }
     state_.PictureEditorOpen = false;

@@ -10,11 +10,12 @@ class PreviewPort;
 
 namespace ovanta::graphics_editor {
 
-// The editor's hold on the main window: while it lives the main window is hidden, its clipboard
-// watch, screen-edge watch and hover preview are off, and the editor counts as open. Every way
-// out gives them back the same way: the clipboard marked as the program's own (so nothing copied
-// meanwhile becomes a clip, and nothing the user copied is lost), the watches on, the main
-// window shown and not kept on top.
+// The editor's hold on the main window: while it lives the main window and the open floating
+// column are hidden, the main window's clipboard watch, screen-edge watch and hover preview are
+// off, and the editor counts as open. Every way out gives them back the same way: the clipboard
+// marked as the program's own (so nothing copied meanwhile becomes a clip, and nothing the user
+// copied is lost), the watches on, the main window shown and not kept on top, the column as it
+// was.
 class MainWindowHold {
 public:
     MainWindowHold(core::AppState& state, core::MainWindowFramePort& mainWindow, core::PreviewPort& preview,

@@ -119,6 +119,7 @@ EditWindow::EditWindow(EditContext context, CellSelection& selection, EditHooks 
       road_(c_.shared, *this, c_.paste, c_.state.Settings, c_.state.Views.CurrentView) {
     setWindowTitle(c_.state.ProgramTitle);
     setAttribute(Qt::WA_QuitOnClose);
+    core::markKeptOnTop(*this);
     // "+" is the main window's own maximise: the monitor's whole rectangle, not the desktop's.
     disconnect(&chrome(), &core::WindowChrome::maximiseClicked, this, nullptr);
     connect(&chrome(), &core::WindowChrome::maximiseClicked, this, &EditWindow::toggleMaximised);

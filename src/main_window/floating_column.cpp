@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "capture_paste/paste_choice.h"
 #include "core/look/dialog_steps.h"
@@ -334,6 +335,22 @@ void FloatingColumn::SetFloatingColumnState(core::WindowState state) {
         window_->showMinimized();
     } else {
         window_->showNormal();
+    }
+}
+
+void FloatingColumn::SetFloatingColumnHeld(bool held) {
+    if (held) {
+        if (heldState_ || !open() || !window_->isVisible()) return;
+        heldState_ = FloatingColumnState();
+        window_->hide();
+        return;
+    }
+    const std::optional<core::WindowState> state = std::exchange(heldState_, std::nullopt);
+    if (!state || !open() || window_->isVisible()) return;
+    if (*state == core::WindowState::Minimized) {
+        window_->showMinimized();
+    } else {
+        window_->show();
     }
 }
 

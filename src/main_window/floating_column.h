@@ -99,6 +99,7 @@ public:
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;
     void SetFloatingColumnState(core::WindowState state) override;
+    void SetFloatingColumnHeld(bool held) override;
     void ActivateFloatingColumn() override;
     bool IsFloatingColumnActive() override;
     void SetFloatingColumnRedrawFrozen(bool frozen) override;
@@ -253,6 +254,8 @@ private:
     std::unique_ptr<ColumnCellDrags> drags_;
     QTimer timerDrag_;
     std::unique_ptr<FloatingColumnWindow> window_;
+    // How the column stood when it was held: shown, and whether minimised.
+    std::optional<core::WindowState> heldState_;
     QTimer timerMonitor_;
     QTimer timerResize_;
     // The scroll value is written once the list has rested.

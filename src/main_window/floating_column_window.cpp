@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/look/stay_on_top.h"
 #include "main_window/click_road.h"
 
 namespace ovanta::main_window {
@@ -75,6 +76,7 @@ FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWin
       events_(events) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    core::markKeptOnTop(*this);
     setFocusPolicy(Qt::StrongFocus);
     core::FormLayout& f = form();
     CellArea = new QWidget(this);
@@ -100,7 +102,8 @@ FloatingColumnWindow::FloatingColumnWindow(core::LookEnvironment& env, ColumnWin
     }
     Marker = new QFrame(Background);
     Marker->setObjectName(QStringLiteral("Marker"));
-    Marker->setStyleSheet(QStringLiteral("QFrame#Marker { border: 2px solid #FF0000; background: transparent; }"));
+    Marker->setStyleSheet(
+        QStringLiteral("QFrame#Marker { border: 2px solid #FF0000; background: transparent; }"));
     Marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     Marker->hide();
     VScrollFrame = new QWidget(this);
@@ -181,7 +184,8 @@ void FloatingColumnWindow::layOutCells() {
     VScroll->setGeometry(0, 0, scrollWidth, inner);
     Background->resize(areaWidth, pitch * core::kColumnCells + 1);
     for (int k = 0; k < core::kColumnCells; ++k) {
-        const bool besideLetter = lettersFrom_ >= 0 && k >= lettersFrom_ && k < lettersFrom_ + kPasteLetterCount;
+        const bool besideLetter =
+            lettersFrom_ >= 0 && k >= lettersFrom_ && k < lettersFrom_ + kPasteLetterCount;
         LibFrame[std::size_t(k)]->setGeometry(besideLetter ? letter : 0, k * pitch,
                                               besideLetter ? cellWidth : areaWidth, pitch + 1);
     }

@@ -238,6 +238,11 @@ void RecordingMainWindowPort::SetFloatingColumnState(core::WindowState state) {
     floatingColumn.state = state;
 }
 
+void RecordingMainWindowPort::SetFloatingColumnHeld(bool held) {
+    log.add("SetFloatingColumnHeld", held);
+    floatingColumn.visible = !held;
+}
+
 void RecordingMainWindowPort::ActivateFloatingColumn() {
     log.add("ActivateFloatingColumn");
     floatingColumn.active = true;
@@ -267,8 +272,8 @@ core::TwipsSize RecordingMainWindowPort::EdgeFormSize(bool picturesButton) {
     return edgeFormSize;
 }
 
-void RecordingMainWindowPort::ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side, bool picturesButton,
-                                           bool optionButtons) {
+void RecordingMainWindowPort::ShowEdgeForm(const core::TwipsPoint& topLeft, core::EdgeSide side,
+                                           bool picturesButton, bool optionButtons) {
     log.add("ShowEdgeForm", topLeft, side, picturesButton, optionButtons);
     edgeFormRect = {topLeft.X, topLeft.Y, edgeFormSize.Width, edgeFormSize.Height};
 }

@@ -138,6 +138,7 @@ public:
     void CloseFloatingColumn() override;
     core::WindowState FloatingColumnState() override;
     void SetFloatingColumnState(core::WindowState state) override;
+    void SetFloatingColumnHeld(bool held) override;
     void ActivateFloatingColumn() override;
     bool IsFloatingColumnActive() override;
     void SetFloatingColumnRedrawFrozen(bool frozen) override;

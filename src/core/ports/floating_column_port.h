@@ -23,6 +23,9 @@ public:
 
     virtual WindowState FloatingColumnState() = 0;
     virtual void SetFloatingColumnState(WindowState state) = 0;
+    // Held, the open column is hidden (a window that covers the screen is in use); let go, it
+    // comes back as it was.
+    virtual void SetFloatingColumnHeld(bool held) = 0;
     // Brings the column to the front and gives it the focus.
     virtual void ActivateFloatingColumn() = 0;
     // True while the column is the foreground window.

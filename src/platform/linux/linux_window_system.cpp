@@ -12,6 +12,8 @@
 
 #include "platform/linux/x11_display.h"
 
+#include <xcb/xcb.h>
+
 // X11 last: its macros (None, Status, Bool) must not reach our own headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -84,6 +86,14 @@ std::optional<Window> parentOf(Display* display, Window window) {
     if (!XQueryTree(display, window, &root, &parent, &children, &count)) return std::nullopt;
     if (children) XFree(children);
     return parent;
+}
+
+// Qt's own connection to the server, on which it maps and unmaps this program's windows.
+xcb_connection_t* qtConnection() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return nullptr;
+    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 QString hostName() {
@@ -386,6 +396,24 @@ bool LinuxWindowSystem::setWindowMaximized(WindowId window, bool maximized) {
 bool LinuxWindowSystem::setWindowAbove(WindowId window, bool above) {
     Connection* connection = this->connection();
     if (!connection || !windowAlive(connection->display.get(), Window(window))) return false;
+    // A window of this program may have been shown a moment ago: its map request can still wait
+    // on Qt's connection, and a request on ours could reach the window manager first, which
+    // drops it as one about a window it does not manage yet. On Qt's connection it comes after.
+    if (xcb_connection_t* qt = isOwnWindow(window) ? qtConnection() : nullptr) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window);
+        event.type = xcb_atom_t(connection->netWmState);
+        event.data.data32[0] = above ? 1 : 0;
+        event.data.data32[1] = uint32_t(connection->stateAbove);
+        event.data.data32[3] = 2;  // from a pager, as changeState says
+        xcb_send_event(qt, 0, xcb_window_t(connection->root),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(qt);
+        return true;
+    }
     connection->changeState(Window(window), above, connection->stateAbove);
     return true;
 }
