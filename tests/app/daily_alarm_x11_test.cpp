@@ -15,6 +15,7 @@
 #include "menu_x11_steps.h"
 #include "store_generator.h"
 #include "support/desktop_programs.h"
+#include "support/modal_steps.h"
 #include "year_planner/daily_alarm_forms.h"
 #include "year_planner/year_planner.h"
 
@@ -26,29 +27,7 @@ using ovanta::testing::shownWindow;
 using ovanta::testing::waitUntil;
 using ovanta::testing::xdotool;
 
-// Steps run by a timer, one after the other, each when it can act: they go on inside the modal
-// loops of the dialogs that an earlier step opened.
-class ModalSteps {
-public:
-    explicit ModalSteps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
-        timer_.setInterval(100);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_ || done()) return;
-            busy_ = true;
-            if (steps_[next_]()) ++next_;
-            busy_ = false;
-        });
-        timer_.start();
-    }
-    bool done() const { return next_ >= steps_.size(); }
-    std::size_t next() const { return next_; }
-
-private:
-    std::vector<std::function<bool()>> steps_;
-    std::size_t next_ = 0;
-    bool busy_ = false;
-    QTimer timer_;
-};
+using ovanta::testing::ModalSteps;
 
 class DailyAlarmOnX11 : public ovanta::testing::MenuProgramTest {
 protected:

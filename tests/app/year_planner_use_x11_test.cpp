@@ -21,6 +21,7 @@
 #include "menu_x11_steps.h"
 #include "menus_options/popup_menu.h"
 #include "support/label_fit.h"
+#include "support/modal_steps.h"
 #include "support/qt_printers.h"
 #include "tray_x11_steps.h"
 #include "year_planner/entry_editor.h"
@@ -72,29 +73,7 @@ bool shows(const QImage& shot, QRgb colour) {
     return false;
 }
 
-// Steps run by a timer, one after the other, each when it can act: they go on inside the modal
-// loops of the menus and dialogs that an earlier step opened.
-class ModalSteps {
-public:
-    explicit ModalSteps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
-        timer_.setInterval(100);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_ || done()) return;
-            busy_ = true;
-            if (steps_[next_]()) ++next_;
-            busy_ = false;
-        });
-        timer_.start();
-    }
-    bool done() const { return next_ >= steps_.size(); }
-    std::size_t next() const { return next_; }
-
-private:
-    std::vector<std::function<bool()>> steps_;
-    std::size_t next_ = 0;
-    bool busy_ = false;
-    QTimer timer_;
-};
+using ovanta::testing::ModalSteps;
 
 class PlannerInUse : public ovanta::testing::MenuProgramTest {
 protected:
