@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace ovanta::main_window {
 
@@ -253,11 +254,8 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if ((widget == Mover || widget == MoverLabel) && mouse->button() == Qt::LeftButton) {
-                QWindow* handle = windowHandle();
-                if (handle && handle->startSystemMove()) return true;
-                dragFrom_ = mouse->globalPosition().toPoint();
-                dragWindowFrom_ = pos();
-                return true;
+                dragged_ = false;
+                return drag_.handle(event);
             }
             if (widget == FontFrame || widget == FontLabel) {
                 emit fontClicked();
@@ -267,9 +265,8 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseMove: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (dragFrom_ && (widget == Mover || widget == MoverLabel)) {
-                move(dragWindowFrom_ + (mouse->globalPosition().toPoint() - *dragFrom_));
+            if ((widget == Mover || widget == MoverLabel) && drag_.handle(event)) {
+                dragged_ = dragged_ || drag_.begun();
                 return true;
             }
             // Taken here, so that a caption's move does not reach its frame as a second request.
@@ -284,9 +281,8 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseButtonRelease:
-            if (dragFrom_) {
-                dragFrom_.reset();
-                emit moved();
+            if ((widget == Mover || widget == MoverLabel) && drag_.handle(event)) {
+                if (std::exchange(dragged_, false)) emit moved();
                 return true;
             }
             return false;

@@ -8,6 +8,7 @@
 
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
+#include "core/look/window_drag.h"
 
 namespace ovanta::main_window {
 
@@ -89,8 +90,9 @@ private:
     double layoutScale_ = 1.0;
     int layoutMonitor_ = 0;
     bool copyKeyDown_ = false;
-    std::optional<QPoint> dragFrom_;
-    QPoint dragWindowFrom_;
+    // The title strip's drag; moved() follows a drag the window made by hand.
+    core::WindowDrag drag_{*this};
+    bool dragged_ = false;
 };
 
 // The preview's tip texts.

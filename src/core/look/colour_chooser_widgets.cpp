@@ -253,6 +253,10 @@ void ColorPickerWindow::cancel() {
     followPointer();
 }
 
+void ColorPickerWindow::closeBoxClicked() {
+    reject();
+}
+
 void ColorPickerWindow::copyAndClose() {
     env().DialogResult() = 0;
     const QList<platform::ClipboardBlock> text{
