@@ -65,6 +65,7 @@ public:
     void CloseFloatingColumn() override {}
     core::WindowState FloatingColumnState() override { return core::WindowState::Normal; }
     void SetFloatingColumnState(core::WindowState) override {}
+    void SetFloatingColumnHeld(bool) override {}
     void ActivateFloatingColumn() override {}
     bool IsFloatingColumnActive() override { return false; }
     void SetFloatingColumnRedrawFrozen(bool) override {}
