@@ -35,7 +35,7 @@ core::TwipsBox cellBox(int n) {
 ArtForm::ArtForm(core::LookEnvironment& env, core::AppState& app, const core::MonitorInfo& opener,
                  const std::array<QImage, kClipArtCount>& pictures, QWidget* parent)
     : ChromedDialog(env, core::DialogForm::ArtForm, kWidth, kHeight, parent), app_(app) {
-    chrome().setTitle(env.ProgramTitle);
+    setWindowTitle(env.ProgramTitle);
     core::FormLayout& f = form();
     for (int n = 0; n < kClipArtCount; ++n) {
         auto* cell = new QLabel(this);

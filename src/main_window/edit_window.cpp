@@ -1,6 +1,5 @@
 #include "main_window/edit_window.h"
 
-#include "core/ports/drop_down_menus_port.h"
 #include "core/ports/floating_column_port.h"
 #include "core/ports/function_buttons_port.h"
 #include "core/ports/preview_port.h"
@@ -1087,9 +1086,22 @@ bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool mouseEvent =
         type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     if (watched == Sizer && mouseEvent) {
-        const bool used = sizerDrag_.handle(event, Qt::BottomEdge | Qt::RightEdge);
-        if (sizerDrag_.begun()) mainMaximized_ = false;
-        return used && type != QEvent::MouseButtonRelease;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            mainMaximized_ = false;
+            QWindow* handle = windowHandle();
+            sizerDragging_ = !(handle && handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge));
+            sizerStart_ = mouse->globalPosition();
+            return true;
+        }
+        if (type == QEvent::MouseMove && sizerDragging_ && (mouse->buttons() & Qt::LeftButton)) {
+            const QPointF d = mouse->globalPosition() - sizerStart_;
+            sizerStart_ = mouse->globalPosition();
+            resize(width() + int(d.x()), height() + int(d.y()));
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease) sizerDragging_ = false;
+        return false;
     }
     if (watched == chrome().MoverLabel && type == QEvent::MouseMove &&
         static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
@@ -1212,14 +1224,12 @@ void EditWindow::ShowCellTip(CellRef cell, const QString& text) {
     ask.Text = text;
     ask.Rect = screenBox(box);
     ask.AltColor = -1;
-    cellTipAsked_ = false;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
     tipTimer_->Request(ask);
 }
 
 void EditWindow::RequestControlTip(const core::TipAsk& ask) {
-    cellTipAsked_ = false;
     tipContext_ = {};
     tipTimer_->Request(ask);
 }
@@ -1232,7 +1242,6 @@ void EditWindow::RequestCellTip(CellRef cell, const QString& text) {
     ask.Text = text;
     ask.Rect = screenBox(box);
     ask.AltColor = kGreenTip;
-    cellTipAsked_ = true;
     tipContext_ = {};
     tipContext_.CellHeight = layout_.place({CellGrid::Sheet, 0}).Height;
     tipTimer_->Request(ask);
@@ -1243,11 +1252,6 @@ core::TwipsPoint EditWindow::PointerTwips() {
 }
 
 void EditWindow::ShowTip() {
-    // A cell's tip would be drawn over an open drop-down menu: none while one is open.
-    if (cellTipAsked_ && c_.dropDowns.OpenMenu() > 0) {
-        tipsWindow_.reset();
-        return;
-    }
     if (tipsWindow_) return;
     tipsWindow_ = std::make_unique<core::TipsWindow>(c_.env, tip_, tipContext_);
     tipsWindow_->show();

@@ -534,8 +534,8 @@ private:
     bool mainMaximized_ = false;
     bool relayoutPending_ = false;
     bool resizing_ = false;
-    // The grip sizes the window once it is dragged.
-    core::WindowDrag sizerDrag_{*this};
+    QPointF sizerStart_;
+    bool sizerDragging_ = false;
     std::optional<QFont> measuredFont_;
     // What fitting captions to the cells needs, found once for a whole sheet.
     struct CaptionFit {
@@ -549,8 +549,6 @@ private:
     std::vector<double> widths_;  // of a caption's leading parts, kept for its buffer
     core::TipRequest tip_;
     std::unique_ptr<core::TipsWindow> tipsWindow_;
-    // The tip asked for last is a cell's green tip.
-    bool cellTipAsked_ = false;
     core::TipContext tipContext_;
     std::unique_ptr<core::TipTimer> tipTimer_;
     std::unique_ptr<CellHover> hover_;

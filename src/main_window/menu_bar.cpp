@@ -87,8 +87,7 @@ MenuBar::MenuBar(QWidget& window, QWidget& strip, const std::array<QLabel*, kStr
       env_(env),
       clock_(clock),
       dropDowns_(dropDowns),
-      stripWindow_(stripWindow),
-      drag_(window) {
+      stripWindow_(stripWindow) {
     timerMainmenu_ = clock_.makeTimer(platform::TimerMode::Repeating, [this] { TimerMainmenu_Timer(); });
     // The four flashing captions share one timer: however many flash, the program wakes once a flash.
     flashTimer_ = clock_.makeTimer(platform::TimerMode::Repeating, [this] { flashTick(); });
@@ -304,12 +303,20 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == &strip_) {
-        if (event->type() == QEvent::MouseMove &&
-            static_cast<QMouseEvent*>(event)->modifiers() == Qt::NoModifier) {
-            stripWindow_.HideViewer();
-            stripWindow_.ForgetShownCell();
+        if (event->type() == QEvent::MouseButtonPress) {
+            dragLast_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto* move = static_cast<QMouseEvent*>(event);
+            if (move->modifiers() == Qt::NoModifier) {
+                stripWindow_.HideViewer();
+                stripWindow_.ForgetShownCell();
+            }
+            if (move->buttons() != Qt::NoButton) {
+                const QPoint cursor = move->globalPosition().toPoint();
+                window_.move(window_.pos() + cursor - dragLast_);
+                dragLast_ = cursor;
+            }
         }
-        drag_.handle(event);
     }
     return false;
 }

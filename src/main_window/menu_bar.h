@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/look/window_drag.h"
 #include "main_window/menu_strip.h"
 
 class QLabel;
@@ -113,8 +112,7 @@ private:
     // TimerViewMenu, TimerPicturesMenu, TimerCopyMenu and TimerPasteMenu in one, in step.
     std::unique_ptr<platform::Timer> flashTimer_;
     std::array<bool, 4> flashOn_{};
-    // The strip moves the window once it is dragged.
-    core::WindowDrag drag_;
+    QPoint dragLast_;
 };
 
 }  // namespace ovanta::main_window

@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <utility>
 
 namespace ovanta::main_window {
 
@@ -254,8 +253,11 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if ((widget == Mover || widget == MoverLabel) && mouse->button() == Qt::LeftButton) {
-                dragged_ = false;
-                return drag_.handle(event);
+                QWindow* handle = windowHandle();
+                if (handle && handle->startSystemMove()) return true;
+                dragFrom_ = mouse->globalPosition().toPoint();
+                dragWindowFrom_ = pos();
+                return true;
             }
             if (widget == FontFrame || widget == FontLabel) {
                 emit fontClicked();
@@ -265,8 +267,9 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseMove: {
-            if ((widget == Mover || widget == MoverLabel) && drag_.handle(event)) {
-                dragged_ = dragged_ || drag_.begun();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (dragFrom_ && (widget == Mover || widget == MoverLabel)) {
+                move(dragWindowFrom_ + (mouse->globalPosition().toPoint() - *dragFrom_));
                 return true;
             }
             // Taken here, so that a caption's move does not reach its frame as a second request.
@@ -281,8 +284,9 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseButtonRelease:
-            if ((widget == Mover || widget == MoverLabel) && drag_.handle(event)) {
-                if (std::exchange(dragged_, false)) emit moved();
+            if (dragFrom_) {
+                dragFrom_.reset();
+                emit moved();
                 return true;
             }
             return false;

@@ -8,7 +8,6 @@
 
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
-#include "core/look/window_drag.h"
 
 namespace ovanta::main_window {
 
@@ -90,9 +89,8 @@ private:
     double layoutScale_ = 1.0;
     int layoutMonitor_ = 0;
     bool copyKeyDown_ = false;
-    // The title strip's drag; moved() follows a drag the window made by hand.
-    core::WindowDrag drag_{*this};
-    bool dragged_ = false;
+    std::optional<QPoint> dragFrom_;
+    QPoint dragWindowFrom_;
 };
 
 // The preview's tip texts.

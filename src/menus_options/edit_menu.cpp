@@ -78,9 +78,8 @@ void EditMenu::Setup() {
 void EditMenu::Clicked(int index, int button) {
     if (!model().clickRuns(index, button, true)) return;
     // Hidden, with Timer1 off, so that a click into a question the command asks cannot unload
-    // the menu under it; the strip's copy goes too, so that it lies over no dialog the command
-    // opens (Find opens its dialog over the strip).
-    if (index != kBulkChooseItem && index != kBulkLastItem) hideForCommand(true);
+    // the menu under it.
+    if (index != kBulkChooseItem && index != kBulkLastItem) hideForCommand(false);
     switch (index) {
         case 0:
             host_.MenuEditCut();

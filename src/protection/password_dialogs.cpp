@@ -150,8 +150,7 @@ MainPasswordForm::MainPasswordForm(PasswordDialogContext context, const Password
     : PasswordDialog(context, QStringLiteral("MainPasswordForm"), 5700, 4380, context.flags.MainPasswordOpen,
                      context.flags.PasswordPromptOpen, parent) {
     core::FormLayout& f = form();
-    // The design's line about the Ctrl key belongs to the preview windows; the strip names the program.
-    chrome().setTitle(context.env.ProgramTitle);
+    chrome().setTitle(QStringLiteral("To use mouse here, hold down the Ctrl key"));
     Labels[0] =
         core::addLabel(f, this, QStringLiteral("Label1"), QStringLiteral("Master Encryption Password"),
                        {0, 480, 5700, 330}, 9.75, Qt::AlignCenter);

@@ -510,13 +510,12 @@ bool EditClip::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // The menu strip between its labels moves the window like the title strip.
-    if (watched == NewMenu) {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        const bool onStrip = type == QEvent::MouseButtonPress && !isMaximized() &&
-                             !NewMenu->childAt(mouse->position().toPoint());
-        if ((onStrip || type != QEvent::MouseButtonPress) && stripDrag_.handle(event) &&
-            type != QEvent::MouseButtonRelease)
+    if (watched == NewMenu && type == QEvent::MouseButtonPress && !isMaximized()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && !NewMenu->childAt(press->position().toPoint()) && windowHandle()) {
+            windowHandle()->startSystemMove();
             return true;
+        }
     }
     if (type == QEvent::MouseButtonPress) {
         const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();

@@ -175,8 +175,6 @@ public:
     void unload();
 
 private:
-    // The menu strip between its labels moves the window like the title strip, once dragged.
-    core::WindowDrag stripDrag_{*this};
     void buildControls();
     // Text1 in the editor font of the settings, at the monitor's scale.
     void applyEditorFont();

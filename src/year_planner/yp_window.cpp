@@ -467,7 +467,20 @@ bool YP::stripFilter(QObject* watched, QEvent* event) {
     if (watched != NewMenu) return false;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    return stripDrag_.handle(event) && type != QEvent::MouseButtonRelease;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        QWindow* handle = windowHandle();
+        if (handle && handle->startSystemMove()) return true;
+        stripDragFrom_ = mouse->globalPosition().toPoint();
+        stripWindowFrom_ = pos();
+        return true;
+    }
+    if (type == QEvent::MouseMove && stripDragFrom_ && (mouse->buttons() & Qt::LeftButton)) {
+        move(stripWindowFrom_ + (mouse->globalPosition().toPoint() - *stripDragFrom_));
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease) stripDragFrom_.reset();
+    return false;
 }
 
 bool YP::eventFilter(QObject* watched, QEvent* event) {
@@ -493,10 +506,19 @@ bool YP::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         draggedEdges_ = Qt::BottomEdge | Qt::RightEdge;
-    gripDrag_.handle(event, Qt::BottomEdge | Qt::RightEdge);
+        gripStart_ = mouse->globalPosition().toPoint();
+        gripSize_ = size();
+        QWindow* handle = windowHandle();
+        gripDragging_ = !(handle && handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge));
+    } else if (type == QEvent::MouseMove && gripDragging_ && (mouse->buttons() & Qt::LeftButton)) {
+        const QPoint by = mouse->globalPosition().toPoint() - gripStart_;
+        resize(std::max(1, gripSize_.width() + by.x()), std::max(1, gripSize_.height() + by.y()));
+    } else if (type == QEvent::MouseButtonRelease) {
+        gripDragging_ = false;
+    }
     return true;
 }
 

@@ -141,9 +141,12 @@ private:
     int pointerCell_ = -1;
     int hoveredLabel_ = -2;
     bool closingByOwner_ = false;
-    // The grip sizes the window and the menu strip moves it, only once they are dragged.
-    core::WindowDrag gripDrag_{*this};
-    core::WindowDrag stripDrag_{*this};
+    bool gripDragging_ = false;
+    QPoint gripStart_;
+    QSize gripSize_;
+    // A drag by the menu strip where the window manager cannot move the window.
+    std::optional<QPoint> stripDragFrom_;
+    QPoint stripWindowFrom_;
     bool stripFilter(QObject* watched, QEvent* event);
     Qt::Edges draggedEdges_;
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@
 #include "menus_options/menu_window.h"
 #include "support/in_process_program.h"
 #include "support/qt_printers.h"
-#include "support/shown_widgets.h"
 #include "support/x11_receiver_process.h"
 
 namespace {
@@ -163,63 +161,6 @@ TEST_F(MenusOnX11, ThePreviewStaysAwayWhileADropDownMenuIsOpen) {
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     ASSERT_TRUE(waitUntil([] { return !anyMenuShown(); }, 2000));
     EXPECT_TRUE(sweepShowsThePreview(window, nullptr)) << "the same hover brings it up without a menu";
-}
-
-// The green tip of a cell is drawn over nothing that is open: under an open drop-down menu the
-// pointer resting on a slot brings no tip; once the menu is closed the same rest does.
-TEST_F(MenusOnX11, NoCellTipComesUpWhileADropDownMenuIsOpen) {
-    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    menus_options::MenuWindow* menu = openByAltKey("f", "NewMenuFont");
-    ASSERT_NE(menu, nullptr) << "the Font menu did not open";
-    const QPoint slotC = window->mapToGlobal(window->cellCentre({core::CellGrid::ClipboardSlots, 2}));
-    ASSERT_TRUE(movePointerTo(slotC));
-    pause(100);
-    ASSERT_TRUE(movePointerTo(slotC + QPoint(2, 1)));
-    EXPECT_EQ(ovanta::testing::waitForShownTopLevel(QStringLiteral("Tips"), 2500), nullptr)
-        << "a cell's tip came up while the Font menu was open";
-    ASSERT_TRUE(shownMenu("NewMenuFont")) << "the hover closed the menu";
-
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(waitUntil([] { return !anyMenuShown(); }, 2000));
-    ASSERT_TRUE(movePointerTo(slotC + QPoint(-2, -1)));
-    pause(100);
-    ASSERT_TRUE(movePointerTo(slotC));
-    EXPECT_NE(ovanta::testing::waitForShownTopLevel(QStringLiteral("Tips"), 3000), nullptr)
-        << "the same rest brings no tip without a menu";
-}
-
-// Edit, then Find, with the mouse from the strip: the Find dialog opens with no copy of the strip
-// left over it.
-TEST_F(MenusOnX11, FindFromTheEditMenuOpensWithNoStripCopyOverIt) {
-    if (!xdotool({"version"})) GTEST_SKIP() << "xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    menus_options::MenuWindow* menu = openByClick(2, "NewMenuEdit");
-    ASSERT_NE(menu, nullptr) << "the Edit menu did not open";
-    bool seen = false;
-    bool copyOver = false;
-    QTimer watch;
-    watch.setInterval(100);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* find = ovanta::testing::waitForShownTopLevel(QStringLiteral("FinderForm"), 0);
-        if (!find || seen) return;
-        seen = true;
-        pause(800);
-        QWidget* copy = ovanta::testing::waitForShownTopLevel(QStringLiteral("DummyMenu"), 0);
-        copyOver = copy != nullptr;
-        const QString screens = qEnvironmentVariable("OVANTA_SCREENSHOTS");
-        if (!screens.isEmpty())
-            QGuiApplication::primaryScreen()->grabWindow(0).save(screens +
-                                                                 QStringLiteral("/find-from-menu.png"));
-        QMetaObject::invokeMethod(find, "reject", Qt::QueuedConnection);
-    });
-    watch.start();
-    ASSERT_TRUE(clickAt(rowCentre(menu, 3)));
-    ASSERT_TRUE(waitUntil(
-        [&] { return seen && !ovanta::testing::waitForShownTopLevel(QStringLiteral("FinderForm"), 0); },
-        8000))
-        << "Find did not open";
-    EXPECT_FALSE(copyOver) << "the strip's copy stayed up over the Find dialog";
 }
 
 main_window::MarkerForm* shownMarker() {

@@ -15,28 +15,6 @@ TwipsPoint TitleDrag::move(TwipsPoint pointer, TwipsPoint windowTopLeft) {
     return moved;
 }
 
-void PressDrag::press(QPoint pointer) {
-    pressed_ = true;
-    dragging_ = false;
-    from_ = pointer;
-}
-
-bool PressDrag::begins(QPoint pointer, bool leftHeld) {
-    if (!pressed_) return false;
-    if (!leftHeld) {
-        release();
-        return false;
-    }
-    if (dragging_ || (pointer - from_).manhattanLength() < distance_) return false;
-    dragging_ = true;
-    return true;
-}
-
-void PressDrag::release() {
-    pressed_ = false;
-    dragging_ = false;
-}
-
 bool CaptionBoxHover::tick(const TwipsBox& box, TwipsPoint pointer) {
     if (!hot_) return true;
     const double x = std::round(pointer.X);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <Qt>
 
 #include "core/formats/twips.h"
@@ -18,32 +17,6 @@ public:
 
 private:
     TwipsPoint last_;  // DragLastX, DragLastY
-};
-
-// A press on a part by which the user moves or sizes a window (a title strip, a menu strip, a
-// border, a grip). The drag begins only once the pointer has gone past the drag distance with the
-// left button still held: a click alone, its press and release at one place, never moves or
-// sizes the window.
-class PressDrag {
-public:
-    explicit PressDrag(int distance) : distance_(distance) {}
-
-    // The left button went down on the part; the pointer on the screen (pixels).
-    void press(QPoint pointer);
-    // The pointer moved, the left button held or not. True once per press: on the move that
-    // begins the drag. A move without the button ends the press (its release went elsewhere).
-    bool begins(QPoint pointer, bool leftHeld);
-    void release();
-
-    bool pressed() const { return pressed_; }
-    bool dragging() const { return dragging_; }
-    QPoint pressedAt() const { return from_; }
-
-private:
-    int distance_;
-    bool pressed_ = false;
-    bool dragging_ = false;
-    QPoint from_;
 };
 
 // The boxes of a title strip.

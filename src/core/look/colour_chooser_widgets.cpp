@@ -253,10 +253,6 @@ void ColorPickerWindow::cancel() {
     followPointer();
 }
 
-void ColorPickerWindow::closeBoxClicked() {
-    reject();
-}
-
 void ColorPickerWindow::copyAndClose() {
     env().DialogResult() = 0;
     const QList<platform::ClipboardBlock> text{

@@ -121,7 +121,6 @@ public slots:
 
 protected:
     void cancel() override;  // Esc: copy and close
-    void closeBoxClicked() override;  // the close box closes and copies nothing
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 

@@ -37,7 +37,7 @@ BorderSide borderSide(int i) {
 }  // namespace
 
 WindowChrome::WindowChrome(QWidget& window, FormLayout& layout, LookEnvironment& env, ChromeParts parts)
-    : QObject(&window), window_(window), layout_(layout), env_(env), parts_(parts), drag_(window) {
+    : QObject(&window), window_(window), layout_(layout), env_(env), parts_(parts) {
     window_.setWindowFlag(Qt::FramelessWindowHint);
     if (parts_.StayOnTop) window_.setWindowFlag(Qt::WindowStaysOnTopHint);
     window_.installEventFilter(this);
@@ -262,6 +262,21 @@ void WindowChrome::followMonitor() {
     if (MonitorWatchTick(input)) layOutFor(input.MonitorIndex);
 }
 
+bool WindowChrome::startMove() {
+    QWindow* handle = window_.windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+bool WindowChrome::startResize(int border, TwipsPoint pointer) {
+    const TwipsBox w = windowTwips();
+    const bool horizontal = border < 2;
+    const double along = horizontal ? pointer.X - w.Left : pointer.Y - w.Top;
+    const double length = horizontal ? w.Width : w.Height;
+    resizeZone_ = resizeZone(along, length, env_.monitor(LayoutMonitorIndex).Scale);
+    QWindow* handle = window_.windowHandle();
+    return handle && handle->startSystemResize(borderEdges(borderSide(border), resizeZone_));
+}
+
 bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         if (event->type() == QEvent::Resize) placeStripParts();
@@ -303,26 +318,44 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
+    const TwipsPoint pointer = pixelsToTwips(mouse->globalPosition());
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (onStrip) {
+            manualMove_ = !startMove();
+            if (manualMove_) drag_.press(pointer);
+        } else {
+            resizingBorder_ = startResize(border, pointer) ? -1 : border;
+            resizeLast_ = pointer;
+            emit borderDragStarted();
+        }
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        manualMove_ = false;
+        resizingBorder_ = -1;
+        return true;
+    }
+    // Mouse move.
     if (border >= 0) {
-        const TwipsPoint pointer = pixelsToTwips(mouse->globalPosition());
         const TwipsBox w = windowTwips();
         const bool horizontal = border < 2;
         const double along = horizontal ? pointer.X - w.Left : pointer.Y - w.Top;
-        const double scale = env_.monitor(LayoutMonitorIndex).Scale;
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            resizeZone_ = resizeZone(along, horizontal ? w.Width : w.Height, scale);
-            drag_.setMinimumSize(
-                QSize(std::max(1, twipsToPixel(MinWidth)), std::max(1, twipsToPixel(MinHeight))));
+        auto* widget = static_cast<QWidget*>(watched);
+        widget->setCursor(borderCursor(borderSide(border), along, horizontal ? w.Width : w.Height,
+                                       env_.monitor(LayoutMonitorIndex).Scale));
+        if (resizingBorder_ == border && (mouse->buttons() & Qt::LeftButton)) {
+            const TwipsPoint d = pointer - resizeLast_;
+            resizeLast_ = pointer;
+            const TwipsBox next =
+                dragBorder(borderSide(border), resizeZone_, w, d.X, d.Y, MinWidth, MinHeight);
+            window_.setGeometry(twipsToPixels(next));
         }
-        if (type == QEvent::MouseMove && !drag_.pressed()) {
-            static_cast<QWidget*>(watched)->setCursor(
-                borderCursor(borderSide(border), along, horizontal ? w.Width : w.Height, scale));
-        }
-        drag_.handle(event, borderEdges(borderSide(border), resizeZone_));
-        if (drag_.begun()) emit borderDragStarted();
         return true;
     }
-    drag_.handle(event);
+    if (manualMove_ && (mouse->buttons() & Qt::LeftButton)) {
+        const TwipsBox w = windowTwips();
+        window_.move(twipsToPixels(drag_.move(pointer, w.topLeft())));
+    }
     return true;
 }
 
@@ -331,7 +364,7 @@ FramedDialog::FramedDialog(LookEnvironment& env, const QString& formName, double
     : QDialog(parent), env_(env), form_(formName, width, height) {
     setObjectName(formName);
     chrome_ = new WindowChrome(*this, form_, env_, parts);
-    connect(chrome_, &WindowChrome::closeClicked, this, [this] { closeBoxClicked(); });
+    connect(chrome_, &WindowChrome::closeClicked, this, [this] { cancel(); });
 }
 
 void FramedDialog::cancel() {

@@ -12,7 +12,6 @@
 #include "core/look/chrome_rules.h"
 #include "core/look/form_look_widgets.h"
 #include "core/look/look_environment.h"
-#include "core/look/window_drag.h"
 
 namespace ovanta::core {
 
@@ -101,7 +100,7 @@ signals:
     void closeClicked();
     void minimiseClicked();
     void maximiseClicked();
-    // A drag border was dragged past the drag distance: the window is being resized.
+    // A drag border was pressed: the window is being resized by hand.
     void borderDragStarted();
     // The form look ran (at load and after a re-layout for another monitor): windows fit their
     // own content to the new size here.
@@ -125,16 +124,20 @@ private:
     void makeBorders();
     TwipsPoint pointerTwips() const;
     void loadWith(const MonitorInfo& opener, std::optional<TwipsPoint> place);
+    bool startMove();
+    bool startResize(int border, TwipsPoint pointer);
 
     QWidget& window_;
     FormLayout& layout_;
     LookEnvironment& env_;
     ChromeParts parts_;
     std::vector<Box> boxes_;
-    // The strip's and the borders' drags: a click alone never moves or sizes the window.
-    WindowDrag drag_;
+    TitleDrag drag_;
     bool watchResting_ = false;  // TimerMonitor stopped while the window is hidden
+    bool manualMove_ = false;
+    int resizingBorder_ = -1;
     int resizeZone_ = 2;
+    TwipsPoint resizeLast_;
 };
 
 // The base of every dialog: frameless, modal when shown with exec(), with the drawn chrome.
@@ -151,8 +154,6 @@ public:
 
     // The answer of a cancel (Esc or the close box); by default the dialog is rejected.
     virtual void cancel();
-    // The close box "X": the dialog's cancel, unless the dialog's Esc does more than close it.
-    virtual void closeBoxClicked() { cancel(); }
 
     // An options dialog of the program: counted in OptionsDialogsOpen while it is shown, so the
     // preview steps aside.

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
-
 #include "support/qt_printers.h"
 
 namespace ovanta::core {
@@ -15,46 +12,6 @@ TEST(TitleDrag, WindowFollowsThePointer) {
     drag.press({1500, 300});
     EXPECT_EQ(drag.move({1530, 285}, {6000, 4500}), (TwipsPoint{6030, 4485}));
     EXPECT_EQ(drag.move({1545, 285}, {6030, 4485}), (TwipsPoint{6045, 4485}));
-}
-
-TEST(PressDrag, OnlyAMovePastTheDistanceWithTheButtonHeldBeginsADrag) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<QPoint, bool>> moves;  // pointer, left button held
-        int beginsAt;                                // the move that begins the drag; -1 none
-    };
-    const Case cases[] = {
-        {"a click: no move at all", {}, -1},
-        {"the button held, within the distance", {{{104, 103}, true}, {{96, 98}, true}}, -1},
-        {"moved away after the release", {{{100, 100}, false}, {{200, 160}, true}}, -1},
-        {"past the distance with the button held",
-         {{{103, 100}, true}, {{110, 100}, true}, {{150, 130}, true}},
-         1},
-        {"past it by both directions together", {{{105, 105}, true}}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PressDrag drag(10);
-        drag.press({100, 100});
-        int began = -1;
-        for (int i = 0; i < int(c.moves.size()); ++i) {
-            if (drag.begins(c.moves[std::size_t(i)].first, c.moves[std::size_t(i)].second)) {
-                EXPECT_EQ(began, -1) << "began twice";
-                began = i;
-            }
-        }
-        EXPECT_EQ(began, c.beginsAt);
-        EXPECT_EQ(drag.dragging(), c.beginsAt >= 0);
-    }
-}
-
-TEST(PressDrag, NothingBeginsWithoutAPressAndAReleaseEndsIt) {
-    PressDrag drag(10);
-    EXPECT_FALSE(drag.begins({300, 300}, true));
-    drag.press({0, 0});
-    drag.release();
-    EXPECT_FALSE(drag.pressed());
-    EXPECT_FALSE(drag.begins({300, 300}, true));
 }
 
 TEST(CaptionBoxHover, LightsUpAndGoesBackAfterThePointerLeaves) {

@@ -217,24 +217,6 @@ TEST_F(ColorPicker, ShowsThePixelAndEscCopiesTheText) {
     EXPECT_TRUE(memory.TopLeft.has_value());
 }
 
-TEST_F(ColorPicker, TheCloseBoxClosesItAndCopiesNothing) {
-    ColorPickerWindow picker(env, services(), memory, 3);
-    picker.show();
-    QLabel* box = picker.chrome().xClose;
-    const QPointF middle = QRectF(box->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, middle, box->mapToGlobal(middle), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, box->mapToGlobal(middle), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &press);
-    QApplication::sendEvent(box, &release);
-    EXPECT_FALSE(picker.isVisible());
-    EXPECT_EQ(picker.result(), QDialog::Rejected);
-    EXPECT_FALSE(picker.copied());
-    EXPECT_TRUE(clipboard.data(platform::clipboard_format::UnicodeText).value.isEmpty());
-    EXPECT_EQ(env.DialogResult(), 0);
-}
-
 TEST_F(ColorPicker, HelpFollowsThePointerAndReopensWhereItWas) {
     {
         ColorPickerWindow picker(env, services(), memory, 0);
