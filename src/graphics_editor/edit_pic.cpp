@@ -26,7 +26,9 @@ namespace ovanta::graphics_editor {
 namespace {
 
 constexpr double kPanelWidth = 3000;
-constexpr double kSavePanelWidth = 3300;
+constexpr double kSavePanelWidth = 3600;
+// Wide enough for "Make it Graphical" beside "Back Color".
+constexpr double kTextPanelWidth = 3300;
 constexpr double kTitleHeight = 255;
 constexpr double kButtonHeight = 375;
 
@@ -270,7 +272,7 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Graphic"
     EditorPanel* graphic =
-        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 5100);
+        makePanel(Panel::Graphic, QStringLiteral("CtrlFrame"), QStringLiteral(" Graphic"), kPanelWidth, 5400);
     const auto button = [&](QWidget* parent, const QString& name, const QString& caption,
                             core::TwipsBox place) {
         auto* made = new QPushButton(caption, parent);
@@ -290,17 +292,19 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
                          {120, 1260, 1320, kButtonHeight});
     TransparentCheck = new QCheckBox(QStringLiteral("Transparent"), graphic);
     TransparentCheck->setEnabled(false);
-    form_.add(TransparentCheck, QStringLiteral("TransparentCheck"), {1560, 1260, 1320, kButtonHeight}, 8.25,
+    // Only the box's mark: its caption is Label7 beside it.
+    form_.add(TransparentCheck, QStringLiteral("TransparentCheck"), {1560, 1260, 300, kButtonHeight}, 8.25,
               core::ControlKind::CheckOrOption);
     ShoImg = new QLabel(graphic);
     ShoImg->setObjectName(QStringLiteral("ShoImg"));
     ShoImg->setAlignment(Qt::AlignCenter);
     ShoImg->setFrameShape(QFrame::Box);
     form_.add(ShoImg, QStringLiteral("ShoFrame"), {120, 1740, 2760, 1350});
-    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 1500, 255},
+    // Under the preview: the size across the panel (four-digit sizes are long), its units below.
+    ShoSize = core::addLabel(form_, graphic, QStringLiteral("ShoSize"), QString(), {120, 3120, 2760, 255},
                              8.25, Qt::AlignCenter);
     UnitsBtn =
-        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {1680, 3090, 1200, 315});
+        button(graphic, QStringLiteral("UnitsBtn"), QStringLiteral("Change Units"), {840, 3405, 1320, 315});
     // The text panel's caption follows at its next refresh.
     connect(UnitsBtn, &QPushButton::clicked, this, [this] {
         model_.Units = nextUnits(model_.Units);
@@ -343,9 +347,9 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
             made.push_back(one);
         }
     };
-    makeZooms(graphic, 0, 3840, Zoom);
+    makeZooms(graphic, 0, 4620, Zoom);
     AngleIn = new QLineEdit(graphic);
-    form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 3450, 1320, 315}, 8.25);
+    form_.add(AngleIn, QStringLiteral("AngleIn"), {1560, 4230, 1320, 315}, 8.25);
     AngleIn->installEventFilter(this);
     makePictureButtons(graphic);
     connect(FitBtn, &QPushButton::clicked, this, [this] {
@@ -361,24 +365,24 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     EditorPanel* saver =
         makePanel(Panel::Save, QStringLiteral("SaverFrame"), QStringLiteral(" Save"), kSavePanelWidth, 4500);
     SaveBtn =
-        button(saver, QStringLiteral("SaveBtn(0)"), QStringLiteral("Save"), {120, 360, 1470, kButtonHeight});
+        button(saver, QStringLiteral("SaveBtn(0)"), QStringLiteral("Save"), {120, 360, 1620, kButtonHeight});
     SaveNewBtn = button(saver, QStringLiteral("SaveBtn(1)"), QStringLiteral("Save as New Clip"),
-                        {1710, 360, 1470, kButtonHeight});
+                        {1860, 360, 1620, kButtonHeight});
     SaveAsFileBtn = button(saver, QStringLiteral("SaveAsFileBtn"), QStringLiteral("Save as File"),
-                           {120, 810, 1470, kButtonHeight});
+                           {120, 810, 1620, kButtonHeight});
     PrintBtn =
-        button(saver, QStringLiteral("PrintBtn"), QStringLiteral("Print"), {1710, 810, 1470, kButtonHeight});
+        button(saver, QStringLiteral("PrintBtn"), QStringLiteral("Print"), {1860, 810, 1620, kButtonHeight});
     core::addLabel(form_, saver, QStringLiteral("NameLabel"), QStringLiteral("Clip Name"),
-                   {120, 1290, 3060, 225});
+                   {120, 1290, 3360, 225});
     ClipName = new QLineEdit(saver);
     ClipName->setMaxLength(48);
-    form_.add(ClipName, QStringLiteral("ClipName"), {120, 1530, 3060, 315}, 8.25,
+    form_.add(ClipName, QStringLiteral("ClipName"), {120, 1530, 3360, 315}, 8.25,
               core::ControlKind::UnicodeText);
     core::addLabel(form_, saver, QStringLiteral("ColorLabel"), QStringLiteral("Clip Highlight Color"),
-                   {120, 1950, 3060, 225});
+                   {120, 1950, 3360, 225});
     ColorOptions = new core::ColorOptionButtons(saver, form_, env, colours, {120, 2220}, 5, 480, 60);
     CancelBtn =
-        button(saver, QStringLiteral("CancelBtn"), QStringLiteral("Exit"), {120, 3960, 3060, kButtonHeight});
+        button(saver, QStringLiteral("CancelBtn"), QStringLiteral("Exit"), {120, 3960, 3360, kButtonHeight});
     connect(SaveBtn, &QPushButton::clicked, this, [this] { roads_.saveClip(); });
     connect(SaveNewBtn, &QPushButton::clicked, this, [this] { roads_.saveAsNewClip(); });
     connect(SaveAsFileBtn, &QPushButton::clicked, this, [this] { roads_.saveAsFile(); });
@@ -387,9 +391,10 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Help -"
     EditorPanel* help =
-        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 2520);
+        makePanel(Panel::Help, QStringLiteral("HelpFrame"), QStringLiteral(" Help -"), 4800, 3720);
+    // Tall enough for the longest entries' texts.
     const core::TwipsBox helpPlaces[] = {
-        {120, 300, 4560, 255}, {120, 570, 4560, 780}, {120, 1380, 4560, 600}};
+        {120, 300, 4560, 255}, {120, 570, 4560, 1200}, {120, 1800, 4560, 1410}};
     for (int i = 0; i < 3; ++i) {
         QLabel* label = core::addLabel(form_, help, QStringLiteral("HelpLabel(%1)").arg(i), QString(),
                                        helpPlaces[i], 8.25, Qt::AlignLeft | Qt::AlignTop);
@@ -399,12 +404,12 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     form_.find(QStringLiteral("HelpLabel(0)"))->Bold = true;
     help->addHandle(HelpLabel[0]);
     core::addLabel(form_, help, QStringLiteral("SourceLabel"), QStringLiteral("Source"),
-                   {120, 2070, 900, 285});
+                   {120, 3270, 900, 285});
     ClipSource = new QLineEdit(help);
-    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 2040, 2400, 315}, 8.25,
+    form_.add(ClipSource, QStringLiteral("ClipSource"), {1080, 3240, 2280, 315}, 8.25,
               core::ControlKind::UnicodeText);
     MnuSpellCheck = button(help, QStringLiteral("MnuSpellCheck"), QStringLiteral(" Spell Check"),
-                           {3600, 2040, 1080, kButtonHeight});
+                           {3480, 3240, 1200, kButtonHeight});
     connect(MnuSpellCheck, &QPushButton::clicked, this, [this] { roads_.spellCheckTexts(); });
 
     // "Add Items"
@@ -442,37 +447,37 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
     makeCropPanel();
 
     // " Text"
-    EditorPanel* texts =
-        makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"), kPanelWidth, 5310);
+    EditorPanel* texts = makePanel(Panel::Text, QStringLiteral("TextAddFrame"), QStringLiteral(" Text"),
+                                   kTextPanelWidth, 5310);
     TextInput = new QPlainTextEdit(texts);
     TextInput->setTabChangesFocus(true);
-    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kPanelWidth - 240, 585}, 8.25,
+    form_.add(TextInput, QStringLiteral("TextInput"), {120, 360, kTextPanelWidth - 240, 585}, 8.25,
               core::ControlKind::UnicodeText);
     TextFontChangeBtn = button(texts, QStringLiteral("TextFontChangeBtn"), QStringLiteral("Font"),
-                               {120, 1050, 1320, kButtonHeight});
+                               {120, 1050, 1260, kButtonHeight});
     FontColorBtn[0] = button(texts, QStringLiteral("FontColorBtn(0)"), QStringLiteral("Fore Color"),
-                             {1560, 1050, 1320, kButtonHeight});
+                             {1440, 1050, 1740, kButtonHeight});
     FontColorBtn[1] = button(texts, QStringLiteral("FontColorBtn(1)"), QStringLiteral("Back Color"),
-                             {120, 1530, 1320, kButtonHeight});
+                             {120, 1530, 1260, kButtonHeight});
     TextToGraphicBtn = button(texts, QStringLiteral("TextToGraphicBtn"), QStringLiteral("Make it Graphical"),
-                              {1560, 1530, 1320, kButtonHeight});
+                              {1440, 1530, 1740, kButtonHeight});
     TextTransparentCheck = new QCheckBox(QStringLiteral("Transparent"), texts);
     form_.add(TextTransparentCheck, QStringLiteral("TextTransparentCheck"), {120, 2010, 1320, 285}, 8.25);
     TextBorderCheck = new QCheckBox(QStringLiteral("Border"), texts);
-    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 2010, 1320, 285}, 8.25);
+    form_.add(TextBorderCheck, QStringLiteral("TextBorderCheck"), {1560, 2010, 1620, 285}, 8.25);
     TextFontNameShow = core::addLabel(form_, texts, QStringLiteral("TextFontNameShow"), QString(),
-                                      {120, 2430, kPanelWidth - 240, 480});
+                                      {120, 2430, kTextPanelWidth - 240, 480});
     TextFontNameShow->setAutoFillBackground(true);
     core::addLabel(form_, texts, QStringLiteral("TextSizeLabel"), QStringLiteral("Size"),
                    {120, 3030, 900, 225});
     ShowTextSize = core::addLabel(form_, texts, QStringLiteral("ShowTextSize"), QString(),
-                                  {120, 3270, kPanelWidth - 240, 285});
+                                  {120, 3270, kTextPanelWidth - 240, 285});
     TextToFront = button(texts, QStringLiteral("ZBtn(2)"), QStringLiteral("Bring to Front"),
-                         {120, 3660, 1320, kButtonHeight});
+                         {120, 3660, 1470, kButtonHeight});
     TextToBack = button(texts, QStringLiteral("ZBtn(3)"), QStringLiteral("Send to Back"),
-                        {1560, 3660, 1320, kButtonHeight});
+                        {1710, 3660, 1470, kButtonHeight});
     TextEraseBtn = button(texts, QStringLiteral("EraseBtn(1)"), QStringLiteral("Erase"),
-                          {120, 4110, 1320, kButtonHeight});
+                          {120, 4110, 1470, kButtonHeight});
     makeZooms(texts, 2, 4560, TextZoom);
     // Both panels arrange and erase the current item.
     for (QPushButton* front : {BringToFront, TextToFront})
@@ -503,24 +508,25 @@ EditPic::EditPic(core::LookEnvironment& env, core::ColorChoosers& colours, Edito
 
     // " Selected Items"
     EditorPanel* format = makePanel(Panel::Format, QStringLiteral("FormatFrame"),
-                                    QStringLiteral(" Selected Items"), kPanelWidth, 2520);
+                                    QStringLiteral(" Selected Items"), kPanelWidth, 2970);
     AlignTopsBtn = button(format, QStringLiteral("FormatBtn(0)"), QStringLiteral("Align Tops"),
                           {120, 360, 1320, kButtonHeight});
     AlignLeftsBtn = button(format, QStringLiteral("FormatBtn(1)"), QStringLiteral("Align Lefts"),
                            {1560, 360, 1320, kButtonHeight});
+    // The sizing captions are too long for half the panel: each has a row.
     SameHeightBtn = button(format, QStringLiteral("FormatBtn(2)"), QStringLiteral("Make Same Height"),
-                           {120, 810, 1320, kButtonHeight});
+                           {120, 810, 2760, kButtonHeight});
     SameWidthBtn = button(format, QStringLiteral("FormatBtn(3)"), QStringLiteral("Make Same Width"),
-                          {1560, 810, 1320, kButtonHeight});
+                          {120, 1230, 2760, kButtonHeight});
     SpaceAcrossBtn =
         button(format, QStringLiteral("SpacingBtn(0)"), QStringLiteral("Make Horizontal Spacing Equal"),
-               {120, 1260, 2760, kButtonHeight});
+               {120, 1650, 2760, kButtonHeight});
     SpaceDownBtn = button(format, QStringLiteral("SpacingBtn(1)"),
-                          QStringLiteral("Make Vertical Spacing Equal"), {120, 1680, 2760, kButtonHeight});
+                          QStringLiteral("Make Vertical Spacing Equal"), {120, 2070, 2760, kButtonHeight});
     MergeBtn =
-        button(format, QStringLiteral("MergeBtn"), QStringLiteral("Merge"), {120, 2070, 1320, kButtonHeight});
+        button(format, QStringLiteral("MergeBtn"), QStringLiteral("Merge"), {120, 2490, 1320, kButtonHeight});
     UnlockBtn = button(format, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"),
-                       {1560, 2070, 1320, kButtonHeight});
+                       {1560, 2490, 1320, kButtonHeight});
     const auto arrange = [this](QPushButton* pressed, std::function<void()> act) {
         connect(pressed, &QPushButton::clicked, this, [this, act] {
             act();

@@ -47,11 +47,14 @@ void EditPic::makeDrawnPanels() {
         made->setAutoFillBackground(true);
         return made;
     };
+    // A longer caption takes room from the swatch.
     const auto colourRow = [&](QWidget* parent, const QString& caption, double top, QLabel*& label,
-                               QPushButton*& change, const QString& labelName, const QString& buttonName) {
+                               QPushButton*& change, const QString& labelName, const QString& buttonName,
+                               double captionWidth = 1260) {
         core::addLabel(form_, parent, labelName + QStringLiteral("Caption"), caption,
-                       {120, top + 30, 1260, 255});
-        label = swatch(parent, labelName, {1440, top, 600, kRowHeight});
+                       {120, top + 30, captionWidth, 255});
+        const double swatchLeft = 120 + captionWidth + 60;
+        label = swatch(parent, labelName, {swatchLeft, top, 2040 - swatchLeft, kRowHeight});
         change = button(parent, buttonName, QStringLiteral("Change"), {2100, top, 780, kRowHeight});
     };
     const auto drawn = [this](DrawnCommand command, int value) {
@@ -77,7 +80,7 @@ void EditPic::makeDrawnPanels() {
         const int thickness = lineWidthForCaption(k);
         QRadioButton* option =
             radio(shapes, widths, QStringLiteral("LineWidthOpt(%1)").arg(thickness), QString::number(k),
-                  {120 + ((k - 1) % 5) * 552.0, 1740 + ((k - 1) / 5) * 300.0, 552, 285});
+                  {120 + ((k - 1) % 5) * 552.0, 1740 + ((k - 1) / 5) * 300.0, 540, 285});
         connect(option, &QRadioButton::clicked, this, drawn(DrawnCommand::LineWidth, thickness));
         LineWidthOpt.push_back(option);
     }
@@ -149,7 +152,7 @@ void EditPic::makeDrawnPanels() {
     EditorPanel* block = makePanel(Panel::Block, QStringLiteral("BlockFrame"),
                                    QStringLiteral(" Block Coloring"), kPanelWidth, 7680);
     colourRow(block, QStringLiteral("Background Color"), 330, SolidColor[0], SelectColorBtn[0],
-              QStringLiteral("SolidColor(0)"), QStringLiteral("SelectColorBtn(0)"));
+              QStringLiteral("SolidColor(0)"), QStringLiteral("SelectColorBtn(0)"), 1560);
     core::addLabel(form_, block, QStringLiteral("GradientLabel"), QStringLiteral("Color Gradient"),
                    {120, 720, 2760, 225});
     colourRow(block, QStringLiteral("From"), 960, Gcolor[0], SelectGcolor[0], QStringLiteral("Gcolor(0)"),

@@ -58,13 +58,14 @@ void EditPic::makePictureButtons(QWidget* graphic) {
         made->installEventFilter(this);
         return made;
     };
-    CropBtn = button(QStringLiteral("CropBtn"), QStringLiteral("Crop"), {120, 2610, 660, kButtonHeight});
-    MirrorBtn = button(QStringLiteral("MirrorBtn"), QStringLiteral(">|<"), {840, 2610, 660, kButtonHeight});
+    // Below the preview and its size; "Anti Alias" takes the room its caption needs.
+    CropBtn = button(QStringLiteral("CropBtn"), QStringLiteral("Crop"), {120, 3780, 540, kButtonHeight});
+    MirrorBtn = button(QStringLiteral("MirrorBtn"), QStringLiteral(">|<"), {720, 3780, 540, kButtonHeight});
     Rotate90Btn =
-        button(QStringLiteral("Rotate90Btn"), QStringLiteral("90\u00B0"), {1560, 2610, 660, kButtonHeight});
+        button(QStringLiteral("Rotate90Btn"), QStringLiteral("90\u00B0"), {1320, 3780, 540, kButtonHeight});
     AntiAliasBtn = button(QStringLiteral("AntiAliasBtn"), QStringLiteral("Anti Alias"),
-                          {2280, 2610, 600, kButtonHeight});
-    RotateN = button(QStringLiteral("RotateN"), QStringLiteral("Deg."), {120, 3450, 1320, 315});
+                          {1920, 3780, 960, kButtonHeight});
+    RotateN = button(QStringLiteral("RotateN"), QStringLiteral("Deg."), {120, 4230, 1320, 315});
     Label7 = core::addLabel(form_, graphic, QStringLiteral("Label7"), QStringLiteral("Transparent"),
                             {1860, 1305, 1020, 285});
     Label7->installEventFilter(this);

@@ -47,7 +47,7 @@ class ExitForm : public main_window::QuestionDialog {
 public:
     ExitForm(core::LookEnvironment& env, const core::MonitorInfo& monitor, QWidget* parent = nullptr)
         : QuestionDialog(
-              env, core::DialogForm::ExitForm, 4200, 1500,
+              env, core::DialogForm::ExitForm, 5400, 1500,
               {QStringLiteral("Exit Without Save"), QStringLiteral("Save Changes"), QStringLiteral("Cancel")},
               {1, 0, 2}, parent) {
         chrome().setTitle(QStringLiteral("Save ?"));

@@ -117,7 +117,7 @@ TEST_F(GraphicsEditorOnX11, TheClipMenuOpensTheEditorAndExitGivesEverythingBack)
     EXPECT_EQ(digests(slotsFolder()), before) << "a copy was captured while the editor was open";
 
     if (!qEnvironmentVariableIsEmpty("OVANTA_SCREENSHOTS"))
-        editor->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/graphics-editor.png");
+        editor->grab().save(qEnvironmentVariable("OVANTA_SCREENSHOTS") + "/graphics_editor.png");
 
     QPushButton* third = editor->ColorOptions->ColorOption(3);
     const core::ColorRef chosen = editor->ColorOptions->colors()[3];

@@ -3,6 +3,7 @@
 // way out.
 #include "graphics_editor/graphics_editor.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,12 +44,14 @@
 #include "graphics_editor/clip_art.h"
 #include "graphics_editor/clip_art_drawings.h"
 #include "graphics_editor/crop_pointers.h"
+#include "graphics_editor/item_arranging.h"
 #include "graphics_editor/mix_file.h"
 #include "graphics_editor/new_block_form.h"
 #include "graphics_editor/print_road.h"
 #include "main_window/spelling.h"
 #include "platform/message_box.h"
 #include "support/full_disk.h"
+#include "support/label_fit.h"
 #include "support/qt_printers.h"
 
 namespace ovanta::graphics_editor {
@@ -1695,6 +1698,132 @@ TEST_F(ClipPickTest, APickedClipWithoutAReadablePictureIsToldAndTheCanvasStays) 
     EXPECT_EQ(messages.shown().size(), noticesBefore + 1);
     EXPECT_EQ(messages.shown().last().text, QStringLiteral("This clip holds no picture that can be added."));
     EXPECT_EQ(window.model().Items.count(), 1);
+}
+
+// The shown controls of `holder` that stand outside it or overlap a shown sibling (a frame holding
+// the other aside), walked down into the frames that hold controls.
+void layoutFaults(const QWidget& holder, QStringList& faults) {
+    QList<const QWidget*> shown;
+    for (const QObject* child : holder.children())
+        if (const auto* control = qobject_cast<const QWidget*>(child);
+            control && !control->isWindow() && control->isVisibleTo(&holder))
+            shown << control;
+    const auto name = [](const QWidget* control) {
+        return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                               : control->objectName();
+    };
+    const auto isHolder = [](const QWidget* control) {
+        return qobject_cast<const QFrame*>(control) && !qobject_cast<const QLabel*>(control) &&
+               !qobject_cast<const QAbstractScrollArea*>(control);
+    };
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWidget* one = shown[i];
+        if (!holder.rect().contains(one->geometry()))
+            faults << name(one) + QStringLiteral(" outside ") + name(&holder);
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const QWidget* other = shown[j];
+            if (!one->geometry().intersects(other->geometry())) continue;
+            if ((isHolder(one) && one->geometry().contains(other->geometry())) ||
+                (isHolder(other) && other->geometry().contains(one->geometry())))
+                continue;
+            faults << name(one) + QStringLiteral(" over ") + name(other);
+        }
+        if (isHolder(one)) layoutFaults(*one, faults);
+    }
+}
+
+// Every shown panel of the editor: captions whole, no overlaps, nothing outside its panel.
+QStringList panelFaults(EditPic& window, const QString& mode) {
+    QStringList faults;
+    for (const QString& cut : testing::cutTexts(window))
+        faults << mode + QStringLiteral(": cut \"") + cut + "\"";
+    for (int i = 0; i < kPanelCount; ++i) {
+        const EditorPanel* panel = window.panel(Panel(i));
+        if (!panel->isVisibleTo(&window)) continue;
+        QStringList inside;
+        layoutFaults(*panel, inside);
+        for (const QString& fault : inside) faults << mode + QStringLiteral(": ") + fault;
+    }
+    return faults;
+}
+
+TEST_F(GraphicsEditorWindow, EveryPanelShowsItsCaptionsWholeWithoutOverlapsInEachOfItsModes) {
+    state.DataFolder = QStringLiteral("/data");
+    fake.files.addFolder(state.DataFolder);
+    // A picture of four-digit width for the longest size caption.
+    addPictureClip(kClips + "Clip0.img", kClips + "Clip0.tmb", photo(1755, 1080), "Wide", 0xC0FFFF);
+    EditPic& window = open({core::CellGrid::ClipboardSlots, 0});
+    window.show();
+    EditorModel& model = window.model();
+    QStringList faults;
+    // The picture item in each of the size units.
+    for (int units = 0; units < 3; ++units) {
+        faults << panelFaults(window, QStringLiteral("picture, units %1").arg(units));
+        window.UnitsBtn->click();
+    }
+    // Every entry of the help panel.
+    for (const QString& key : helpKeys()) {
+        for (int index = 0; index < 16; ++index) {
+            const std::optional<HelpText> entry = helpEntry(key, index);
+            if (!entry || (index > 0 && entry == helpEntry(key, 0))) continue;
+            const auto lines = [](QString text) {
+                return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            };
+            window.HelpLabel[0]->setText(entry->title);
+            window.HelpLabel[1]->setText(lines(entry->text1));
+            window.HelpLabel[2]->setText(lines(entry->text2));
+            for (const QLabel* label : window.HelpLabel)
+                if (!testing::labelShowsItsText(*label))
+                    faults
+                        << QStringLiteral("help %1(%2): cut \"%3\"").arg(key).arg(index).arg(label->text());
+        }
+    }
+    window.HelpLabel[1]->clear();
+    window.HelpLabel[2]->clear();
+    // A text item with the text panel.
+    window.TextAddBtn->click();
+    faults << panelFaults(window, QStringLiteral("text"));
+    // A shape, a colour block, then all three tagged.
+    window.ShapeAddBtn->click();
+    faults << panelFaults(window, QStringLiteral("shape"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<NewBlockForm*>(top); form && form->isVisible())
+                leftRelease(form->BFrame[3]);
+    });
+    window.LineBtn->click();
+    faults << panelFaults(window, QStringLiteral("block"));
+    model.TagList = {0, 1, 2, 3};
+    model.TaggingOn = true;
+    window.Showit();
+    ASSERT_FALSE(window.panel(Panel::Format)->isHidden());
+    faults << panelFaults(window, QStringLiteral("selected items"));
+    Untag(model);
+    model.CurrentItem = 0;
+    window.Showit();
+    // Cropping the picture.
+    window.CropBtn->click();
+    ASSERT_EQ(model.Mode, EditorMode::Cropping);
+    faults << panelFaults(window, QStringLiteral("crop"));
+    window.CropCancelBtn->click();
+    // A line drawing with the shape panel's drawing part.
+    window.PolygonBtn[0]->click();
+    ASSERT_EQ(model.Mode, EditorMode::Drawing);
+    faults << panelFaults(window, QStringLiteral("drawing"));
+    window.PolyFinishBtn->click();
+    // The Exit question.
+    model.CanvasChanged = true;
+    QTimer::singleShot(0, [&faults] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("ExitForm") || !top->isVisible()) continue;
+            for (const QString& cut : testing::cutTexts(*top))
+                faults << QStringLiteral("Save ?: cut \"") + cut + "\"";
+            for (QPushButton* button : top->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Cancel")) button->click();
+        }
+    });
+    window.CancelBtn->click();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
