@@ -342,11 +342,14 @@ void FloatingColumn::SetFloatingColumnHeld(bool held) {
     if (held) {
         if (heldState_ || !open() || !window_->isVisible()) return;
         heldState_ = FloatingColumnState();
+        heldPlace_ = window_->pos();
         window_->hide();
         return;
     }
     const std::optional<core::WindowState> state = std::exchange(heldState_, std::nullopt);
     if (!state || !open() || window_->isVisible()) return;
+    // Shown again, the window would be placed by the window manager as a new one.
+    window_->move(heldPlace_);
     if (*state == core::WindowState::Minimized) {
         window_->showMinimized();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
@@ -256,6 +257,7 @@ private:
     std::unique_ptr<FloatingColumnWindow> window_;
     // How the column stood when it was held: shown, and whether minimised.
     std::optional<core::WindowState> heldState_;
+    QPoint heldPlace_;  // where the held window stood
     QTimer timerMonitor_;
     QTimer timerResize_;
     // The scroll value is written once the list has rested.
