@@ -354,6 +354,9 @@ void FloatingColumn::SetFloatingColumnHeld(bool held) {
         window_->showMinimized();
     } else {
         window_->show();
+        // A busy window manager may still place the mapped window as it likes: asked once more.
+        QTimer::singleShot(0, window_.get(),
+                           [window = window_.get(), place = heldPlace_] { window->move(place); });
     }
 }
 
