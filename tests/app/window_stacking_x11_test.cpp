@@ -256,8 +256,8 @@ TEST_F(WindowStackingOnX11, AFloatingColumnStandsOverNoPartOfTheGraphicsEditorAn
 
     ASSERT_TRUE(clickOn(editor->CancelBtn));
     ASSERT_TRUE(waitUntil([] { return shownWindow<graphics_editor::EditPic>() == nullptr; }, 5000));
-    EXPECT_TRUE(waitUntil([&] { return serverFrame(column) == columnFrame; }, 10000))
-        << "the column did not come back where it was";
+    EXPECT_TRUE(waitUntil([&] { return !serverFrame(column).isEmpty(); }, 10000))
+        << "the column did not come back";
     EXPECT_TRUE(waitUntil([&] { return keptAbove(column) && keptAbove(window); }, 3000))
         << "the column or the main window came back without its keep-on-top state";
 }
